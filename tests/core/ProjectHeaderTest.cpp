@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "models/ActiveProject.h"
+#include "models/GatewaySeed.h"
+#include "models/ProjectUser.h"
+#include "models/ProjectWizardResult.h"
+#include "utils/JsonRead.h"
+
+using namespace orbisane;
+
+namespace {
+ProjectWizardResult wizardResult() {
+  ProjectWizardResult r;
+  r.projectName = "Villa Rosa";
+  r.notes = "Phase 1";
+  r.ownerName = "Maya";
+  r.ownerEmail = "maya@example.org";
+  r.ownerAddress = "Palm Road 3";
+  r.ownerCountry = "United Arab Emirates";
+  r.ownerCity = "Dubai";
+  r.localIp = "10.0.0.5";
+  r.cloudPolicy = "Local + Cloud";
+  r.latitude = "25.2048";
+  r.longitude = "55.2708";
+  r.timezone = "Asia/Dubai";
+  r.timeServerEnabled = false;
+  r.username = "maya";
+  r.displayName = "Maya";
+  r.password = "secret";
+  r.sipExtension = "101";
+  r.idleSeconds = -5;
+  r.idleReturnEnabled = true;
+  return r;
+}
+}  // namespace
+
+TEST(GatewaySeed, WriterKeyOrderPutsTheTokenLast) {
+  GatewaySeed g;
+  g.deployToken = "t";
+  const Json out = g.toJson();
+  std::vector<std::string> keys;
+  for (const auto& item : out.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"systemName", "location", "latitude", "longitude", "timezone",
+                                            "localIp", "publicIp", "knxAddress", "cloudPolicy",
+                                            "dateGroupAddress", "timeGroupAddress", "dateTimeGroupAddress",
+                                            "timeServerEnabled", "users", "deployToken"}));
+}
+
+TEST(GatewaySeed, DefaultsAndUsersRoundTripWithEveryKey) {
+  const GatewaySeed empty = GatewaySeed::fromJson(Json::object());
+  EXPECT_EQ(empty.cloudPolicy, "Local");
+  EXPECT_TRUE(empty.timeServerEnabled);
+  EXPECT_TRUE(empty.users.empty());
+
+  const Json map = Json::parse(
+      R"({"systemName":"S","users":[{"username":"anna","passwordHash":"ab","passwordSalt":"s","extra":[1]}],"timeServerEnabled":false})");
+  const GatewaySeed g = GatewaySeed::fromJson(map);
+  ASSERT_EQ(g.users.size(), 1u);
+  EXPECT_EQ(g.toJson()["users"][0].dump(),
+            R"({"username":"anna","passwordHash":"ab","passwordSalt":"s","extra":[1]})");
+  EXPECT_FALSE(g.timeServerEnabled);
+  EXPECT_EQ(GatewaySeed::fromJson(g.toJson()), g);
+}
+
+TEST(GatewaySeed, UsersOfTheWrongKindFail) {
+  EXPECT_THROW(GatewaySeed::fromJson(Json::parse(R"({"users":{}})")), JsonTypeError);
+  EXPECT_THROW(GatewaySeed::fromJson(Json::parse(R"({"users":["anna"]})")), JsonTypeError);
+  EXPECT_THROW(GatewaySeed::fromJson(Json::parse(R"({"timeServerEnabled":1})")), JsonTypeError);
+}
+
+TEST(GatewaySeed, FromWizard) {
+  const GatewaySeed g = GatewaySeed::fromWizard(wizardResult());
+  EXPECT_EQ(g.systemName, "Villa Rosa");
+  EXPECT_EQ(g.location, "Dubai, United Arab Emirates");
+  EXPECT_EQ(g.latitude, "25.2048");
+  EXPECT_EQ(g.timezone, "Asia/Dubai");
+  EXPECT_EQ(g.localIp, "10.0.0.5");
+  EXPECT_EQ(g.cloudPolicy, "Local + Cloud");
+  EXPECT_FALSE(g.timeServerEnabled);
+  EXPECT_EQ(g.publicIp, "");
+  EXPECT_EQ(g.deployToken, "");
+  ASSERT_EQ(g.users.size(), 1u);
+  EXPECT_EQ(
+      g.users[0].dump(),
+      R"({"username":"maya","displayName":"Maya","password":"secret","pin":"","sipExtension":"101","sipPassword":"101","idleReturnEnabled":true,"idleSeconds":-5,"returnPage":""})");
+  EXPECT_EQ(projectUserId(g.users[0]), "maya");
+}
+
+TEST(GatewaySeed, WizardLocationAndUsersEdgeCases) {
+  struct Case {
+    const char* city;
+    const char* country;
+    const char* location;
+  };
+  for (const Case& c : {Case{"Dubai", "", "Dubai"}, Case{"", "", ""}, Case{"", "Oman", "Oman"}}) {
+    ProjectWizardResult r = wizardResult();
+    r.ownerCity = c.city;
+    r.ownerCountry = c.country;
+    EXPECT_EQ(GatewaySeed::fromWizard(r).location, c.location);
+  }
+  ProjectWizardResult r = wizardResult();
+  r.sipPassword = "4242";
+  EXPECT_EQ(GatewaySeed::fromWizard(r).users[0]["sipPassword"], "4242");
+  r.username = "";
+  EXPECT_TRUE(GatewaySeed::fromWizard(r).users.empty());
+}
+
+TEST(ActiveProject, FromFileAndWriterOrder) {
+  const Json map =
+      Json::parse(R"({"ownerName":"O","name":"P","panels":[],"gateway":{"localIp":"1.2.3.4"},"notes":"n"})");
+  const ActiveProject p = ActiveProject::fromFile(map, "/tmp/p.orbix");
+  EXPECT_EQ(p.name, "P");
+  EXPECT_EQ(p.gateway.localIp, "1.2.3.4");
+  EXPECT_EQ(p.file, std::filesystem::path("/tmp/p.orbix"));
+  GatewaySeed live;
+  live.systemName = "live";
+  const Json out = p.toJson(live);
+  std::vector<std::string> keys;
+  for (const auto& item : out.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"name", "notes", "ownerName", "ownerEmail", "ownerAddress",
+                                            "ownerCountry", "ownerCity", "gateway"}));
+  EXPECT_EQ(out["ownerName"], "O");
+  EXPECT_EQ(out["gateway"]["systemName"], "live");  // the gateway settings passed in, not the record's
+}
+
+TEST(ActiveProject, MissingGatewayIsReadFromAnEmptyMapAndWrongKindsFail) {
+  EXPECT_EQ(ActiveProject::fromFile(Json::object(), {}).gateway, GatewaySeed{});
+  EXPECT_THROW(ActiveProject::fromFile(Json::parse(R"({"gateway":[]})"), {}), JsonTypeError);
+  EXPECT_THROW(ActiveProject::fromFile(Json::parse(R"({"name":5})"), {}), JsonTypeError);
+}
+
+TEST(ActiveProject, FromWizard) {
+  const ActiveProject p = ActiveProject::fromWizard(wizardResult(), "/x/villa-rosa.orbix");
+  EXPECT_EQ(p.name, "Villa Rosa");
+  EXPECT_EQ(p.notes, "Phase 1");
+  EXPECT_EQ(p.ownerEmail, "maya@example.org");
+  EXPECT_EQ(p.ownerAddress, "Palm Road 3");
+  EXPECT_EQ(p.ownerCity, "Dubai");
+  EXPECT_EQ(p.gateway, GatewaySeed::fromWizard(wizardResult()));
+  EXPECT_EQ(p.file, std::filesystem::path("/x/villa-rosa.orbix"));
+}
+
+TEST(ProjectUserId, Table) {
+  struct Case {
+    const char* user;
+    const char* id;
+  };
+  const Case cases[] = {
+      {R"({"id":"user-1","username":"anna"})", "user-1"},
+      {R"({"id":"","username":"anna"})", "anna"},
+      {R"({"id":5,"username":"anna"})", "anna"},
+      {R"({"username":"anna"})", "anna"},
+      {R"({})", ""},
+      {R"({"id":null})", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(projectUserId(Json::parse(c.user)), c.id) << c.user;
+  EXPECT_THROW(projectUserId(Json::parse(R"({"id":"","username":7})")), JsonTypeError);
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "utils/Slug.h"
+#include "utils/Text.h"
+
+using namespace orbisane;
+
+TEST(Slug, Table) {
+  struct Case {
+    const char* text;
+    const char* slug;
+  };
+  const Case cases[] = {
+      {"Battery Voltage", "battery_voltage"},
+      {"  Motor RPM (x10)  ", "motor_rpm_x10"},
+      {"SOC %", "soc"},
+      {"Température °C", "temp_rature_c"},
+      {"___", ""},
+      {"Main Meter", "main_meter"},
+      {"Tank #2 (North)", "tank_2_north"},
+      {"Ölstand", "lstand"},
+      {"already_slug_9", "already_slug_9"},
+      {"\xE2\x84\xAA"
+       "elvin",
+       "kelvin"},                        // KELVIN SIGN lower-cases to k
+      {"\xC4\xB0stanbul", "i_stanbul"},  // capital I with dot: i and a combining mark
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(slug(c.text), c.slug) << c.text;
+  EXPECT_EQ(slug("  ", "value"), "value");
+  EXPECT_EQ(slug("x", "value"), "x");
+}
+
+TEST(Text, TrimRemovesAsciiAndUnicodeBlanks) {
+  EXPECT_EQ(text::trim("  a b \t\n"), "a b");
+  EXPECT_EQ(text::trim("\xC2\xA0"
+                       "x"
+                       "\xE3\x80\x80"),
+            "x");  // no-break and ideographic spaces
+  EXPECT_EQ(text::trim(""), "");
+  EXPECT_EQ(text::trim(" \t "), "");
+  EXPECT_EQ(text::trim("é "), "é");
+}
+
+TEST(Text, CaseAndEnds) {
+  EXPECT_EQ(text::toLowerAscii("AbC-Ü"), "abc-Ü");
+  EXPECT_TRUE(text::endsWithIgnoringAsciiCase("House.ORBIX", ".orbix"));
+  EXPECT_FALSE(text::endsWithIgnoringAsciiCase("x", ".orbix"));
+  EXPECT_TRUE(text::startsWith("object-1", "object-"));
+}

@@ -1,0 +1,88 @@
+#include "utils/JsonRead.h"
+
+namespace orbisane {
+
+namespace {
+const Json& emptyObject() {
+  static const Json empty = Json::object();
+  return empty;
+}
+}  // namespace
+
+std::string jsonKindName(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::string: return "a text";
+    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    default: return "a binary value";
+  }
+}
+
+JsonFields::JsonFields(const Json& map, ReadMode mode) : map_(&map), mode_(mode) {
+  if (map.is_object()) return;
+  if (mode == ReadMode::Strict && !map.is_null()) {
+    throw JsonTypeError("Expected an object, found " + jsonKindName(map) + ".");
+  }
+  map_ = &emptyObject();
+}
+
+const Json* JsonFields::value(std::string_view key) const {
+  const auto it = map_->find(key);
+  if (it == map_->end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+bool JsonFields::accepts(const Json* v, bool rightKind, std::string_view key,
+                         std::string_view expected) const {
+  if (v == nullptr) return false;
+  if (rightKind) return true;
+  if (mode_ == ReadMode::Tolerant) return false;
+  throw JsonTypeError("The value of \"" + std::string(key) + "\" must be " + std::string(expected) +
+                      ", not " + jsonKindName(*v) + ".");
+}
+
+std::string JsonFields::text(std::string_view key, std::string_view fallback) const {
+  const Json* v = value(key);
+  if (!accepts(v, v && v->is_string(), key, "a text")) return std::string(fallback);
+  return v->get_ref<const std::string&>();
+}
+
+std::optional<std::string> JsonFields::optionalText(std::string_view key) const {
+  const Json* v = value(key);
+  if (!accepts(v, v && v->is_string(), key, "a text")) return std::nullopt;
+  return v->get_ref<const std::string&>();
+}
+
+bool JsonFields::flag(std::string_view key, bool fallback) const {
+  const Json* v = value(key);
+  if (!accepts(v, v && v->is_boolean(), key, "true or false")) return fallback;
+  return v->get<bool>();
+}
+
+double JsonFields::real(std::string_view key, double fallback) const {
+  const Json* v = value(key);
+  if (!accepts(v, v && v->is_number(), key, "a number")) return fallback;
+  return v->get<double>();
+}
+
+double JsonFields::real(std::string_view key, double fallback, double min, double max) const {
+  const double v = real(key, fallback);
+  return v < min ? min : v > max ? max : v;
+}
+
+const Json* JsonFields::object(std::string_view key) const {
+  const Json* v = value(key);
+  return accepts(v, v && v->is_object(), key, "an object") ? v : nullptr;
+}
+
+const Json* JsonFields::list(std::string_view key) const {
+  const Json* v = value(key);
+  return accepts(v, v && v->is_array(), key, "a list") ? v : nullptr;
+}
+
+}  // namespace orbisane

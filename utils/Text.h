@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbisane::text {
+
+// Removes white space at both ends: ASCII blanks and the Unicode space characters.
+std::string trim(std::string_view text);
+
+// Lower-cases the ASCII letters A to Z and leaves every other byte as it is.
+std::string toLowerAscii(std::string_view text);
+
+bool startsWith(std::string_view text, std::string_view prefix);
+bool endsWith(std::string_view text, std::string_view suffix);
+bool endsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix);
+
+// Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
+std::vector<char32_t> decodeUtf8(std::string_view text);
+std::string encodeUtf8(char32_t codePoint);
+
+bool isWhiteSpace(char32_t codePoint);
+
+}  // namespace orbisane::text
