@@ -1,0 +1,86 @@
+#include "ProjectFixture.h"
+
+#include <string>
+
+namespace orbisane::bench {
+
+namespace {
+
+Json objectMap(const std::string& id, const std::string& pageId, int n) {
+  Json o = Json::object();
+  o["showLabel"] = true;
+  o["labelOffsetY"] = 0;
+  o["fontSize"] = 14;
+  o["textColor"] = "255,255,255";
+  o["fontFamily"] = "Arial Regular";
+  o["customFont"] = false;
+  o["pinProtection"] = false;
+  o["restrictedUserIds"] = Json::array();
+  o["rotation"] = 0;
+  o["mirror"] = false;
+  o["imageFitting"] = "contain";
+  o["onImageLabel"] = "Light bulb on";
+  o["onImageAssetPath"] = "assets/clipart/lighting/bulb-on.png";
+  o["offImageLabel"] = "Light bulb off";
+  o["offImageAssetPath"] = "assets/clipart/lighting/bulb-off.png";
+  o["knxSwitchAddress"] = "1/2/" + std::to_string(n % 255);
+  o["knxStatusAddress"] = "1/3/" + std::to_string(n % 255);
+  o["knxDpt"] = "1.001";
+  o["feedbackEnabled"] = true;
+  o["systemCommandId"] = "";
+  o["commandParameters"] = Json::object();
+  o["id"] = id;
+  o["pageId"] = pageId;
+  o["type"] = n % 3 == 0 ? "switch" : n % 3 == 1 ? "dimmer-light" : "scene";
+  o["label"] = "Object " + std::to_string(n);
+  o["x"] = static_cast<double>((n * 37) % 1200);
+  o["y"] = static_cast<double>((n * 53) % 700);
+  o["objectWidth"] = 56.0;
+  o["objectHeight"] = 56.0;
+  o["scale"] = 1.0;
+  return o;
+}
+
+}  // namespace
+
+Json makeProjectMap(int panels, int pagesPerPanel, int objectsPerPage) {
+  Json project = Json::object();
+  project["name"] = "Benchmark Tower";
+  project["notes"] = "";
+  project["panels"] = Json::array();
+  project["pages"] = Json::array();
+  project["objects"] = Json::array();
+  int objectNumber = 0;
+  for (int p = 0; p < panels; ++p) {
+    const std::string panelId = "panel-1734180000000000-" + std::to_string(p + 1);
+    project["panels"].push_back({{"id", panelId},
+                                 {"name", "Panel " + std::to_string(p + 1)},
+                                 {"fontType", "Georgia Bold"},
+                                 {"fontSize", 16},
+                                 {"pictureLabel", nullptr},
+                                 {"pictureAssetPath", nullptr},
+                                 {"scale", 100},
+                                 {"resolutionProfile", "balanced"},
+                                 {"orientation", "landscape"},
+                                 {"theme", "dark"}});
+    for (int g = 0; g < pagesPerPanel; ++g) {
+      const std::string pageId = "page-1734180000000000-" + std::to_string(p * pagesPerPanel + g + 1);
+      project["pages"].push_back({{"id", pageId},
+                                  {"panelId", panelId},
+                                  {"name", "Page " + std::to_string(g + 1)},
+                                  {"fontType", "Arial Bold"},
+                                  {"fontSize", 16},
+                                  {"index", g},
+                                  {"isPopup", false},
+                                  {"popupSizePercent", 70}});
+      for (int o = 0; o < objectsPerPage; ++o) {
+        ++objectNumber;
+        project["objects"].push_back(
+            objectMap("object-1734180000000000-" + std::to_string(objectNumber), pageId, objectNumber));
+      }
+    }
+  }
+  return project;
+}
+
+}  // namespace orbisane::bench

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Json.h"
+
+namespace orbisane::bench {
+
+// A project map with panels x pages x objects, each object carrying a property map of the size the
+// object-type catalogue gives (about 600 bytes of JSON per object).
+Json makeProjectMap(int panels, int pagesPerPanel, int objectsPerPage);
+
+}  // namespace orbisane::bench

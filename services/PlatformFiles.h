@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+// The file-system calls that differ between Windows and other systems.
+namespace orbisane::platform {
+
+// The user's "Documents" folder: "C:\Users\<USERNAME|USER|User>\Documents" on Windows, $HOME/Documents
+// elsewhere.
+std::filesystem::path documentsFolder();
+
+// True when both paths name the same file as the platform's file system compares names: exactly on
+// Linux, without regard to letter case on Windows. Relative paths are taken from the current folder.
+bool samePath(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// A new file readable by its owner only (replacing an existing one), written in pieces and flushed to
+// the disk by commit(). Dropped without commit, it is closed and left as written. Every call throws
+// std::filesystem::filesystem_error.
+class DurableFile {
+ public:
+  explicit DurableFile(const std::filesystem::path& file);
+  ~DurableFile();
+  DurableFile(const DurableFile&) = delete;
+  DurableFile& operator=(const DurableFile&) = delete;
+
+  void write(std::string_view bytes);
+  void commit();
+
+ private:
+  std::filesystem::path file_;
+  std::intptr_t handle_;
+};
+
+// Writes the bytes as a DurableFile in one piece.
+void writeFileDurably(const std::filesystem::path& file, std::string_view bytes);
+
+// Renames over an existing target in one step and flushes the folder entry.
+// Throws std::filesystem::filesystem_error.
+void replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace orbisane::platform

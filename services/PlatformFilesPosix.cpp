@@ -1,0 +1,109 @@
+// File-system calls on POSIX systems.
+#include "services/PlatformFiles.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+namespace orbisane::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const fs::path& file, int error) {
+  throw fs::filesystem_error(what, file, std::error_code(error, std::generic_category()));
+}
+
+fs::path homeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+    return entry->pw_dir;
+  }
+  return fs::current_path();
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+void syncFolderOf(const fs::path& file) {
+  // Makes a rename durable; a folder that cannot be opened or synced is not an error of the save.
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+}  // namespace
+
+fs::path documentsFolder() { return homeFolder() / "Documents"; }
+
+bool samePath(const fs::path& a, const fs::path& b) {
+  std::error_code ignored;
+  return fs::weakly_canonical(fs::absolute(a), ignored) == fs::weakly_canonical(fs::absolute(b), ignored);
+}
+
+DurableFile::DurableFile(const fs::path& file)
+    : file_(file), handle_(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {
+  if (handle_ < 0) fail("Could not create the file", file_, errno);
+  // An existing file keeps its mode on open; it is narrowed to the owner like a new one.
+  ::fchmod(static_cast<int>(handle_), 0600);
+}
+
+DurableFile::~DurableFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+void DurableFile::write(std::string_view bytes) {
+  const int fd = static_cast<int>(handle_);
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail("Could not write the file", file_, errno);
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+void DurableFile::commit() {
+  const int fd = static_cast<int>(std::exchange(handle_, -1));
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    fail("Could not flush the file to disk", file_, error);
+  }
+  if (::close(fd) != 0) fail("Could not close the file", file_, errno);
+}
+
+void writeFileDurably(const fs::path& file, std::string_view bytes) {
+  DurableFile out(file);
+  out.write(bytes);
+  out.commit();
+}
+
+void replaceFile(const fs::path& from, const fs::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) fail("Could not rename the file", from, errno);
+  syncFolderOf(to);
+}
+
+}  // namespace orbisane::platform

@@ -1,0 +1,83 @@
+// File-system calls on Windows (built only there).
+#include "services/PlatformFiles.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cwctype>
+#include <system_error>
+#include <utility>
+
+namespace orbisane::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const fs::path& file) {
+  throw fs::filesystem_error(what, file,
+                             std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+}
+
+std::wstring userName() {
+  for (const wchar_t* variable : {L"USERNAME", L"USER"}) {
+    if (const wchar_t* value = _wgetenv(variable); value != nullptr && *value != L'\0') return value;
+  }
+  return L"User";
+}
+
+std::wstring folded(const fs::path& path) {
+  std::error_code ignored;
+  std::wstring text = fs::weakly_canonical(fs::absolute(path), ignored).wstring();
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+  return text;
+}
+
+}  // namespace
+
+fs::path documentsFolder() { return fs::path(L"C:\\Users\\" + userName() + L"\\Documents"); }
+
+bool samePath(const fs::path& a, const fs::path& b) { return folded(a) == folded(b); }
+
+DurableFile::DurableFile(const fs::path& file)
+    : file_(file),
+      handle_(reinterpret_cast<std::intptr_t>(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))) {
+  if (reinterpret_cast<HANDLE>(handle_) == INVALID_HANDLE_VALUE) fail("Could not create the file", file_);
+}
+
+DurableFile::~DurableFile() {
+  if (reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE)
+    CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+void DurableFile::write(std::string_view bytes) {
+  DWORD written = 0;
+  if (!WriteFile(reinterpret_cast<HANDLE>(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                 nullptr) ||
+      written != bytes.size()) {
+    fail("Could not write the file", file_);
+  }
+}
+
+void DurableFile::commit() {
+  const HANDLE handle =
+      reinterpret_cast<HANDLE>(std::exchange(handle_, reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)));
+  const bool flushed = FlushFileBuffers(handle);
+  CloseHandle(handle);
+  if (!flushed) fail("Could not flush the file to disk", file_);
+}
+
+void writeFileDurably(const fs::path& file, std::string_view bytes) {
+  DurableFile out(file);
+  out.write(bytes);
+  out.commit();
+}
+
+void replaceFile(const fs::path& from, const fs::path& to) {
+  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    fail("Could not rename the file", from);
+  }
+}
+
+}  // namespace orbisane::platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/Json.h"
+
+namespace orbisane {
+
+// A project file whose content is not a project: not JSON, a wrong envelope, no project data.
+// Loading falls back to the backup only for these.
+class ProjectFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file that cannot be read, written, renamed or listed. Its text is the message for the user.
+class ProjectFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+  // "Could not <action> "<file>": <reason>."
+  ProjectFileError(std::string_view action, const std::filesystem::path& file, const std::error_code& error);
+};
+
+// Everything on disk about projects: the projects folder, file names, the envelope, the atomic save
+// with its backup, loading with the fall-back to the backup, the listing and unique names. It knows
+// nothing of the project's content.
+class ProjectFileService {
+ public:
+  static constexpr std::string_view kSchema = "orbisane-configurator-glimmet";
+  static constexpr int kVersion = 1;
+  static constexpr std::string_view kExtension = ".orbix";
+  static constexpr std::string_view kUnsupportedMessage = "Unsupported Orbisane Configurator project file.";
+  static constexpr std::string_view kMissingProjectMessage = "Project file is missing its project data.";
+  static constexpr int kBackupMaxAgeSeconds = 900;
+
+  // "<Documents>/Orbisane Projects" (not created here).
+  static std::filesystem::path projectsDirectory();
+
+  // Trimmed, runs of characters other than A-Z, a-z, 0-9, "-" and "_" replaced by one "-", hyphens at
+  // both ends removed, lower-cased; "orbisane-project" when nothing is left.
+  static std::string sanitizeFileName(std::string_view name);
+
+  static std::filesystem::path fileFor(std::string_view name);
+  static std::filesystem::path backupFileFor(const std::filesystem::path& file);
+  static std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
+
+  // fileFor(name) when no file is there yet; otherwise the first free "<stem>-2.orbix", "<stem>-3.orbix"
+  // ... so that a new project never takes over another project's file.
+  static std::filesystem::path freeFileFor(std::string_view name);
+
+  // The project-file text: the envelope with "savedAt" taken now.
+  static std::string encode(const Json& project);
+  // The local time as "YYYY-MM-DDTHH:MM:SS.mmm", plus "uuu" when the microseconds are not zero.
+  static std::string formatSavedAt(std::int64_t microsecondsSinceEpoch);
+
+  // The project map inside an envelope; throws ProjectFormatError.
+  static Json parse(std::string_view text);
+
+  // Writes the project atomically and returns the file written. The target is existingFile when given
+  // (a project is saved back to the file it came from); otherwise freeFileFor(name), so that a
+  // renamed, cloned or imported project never overwrites another project's file.
+  // Throws ProjectFileError; the old file and its backup are then untouched.
+  static std::filesystem::path save(const Json& project, std::string_view name,
+                                    const std::optional<std::filesystem::path>& existingFile = std::nullopt);
+
+  // The project map of the file; on a format error, the backup's when there is one.
+  // A missing or unreadable file throws ProjectFileError without trying the backup.
+  static Json load(const std::filesystem::path& file);
+
+  // The ".orbix" files directly in the projects folder, in listing order; empty when there is no folder.
+  static std::vector<std::filesystem::path> listSaved();
+
+  // The name when its file does not exist; else "<name> (from gateway)", then "<name> (from gateway) 2",
+  // " 3", ... the first whose file does not exist.
+  static std::string uniqueProjectName(std::string_view name);
+
+  // Deletes a project's file together with its backup and any left-over temporary file, so that a
+  // later project with the same file name never loads a stranger's backup.
+  static void remove(const std::filesystem::path& file);
+
+  // The backup policy of save: copies the target over its backup when the target looks intact and
+  // reads as a project file, and the backup is missing or at least 15 minutes old. File-system errors
+  // are ignored.
+  static void refreshBackup(const std::filesystem::path& file);
+  // True when one of the first 64 bytes of the file is not zero.
+  static bool looksIntact(const std::filesystem::path& file);
+};
+
+}  // namespace orbisane

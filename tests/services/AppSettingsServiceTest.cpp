@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "services/AppSettingsService.h"
+#include "support/TempHome.h"
+
+using namespace orbisane;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string settingsText() {
+  std::ifstream in(AppSettingsService::settingsFile(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeSettings(const std::string& text) {
+  fs::create_directories(AppSettingsService::settingsFile().parent_path());
+  std::ofstream(AppSettingsService::settingsFile(), std::ios::binary) << text;
+}
+
+class AppSettings : public ::testing::Test {
+ protected:
+  orbisane::testing::TempHome home;
+};
+
+}  // namespace
+
+TEST_F(AppSettings, DefaultsWithoutAFile) {
+  EXPECT_EQ(AppSettingsService::settingsFile(), home.projectsFolder() / ".app-settings.json");
+  EXPECT_TRUE(AppSettingsService::loadAutosaveEnabled());
+  EXPECT_EQ(AppSettingsService::loadLastGatewayAddress(), "");
+}
+
+TEST_F(AppSettings, UnusableValuesGiveTheDefaults) {
+  struct Case {
+    const char* text;
+    bool autosave;
+    const char* address;
+  };
+  const Case cases[] = {
+      {R"({"autosaveEnabled":"false","lastGatewayAddress":5})", true, ""},
+      {R"({"autosaveEnabled":false,"lastGatewayAddress":"10.0.0.9"})", false, "10.0.0.9"},
+      {"not json", true, ""},
+      {R"(["autosaveEnabled", false])", true, ""},
+      {"", true, ""},
+  };
+  for (const Case& c : cases) {
+    writeSettings(c.text);
+    EXPECT_EQ(AppSettingsService::loadAutosaveEnabled(), c.autosave) << c.text;
+    EXPECT_EQ(AppSettingsService::loadLastGatewayAddress(), c.address) << c.text;
+  }
+}
+
+TEST_F(AppSettings, SavingOneKeyKeepsTheOthersInPlace) {
+  writeSettings(R"({"theme":"x","lastGatewayAddress":"10.0.0.1","autosaveEnabled":true,"z":[1]})");
+  AppSettingsService::saveAutosaveEnabled(false);
+  EXPECT_EQ(settingsText(),
+            R"({"theme":"x","lastGatewayAddress":"10.0.0.1","autosaveEnabled":false,"z":[1]})");
+  AppSettingsService::saveLastGatewayAddress("192.168.1.20");
+  EXPECT_EQ(settingsText(),
+            R"({"theme":"x","lastGatewayAddress":"192.168.1.20","autosaveEnabled":false,"z":[1]})");
+  EXPECT_FALSE(AppSettingsService::loadAutosaveEnabled());
+  EXPECT_EQ(fs::status(AppSettingsService::settingsFile()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(AppSettings, NewKeysAreAppendedAndABrokenFileIsReplaced) {
+  AppSettingsService::saveLastGatewayAddress("gw.local");  // creates the folder and the file
+  AppSettingsService::saveAutosaveEnabled(true);
+  EXPECT_EQ(settingsText(), R"({"lastGatewayAddress":"gw.local","autosaveEnabled":true})");
+  writeSettings("{broken");
+  AppSettingsService::saveAutosaveEnabled(false);
+  EXPECT_EQ(settingsText(), R"({"autosaveEnabled":false})");
+  EXPECT_FALSE(fs::exists(AppSettingsService::settingsFile().string() + ".tmp"));
+}
+
+TEST_F(AppSettings, WriteFailureIsPassedOn) {
+  fs::create_directories(home.path() / "Documents");
+  std::ofstream(home.path() / "Documents" / "Orbisane Projects") << "a file where the folder belongs";
+  EXPECT_THROW(AppSettingsService::saveAutosaveEnabled(false), std::runtime_error);
+}

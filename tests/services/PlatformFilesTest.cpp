@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "services/PlatformFiles.h"
+#include "support/TempHome.h"
+
+using namespace orbisane;
+namespace fs = std::filesystem;
+
+TEST(PlatformFiles, SamePathComparesAsTheFileSystemDoes) {
+  orbisane::testing::TempHome home;
+  const fs::path folder = home.path() / "Projects";
+  fs::create_directories(folder / "sub");
+  std::ofstream(folder / "a.orbix") << "x";
+  const fs::path oldCurrent = fs::current_path();
+  fs::current_path(folder);
+  EXPECT_TRUE(platform::samePath("a.orbix", folder / "a.orbix"));
+  EXPECT_TRUE(platform::samePath(folder / "sub" / ".." / "a.orbix", folder / "a.orbix"));
+  EXPECT_TRUE(platform::samePath(folder / "missing.orbix", "./missing.orbix"));
+  EXPECT_FALSE(platform::samePath(folder / "A.orbix", folder / "a.orbix"));  // names differ in case here
+  EXPECT_FALSE(platform::samePath(folder / "b.orbix", folder / "a.orbix"));
+  fs::current_path(oldCurrent);
+}
+
+TEST(PlatformFiles, DocumentsFolderIsUnderHome) {
+  orbisane::testing::TempHome home;
+  EXPECT_EQ(platform::documentsFolder(), home.path() / "Documents");
+}
+
+TEST(PlatformFiles, DurableFileReplacesAndNarrowsAnExistingFile) {
+  orbisane::testing::TempHome home;
+  const fs::path file = home.path() / "f.txt";
+  std::ofstream(file) << "old content that is longer";
+  fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  {
+    platform::DurableFile out(file);
+    out.write("new ");
+    out.write("text");
+    out.commit();
+  }
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new text");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_THROW(platform::DurableFile(home.path() / "no-folder" / "f.txt"), fs::filesystem_error);
+}

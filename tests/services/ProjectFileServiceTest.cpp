@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+
+#include "services/ProjectFileService.h"
+#include "support/TempHome.h"
+
+using namespace orbisane;
+namespace fs = std::filesystem;
+using orbisane::testing::TempHome;
+
+namespace {
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+Json projectNamed(const std::string& name, int marker = 0) {
+  return Json{{"name", name}, {"marker", marker}};
+}
+
+void ageFile(const fs::path& file, std::chrono::seconds age) {
+  fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+}
+
+std::chrono::seconds ageOf(const fs::path& file) {
+  return std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() -
+                                                          fs::last_write_time(file));
+}
+
+class ProjectFiles : public ::testing::Test {
+ protected:
+  TempHome home;
+};
+
+}  // namespace
+
+TEST(ProjectFileNames, Sanitize) {
+  struct Case {
+    const char* name;
+    const char* stem;
+  };
+  const Case cases[] = {
+      {"Villa Rosa", "villa-rosa"},
+      {"  Villa   Rosa  ", "villa-rosa"},
+      {"VILLA rosa!!", "villa-rosa"},
+      {"villa_rosa-2", "villa_rosa-2"},
+      {"_a_", "_a_"},
+      {"--Café Noir--", "caf-noir"},
+      {" !!! ", "orbisane-project"},
+      {"", "orbisane-project"},
+      {"\xD9\x81\xD9\x8A\xD9\x84\xD8\xA7", "orbisane-project"},  // a name in Arabic letters only
+      {"Office/../../etc", "office-etc"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProjectFileService::sanitizeFileName(c.name), c.stem) << c.name;
+}
+
+TEST_F(ProjectFiles, FolderAndFileNames) {
+  EXPECT_EQ(ProjectFileService::projectsDirectory(), home.projectsFolder());
+  EXPECT_EQ(ProjectFileService::fileFor("Villa Rosa"), home.projectsFolder() / "villa-rosa.orbix");
+  EXPECT_EQ(ProjectFileService::fileFor("villa  rosa"), ProjectFileService::fileFor("VILLA-ROSA"));
+  EXPECT_EQ(ProjectFileService::backupFileFor("/x/a.orbix"), fs::path("/x/a.orbix.bak"));
+  EXPECT_FALSE(fs::exists(home.projectsFolder()));  // not created by asking for names
+}
+
+TEST(ProjectFileEnvelope, SavedAtIsLocalTimeWithMicrosecondsOnlyWhenNotZero) {
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+  const std::int64_t at = 1734181509LL * 1'000'000;  // 2024-12-14 13:05:09 UTC
+  EXPECT_EQ(ProjectFileService::formatSavedAt(at), "2024-12-14T13:05:09.000");
+  EXPECT_EQ(ProjectFileService::formatSavedAt(at + 123'000), "2024-12-14T13:05:09.123");
+  EXPECT_EQ(ProjectFileService::formatSavedAt(at + 123'456), "2024-12-14T13:05:09.123456");
+  EXPECT_EQ(ProjectFileService::formatSavedAt(at + 7), "2024-12-14T13:05:09.000007");
+  ::setenv("TZ", "Asia/Dubai", 1);
+  ::tzset();
+  EXPECT_EQ(ProjectFileService::formatSavedAt(at), "2024-12-14T17:05:09.000");
+  ::unsetenv("TZ");
+  ::tzset();
+}
+
+TEST(ProjectFileEnvelope, EncodeWritesTheEnvelopeByteForByte) {
+  const Json project =
+      Json::parse(R"({"name":"Café","size":96.0,"list":[1,{"a":null}],"empty":{},"none":[]})");
+  const std::string text = ProjectFileService::encode(project);
+  const std::regex savedAt(R"("savedAt": "\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?")");
+  const std::string normalised = std::regex_replace(text, savedAt, R"("savedAt": "X")");
+  EXPECT_EQ(normalised,
+            "{\n"
+            "  \"schema\": \"orbisane-configurator-glimmet\",\n"
+            "  \"version\": 1,\n"
+            "  \"savedAt\": \"X\",\n"
+            "  \"project\": {\n"
+            "    \"name\": \"Café\",\n"
+            "    \"size\": 96.0,\n"
+            "    \"list\": [\n"
+            "      1,\n"
+            "      {\n"
+            "        \"a\": null\n"
+            "      }\n"
+            "    ],\n"
+            "    \"empty\": {},\n"
+            "    \"none\": []\n"
+            "  }\n"
+            "}");
+  EXPECT_LT(text.find("savedAt"), 400u);
+  EXPECT_EQ(ProjectFileService::parse(text), project);
+}
+
+TEST(ProjectFileEnvelope, ParseErrors) {
+  struct Case {
+    const char* text;
+    const char* message;  // nullptr: the decoder's own message
+  };
+  const char* unsupported = "Unsupported Orbisane Configurator project file.";
+  const char* missing = "Project file is missing its project data.";
+  const Case cases[] = {
+      {"not json", nullptr},
+      {"", nullptr},
+      {R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{})", nullptr},
+      {"[1]", unsupported},
+      {R"({"schema":"other","version":1,"project":{}})", unsupported},
+      {R"({"version":1,"project":{}})", unsupported},
+      {R"({"schema":"orbisane-configurator-glimmet","version":2,"project":{}})", unsupported},
+      {R"({"schema":"orbisane-configurator-glimmet","version":"1","project":{}})", unsupported},
+      {R"({"schema":"orbisane-configurator-glimmet","project":{}})", unsupported},
+      {R"({"schema":"orbisane-configurator-glimmet","version":1})", missing},
+      {R"({"schema":"orbisane-configurator-glimmet","version":1,"project":[]})", missing},
+      {R"({"schema":"orbisane-configurator-glimmet","version":1,"project":null})", missing},
+  };
+  for (const Case& c : cases) {
+    try {
+      ProjectFileService::parse(c.text);
+      ADD_FAILURE() << "parsed: " << c.text;
+    } catch (const ProjectFormatError& error) {
+      if (c.message) EXPECT_STREQ(error.what(), c.message) << c.text;
+    }
+  }
+  EXPECT_EQ(ProjectFileService::parse(
+                R"({"schema":"orbisane-configurator-glimmet","version":1.0,"savedAt":5,"project":{"a":1}})"),
+            Json::parse(R"({"a":1})"));
+}
+
+TEST_F(ProjectFiles, SaveCreatesTheFolderAndLoadsBack) {
+  const fs::path file = ProjectFileService::save(projectNamed("Villa Rosa"), "Villa Rosa");
+  EXPECT_EQ(file, home.projectsFolder() / "villa-rosa.orbix");
+  EXPECT_EQ(ProjectFileService::load(file), projectNamed("Villa Rosa"));
+  EXPECT_FALSE(fs::exists(ProjectFileService::temporaryFileFor(file)));
+  EXPECT_FALSE(fs::exists(ProjectFileService::backupFileFor(file)));  // nothing to back up yet
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ProjectFiles, ExistingFileIsSavedBackToItsOwnPath) {
+  const fs::path elsewhere = home.path() / "elsewhere" / "My Project.ORBIX";
+  const fs::path written = ProjectFileService::save(projectNamed("x"), "Another Name", elsewhere);
+  EXPECT_EQ(written, elsewhere);
+  EXPECT_EQ(ProjectFileService::load(elsewhere), projectNamed("x"));
+}
+
+TEST_F(ProjectFiles, BackupIsRefreshedAtMostEveryFifteenMinutes) {
+  const fs::path file = ProjectFileService::save(projectNamed("P", 1), "P");
+  const fs::path backup = ProjectFileService::backupFileFor(file);
+  ProjectFileService::save(projectNamed("P", 2), "P", file);
+  ASSERT_TRUE(fs::exists(backup));
+  EXPECT_EQ(ProjectFileService::parse(readBytes(backup))["marker"], 1);
+
+  // Within 15 minutes of the backup: it keeps the first state.
+  ageFile(backup, std::chrono::seconds(899));
+  ProjectFileService::save(projectNamed("P", 3), "P", file);
+  EXPECT_EQ(ProjectFileService::parse(readBytes(backup))["marker"], 1);
+
+  // 15 minutes or more: it takes the state before this save, and carries the time of the copy.
+  ageFile(backup, std::chrono::seconds(901));
+  ProjectFileService::save(projectNamed("P", 4), "P", file);
+  EXPECT_EQ(ProjectFileService::parse(readBytes(backup))["marker"], 3);
+  EXPECT_LT(ageOf(backup).count(), 60);
+  EXPECT_EQ(fs::status(backup).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  // A backup dated in the future counts as young.
+  fs::last_write_time(backup, fs::file_time_type::clock::now() + std::chrono::hours(2));
+  ProjectFileService::save(projectNamed("P", 5), "P", file);
+  EXPECT_EQ(ProjectFileService::parse(readBytes(backup))["marker"], 3);
+  EXPECT_EQ(ProjectFileService::load(file)["marker"], 5);
+}
+
+TEST_F(ProjectFiles, DamagedTargetNeverReplacesAGoodBackupAndLoadsFromIt) {
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"zeroed", std::string(4096, '\0')},
+      {"empty", ""},
+      {"truncated", "{\n  \"schema\": \"orbisane-configurator-glimmet\",\n  \"vers"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = ProjectFileService::save(projectNamed("Tower", 1), "Tower");
+    ProjectFileService::save(projectNamed("Tower", 2), "Tower", file);  // backup now holds marker 1
+    const fs::path backup = ProjectFileService::backupFileFor(file);
+    ageFile(backup, std::chrono::hours(1));
+    const std::string goodBackup = readBytes(backup);
+
+    writeBytes(file, c.content);
+    EXPECT_EQ(ProjectFileService::load(file)["marker"], 1) << c.what;  // falls back silently
+    ProjectFileService::save(projectNamed("Tower", 3), "Tower", file);
+    EXPECT_EQ(readBytes(backup), goodBackup) << c.what;  // a damaged file is never copied over it
+    EXPECT_EQ(ProjectFileService::load(file)["marker"], 3) << c.what;
+    ProjectFileService::remove(file);
+  }
+}
+
+TEST_F(ProjectFiles, FormatErrorWithoutBackupIsPassedOn) {
+  const fs::path file = home.projectsFolder() / "v2.orbix";
+  writeBytes(file, R"({"schema":"orbisane-configurator-glimmet","version":2,"project":{}})");
+  try {
+    ProjectFileService::load(file);
+    FAIL();
+  } catch (const ProjectFormatError& error) {
+    EXPECT_STREQ(error.what(), "Unsupported Orbisane Configurator project file.");
+  }
+  writeBytes(ProjectFileService::backupFileFor(file), ProjectFileService::encode(projectNamed("old")));
+  EXPECT_EQ(ProjectFileService::load(file), projectNamed("old"));
+}
+
+TEST_F(ProjectFiles, MissingFileFailsWithoutTryingTheBackup) {
+  const fs::path file = home.projectsFolder() / "gone.orbix";
+  writeBytes(ProjectFileService::backupFileFor(file), ProjectFileService::encode(projectNamed("old")));
+  EXPECT_THROW(ProjectFileService::load(file), ProjectFileError);
+}
+
+TEST_F(ProjectFiles, FailedSaveThrowsAndLeavesFileAndBackupIntact) {
+  const fs::path file = ProjectFileService::save(projectNamed("Keep", 1), "Keep");
+  ProjectFileService::save(projectNamed("Keep", 2), "Keep", file);
+  const std::string fileBytes = readBytes(file);
+  const std::string backupBytes = readBytes(ProjectFileService::backupFileFor(file));
+  ageFile(ProjectFileService::backupFileFor(file), std::chrono::hours(1));
+
+  // The temporary file cannot be written (a folder stands in its place; this holds even for root).
+  fs::create_directory(ProjectFileService::temporaryFileFor(file));
+  EXPECT_THROW(ProjectFileService::save(projectNamed("Keep", 3), "Keep", file), ProjectFileError);
+  EXPECT_EQ(readBytes(file), fileBytes);
+  EXPECT_EQ(readBytes(ProjectFileService::backupFileFor(file)), backupBytes);
+  fs::remove(ProjectFileService::temporaryFileFor(file));
+
+  // A folder that cannot be created.
+  writeBytes(home.path() / "blocker", "x");
+  EXPECT_THROW(ProjectFileService::save(projectNamed("x"), "x", home.path() / "blocker" / "x.orbix"),
+               ProjectFileError);
+}
+
+TEST_F(ProjectFiles, SaveIntoAReadOnlyFolderThrowsAndChangesNothing) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  const fs::path file = ProjectFileService::save(projectNamed("Locked", 1), "Locked");
+  const std::string before = readBytes(file);
+  fs::permissions(home.projectsFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_THROW(ProjectFileService::save(projectNamed("Locked", 2), "Locked", file), ProjectFileError);
+  fs::permissions(home.projectsFolder(), fs::perms::owner_all);
+  EXPECT_EQ(readBytes(file), before);
+  EXPECT_FALSE(fs::exists(ProjectFileService::temporaryFileFor(file)));
+}
+
+TEST_F(ProjectFiles, NewFileNeverOverwritesAnotherProject) {
+  const fs::path first = ProjectFileService::save(projectNamed("Villa Rosa", 1), "Villa Rosa");
+  const std::string firstBytes = readBytes(first);
+  const fs::path second = ProjectFileService::save(projectNamed("villa  ROSA", 2), "villa  ROSA");
+  EXPECT_EQ(second, home.projectsFolder() / "villa-rosa-2.orbix");
+  EXPECT_EQ(readBytes(first), firstBytes);
+  EXPECT_EQ(ProjectFileService::freeFileFor("Villa Rosa"), home.projectsFolder() / "villa-rosa-3.orbix");
+  EXPECT_EQ(ProjectFileService::freeFileFor("Other"), home.projectsFolder() / "other.orbix");
+}
+
+TEST_F(ProjectFiles, RemoveTakesTheBackupAlong) {
+  const fs::path file = ProjectFileService::save(projectNamed("Gone", 1), "Gone");
+  ProjectFileService::save(projectNamed("Gone", 2), "Gone", file);
+  ASSERT_TRUE(fs::exists(ProjectFileService::backupFileFor(file)));
+  ProjectFileService::remove(file);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(ProjectFileService::backupFileFor(file)));
+
+  // A later project with the same file name cannot fall back to the old backup.
+  const fs::path again = ProjectFileService::save(projectNamed("Gone", 9), "Gone");
+  writeBytes(again, std::string(64, '\0'));
+  EXPECT_THROW(ProjectFileService::load(again), ProjectFormatError);
+}
+
+TEST_F(ProjectFiles, ListSaved) {
+  EXPECT_TRUE(ProjectFileService::listSaved().empty());  // no folder yet
+  const fs::path folder = home.projectsFolder();
+  writeBytes(folder / "a.orbix", "x");
+  writeBytes(folder / "B.ORBIX", "x");
+  writeBytes(folder / "a.orbix.bak", "x");
+  writeBytes(folder / "a.orbix.tmp", "x");
+  writeBytes(folder / ".app-settings.json", "{}");
+  writeBytes(folder / "notes.txt", "x");
+  fs::create_directories(folder / "folder.orbix");
+  fs::create_directories(folder / "sub");
+  writeBytes(folder / "sub" / "deep.orbix", "x");
+  auto listed = ProjectFileService::listSaved();
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<fs::path>{folder / "B.ORBIX", folder / "a.orbix"}));
+}
+
+TEST_F(ProjectFiles, UniqueProjectName) {
+  EXPECT_EQ(ProjectFileService::uniqueProjectName("Villa"), "Villa");
+  writeBytes(ProjectFileService::fileFor("Villa"), "x");
+  EXPECT_EQ(ProjectFileService::uniqueProjectName("Villa"), "Villa (from gateway)");
+  writeBytes(ProjectFileService::fileFor("Villa (from gateway)"), "x");
+  EXPECT_EQ(ProjectFileService::uniqueProjectName("Villa"), "Villa (from gateway) 2");
+  writeBytes(ProjectFileService::fileFor("Villa (from gateway) 2"), "x");
+  EXPECT_EQ(ProjectFileService::uniqueProjectName("Villa"), "Villa (from gateway) 3");
+  EXPECT_EQ(ProjectFileService::uniqueProjectName("VILLA"), "VILLA (from gateway) 3");
+}

@@ -1,0 +1,5 @@
+#include <QCoreApplication>
+
+#include "support/QtTestMain.h"
+
+ORBISANE_QT_TEST_MAIN(QCoreApplication)
