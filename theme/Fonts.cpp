@@ -1,0 +1,64 @@
+#include "theme/Fonts.h"
+
+#include <QWidget>
+
+namespace orbisane::theme {
+
+namespace {
+
+// Generic names of the lists ("-apple-system", "sans-serif", "monospace") have no family of that
+// name here: they become the font's style hint, and the families a Debian machine has are appended.
+QFont fontOf(const QStringList& families, QFont::StyleHint hint, qreal pointSize) {
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(hint);
+  if (pointSize > 0) font.setPointSizeF(pointSize);
+  return font;
+}
+
+}  // namespace
+
+const QStringList& interfaceFontFamilies() {
+  static const QStringList families = {"Segoe UI", "Helvetica Neue", "Roboto",  "Ubuntu",
+                                       "Cantarell", "Arial",         "DejaVu Sans", "Sans Serif"};
+  return families;
+}
+
+const QStringList& projectManagerFontFamilies() {
+  static const QStringList families = [] {
+    QStringList list = {"Urbanist"};
+    list += interfaceFontFamilies();
+    return list;
+  }();
+  return families;
+}
+
+const QStringList& monospaceFontFamilies() {
+  static const QStringList families = {"JetBrains Mono", "Consolas", "Menlo", "SF Mono",
+                                       "Roboto Mono",    "DejaVu Sans Mono", "Monospace"};
+  return families;
+}
+
+const QStringList& panelFontTypes() {
+  static const QStringList types = {"Georgia Bold", "Arial Regular", "Arial Bold", "Verdana Regular"};
+  return types;
+}
+
+QFont interfaceFont(qreal pointSize) { return fontOf(interfaceFontFamilies(), QFont::SansSerif, pointSize); }
+
+QFont projectManagerFont(qreal pointSize) {
+  return fontOf(projectManagerFontFamilies(), QFont::SansSerif, pointSize);
+}
+
+QFont monospaceFont(qreal pointSize) { return fontOf(monospaceFontFamilies(), QFont::TypeWriter, pointSize); }
+
+void withProjectManagerFont(QWidget* content) {
+  // A widget's font propagates to its children unless they set their own; setting the families on
+  // the content alone keeps every size and weight that the children choose.
+  QFont font = content->font();
+  font.setFamilies(projectManagerFontFamilies());
+  font.setStyleHint(QFont::SansSerif);
+  content->setFont(font);
+}
+
+}  // namespace orbisane::theme

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+#include "app/AppExport.h"
+
+class QWidget;
+
+namespace orbisane::theme {
+
+// The interface font: "Segoe UI" with its fallbacks, then families that a Debian desktop has.
+ORBISANE_APP_EXPORT const QStringList& interfaceFontFamilies();
+// The project manager and new-project wizard font: "Urbanist" with its fallbacks.
+ORBISANE_APP_EXPORT const QStringList& projectManagerFontFamilies();
+// The one monospaced face for paths, addresses, coordinates and small captions.
+ORBISANE_APP_EXPORT const QStringList& monospaceFontFamilies();
+
+// The font types offered for panels and pages, in this order.
+ORBISANE_APP_EXPORT const QStringList& panelFontTypes();
+
+ORBISANE_APP_EXPORT QFont interfaceFont(qreal pointSize = -1);
+ORBISANE_APP_EXPORT QFont projectManagerFont(qreal pointSize = -1);
+ORBISANE_APP_EXPORT QFont monospaceFont(qreal pointSize = -1);
+
+// Re-themes the content (and every widget inside it, now and later) with the project manager font,
+// keeping each widget's size and weight.
+ORBISANE_APP_EXPORT void withProjectManagerFont(QWidget* content);
+
+}  // namespace orbisane::theme
