@@ -19,8 +19,8 @@ QFont fontOf(const QStringList& families, QFont::StyleHint hint, qreal pointSize
 }  // namespace
 
 const QStringList& interfaceFontFamilies() {
-  static const QStringList families = {"Segoe UI", "Helvetica Neue", "Roboto",  "Ubuntu",
-                                       "Cantarell", "Arial",         "DejaVu Sans", "Sans Serif"};
+  static const QStringList families = {"Segoe UI",  "Helvetica Neue", "Roboto",      "Ubuntu",
+                                       "Cantarell", "Arial",          "DejaVu Sans", "Sans Serif"};
   return families;
 }
 
@@ -34,7 +34,7 @@ const QStringList& projectManagerFontFamilies() {
 }
 
 const QStringList& monospaceFontFamilies() {
-  static const QStringList families = {"JetBrains Mono", "Consolas", "Menlo", "SF Mono",
+  static const QStringList families = {"JetBrains Mono", "Consolas",         "Menlo",    "SF Mono",
                                        "Roboto Mono",    "DejaVu Sans Mono", "Monospace"};
   return families;
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QDialog>
+
+#include "app/AppExport.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace orbisane::views {
+
+// What the create-page dialog hands back: the values of a new page or popup of the active panel.
+struct CreatePageResult {
+  std::string name;  // trimmed, never empty
+  std::string fontType;
+  int fontSize = 16;  // 10 .. 32
+  bool isPopup = false;
+  int popupSizePercent = 70;  // 30 .. 100; 70 for a page
+  bool operator==(const CreatePageResult&) const = default;
+};
+
+// The small modal dialog that names a new page or popup and chooses its font and popup size. It only
+// collects values; an empty name keeps it open without a message.
+class ORBISANE_APP_EXPORT CreatePageDialog : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kDefaultFontSize = 16;
+  static constexpr int kDefaultPopupSize = 70;
+
+  explicit CreatePageDialog(bool isPopup, QWidget* parent = nullptr);
+
+  // Shows the dialog modally; none when it was closed without "Create".
+  static std::optional<CreatePageResult> ask(bool isPopup, QWidget* parent);
+
+  const std::optional<CreatePageResult>& result() const { return result_; }
+
+  // Validates, builds the result and closes the dialog.
+  void submit();
+
+ private:
+  void buildLayout();
+
+  bool isPopup_;
+  std::string fontType_ = "Arial Bold";
+  QLineEdit* nameField_ = nullptr;
+  QLineEdit* fontSizeField_ = nullptr;
+  QLineEdit* popupSizeField_ = nullptr;
+  QComboBox* fontTypeBox_ = nullptr;
+  std::optional<CreatePageResult> result_;
+};
+
+}  // namespace orbisane::views

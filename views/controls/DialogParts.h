@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "app/AppExport.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+class QIcon;
+
+// The pieces that the tool's small dialogs share: a title row with a close button, captions,
+// dividers and the filled and plain buttons.
+namespace orbisane::views {
+
+// Title at the left (after an optional icon) and a close button "×" at the right.
+ORBISANE_APP_EXPORT QWidget* dialogTitleRow(const QString& title, const QIcon& icon,
+                                            const QString& closeToolTip,
+                                            const std::function<void()>& onClose);
+
+// A caption; a required one has a red bold "* " in front.
+ORBISANE_APP_EXPORT QLabel* fieldCaption(const QString& text, bool required = false);
+ORBISANE_APP_EXPORT QLabel* sectionHeading(const QString& text);
+ORBISANE_APP_EXPORT QFrame* divider();
+
+// A button filled in the accent colour, and a plain one.
+ORBISANE_APP_EXPORT QPushButton* accentButton(const QString& text);
+ORBISANE_APP_EXPORT QPushButton* plainButton(const QString& text);
+
+// White rounded dialog surface styling for the dialog's own widgets.
+ORBISANE_APP_EXPORT void styleAsWhiteDialog(QWidget* dialog);
+
+}  // namespace orbisane::views
