@@ -41,6 +41,52 @@ Json objectMap(const std::string& id, const std::string& pageId, int n) {
   return o;
 }
 
+// The rest of a project that is in real use: owner and gateway, imported KNX data, custom clipart and
+// a few configured engines. Small next to the objects, but every reader of the project map meets it.
+void addProjectBlocks(Json& project) {
+  project["ownerName"] = "Benchmark Owner";
+  project["ownerEmail"] = "owner@example.org";
+  project["gateway"] = {{"systemName", "Benchmark Tower"},
+                        {"localIp", "10.0.0.5"},
+                        {"knxAddress", "15.15.250"},
+                        {"users", Json::array({{{"id", "user-1"}, {"username", "owner"}, {"pin", "1234"}}})}};
+  project["knxEngine"] = {{"enabled", true}, {"label", "KNX"}, {"knxNetIpClientCount", 8}};
+  Json addresses = Json::array();
+  for (int n = 0; n < 1000; ++n) {
+    addresses.push_back({{"address", std::to_string(n / 256) + "/" + std::to_string(n / 16 % 16) + "/" +
+                                         std::to_string(n % 256)},
+                         {"name", "Group address " + std::to_string(n)},
+                         {"dpt", n % 2 ? "1.001" : "5.001"}});
+  }
+  project["knxGroupAddresses"] = std::move(addresses);
+  project["knxCheckSkipped"] = Json::array({"object-1:knxStatusAddress", "object-2:knxSwitchAddress"});
+  project["knxGroupNames"] = {{"0", "Central"}, {"0/0", "Time"}, {"1", "Lighting"}, {"1/2", "Switching"}};
+  project["customClipartImages"] =
+      Json::array({{{"id", "custom:1734180000000001"},
+                    {"name", "logo.png"},
+                    {"dataUrl", "data:image/png;base64," + std::string(8000, 'A')}}});
+  Json devices = Json::array();
+  for (int n = 0; n < 40; ++n) {
+    devices.push_back({{"id", "zb-" + std::to_string(n)},
+                       {"name", "Device " + std::to_string(n)},
+                       {"kind", "switch"},
+                       {"enabled", true},
+                       {"onOffValueId", "zigbee:device_" + std::to_string(n)}});
+  }
+  project["zigbee"] = {
+      {"enabled", true}, {"label", "Zigbee"}, {"panId", 6754}, {"channel", 15}, {"devices", devices}};
+  Json units = Json::array();
+  for (int n = 0; n < 32; ++n) {
+    units.push_back({{"id", "ac-" + std::to_string(n)},
+                     {"name", "Unit " + std::to_string(n)},
+                     {"group", n / 16 + 1},
+                     {"unitInGroup", n % 16},
+                     {"location", "Floor"}});
+  }
+  project["acManager"] = {{"enabled", true}, {"label", "AC Manager"}, {"driver", "daikin"}, {"units", units}};
+  project["defaultHvacSystemType"] = "cooling-heating";
+}
+
 }  // namespace
 
 Json makeProjectMap(int panels, int pagesPerPanel, int objectsPerPage) {
@@ -80,6 +126,7 @@ Json makeProjectMap(int panels, int pagesPerPanel, int objectsPerPage) {
       }
     }
   }
+  addProjectBlocks(project);
   return project;
 }
 

@@ -23,6 +23,16 @@ std::string jsonKindName(const Json& value) {
   }
 }
 
+void requireObjectEntry(const Json& entry, std::string_view listKey) {
+  if (entry.is_object()) return;
+  throw JsonTypeError("Every entry of \"" + std::string(listKey) + "\" must be an object, not " +
+                      jsonKindName(entry) + ".");
+}
+
+std::string textOfValue(const Json& value) {
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
 JsonFields::JsonFields(const Json& map, ReadMode mode) : map_(&map), mode_(mode) {
   if (map.is_object()) return;
   if (mode == ReadMode::Strict && !map.is_null()) {

@@ -26,6 +26,12 @@ enum class ReadMode { Strict, Tolerant };
 // "a text", "a number", ... for messages.
 std::string jsonKindName(const Json& value);
 
+// Throws JsonTypeError unless an entry of the list under listKey is an object.
+void requireObjectEntry(const Json& entry, std::string_view listKey);
+
+// A text as it is; any other value as its JSON text (5 gives "5", true gives "true").
+std::string textOfValue(const Json& value);
+
 // Any JSON number as an integer of type T: a fraction is dropped toward zero and values outside
 // T's range saturate at its ends.
 template <std::integral T>

@@ -10,7 +10,10 @@ namespace orbisane {
 std::optional<std::int64_t> parseWholeNumber(std::string_view input) {
   const std::string trimmed = text::trim(input);
   std::string_view digits = trimmed;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') return std::nullopt;
+  }
   if (digits.empty() || digits.front() == '+') return std::nullopt;
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

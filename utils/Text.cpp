@@ -102,6 +102,44 @@ std::string toLowerAscii(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// In the alphabets whose capitals and small letters alternate, the capital is the first of the pair.
+bool isPairCapital(char32_t c, char32_t first, char32_t last) {
+  return c >= first && c <= last && (c - first) % 2 == 0;
+}
+
+char32_t lowerCaseOf(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 0x20;
+  if (c < 0xC0) return c;
+  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+      (c >= 0x410 && c <= 0x42F)) {
+    return c + 0x20;
+  }
+  if (c == 0x130) return 'i';
+  if (c == 0x178) return 0xFF;
+  if (c == 0x386) return 0x3AC;
+  if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+  if (c == 0x38C) return 0x3CC;
+  if (c == 0x38E || c == 0x38F) return c + 0x3F;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  if (c >= 0x531 && c <= 0x556) return c + 0x30;
+  const bool capital =
+      isPairCapital(c, 0x100, 0x12F) || isPairCapital(c, 0x132, 0x137) || isPairCapital(c, 0x139, 0x148) ||
+      isPairCapital(c, 0x14A, 0x177) || isPairCapital(c, 0x179, 0x17E) || isPairCapital(c, 0x460, 0x481) ||
+      isPairCapital(c, 0x48A, 0x4BF) || isPairCapital(c, 0x1E00, 0x1E95) || isPairCapital(c, 0x1EA0, 0x1EFF);
+  return capital ? c + 1 : c;
+}
+
+}  // namespace
+
+std::string toLowerCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char32_t c : decodeUtf8(text)) out += encodeUtf8(lowerCaseOf(c));
+  return out;
+}
+
 bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }

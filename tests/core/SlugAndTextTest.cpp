@@ -48,3 +48,17 @@ TEST(Text, CaseAndEnds) {
   EXPECT_FALSE(text::endsWithIgnoringAsciiCase("x", ".orbix"));
   EXPECT_TRUE(text::startsWith("object-1", "object-"));
 }
+
+TEST(Text, ToLowerCase) {
+  struct Case {
+    const char* text;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {"Photo.PNG", "photo.png"}, {"ÄÖÜ ÀÉÎ Ç Ø Þ", "äöü àéî ç ø þ"},
+      {"× ß ÿ", "× ß ÿ"},  // no capital: unchanged
+      {"ŁÓDŹ Ÿ", "łódź ÿ"},       {"ΑΘΉΝΑ", "αθήνα"},
+      {"МОСКВА Ёж", "москва ёж"}, {"الإضاءة 12", "الإضاءة 12"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text::toLowerCase(c.text), c.lower) << c.text;
+}

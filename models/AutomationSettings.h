@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "models/EngineSettings.h"
+
+namespace orbisane {
+
+// The KNX automations run by the gateway (project key "automation").
+class AutomationSettings : public LabelledEngineSettings<AutomationSettings> {
+ public:
+  static constexpr std::string_view projectKey = "automation";
+  static constexpr std::string_view defaultLabel = "Automation";
+};
+
+}  // namespace orbisane

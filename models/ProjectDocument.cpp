@@ -1,0 +1,116 @@
+#include "models/ProjectDocument.h"
+
+#include <utility>
+
+#include "utils/JsonRead.h"
+
+namespace orbisane {
+
+namespace {
+
+constexpr std::size_t kProjectKeyCount = 51;
+
+// The value under the key moved out of the map, when it is of the kind the check accepts (the check
+// throws for another kind); null when it is missing or null.
+template <class Check>
+Json take(Json& map, std::string_view key, Check check) {
+  if (check(JsonFields(map), key) == nullptr) return Json();
+  return std::move(*map.find(key));
+}
+
+Json takeList(Json& map, std::string_view key) {
+  return take(map, key, [](const JsonFields& f, std::string_view k) { return f.list(k); });
+}
+
+Json takeObject(Json& map, std::string_view key) {
+  Json object = take(map, key, [](const JsonFields& f, std::string_view k) { return f.object(k); });
+  return object.is_null() ? Json::object() : std::move(object);
+}
+
+// The records of a list whose entries must all be objects.
+template <class Record, class Read>
+std::vector<Record> readRecords(Json& map, std::string_view key, Read read) {
+  Json list = takeList(map, key);
+  std::vector<Record> records;
+  records.reserve(list.size());
+  for (Json& entry : list) {
+    requireObjectEntry(entry, key);
+    records.push_back(read(std::move(entry)));
+  }
+  return records;
+}
+
+std::set<std::string> readCheckSkipped(Json& map) {
+  std::set<std::string> skipped;
+  for (const Json& entry : takeList(map, "knxCheckSkipped")) skipped.insert(textOfValue(entry));
+  return skipped;
+}
+
+template <class Record>
+Json listOf(const std::vector<Record>& records) {
+  Json list = Json::array();
+  list.get_ref<Json::array_t&>().reserve(records.size());
+  for (const Record& record : records) list.push_back(record.toJson());
+  return list;
+}
+
+Json listOf(const SmartObjectList& objects) {
+  Json list = Json::array();
+  list.get_ref<Json::array_t&>().reserve(objects.size());
+  for (const SmartObjectPtr& object : objects) list.push_back(object->toJson());
+  return list;
+}
+
+Json listOf(const std::set<std::string>& texts) {
+  Json list = Json::array();
+  for (const std::string& text : texts) list.push_back(text);
+  return list;
+}
+
+}  // namespace
+
+ProjectDocument ProjectDocument::fromJson(Json map, std::filesystem::path file) {
+  // Key by key in the order of the project map, so that the first wrong value is the one reported.
+  ProjectDocument d;
+  d.project = ActiveProject::fromFile(map, std::move(file));
+  d.panels = readRecords<PanelSpec>(map, "panels", [](Json entry) { return PanelSpec::fromJson(entry); });
+  d.pages = readRecords<PageSpec>(map, "pages", [](Json entry) { return PageSpec::fromJson(entry); });
+  d.objects = readRecords<SmartObjectPtr>(map, "objects", [](Json entry) {
+    return std::make_shared<const SmartObject>(SmartObject::fromJson(std::move(entry)));
+  });
+  d.engines.knxEngine = KnxEngineSettings::fromJson(takeObject(map, "knxEngine"));
+  d.engines.knxGroupAddresses = readRecords<KnxGroupAddress>(
+      map, "knxGroupAddresses", [](Json entry) { return KnxGroupAddress::fromJson(entry); });
+  d.engines.knxCheckSkipped = readCheckSkipped(map);
+  d.knxGroupNames = KnxGroupNames::fromJson(takeObject(map, "knxGroupNames"));
+  d.customClipartImages = CustomClipartLibrary::readJson(takeList(map, "customClipartImages"));
+  EngineBlockHolders::forEachEngineBlock(d.engines, [&](std::string_view key, auto& record) {
+    record = std::decay_t<decltype(record)>::fromJson(takeObject(map, key));
+  });
+  d.engines.defaultHvacSystemType =
+      JsonFields(map).text("defaultHvacSystemType", EngineBlockHolders::defaultHvacSystemTypeDefault);
+  return d;
+}
+
+Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
+                      const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
+                      const SmartObjectList& objects, const EngineBlockHolders& engines) {
+  Json map = project.toJson(gateway);
+  // Room for every key first: the map's entries are copied, not moved, when it grows, and the copy
+  // of a grown map would copy the whole object list.
+  map.get_ref<Json::object_t&>().reserve(kProjectKeyCount);
+  map["panels"] = listOf(panels);
+  map["pages"] = listOf(pages);
+  map["objects"] = listOf(objects);
+  map["knxEngine"] = engines.knxEngine.toJson();
+  map["knxGroupAddresses"] = listOf(engines.knxGroupAddresses);
+  map["knxCheckSkipped"] = listOf(engines.knxCheckSkipped);
+  map["knxGroupNames"] = KnxGroupNames::toJson();
+  map["customClipartImages"] = CustomClipartLibrary::toJson();
+  EngineBlockHolders::forEachEngineBlock(
+      engines, [&](std::string_view key, const auto& record) { map[std::string(key)] = record.toJson(); });
+  map["defaultHvacSystemType"] = engines.defaultHvacSystemType;
+  return map;
+}
+
+}  // namespace orbisane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "core/Json.h"
+#include "core/SmartObject.h"
+#include "models/ActiveProject.h"
+#include "models/CustomClipartLibrary.h"
+#include "models/EngineBlockHolders.h"
+#include "models/KnxGroupNames.h"
+#include "models/PageSpec.h"
+#include "models/PanelSpec.h"
+
+namespace orbisane {
+
+// The project map of a project file ("project" in its envelope), read into new values: an open reads
+// every block first and puts the project into the editing state only when all of them read.
+struct ProjectDocument {
+  ActiveProject project;  // the header with its gateway settings and file
+  std::vector<PanelSpec> panels;
+  std::vector<PageSpec> pages;
+  SmartObjectList objects;  // drawing order
+  EngineBlockHolders engines;
+  KnxGroupNameMap knxGroupNames;               // for KnxGroupNames::names
+  CustomClipartImageList customClipartImages;  // for the CustomClipartLibrary
+
+  // Reads the map key by key: missing or null keys give their defaults, unknown keys are ignored.
+  // Takes the map by value so that a caller who no longer needs it can move it in (the object maps
+  // then become the objects' properties without a copy). Throws JsonTypeError when a value has the
+  // wrong JSON kind or a block's own reader fails.
+  static ProjectDocument fromJson(Json map, std::filesystem::path file);
+};
+
+// The project map of an editing state: the header with the given gateway settings, then panels,
+// pages, objects, the KNX data, the custom clipart and one block per engine, in the fixed order of
+// the project file. The KNX group names and the custom clipart come from their process-wide holders.
+Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
+                      const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
+                      const SmartObjectList& objects, const EngineBlockHolders& engines);
+
+}  // namespace orbisane
