@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,14 +11,20 @@
 #include "app/AppExport.h"
 #include "app/GatewayFormKey.h"
 #include "app/ObjectFrameKey.h"
+#include "core/CanvasScaler.h"
 #include "core/Json.h"
+#include "core/NavigationPage.h"
 #include "core/SmartObject.h"
 #include "models/ActiveProject.h"
+#include "models/CreatePageResult.h"
 #include "models/EngineBlockHolders.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "models/ProjectDocument.h"
 #include "models/ProjectEntry.h"
+#include "models/ProjectWizardResult.h"
+
+#include <QPointF>
 
 class QTimer;
 
@@ -77,6 +84,189 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
 
   const EngineBlockHolders& engineBlockHolders() const { return *this; }
 
+  // ---------------------------------------------------------------------------------------------
+  // Hooks of the view. The editor window sets them; tests set their own. Every operation that changes
+  // what the window shows ends with changed() ("one update of the view").
+  std::function<void()> onChanged;
+  std::function<void(const std::string& text, int milliseconds)> onMessage;  // transient message bar
+  std::function<void()> onOpenProjectManager;                                // show the project manager
+
+  void changed();
+  void showMessage(const std::string& text, int milliseconds);
+
+  // ---------------------------------------------------------------------------------------------
+  // Saving and autosave.
+  static constexpr int kAutosaveDelayMs = 800;
+  int autosaveDelayMs = kAutosaveDelayMs;
+
+  // Marks unsaved changes (with a project open).
+  void markDirty();
+  // Marks unsaved changes and, with autosave on, saves 800 ms after the last such edit.
+  void scheduleAutosave();
+  // Saves at once with autosave on; otherwise marks unsaved changes.
+  void saveNow();
+  // Writes the project file without a message. A failed write is reported and leaves it dirty.
+  void autosaveNow();
+  // The toolbar's Save: writes, updates the header and the saved-project entry, and confirms.
+  void saveProject();
+  // The editor goes away: a pending autosave is written at once.
+  void tearDown();
+  // The gateway settings as currently edited: the gateway form's snapshot while it exists, else the
+  // project's own; none without a project.
+  std::optional<GatewaySeed> liveGatewaySettings() const;
+
+  // ---------------------------------------------------------------------------------------------
+  // Opening, creating and closing projects.
+  void loadSavedProjects();
+  void openProjectManager();
+  // Opens the entry's file; throws (with the user's message) and leaves the state unchanged on failure.
+  void handleProjectOpened(const ProjectEntry& entry);
+  // Opens the command-line file, or reports the failure for 5 s and shows the project manager.
+  void openStartupFile(const std::filesystem::path& file);
+  // Writes the new project's file and makes it the open project; sets the entry's file. Throws.
+  void handleProjectCreated(const ProjectWizardResult& result, ProjectEntry& entry);
+  // The project manager's close: no project, everything of it reset. Nothing is saved.
+  void handleCloseProject();
+
+  // ---------------------------------------------------------------------------------------------
+  // Engine settings callbacks: each replaces its record, then saves at once or autosaves by the
+  // engine's rule.
+  void updateNetworkIoGateway(NetworkIoGatewaySettings settings);
+  void updateNetworkMonitor(NetworkMonitorSettings settings);
+  void updateCan(CanSettings settings);
+  void updateBacnet(BacnetSettings settings);
+  void updateLogicStudio(LogicStudioSettings settings);
+  void updateFormulaEngine(FormulaEngineSettings settings);
+  void updateRuleGateway(RuleGatewaySettings settings);
+  void updateAutomation(AutomationSettings settings);
+  void updateHue(HueSettings settings);
+  void updateLutron(LutronSettings settings);
+  void updateIr(IrSettings settings);
+  void updateAppletv(AppleTvSettings settings);
+  void updatePowerFlowManager(PowerFlowManagerSettings settings);
+  void updateGridMeter(GridMeterSettings settings);
+  void updateAcManager(AcManagerSettings settings);
+  void updateGateController(GateControllerSettings settings);
+  void updateHistoryRecorder(HistoryRecorderSettings settings);
+  void updateValueStore(ValueStoreSettings settings);
+  void updateWaterTankPumpControl(WaterTankPumpControlSettings settings);
+  void updateDisplaySensors(DisplaySensorsSettings settings);
+  void updateMqttClient(MqttClientSettings settings);
+  void updateMqttBroker(MqttBrokerSettings settings);
+  void updateKnxEngine(const KnxEngineSettings::Changes& changes);
+  void updateZigbee(const ZigbeeSettings::Changes& changes);
+  void updateRs485(const SerialInterfaceSettings::Changes& changes);
+  void updateRs232(const SerialInterfaceSettings::Changes& changes);
+  void updateModbusTcp(const ModbusTcpSettings::Changes& changes);
+  void updateSipGateway(const SipGatewaySettings::Changes& changes);
+  void updateWateringManager(const WateringManagerSettings::Changes& changes);
+  void updateVoiceGateway(const VoiceGatewaySettings::Changes& changes);
+  void updateGensetManager(const GensetManagerSettings::Changes& changes);
+  void updateUpsManager(const UpsManagerSettings::Changes& changes);
+  void updateSolarManager(const SolarManagerSettings::Changes& changes);
+  void updateSwitchSchedule(const SwitchScheduleSettings::Changes& changes);
+  void updateSunTimesEvents(SunTimesEventsSettings settings);
+  void updateDefaultHvacSystemType(std::string type);
+  void updateKnxAddress(const std::string& address);
+  // Reads the addresses of an export text that the user chose (none: nothing happens).
+  void importKnxGroupAddresses(const std::optional<std::string>& exportText);
+  void clearKnxGroupAddresses();
+
+  // ---------------------------------------------------------------------------------------------
+  // Pages and panels.
+  const PanelSpec* activePanel() const;
+  const PageSpec* activePage() const;
+  std::vector<PageSpec> pagesForActivePanel() const;
+  // The objects the canvas shows, in drawing order; none without an active panel.
+  std::optional<NavigationPage> canvasPage() const;
+  static DesignSize designSizeFor(const PanelSpec& panel);
+  // True when objects may be placed; otherwise shows why for 3 s.
+  bool hasPageToPlaceObjects();
+  static std::string objectCountText(std::size_t count, const std::string& verb);
+
+  struct PageChanges {
+    std::optional<std::string> name;
+    std::optional<std::string> fontType;
+    std::optional<int> fontSize;
+    std::optional<bool> isPopup;
+    std::optional<int> popupSizePercent;
+  };
+  void createPage(const CreatePageResult& result);
+  void removePage(const std::string& pageId);
+  void updatePage(const std::string& pageId, const PageChanges& changes);
+  void removePanelContent(const std::string& panelId);
+  void updatePanelTheme(const std::string& panelId, const std::string& theme,
+                        std::optional<std::string> canvasColor = std::nullopt,
+                        std::optional<std::string> headerColor = std::nullopt,
+                        std::optional<std::string> fontColor = std::nullopt);
+  // The header bar's choices: a panel with its first page, or a page; the selected object is cleared.
+  void selectPanel(const std::string& panelId);
+  void selectPage(const std::string& pageId);
+
+  // ---------------------------------------------------------------------------------------------
+  // Adding, selecting, moving and updating objects.
+  void addObject(const std::string& type, QPointF dropPointGlobal);
+  // A screen point in design pixels of the page, or none when the canvas stage is not laid out.
+  std::optional<QPointF> canvasPositionForGlobal(QPointF global, DesignSize designSize) const;
+
+  const SmartObject* selectedObject() const;
+  std::vector<std::string> effectiveSelectedObjectIds() const;
+  SmartObjectList selectedObjectsInOrder() const;
+  // The canvas's plain tap: that object alone (none clears the selection).
+  void selectObject(const std::optional<std::string>& objectId);
+  void toggleMultiSelectObject(const std::string& objectId);
+  void selectGroup(const SmartObjectList& group);
+
+  double snapCoordinate(double value) const;
+  void moveObject(const std::string& objectId, double x, double y, bool snap = true);
+  void nudgeSelectedObject(double dx, double dy);
+
+  struct ObjectChanges {
+    std::optional<std::string> label;
+    std::optional<double> x;
+    std::optional<double> y;
+    std::optional<double> objectWidth;
+    std::optional<double> objectHeight;
+    std::optional<double> scale;
+    std::optional<Json> rawPatch;  // merged into the properties: adds or overwrites, never removes
+  };
+  void updateObject(const std::string& objectId, const ObjectChanges& changes);
+  void simulateSwitchTap(const std::string& objectId);
+
+  // ---------------------------------------------------------------------------------------------
+  // Clipboard, duplicate and delete.
+  void copySelectedObject();
+  void cutSelectedObject();
+  void pasteObject(std::optional<QPointF> dropPointGlobal, bool newLabels);
+  void duplicateSelectedObject();
+  void removeSelectedObject();
+  static QPointF groupTopLeft(const SmartObjectList& objects);
+  SmartObjectList cloneObjectGroup(const SmartObjectList& objects, std::optional<DesignSize> designSize,
+                                   const std::string& pageId, bool newLabels, QPointF target);
+  std::string buildPastedLabel(const std::string& label, const std::vector<std::string>& batchLabels) const;
+
+  // ---------------------------------------------------------------------------------------------
+  // Undo and redo (snapshots of the object list, 80 deep).
+  static constexpr std::size_t kHistoryDepth = 80;
+  void pushUndoSnapshot();
+  void undo();
+  void redo();
+
+  // ---------------------------------------------------------------------------------------------
+  // Arrange, align, distribute and layer actions.
+  void handleArrangeAction(const std::string& key);
+  void applyLayerAction(const std::string& key);
+  void applyArrangeAction(const std::string& key);
+  void centerSelectionOnCanvas(bool horizontal);
+
+  // ---------------------------------------------------------------------------------------------
+  // The window.
+  // A splitter drag step: the inspector column takes the movement, clamped to the window width.
+  void dragSplitter(double dx, double windowWidth);
+  // Selects an object from the project tree or the KNX check and shows its panel and page.
+  // Returns true when the object exists (the window then scrolls it into view).
+  bool handleObjectSelectedFromTree(const std::string& objectId);
+
   // The handle of an object's frame, made on the first request.
   std::shared_ptr<ObjectFrameKey> objectKey(const std::string& objectId);
 
@@ -99,6 +289,13 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   void closeProject();
 
  private:
+  // Writes a pending autosave of the project that is open now (before another project replaces it).
+  void flushPendingAutosave();
+  // The saved-project entry of a project file (throws when the file cannot be read as a project).
+  static ProjectEntry entryForFile(const std::filesystem::path& file);
+
+  // ---- Helpers of the page and object operations (declared below this line only) ----
+
   // What creating and closing share: the project's lists emptied, nothing active or selected, every
   // engine holder at its default, the KNX group names and the custom clipart emptied.
   void resetProjectContent();

@@ -6,21 +6,12 @@
 #include <QDialog>
 
 #include "app/AppExport.h"
+#include "models/CreatePageResult.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace orbisane::views {
-
-// What the create-page dialog hands back: the values of a new page or popup of the active panel.
-struct CreatePageResult {
-  std::string name;  // trimmed, never empty
-  std::string fontType;
-  int fontSize = 16;  // 10 .. 32
-  bool isPopup = false;
-  int popupSizePercent = 70;  // 30 .. 100; 70 for a page
-  bool operator==(const CreatePageResult&) const = default;
-};
 
 // The small modal dialog that names a new page or popup and chooses its font and popup size. It only
 // collects values; an empty name keeps it open without a message.

@@ -8,8 +8,8 @@
 
 #include "views/CreatePageDialog.h"
 
+using orbisane::CreatePageResult;
 using orbisane::views::CreatePageDialog;
-using orbisane::views::CreatePageResult;
 
 namespace {
 

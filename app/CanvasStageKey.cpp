@@ -1,0 +1,10 @@
+#include "app/CanvasStageKey.h"
+
+namespace orbisane::app {
+
+CanvasStageKey& canvasStageKey() {
+  static CanvasStageKey key;
+  return key;
+}
+
+}  // namespace orbisane::app
