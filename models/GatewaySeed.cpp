@@ -1,9 +1,56 @@
 #include "models/GatewaySeed.h"
 
+#include <openssl/rand.h>
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 #include "models/ProjectWizardResult.h"
 #include "utils/JsonRead.h"
+#include "utils/Pbkdf2.h"
 
 namespace orbisane {
+
+namespace {
+
+// Letters and digits that cannot be mistaken for one another when read aloud or typed into a phone.
+constexpr std::string_view kReadableAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+constexpr std::size_t kSipPasswordLength = 12;
+
+// A SIP password from the cryptographic generator, for a user who was given none.
+std::string randomSipPassword() {
+  // Bytes at or above the largest multiple of the alphabet's size are dropped, so that every
+  // character is equally likely.
+  const std::size_t usable = 256 - 256 % kReadableAlphabet.size();
+  std::string password;
+  while (password.size() < kSipPasswordLength) {
+    std::array<unsigned char, 32> random{};
+    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
+      throw std::runtime_error("Could not generate a SIP password: no random bytes.");
+    }
+    for (const unsigned char byte : random) {
+      if (byte >= usable || password.size() == kSipPasswordLength) continue;
+      password += kReadableAlphabet[byte % kReadableAlphabet.size()];
+    }
+  }
+  return password;
+}
+
+// A password or PIN goes into the project file as its salted hash ("<key>Algo", "<key>Hash",
+// "<key>Salt"), never as typed; an empty one stays an empty text under its own key.
+void putSecret(Json& user, const std::string& key, const std::string& secret) {
+  if (secret.empty()) {
+    user[key] = "";
+    return;
+  }
+  const SecretHash hashed = hashProjectUserSecret(secret);
+  user[key + "Algo"] = hashed.algorithm;
+  user[key + "Hash"] = hashed.hash;
+  user[key + "Salt"] = hashed.salt;
+}
+
+}  // namespace
 
 GatewaySeed GatewaySeed::fromJson(const Json& map) {
   const JsonFields f(map);
@@ -24,9 +71,7 @@ GatewaySeed GatewaySeed::fromJson(const Json& map) {
   g.deployToken = f.text("deployToken");
   if (const Json* users = f.list("users")) {
     for (const Json& user : *users) {
-      if (!user.is_object()) {
-        throw JsonTypeError("Every entry of \"users\" must be an object, not " + jsonKindName(user) + ".");
-      }
+      requireObjectEntry(user, "users");
       g.users.push_back(user);
     }
   }
@@ -72,10 +117,10 @@ GatewaySeed GatewaySeed::fromWizard(const ProjectWizardResult& r) {
     Json user = Json::object();
     user["username"] = r.username;
     user["displayName"] = r.displayName;
-    user["password"] = r.password;
-    user["pin"] = "";
+    putSecret(user, "password", r.password);
+    putSecret(user, "pin", "");
     user["sipExtension"] = r.sipExtension;
-    user["sipPassword"] = r.sipPassword.empty() ? r.sipExtension : r.sipPassword;
+    user["sipPassword"] = r.sipPassword.empty() ? randomSipPassword() : r.sipPassword;
     user["idleReturnEnabled"] = r.idleReturnEnabled;
     user["idleSeconds"] = r.idleSeconds;
     user["returnPage"] = "";

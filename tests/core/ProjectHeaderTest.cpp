@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "models/ActiveProject.h"
 #include "models/GatewaySeed.h"
 #include "models/ProjectUser.h"
 #include "models/ProjectWizardResult.h"
 #include "utils/JsonRead.h"
+#include "utils/Pbkdf2.h"
 
 using namespace orbisane;
 
@@ -80,10 +83,43 @@ TEST(GatewaySeed, FromWizard) {
   EXPECT_EQ(g.publicIp, "");
   EXPECT_EQ(g.deployToken, "");
   ASSERT_EQ(g.users.size(), 1u);
-  EXPECT_EQ(
-      g.users[0].dump(),
-      R"({"username":"maya","displayName":"Maya","password":"secret","pin":"","sipExtension":"101","sipPassword":"101","idleReturnEnabled":true,"idleSeconds":-5,"returnPage":""})");
-  EXPECT_EQ(projectUserId(g.users[0]), "maya");
+  const Json& user = g.users[0];
+  std::vector<std::string> keys;
+  for (const auto& item : user.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"username", "displayName", "passwordAlgo", "passwordHash",
+                                            "passwordSalt", "pin", "sipExtension", "sipPassword",
+                                            "idleReturnEnabled", "idleSeconds", "returnPage"}));
+  EXPECT_EQ(user["username"], "maya");
+  EXPECT_EQ(user["displayName"], "Maya");
+  EXPECT_EQ(user["pin"], "");
+  EXPECT_EQ(user["sipExtension"], "101");
+  EXPECT_EQ(user["idleReturnEnabled"], true);
+  EXPECT_EQ(user["idleSeconds"], -5);
+  EXPECT_EQ(user["returnPage"], "");
+  EXPECT_EQ(projectUserId(user), "maya");
+}
+
+TEST(GatewaySeed, WizardPasswordIsStoredAsItsSaltedHashOnly) {
+  const Json user = GatewaySeed::fromWizard(wizardResult()).users.at(0);
+  EXPECT_FALSE(user.contains("password"));
+  EXPECT_EQ(user["passwordAlgo"], "pbkdf2");
+  const std::string salt = user["passwordSalt"].get<std::string>();
+  EXPECT_EQ(user["passwordHash"], pbkdf2HmacSha256Hex("secret", salt));
+  EXPECT_EQ(user.dump().find("secret"), std::string::npos);
+  // A fresh salt each time: two projects with the same password do not share a hash.
+  EXPECT_NE(GatewaySeed::fromWizard(wizardResult()).users.at(0)["passwordSalt"], salt);
+}
+
+TEST(GatewaySeed, WizardSipPasswordIsRandomWhenNoneIsTyped) {
+  const std::string first = GatewaySeed::fromWizard(wizardResult()).users.at(0)["sipPassword"];
+  const std::string second = GatewaySeed::fromWizard(wizardResult()).users.at(0)["sipPassword"];
+  EXPECT_EQ(first.size(), 12u);
+  EXPECT_NE(first, "101");
+  EXPECT_NE(first, second);
+  for (const char c : first) {
+    EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << c;
+    EXPECT_EQ(std::string_view("0O1lIo").find(c), std::string_view::npos) << c;  // none to mistake
+  }
 }
 
 TEST(GatewaySeed, WizardLocationAndUsersEdgeCases) {
@@ -136,7 +172,15 @@ TEST(ActiveProject, FromWizard) {
   EXPECT_EQ(p.ownerEmail, "maya@example.org");
   EXPECT_EQ(p.ownerAddress, "Palm Road 3");
   EXPECT_EQ(p.ownerCity, "Dubai");
-  EXPECT_EQ(p.gateway, GatewaySeed::fromWizard(wizardResult()));
+  // The gateway settings are GatewaySeed::fromWizard's; its user differs from call to call only in
+  // the fresh salt and the generated SIP password.
+  GatewaySeed expected = GatewaySeed::fromWizard(wizardResult());
+  GatewaySeed actual = p.gateway;
+  ASSERT_EQ(actual.users.size(), 1u);
+  for (GatewaySeed* g : {&expected, &actual}) {
+    for (const char* key : {"passwordHash", "passwordSalt", "sipPassword"}) g->users[0].erase(key);
+  }
+  EXPECT_EQ(actual, expected);
   EXPECT_EQ(p.file, std::filesystem::path("/x/villa-rosa.orbix"));
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/WizardGeography.h"
+#include "models/ProjectWizardResult.h"
+
+namespace orbisane {
+
+// The five steps of the new-project wizard, in order.
+enum class WizardStep { project = 0, owner = 1, connectivity = 2, location = 3, appUser = 4 };
+
+inline constexpr int kWizardStepCount = 5;
+
+// The wizard's fields as the user has typed and chosen them, with the values a new wizard starts with.
+// Texts are kept as typed; the result trims them.
+struct ProjectWizardForm {
+  std::string projectName = "New Project";
+  std::string comments;
+  std::string ownerName;
+  std::string email;
+  std::string address;
+  const WizardCountry* country = &defaultWizardCountry();  // always one
+  const WizardCity* city = nullptr;                        // one of country's cities, or none
+  std::string localIp;
+  std::string clientConnection = "Local";
+  std::string latitude;
+  std::string longitude;
+  std::string timezone = "Asia/Dubai";
+  bool timeServerEnabled = true;
+  std::string username = "android";
+  std::string displayName = "Android Panel";
+  std::string password;
+  std::string sipExtension = "1001";
+  std::string sipPin;
+  std::string idleSeconds = "60";
+  bool idleReturnEnabled = true;
+
+  // Another country: no city chosen any more; coordinates and time zone stay as they are.
+  void chooseCountry(const WizardCountry& chosen);
+  // A city of the chosen country: its coordinates written with four decimals; the time zone stays.
+  void chooseCity(const WizardCity& chosen);
+};
+
+// The four client connections, each its own label.
+inline constexpr std::string_view kClientConnections[] = {"Local", "Local + Remote", "Cloud",
+                                                          "Local + Cloud"};
+inline constexpr std::string_view kRemoteClientConnection = "Local + Remote";
+
+// One or more characters that are neither "@" nor white space, "@", such characters, ".", such
+// characters, and nothing else. The text between "@" and the last dot may hold dots of its own.
+bool isValidEmail(std::string_view email);
+
+// The message of the first check of the step that fails, or none. Only the project and owner steps
+// have checks.
+std::optional<std::string> wizardStepError(const ProjectWizardForm& form, WizardStep step);
+
+// Where a step change ends: the step shown afterwards and the message of a failed check, if any.
+struct WizardStepChange {
+  int step = 0;
+  std::optional<std::string> error;
+};
+
+// A click on a step header: a later step needs every step before it to pass, checked from the first;
+// the current or an earlier step is shown without any check.
+WizardStepChange changeWizardStep(const ProjectWizardForm& form, int current, int target);
+
+// "Next": the current step must pass; never beyond the last step.
+WizardStepChange nextWizardStep(const ProjectWizardForm& form, int current);
+
+// "Finish": the project and owner steps must pass, then an app user needs a password of at least
+// four characters (counted as typed). None when the wizard may close with its result.
+std::optional<std::string> wizardFinishError(const ProjectWizardForm& form);
+
+// The result of a finished wizard: texts trimmed where the record says so, the idle seconds read as
+// a whole number (60 when the text is not one).
+ProjectWizardResult wizardResultOf(const ProjectWizardForm& form);
+
+}  // namespace orbisane

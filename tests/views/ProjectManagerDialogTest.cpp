@@ -1,0 +1,472 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "models/ActiveProject.h"
+#include "models/ProjectListRules.h"
+#include "services/ProjectFileService.h"
+#include "support/TempHome.h"
+#include "views/ProjectManagerDialog.h"
+#include "views/ProjectManagerTestSupport.h"
+
+using namespace orbisane;
+using namespace orbisane::testing;
+using orbisane::views::ProjectManagerCallbacks;
+using orbisane::views::ProjectManagerDialog;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProjectManagerDialogTest : public ::testing::Test {
+ protected:
+  ProjectEntry addSaved(const std::string& name, const std::string& owner = {},
+                        const std::string& email = {}) {
+    const Json project = {
+        {"name", name}, {"ownerName", owner}, {"ownerEmail", email}, {"notes", "of " + name}};
+    const fs::path file = ProjectFileService::save(project, name);
+    projects.push_back({name, owner, email, std::chrono::system_clock::now(), file});
+    return projects.back();
+  }
+
+  ProjectManagerCallbacks callbacks() {
+    return {
+        [this](const ProjectWizardResult& result, ProjectEntry& entry) {
+          // What the editor does with a new project: write its header and make it the open one.
+          created.push_back(result);
+          const ActiveProject header = ActiveProject::fromWizard(result, {});
+          entry.file = ProjectFileService::save(header.toJson(header.gateway), result.projectName);
+        },
+        [this](const ProjectEntry& entry) {
+          if (failOpening) throw std::runtime_error("boom");
+          opened.push_back(entry);
+        },
+        [this] { ++closed; },
+        [this] { ++gatewayDialogs; },
+    };
+  }
+
+  std::unique_ptr<ProjectManagerDialog> showDialog(std::optional<fs::path> activeProjectPath = std::nullopt) {
+    auto dialog = std::make_unique<ProjectManagerDialog>(projects, std::move(activeProjectPath), callbacks());
+    dialog->show();
+    return dialog;
+  }
+
+  static QAbstractButton* button(const QWidget& dialog, const QString& label) {
+    for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+      if (button->text() == label) return button;
+    }
+    ADD_FAILURE() << "no button " << label.toStdString();
+    return nullptr;
+  }
+
+  static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(20, 20)); }
+
+  static void clickCard(const QWidget& dialog, const std::string& name) {
+    click(child<QWidget>(dialog, QString::fromStdString("project-card-" + name)));
+  }
+
+  // The names of the cards shown, in list order.
+  static std::vector<std::string> cardNames(const QWidget& dialog) {
+    QApplication::processEvents();  // new cards show from the event loop
+    std::vector<std::string> names;
+    for (const QWidget* card : dialog.findChildren<QWidget*>(QRegularExpression("^project-card-"))) {
+      if (!card->isHidden()) names.push_back(card->objectName().mid(13).toStdString());
+    }
+    return names;
+  }
+
+  std::set<std::string> filesInProjectsFolder() const {
+    std::set<std::string> names;
+    for (const auto& item : fs::directory_iterator(home.projectsFolder()))
+      names.insert(item.path().filename());
+    return names;
+  }
+
+  TempHome home;
+  std::vector<ProjectEntry> projects;
+  std::vector<ProjectWizardResult> created;
+  std::vector<ProjectEntry> opened;
+  bool failOpening = false;
+  int closed = 0;
+  int gatewayDialogs = 0;
+};
+
+TEST_F(ProjectManagerDialogTest, EmptyListSaysHowToStart) {
+  const auto dialog = showDialog();
+  EXPECT_EQ(dialog->size(), QSize(1160, 680));
+  EXPECT_EQ(child<QLabel>(*dialog, "project-manager-empty-text")->text(),
+            "No projects yet - create or open one to get started.");
+  EXPECT_EQ(child<QLabel>(*dialog, "project-manager-projects-path")->text().toStdString(),
+            ProjectFileService::projectsDirectory().string());
+  for (const char* label : {"Open", "Close Project", "Rename", "Export", "Clone", "Remove"}) {
+    EXPECT_FALSE(button(*dialog, label)->isEnabled()) << label;
+  }
+  for (const char* label : {"Create New", "Import", "From Gateway"}) {
+    EXPECT_TRUE(button(*dialog, label)->isEnabled()) << label;
+  }
+}
+
+TEST_F(ProjectManagerDialogTest, SearchFiltersByNameAndTheSelectionSurvivesIt) {
+  addSaved("Villa Rosa");
+  addSaved("Office Tower");
+  addSaved("Beach Villa");
+  const auto dialog = showDialog();
+  auto* search = child<QLineEdit>(*dialog, "project-manager-search-field");
+  EXPECT_EQ(search->placeholderText(), "Search Projects....");
+
+  struct Case {
+    const char* search;
+    std::vector<std::string> cards;
+  };
+  const Case cases[] = {
+      {"", {"Villa Rosa", "Office Tower", "Beach Villa"}},
+      {"   ", {"Villa Rosa", "Office Tower", "Beach Villa"}},
+      {" VILLA ", {"Villa Rosa", "Beach Villa"}},
+      {"tower", {"Office Tower"}},
+      {"zzz", {}},
+  };
+  for (const Case& c : cases) {
+    search->setText(c.search);
+    EXPECT_EQ(cardNames(*dialog), c.cards) << c.search;
+    if (c.cards.empty()) {
+      EXPECT_EQ(child<QLabel>(*dialog, "project-manager-empty-text")->text(),
+                "No projects match your search.");
+    }
+  }
+
+  search->clear();
+  clickCard(*dialog, "Office Tower");
+  EXPECT_EQ(dialog->selectedIndex(), 1u);
+  search->setText("villa");  // hides the selected card
+  EXPECT_EQ(dialog->selectedIndex(), 1u);
+  EXPECT_TRUE(button(*dialog, "Rename")->isEnabled());
+  search->clear();
+  EXPECT_EQ(dialog->selectedIndex(), 1u);
+}
+
+TEST_F(ProjectManagerDialogTest, CardsShowOwnerTimeAndFileSize) {
+  const ProjectEntry villa = addSaved("Villa Rosa", "Maya", "maya@example.org");
+  projects.push_back(
+      {"Ghost", "", "", std::chrono::system_clock::now(), home.projectsFolder() / "gone.orbix"});
+  projects.push_back({"Draft", "", "draft@example.org", std::chrono::system_clock::now(), std::nullopt});
+  const auto dialog = showDialog();
+
+  auto texts = [&dialog](const std::string& name) {
+    QStringList lines;
+    for (const auto* label :
+         child<QWidget>(*dialog, QString::fromStdString("project-card-" + name))->findChildren<QLabel*>()) {
+      lines << label->text();
+    }
+    return lines;
+  };
+  const QString sizeText = QString::fromStdString(
+      "File Size : " + formatFileSize(static_cast<std::int64_t>(fs::file_size(*villa.file))));
+  EXPECT_EQ(
+      texts("Villa Rosa"),
+      (QStringList{"", "Villa Rosa", "Project", "Maya / maya@example.org",
+                   QString::fromStdString("Last Updated : " + formatTimestamp(villa.modified)), sizeText}));
+  EXPECT_EQ(child<QLabel>(*dialog, "project-file-size-Villa Rosa")->text(), sizeText);
+  EXPECT_EQ(dialog->findChild<QLabel*>("project-file-size-Ghost"), nullptr);
+  EXPECT_EQ(dialog->findChild<QLabel*>("project-file-size-Draft"), nullptr);
+  EXPECT_TRUE(texts("Ghost").contains("No owner"));
+  EXPECT_TRUE(texts("Draft").contains("No owner / draft@example.org"));
+}
+
+TEST_F(ProjectManagerDialogTest, RenameNeverOverwritesAnotherProjectsFile) {
+  struct Case {
+    const char* newName;
+    const char* fileAfter;
+    std::set<std::string> filesAfter;
+  };
+  const Case cases[] = {
+      // The other project keeps its file; the renamed one takes a free file and its old file and
+      // backup go.
+      {"Villa Rosa", "villa-rosa-2.orbix", {"villa-rosa.orbix", "villa-rosa-2.orbix"}},
+      // The same file name: written in place, nothing deleted.
+      {"OFFICE!", "office.orbix", {"villa-rosa.orbix", "office.orbix", "office.orbix.bak"}},
+      {"Garden House", "garden-house.orbix", {"villa-rosa.orbix", "garden-house.orbix"}},
+  };
+  for (const Case& c : cases) {
+    projects.clear();
+    fs::remove_all(home.projectsFolder());
+    const fs::path villaFile = *addSaved("Villa Rosa", "Maya").file;
+    const ProjectEntry office = addSaved("Office");
+    ProjectFileService::save(ProjectFileService::load(*office.file), "Office",
+                             office.file);  // makes a backup
+    const std::string villaBytes = fileBytes(villaFile);
+    const auto dialog = showDialog();
+
+    clickCard(*dialog, "Office");
+    answerPrompt(c.newName);
+    click(button(*dialog, "Rename"));
+
+    EXPECT_EQ(fileBytes(villaFile), villaBytes) << c.newName;
+    EXPECT_EQ(projects[0].name, "Villa Rosa");
+    EXPECT_EQ(projects[1].name, c.newName);
+    ASSERT_TRUE(projects[1].file.has_value());
+    EXPECT_EQ(projects[1].file->filename(), c.fileAfter) << c.newName;
+    EXPECT_EQ(ProjectFileService::load(*projects[1].file)["name"], c.newName);
+    EXPECT_EQ(ProjectFileService::load(*projects[1].file)["notes"], "of Office");
+    EXPECT_EQ(filesInProjectsFolder(), c.filesAfter) << c.newName;
+    EXPECT_TRUE(opened.empty());  // not the open project: the editor is left alone
+    EXPECT_TRUE(dialog->isVisible());
+  }
+}
+
+TEST_F(ProjectManagerDialogTest, RenamingTheOpenProjectReopensItFromItsNewFile) {
+  const fs::path oldFile = *addSaved("Office").file;
+  const auto dialog = showDialog(oldFile);
+  clickCard(*dialog, "Office");
+  answerPrompt("  Head Office ");
+  click(button(*dialog, "Rename"));
+
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].name, "Head Office");
+  EXPECT_EQ(opened[0].file, home.projectsFolder() / "head-office.orbix");
+  EXPECT_FALSE(fs::exists(oldFile));
+  EXPECT_TRUE(dialog->isVisible());
+
+  // The dialog now knows the new file as the open one: removing it closes the project.
+  onNextDialog("confirm-dialog", [](QDialog& confirm) { click(button(confirm, "Remove")); });
+  click(button(*dialog, "Remove"));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(projects.empty());
+  EXPECT_TRUE(filesInProjectsFolder().empty());
+  EXPECT_FALSE(button(*dialog, "Close Project")->isEnabled());
+}
+
+TEST_F(ProjectManagerDialogTest, ImportOfABrokenFileShowsTheErrorAndAddsNothing) {
+  addSaved("Villa Rosa");
+  struct Case {
+    const char* file;
+    std::optional<std::string> bytes;  // none: no file at the path
+    const char* message;
+  };
+  const Case cases[] = {
+      {"broken.orbix", "{ this is not json", "Could not import project file: Project file is not valid JSON"},
+      {"other.orbix", R"({"schema":"something-else","version":1,"project":{}})",
+       "Could not import project file: Unsupported Orbisane Configurator project file."},
+      {"named.orbix", R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{"name":7}})",
+       "Could not import project file: "},
+      {"missing.orbix", std::nullopt, "File not found: "},
+  };
+  const std::set<std::string> filesBefore = filesInProjectsFolder();
+  for (const Case& c : cases) {
+    const fs::path path = home.path() / "Downloads" / c.file;
+    if (c.bytes) writeBytes(path, *c.bytes);
+    const auto dialog = showDialog();
+    answerPrompt(QString::fromStdString("  " + path.string() + " "));
+    click(button(*dialog, "Import"));
+
+    EXPECT_TRUE(shownMessage(*dialog, "project-manager-message").startsWith(c.message))
+        << shownMessage(*dialog, "project-manager-message").toStdString();
+    if (!c.bytes)
+      EXPECT_EQ(shownMessage(*dialog, "project-manager-message").toStdString(),
+                "File not found: " + path.string());
+    EXPECT_EQ(projects.size(), 1u) << c.file;
+    EXPECT_EQ(filesInProjectsFolder(), filesBefore) << c.file;
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(dialog->isVisible());
+  }
+}
+
+TEST_F(ProjectManagerDialogTest, ImportWritesANewFileAndOpensIt) {
+  // An earlier import already holds imported-project.orbix: it stays as it is.
+  const fs::path earlier = *addSaved("Imported project").file;
+  const std::string earlierBytes = fileBytes(earlier);
+  const fs::path path = home.path() / "Downloads" / "house.orbix";
+  writeBytes(
+      path,
+      R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{"name":"  ","ownerName":"Lea"}})");
+  const auto dialog = showDialog();
+  answerPrompt(QString::fromStdString(path.string()));
+  click(button(*dialog, "Import"));
+
+  ASSERT_EQ(projects.size(), 2u);
+  EXPECT_EQ(projects[1].name, "Imported project");
+  EXPECT_EQ(projects[1].ownerName, "Lea");
+  EXPECT_EQ(projects[1].file, home.projectsFolder() / "imported-project-2.orbix");
+  EXPECT_EQ(ProjectFileService::load(*projects[1].file)["name"], "  ");  // the map is written unchanged
+  EXPECT_EQ(fileBytes(earlier), earlierBytes);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], projects[1]);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(ProjectManagerDialogTest, ExportCopiesTheFileByteForByte) {
+  addSaved("Villa Rosa");
+  const ProjectEntry house = addSaved("My House");
+  const auto dialog = showDialog();
+  clickCard(*dialog, "My House");
+
+  onNextDialog("project-manager-name-dialog", [](QDialog& prompt) {
+    auto* field = child<QLineEdit>(prompt, "project-manager-name-field");
+    const fs::path suggested = ProjectFileService::projectsDirectory() / "my-house-export.orbix";
+    EXPECT_EQ(field->text().toStdString(), suggested.string());
+    EXPECT_EQ(field->placeholderText(), "Destination file path");
+    QTest::keyClick(field, Qt::Key_Escape);
+  });
+  click(button(*dialog, "Export"));
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message"), "");
+
+  const fs::path destination = home.path() / "USB" / "handover" / "house.orbix";
+  writeBytes(destination, "an older export");
+  answerPrompt(QString::fromStdString(destination.string()));
+  click(button(*dialog, "Export"));
+  EXPECT_EQ(fileBytes(destination), fileBytes(*house.file));
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message").toStdString(),
+            "Exported to " + destination.string());
+
+  // Another project's file is never the target of an export.
+  const std::string villaBytes = fileBytes(*projects[0].file);
+  answerPrompt(QString::fromStdString(projects[0].file->string()));
+  click(button(*dialog, "Export"));
+  EXPECT_EQ(fileBytes(*projects[0].file), villaBytes);
+  EXPECT_TRUE(shownMessage(*dialog, "project-manager-message").startsWith("Could not export project: "));
+}
+
+TEST_F(ProjectManagerDialogTest, CloneWritesACopyUnderTheNewName) {
+  const ProjectEntry office = addSaved("Office", "Karim", "karim@example.org");
+  const auto dialog = showDialog();
+  clickCard(*dialog, "Office");
+  onNextDialog("project-manager-name-dialog", [](QDialog& prompt) {
+    auto* field = child<QLineEdit>(prompt, "project-manager-name-field");
+    EXPECT_EQ(field->text(), "Office copy");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  click(button(*dialog, "Clone"));
+
+  ASSERT_EQ(projects.size(), 2u);
+  EXPECT_EQ(projects[1].name, "Office copy");
+  EXPECT_EQ(projects[1].ownerEmail, "karim@example.org");
+  EXPECT_EQ(ProjectFileService::load(*projects[1].file)["name"], "Office copy");
+  EXPECT_EQ(ProjectFileService::load(*projects[1].file)["notes"], "of Office");
+  EXPECT_EQ(dialog->selectedIndex(), 1u);
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message"), "Cloned as \"Office copy\".");
+  EXPECT_EQ(cardNames(*dialog), (std::vector<std::string>{"Office", "Office copy"}));
+}
+
+TEST_F(ProjectManagerDialogTest, OpenHandsTheEntryToTheEditorOrSaysWhyNot) {
+  addSaved("Villa Rosa");
+  projects.push_back({"Draft", "", "", std::chrono::system_clock::now(), std::nullopt});
+  const auto dialog = showDialog();
+
+  clickCard(*dialog, "Draft");
+  click(button(*dialog, "Open"));
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message"), "\"Draft\" has no saved file to open yet.");
+
+  failOpening = true;
+  QTest::mouseDClick(child<QWidget>(*dialog, "project-card-Villa Rosa"), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message"), "Could not open \"Villa Rosa\": boom");
+  EXPECT_TRUE(dialog->isVisible());
+
+  failOpening = false;
+  QTest::mouseDClick(child<QWidget>(*dialog, "project-card-Villa Rosa"), Qt::LeftButton, {}, QPoint(20, 20));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].name, "Villa Rosa");
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(ProjectManagerDialogTest, CloseProjectAsksFirstAndFromGatewayClosesBeforeItCalls) {
+  const fs::path file = *addSaved("Villa Rosa").file;
+  const auto dialog = showDialog(file);
+  onNextDialog("confirm-dialog", [](QDialog& confirm) { click(button(confirm, "Cancel")); });
+  click(button(*dialog, "Close Project"));
+  EXPECT_EQ(closed, 0);
+
+  onNextDialog("confirm-dialog", [](QDialog& confirm) {
+    EXPECT_EQ(confirm.windowTitle(), "Close current project?");
+    click(button(confirm, "Close Project"));
+  });
+  click(button(*dialog, "Close Project"));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(fs::exists(file));
+
+  click(button(*dialog, "From Gateway"));
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(gatewayDialogs, 0);  // only once the dialog's own loop has ended
+  QApplication::processEvents();
+  EXPECT_EQ(gatewayDialogs, 1);
+}
+
+TEST_F(ProjectManagerDialogTest, AClickOutsideClosesTheDialog) {
+  QWidget editor;
+  editor.setGeometry(0, 0, 1280, 720);
+  editor.show();
+  ProjectManagerDialog dialog(projects, std::nullopt, callbacks(), &editor);
+  dialog.show();
+  QWidget* barrier = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return (barrier = dialog.findChild<QWidget*>("outside-click-barrier")) && barrier->isVisible();
+  }));
+  EXPECT_TRUE(barrier->mask().contains(QPoint(5, 5)));
+  EXPECT_FALSE(barrier->mask().contains(dialog.geometry().center() - barrier->geometry().topLeft()));
+  QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ProjectManagerDialogTest, CreateNewWritesTheWizardsProjectIntoTheProjectsFolder) {
+  const auto dialog = showDialog();
+  onNextDialog("project-wizard-dialog", [](QDialog& wizard) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    child<QLineEdit>(wizard, "project-wizard-project-name-field")->setText("  Villa Rosa ");
+    child<QLineEdit>(wizard, "project-wizard-owner-name-field")->setText("Maya");
+    child<QLineEdit>(wizard, "project-wizard-owner-email-field")->setText("maya@example.org");
+    click(child<QWidget>(wizard, "project-wizard-step-1"));
+    auto* country = child<QLineEdit>(wizard, "project-wizard-country-input");
+    country->clear();
+    country->setFocus();
+    QTest::keyClicks(country, "kingdom");
+    QTest::keyClick(country, Qt::Key_Return);
+    auto* city = child<QLineEdit>(wizard, "project-wizard-city-input");
+    city->setFocus();
+    QTest::keyClicks(city, "man");
+    QTest::keyClick(city, Qt::Key_Return);
+    click(child<QWidget>(wizard, "project-wizard-step-4"));
+    child<QLineEdit>(wizard, "project-wizard-app-password-field")->setText("s3cret");
+    QTest::mouseClick(button(wizard, "Finish"), Qt::LeftButton);
+    if (wizard.isVisible()) {
+      ADD_FAILURE() << "the wizard stayed open: "
+                    << shownMessage(wizard, "project-wizard-message").toStdString();
+      wizard.reject();
+    }
+  });
+  click(button(*dialog, "Create New"));
+
+  EXPECT_FALSE(dialog->isVisible());
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(projects[0].name, "Villa Rosa");
+  EXPECT_EQ(projects[0].ownerName, "Maya");
+  EXPECT_EQ(projects[0].ownerEmail, "maya@example.org");
+  ASSERT_TRUE(projects[0].file.has_value());
+  EXPECT_EQ(projects[0].file->parent_path(), home.projectsFolder());
+
+  const Json saved = ProjectFileService::load(*projects[0].file);
+  EXPECT_EQ(saved["name"], "Villa Rosa");
+  EXPECT_EQ(saved["ownerCountry"], "United Kingdom");
+  EXPECT_EQ(saved["ownerCity"], "Manchester");
+  const Json& gateway = saved["gateway"];
+  EXPECT_EQ(gateway["location"], "Manchester, United Kingdom");
+  EXPECT_EQ(gateway["latitude"], "53.4808");
+  EXPECT_EQ(gateway["longitude"], "-2.2426");
+  EXPECT_EQ(gateway["timezone"], "Asia/Dubai");
+  const Json& user = gateway["users"].at(0);
+  EXPECT_EQ(user["username"], "android");
+  EXPECT_FALSE(user.contains("password"));
+  EXPECT_EQ(user["passwordAlgo"], "pbkdf2");
+  EXPECT_NE(user["sipPassword"], "1001");
+  EXPECT_EQ(fileBytes(*projects[0].file).find("s3cret"), std::string::npos);
+}
+
+}  // namespace

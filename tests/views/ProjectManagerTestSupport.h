@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+// Helpers for driving the project manager and the wizard, whose prompts run modal event loops.
+namespace orbisane::testing {
+
+// Runs the action on the dialog with that object name as soon as it is shown: the modal loop of the
+// dialog that shows it keeps the test's events going. Gives up after five seconds.
+inline void onNextDialog(const QString& objectName, std::function<void(QDialog&)> action) {
+  auto* timer = new QTimer;
+  auto* waited = new int(0);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, waited, objectName, action = std::move(action)] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(window);
+      if (dialog == nullptr || !dialog->isVisible() || dialog->objectName() != objectName) continue;
+      timer->stop();
+      timer->deleteLater();
+      delete waited;
+      action(*dialog);
+      return;
+    }
+    if (++*waited > 500) {
+      ADD_FAILURE() << "no dialog " << objectName.toStdString() << " was shown";
+      timer->stop();
+      timer->deleteLater();
+      delete waited;
+    }
+  });
+  timer->start();
+}
+
+// Types the text into the project manager's prompt and confirms it with Enter.
+inline void answerPrompt(const QString& text) {
+  onNextDialog("project-manager-name-dialog", [text](QDialog& prompt) {
+    auto* field = prompt.findChild<QLineEdit*>("project-manager-name-field");
+    ASSERT_NE(field, nullptr);
+    field->setText(text);
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+}
+
+template <typename T>
+T* child(const QWidget& parent, const QString& name) {
+  T* widget = parent.findChild<T*>(name);
+  EXPECT_NE(widget, nullptr) << name.toStdString();
+  return widget;
+}
+
+inline QString shownMessage(const QWidget& dialog, const char* name) {
+  const auto* bar = dialog.findChild<QLabel*>(name);
+  return bar != nullptr && bar->isVisible() ? bar->text() : QString();
+}
+
+inline std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace orbisane::testing

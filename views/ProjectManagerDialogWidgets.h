@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLabel>
+
+class QDialog;
+class QIcon;
+class QPainter;
+class QTimer;
+
+// The small widgets that the project manager, its prompts and the new-project wizard share: drawn line
+// icons, the hero picture, the brand mark, the transient message bar, the barrier that closes a
+// dialog on a click outside it, and the destructive confirmation.
+namespace orbisane::views {
+
+enum class LineIcon {
+  plus,
+  openFolder,
+  cancel,
+  pencil,
+  downloadToFile,
+  uploadFromFile,
+  cloudDownload,
+  copy,
+  bin,
+  house,
+  search,
+  close,
+  document,
+  networkPort,
+  clipboard,
+};
+
+// Draws the icon as strokes into the box (designed on a 24 x 24 grid).
+void paintLineIcon(QPainter& painter, LineIcon icon, const QRectF& box, const QColor& color);
+QIcon lineIcon(LineIcon icon, const QColor& color, int size = 20);
+
+// The picture column of the project manager and the wizard: a violet gradient with a house drawn in
+// light lines, filling the widget.
+class HeroPicture : public QWidget {
+ public:
+  explicit HeroPicture(int width, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The logo beside "Orbisane" (bold) over "Configurator".
+QWidget* brandHeader(int logoSize);
+
+// A small font of the widget's family with the given pixel size and weight.
+QFont sizedFont(const QWidget* widget, int pixelSize, QFont::Weight weight = QFont::Normal);
+QFont sizedMonospaceFont(int pixelSize);
+
+// A dark message at the bottom of its host, shown for a moment and then hidden again. A newer message
+// replaces the one shown and starts its time again.
+class TransientMessageBar : public QLabel {
+ public:
+  static constexpr int kShowMilliseconds = 2000;
+
+  explicit TransientMessageBar(QWidget* host);
+  void showMessage(const QString& message);
+
+ private:
+  void placeAtBottom();
+  QTimer* hideTimer_;
+};
+
+// Makes a click outside the dialog, on the application's windows beneath it, close the dialog as
+// "Cancel" does. The dialog keeps its own modality; a frameless window with a hole where the dialog is
+// lies over the windows beneath and takes those clicks.
+void closeOnOutsideClick(QDialog* dialog);
+
+// Asks before something that cannot be undone: the text, "Cancel" and a red button with the
+// confirming label. True only for that button; a click outside is "Cancel".
+bool confirmDestructive(QWidget* parent, const QString& title, const QString& text,
+                        const QString& confirmLabel);
+
+}  // namespace orbisane::views
