@@ -1,14 +1,19 @@
 #include "app/AppEntry.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
+
+#include "app/QuintrellApp.h"
 
 namespace orbisane::app {
 
-int runApplication(const std::vector<std::string>& arguments) {
-  QMainWindow window;
-  window.setObjectName("main-window");
-  window.setWindowTitle("Orbisane Configurator");
+int runApplication(const std::vector<std::string>& arguments,
+                   std::function<void(std::uintptr_t nativeWindow)> applySystemTheme) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QuintrellApp::applyTheme();
+  QuintrellApp window(projectFileFromArguments(arguments));
+  window.setSystemThemeHook(std::move(applySystemTheme));
+  // 1280 x 720 at (10, 10) in logical pixels; the platform scales them to the monitor.
   window.setGeometry(10, 10, 1280, 720);
   window.show();
   return QApplication::exec();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,15 @@ namespace orbisane::app {
 
 // The application's entry: the host hands it the command-line arguments after the program path, as
 // UTF-8, once the toolkit's application object exists. Returns the exit code of the event loop.
-ORBISANE_APP_EXPORT int runApplication(const std::vector<std::string>& arguments);
+// applySystemTheme, when given, styles the window's title bar after the user's light or dark mode; it
+// is called when the window is shown and whenever the system's theme changes.
+ORBISANE_APP_EXPORT int runApplication(
+    const std::vector<std::string>& arguments,
+    std::function<void(std::uintptr_t nativeWindow)> applySystemTheme = {});
+
+// The first argument, in command-line order, whose lower-cased text ends with ".orbix" and that names
+// an existing file (relative paths are taken from the current folder); none when no argument does.
+ORBISANE_APP_EXPORT std::optional<std::filesystem::path> projectFileFromArguments(
+    const std::vector<std::string>& arguments);
 
 }  // namespace orbisane::app

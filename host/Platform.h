@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,14 @@ void attachConsole();
 // Prepares the UI thread for the platform's component services (a no-op where there are none).
 void initialiseUiThread();
 
-// The command-line arguments after the program path, as UTF-8 texts.
+// The command-line arguments after the program path, as UTF-8 texts (an argument that is not valid
+// text is passed on as an empty one).
 std::vector<std::string> argumentsAfterProgram(int argc, char* argv[]);
+
+// Gives the window's title bar the user's light or dark app mode (where the platform draws it).
+void applySystemTheme(std::uintptr_t nativeWindow);
+
+// Undoes initialiseUiThread when the program ends.
+void finishUiThread();
 
 }  // namespace orbisane::host

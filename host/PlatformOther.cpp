@@ -14,4 +14,8 @@ std::vector<std::string> argumentsAfterProgram(int argc, char* argv[]) {
   return arguments;
 }
 
+void applySystemTheme(std::uintptr_t) {}
+
+void finishUiThread() {}
+
 }  // namespace orbisane::host

@@ -1,13 +1,35 @@
-// Quintrell: the host program that starts the configurator's application code.
+// Quintrell: the host program that starts the configurator's application code in one window.
 #include <QApplication>
+
+#include <cstdlib>
+
+#include <unistd.h>
 
 #include "app/AppEntry.h"
 #include "host/Platform.h"
+
+namespace {
+
+// The embedded web view runs Chromium, whose sandbox refuses to start for the superuser.
+void prepareWebView() {
+#ifndef _WIN32
+  if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+#endif
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   orbisane::host::attachConsole();
   orbisane::host::initialiseUiThread();
   const std::vector<std::string> arguments = orbisane::host::argumentsAfterProgram(argc, argv);
+  prepareWebView();
   QApplication application(argc, argv);
-  return orbisane::app::runApplication(arguments);
+  QApplication::setApplicationName("Orbisane Configurator");
+  QApplication::setApplicationVersion("1.0.24");
+  QApplication::setOrganizationDomain("com.orbisane");
+  const int code = orbisane::app::runApplication(arguments, orbisane::host::applySystemTheme);
+  orbisane::host::finishUiThread();
+  return code;
 }

@@ -43,8 +43,10 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
   return out;
 }
 
+// Removes a left-over file; a folder of that name is not ours to remove.
 void removeQuietly(const fs::path& file) {
   std::error_code ignored;
+  if (fs::is_directory(fs::symlink_status(file, ignored))) return;
   fs::remove(file, ignored);
 }
 

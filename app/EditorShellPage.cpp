@@ -1,0 +1,322 @@
+#include "app/EditorShellPage.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+#include "models/CustomClipartLibrary.h"
+#include "services/AppSettingsService.h"
+#include "views/ConfiguratorTopBar.h"
+#include "views/MessageBar.h"
+#include "views/ProjectManagerDialog.h"
+#include "views/SettingsDialog.h"
+#include "views/VerticalSplitter.h"
+
+namespace orbisane::app {
+
+namespace {
+
+constexpr int kRevealTries = 10;
+constexpr int kRevealMs = 200;
+
+// The ids of the custom clipart images, in their order, joined with ",".
+std::string customClipartIds() {
+  std::string joined;
+  const CustomClipartImageList images = CustomClipartLibrary::images();
+  if (!images) return joined;
+  for (const CustomClipartImage& image : *images) {
+    if (!joined.empty()) joined += ",";
+    joined += image.id;
+  }
+  return joined;
+}
+
+}  // namespace
+
+EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent)
+    : EditorShellPage(std::move(startupFile), std::make_unique<EditorShellPageState>(), parent) {}
+
+EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFile,
+                                 std::unique_ptr<EditorShellPageState> state, QWidget* parent)
+    : QWidget(parent), state_(std::move(state)), startupFile_(std::move(startupFile)) {
+  setObjectName("editor-shell-page");
+  buildLayout();
+  connectState();
+  state_->loadSavedProjects();
+  compose();
+}
+
+EditorShellPage::~EditorShellPage() {
+  state_->onChanged = nullptr;
+  state_->onMessage = nullptr;
+  state_->onOpenProjectManager = nullptr;
+  state_->tearDown();
+}
+
+void EditorShellPage::connectState() {
+  state_->onChanged = [this] { compose(); };
+  state_->onMessage = [this](const std::string& text, int ms) {
+    showMessage(QString::fromStdString(text), ms);
+  };
+  // Asked for from inside an operation: shown once the operation has finished.
+  state_->onOpenProjectManager = [this] { QTimer::singleShot(0, this, [this] { openProjectManager(); }); };
+}
+
+void EditorShellPage::buildLayout() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  topBar_ = new views::ConfiguratorTopBar([this](const QString& label) { handleToolbarAction(label); });
+  layout->addWidget(topBar_);
+  body_ = new QStackedWidget;
+  body_->setObjectName("editor-body");
+  editingArea_ = buildEditingArea();
+  body_->addWidget(editingArea_);
+  panelStudioHost_ = screenHost("panel-studio-screen", "Panel Studio", [this] {
+    state_->showPanelStudio = false;
+    compose();
+  });
+  body_->addWidget(panelStudioHost_);
+  diagnosticsHost_ = screenHost("diagnostics-screen", "Local Diagnostics", [this] {
+    state_->showDiagnostics = false;
+    compose();
+  });
+  body_->addWidget(diagnosticsHost_);
+  layout->addWidget(body_, 1);
+  messageBar_ = new views::MessageBar(this);
+}
+
+QWidget* EditorShellPage::buildEditingArea() {
+  auto* area = new QWidget;
+  area->setObjectName("editing-area");
+  auto* row = new QHBoxLayout(area);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  canvasColumn_ = new QWidget;
+  canvasColumn_->setObjectName("canvas-column");
+  canvasColumn_->setAutoFillBackground(true);
+  QPalette canvasPalette = canvasColumn_->palette();
+  canvasPalette.setColor(QPalette::Window, QColor(0x1E, 0x1F, 0x25));
+  canvasColumn_->setPalette(canvasPalette);
+  new QVBoxLayout(canvasColumn_);
+  row->addWidget(canvasColumn_, 1);
+  splitter_ = new views::VerticalSplitter([this](double dx) { state_->dragSplitter(dx, width()); });
+  row->addWidget(splitter_);
+  rightPanelBox_ = new QWidget;
+  rightPanelBox_->setObjectName("right-panel-box");
+  rightPanelBox_->setAutoFillBackground(true);
+  QPalette panelPalette = rightPanelBox_->palette();
+  panelPalette.setColor(QPalette::Window, QColor(0xF7, 0xF8, 0xFB));
+  rightPanelBox_->setPalette(panelPalette);
+  new QVBoxLayout(rightPanelBox_);
+  row->addWidget(rightPanelBox_);
+  return area;
+}
+
+QWidget* EditorShellPage::screenHost(const QString& name, const QString& title,
+                                     std::function<void()> onClose) {
+  auto* screen = new QWidget;
+  screen->setObjectName(name);
+  auto* layout = new QVBoxLayout(screen);
+  auto* header = new QHBoxLayout;
+  auto* heading = new QLabel(title);
+  QFont font = heading->font();
+  font.setPointSizeF(font.pointSizeF() * 1.5);
+  font.setBold(true);
+  heading->setFont(font);
+  header->addWidget(heading, 1);
+  auto* close = new QPushButton("Close");
+  close->setObjectName(name + "-close");
+  connect(close, &QPushButton::clicked, screen, [onClose] { onClose(); });
+  header->addWidget(close);
+  layout->addLayout(header);
+  layout->addStretch(1);
+  return screen;
+}
+
+void EditorShellPage::compose() {
+  topBar_->setPending(state_->isDirty);
+  if (state_->showPanelStudio) {
+    body_->setCurrentWidget(panelStudioHost_);
+  } else if (state_->showDiagnostics) {
+    body_->setCurrentWidget(diagnosticsHost_);
+  } else {
+    body_->setCurrentWidget(editingArea_);
+  }
+  rightPanelBox_->setFixedWidth(static_cast<int>(state_->rightPanelWidth));
+}
+
+void EditorShellPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (firstFrameSeen_) return;
+  firstFrameSeen_ = true;
+  // After the first frame: the empty editor is on screen before the project or the manager follows.
+  QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+}
+
+void EditorShellPage::afterFirstFrame() {
+  if (startupFile_) {
+    state_->openStartupFile(*startupFile_);
+  } else {
+    openProjectManager();
+  }
+}
+
+void EditorShellPage::showMessage(const QString& text, int milliseconds) {
+  messageBar_->showMessage(text, milliseconds);
+}
+
+bool EditorShellPage::requireProject() {
+  if (state_->project) return true;
+  showMessage("Create or open a project first.", 2000);
+  openProjectManager();
+  return false;
+}
+
+void EditorShellPage::handleToolbarAction(const QString& label) {
+  static const std::map<QString, std::function<void(EditorShellPage&)>> actions = {
+      {"Project", [](EditorShellPage& p) { p.openProjectManager(); }},
+      {"Save", [](EditorShellPage& p) { p.state().saveProject(); }},
+      {"Add", [](EditorShellPage& p) { p.openAddObjectDialog(); }},
+      // Like the Delete key: the selected objects go.
+      {"Delete", [](EditorShellPage& p) { p.state().removeSelectedObject(); }},
+      {"Arrange",
+       [](EditorShellPage& p) {
+         p.state().showArrangePanel = true;
+         p.compose();
+       }},
+      {"Undo", [](EditorShellPage& p) { p.state().undo(); }},
+      {"Redo", [](EditorShellPage& p) { p.state().redo(); }},
+      {"Cut", [](EditorShellPage& p) { p.state().cutSelectedObject(); }},
+      {"Copy", [](EditorShellPage& p) { p.state().copySelectedObject(); }},
+      {"Paste", [](EditorShellPage& p) { p.state().pasteObject(std::nullopt, !p.state().clipboardFromCut); }},
+      {"Deploy", [](EditorShellPage& p) { p.openDeployDialog(); }},
+      {"Export", [](EditorShellPage& p) { p.openExportDialog(); }},
+      {"Diagnostics",
+       [](EditorShellPage& p) {
+         p.state().showDiagnostics = true;
+         p.compose();
+       }},
+      {"Panel Studio",
+       [](EditorShellPage& p) {
+         if (!p.requireProject()) return;
+         p.state().showPanelStudio = true;
+         p.compose();
+       }},
+      {"Clip Art", [](EditorShellPage& p) { p.openClipartLibrary(); }},
+      {"Settings", [](EditorShellPage& p) { p.openSettingsDialog(); }},
+  };
+  if (const auto action = actions.find(label); action != actions.end()) action->second(*this);
+}
+
+void EditorShellPage::openProjectManager() {
+  if (projectManagerOpen_) return;
+  projectManagerOpen_ = true;
+  views::ProjectManagerCallbacks callbacks;
+  callbacks.onProjectCreated = [this](const ProjectWizardResult& result, ProjectEntry& entry) {
+    state_->handleProjectCreated(result, entry);
+  };
+  callbacks.onProjectOpened = [this](const ProjectEntry& entry) { state_->handleProjectOpened(entry); };
+  callbacks.onCloseProject = [this] { state_->handleCloseProject(); };
+  callbacks.onOpenFromGateway = [this] {
+    QTimer::singleShot(0, this, [this] { openGatewayProjectDialog(); });
+  };
+  std::optional<std::filesystem::path> activePath;
+  if (state_->project) activePath = state_->project->file;
+  views::ProjectManagerDialog dialog(state_->savedProjects, activePath, std::move(callbacks), window());
+  dialog.exec();
+  projectManagerOpen_ = false;
+  compose();
+}
+
+void EditorShellPage::openSettingsDialog() {
+  views::SettingsDialog dialog(
+      state_->autosaveOn,
+      [this](bool on) {
+        state_->autosaveOn = on;
+        compose();
+        try {
+          AppSettingsService::saveAutosaveEnabled(on);
+        } catch (const std::exception& error) {
+          showMessage(QString::fromStdString(error.what()), 4000);
+        }
+      },
+      window());
+  dialog.exec();
+}
+
+void EditorShellPage::openClipartLibrary() {
+  if (!requireProject()) return;
+  const std::string before = customClipartIds();
+  showMessage("The clipart gallery is not available in this version yet.", 2000);
+  if (customClipartIds() != before) state_->saveNow();
+}
+
+void EditorShellPage::openAddObjectDialog() {
+  showMessage("The add-object dialog is not available in this version yet.", 2000);
+}
+
+void EditorShellPage::openDeployDialog() {
+  if (!requireProject()) return;
+  showMessage("Deploying is not available in this version yet.", 2000);
+}
+
+void EditorShellPage::openExportDialog() {
+  if (!requireProject()) return;
+  showMessage("Exporting is not available in this version yet.", 2000);
+}
+
+void EditorShellPage::openGatewayProjectDialog() {
+  showMessage("Opening a project from a gateway is not available in this version yet.", 2000);
+}
+
+void EditorShellPage::importKnxGroupAddresses() {
+  const QString path = QFileDialog::getOpenFileName(window(), "Import KNX group addresses", QString(),
+                                                    "KNX group addresses (*.csv *.txt)");
+  if (path.isEmpty()) return;
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  if (!in) return;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  state_->importKnxGroupAddresses(text);
+}
+
+void EditorShellPage::goToObject(const std::string& objectId) {
+  if (!state_->handleObjectSelectedFromTree(objectId)) return;
+  QTimer::singleShot(0, this, [this, objectId] { revealObjectFrame(objectId, kRevealTries); });
+}
+
+void EditorShellPage::revealObjectFrame(const std::string& objectId, int triesLeft) {
+  const auto key = state_->objectKeys.find(objectId);
+  auto* frame = key == state_->objectKeys.end() ? nullptr : qobject_cast<QWidget*>(key->second->frame.data());
+  QScrollArea* scroller = nullptr;
+  for (QWidget* w = frame; w != nullptr && scroller == nullptr; w = w->parentWidget()) {
+    scroller = qobject_cast<QScrollArea*>(w);
+  }
+  if (frame == nullptr || scroller == nullptr || !frame->isVisible()) {
+    if (triesLeft > 1) {
+      QTimer::singleShot(16, this,
+                         [this, objectId, triesLeft] { revealObjectFrame(objectId, triesLeft - 1); });
+    }
+    return;
+  }
+  // Centre the frame in the scrolling area.
+  const QPoint centre = frame->mapTo(scroller->widget(), frame->rect().center());
+  for (const auto& [bar, target] :
+       {std::pair{scroller->horizontalScrollBar(), centre.x() - scroller->viewport()->width() / 2},
+        std::pair{scroller->verticalScrollBar(), centre.y() - scroller->viewport()->height() / 2}}) {
+    auto* animation = new QPropertyAnimation(bar, "value", this);
+    animation->setDuration(kRevealMs);
+    animation->setEndValue(std::clamp(target, bar->minimum(), bar->maximum()));
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+  }
+}
+
+}  // namespace orbisane::app

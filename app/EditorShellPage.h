@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/AppExport.h"
+#include "app/EditorShellPageState.h"
+
+class QStackedWidget;
+
+namespace orbisane::views {
+class ConfiguratorTopBar;
+class MessageBar;
+class VerticalSplitter;
+}  // namespace orbisane::views
+
+namespace orbisane::app {
+
+// The editor window's content, composed from the one editing state after every change: the top bar,
+// and under it the editing area (canvas column, splitter, inspector column) or, while open, the
+// Panel Studio or Local Diagnostics screen. It holds no project data of its own.
+class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent = nullptr);
+  // Made with a state of the caller's choosing (tests start with autosave on or off).
+  EditorShellPage(std::optional<std::filesystem::path> startupFile,
+                  std::unique_ptr<EditorShellPageState> state, QWidget* parent = nullptr);
+  ~EditorShellPage() override;
+
+  EditorShellPageState& state() { return *state_; }
+
+  // The toolbar's dispatcher: runs the operation of the action with that label.
+  void handleToolbarAction(const QString& label);
+
+  void openProjectManager();
+  void openSettingsDialog();
+  void openAddObjectDialog();
+  void openClipartLibrary();
+  void openDeployDialog();
+  void openExportDialog();
+  void openGatewayProjectDialog();
+  void importKnxGroupAddresses();
+  // Selects the object and scrolls its frame into view once the canvas shows it.
+  void goToObject(const std::string& objectId);
+
+  // Composes the window again from the state.
+  void compose();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildLayout();
+  void connectState();
+  void afterFirstFrame();
+  QWidget* buildEditingArea();
+  QWidget* screenHost(const QString& name, const QString& title, std::function<void()> onClose);
+  void showMessage(const QString& text, int milliseconds);
+  void revealObjectFrame(const std::string& objectId, int triesLeft);
+  // Whether a project is open; otherwise says so and offers the project manager.
+  bool requireProject();
+
+  std::unique_ptr<EditorShellPageState> state_;
+  std::optional<std::filesystem::path> startupFile_;
+  bool firstFrameSeen_ = false;
+  bool projectManagerOpen_ = false;
+
+  views::ConfiguratorTopBar* topBar_ = nullptr;
+  QStackedWidget* body_ = nullptr;
+  QWidget* editingArea_ = nullptr;
+  QWidget* canvasColumn_ = nullptr;
+  views::VerticalSplitter* splitter_ = nullptr;
+  QWidget* rightPanelBox_ = nullptr;
+  QWidget* panelStudioHost_ = nullptr;
+  QWidget* diagnosticsHost_ = nullptr;
+  views::MessageBar* messageBar_ = nullptr;
+};
+
+}  // namespace orbisane::app

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "utils/KnxCsvReader.h"
+
+using namespace orbisane;
+
+namespace {
+KnxGroupAddress record(std::string address, std::string name, std::string dpt,
+                       std::optional<std::string> description = std::nullopt) {
+  return {std::move(address), std::move(name), std::move(dpt), std::move(description)};
+}
+}  // namespace
+
+TEST(KnxCsvReader, QuotedCommaExportWithGroupRows) {
+  const char* text =
+      "\"Main\",\"Middle\",\"Sub\",\"Address\",\"Description\",\"DatapointType\"\r\n"
+      "\"Lighting\",\"\",\"\",\"1/-/-\",\"\",\"\"\r\n"
+      "\"\",\"Ground floor\",\"\",\"1/1/-\",\"\",\"\"\r\n"
+      "\"\",\"\",\"Kitchen\",\"1/1/1\",\"Ceiling \"\"main\"\"\",\"DPST-1-1\"\r\n";
+  EXPECT_EQ(parseKnxGroupAddressCsv(text),
+            std::vector<KnxGroupAddress>{record("1/1/1", "Kitchen", "1.001", "Ceiling \"main\"")});
+  EXPECT_EQ(parseKnxGroupNames(text), (KnxGroupNameMap{{"1", "Lighting"}, {"1/1", "Ground floor"}}));
+}
+
+TEST(KnxCsvReader, NameColumnAndBomHeader) {
+  const char* text =
+      "\xEF\xBB\xBFGroup name;Address;Description;DatapointType\n"
+      "Hall light;0/0/1;;DPT-5\n"
+      "Temp;0/0/2;floor \"a;b\";DPT 9.001 temperature\n";
+  EXPECT_EQ(parseKnxGroupAddressCsv(text),
+            (std::vector<KnxGroupAddress>{record("0/0/1", "Hall light", "5"),
+                                          record("0/0/2", "Temp", "9.001", "floor a;b")}));
+}
+
+TEST(KnxCsvReader, RowsWithoutHeader) {
+  for (const char* text : {"1/1/1;Kitchen light", "Kitchen light,1/1/1", "  \n1/1/1\tKitchen light\n\n"}) {
+    EXPECT_EQ(parseKnxGroupAddressCsv(text),
+              std::vector<KnxGroupAddress>{record("1/1/1", "Kitchen light", "Unknown")})
+        << text;
+  }
+  EXPECT_EQ(parseKnxGroupAddressCsv("1/2/3"),
+            std::vector<KnxGroupAddress>{record("1/2/3", "1/2/3", "Unknown")});
+}
+
+TEST(KnxCsvReader, LaterRowsReplaceAndBadRowsAreSkipped) {
+  const char* text =
+      "1/1/1;First\n"
+      "4/-;Nope\n"
+      "1/1/1/1;Nope\n"
+      "1/-/-\n"
+      "1/1/1;Second\n";
+  EXPECT_EQ(parseKnxGroupAddressCsv(text),
+            std::vector<KnxGroupAddress>{record("1/1/1", "Second", "Unknown")});
+  EXPECT_TRUE(parseKnxGroupNames(text).empty());
+  EXPECT_TRUE(parseKnxGroupAddressCsv("\n \n\t\n").empty());
+  EXPECT_TRUE(parseKnxGroupAddressCsv("Address;Name;DPT\n").empty());
+  EXPECT_TRUE(parseKnxGroupAddressCsv("").empty());
+}
+
+TEST(KnxCsvReader, AddressOrder) {
+  const char* text = "2/0/0;a\n1/2/0;b\n1/1/10;c\n1/1/1;d\n1/1/9;e\n01/1/1;f\n1/7/255;g\n";
+  std::vector<std::string> order;
+  for (const auto& r : parseKnxGroupAddressCsv(text)) order.push_back(r.address);
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"01/1/1", "1/1/1", "1/1/9", "1/1/10", "1/2/0", "1/7/255", "2/0/0"}));
+  EXPECT_LT(compareKnxGroupAddresses("01/2/3", "1/2/3"), 0);
+  EXPECT_EQ(compareKnxGroupAddresses("1/2/3", "1/2/3"), 0);
+  EXPECT_GT(compareKnxGroupAddresses("1/2/x", "1/1/9"), 0);
+}
+
+TEST(KnxCsvReader, DatapointTypes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DPST-1-1", "1.001"}, {"dpst-9-1", "9.001"},  {"DPST-232-600", "232.600"},
+      {"DPT-5", "5"},        {"DPT 9.001", "9.001"}, {"dpt9.001 temperature", "9.001"},
+      {"1.001", "1.001"},    {"Switch", "Switch"},   {"", "Unknown"},
+      {"   ", "Unknown"},
+  };
+  for (const auto& [cell, dpt] : cases) EXPECT_EQ(normalizeKnxDatapointType(cell), dpt) << cell;
+}

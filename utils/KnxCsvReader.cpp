@@ -1,0 +1,271 @@
+#include "utils/KnxCsvReader.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
+
+#include "utils/Numbers.h"
+#include "utils/Text.h"
+
+namespace orbisane {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct ExportTable {
+  std::vector<KnxGroupAddress> addresses;
+  KnxGroupNameMap groupNames;
+};
+
+std::string trimEnd(std::string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
+  return std::string(line.substr(0, end));
+}
+
+std::vector<std::string> nonBlankLines(std::string_view text) {
+  if (text::startsWith(text, kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string kept = trimEnd(line);
+    if (!text::trim(kept).empty()) lines.push_back(std::move(kept));
+    start = end + 1;
+  }
+  return lines;
+}
+
+int countOutsideQuotes(std::string_view line, char delimiter) {
+  int count = 0;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == delimiter) ++count;
+  }
+  return count;
+}
+
+// Semicolon unless a comma, then a tab, occurs strictly more often outside quotes.
+char detectDelimiter(std::string_view firstLine) {
+  char best = ';';
+  int bestCount = countOutsideQuotes(firstLine, ';');
+  for (const char candidate : {',', '\t'}) {
+    const int count = countOutsideQuotes(firstLine, candidate);
+    if (count > bestCount) {
+      best = candidate;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+std::vector<std::string> splitDelimitedLine(std::string_view line, char delimiter) {
+  std::vector<std::string> cells;
+  std::string cell;
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+    } else if (c == delimiter && !quoted) {
+      cells.push_back(text::trim(cell));
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  cells.push_back(text::trim(cell));
+  return cells;
+}
+
+std::string normalizeHeader(std::string_view cell) {
+  if (text::startsWith(cell, kByteOrderMark)) cell.remove_prefix(kByteOrderMark.size());
+  std::string out;
+  for (const char c : text::toLowerAscii(cell)) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+  }
+  return out;
+}
+
+bool isHeaderRow(const std::vector<std::string>& cells) {
+  return std::any_of(cells.begin(), cells.end(), [](const std::string& cell) {
+    const std::string h = normalizeHeader(cell);
+    return h == "address" || h == "groupaddress" || h == "groupaddressname" || h == "datapointtype" ||
+           h == "dpt";
+  });
+}
+
+template <typename Fits>
+std::optional<std::size_t> findColumn(const std::vector<std::string>& header, Fits fits) {
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (fits(normalizeHeader(header[i]))) return i;
+  }
+  return std::nullopt;
+}
+
+struct Columns {
+  std::optional<std::size_t> address, name, description, dpt;
+};
+
+Columns columnsOf(const std::vector<std::string>& header) {
+  Columns c;
+  c.address = findColumn(header, [](const std::string& h) { return text::endsWith(h, "address"); });
+  c.name = findColumn(header, [](const std::string& h) {
+    return h == "name" || h == "groupname" || h == "groupaddressname";
+  });
+  c.description = findColumn(
+      header, [](const std::string& h) { return h == "description" || h == "comment" || h == "comments"; });
+  c.dpt = findColumn(
+      header, [](const std::string& h) { return h == "dpt" || h == "datapointtype" || h == "knxdatatype"; });
+  return c;
+}
+
+const std::regex& threeLevelAddress() {
+  static const std::regex pattern(R"(^\d{1,2}/\d{1,3}/\d{1,3}$)");
+  return pattern;
+}
+
+// "1" for a main-group cell "1/-/-", "1/2" for a middle-group cell "1/2/-", else none.
+std::optional<std::string> groupKey(const std::string& cell) {
+  static const std::regex main(R"(^(\d{1,2})/-/-$)");
+  static const std::regex middle(R"(^(\d{1,2})/(\d{1,3})/-$)");
+  std::smatch match;
+  if (std::regex_match(cell, match, main)) return match[1].str();
+  if (std::regex_match(cell, match, middle)) return match[1].str() + "/" + match[2].str();
+  return std::nullopt;
+}
+
+bool isAddressOrGroup(const std::string& cell) {
+  return std::regex_match(cell, threeLevelAddress()) || groupKey(cell).has_value();
+}
+
+std::optional<std::string> cellAt(const std::vector<std::string>& row, std::optional<std::size_t> column) {
+  if (!column || *column >= row.size() || row[*column].empty()) return std::nullopt;
+  return row[*column];
+}
+
+// One data row into the table: a group name, an address record, or nothing.
+void readRow(const std::vector<std::string>& row, const Columns& columns,
+             std::map<std::string, KnxGroupAddress>& records, KnxGroupNameMap& names) {
+  std::optional<std::size_t> addressIndex = columns.address;
+  if (addressIndex) {
+    if (*addressIndex >= row.size()) return;
+  } else {
+    const auto found = std::find_if(row.begin(), row.end(), isAddressOrGroup);
+    if (found == row.end()) return;
+    addressIndex = static_cast<std::size_t>(found - row.begin());
+  }
+  const std::string& address = row[*addressIndex];
+  std::optional<std::string> fallbackName;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (i != *addressIndex && !row[i].empty() && !std::regex_match(row[i], threeLevelAddress())) {
+      fallbackName = row[i];
+      break;
+    }
+  }
+  if (const auto key = groupKey(address)) {
+    if (!fallbackName) return;
+    const auto existing =
+        std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == *key; });
+    if (existing != names.end()) {
+      existing->second = *fallbackName;
+    } else {
+      names.emplace_back(*key, *fallbackName);
+    }
+    return;
+  }
+  if (!std::regex_match(address, threeLevelAddress())) return;
+  KnxGroupAddress record;
+  record.address = address;
+  record.name = cellAt(row, columns.name).value_or(fallbackName.value_or(address));
+  record.description = cellAt(row, columns.description);
+  const bool hasDpt = columns.dpt && *columns.dpt < row.size();
+  record.dpt = normalizeKnxDatapointType(hasDpt ? row[*columns.dpt] : std::string());
+  records.insert_or_assign(address, std::move(record));
+}
+
+ExportTable readTable(std::string_view text) {
+  ExportTable table;
+  const std::vector<std::string> lines = nonBlankLines(text);
+  if (lines.empty()) return table;
+  const char delimiter = detectDelimiter(lines.front());
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(lines.size());
+  for (const std::string& line : lines) rows.push_back(splitDelimitedLine(line, delimiter));
+  const bool header = isHeaderRow(rows.front());
+  const Columns columns = header ? columnsOf(rows.front()) : Columns{};
+  std::map<std::string, KnxGroupAddress> records;
+  for (std::size_t i = header ? 1 : 0; i < rows.size(); ++i)
+    readRow(rows[i], columns, records, table.groupNames);
+  for (auto& [address, record] : records) table.addresses.push_back(std::move(record));
+  std::stable_sort(table.addresses.begin(), table.addresses.end(), [](const auto& a, const auto& b) {
+    return compareKnxGroupAddresses(a.address, b.address) < 0;
+  });
+  return table;
+}
+
+std::int64_t addressPart(const std::vector<std::string>& parts, std::size_t index) {
+  if (index >= parts.size()) return 0;
+  return parseWholeNumber(parts[index]).value_or(0);
+}
+
+std::vector<std::string> splitAtSlash(std::string_view text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = text.find('/', start);
+    parts.emplace_back(text.substr(start, slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+std::string padded(const std::string& digits, std::size_t width) {
+  return digits.size() >= width ? digits : std::string(width - digits.size(), '0') + digits;
+}
+
+}  // namespace
+
+std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text) {
+  return readTable(text).addresses;
+}
+
+KnxGroupNameMap parseKnxGroupNames(std::string_view text) { return readTable(text).groupNames; }
+
+int compareKnxGroupAddresses(std::string_view a, std::string_view b) {
+  const auto left = splitAtSlash(a);
+  const auto right = splitAtSlash(b);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::int64_t difference = addressPart(left, i) - addressPart(right, i);
+    if (difference != 0) return difference < 0 ? -1 : 1;
+  }
+  return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+}
+
+std::string normalizeKnxDatapointType(std::string_view cell) {
+  const std::string trimmed = text::trim(cell);
+  if (trimmed.empty()) return "Unknown";
+  static const std::regex ets(R"(^DP(?:ST-(\d+)-(\d+)|T-(\d+))$)", std::regex::icase);
+  static const std::regex loose(R"(\bDPT\s*([0-9.]+))", std::regex::icase);
+  std::smatch match;
+  if (std::regex_match(trimmed, match, ets)) {
+    if (match[1].matched) return match[1].str() + "." + padded(match[2].str(), 3);
+    return match[3].str();
+  }
+  if (std::regex_search(trimmed, match, loose)) return match[1].str();
+  return trimmed;
+}
+
+}  // namespace orbisane

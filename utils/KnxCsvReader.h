@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "models/KnxGroupAddress.h"
+#include "models/KnxGroupNames.h"
+
+namespace orbisane {
+
+// Readers of an ETS group-address export (CSV or TXT, with or without a header row, delimited by
+// semicolons, commas or tabs). They never fail: rows that do not fit are skipped.
+
+// The group addresses, one per address (a later row replaces an earlier one), sorted in address order.
+std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text);
+
+// The main and middle group names ("1" and "1/2" keys) in the order each key first appeared.
+KnxGroupNameMap parseKnxGroupNames(std::string_view text);
+
+// Orders two address texts by main, middle and sub number, then by the texts themselves.
+int compareKnxGroupAddresses(std::string_view a, std::string_view b);
+
+// The datapoint type as the tool keeps it: "DPST-1-1" gives "1.001", "DPT-5" gives "5",
+// "DPT 9.001 temperature" gives "9.001"; an empty cell gives "Unknown".
+std::string normalizeKnxDatapointType(std::string_view cell);
+
+}  // namespace orbisane

@@ -1,0 +1,40 @@
+#include "views/MessageBar.h"
+
+#include <QEvent>
+
+namespace orbisane::views {
+
+MessageBar::MessageBar(QWidget* window) : QLabel(window) {
+  setObjectName("message-bar");
+  setWordWrap(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setStyleSheet("QLabel { background: #2A2D36; color: white; border-radius: 6px; padding: 12px 18px; }");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+  hideTimer_.setSingleShot(true);
+  connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+  window->installEventFilter(this);
+}
+
+void MessageBar::showMessage(const QString& text, int milliseconds) {
+  setText(text);
+  place();
+  show();
+  raise();
+  hideTimer_.start(milliseconds);
+}
+
+void MessageBar::place() {
+  const QWidget* window = parentWidget();
+  const int width = std::min(560, window->width() - 32);
+  setFixedWidth(std::max(width, 120));
+  adjustSize();
+  move((window->width() - this->width()) / 2, window->height() - height() - 24);
+}
+
+bool MessageBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+  return QLabel::eventFilter(watched, event);
+}
+
+}  // namespace orbisane::views

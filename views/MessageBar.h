@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+#include "app/AppExport.h"
+
+namespace orbisane::views {
+
+// The transient message bar: one short text floating at the bottom of the window for a given time.
+// A new message replaces the one shown.
+class ORBISANE_APP_EXPORT MessageBar : public QLabel {
+  Q_OBJECT
+ public:
+  explicit MessageBar(QWidget* window);
+
+  void showMessage(const QString& text, int milliseconds);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void place();
+  QTimer hideTimer_;
+};
+
+}  // namespace orbisane::views
