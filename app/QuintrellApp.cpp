@@ -65,16 +65,12 @@ void QuintrellApp::closeEvent(QCloseEvent* event) {
     box.setObjectName("unsaved-changes-question");
     box.setDefaultButton(QMessageBox::Save);
     const int answer = box.exec();
-    if (answer == QMessageBox::Cancel) {
+    if (answer == QMessageBox::Save) state.saveProject();
+    // Anything but a discard or a successful save keeps the window (a failed save says why).
+    const bool mayClose = answer == QMessageBox::Discard || (answer == QMessageBox::Save && !state.isDirty);
+    if (!mayClose) {
       event->ignore();
       return;
-    }
-    if (answer == QMessageBox::Save) {
-      state.saveProject();
-      if (state.isDirty) {  // the save failed: stay, the message says why
-        event->ignore();
-        return;
-      }
     }
   }
   event->accept();

@@ -11,6 +11,7 @@
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/OutsideClickClose.h"
 
 namespace orbisane::views {
 
@@ -20,6 +21,7 @@ CreatePageDialog::CreatePageDialog(bool isPopup, QWidget* parent) : QDialog(pare
   setModal(true);
   setFixedWidth(420);
   styleAsWhiteDialog(this);
+  closeOnOutsideClick(this);
   buildLayout();
 }
 

@@ -4,7 +4,7 @@
 
 namespace orbisane::views {
 
-MessageBar::MessageBar(QWidget* window) : QLabel(window) {
+MessageBar::MessageBar(QWidget* host, int bottomMargin) : QLabel(host), bottomMargin_(bottomMargin) {
   setObjectName("message-bar");
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -13,7 +13,7 @@ MessageBar::MessageBar(QWidget* window) : QLabel(window) {
   hide();
   hideTimer_.setSingleShot(true);
   connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
-  window->installEventFilter(this);
+  host->installEventFilter(this);
 }
 
 void MessageBar::showMessage(const QString& text, int milliseconds) {
@@ -29,7 +29,7 @@ void MessageBar::place() {
   const int width = std::min(560, window->width() - 32);
   setFixedWidth(std::max(width, 120));
   adjustSize();
-  move((window->width() - this->width()) / 2, window->height() - height() - 24);
+  move((window->width() - this->width()) / 2, window->height() - height() - bottomMargin_);
 }
 
 bool MessageBar::eventFilter(QObject* watched, QEvent* event) {

@@ -7,12 +7,12 @@
 
 namespace orbisane::views {
 
-// The transient message bar: one short text floating at the bottom of the window for a given time.
-// A new message replaces the one shown.
+// The transient message bar: one short text floating at the bottom of its host (the window or a
+// dialog) for a given time. A new message replaces the one shown and starts its time again.
 class ORBISANE_APP_EXPORT MessageBar : public QLabel {
   Q_OBJECT
  public:
-  explicit MessageBar(QWidget* window);
+  explicit MessageBar(QWidget* host, int bottomMargin = 24);
 
   void showMessage(const QString& text, int milliseconds);
 
@@ -22,6 +22,7 @@ class ORBISANE_APP_EXPORT MessageBar : public QLabel {
  private:
   void place();
   QTimer hideTimer_;
+  int bottomMargin_;
 };
 
 }  // namespace orbisane::views

@@ -23,6 +23,7 @@
 #include "theme/Palette.h"
 #include "utils/JsonRead.h"
 #include "utils/Text.h"
+#include "views/MessageBar.h"
 #include "views/NameDialog.h"
 #include "views/ProjectManagerDialogWidgets.h"
 #include "views/ProjectWizardDialog.h"
@@ -423,7 +424,7 @@ QWidget* ProjectManagerDialog::buildMainColumn() {
   scroll->setWidget(listHost_);
   layout->addWidget(scroll, 1);
 
-  messageBar_ = new TransientMessageBar(column);
+  messageBar_ = new MessageBar(column, 20);
   messageBar_->setObjectName("project-manager-message");
   return column;
 }
@@ -477,7 +478,9 @@ void ProjectManagerDialog::refreshRail() {
   closeProjectAction_->setEnabled(activeProjectPath_.has_value());
 }
 
-void ProjectManagerDialog::showMessage(const QString& text) { messageBar_->showMessage(text); }
+void ProjectManagerDialog::showMessage(const QString& text) {
+  messageBar_->showMessage(text, kMessageMilliseconds);
+}
 
 bool ProjectManagerDialog::stillShown() const { return isVisible(); }
 

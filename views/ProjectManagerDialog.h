@@ -21,7 +21,7 @@ namespace orbisane::views {
 
 class ProjectCard;
 class RailAction;
-class TransientMessageBar;
+class MessageBar;
 
 // What the project manager hands to the editor. A callback reports a failure by throwing; its
 // message is shown in the dialog.
@@ -46,6 +46,7 @@ class ORBISANE_APP_EXPORT ProjectManagerDialog : public QDialog {
  public:
   static constexpr int kWidth = 1160;
   static constexpr int kHeight = 680;
+  static constexpr int kMessageMilliseconds = 2000;
 
   ProjectManagerDialog(std::vector<ProjectEntry>& projects,
                        std::optional<std::filesystem::path> activeProjectPath,
@@ -102,7 +103,7 @@ class ORBISANE_APP_EXPORT ProjectManagerDialog : public QDialog {
   std::vector<ProjectCard*> cards_;
   std::vector<RailAction*> selectionActions_;
   RailAction* closeProjectAction_ = nullptr;
-  TransientMessageBar* messageBar_ = nullptr;
+  MessageBar* messageBar_ = nullptr;
 };
 
 }  // namespace orbisane::views

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/controls/OutsideClickClose.h"
+
 #include <QLabel>
 
 class QDialog;
@@ -50,25 +52,6 @@ QWidget* brandHeader(int logoSize);
 // A small font of the widget's family with the given pixel size and weight.
 QFont sizedFont(const QWidget* widget, int pixelSize, QFont::Weight weight = QFont::Normal);
 QFont sizedMonospaceFont(int pixelSize);
-
-// A dark message at the bottom of its host, shown for a moment and then hidden again. A newer message
-// replaces the one shown and starts its time again.
-class TransientMessageBar : public QLabel {
- public:
-  static constexpr int kShowMilliseconds = 2000;
-
-  explicit TransientMessageBar(QWidget* host);
-  void showMessage(const QString& message);
-
- private:
-  void placeAtBottom();
-  QTimer* hideTimer_;
-};
-
-// Makes a click outside the dialog, on the application's windows beneath it, close the dialog as
-// "Cancel" does. The dialog keeps its own modality; a frameless window with a hole where the dialog is
-// lies over the windows beneath and takes those clicks.
-void closeOnOutsideClick(QDialog* dialog);
 
 // Asks before something that cannot be undone: the text, "Cancel" and a red button with the
 // confirming label. True only for that button; a click outside is "Cancel".

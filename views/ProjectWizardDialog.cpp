@@ -21,6 +21,7 @@
 #include "models/ProjectWizardForm.h"
 #include "theme/Fonts.h"
 #include "theme/Palette.h"
+#include "views/MessageBar.h"
 #include "views/ProjectManagerDialogWidgets.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/ToggleSwitch.h"
@@ -461,7 +462,7 @@ QWidget* ProjectWizardDialog::buildSections() {
   scroll->setWidgetResizable(true);
   scroll->setWidget(content);
   // The messages show at the bottom of the step, above the footer's buttons.
-  messageBar_ = new TransientMessageBar(scroll);
+  messageBar_ = new MessageBar(scroll, 20);
   messageBar_->setObjectName("project-wizard-message");
   return scroll;
 }
@@ -700,7 +701,9 @@ void ProjectWizardDialog::showStep(int step) {
     scroll->verticalScrollBar()->setValue(0);
 }
 
-void ProjectWizardDialog::showMessage(const QString& text) { messageBar_->showMessage(text); }
+void ProjectWizardDialog::showMessage(const QString& text) {
+  messageBar_->showMessage(text, kMessageMilliseconds);
+}
 
 void ProjectWizardDialog::changeStep(int target) {
   const WizardStepChange change = changeWizardStep(*form_, step_, target);

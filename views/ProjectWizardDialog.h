@@ -22,7 +22,7 @@ namespace orbisane::views {
 
 class AutocompleteField;
 class StepHeader;
-class TransientMessageBar;
+class MessageBar;
 
 // The new-project wizard: five steps (project, owner, gateway access, time and location, first panel
 // user) that collect the values of a new project. It writes no file; Finish closes it with a
@@ -32,6 +32,7 @@ class ORBISANE_APP_EXPORT ProjectWizardDialog : public QDialog {
  public:
   static constexpr int kWidth = 980;
   static constexpr int kHeight = 660;
+  static constexpr int kMessageMilliseconds = 2000;
 
   explicit ProjectWizardDialog(QWidget* parent = nullptr);
   ~ProjectWizardDialog() override;
@@ -85,7 +86,7 @@ class ORBISANE_APP_EXPORT ProjectWizardDialog : public QDialog {
   QPushButton* previousButton_ = nullptr;
   QPushButton* nextButton_ = nullptr;
   QPushButton* finishButton_ = nullptr;
-  TransientMessageBar* messageBar_ = nullptr;
+  MessageBar* messageBar_ = nullptr;
 };
 
 }  // namespace orbisane::views

@@ -8,6 +8,7 @@
 
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/controls/ToggleSwitch.h"
 
 namespace orbisane::views {
@@ -53,6 +54,7 @@ SettingsDialog::SettingsDialog(bool autosaveEnabled, std::function<void(bool)> o
   setModal(true);
   setFixedWidth(440);
   styleAsWhiteDialog(this);
+  closeOnOutsideClick(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 18);

@@ -142,3 +142,25 @@ TEST(EditorWindow, ScreensReplaceTheEditingArea) {
   EXPECT_EQ(currentScreen(page)->objectName(), "editing-area");
   EXPECT_NE(page.findChild<QWidget*>("configurator-top-bar"), nullptr);
 }
+
+TEST(EditorWindow, ClosingWithUnsavedChangesAndAutosaveOffAsksFirst) {
+  orbisane::testing::TempHome home;
+  const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
+  app::QuintrellApp window(file);
+  window.show();
+  QTest::qWait(100);
+  app::EditorShellPageState& state = window.editor()->state();
+  ASSERT_TRUE(state.project);
+  state.autosaveOn = false;
+  state.updateDefaultHvacSystemType("heating-only");
+  ASSERT_TRUE(state.isDirty);
+
+  ModalWatcher watcher;
+  watcher.closeNextModal();  // answers "Cancel": the window stays
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(watcher.seen, "unsaved-changes-question");
+  EXPECT_TRUE(window.isVisible());
+
+  state.autosaveOn = true;  // with autosave on nothing is asked
+  EXPECT_TRUE(window.close());
+}
