@@ -253,21 +253,16 @@ void EditorShellPageState::pasteObject(std::optional<QPointF> dropPointGlobal, b
     showMessage("Nothing to paste.", 2000);
     return;
   }
-  const std::optional<std::string> pageId = editing::canvasPageId(*this);
-  const PanelSpec* panel = activePanel();
-  if (!pageId || panel == nullptr) {
-    showMessage("Create or select a panel first.", 2000);
-    return;
-  }
-  if (!hasPageToPlaceObjects()) return;
-  const DesignSize designSize = designSizeFor(*panel);
+  const std::optional<editing::Placement> placement = editing::placementForNewObjects(*this);
+  if (!placement) return;
+  const DesignSize designSize = placement->designSize;
   std::optional<QPointF> target;
   if (dropPointGlobal) target = canvasPositionForGlobal(*dropPointGlobal, designSize);
   if (!target) {
     const double step = pasteStep(snapToGrid);
     target = groupTopLeft(clipboard) + QPointF(step, step);
   }
-  const SmartObjectList copies = cloneObjectGroup(clipboard, designSize, *pageId, newLabels, *target);
+  const SmartObjectList copies = cloneObjectGroup(clipboard, designSize, placement->pageId, newLabels, *target);
 
   pushUndoSnapshot();
   objects.insert(objects.end(), copies.begin(), copies.end());

@@ -10,6 +10,17 @@ std::optional<std::string> canvasPageId(const EditorShellPageState& state) {
   return state.activePageId ? state.activePageId : state.activePanelId;
 }
 
+std::optional<Placement> placementForNewObjects(EditorShellPageState& state) {
+  const std::optional<std::string> pageId = canvasPageId(state);
+  const PanelSpec* panel = state.activePanel();
+  if (!pageId || panel == nullptr) {
+    state.showMessage("Create or select a panel first.", 2000);
+    return std::nullopt;
+  }
+  if (!state.hasPageToPlaceObjects()) return std::nullopt;
+  return Placement{*pageId, EditorShellPageState::designSizeFor(*panel)};
+}
+
 std::optional<DesignSize> activeDesignSize(const EditorShellPageState& state) {
   const PanelSpec* panel = state.activePanel();
   if (panel == nullptr) return std::nullopt;

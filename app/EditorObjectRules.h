@@ -16,6 +16,16 @@ namespace orbisane::app::editing {
 // The page the canvas shows: the active page, else the active panel; none without either.
 std::optional<std::string> canvasPageId(const EditorShellPageState& state);
 
+// Where new objects go: the canvas page and the active panel's design size.
+struct Placement {
+  std::string pageId;
+  DesignSize designSize;
+};
+
+// The placement of new objects, or none after telling the user why there is none (no panel, or no
+// page to place objects on).
+std::optional<Placement> placementForNewObjects(EditorShellPageState& state);
+
 // The design size of the active panel; none without an active panel.
 std::optional<DesignSize> activeDesignSize(const EditorShellPageState& state);
 

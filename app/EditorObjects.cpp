@@ -53,17 +53,12 @@ std::shared_ptr<const Json> patched(const std::shared_ptr<const Json>& propertie
 // ---- Adding ----------------------------------------------------------------------------------------
 
 void EditorShellPageState::addObject(const std::string& type, QPointF dropPointGlobal) {
-  const std::optional<std::string> pageId = editing::canvasPageId(*this);
-  const PanelSpec* panel = activePanel();
-  if (!pageId || panel == nullptr) {
-    showMessage("Create or select a panel first.", 2000);
-    return;
-  }
-  if (!hasPageToPlaceObjects()) return;
+  const std::optional<editing::Placement> placement = editing::placementForNewObjects(*this);
+  if (!placement) return;
   pushUndoSnapshot();
-  const DesignSize designSize = designSizeFor(*panel);
+  const DesignSize designSize = placement->designSize;
   SmartObject object =
-      newObject(type, *pageId, designSize, canvasPositionForGlobal(dropPointGlobal, designSize));
+      newObject(type, placement->pageId, designSize, canvasPositionForGlobal(dropPointGlobal, designSize));
   const QPointF snapped(snapCoordinate(object.x), snapCoordinate(object.y));
   const QPointF kept = keptOnPage(object, snapped, designSize);
   object.x = kept.x();
