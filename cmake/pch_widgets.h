@@ -2,4 +2,13 @@
 #pragma once
 #include "cmake/pch_qt.h"
 
-#include <QtWidgets>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
