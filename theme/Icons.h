@@ -1,16 +1,30 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 
 #include "app/AppExport.h"
 
+class QPainter;
+
+// The tool's icons come from one icon set: the Material Icons font (Debian's
+// fonts-material-design-icons-iconfont), compiled into the application. An icon is named by its
+// ligature, e.g. "content_cut" or "roller_shades".
 namespace orbisane::theme {
 
-// A line icon of the assets (":/assets/icons/<name>.svg"), drawn at the given logical size in the
-// given colour, sharp on the given device pixel ratio.
+// The family name of the icon font, loaded on first use.
+ORBISANE_APP_EXPORT QString iconFontFamily();
+
+// Draws the icon filling the box (a square of the box's smaller side, centred) in the colour.
+ORBISANE_APP_EXPORT void paintIcon(QPainter& painter, const QString& name, const QRectF& box,
+                                   const QColor& color);
+
+// The icon at a logical size in a colour, sharp on the given device pixel ratio; cached.
 ORBISANE_APP_EXPORT QPixmap iconPixmap(const QString& name, int size, const QColor& color,
-                                       qreal devicePixelRatio);
+                                       qreal devicePixelRatio = 2);
+ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int size = 20);
 
 }  // namespace orbisane::theme

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core fonts-cantarell
+  fonts-dejavu-core fonts-cantarell fonts-material-design-icons-iconfont
 )
 
 missing=()

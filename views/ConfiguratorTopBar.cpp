@@ -14,21 +14,21 @@ namespace orbisane::views {
 
 const std::vector<ToolbarActionSpec>& toolbarActions() {
   static const std::vector<ToolbarActionSpec> actions = {
-      {"Project", "project", false},
+      {"Project", "description", false},
       {"Save", "save", true},
       {"Add", "add", false},
-      {"Delete", "delete", false},
-      {"Arrange", "arrange", true},
+      {"Delete", "delete_outline", false},
+      {"Arrange", "grid_view", true},
       {"Undo", "undo", false},
       {"Redo", "redo", true},
-      {"Cut", "cut", false},
-      {"Copy", "copy", false},
-      {"Paste", "paste", true},
-      {"Deploy", "deploy", false},
-      {"Export", "export", true},
-      {"Diagnostics", "diagnostics", false},
-      {"Panel Studio", "panel-studio", false},
-      {"Clip Art", "clip-art", false},
+      {"Cut", "content_cut", false},
+      {"Copy", "content_copy", false},
+      {"Paste", "content_paste", true},
+      {"Deploy", "cloud_upload", false},
+      {"Export", "file_upload", true},
+      {"Diagnostics", "bug_report", false},
+      {"Panel Studio", "account_tree", false},
+      {"Clip Art", "photo_library", false},
       {"Settings", "settings", false},
   };
   return actions;
@@ -110,8 +110,7 @@ class ToolbarButton : public QWidget {
       painter.drawRoundedRect(rect().adjusted(2, 2, -2, -2), 8, 8);
     }
     const QColor color = pending_ ? QColor::fromRgba(ConfiguratorTopBar::kPendingAmber) : QColor(Qt::white);
-    const QString icon = pending_ ? "save-filled" : spec_.icon;
-    painter.drawPixmap(iconRect(), theme::iconPixmap(icon, kIconSize, color, devicePixelRatioF()));
+    painter.drawPixmap(iconRect(), theme::iconPixmap(spec_.icon, kIconSize, color, devicePixelRatioF()));
     painter.setPen(color);
     painter.setFont(labelFont(pending_));
     const QRect label(0, iconRect().bottom() + 1 + 3, width(), height() - iconRect().bottom() - 4);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "theme/Fonts.h"
+#include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 
@@ -22,105 +23,26 @@ namespace {
 
 // --- icons -------------------------------------------------------------------------------------
 
-QPainterPath polyline(std::initializer_list<QPointF> points, bool closed = false) {
-  QPainterPath path;
-  auto it = points.begin();
-  path.moveTo(*it);
-  for (++it; it != points.end(); ++it) path.lineTo(*it);
-  if (closed) path.closeSubpath();
-  return path;
-}
-
-QPainterPath documentOutline() { return polyline({{6, 3}, {14, 3}, {18, 7}, {18, 21}, {6, 21}}, true); }
-
-QPainterPath cloudOutline() {
-  QPainterPath left, middle, right, base;
-  left.addEllipse(QPointF(7.5, 11.5), 3.5, 3.5);
-  middle.addEllipse(QPointF(12.5, 9), 4.8, 4.8);
-  right.addEllipse(QPointF(17, 12), 3.5, 3.5);
-  base.addRect(QRectF(7.5, 11, 9.5, 4.5));
-  return left.united(middle).united(right).united(base).simplified();
-}
-
-QPainterPath iconPath(LineIcon icon) {
-  QPainterPath path;
+// The icon of the tool's icon set that stands for each of the dialogs' pictures.
+QString iconName(LineIcon icon) {
   switch (icon) {
-    case LineIcon::plus:
-      path.addPath(polyline({{12, 5}, {12, 19}}));
-      path.addPath(polyline({{5, 12}, {19, 12}}));
-      break;
-    case LineIcon::openFolder:
-      path.addPath(polyline({{3, 18}, {3, 5}, {9, 5}, {11, 7}, {18, 7}, {18, 10}}));
-      path.addPath(polyline({{3, 18}, {6.5, 10}, {21.5, 10}, {18, 18}}, true));
-      break;
-    case LineIcon::cancel:
-      path.addEllipse(QPointF(12, 12), 9, 9);
-      path.addPath(polyline({{8.5, 8.5}, {15.5, 15.5}}));
-      path.addPath(polyline({{15.5, 8.5}, {8.5, 15.5}}));
-      break;
-    case LineIcon::pencil:
-      path.addPath(polyline({{4, 20}, {5, 15}, {15, 5}, {19, 9}, {9, 19}}, true));
-      path.addPath(polyline({{12.5, 7.5}, {16.5, 11.5}}));
-      break;
-    case LineIcon::downloadToFile:
-      path.addPath(documentOutline());
-      path.addPath(polyline({{12, 8.5}, {12, 16.5}}));
-      path.addPath(polyline({{9, 13.5}, {12, 16.5}, {15, 13.5}}));
-      break;
-    case LineIcon::uploadFromFile:
-      path.addPath(documentOutline());
-      path.addPath(polyline({{12, 16.5}, {12, 8.5}}));
-      path.addPath(polyline({{9, 11.5}, {12, 8.5}, {15, 11.5}}));
-      break;
-    case LineIcon::cloudDownload:
-      path.addPath(cloudOutline());
-      path.addPath(polyline({{12, 11}, {12, 21}}));
-      path.addPath(polyline({{9.5, 18.5}, {12, 21}, {14.5, 18.5}}));
-      break;
-    case LineIcon::copy:
-      path.addPath(polyline({{15, 5}, {15, 4}, {4, 4}, {4, 15}, {5, 15}}));
-      path.addRoundedRect(QRectF(9, 9, 11, 11), 1.5, 1.5);
-      break;
-    case LineIcon::bin:
-      path.addPath(polyline({{4, 7}, {20, 7}}));
-      path.addPath(polyline({{9, 7}, {9, 4}, {15, 4}, {15, 7}}));
-      path.addPath(polyline({{6, 7}, {7, 20}, {17, 20}, {18, 7}}));
-      path.addPath(polyline({{10, 10.5}, {10, 16.5}}));
-      path.addPath(polyline({{14, 10.5}, {14, 16.5}}));
-      break;
-    case LineIcon::house:
-      path.addPath(polyline({{3, 11}, {12, 3.5}, {21, 11}}));
-      path.addPath(polyline({{5.5, 9.5}, {5.5, 20}, {18.5, 20}, {18.5, 9.5}}));
-      path.addPath(polyline({{10, 20}, {10, 14}, {14, 14}, {14, 20}}));
-      break;
-    case LineIcon::search:
-      path.addEllipse(QPointF(10.5, 10.5), 6, 6);
-      path.addPath(polyline({{15, 15}, {20, 20}}));
-      break;
-    case LineIcon::close:
-      path.addPath(polyline({{6, 6}, {18, 18}}));
-      path.addPath(polyline({{18, 6}, {6, 18}}));
-      break;
-    case LineIcon::document:
-      path.addPath(documentOutline());
-      path.addPath(polyline({{9, 11}, {15, 11}}));
-      path.addPath(polyline({{9, 15}, {15, 15}}));
-      break;
-    case LineIcon::networkPort:
-      path.addRoundedRect(QRectF(3, 5, 18, 14), 2, 2);
-      path.addPath(
-          polyline({{7, 15.5}, {7, 10}, {9, 10}, {9, 8}, {15, 8}, {15, 10}, {17, 10}, {17, 15.5}}, true));
-      path.addPath(polyline({{10.5, 11}, {10.5, 13}}));
-      path.addPath(polyline({{13.5, 11}, {13.5, 13}}));
-      break;
-    case LineIcon::clipboard:
-      path.addRoundedRect(QRectF(5, 5, 14, 16), 2, 2);
-      path.addRoundedRect(QRectF(9, 3, 6, 4), 1, 1);
-      path.addPath(polyline({{8.5, 12}, {15.5, 12}}));
-      path.addPath(polyline({{8.5, 16}, {13.5, 16}}));
-      break;
+    case LineIcon::plus: return "add";
+    case LineIcon::openFolder: return "folder_open";
+    case LineIcon::cancel: return "highlight_off";
+    case LineIcon::pencil: return "edit";
+    case LineIcon::downloadToFile: return "file_download";
+    case LineIcon::uploadFromFile: return "file_upload";
+    case LineIcon::cloudDownload: return "cloud_download";
+    case LineIcon::copy: return "content_copy";
+    case LineIcon::bin: return "delete_outline";
+    case LineIcon::house: return "home";
+    case LineIcon::search: return "search";
+    case LineIcon::close: return "close";
+    case LineIcon::document: return "description";
+    case LineIcon::networkPort: return "settings_ethernet";
+    case LineIcon::clipboard: return "assignment";
   }
-  return path;
+  return "help_outline";
 }
 
 QPushButton* destructiveButton(const QString& text) {
@@ -137,24 +59,11 @@ QPushButton* destructiveButton(const QString& text) {
 }  // namespace
 
 void paintLineIcon(QPainter& painter, LineIcon icon, const QRectF& box, const QColor& color) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(box.topLeft());
-  painter.scale(box.width() / 24.0, box.height() / 24.0);
-  painter.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(iconPath(icon));
-  painter.restore();
+  theme::paintIcon(painter, iconName(icon), box, color);
 }
 
 QIcon lineIcon(LineIcon icon, const QColor& color, int size) {
-  constexpr int kScale = 2;
-  QPixmap pixmap(size * kScale, size * kScale);
-  pixmap.setDevicePixelRatio(kScale);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  paintLineIcon(painter, icon, QRectF(0, 0, size, size), color);
-  return QIcon(pixmap);
+  return theme::icon(iconName(icon), color, size);
 }
 
 HeroPicture::HeroPicture(int width, QWidget* parent) : QWidget(parent) {

@@ -32,7 +32,7 @@ enum class LineIcon {
   clipboard,
 };
 
-// Draws the icon as strokes into the box (designed on a 24 x 24 grid).
+// Draws the icon of the tool's icon set filling the box.
 void paintLineIcon(QPainter& painter, LineIcon icon, const QRectF& box, const QColor& color);
 QIcon lineIcon(LineIcon icon, const QColor& color, int size = 20);
 

@@ -12,31 +12,15 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "theme/Icons.h"
+
 namespace orbisane::views {
 
 namespace {
 
-// A chevron of the given size pointing left or right.
+// The arrow glyph of a side, at the given size.
 QIcon chevronIcon(bool left, const QColor& color, int size) {
-  QPixmap pixmap(size * 2, size * 2);
-  pixmap.setDevicePixelRatio(2);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  const qreal s = size;
-  QPainterPath path;
-  if (left) {
-    path.moveTo(s * 0.6, s * 0.25);
-    path.lineTo(s * 0.35, s * 0.5);
-    path.lineTo(s * 0.6, s * 0.75);
-  } else {
-    path.moveTo(s * 0.4, s * 0.25);
-    path.lineTo(s * 0.65, s * 0.5);
-    path.lineTo(s * 0.4, s * 0.75);
-  }
-  painter.drawPath(path);
-  return QIcon(pixmap);
+  return theme::icon(left ? "chevron_left" : "chevron_right", color, size);
 }
 
 }  // namespace

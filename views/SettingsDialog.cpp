@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
@@ -14,28 +15,6 @@
 namespace orbisane::views {
 
 namespace {
-
-// A gear drawn in the accent colour for the title row.
-QIcon gearIcon() {
-  QPixmap pixmap(40, 40);
-  pixmap.setDevicePixelRatio(2);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(theme::accentColor());
-  painter.translate(10, 10);
-  for (int tooth = 0; tooth < 8; ++tooth) {
-    painter.save();
-    painter.rotate(tooth * 45.0);
-    painter.drawRoundedRect(QRectF(-1.6, -9.5, 3.2, 4), 0.8, 0.8);
-    painter.restore();
-  }
-  painter.drawEllipse(QPointF(0, 0), 6.6, 6.6);
-  painter.setBrush(Qt::white);
-  painter.drawEllipse(QPointF(0, 0), 2.8, 2.8);
-  return QIcon(pixmap);
-}
 
 QLabel* wrappedText(const QString& text, const char* color) {
   auto* label = new QLabel(text);
@@ -59,7 +38,8 @@ SettingsDialog::SettingsDialog(bool autosaveEnabled, std::function<void(bool)> o
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 18);
   layout->setSpacing(10);
-  layout->addWidget(dialogTitleRow("Settings", gearIcon(), "Close", [this] { accept(); }));
+  layout->addWidget(dialogTitleRow("Settings", theme::icon("settings", theme::accentColor()), "Close",
+                                   [this] { accept(); }));
   layout->addWidget(divider());
   layout->addWidget(sectionHeading("GENERAL"));
   layout->addWidget(autosaveRow());
