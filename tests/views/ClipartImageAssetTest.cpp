@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include "views/ClipartImageAsset.h"
+
+using orbisane::views::ClipartImageAsset;
+
+namespace {
+
+QString pngDataUrl(const QColor& color, QSize size = {8, 4}) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return "data:image/png;base64," + QString::fromLatin1(bytes.toBase64());
+}
+
+// Draws the path into a white 40 x 40 image and returns it.
+QImage drawn(const QString& path) {
+  QImage canvas(40, 40, QImage::Format_ARGB32);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  ClipartImageAsset::paint(painter, QRectF(0, 0, 40, 40), path);
+  return canvas;
+}
+
+bool allWhite(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(ClipartImageAsset, RasterDataUrlIsFittedKeepingItsAspect) {
+  const QImage image = drawn(pngDataUrl(Qt::red));  // 8 x 4 fitted into 40 x 40: 40 x 20, centred
+  EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(20, 5), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(20, 35), qRgb(255, 255, 255));
+  EXPECT_EQ(ClipartImageAsset::naturalSize(pngDataUrl(Qt::red)), QSizeF(8, 4));
+}
+
+TEST(ClipartImageAsset, SvgDataUrlIsDrawnAsAVector) {
+  const QByteArray svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)";
+  const QImage image = drawn("data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64()));
+  EXPECT_EQ(image.pixel(20, 20), qRgb(0, 255, 0));
+  EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
+}
+
+TEST(ClipartImageAsset, ApplicationAssetsAreDrawn) {
+  EXPECT_FALSE(allWhite(drawn("assets/images/orbisane-icon-purple.png")));
+  EXPECT_TRUE(allWhite(drawn("assets/images/missing.png")));
+}
+
+TEST(ClipartImageAsset, PathsOutsideTheAssetsDrawNothing) {
+  for (const QString path :
+       {"/etc/hostname", "../assets/images/orbisane-icon-purple.png",
+        "assets/../assets/images/orbisane-icon-purple.png", "C:\\Windows\\x.png", "http://example.org/a.png",
+        "file:///etc/hostname", ":/assets/images/orbisane-icon-purple.png", "images/orbisane-icon-purple.png",
+        ""}) {
+    EXPECT_FALSE(ClipartImageAsset::isSafeAssetPath(path)) << path.toStdString();
+    EXPECT_TRUE(allWhite(drawn(path))) << path.toStdString();
+  }
+  EXPECT_TRUE(ClipartImageAsset::isSafeAssetPath("assets/clipart/lamp-on.png"));
+}
+
+TEST(ClipartImageAsset, BrokenDataUrlsDrawNothing) {
+  EXPECT_TRUE(allWhite(drawn("data:image/png;base64")));       // no comma
+  EXPECT_TRUE(allWhite(drawn("data:image/png;base64,@@@@")));  // not Base64
+  EXPECT_TRUE(allWhite(drawn("data:image/png;base64,AAAA")));  // not an image
+}
+
+TEST(ClipartImageAsset, PayloadsAreDecodedOnce) {
+  const QString payload = QString::fromLatin1(QByteArray("hello").toBase64());
+  const QByteArray first = ClipartImageAsset::decodedDataUriBytes(payload);
+  EXPECT_EQ(first, QByteArray("hello"));
+  // The same payload gives the very same (implicitly shared) bytes.
+  EXPECT_EQ(ClipartImageAsset::decodedDataUriBytes(payload).constData(), first.constData());
+}
