@@ -1,0 +1,189 @@
+#include "services/CameraPreviewService.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include "services/HttpExchange.h"
+
+namespace orbisane {
+
+namespace {
+
+constexpr const char* kSessionKeys[] = {"cameraType",
+                                        "cameraUseRtsp",
+                                        "cameraStreamTransport",
+                                        "cameraImagePath",
+                                        "cameraUseLocalConnection",
+                                        "cameraLocalAddress",
+                                        "cameraLocalPort",
+                                        "cameraExternalAddress",
+                                        "cameraExternalPort",
+                                        "cameraUsername",
+                                        "cameraPassword"};
+
+[[noreturn]] void fail(const std::string& message) { throw CameraPreviewException(message); }
+
+// A value of the reply that must be text (or, where allowed, null); another kind is an error of the
+// reply itself, not a user message.
+void requireText(const Json& reply, const char* key, bool nullAllowed) {
+  const auto it = reply.find(key);
+  if (it == reply.end() || (nullAllowed && it->is_null()) || it->is_string()) return;
+  throw std::runtime_error(std::string("The gateway's preview reply has a \"") + key +
+                           "\" that is not a text.");
+}
+
+CameraPreviewSession sessionOf(const HttpResult& result, const QUrl& baseUri) {
+  if (result.timedOut) fail("Gateway did not respond within 8 seconds.");
+  if (result.socketFailure) {
+    fail("Could not reach the gateway at " + baseUri.toString().toStdString() +
+         ". Check the gateway IP and that the runtime service is online.");
+  }
+  if (!result.responded()) throw std::runtime_error(result.transportError.toStdString());
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8(result.body);
+  if (utf8.hasError()) throw std::runtime_error("The gateway's preview reply is not valid text.");
+  const Json reply = Json::parse(text.toStdString(), nullptr, false);
+  if (reply.is_discarded() || !reply.is_object()) fail("Gateway did not return a preview response.");
+  const auto success = reply.find("success");
+  const auto url = reply.find("mjpegUrl");
+  const bool started = result.status >= 200 && result.status <= 299 && success != reply.end() &&
+                       *success == Json(true) && url != reply.end() && !url->is_null();
+  if (started) {
+    requireText(reply, "mjpegUrl", false);
+    requireText(reply, "id", true);
+    return {QString::fromStdString(url->get<std::string>())};
+  }
+  requireText(reply, "error", true);
+  const auto error = reply.find("error");
+  if (error != reply.end() && error->is_string()) fail(error->get<std::string>());
+  fail("Gateway returned " + std::to_string(result.status) + ".");
+}
+
+}  // namespace
+
+Json CameraPreviewService::sessionRequestBody(const Json& properties, const QString& label) {
+  Json body = Json::object();
+  body["label"] = label.toStdString();
+  for (const char* key : kSessionKeys) {
+    const auto it = properties.is_object() ? properties.find(key) : properties.end();
+    body[key] = it == properties.end() ? Json(nullptr) : *it;
+  }
+  return body;
+}
+
+QFuture<CameraPreviewSession> CameraPreviewService::startPreview(const QUrl& baseUri, const Json& properties,
+                                                                 const QString& label) {
+  QUrl target = baseUri;
+  target.setPath("/api/cameras/preview-session");
+  QNetworkRequest request(target);
+  request.setRawHeader("content-type", "application/json; charset=utf-8");
+  const QByteArray body = QByteArray::fromStdString(sessionRequestBody(properties, label).dump());
+  return HttpExchange::send(request, "POST", body, kTimeLimitMs, HttpExchange::LimitUntil::Headers)
+      .then([baseUri](const HttpResult& result) { return sessionOf(result, baseUri); });
+}
+
+std::unique_ptr<MjpegStream> CameraPreviewService::connectMjpegStream(const QUrl& uri) {
+  return std::make_unique<MjpegStream>(uri);
+}
+
+// ---- the stream --------------------------------------------------------------------------------
+
+MjpegStream::MjpegStream(QUrl uri, QObject* parent) : QObject(parent), uri_(std::move(uri)) {}
+
+MjpegStream::~MjpegStream() { close(); }
+
+void MjpegStream::start() {
+  if (client_ || done_) return;
+  // Only a web address is opened: a stream address from the gateway never reaches a local file.
+  const QString scheme = uri_.scheme().toLower();
+  if (scheme != "http" && scheme != "https") {
+    fail(CameraPreviewService::kStreamStoppedMessage);
+    return;
+  }
+  client_ = std::make_unique<QNetworkAccessManager>();
+  reply_ = client_->get(QNetworkRequest(uri_));
+  connect(reply_, &QNetworkReply::readyRead, this, &MjpegStream::onReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &MjpegStream::onFinished);
+}
+
+void MjpegStream::cancel() {
+  done_ = true;
+  close();
+}
+
+void MjpegStream::close() {
+  if (reply_) {
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_->deleteLater();
+  }
+  reply_ = nullptr;
+  client_.reset();
+}
+
+void MjpegStream::fail(const QString& message) {
+  if (done_) return;
+  done_ = true;
+  close();
+  emit failed(message);
+  emit ended();
+}
+
+bool MjpegStream::drainFrames(QByteArray& buffer, const std::function<void(QByteArray)>& emitFrame) {
+  static const QRegularExpression contentLength(R"(Content-Length:\s*(\d+))",
+                                                QRegularExpression::CaseInsensitiveOption);
+  while (true) {
+    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0) return buffer.size() <= kMaxBufferedBytes;
+    const QString header = QString::fromLatin1(buffer.constData(), headerEnd);
+    const QRegularExpressionMatch match = contentLength.match(header);
+    if (!match.hasMatch()) return buffer.size() <= kMaxBufferedBytes;
+    bool fits = false;
+    const qint64 length = match.captured(1).toLongLong(&fits);
+    if (!fits || length > kMaxFrameBytes) return false;
+    const qsizetype end = headerEnd + 4 + length;
+    if (end > buffer.size()) return true;  // the body is not complete yet
+    emitFrame(buffer.mid(headerEnd + 4, length));
+    qsizetype next = end;
+    if (end + 2 <= buffer.size() && buffer.at(end) == '\r' && buffer.at(end + 1) == '\n') next = end + 2;
+    buffer.remove(0, next);
+  }
+}
+
+void MjpegStream::onReadyRead() {
+  if (done_ || !reply_) return;
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+    fail(QStringLiteral("Gateway returned %1 for the live stream.").arg(status.toInt()));
+    return;
+  }
+  buffer_ += reply_->readAll();
+  const bool healthy = drainFrames(buffer_, [this](QByteArray jpeg) { emit frame(jpeg); });
+  if (!healthy) fail(CameraPreviewService::kStreamStoppedMessage);
+}
+
+void MjpegStream::onFinished() {
+  if (done_ || !reply_) return;
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+    fail(QStringLiteral("Gateway returned %1 for the live stream.").arg(status.toInt()));
+    return;
+  }
+  if (reply_->error() != QNetworkReply::NoError && reply_->error() != QNetworkReply::RemoteHostClosedError) {
+    fail(CameraPreviewService::kStreamStoppedMessage);
+    return;
+  }
+  if (!status.isValid()) {  // no response at all: the gateway could not be reached
+    fail(CameraPreviewService::kStreamStoppedMessage);
+    return;
+  }
+  onReadyRead();
+  if (done_) return;
+  done_ = true;
+  close();
+  emit ended();  // the gateway ended the body; bytes of an unfinished part are dropped
+}
+
+}  // namespace orbisane

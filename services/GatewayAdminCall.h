@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include <QFuture>
+#include <QString>
+#include <QUrl>
+
+#include "core/Json.h"
+
+namespace orbisane {
+
+// One request to the gateway's admin API: POST with a JSON body when one is given (an empty object
+// counts), else GET; the deploy-token header when the token is not empty. Completes with the reply's
+// JSON object, or fails with GatewayAdminException carrying the user's message.
+struct GatewayAdminRequest {
+  QUrl baseUri;
+  QString path;
+  QString deployToken;
+  QString notFoundMessage;
+  std::optional<Json> body;
+  std::map<QString, QString> query;
+  int timeoutMs = 15000;
+};
+
+QFuture<Json> gatewayAdminCall(const GatewayAdminRequest& request);
+
+namespace admin_messages {
+inline constexpr const char* kRefused =
+    "The gateway refused the request. Check the Deploy Token in the Gateway properties.";
+inline constexpr const char* kInvalidResponse = "Gateway did not return a valid response.";
+inline constexpr const char* kNoResponseInTime = "Gateway did not respond in time.";
+inline constexpr const char* kUnreachable =
+    "Could not reach the gateway. Check that it is online and the address is correct.";
+}  // namespace admin_messages
+
+}  // namespace orbisane

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "services/CameraPreviewService.h"
+#include "support/AwaitFuture.h"
+#include "support/FakeGateway.h"
+
+using namespace orbisane;
+using orbisane::testing::FakeGateway;
+
+namespace {
+
+const Json kCamera = Json::parse(R"({"cameraPassword":"pw","cameraType":"generic","cameraUseRtsp":true,
+  "cameraLocalPort":"554","zoom":3,"cameraImagePath":"Streaming/Channels/101"})");
+
+std::string startFailure(const QUrl& base) {
+  return orbisane::testing::failureOf<CameraPreviewException>(
+      CameraPreviewService::startPreview(base, kCamera, "Front door"));
+}
+
+std::string part(const std::string& jpeg, const char* lengthHeader = "Content-Length: ") {
+  return "--frame\r\nContent-Type: image/jpeg\r\n" + std::string(lengthHeader) + std::to_string(jpeg.size()) +
+         "\r\n\r\n" + jpeg + "\r\n";
+}
+
+struct Collected {
+  std::vector<QByteArray> frames;
+  QStringList failures;
+  bool ended = false;
+};
+
+Collected collect(MjpegStream& stream, int waitMs = 3000) {
+  Collected out;
+  QObject::connect(&stream, &MjpegStream::frame, [&](const QByteArray& f) { out.frames.push_back(f); });
+  QObject::connect(&stream, &MjpegStream::failed, [&](const QString& m) { out.failures << m; });
+  QObject::connect(&stream, &MjpegStream::ended, [&] { out.ended = true; });
+  stream.start();
+  QTest::qWaitFor([&] { return out.ended; }, waitMs);
+  return out;
+}
+
+}  // namespace
+
+TEST(CameraPreviewService, SessionRequestBodyOrderAndNulls) {
+  EXPECT_EQ(
+      CameraPreviewService::sessionRequestBody(kCamera, "Front door").dump(),
+      R"({"label":"Front door","cameraType":"generic","cameraUseRtsp":true,"cameraStreamTransport":null,)"
+      R"("cameraImagePath":"Streaming/Channels/101","cameraUseLocalConnection":null,"cameraLocalAddress":null,)"
+      R"("cameraLocalPort":"554","cameraExternalAddress":null,"cameraExternalPort":null,"cameraUsername":null,)"
+      R"("cameraPassword":"pw"})");
+}
+
+TEST(CameraPreviewService, StartsASessionWithoutTheToken) {
+  FakeGateway gateway;
+  gateway.on("POST", "/api/cameras/preview-session",
+             {200, R"({"success":true,"mjpegUrl":"http://127.0.0.1/stream/1","id":"s1"})"});
+  const CameraPreviewSession session =
+      orbisane::testing::await(CameraPreviewService::startPreview(gateway.baseUri(), kCamera, "Front door"));
+  EXPECT_EQ(session.mjpegUrl, "http://127.0.0.1/stream/1");
+  const auto seen = gateway.requests().at(0);
+  EXPECT_EQ(seen.headers.at("content-type"), "application/json; charset=utf-8");
+  EXPECT_EQ(seen.headers.count("x-orbisane-deploy-token"), 0u);
+  EXPECT_EQ(Json::parse(seen.body)["label"], "Front door");
+}
+
+TEST(CameraPreviewService, StartFailures) {
+  struct Case {
+    FakeGateway::Reply reply;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{200, R"({"success":"true","mjpegUrl":"http://x/s"})"}, "Gateway returned 200."},
+      {{500, R"({"success":false,"error":"Camera offline"})"}, "Camera offline"},
+      {{503, R"({"success":false})"}, "Gateway returned 503."},
+      {{200, "not json"}, "Gateway did not return a preview response."},
+      {{200, "[1]"}, "Gateway did not return a preview response."},
+      {{200, R"({"success":true,"mjpegUrl":null})"}, "Gateway returned 200."},
+  };
+  for (const Case& c : cases) {
+    FakeGateway gateway;
+    gateway.on("POST", "/api/cameras/preview-session", c.reply);
+    EXPECT_EQ(startFailure(gateway.baseUri()), c.message) << c.reply.body;
+  }
+  const QUrl closed(QStringLiteral("http://127.0.0.1:%1").arg(orbisane::testing::closedLocalPort()));
+  EXPECT_EQ(startFailure(closed), "Could not reach the gateway at " + closed.toString().toStdString() +
+                                      ". Check the gateway IP and that the runtime service is online.");
+}
+
+TEST(CameraPreviewService, SilentGatewayTimesOutAfterEightSeconds) {
+  FakeGateway gateway;
+  gateway.on("POST", "/api/cameras/preview-session",
+             {200, "{}", "application/json", std::chrono::milliseconds(9500)});
+  EXPECT_EQ(startFailure(gateway.baseUri()), "Gateway did not respond within 8 seconds.");
+}
+
+TEST(CameraPreviewService, StreamOfThreeFramesSplitAcrossChunks) {
+  FakeGateway gateway;
+  const std::string all = part("AAAA") + part("BB", "content-length:\r\n ") + part("");
+  gateway.on("GET", "/stream",
+             {200,
+              "",
+              "multipart/x-mixed-replace; boundary=frame",
+              {},
+              {all.substr(0, 10), all.substr(10, 37), all.substr(47)}});
+  QUrl uri = gateway.baseUri();
+  uri.setPath("/stream");
+  auto stream = CameraPreviewService::connectMjpegStream(uri);
+  const Collected got = collect(*stream);
+  EXPECT_TRUE(got.failures.isEmpty());
+  EXPECT_EQ(got.frames, (std::vector<QByteArray>{"AAAA", "BB", ""}));
+  EXPECT_TRUE(got.ended);
+}
+
+TEST(CameraPreviewService, StreamErrors) {
+  FakeGateway gateway;
+  gateway.on("GET", "/missing", {404, "no"});
+  gateway.on(
+      "GET", "/broken",
+      {200, "", "multipart/x-mixed-replace", {}, {part("ok"), "--frame\r\nContent-Length: 10\r\n\r\nabc"}});
+  gateway.on("GET", "/huge",
+             {200, "", "multipart/x-mixed-replace", {}, {"--f\r\nContent-Length: 999999999\r\n\r\nxx"}});
+  auto at = [&](const char* path) {
+    QUrl uri = gateway.baseUri();
+    uri.setPath(path);
+    return CameraPreviewService::connectMjpegStream(uri);
+  };
+  auto missing = at("/missing");
+  Collected got = collect(*missing);
+  EXPECT_EQ(got.failures, QStringList{"Gateway returned 404 for the live stream."});
+  EXPECT_TRUE(got.frames.empty());
+
+  auto broken = at("/broken");  // closed in the middle of a part: no error, no frame for it
+  got = collect(*broken);
+  EXPECT_TRUE(got.failures.isEmpty());
+  EXPECT_EQ(got.frames, std::vector<QByteArray>{"ok"});
+
+  auto huge = at("/huge");  // a part beyond the bound ends the stream
+  got = collect(*huge);
+  EXPECT_EQ(got.failures, QStringList{"Live preview stopped. Check gateway, camera address, and codec."});
+
+  auto local = CameraPreviewService::connectMjpegStream(QUrl("file:///etc/hostname"));
+  got = collect(*local);
+  EXPECT_EQ(got.failures, QStringList{"Live preview stopped. Check gateway, camera address, and codec."});
+
+  auto refused = CameraPreviewService::connectMjpegStream(
+      QUrl(QStringLiteral("http://127.0.0.1:%1/s").arg(orbisane::testing::closedLocalPort())));
+  got = collect(*refused);
+  EXPECT_EQ(got.failures, QStringList{"Live preview stopped. Check gateway, camera address, and codec."});
+}
+
+TEST(CameraPreviewService, CutterTable) {
+  QByteArray buffer = "--b\r\nContent-Length: 2\r\n\r\nAB\r\n--b\r\nContent-Length: 1\r\n\r\nC";
+  std::vector<QByteArray> frames;
+  EXPECT_TRUE(MjpegStream::drainFrames(buffer, [&](QByteArray f) { frames.push_back(f); }));
+  EXPECT_EQ(frames, (std::vector<QByteArray>{"AB", "C"}));
+  EXPECT_TRUE(buffer.isEmpty());
+
+  buffer = "--b\r\nContent-Length: 5\r\n\r\nAB";  // body incomplete: waits
+  frames.clear();
+  EXPECT_TRUE(MjpegStream::drainFrames(buffer, [&](QByteArray f) { frames.push_back(f); }));
+  EXPECT_TRUE(frames.empty());
+  EXPECT_EQ(buffer.size(), 28);
+}
