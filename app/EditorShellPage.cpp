@@ -14,11 +14,18 @@
 
 #include "models/CustomClipartLibrary.h"
 #include "services/AppSettingsService.h"
+#include "services/GatewayDeployService.h"
+#include "theme/PanelFontScope.h"
+#include "views/CanvasDisplayToolbar.h"
+#include "views/CanvasHeaderBar.h"
+#include "views/ColorPickerDialog.h"
 #include "views/ConfiguratorTopBar.h"
 #include "views/MessageBar.h"
 #include "views/ProjectManagerDialog.h"
 #include "views/SettingsDialog.h"
 #include "views/VerticalSplitter.h"
+#include "views/canvas/CanvasFrameHandle.h"
+#include "views/canvas/ProjectCanvas.h"
 
 namespace orbisane::app {
 
@@ -100,14 +107,7 @@ QWidget* EditorShellPage::buildEditingArea() {
   auto* row = new QHBoxLayout(area);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  canvasColumn_ = new QWidget;
-  canvasColumn_->setObjectName("canvas-column");
-  canvasColumn_->setAutoFillBackground(true);
-  QPalette canvasPalette = canvasColumn_->palette();
-  canvasPalette.setColor(QPalette::Window, QColor(0x1E, 0x1F, 0x25));
-  canvasColumn_->setPalette(canvasPalette);
-  new QVBoxLayout(canvasColumn_);
-  row->addWidget(canvasColumn_, 1);
+  row->addWidget(buildCanvasColumn(), 1);
   splitter_ = new views::VerticalSplitter([this](double dx) { state_->dragSplitter(dx, width()); });
   row->addWidget(splitter_);
   rightPanelBox_ = new QWidget;
@@ -119,6 +119,24 @@ QWidget* EditorShellPage::buildEditingArea() {
   new QVBoxLayout(rightPanelBox_);
   row->addWidget(rightPanelBox_);
   return area;
+}
+
+QWidget* EditorShellPage::buildCanvasColumn() {
+  canvasColumn_ = new QWidget;
+  canvasColumn_->setObjectName("canvas-column");
+  canvasColumn_->setAutoFillBackground(true);
+  QPalette canvasPalette = canvasColumn_->palette();
+  canvasPalette.setColor(QPalette::Window, QColor(0x1E, 0x1F, 0x25));
+  canvasColumn_->setPalette(canvasPalette);
+  auto* column = new QVBoxLayout(canvasColumn_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  headerBar_ = new views::CanvasHeaderBar;
+  column->addWidget(headerBar_);
+  canvas_ = new views::canvas::ProjectCanvas;
+  fontScope_ = new theme::PanelFontScope(canvas_);
+  column->addWidget(fontScope_, 1);
+  return canvasColumn_;
 }
 
 QWidget* EditorShellPage::screenHost(const QString& name, const QString& title,
@@ -152,6 +170,131 @@ void EditorShellPage::compose() {
     body_->setCurrentWidget(editingArea_);
   }
   rightPanelBox_->setFixedWidth(static_cast<int>(state_->rightPanelWidth));
+  composeCanvasColumn();
+  composeDisplayToolbar();
+}
+
+// ---- The canvas column and the display toolbar --------------------------------------------------
+
+void EditorShellPage::composeCanvasColumn() {
+  composeHeaderBar();
+  views::canvas::CanvasInputs inputs;  // without an active panel: the empty canvas, no font scope colour
+  const PanelSpec* panel = state_->activePanel();
+  if (panel != nullptr) {
+    inputs.page = state_->canvasPage().value_or(NavigationPage{});
+    inputs.designSize = EditorShellPageState::designSizeFor(*panel);
+    inputs.selectedObjectId = state_->selectedObjectId;
+    inputs.multiSelectedObjectIds = state_->multiSelectedObjectIds;
+    inputs.theme = panel->theme;
+    inputs.canvasColor = panel->canvasColor;
+    inputs.showGrid = state_->showGrid;
+    inputs.runTest = state_->runTest;
+    inputs.gatewayAddress = liveGatewayAddress();
+    inputs.engines = &state_->engineBlockHolders();
+    inputs.operations = canvasOperations();
+  }
+  fontScope_->setColor(panel ? theme::effectivePanelFontColor(panel->theme, panel->canvasColor, panel->fontColor)
+                             : std::nullopt);
+  canvas_->setInputs(std::move(inputs));
+}
+
+void EditorShellPage::composeHeaderBar() {
+  views::CanvasHeaderBarInputs inputs;
+  inputs.panels = state_->panels;
+  inputs.activePanelId = state_->activePanelId;
+  inputs.onSelectPanel = [this](const std::string& id) { state_->selectPanel(id); };
+  inputs.pages = state_->pagesForActivePanel();
+  inputs.activePageId = state_->activePageId;
+  inputs.onSelectPage = [this](const std::string& id) { state_->selectPage(id); };
+  inputs.onRemovePage = [this](const std::string& id) { state_->removePage(id); };
+  if (const PanelSpec* panel = state_->activePanel()) {
+    inputs.theme = panel->theme.empty() ? "dark" : panel->theme;
+    inputs.headerColor = panel->headerColor;
+  }
+  headerBar_->setInputs(std::move(inputs));
+}
+
+views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
+  views::canvas::CanvasOperations operations;
+  EditorShellPageState& state = *state_;
+  operations.select = [&state](const std::optional<std::string>& id) { state.selectObject(id); };
+  operations.toggleMultiSelection = [&state](const std::string& id) { state.toggleMultiSelectObject(id); };
+  operations.remove = [&state] { state.removeSelectedObject(); };
+  operations.cut = [&state] { state.cutSelectedObject(); };
+  operations.copy = [&state] { state.copySelectedObject(); };
+  operations.paste = [&state] { state.pasteObject(std::nullopt, !state.clipboardFromCut); };
+  operations.duplicate = [&state] { state.duplicateSelectedObject(); };
+  operations.nudge = [&state](double dx, double dy) { state.nudgeSelectedObject(dx, dy); };
+  operations.pushUndoSnapshot = [&state] { state.pushUndoSnapshot(); };
+  operations.move = [&state](const std::string& id, double x, double y, bool snap) {
+    state.moveObject(id, x, y, snap);
+  };
+  operations.updateGeometry = [&state](const std::string& id, const views::canvas::FrameGeometry& geometry) {
+    EditorShellPageState::ObjectChanges changes;
+    changes.x = geometry.x;
+    changes.y = geometry.y;
+    changes.objectWidth = geometry.objectWidth;
+    changes.objectHeight = geometry.objectHeight;
+    state.updateObject(id, changes);
+  };
+  operations.simulateSwitchTap = [&state](const std::string& id) { state.simulateSwitchTap(id); };
+  operations.objectKey = [&state](const std::string& id) { return state.objectKey(id); };
+  return operations;
+}
+
+QString EditorShellPage::liveGatewayAddress() const {
+  const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
+  return GatewayDeployService::normalizeAddress(
+      gateway ? std::optional(QString::fromStdString(gateway->localIp)) : std::nullopt);
+}
+
+void EditorShellPage::composeDisplayToolbar() {
+  const PanelSpec* panel = state_->activePanel();
+  if (panel == nullptr) {
+    topBar_->setDisplayToolbar(nullptr);
+    return;
+  }
+  if (!displayToolbar_) {
+    displayToolbar_ = new views::CanvasDisplayToolbar;
+    topBar_->setDisplayToolbar(displayToolbar_);
+  }
+  views::CanvasDisplayToolbarInputs inputs;
+  inputs.theme = panel->theme;
+  inputs.canvasColor = panel->canvasColor;
+  inputs.headerColor = panel->headerColor;
+  inputs.fontColor = panel->fontColor;
+  inputs.onThemeChanged = [this](const std::string& theme) {
+    if (const PanelSpec* active = state_->activePanel()) state_->updatePanelTheme(std::string(active->id), theme);
+  };
+  inputs.onColorChanged = [this](const std::string& slot, const std::string& color) {
+    const PanelSpec* active = state_->activePanel();
+    if (active == nullptr) return;
+    const auto colorFor = [&](const char* target) {
+      return slot == target ? std::optional(color) : std::nullopt;
+    };
+    state_->updatePanelTheme(std::string(active->id), std::string(active->theme), colorFor("canvas"),
+                             colorFor("header"), colorFor("font"));
+  };
+  inputs.onPickColor = [this](const QColor& initial) { return views::showPanelColorPicker(window(), initial); };
+  inputs.showGrid = state_->showGrid;
+  inputs.onShowGridChanged = [this](bool on) {
+    state_->showGrid = on;
+    compose();
+  };
+  inputs.snapToGrid = state_->snapToGrid;
+  inputs.onSnapToGridChanged = [this](bool on) {
+    state_->snapToGrid = on;
+    compose();
+  };
+  inputs.runTest = state_->runTest;
+  inputs.onRunTestChanged = [this](bool on) {
+    state_->runTest = on;
+    compose();
+    showMessage(on ? "Run Test enabled. Clicking a switch simulates a press (no live KNX bus yet)."
+                   : "Run Test disabled.",
+                2000);
+  };
+  displayToolbar_->setInputs(std::move(inputs));
 }
 
 void EditorShellPage::showEvent(QShowEvent* event) {
@@ -295,7 +438,14 @@ void EditorShellPage::goToObject(const std::string& objectId) {
 
 void EditorShellPage::revealObjectFrame(const std::string& objectId, int triesLeft) {
   const auto key = state_->objectKeys.find(objectId);
-  auto* frame = key == state_->objectKeys.end() ? nullptr : qobject_cast<QWidget*>(key->second->frame.data());
+  QObject* handle = key == state_->objectKeys.end() ? nullptr : key->second->frame.data();
+  // A frame is a widget of its own, or a box painted on the canvas stage.
+  QWidget* frame = qobject_cast<QWidget*>(handle);
+  QRect box = frame ? frame->rect() : QRect();
+  if (auto* painted = qobject_cast<views::canvas::CanvasFrameHandle*>(handle)) {
+    frame = painted->stage();
+    box = painted->frameRect();
+  }
   QScrollArea* scroller = nullptr;
   for (QWidget* w = frame; w != nullptr && scroller == nullptr; w = w->parentWidget()) {
     scroller = qobject_cast<QScrollArea*>(w);
@@ -308,7 +458,7 @@ void EditorShellPage::revealObjectFrame(const std::string& objectId, int triesLe
     return;
   }
   // Centre the frame in the scrolling area.
-  const QPoint centre = frame->mapTo(scroller->widget(), frame->rect().center());
+  const QPoint centre = frame->mapTo(scroller->widget(), box.center());
   for (const auto& [bar, target] :
        {std::pair{scroller->horizontalScrollBar(), centre.x() - scroller->viewport()->width() / 2},
         std::pair{scroller->verticalScrollBar(), centre.y() - scroller->viewport()->height() / 2}}) {

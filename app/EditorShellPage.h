@@ -14,10 +14,20 @@
 class QStackedWidget;
 
 namespace orbisane::views {
+class CanvasDisplayToolbar;
+class CanvasHeaderBar;
 class ConfiguratorTopBar;
 class MessageBar;
 class VerticalSplitter;
+namespace canvas {
+class ProjectCanvas;
+struct CanvasOperations;
+}  // namespace canvas
 }  // namespace orbisane::views
+
+namespace orbisane::theme {
+class PanelFontScope;
+}
 
 namespace orbisane::app {
 
@@ -60,6 +70,13 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   void connectState();
   void afterFirstFrame();
   QWidget* buildEditingArea();
+  QWidget* buildCanvasColumn();
+  void composeCanvasColumn();
+  void composeHeaderBar();
+  void composeDisplayToolbar();
+  views::canvas::CanvasOperations canvasOperations();
+  // The gateway's host and port as currently edited.
+  QString liveGatewayAddress() const;
   QWidget* screenHost(const QString& name, const QString& title, std::function<void()> onClose);
   void showMessage(const QString& text, int milliseconds);
   void revealObjectFrame(const std::string& objectId, int triesLeft);
@@ -75,6 +92,10 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   QStackedWidget* body_ = nullptr;
   QWidget* editingArea_ = nullptr;
   QWidget* canvasColumn_ = nullptr;
+  views::CanvasHeaderBar* headerBar_ = nullptr;
+  theme::PanelFontScope* fontScope_ = nullptr;
+  views::canvas::ProjectCanvas* canvas_ = nullptr;
+  QPointer<views::CanvasDisplayToolbar> displayToolbar_;  // owned by the top bar while a panel is active
   views::VerticalSplitter* splitter_ = nullptr;
   QWidget* rightPanelBox_ = nullptr;
   QWidget* panelStudioHost_ = nullptr;

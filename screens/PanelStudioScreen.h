@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/AppExport.h"
+#include "models/ClipartCatalogue.h"
+#include "models/PanelSpec.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace orbisane::views {
+class ClipartImageView;
+}
+
+namespace orbisane::screens {
+
+enum class StudioTab { overview, panels };
+
+// What the overview counts besides the panels, when the shell hands it over.
+struct PanelStudioOverview {
+  std::string projectName;
+  std::size_t pages = 0;
+  std::size_t objects = 0;
+  std::size_t knxAddresses = 0;
+  std::size_t users = 0;
+};
+
+// The state of one opening of the screen: the shown tab, the defaults given to new panels and the
+// form, which adds a panel or, while editingIndex is set, edits the panel at that position.
+struct PanelStudioScreenState {
+  StudioTab tab = StudioTab::panels;
+  std::string defaultResolutionProfile = "balanced";
+  std::string defaultOrientation = "landscape";
+  std::optional<std::size_t> editingIndex;
+  std::string editingPanelId;  // the id of the edited panel, to notice a list refilled by the shell
+  std::string formName;
+  std::string formFontType = "Georgia Bold";
+  std::string formFontSize = "16";
+  std::optional<std::string> formPictureLabel;
+  std::optional<std::string> formPicturePath;
+  std::string formScale = "100";
+
+  // Clears the form and ends editing; the tab and the defaults stay.
+  void resetForm();
+};
+
+// The full-page screen on which the user manages the visualisation panels of the open project: an
+// overview of the project and the list of panels with a form to add and edit them.
+//
+// It works on the shell's own panel list: every add, edit, move and delete changes that list in place
+// and is then reported (onPanelSaved, onPanelRemoved, onSave) so that the shell saves at once. Make a
+// new screen each time it opens; it keeps nothing between openings.
+class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kDefaultFontSize = 16;
+  static constexpr int kDefaultScale = 100;
+  static constexpr int kPictureLabelWidth = 160;
+
+  // Chooses a picture from the clipart gallery (pick mode) given the current picture label.
+  using PicturePicker = std::function<std::optional<ClipartSelection>(
+      QWidget* parent, const std::optional<std::string>& label)>;
+
+  PanelStudioScreen(std::function<void()> onClose, std::vector<PanelSpec>& panels,
+                    std::function<void(const std::string& panelId)> onPanelSaved,
+                    std::function<void(const std::string& panelId)> onPanelRemoved,
+                    std::function<void()> onSave, QWidget* parent = nullptr);
+
+  // The clipart gallery unless a test hands its own.
+  void setPicturePicker(PicturePicker picker);
+  // The overview's heading and figures; none shows "No project selected" and zeros.
+  void setOverview(std::optional<PanelStudioOverview> overview);
+  // The shell changed the panel list itself (for instance another project was opened): shows the
+  // list again and ends an edit whose panel is no longer at its position.
+  void panelsChanged();
+
+  void showTab(StudioTab tab);
+  // Adds the panel of the form, or saves the edited one; an empty name does nothing.
+  void submit();
+  void startEdit(std::size_t index);
+  void cancelEdit();
+  // Swaps the panel with its neighbour step (-1 or +1) positions away.
+  void movePanel(std::size_t index, int step);
+  // Deletes the panel at once.
+  void removePanel(std::size_t index);
+  // The row's delete button: asks first, since the panel's pages and objects go with it.
+  void confirmRemovePanel(std::size_t index);
+  void choosePicture();
+
+  const PanelStudioScreenState& state() const { return state_; }
+
+ private:
+  void buildLayout();
+  QWidget* buildHeader();
+  QWidget* buildCard();
+  QWidget* buildOverview();
+  QWidget* buildPanels();
+  QWidget* buildDefaults();
+  QWidget* buildForm();
+  QWidget* buildPictureField();
+  QWidget* buildPanelList();
+  QWidget* buildPanelRow(std::size_t index);
+  void showOverview();
+  void showPanelList();
+  void showForm();
+  void showPicture();
+  void resetForm();
+  bool editedPanelIsInPlace() const;
+  // Puts next in place of current in the host layout.
+  static void replaceContent(QVBoxLayout* host, QWidget*& current, QWidget* next);
+
+  std::function<void()> onClose_;
+  std::vector<PanelSpec>& panels_;
+  std::function<void(const std::string&)> onPanelSaved_;
+  std::function<void(const std::string&)> onPanelRemoved_;
+  std::function<void()> onSave_;
+  PicturePicker pickPicture_;
+  std::optional<PanelStudioOverview> overview_;
+  PanelStudioScreenState state_;
+
+  std::vector<QAbstractButton*> railEntries_;
+  QStackedWidget* content_ = nullptr;
+  QVBoxLayout* overviewHost_ = nullptr;
+  QWidget* overviewContent_ = nullptr;
+  QVBoxLayout* panelListHost_ = nullptr;
+  QWidget* panelList_ = nullptr;
+  QLineEdit* nameField_ = nullptr;
+  QComboBox* fontTypeField_ = nullptr;
+  QLineEdit* fontSizeField_ = nullptr;
+  QLineEdit* scaleField_ = nullptr;
+  views::ClipartImageView* pictureView_ = nullptr;
+  QLabel* pictureLabel_ = nullptr;
+  QPushButton* submitButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+};
+
+}  // namespace orbisane::screens

@@ -1,0 +1,185 @@
+#include <QMenu>
+#include <QPushButton>
+
+#include "views/CanvasHeaderBar.h"
+#include "views/CanvasWindowFixture.h"
+
+using namespace orbisane;
+using orbisane::testing::CanvasWindowTest;
+using orbisane::views::CanvasHeaderBar;
+using orbisane::views::CanvasHeaderBarInputs;
+using orbisane::views::formattedTime;
+using orbisane::views::headerPaletteFor;
+
+namespace {
+
+PageSpec pageOf(const std::string& id, const std::string& name, bool popup = false) {
+  PageSpec page;
+  page.id = id;
+  page.name = name;
+  page.isPopup = popup;
+  return page;
+}
+
+PanelSpec panelOf(const std::string& id, const std::string& name) {
+  PanelSpec panel;
+  panel.id = id;
+  panel.name = name;
+  return panel;
+}
+
+// Chooses the row with this text in the menu that opens next.
+void chooseInNextMenu(const QString& text) {
+  QTimer::singleShot(30, [text] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return chooseInNextMenu(text);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) {
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+        return;
+      }
+    }
+    menu->close();
+  });
+}
+
+}  // namespace
+
+TEST(CanvasHeaderBar, PaletteByTheme) {
+  struct Case {
+    const char* theme;
+    std::optional<std::string> header;
+    QRgb bg;
+    QRgb border;
+    QRgb fg;
+  };
+  const Case cases[] = {
+      {"white", "#123456", 0xFFE9E9EE, 0xFFCFCFD8, 0xFF1E1E22},
+      {"dark", "#123456", 0xFF303030, 0xFF242424, 0xFFFFFFFF},
+      {"White", std::nullopt, 0xFF303030, 0xFF242424, 0xFFFFFFFF},  // exact, case-sensitive
+      {"custom", std::nullopt, 0xFF303030, 0xFF242424, 0xFFFFFFFF},
+      {"custom", "blue", 0xFF303030, 0xFF242424, 0xFFFFFFFF},
+      {"custom", "#FFFFFF", 0xFFFFFFFF, 0xFFEBEBEB, 0xFF1E1E22},  // lightness 0.92
+      {"custom", "#000000", 0xFF000000, 0xFF141414, 0xFFFFFFFF},  // lightness 0.08
+      {"custom", "#333333", 0xFF333333, 0xFF474747, 0xFFFFFFFF},  // 0.2 is not above 0.2: lighter
+      {"custom", " f0f0f0 ", 0xFFF0F0F0, 0xFFDCDCDC, 0xFF1E1E22},
+  };
+  for (const Case& c : cases) {
+    const views::HeaderPalette palette = headerPaletteFor(c.theme, c.header);
+    EXPECT_EQ(palette.bg.rgba(), c.bg) << c.theme << " " << c.header.value_or("-");
+    EXPECT_EQ(palette.border.rgba(), c.border) << c.theme << " " << c.header.value_or("-");
+    EXPECT_EQ(palette.fg.rgba(), c.fg) << c.theme << " " << c.header.value_or("-");
+  }
+  const views::HeaderPalette dark = headerPaletteFor("dark", std::nullopt);
+  EXPECT_DOUBLE_EQ(dark.fg38().alphaF(), QColor::fromRgbF(1, 1, 1, 0.38).alphaF());
+  EXPECT_EQ(dark.fg54().rgb(), dark.fg.rgb());
+  EXPECT_NEAR(dark.fg60().alphaF(), 0.6, 0.003);
+  EXPECT_NEAR(dark.fg70().alphaF(), 0.7, 0.003);
+}
+
+TEST(CanvasHeaderBar, ClockTexts) {
+  const struct {
+    QTime time;
+    const char* text;
+  } cases[] = {{{0, 0}, "12:00 AM"},  {{0, 5}, "12:05 AM"},  {{9, 7}, "9:07 AM"},   {{11, 59}, "11:59 AM"},
+               {{12, 0}, "12:00 PM"}, {{13, 30}, "1:30 PM"}, {{23, 59}, "11:59 PM"}, {{10, 0, 59}, "10:00 AM"}};
+  for (const auto& c : cases) EXPECT_EQ(formattedTime(c.time), c.text) << c.text;
+}
+
+TEST(CanvasHeaderBar, TabsPerPageReportTapsAndTheDropdownFollowsThePanels) {
+  std::vector<std::string> selectedPages;
+  std::vector<std::string> selectedPanels;
+  CanvasHeaderBar bar;
+  CanvasHeaderBarInputs inputs;
+  inputs.pages = {pageOf("p1", "Lights"), pageOf("p2", "Lights"), pageOf("p3", "Doorbell", true)};
+  inputs.activePageId = "p2";
+  inputs.onSelectPage = [&](const std::string& id) { selectedPages.push_back(id); };
+  inputs.onSelectPanel = [&](const std::string& id) { selectedPanels.push_back(id); };
+  bar.setInputs(inputs);
+  bar.resize(1000, CanvasHeaderBar::kHeight);
+  bar.show();
+  QCoreApplication::processEvents();
+
+  // Two pages of one name: two tabs, each selecting its own page, the active one too.
+  const QList<QWidget*> lights = bar.findChildren<QWidget*>("page-tab-Lights");
+  ASSERT_EQ(lights.size(), 2);
+  ASSERT_NE(bar.findChild<QWidget*>("page-tab-Doorbell"), nullptr);
+  ASSERT_NE(bar.findChild<QWidget*>("page-tab-remove-Doorbell"), nullptr);
+  for (QWidget* tab : lights) QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(8, 30));
+  QTest::mouseClick(bar.findChild<QWidget*>("page-tab-Doorbell"), Qt::LeftButton, {}, QPoint(8, 30));
+  std::vector<std::string> tapped = selectedPages;
+  std::sort(tapped.begin(), tapped.end());
+  EXPECT_EQ(tapped, (std::vector<std::string>{"p1", "p2", "p3"}));
+
+  // No panels: "Select panel", and the drop-down does not open.
+  QWidget* dropdown = bar.findChild<QWidget*>("canvas-header-panel-dropdown");
+  EXPECT_FALSE(dropdown->isEnabled());
+  QTest::mouseClick(dropdown, Qt::LeftButton);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  // An active id that matches no panel: still "Select panel", but the menu opens.
+  inputs.panels = {panelOf("a", "Hall"), panelOf("b", "Kitchen")};
+  inputs.activePanelId = "gone";
+  bar.setInputs(inputs);
+  EXPECT_TRUE(dropdown->isEnabled());
+  chooseInNextMenu("Kitchen");
+  QTest::mouseClick(dropdown, Qt::LeftButton);
+  QTRY_COMPARE(selectedPanels, std::vector<std::string>{"b"});
+}
+
+TEST(CanvasHeaderBar, TheClockShowsTheCurrentTime) {
+  CanvasHeaderBar bar;
+  bar.resize(800, CanvasHeaderBar::kHeight);
+  bar.show();
+  QCoreApplication::processEvents();
+  auto* clock = bar.findChild<QWidget*>("canvas-header-clock");
+  ASSERT_NE(clock, nullptr);
+  const QTime now = QTime::currentTime();
+  EXPECT_LE(std::abs(bar.now().time().secsTo(now)), 2);
+}
+
+TEST_F(CanvasWindowTest, HeaderTabsSwitchPagesAndPanels) {
+  QTest::mouseClick(page->findChild<QWidget*>("page-tab-Blinds"), Qt::LeftButton, {}, QPoint(8, 30));
+  EXPECT_EQ(state().activePageId, "page-2");
+  EXPECT_TRUE(stage()->frameRect("text-1"));
+  EXPECT_FALSE(stage()->frameRect("switch-1"));
+
+  chooseInNextMenu("Kitchen");
+  QTest::mouseClick(page->findChild<QWidget*>("canvas-header-panel-dropdown"), Qt::LeftButton);
+  QTRY_COMPARE(state().activePanelId, std::optional<std::string>("panel-2"));
+  EXPECT_FALSE(state().activePageId);  // that panel has no pages
+  QTRY_COMPARE(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
+  EXPECT_EQ(stage()->designSize(), (DesignSize{1280, 720}));
+}
+
+TEST_F(CanvasWindowTest, RemovingAPageTabAsksThenRemovesThePageAndItsObjects) {
+  QWidget* remove = page->findChild<QWidget*>("page-tab-remove-Lights");
+  ASSERT_NE(remove, nullptr);
+
+  onNextModal([](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Delete Lights?");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("page-removal-cancel"), Qt::LeftButton);
+  });
+  QTest::mouseClick(remove, Qt::LeftButton);
+  EXPECT_EQ(modalSeen, "page-removal-confirmation");
+  EXPECT_EQ(state().pages.size(), 2u);
+  EXPECT_EQ(state().objects.size(), 3u);
+  EXPECT_EQ(state().activePageId, "page-1");  // the close glyph does not select its tab
+
+  onNextModal([](QDialog& dialog) { dialog.reject(); });  // dismissed: nothing goes either
+  QTest::mouseClick(remove, Qt::LeftButton);
+  EXPECT_EQ(state().pages.size(), 2u);
+
+  onNextModal([](QDialog& dialog) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>("page-removal-delete"), Qt::LeftButton);
+  });
+  QTest::mouseClick(remove, Qt::LeftButton);
+  ASSERT_EQ(state().pages.size(), 1u);
+  EXPECT_EQ(state().pages[0].name, "Blinds");
+  ASSERT_EQ(state().objects.size(), 1u);
+  EXPECT_EQ(state().objects[0]->id, "text-1");
+  EXPECT_EQ(state().activePageId, "page-2");
+  QTRY_COMPARE(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
+  EXPECT_TRUE(stage()->frameRect("text-1"));
+}

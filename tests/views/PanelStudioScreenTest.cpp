@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "models/CustomClipartLibrary.h"
+#include "screens/PanelStudioScreen.h"
+#include "views/ClipartGalleryCards.h"
+#include "views/ClipartGalleryDialog.h"
+#include "views/ProjectManagerTestSupport.h"
+
+using namespace orbisane;
+using orbisane::screens::PanelStudioScreen;
+using orbisane::screens::StudioTab;
+using orbisane::testing::onNextDialog;
+
+namespace {
+
+PanelSpec panel(std::string id, std::string name) {
+  PanelSpec p;
+  p.id = std::move(id);
+  p.name = std::move(name);
+  return p;
+}
+
+// A screen over a panel list of its own, with every report recorded.
+class PanelStudioScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CustomClipartLibrary::replace(nullptr); }
+  void TearDown() override { CustomClipartLibrary::replace(nullptr); }
+
+  PanelStudioScreen& screen() {
+    if (!screen_) {
+      screen_ = std::make_unique<PanelStudioScreen>(
+          [this] { ++closed; }, panels, [this](const std::string& id) { saved.push_back(id); },
+          [this](const std::string& id) { removed.push_back(id); }, [this] { ++saves; });
+      screen_->setPicturePicker([this](QWidget*, const std::optional<std::string>& label) {
+        pickerLabels.push_back(label);
+        return nextPicture;
+      });
+      screen_->resize(1200, 800);
+    }
+    return *screen_;
+  }
+
+  template <typename T>
+  T* child(const QString& name) {
+    T* widget = screen().findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+
+  void type(const char* field, const QString& text) {
+    QLineEdit* edit = child<QLineEdit>(field);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+
+  void clickSubmit() { QTest::mouseClick(child<QPushButton>("panel-submit"), Qt::LeftButton); }
+
+  // The row of the panel of that name and one of its buttons.
+  QWidget* row(const std::string& name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return child<QWidget>(QString::fromStdString("panel-row-" + name));
+  }
+  QToolButton* rowButton(const std::string& name, const char* button) {
+    QWidget* r = row(name);
+    return r ? r->findChild<QToolButton*>(button) : nullptr;
+  }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const PanelSpec& p : panels) out.push_back(p.name);
+    return out;
+  }
+
+  std::vector<PanelSpec> panels;
+  std::vector<std::string> saved;
+  std::vector<std::string> removed;
+  int saves = 0;
+  int closed = 0;
+  std::vector<std::optional<std::string>> pickerLabels;
+  std::optional<ClipartSelection> nextPicture;
+
+ private:
+  std::unique_ptr<PanelStudioScreen> screen_;
+};
+
+}  // namespace
+
+TEST_F(PanelStudioScreenTest, OpensFreshOnThePanelsTab) {
+  const auto& state = screen().state();
+  EXPECT_EQ(state.tab, StudioTab::panels);
+  EXPECT_EQ(state.defaultResolutionProfile, "balanced");
+  EXPECT_EQ(state.defaultOrientation, "landscape");
+  EXPECT_EQ(state.editingIndex, std::nullopt);
+  EXPECT_EQ(child<QLineEdit>("panel-field-name")->placeholderText(), "Dashboard");
+  EXPECT_EQ(child<QComboBox>("panel-field-font-type")->currentText(), "Georgia Bold");
+  EXPECT_EQ(child<QLineEdit>("panel-field-font-size")->text(), "16");
+  EXPECT_EQ(child<QLineEdit>("panel-field-scale")->text(), "100");
+  EXPECT_EQ(child<QLabel>("panel-field-picture-label")->text(), "Select picture");
+  EXPECT_EQ(child<QPushButton>("panel-submit")->text(), "Add");
+  EXPECT_TRUE(child<QPushButton>("panel-cancel")->isHidden());
+  QStringList fontTypes;
+  for (int i = 0; i < child<QComboBox>("panel-field-font-type")->count(); ++i) {
+    fontTypes << child<QComboBox>("panel-field-font-type")->itemText(i);
+  }
+  EXPECT_EQ(fontTypes, (QStringList{"Georgia Bold", "Arial Regular", "Arial Bold", "Verdana Regular"}));
+  auto* empty = child<QWidget>("panel-list-empty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->findChild<QLabel*>()->text(), "No navigation panels yet");
+}
+
+TEST_F(PanelStudioScreenTest, NumberFieldsFallBackBeforeTheyAreClamped) {
+  struct Case {
+    const char* fontSize;
+    const char* scale;
+    int expectedFontSize;
+    int expectedScale;
+  };
+  const Case cases[] = {
+      {"4", "10", 10, 25},       {"99", "1000", 32, 300}, {"", "", 16, 100},
+      {"12.5", "75.5", 16, 100}, {"abc", "x", 16, 100},   {" 20 ", "150", 20, 150},
+      {"-3", "-40", 10, 25},     {"10", "25", 10, 25},    {"32", "300", 32, 300},
+  };
+  for (const Case& c : cases) {
+    type("panel-field-name", "Hall");
+    type("panel-field-font-size", c.fontSize);
+    type("panel-field-scale", c.scale);
+    clickSubmit();
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.back().fontSize, c.expectedFontSize) << "font size \"" << c.fontSize << "\"";
+    EXPECT_EQ(panels.back().scale, c.expectedScale) << "scale \"" << c.scale << "\"";
+  }
+  EXPECT_EQ(panels.size(), std::size(cases));
+  EXPECT_EQ(saved.size(), std::size(cases));
+}
+
+TEST_F(PanelStudioScreenTest, AnEmptyOrBlankNameAddsNothing) {
+  for (const char* name : {"", "   "}) {
+    type("panel-field-name", name);
+    clickSubmit();
+  }
+  EXPECT_TRUE(panels.empty());
+  EXPECT_TRUE(saved.empty());
+  type("panel-field-name", "  Living Room  ");
+  clickSubmit();
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ(panels[0].name, "Living Room");
+  EXPECT_EQ(saved, std::vector<std::string>{panels[0].id});
+  // The form is reset after adding.
+  EXPECT_EQ(child<QLineEdit>("panel-field-name")->text(), "");
+}
+
+TEST_F(PanelStudioScreenTest, TheFirstPanelIsDarkAndLaterOnesCopyTheFirstPanelsLook) {
+  type("panel-field-name", "Main");
+  clickSubmit();
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ(panels[0].theme, "dark");
+  EXPECT_EQ(panels[0].canvasColor, std::nullopt);
+  EXPECT_EQ(panels[0].headerColor, std::nullopt);
+  EXPECT_EQ(panels[0].fontColor, std::nullopt);
+  EXPECT_TRUE(panels[0].id.starts_with("panel-"));
+  EXPECT_EQ(panels[0].resolutionProfile, "balanced");
+  EXPECT_EQ(panels[0].orientation, "landscape");
+  EXPECT_EQ(panels[0].pictureLabel, std::nullopt);
+  EXPECT_EQ(panels[0].fontType, "Georgia Bold");
+
+  panels[0] = panels[0].copyWith("custom", "#112233", "#445566", "#778899");
+  PanelSpec second = panel("p2", "Second");
+  second.theme = "white";
+  second.canvasColor = "#FFFFFF";
+  panels.push_back(second);  // say this one is active: the first one still gives the look
+
+  child<QComboBox>("panel-default-resolution")->setCurrentText("Wide 16:9");
+  child<QComboBox>("panel-default-orientation")->setCurrentText("Portrait");
+  type("panel-field-name", "Third");
+  child<QComboBox>("panel-field-font-type")->setCurrentText("Verdana Regular");
+  clickSubmit();
+  ASSERT_EQ(panels.size(), 3u);
+  const PanelSpec& third = panels[2];
+  EXPECT_EQ(third.theme, "custom");
+  EXPECT_EQ(third.canvasColor, "#112233");
+  EXPECT_EQ(third.headerColor, "#445566");
+  EXPECT_EQ(third.fontColor, "#778899");
+  EXPECT_EQ(third.resolutionProfile, "wide-16-9");
+  EXPECT_EQ(third.orientation, "portrait");
+  EXPECT_EQ(third.fontType, "Verdana Regular");
+  EXPECT_NE(third.id, panels[0].id);
+  EXPECT_EQ(saved.back(), third.id);
+}
+
+TEST_F(PanelStudioScreenTest, EditingKeepsWhatTheFormDoesNotShow) {
+  PanelSpec original = panel("p1", "Kitchen");
+  original.resolutionProfile = "standard-4-3";
+  original.orientation = "portrait";
+  original.theme = "custom";
+  original.canvasColor = "#101010";
+  original.headerColor = "#202020";
+  original.fontColor = "#303030";
+  original.fontType = "Arial Bold";
+  original.fontSize = 20;
+  original.scale = 150;
+  panels = {original, panel("p2", "Garden")};
+  screen();
+  QTest::mouseClick(rowButton("Kitchen", "panel-row-edit"), Qt::LeftButton);
+  EXPECT_EQ(screen().state().editingIndex, 0u);
+  EXPECT_EQ(child<QLineEdit>("panel-field-name")->text(), "Kitchen");
+  EXPECT_EQ(child<QComboBox>("panel-field-font-type")->currentText(), "Arial Bold");
+  EXPECT_EQ(child<QLineEdit>("panel-field-font-size")->text(), "20");
+  EXPECT_EQ(child<QLineEdit>("panel-field-scale")->text(), "150");
+  EXPECT_EQ(child<QPushButton>("panel-submit")->text(), "Save");
+  EXPECT_FALSE(child<QPushButton>("panel-cancel")->isHidden());
+
+  child<QComboBox>("panel-default-resolution")->setCurrentText("Wide 16:9");
+  child<QComboBox>("panel-default-orientation")->setCurrentText("Landscape");
+  type("panel-field-name", "Big Kitchen");
+  type("panel-field-font-size", "24");
+  clickSubmit();
+  ASSERT_EQ(panels.size(), 2u);
+  PanelSpec expected = original;
+  expected.name = "Big Kitchen";
+  expected.fontSize = 24;
+  EXPECT_EQ(panels[0], expected);
+  EXPECT_EQ(saved, std::vector<std::string>{"p1"});
+  EXPECT_EQ(screen().state().editingIndex, std::nullopt);
+  EXPECT_EQ(child<QPushButton>("panel-submit")->text(), "Add");
+}
+
+TEST_F(PanelStudioScreenTest, CancelEndsTheEditWithoutChanges) {
+  panels = {panel("p1", "Kitchen")};
+  const auto before = panels;
+  screen().startEdit(0);
+  type("panel-field-name", "Changed");
+  QTest::mouseClick(child<QPushButton>("panel-cancel"), Qt::LeftButton);
+  EXPECT_EQ(panels, before);
+  EXPECT_EQ(screen().state().editingIndex, std::nullopt);
+  EXPECT_EQ(child<QLineEdit>("panel-field-name")->text(), "");
+  EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(PanelStudioScreenTest, DeletingTheFirstPanelWhileEditingTheThirdEditsTheThird) {
+  panels = {panel("p1", "One"), panel("p2", "Two"), panel("p3", "Three")};
+  screen().startEdit(2);
+  screen().removePanel(0);
+  EXPECT_EQ(removed, std::vector<std::string>{"p1"});
+  EXPECT_EQ(screen().state().editingIndex, 1u);
+  EXPECT_EQ(child<QLineEdit>("panel-field-name")->text(), "Three");
+  type("panel-field-name", "Three edited");
+  clickSubmit();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Two", "Three edited"}));
+  EXPECT_EQ(panels[1].id, "p3");
+  EXPECT_EQ(saved, std::vector<std::string>{"p3"});
+}
+
+TEST_F(PanelStudioScreenTest, DeletingTheEditedPanelResetsTheForm) {
+  panels = {panel("p1", "One"), panel("p2", "Two")};
+  screen().startEdit(1);
+  screen().removePanel(1);
+  EXPECT_EQ(screen().state().editingIndex, std::nullopt);
+  EXPECT_EQ(child<QLineEdit>("panel-field-name")->text(), "");
+  screen().startEdit(0);
+  screen().removePanel(0);
+  EXPECT_TRUE(panels.empty());
+  EXPECT_EQ(removed, (std::vector<std::string>{"p2", "p1"}));
+}
+
+TEST_F(PanelStudioScreenTest, DeletingAPanelAfterTheEditedOneKeepsTheEdit) {
+  panels = {panel("p1", "One"), panel("p2", "Two"), panel("p3", "Three")};
+  screen().startEdit(0);
+  screen().removePanel(2);
+  EXPECT_EQ(screen().state().editingIndex, 0u);
+  EXPECT_EQ(child<QLineEdit>("panel-field-name")->text(), "One");
+}
+
+TEST_F(PanelStudioScreenTest, MovingTheEditedPanelKeepsItInTheForm) {
+  panels = {panel("p1", "One"), panel("p2", "Two"), panel("p3", "Three")};
+  screen().startEdit(2);
+  QTest::mouseClick(rowButton("Three", "panel-row-move-up"), Qt::LeftButton);
+  EXPECT_EQ(names(), (std::vector<std::string>{"One", "Three", "Two"}));
+  EXPECT_EQ(screen().state().editingIndex, 1u);
+  EXPECT_EQ(saves, 1);
+  // Moving the neighbour over the edited panel moves the edit the other way.
+  QTest::mouseClick(rowButton("One", "panel-row-move-down"), Qt::LeftButton);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Three", "One", "Two"}));
+  EXPECT_EQ(screen().state().editingIndex, 0u);
+  EXPECT_EQ(saves, 2);
+  type("panel-field-name", "Three saved");
+  clickSubmit();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Three saved", "One", "Two"}));
+  EXPECT_EQ(panels[0].id, "p3");
+}
+
+TEST_F(PanelStudioScreenTest, MovesOutsideTheListDoNothing) {
+  panels = {panel("p1", "One"), panel("p2", "Two")};
+  EXPECT_FALSE(rowButton("One", "panel-row-move-up")->isEnabled());
+  EXPECT_TRUE(rowButton("One", "panel-row-move-down")->isEnabled());
+  EXPECT_TRUE(rowButton("Two", "panel-row-move-up")->isEnabled());
+  EXPECT_FALSE(rowButton("Two", "panel-row-move-down")->isEnabled());
+  screen().movePanel(0, -1);
+  screen().movePanel(1, +1);
+  screen().movePanel(5, -1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"One", "Two"}));
+  EXPECT_EQ(saves, 0);
+}
+
+TEST_F(PanelStudioScreenTest, TheDeleteButtonAsksFirst) {
+  panels = {panel("p1", "One"), panel("p2", "Two")};
+  screen();
+  QToolButton* remove = rowButton("Two", "panel-row-delete");
+  ASSERT_NE(remove, nullptr);
+  EXPECT_EQ(remove->toolTip(), "Delete panel");
+  onNextDialog("confirm-dialog", [](QDialog& confirm) {
+    EXPECT_EQ(confirm.windowTitle(), "Delete panel?");
+    for (auto* button : confirm.findChildren<QPushButton*>()) {
+      if (button->text() == "Cancel") button->click();
+    }
+  });
+  QTest::mouseClick(remove, Qt::LeftButton);
+  EXPECT_EQ(names(), (std::vector<std::string>{"One", "Two"}));
+  EXPECT_TRUE(removed.empty());
+
+  onNextDialog("confirm-dialog", [](QDialog& confirm) {
+    for (auto* button : confirm.findChildren<QPushButton*>()) {
+      if (button->text() == "Delete") button->click();
+    }
+  });
+  QTest::mouseClick(rowButton("Two", "panel-row-delete"), Qt::LeftButton);
+  EXPECT_EQ(names(), (std::vector<std::string>{"One"}));
+  EXPECT_EQ(removed, std::vector<std::string>{"p2"});
+}
+
+TEST_F(PanelStudioScreenTest, RowsShowNameFontAndScaleWithAPicture) {
+  PanelSpec plain = panel("p1", "Plain");
+  PanelSpec pictured = panel("p2", "Pictured");
+  pictured.pictureLabel = "Bulb - On";
+  pictured.pictureAssetPath = "assets/clipart/inline-bulb-on.png";
+  pictured.scale = 120;
+  pictured.fontType = "Arial Regular";
+  pictured.fontSize = 18;
+  PanelSpec labelOnly = panel("p3", "Label only");
+  labelOnly.pictureLabel = "Gone";
+  panels = {plain, pictured, labelOnly};
+  screen();
+  EXPECT_EQ(row("Plain")->findChild<QLabel*>("panel-row-details")->text(), "Georgia Bold | 16px");
+  EXPECT_EQ(row("Plain")->findChild<QWidget*>("panel-row-picture"), nullptr);
+  EXPECT_EQ(row("Pictured")->findChild<QLabel*>("panel-row-details")->text(), "Arial Regular | 18px | 120%");
+  EXPECT_NE(row("Pictured")->findChild<QWidget*>("panel-row-picture"), nullptr);
+  EXPECT_NE(row("Label only")->findChild<QWidget*>("panel-row-picture"), nullptr);
+  EXPECT_EQ(rowButton("Pictured", "panel-row-move-up")->toolTip(), "Move up");
+  EXPECT_EQ(rowButton("Pictured", "panel-row-move-down")->toolTip(), "Move down");
+  EXPECT_EQ(rowButton("Pictured", "panel-row-edit")->toolTip(), "Edit panel");
+}
+
+TEST_F(PanelStudioScreenTest, ThePictureComesFromTheGalleryAndReachesThePanelOnSubmit) {
+  PanelSpec pictured = panel("p1", "Pictured");
+  pictured.pictureLabel = "Bulb - On";
+  pictured.pictureAssetPath = "assets/clipart/inline-bulb-on.png";
+  panels = {pictured};
+
+  // A new form opens the gallery with no current picture.
+  QTest::mouseClick(child<QPushButton>("panel-field-choose-picture"), Qt::LeftButton);
+  ASSERT_EQ(pickerLabels.size(), 1u);
+  EXPECT_EQ(pickerLabels[0], std::nullopt);
+
+  // Editing a panel with a built-in picture opens it with that picture's label.
+  screen().startEdit(0);
+  nextPicture =
+      ClipartSelection{"default:garage-grey", "Default - Garage - Grey", "assets/clipart/garage-gre.png"};
+  QTest::mouseClick(child<QPushButton>("panel-field-choose-picture"), Qt::LeftButton);
+  ASSERT_EQ(pickerLabels.size(), 2u);
+  EXPECT_EQ(pickerLabels[1], "Bulb - On");
+  EXPECT_EQ(child<QLabel>("panel-field-picture-label")->toolTip(), "Default - Garage - Grey");
+  EXPECT_EQ(panels[0].pictureLabel, "Bulb - On");  // not before the form is submitted
+
+  // Closing the gallery without a choice changes nothing.
+  nextPicture.reset();
+  screen().choosePicture();
+  EXPECT_EQ(screen().state().formPictureLabel, "Default - Garage - Grey");
+
+  clickSubmit();
+  EXPECT_EQ(panels[0].pictureLabel, "Default - Garage - Grey");
+  EXPECT_EQ(panels[0].pictureAssetPath, "assets/clipart/garage-gre.png");
+}
+
+TEST_F(PanelStudioScreenTest, ChoosingThroughTheRealGallery) {
+  panels = {panel("p1", "Hall")};
+  screen().setPicturePicker(&views::ClipartGalleryDialog::pick);
+  screen().startEdit(0);
+  onNextDialog("clipart-gallery-dialog", [](QDialog& gallery) {
+    EXPECT_EQ(gallery.windowTitle(), "Clipart Gallery");
+    auto* card = gallery.findChild<views::ClipartCard*>("clipart-card-default:bulb-off");
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 20));
+  });
+  QTest::mouseClick(child<QPushButton>("panel-field-choose-picture"), Qt::LeftButton);
+  EXPECT_EQ(child<QLabel>("panel-field-picture-label")->toolTip(), "Bulb - Off");
+  clickSubmit();
+  EXPECT_EQ(panels[0].pictureLabel, "Bulb - Off");
+  EXPECT_EQ(panels[0].pictureAssetPath, "assets/clipart/inline-bulb-off.png");
+}
+
+TEST_F(PanelStudioScreenTest, ARefilledListEndsTheEdit) {
+  panels = {panel("p1", "One"), panel("p2", "Two")};
+  screen().startEdit(1);
+  // The shell opened another project meanwhile.
+  panels = {panel("q1", "Other one"), panel("q2", "Other two")};
+  type("panel-field-name", "Must not land anywhere");
+  clickSubmit();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Other one", "Other two"}));
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(screen().state().editingIndex, std::nullopt);
+
+  screen().startEdit(0);
+  panels.clear();
+  screen().panelsChanged();
+  EXPECT_EQ(screen().state().editingIndex, std::nullopt);
+  EXPECT_NE(child<QWidget>("panel-list-empty"), nullptr);
+}
+
+TEST_F(PanelStudioScreenTest, OverviewAndBack) {
+  panels = {panel("p1", "One"), panel("p2", "Two")};
+  QTest::mouseClick(child<QAbstractButton>("panel-studio-tab-overview"), Qt::LeftButton);
+  EXPECT_EQ(screen().state().tab, StudioTab::overview);
+  EXPECT_TRUE(child<QAbstractButton>("panel-studio-tab-overview")->isChecked());
+  EXPECT_FALSE(child<QAbstractButton>("panel-studio-tab-panels")->isChecked());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(child<QLabel>("overview-heading")->text(), "No project selected");
+  const auto figure = [this](const char* tile) {
+    return child<QWidget>(tile)->findChild<QLabel*>("overview-figure")->text();
+  };
+  EXPECT_EQ(figure("overview-tile-panels"), "2");
+  EXPECT_EQ(figure("overview-tile-pages"), "0");
+  EXPECT_EQ(figure("overview-tile-users"), "0");
+  EXPECT_EQ(child<QLabel>("overview-hint")->text(), "Create or import a project to begin.");
+
+  screen().setOverview(screens::PanelStudioOverview{"Villa Rosa", 5, 40, 120, 3});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(child<QLabel>("overview-heading")->text(), "Villa Rosa");
+  EXPECT_EQ(figure("overview-tile-objects"), "40");
+  EXPECT_EQ(figure("overview-tile-knx-addresses"), "120");
+
+  QTest::mouseClick(child<QAbstractButton>("panel-studio-tab-panels"), Qt::LeftButton);
+  EXPECT_EQ(screen().state().tab, StudioTab::panels);
+  QToolButton* back = child<QToolButton>("panel-studio-back");
+  EXPECT_EQ(back->toolTip(), "Back to canvas");
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PanelStudioScreenTest, WithNoPanelsTheOverviewCountsNone) {
+  screen().showTab(StudioTab::overview);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(child<QWidget>("overview-tile-panels")->findChild<QLabel*>("overview-figure")->text(), "0");
+}

@@ -1,0 +1,675 @@
+#include "views/canvas/CanvasStage.h"
+
+#include <QDateTime>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/CanvasStageKey.h"
+#include "models/EngineBlockHolders.h"
+#include "theme/PanelFontScope.h"
+#include "theme/Palette.h"
+#include "views/canvas/CanvasFrameHandle.h"
+#include "views/canvas/ObjectPreview.h"
+#include "views/canvas/StageShadow.h"
+
+namespace orbisane::views::canvas {
+
+namespace {
+
+constexpr double kBorderWidth = 2;
+constexpr double kShadowOffset = 6;
+constexpr double kShadowBlur = 16;
+constexpr QRgb kGridColor = 0x291890FF;  // 0x1890FF at 16 %
+constexpr double kDragSlop = 3;          // screen pixels before a press becomes a drag
+constexpr double kHandleBorder = 1.5;
+constexpr double kHandleRadius = 2;
+constexpr int kArrowStep = 1;
+constexpr int kShiftArrowStep = 16;
+constexpr double kMaxCachedPixels = 1024.0 * 1024.0;  // 4 MB of image per frame at most
+
+const EngineBlockHolders& defaultEngines() {
+  static const EngineBlockHolders engines;
+  return engines;
+}
+
+// Calls an operation of the shell when it is there. The shell composes the canvas again inside the
+// call, replacing the operations themselves, so the call runs on a copy.
+template <typename Function, typename... Args>
+bool call(const Function& operation, Args&&... args) {
+  if (!operation) return false;
+  const Function copy = operation;
+  copy(std::forward<Args>(args)...);
+  return true;
+}
+
+// Mirrored, then rotated, both about the frame's centre.
+QTransform contentTransform(const SmartObject& object, const QPointF& centre) {
+  QTransform transform;
+  transform.translate(centre.x(), centre.y());
+  transform.rotateRadians(rotationRadians(object));
+  transform.scale(mirrorScaleX(object), mirrorScaleY(object));
+  transform.translate(-centre.x(), -centre.y());
+  return transform;
+}
+
+}  // namespace
+
+struct CanvasStage::Frame {
+  SmartObjectPtr object;
+  const ObjectPreview* preview = nullptr;
+  QRectF rect;  // the frame and its hit area, untransformed
+  QRectF box;   // the preview's box, inside the selection border
+  QTransform transform;
+  bool primary = false;
+  bool multi = false;
+  bool handles = false;
+  QRectF previewBounds;  // what the preview draws, before the transform
+  QRectF bounds;         // everything the frame draws
+};
+
+struct CanvasStage::CachedFrame {
+  SmartObjectPtr object;
+  QRectF box;
+  QRect bounds;  // of the image, before the frame's transform
+  QImage image;
+};
+
+struct CanvasStage::Gesture {
+  enum class Kind { Pending, Drag, Resize, StagePress };
+  Kind kind = Kind::Pending;
+  std::string objectId;
+  std::string handle;  // the resize handle pressed, if any
+  QPointF start;
+  QPointF originPosition;
+  FrameGeometry origin;
+};
+
+CanvasStage::CanvasStage(QWidget* parent) : QWidget(parent) {
+  setObjectName("canvas-stage");
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  animationTimer_.setSingleShot(true);
+  connect(&animationTimer_, &QTimer::timeout, this, [this] {
+    QRegion moving;
+    for (const Frame& frame : frames_) {
+      const PreviewContext context = contextFor(*frame.object);
+      if (frame.preview->repaintIntervalMs(context) > 0) moving += frame.bounds.toAlignedRect();
+    }
+    update(moving);
+  });
+  QPointer<CanvasStage> self(this);
+  app::canvasStageKey().attach([self]() -> std::optional<QRectF> {
+    if (!self || !self->isVisible()) return std::nullopt;
+    const QRectF box = self->stageBox();
+    return QRectF(self->mapToGlobal(box.topLeft()), box.size());
+  });
+  resizeToContent();
+}
+
+CanvasStage::~CanvasStage() { app::canvasStageKey().detach(); }
+
+DesignSize CanvasStage::designSize() const { return inputs_.designSize.value_or(kDefaultDesignSize); }
+
+QRectF CanvasStage::stageBox() const {
+  const DesignSize size = designSize();
+  const QSizeF box(size.width * scale_, size.height * scale_);
+  const double left = std::max<double>(kStageMargin, (width() - box.width()) / 2);
+  return {QPointF(std::round(left), kStageMargin), box};
+}
+
+std::optional<QRectF> CanvasStage::frameRect(const std::string& objectId) const {
+  const Frame* frame = frameById(objectId);
+  return frame ? std::optional(frame->rect) : std::nullopt;
+}
+
+PreviewContext CanvasStage::contextFor(const SmartObject& object, qint64 timeMs) const {
+  return {object,          scale_,     inputs_.runTest, inputs_.engines ? *inputs_.engines : defaultEngines(),
+          inputs_.gatewayAddress, fontColor_, timeMs};
+}
+
+// ---- Inputs --------------------------------------------------------------------------------------
+
+CanvasStage::LookKey CanvasStage::currentLook() const {
+  const EngineBlockHolders& e = inputs_.engines ? *inputs_.engines : defaultEngines();
+  const std::optional<QColor> font = theme::PanelFontScope::of(const_cast<CanvasStage*>(this));
+  return {inputs_.designSize,
+          inputs_.theme,
+          inputs_.canvasColor,
+          inputs_.showGrid,
+          inputs_.runTest,
+          inputs_.gatewayAddress,
+          {e.wateringManager.block(), e.sipGateway.block(), e.acManager.block(), e.networkMonitor.block(),
+           e.gateController.block(), e.gensetManager.block(), e.upsManager.block(), e.solarManager.block()},
+          font ? std::optional(font->rgba()) : std::nullopt,
+          scale_,
+          devicePixelRatioF()};
+}
+
+void CanvasStage::setInputs(CanvasInputs inputs) {
+  std::vector<Frame> before = std::move(frames_);
+  inputs_ = std::move(inputs);
+  resizeToContent();
+  layOutFrames();
+  syncFrameHandles();
+  syncLiveWidgets();
+  LookKey look = currentLook();
+  const bool sameLook = look == look_;
+  if (!sameLook) {
+    look_ = std::move(look);
+    cache_.clear();
+  }
+  dropUnusedCache();
+  const QRegion damage = sameLook ? damageBetween(before, frames_) : QRegion(rect());
+  pendingDamage_ += damage;
+  update(damage);
+  scheduleAnimation();
+}
+
+void CanvasStage::dropUnusedCache() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    const Frame* frame = frameById(it->first);
+    it = frame && frame->object == it->second.object ? std::next(it) : cache_.erase(it);
+  }
+}
+
+void CanvasStage::setAvailableSize(int width, int viewportWidth) {
+  if (width == availableWidth_ && viewportWidth == viewportWidth_) return;
+  availableWidth_ = width;
+  viewportWidth_ = viewportWidth;
+  resizeToContent();
+  layOutFrames();
+  syncFrameHandles();
+  syncLiveWidgets();
+  update();
+}
+
+void CanvasStage::resizeToContent() {
+  const DesignSize size = designSize();
+  scale_ = stageScale(availableWidth_, size.width);
+  const int contentWidth = static_cast<int>(std::ceil(size.width * scale_)) + 2 * kStageMargin;
+  const int contentHeight = static_cast<int>(std::ceil(size.height * scale_)) + 2 * kStageMargin;
+  resize(std::max(contentWidth, viewportWidth_), contentHeight);
+}
+
+void CanvasStage::layOutFrames() {
+  fontColor_ = theme::PanelFontScope::of(this);
+  frames_.clear();
+  frameIndex_.clear();
+  frames_.reserve(inputs_.page.objects.size());
+  const QPointF origin = stageBox().topLeft();
+  for (const SmartObjectPtr& object : inputs_.page.objects) {
+    frameIndex_[object->id] = frames_.size();
+    frames_.push_back(frameFor(object, origin));
+  }
+}
+
+CanvasStage::Frame CanvasStage::frameFor(const SmartObjectPtr& object, const QPointF& origin) const {
+  Frame frame;
+  frame.object = object;
+  frame.preview = &previewFor(object->type);
+  const QRectF design = designFrameOf(*object);
+  frame.rect = QRectF(origin.x() + design.x() * scale_, origin.y() + design.y() * scale_,
+                      design.width() * scale_, design.height() * scale_);
+  frame.primary = inputs_.selectedObjectId == object->id;
+  const auto& multi = inputs_.multiSelectedObjectIds;
+  frame.multi = !frame.primary && std::find(multi.begin(), multi.end(), object->id) != multi.end();
+  frame.handles = frame.primary && inputs_.operations.updateGeometry && hasResizeHandles(object->type);
+  const double inset = frame.primary || frame.multi ? kBorderWidth : 0;
+  frame.box = frame.rect.adjusted(inset, inset, -inset, -inset);
+  frame.transform = contentTransform(*object, frame.rect.center());
+  const PreviewContext context = contextFor(*object);
+  frame.previewBounds = frame.preview->paintedBounds(frame.box, context);
+  frame.bounds = frame.transform.mapRect(frame.previewBounds).united(frame.rect).adjusted(-2, -2, 2, 2);
+  return frame;
+}
+
+QRegion CanvasStage::damageBetween(const std::vector<Frame>& before, const std::vector<Frame>& after) const {
+  const auto idsOf = [](const std::vector<Frame>& frames) {
+    std::vector<std::string> ids;
+    ids.reserve(frames.size());
+    for (const Frame& frame : frames) ids.push_back(frame.object->id);
+    return ids;
+  };
+  // Objects added, removed or put in another order: the drawing order changed, repaint it all.
+  if (before.size() != after.size() || idsOf(before) != idsOf(after)) return QRegion(rect());
+  QRegion damage;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const Frame& old = before[i];
+    const Frame& now = after[i];
+    if (old.object == now.object && old.primary == now.primary && old.multi == now.multi &&
+        old.handles == now.handles && old.rect == now.rect) {
+      continue;
+    }
+    damage += old.bounds.toAlignedRect();
+    damage += now.bounds.toAlignedRect();
+  }
+  return damage;
+}
+
+void CanvasStage::syncFrameHandles() {
+  const auto& objectKey = inputs_.operations.objectKey;
+  for (auto it = frameHandles_.begin(); it != frameHandles_.end();) {
+    if (objectKey && frameIndex_.count(it->first)) {
+      ++it;
+    } else {
+      delete it->second;
+      it = frameHandles_.erase(it);
+    }
+  }
+  if (!objectKey) return;
+  for (const Frame& frame : frames_) {
+    CanvasFrameHandle*& handle = frameHandles_[frame.object->id];
+    if (handle == nullptr) handle = new CanvasFrameHandle(this);
+    handle->setFrameRect(frame.rect.toAlignedRect());
+    const std::shared_ptr<app::ObjectFrameKey> key = objectKey(frame.object->id);
+    if (key && key->frame != handle) key->frame = handle;
+  }
+}
+
+void CanvasStage::syncLiveWidgets() {
+  for (auto it = liveWidgets_.begin(); it != liveWidgets_.end();) {
+    const Frame* frame = frameById(it->first);
+    const bool keep = frame != nullptr && it->second && it->second->property("objectType").toString() ==
+                                                             QString::fromStdString(frame->object->type);
+    if (keep) {
+      ++it;
+    } else {
+      delete it->second.data();
+      it = liveWidgets_.erase(it);
+    }
+  }
+  for (const Frame& frame : frames_) {
+    const PreviewContext context = contextFor(*frame.object);
+    QPointer<QWidget>& live = liveWidgets_[frame.object->id];
+    if (!live) {
+      live = frame.preview->createLiveWidget(context, this);
+      if (!live) {
+        liveWidgets_.erase(frame.object->id);
+        continue;
+      }
+      live->setProperty("objectType", QString::fromStdString(frame.object->type));
+      live->setAttribute(Qt::WA_TransparentForMouseEvents);
+      live->show();
+    }
+    live->setGeometry(frame.box.toAlignedRect());
+    frame.preview->updateLiveWidget(live, context);
+  }
+}
+
+void CanvasStage::scheduleAnimation() {
+  int next = 0;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  for (const Frame& frame : frames_) {
+    const PreviewContext context = contextFor(*frame.object, now);
+    const int interval = frame.preview->repaintIntervalMs(context);
+    if (interval > 0) next = next == 0 ? interval : std::min(next, interval);
+  }
+  if (next > 0) {
+    animationTimer_.start(next);
+  } else {
+    animationTimer_.stop();
+  }
+}
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+void CanvasStage::paintEvent(QPaintEvent* event) {
+  pendingDamage_ = QRegion();
+  fontColor_ = theme::PanelFontScope::of(this);
+  if (LookKey look = currentLook(); !(look == look_)) {
+    // The font scope or the screen changed under the same inputs: every preview is drawn anew.
+    look_ = std::move(look);
+    cache_.clear();
+  }
+  QPainter painter(this);
+  const QRect exposed = event->rect();
+  paintStage(painter, exposed);
+  painter.save();
+  painter.setClipRect(stageBox(), Qt::IntersectClip);
+  if (inputs_.showGrid) paintGrid(painter, exposed);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRegion& region = event->region();
+  for (const Frame& frame : frames_) {
+    if (region.intersects(frame.bounds.toAlignedRect())) paintFrame(painter, frame);
+  }
+  painter.restore();
+  if (animationTimer_.isActive() == false) scheduleAnimation();
+}
+
+void CanvasStage::paintStage(QPainter& painter, const QRect& exposed) const {
+  const QRectF box = stageBox();
+  for (const QRect& margin : (QRegion(exposed) - QRegion(box.toAlignedRect())))
+    painter.fillRect(margin, QColor::fromRgba(kAreaColor));
+  if (!box.toAlignedRect().contains(exposed)) {
+    paintBoxShadow(painter, box, QColor(0, 0, 0, 138), kShadowOffset, kShadowBlur);
+  }
+  painter.fillRect(box.intersected(exposed), stageColor(inputs_.theme, inputs_.canvasColor));
+  const QColor border(255, 255, 255, 61);
+  painter.fillRect(QRectF(box.left(), box.top(), box.width(), 1), border);
+  painter.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), border);
+  painter.fillRect(QRectF(box.left(), box.top() + 1, 1, box.height() - 2), border);
+  painter.fillRect(QRectF(box.right() - 1, box.top() + 1, 1, box.height() - 2), border);
+}
+
+void CanvasStage::paintGrid(QPainter& painter, const QRect& exposed) const {
+  const double step = kGridStep * scale_;
+  if (step <= 0) return;
+  const QRectF box = stageBox();
+  const QRectF visible = box.intersected(exposed);
+  if (visible.isEmpty()) return;
+  QPen hairline(QColor::fromRgba(kGridColor), 1);
+  hairline.setCosmetic(true);
+  painter.setPen(hairline);
+  // Only the lines that cross the exposed part; the rest is not touched.
+  const int firstColumn = std::max(0, static_cast<int>(std::floor((visible.left() - box.left()) / step)));
+  for (int i = firstColumn;; ++i) {
+    const double x = i * step;
+    if (x > box.width() || box.left() + x > visible.right() + 1) break;
+    painter.drawLine(QLineF(box.left() + x, box.top(), box.left() + x, box.bottom()));
+  }
+  const int firstRow = std::max(0, static_cast<int>(std::floor((visible.top() - box.top()) / step)));
+  for (int i = firstRow;; ++i) {
+    const double y = i * step;
+    if (y > box.height() || box.top() + y > visible.bottom() + 1) break;
+    painter.drawLine(QLineF(box.left(), box.top() + y, box.right(), box.top() + y));
+  }
+}
+
+void CanvasStage::paintFrame(QPainter& painter, const Frame& frame) const {
+  const PreviewContext context = contextFor(*frame.object, QDateTime::currentMSecsSinceEpoch());
+  if (const QImage* image = cachedPreview(frame, context)) {
+    painter.drawImage(cache_.at(frame.object->id).bounds.topLeft(), *image);
+  } else {
+    paintPreview(painter, frame, context);
+  }
+  if (frame.primary || frame.multi) {
+    QColor border = theme::accentColor();
+    if (frame.multi) border.setAlphaF(0.5);
+    painter.setPen(QPen(border, kBorderWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame.rect.adjusted(kBorderWidth / 2, kBorderWidth / 2, -kBorderWidth / 2, -kBorderWidth / 2));
+  }
+  if (!frame.handles) return;
+  painter.setPen(QPen(Qt::white, kHandleBorder));
+  painter.setBrush(theme::accentColor());
+  for (const ResizeHandle& handle : resizeHandles()) {
+    painter.drawRoundedRect(handleRect(frame.rect, handle), kHandleRadius, kHandleRadius);
+  }
+}
+
+void CanvasStage::paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context) const {
+  painter.save();
+  painter.setTransform(frame.transform, true);
+  frame.preview->paint(painter, frame.box, context);
+  painter.restore();
+}
+
+const QImage* CanvasStage::cachedPreview(const Frame& frame, const PreviewContext& context) const {
+  // Previews that change over time are drawn afresh; so are very large ones, which would cost more
+  // memory than drawing.
+  if (frame.preview->repaintIntervalMs(context) > 0) return nullptr;
+  const QRect bounds = frame.bounds.toAlignedRect();
+  const qreal ratio = devicePixelRatioF();
+  if (double(bounds.width()) * bounds.height() * ratio * ratio > kMaxCachedPixels) return nullptr;
+  CachedFrame& cached = cache_[frame.object->id];
+  if (cached.object == frame.object && cached.box == frame.box && cached.bounds == bounds) return &cached.image;
+  cached = {frame.object, frame.box, bounds, QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied)};
+  cached.image.setDevicePixelRatio(ratio);
+  cached.image.fill(Qt::transparent);
+  QPainter painter(&cached.image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  painter.translate(-bounds.topLeft());
+  if (frame.transform.isIdentity()) {
+    // Drawn exactly where it stands on the stage, fractions of a pixel included.
+    frame.preview->paint(painter, frame.box, context);
+  } else {
+    // Drawn upright first, then mirrored and rotated as an image: rotated text and shapes cost many
+    // times more to draw than a rotated image.
+    const QRect upright = frame.previewBounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage image(upright.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter uprightPainter(&image);
+    uprightPainter.setRenderHints(painter.renderHints());
+    uprightPainter.translate(-upright.topLeft());
+    frame.preview->paint(uprightPainter, frame.box, context);
+    uprightPainter.end();
+    painter.setTransform(frame.transform, true);
+    painter.drawImage(upright.topLeft(), image);
+  }
+  return &cached.image;
+}
+
+// ---- Hit testing --------------------------------------------------------------------------------
+
+const CanvasStage::Frame* CanvasStage::frameAt(const QPointF& point) const {
+  if (!stageBox().contains(point)) return nullptr;
+  for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
+    if (it->rect.contains(point)) return &*it;
+  }
+  return nullptr;
+}
+
+const CanvasStage::Frame* CanvasStage::frameById(const std::string& objectId) const {
+  const auto found = frameIndex_.find(objectId);
+  return found == frameIndex_.end() ? nullptr : &frames_[found->second];
+}
+
+std::optional<std::string> CanvasStage::handleAt(const QPointF& point) const {
+  if (!inputs_.selectedObjectId) return std::nullopt;
+  const Frame* frame = frameById(*inputs_.selectedObjectId);
+  if (frame == nullptr || !frame->handles) return std::nullopt;
+  for (const ResizeHandle& handle : resizeHandles()) {
+    if (handleRect(frame->rect, handle).contains(point)) return std::string(handle.name);
+  }
+  return std::nullopt;
+}
+
+// ---- Pointer ------------------------------------------------------------------------------------
+
+void CanvasStage::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();  // the context menu around the canvas takes the other buttons
+    return;
+  }
+  beginGesture(event->position());
+}
+
+void CanvasStage::beginGesture(const QPointF& point) {
+  gesture_.reset();
+  auto gesture = std::make_unique<Gesture>();
+  gesture->start = point;
+  if (const std::optional<std::string> handle = handleAt(point)) {
+    gesture->objectId = *inputs_.selectedObjectId;
+    gesture->handle = *handle;
+  } else if (const Frame* frame = frameAt(point)) {
+    gesture->objectId = frame->object->id;
+  } else if (stageBox().contains(point)) {
+    gesture->kind = Gesture::Kind::StagePress;
+  } else {
+    return;
+  }
+  gesture_ = std::move(gesture);
+}
+
+void CanvasStage::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF point = event->position();
+  if (!gesture_) {
+    updateCursor(point);
+    return;
+  }
+  if (gesture_->kind == Gesture::Kind::Pending &&
+      (point - gesture_->start).manhattanLength() >= kDragSlop) {
+    if (!gesture_->handle.empty() && inputs_.operations.updateGeometry) {
+      startResize(gesture_->objectId, gesture_->handle);
+    } else if (gesture_->handle.empty() && inputs_.operations.move) {
+      startDrag(gesture_->objectId);
+    }
+  }
+  if (!gesture_) return;
+  if (gesture_->kind == Gesture::Kind::Drag) updateDrag(point);
+  if (gesture_ && gesture_->kind == Gesture::Kind::Resize) updateResize(point);
+}
+
+void CanvasStage::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !gesture_) {
+    event->ignore();
+    return;
+  }
+  const std::unique_ptr<Gesture> gesture = std::move(gesture_);
+  switch (gesture->kind) {
+    case Gesture::Kind::Pending:
+      tapFrame(gesture->objectId, event->modifiers() & Qt::ShiftModifier);
+      break;
+    case Gesture::Kind::StagePress:
+      tapStage();
+      break;
+    case Gesture::Kind::Resize:
+      endResize();
+      break;
+    case Gesture::Kind::Drag:
+      break;  // the drag ends; nothing is remembered
+  }
+  updateCursor(event->position());
+}
+
+void CanvasStage::tapFrame(const std::string& objectId, bool shift) {
+  setFocus(Qt::MouseFocusReason);
+  const Frame* frame = frameById(objectId);
+  if (frame == nullptr) return;
+  const bool isSwitch = frame->object->type == "switch";
+  const CanvasOperations operations = inputs_.operations;
+  if (!(shift && call(operations.toggleMultiSelection, objectId))) {
+    call(operations.select, std::optional<std::string>(objectId));
+  }
+  if (inputs_.runTest && isSwitch) call(operations.simulateSwitchTap, objectId);
+}
+
+void CanvasStage::tapStage() {
+  setFocus(Qt::MouseFocusReason);
+  call(inputs_.operations.select, std::optional<std::string>());
+}
+
+void CanvasStage::startDrag(const std::string& objectId) {
+  const Frame* frame = frameById(objectId);
+  if (frame == nullptr) {
+    gesture_.reset();
+    return;
+  }
+  gesture_->kind = Gesture::Kind::Drag;
+  gesture_->originPosition = QPointF(frame->object->x, frame->object->y);
+  call(inputs_.operations.pushUndoSnapshot);
+}
+
+void CanvasStage::updateDrag(const QPointF& point) {
+  const CanvasScaler factors{scale_, scale_};
+  const QPointF moved = gesture_->originPosition + QPointF((point.x() - gesture_->start.x()) / factors.scaleX,
+                                                           (point.y() - gesture_->start.y()) / factors.scaleY);
+  call(inputs_.operations.move, gesture_->objectId, moved.x(), moved.y(), true);
+}
+
+void CanvasStage::startResize(const std::string& objectId, const std::string& handle) {
+  const Frame* frame = frameById(objectId);
+  if (frame == nullptr) {
+    gesture_.reset();
+    return;
+  }
+  const SmartObject& object = *frame->object;
+  gesture_->kind = Gesture::Kind::Resize;
+  gesture_->origin = {object.x, object.y, object.objectWidth, object.objectHeight};
+  call(inputs_.operations.pushUndoSnapshot);
+}
+
+void CanvasStage::updateResize(const QPointF& point) {
+  const Frame* frame = frameById(gesture_->objectId);
+  if (frame == nullptr) return;
+  const CanvasScaler factors{scale_, scale_};
+  const double dx = (point.x() - gesture_->start.x()) / factors.scaleX;
+  const double dy = (point.y() - gesture_->start.y()) / factors.scaleY;
+  const FrameGeometry geometry =
+      resizedGeometry(gesture_->origin, gesture_->handle, dx, dy, frame->object->type);
+  call(inputs_.operations.updateGeometry, gesture_->objectId, geometry);
+}
+
+void CanvasStage::endResize() {}  // the start and the origin go with the gesture
+
+void CanvasStage::updateCursor(const QPointF& point) {
+  if (const std::optional<std::string> handle = handleAt(point)) {
+    for (const ResizeHandle& candidate : resizeHandles()) {
+      if (*handle == candidate.name) setCursor(candidate.cursor);
+    }
+    return;
+  }
+  unsetCursor();
+}
+
+// ---- Keys ---------------------------------------------------------------------------------------
+
+void CanvasStage::keyPressEvent(QKeyEvent* event) {
+  event->setAccepted(!event->isAutoRepeat() && handleShortcut(event));
+}
+
+bool CanvasStage::handleShortcut(QKeyEvent* event) {
+  const CanvasOperations operations = inputs_.operations;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) {
+    switch (event->key()) {
+      case Qt::Key_X: return call(operations.cut);
+      case Qt::Key_C: return call(operations.copy);
+      case Qt::Key_V: return call(operations.paste);
+      case Qt::Key_D: return call(operations.duplicate);
+      default: return false;
+    }
+  }
+  const int step = modifiers & Qt::ShiftModifier ? kShiftArrowStep : kArrowStep;
+  switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      call(operations.remove);
+      return true;  // consumed with or without a selection
+    case Qt::Key_Left: return call(operations.nudge, -step, 0);
+    case Qt::Key_Right: return call(operations.nudge, step, 0);
+    case Qt::Key_Up: return call(operations.nudge, 0, -step);
+    case Qt::Key_Down: return call(operations.nudge, 0, step);
+    default: return false;
+  }
+}
+
+// ---- Lifecycle and hints ------------------------------------------------------------------------
+
+void CanvasStage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  setFocus(Qt::OtherFocusReason);
+}
+
+bool CanvasStage::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const Frame* frame = frameAt(help->pos());
+  QString hint;
+  if (frame != nullptr) {
+    const PreviewContext context = contextFor(*frame->object);
+    const QPointF local = frame->transform.inverted().map(QPointF(help->pos()));
+    hint = frame->preview->toolTipAt(local, frame->box, context);
+  }
+  if (hint.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), hint, this);
+  }
+  return true;
+}
+
+}  // namespace orbisane::views::canvas

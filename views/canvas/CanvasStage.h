@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/AppExport.h"
+#include "models/JsonBlock.h"
+#include "views/canvas/CanvasInputs.h"
+
+class QTransform;
+
+namespace orbisane::views::canvas {
+
+class CanvasFrameHandle;
+class ObjectPreview;
+struct PreviewContext;
+
+// The painted stage of the canvas: the area around the stage box, the box in the panel's colour with
+// its border and shadow, the grid, and one frame per object with its preview, selection border and
+// resize handles, all drawn with one painter. It turns taps, drags, handle drags and keys into the
+// shell's operations and keeps nothing of the project between changes: only the gesture in progress.
+class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CanvasStage(QWidget* parent = nullptr);
+  ~CanvasStage() override;
+
+  // New inputs: only what changed is repainted, the gesture in progress goes on.
+  void setInputs(CanvasInputs inputs);
+  const CanvasInputs& inputs() const { return inputs_; }
+
+  // The width the canvas has (the stage scale follows from it) and the width of its visible area,
+  // which the stage fills at least.
+  void setAvailableSize(int width, int viewportWidth);
+
+  double scale() const { return scale_; }
+  DesignSize designSize() const;
+  // The stage box in this widget's coordinates.
+  QRectF stageBox() const;
+  // The frame of an object in this widget's coordinates (none when it is not on the page).
+  std::optional<QRectF> frameRect(const std::string& objectId) const;
+  // The area that changes of inputs asked to repaint since the last paint.
+  const QRegion& pendingDamage() const { return pendingDamage_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  struct Frame;
+  struct Gesture;
+  struct CachedFrame;
+  // What every preview may draw from besides its object; a change repaints the whole stage.
+  struct LookKey {
+    std::optional<DesignSize> designSize;
+    std::string theme;
+    std::optional<std::string> canvasColor;
+    bool showGrid = false;
+    bool runTest = false;
+    QString gatewayAddress;
+    std::array<JsonBlock, 8> engines;  // the records previews read, compared by content
+    std::optional<QRgb> fontColor;
+    double scale = 0;
+    qreal pixelRatio = 1;
+    bool operator==(const LookKey&) const = default;
+  };
+  LookKey currentLook() const;
+
+  PreviewContext contextFor(const SmartObject& object, qint64 timeMs = 0) const;
+  void layOutFrames();
+  Frame frameFor(const SmartObjectPtr& object, const QPointF& origin) const;
+  QRegion damageBetween(const std::vector<Frame>& before, const std::vector<Frame>& after) const;
+  void syncFrameHandles();
+  void syncLiveWidgets();
+  void scheduleAnimation();
+  void resizeToContent();
+
+  void paintStage(QPainter& painter, const QRect& exposed) const;
+  void paintGrid(QPainter& painter, const QRect& exposed) const;
+  void paintFrame(QPainter& painter, const Frame& frame) const;
+  void paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context) const;
+  // The frame's preview as drawn on its painted bounds, made on the first paint after a change.
+  const QImage* cachedPreview(const Frame& frame, const PreviewContext& context) const;
+  void dropUnusedCache();
+
+  const Frame* frameAt(const QPointF& point) const;
+  const Frame* frameById(const std::string& objectId) const;
+  std::optional<std::string> handleAt(const QPointF& point) const;
+  void beginGesture(const QPointF& point);
+  void tapFrame(const std::string& objectId, bool shift);
+  void tapStage();
+  void startDrag(const std::string& objectId);
+  void updateDrag(const QPointF& point);
+  void startResize(const std::string& objectId, const std::string& handle);
+  void updateResize(const QPointF& point);
+  void endResize();
+  bool handleShortcut(QKeyEvent* event);
+  void updateCursor(const QPointF& point);
+
+  CanvasInputs inputs_;
+  int availableWidth_ = 0;
+  int viewportWidth_ = 0;
+  double scale_ = 1;
+  std::optional<QColor> fontColor_;
+  std::vector<Frame> frames_;
+  std::map<std::string, std::size_t> frameIndex_;
+  std::map<std::string, CanvasFrameHandle*> frameHandles_;
+  std::map<std::string, QPointer<QWidget>> liveWidgets_;
+  std::unique_ptr<Gesture> gesture_;
+  QTimer animationTimer_;
+  QRegion pendingDamage_;
+  LookKey look_;
+  mutable std::map<std::string, CachedFrame> cache_;
+  bool shownOnce_ = false;
+};
+
+}  // namespace orbisane::views::canvas

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include "app/AppExport.h"
+
+class QPainter;
+class QWidget;
+
+namespace orbisane {
+struct SmartObject;
+struct EngineBlockHolders;
+}  // namespace orbisane
+
+namespace orbisane::views::canvas {
+
+// What a preview is given to draw one object: the object, the stage scale s (screen pixels per
+// design pixel), the canvas's run-test flag, the engine settings records some previews draw from,
+// the gateway address, the panel font colour of the scope around the canvas and the time of the
+// frame (previews that change over time, a clock or a blinking state, derive their phase from it).
+struct PreviewContext {
+  const SmartObject& object;
+  double scale = 1;
+  bool runTest = false;
+  const EngineBlockHolders& engines;
+  const QString& gatewayAddress;
+  std::optional<QColor> panelFontColor;
+  qint64 timeMs = 0;
+
+  // The colour of an object text by the panel rule (see theme::panelTextColor).
+  QColor panelTextColor(const std::optional<std::string>& colorText) const;
+};
+
+// The preview of one object type on the canvas. The canvas draws every frame itself, with one
+// painter, so that a page of hundreds of objects repaints fast; a preview only paints.
+//
+// The painter is already mirrored and rotated about the frame's centre, and the box is the frame in
+// screen pixels (inside its selection border). A preview may draw beyond its box (a caption hung
+// under it); it then says how far through paintedBounds, so that the canvas repaints that area too.
+// Only the stage's edge cuts what a preview draws.
+class ORBISANE_APP_EXPORT ObjectPreview {
+ public:
+  virtual ~ObjectPreview() = default;
+
+  virtual void paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const = 0;
+
+  // Everything the preview draws, in the same coordinates as the box (before the frame's transform).
+  virtual QRectF paintedBounds(const QRectF& box, const PreviewContext& context) const { return box; }
+
+  // For previews that change over time: milliseconds until the next change (0: a still preview).
+  // The canvas then repaints only that object's frame on time.
+  virtual int repaintIntervalMs(const PreviewContext& context) const { return 0; }
+
+  // The hint shown while the pointer rests at a point of the box (empty: none).
+  virtual QString toolTipAt(const QPointF& point, const QRectF& box, const PreviewContext& context) const {
+    return {};
+  }
+
+  // Live child widgets (a camera stream, a web page): a preview that needs one makes it here. The
+  // canvas owns it, lays it over the frame's box (the frame's rotation does not apply to it), hands
+  // it every later context through updateLiveWidget and deletes it when the object leaves the page or
+  // changes type. It lets the pointer through, so the frame still selects, drags and resizes.
+  virtual QWidget* createLiveWidget(const PreviewContext& context, QWidget* parent) const { return nullptr; }
+  virtual void updateLiveWidget(QWidget* widget, const PreviewContext& context) const {}
+};
+
+// The previews by object type. Each preview registers itself for its types when the application
+// library loads, for example at namespace scope in its own source file:
+//
+//   const bool registered = registerObjectPreview({"switch", "dimmer-light"}, std::make_shared<X>());
+//
+// A type without a preview of its own is drawn by the placeholder box.
+ORBISANE_APP_EXPORT bool registerObjectPreview(std::initializer_list<std::string_view> types,
+                                               std::shared_ptr<const ObjectPreview> preview);
+ORBISANE_APP_EXPORT const ObjectPreview& previewFor(std::string_view type);
+// The placeholder box (type and label) for types that have no preview yet.
+ORBISANE_APP_EXPORT const ObjectPreview& placeholderPreview();
+
+}  // namespace orbisane::views::canvas

@@ -1,0 +1,105 @@
+#include "views/canvas/StageShadow.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace orbisane::views::canvas {
+
+namespace {
+
+// A blur radius as the standard deviation of the Gaussian it stands for.
+double sigmaOf(double blur) { return blur * 0.57735 + 0.5; }
+
+std::vector<float> gaussianKernel(int radius, double sigma) {
+  std::vector<float> kernel(2 * radius + 1);
+  float sum = 0;
+  for (int i = -radius; i <= radius; ++i) sum += kernel[i + radius] = std::exp(-(i * i) / (2 * sigma * sigma));
+  for (float& weight : kernel) weight /= sum;
+  return kernel;
+}
+
+// One blurring pass along rows (or columns) of a square grid of coverage values.
+std::vector<float> blurPass(const std::vector<float>& in, int side, const std::vector<float>& kernel,
+                            bool alongRows) {
+  const int radius = static_cast<int>(kernel.size() / 2);
+  std::vector<float> out(in.size(), 0);
+  for (int a = 0; a < side; ++a) {
+    for (int b = 0; b < side; ++b) {
+      float sum = 0;
+      for (int k = -radius; k <= radius; ++k) {
+        const int c = b + k;
+        if (c < 0 || c >= side) continue;
+        sum += kernel[k + radius] * (alongRows ? in[a * side + c] : in[c * side + a]);
+      }
+      (alongRows ? out[a * side + b] : out[b * side + a]) = sum;
+    }
+  }
+  return out;
+}
+
+// A square of side 2 * pad, blurred, in the middle of an image of side 4 * pad.
+QImage blurredSquare(int pad, double sigma, const QColor& color) {
+  const int side = 4 * pad;
+  std::vector<float> coverage(side * side, 0);
+  for (int y = pad; y < 3 * pad; ++y) {
+    for (int x = pad; x < 3 * pad; ++x) coverage[y * side + x] = 1;
+  }
+  const std::vector<float> kernel = gaussianKernel(pad, sigma);
+  coverage = blurPass(blurPass(coverage, side, kernel, true), side, kernel, false);
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < side; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < side; ++x) {
+      QColor pixel = color;
+      pixel.setAlphaF(color.alphaF() * std::clamp(coverage[y * side + x], 0.0f, 1.0f));
+      line[x] = qPremultiply(pixel.rgba());
+    }
+  }
+  return image;
+}
+
+const QImage& cachedSquare(int pad, double sigma, const QColor& color) {
+  static QHash<QString, QImage> cache;
+  const QString key = QStringLiteral("%1/%2").arg(pad).arg(color.rgba());
+  auto found = cache.find(key);
+  if (found == cache.end()) found = cache.insert(key, blurredSquare(pad, sigma, color));
+  return *found;
+}
+
+}  // namespace
+
+void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, double offsetY, double blur) {
+  const double sigma = sigmaOf(blur);
+  const int pad = static_cast<int>(std::ceil(3 * sigma));
+  const QImage& square = cachedSquare(pad, sigma, color);
+  const QRectF shadow = box.translated(0, offsetY).adjusted(-pad, -pad, pad, pad);
+  const double corner = 2.0 * pad;
+  if (shadow.width() < 2 * corner || shadow.height() < 2 * corner) {
+    painter.drawImage(shadow, square);
+    return;
+  }
+  const double l = shadow.left(), t = shadow.top(), r = shadow.right(), b = shadow.bottom();
+  const double midWidth = shadow.width() - 2 * corner;
+  const double midHeight = shadow.height() - 2 * corner;
+  const int c = 2 * pad;
+  // Corners as they are; edges stretched from the one middle row or column, which is the same all
+  // along, so no smoothing is needed. The inside lies under the box and is not drawn.
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QRectF(l, t, corner, corner), square, QRectF(0, 0, c, c));
+  painter.drawImage(QRectF(r - corner, t, corner, corner), square, QRectF(c, 0, c, c));
+  painter.drawImage(QRectF(l, b - corner, corner, corner), square, QRectF(0, c, c, c));
+  painter.drawImage(QRectF(r - corner, b - corner, corner, corner), square, QRectF(c, c, c, c));
+  painter.drawImage(QRectF(l + corner, t, midWidth, corner), square, QRectF(c, 0, 1, c));
+  painter.drawImage(QRectF(l + corner, b - corner, midWidth, corner), square, QRectF(c, c, 1, c));
+  painter.drawImage(QRectF(l, t + corner, corner, midHeight), square, QRectF(0, c, c, 1));
+  painter.drawImage(QRectF(r - corner, t + corner, corner, midHeight), square, QRectF(c, c, c, 1));
+  painter.restore();
+}
+
+}  // namespace orbisane::views::canvas
