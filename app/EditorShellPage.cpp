@@ -12,12 +12,18 @@
 
 #include <fstream>
 
+#include "app/CanvasStageKey.h"
 #include "models/CustomClipartLibrary.h"
+#include "screens/PanelStudioScreen.h"
 #include "services/AppSettingsService.h"
 #include "services/GatewayDeployService.h"
 #include "theme/PanelFontScope.h"
+#include "views/AddObjectDialog.h"
+#include "views/ArrangePanel.h"
+#include "views/CanvasContextMenuArea.h"
 #include "views/CanvasDisplayToolbar.h"
 #include "views/CanvasHeaderBar.h"
+#include "views/ClipartGalleryDialog.h"
 #include "views/ColorPickerDialog.h"
 #include "views/ConfiguratorTopBar.h"
 #include "views/MessageBar.h"
@@ -87,11 +93,6 @@ void EditorShellPage::buildLayout() {
   body_->setObjectName("editor-body");
   editingArea_ = buildEditingArea();
   body_->addWidget(editingArea_);
-  panelStudioHost_ = screenHost("panel-studio-screen", "Panel Studio", [this] {
-    state_->showPanelStudio = false;
-    compose();
-  });
-  body_->addWidget(panelStudioHost_);
   diagnosticsHost_ = screenHost("diagnostics-screen", "Local Diagnostics", [this] {
     state_->showDiagnostics = false;
     compose();
@@ -135,7 +136,15 @@ QWidget* EditorShellPage::buildCanvasColumn() {
   column->addWidget(headerBar_);
   canvas_ = new views::canvas::ProjectCanvas;
   fontScope_ = new theme::PanelFontScope(canvas_);
-  column->addWidget(fontScope_, 1);
+  canvasStack_ = new views::ArrangePanelStack(
+      fontScope_, [this](const std::string& key) { state_->handleArrangeAction(key); },
+      [this] {
+        state_->showArrangePanel = false;
+        compose();
+      });
+  // Its inputs are handed over with every composition.
+  contextMenuArea_ = new views::CanvasContextMenuArea(canvasStack_, {});
+  column->addWidget(contextMenuArea_, 1);
   return canvasColumn_;
 }
 
@@ -162,8 +171,9 @@ QWidget* EditorShellPage::screenHost(const QString& name, const QString& title,
 
 void EditorShellPage::compose() {
   topBar_->setPending(state_->isDirty);
-  if (state_->showPanelStudio) {
-    body_->setCurrentWidget(panelStudioHost_);
+  composePanelStudio();
+  if (panelStudio_) {
+    body_->setCurrentWidget(panelStudio_);
   } else if (state_->showDiagnostics) {
     body_->setCurrentWidget(diagnosticsHost_);
   } else {
@@ -172,6 +182,56 @@ void EditorShellPage::compose() {
   rightPanelBox_->setFixedWidth(static_cast<int>(state_->rightPanelWidth));
   composeCanvasColumn();
   composeDisplayToolbar();
+}
+
+// ---- The Panel Studio screen -----------------------------------------------------------------
+
+void EditorShellPage::composePanelStudio() {
+  if (!state_->showPanelStudio) {
+    if (panelStudio_) {
+      // Leaving the screen drops its state, an unfinished edit included.
+      body_->removeWidget(panelStudio_);
+      panelStudio_->hide();
+      panelStudio_->deleteLater();
+      panelStudio_ = nullptr;
+    }
+    return;
+  }
+  if (!panelStudio_) {
+    panelStudio_ = buildPanelStudio();
+    body_->addWidget(panelStudio_);
+  } else {
+    // The shell may have refilled the panel list (another project opened, or the project closed).
+    panelStudio_->panelsChanged();
+  }
+  if (!state_->project) {
+    panelStudio_->setOverview(std::nullopt);
+    return;
+  }
+  const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
+  panelStudio_->setOverview(
+      screens::PanelStudioOverview{state_->project->name, state_->pages.size(), state_->objects.size(),
+                                   state_->knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
+}
+
+screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {
+  EditorShellPageState& state = *state_;
+  return new screens::PanelStudioScreen(
+      [this] {
+        state_->showPanelStudio = false;
+        compose();
+      },
+      state.panels,
+      [&state](const std::string& panelId) {
+        state.activePanelId = panelId;  // the active page stays as it is
+        state.changed();
+        state.saveNow();
+      },
+      [&state](const std::string& panelId) { state.removePanelContent(panelId); },
+      [&state] {
+        state.changed();
+        state.saveNow();
+      });
 }
 
 // ---- The canvas column and the display toolbar --------------------------------------------------
@@ -196,6 +256,36 @@ void EditorShellPage::composeCanvasColumn() {
   fontScope_->setColor(panel ? theme::effectivePanelFontColor(panel->theme, panel->canvasColor, panel->fontColor)
                              : std::nullopt);
   canvas_->setInputs(std::move(inputs));
+  canvasStack_->setPanelShown(state_->showArrangePanel);
+  contextMenuArea_->setInputs(contextMenuInputs());
+}
+
+views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
+  views::CanvasContextMenuInputs inputs;
+  EditorShellPageState& state = *state_;
+  inputs.createPage = [&state](const CreatePageResult& result) { state.createPage(result); };
+  inputs.addObject = [&state](const std::string& type, QPointF point) { state.addObject(type, point); };
+  inputs.subjectText = contextMenuSubject();
+  inputs.selectedObjectId = state.selectedObjectId;
+  inputs.remove = [&state] { state.removeSelectedObject(); };
+  inputs.cut = [&state] { state.cutSelectedObject(); };
+  inputs.copy = [&state] { state.copySelectedObject(); };
+  inputs.duplicate = [&state] { state.duplicateSelectedObject(); };
+  inputs.paste = [&state](QPointF point) { state.pasteObject(point, !state.clipboardFromCut); };
+  inputs.pasteWithoutSuffix = [&state](QPointF point) { state.pasteObject(point, false); };
+  inputs.showArrange = [this] {
+    state_->showArrangePanel = true;
+    compose();
+  };
+  inputs.showMessage = [this](const QString& text, int milliseconds) { showMessage(text, milliseconds); };
+  return inputs;
+}
+
+std::optional<QString> EditorShellPage::contextMenuSubject() const {
+  if (const SmartObject* object = state_->selectedObject()) return QString::fromStdString(object->label);
+  if (const PageSpec* page = state_->activePage()) return QString::fromStdString(page->name);
+  if (const PanelSpec* panel = state_->activePanel()) return QString::fromStdString(panel->name);
+  return std::nullopt;
 }
 
 void EditorShellPage::composeHeaderBar() {
@@ -399,12 +489,23 @@ void EditorShellPage::openSettingsDialog() {
 void EditorShellPage::openClipartLibrary() {
   if (!requireProject()) return;
   const std::string before = customClipartIds();
-  showMessage("The clipart gallery is not available in this version yet.", 2000);
-  if (customClipartIds() != before) state_->saveNow();
+  const QPointer<EditorShellPage> guard(this);
+  views::ClipartGalleryDialog::manage(window());
+  if (guard && customClipartIds() != before) state_->saveNow();
 }
 
 void EditorShellPage::openAddObjectDialog() {
-  showMessage("The add-object dialog is not available in this version yet.", 2000);
+  // Modal, but not waited for: the dialog runs its pick and closes itself.
+  auto* dialog = new views::AddObjectDialog(
+      [this](const std::string& type) { addObjectAtStageCentre(type); },
+      [this](const CreatePageResult& result) { state_->createPage(result); }, window());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+void EditorShellPage::addObjectAtStageCentre(const std::string& type) {
+  const std::optional<QRectF> stage = canvasStageKey().globalBox();
+  state_->addObject(type, stage ? stage->center() : QPointF(window()->mapToGlobal(QPoint(0, 0))));
 }
 
 void EditorShellPage::openDeployDialog() {

@@ -14,6 +14,9 @@
 class QStackedWidget;
 
 namespace orbisane::views {
+class ArrangePanelStack;
+class CanvasContextMenuArea;
+struct CanvasContextMenuInputs;
 class CanvasDisplayToolbar;
 class CanvasHeaderBar;
 class ConfiguratorTopBar;
@@ -27,6 +30,10 @@ struct CanvasOperations;
 
 namespace orbisane::theme {
 class PanelFontScope;
+}
+
+namespace orbisane::screens {
+class PanelStudioScreen;
 }
 
 namespace orbisane::app {
@@ -74,7 +81,15 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   void composeCanvasColumn();
   void composeHeaderBar();
   void composeDisplayToolbar();
+  // Opens a fresh Panel Studio screen while the state asks for it, refreshes it, or drops it.
+  void composePanelStudio();
+  screens::PanelStudioScreen* buildPanelStudio();
   views::canvas::CanvasOperations canvasOperations();
+  views::CanvasContextMenuInputs contextMenuInputs();
+  // What the context menu's header names: the selected object, else the active page, else the panel.
+  std::optional<QString> contextMenuSubject() const;
+  // The add-object dialog's add: at the centre of the canvas stage, or the window's origin without one.
+  void addObjectAtStageCentre(const std::string& type);
   // The gateway's host and port as currently edited.
   QString liveGatewayAddress() const;
   QWidget* screenHost(const QString& name, const QString& title, std::function<void()> onClose);
@@ -95,10 +110,12 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   views::CanvasHeaderBar* headerBar_ = nullptr;
   theme::PanelFontScope* fontScope_ = nullptr;
   views::canvas::ProjectCanvas* canvas_ = nullptr;
+  views::ArrangePanelStack* canvasStack_ = nullptr;  // the canvas and the floating arrange panel
+  views::CanvasContextMenuArea* contextMenuArea_ = nullptr;
   QPointer<views::CanvasDisplayToolbar> displayToolbar_;  // owned by the top bar while a panel is active
   views::VerticalSplitter* splitter_ = nullptr;
   QWidget* rightPanelBox_ = nullptr;
-  QWidget* panelStudioHost_ = nullptr;
+  QPointer<screens::PanelStudioScreen> panelStudio_;  // only while the screen is open
   QWidget* diagnosticsHost_ = nullptr;
   views::MessageBar* messageBar_ = nullptr;
 };

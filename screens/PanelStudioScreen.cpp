@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "core/Identifiers.h"
+#include "theme/Fonts.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "views/ClipartGalleryDialog.h"
@@ -189,7 +191,11 @@ void PanelStudioScreen::resetForm() {
 void PanelStudioScreen::showForm() {
   nameField_->setText(QString::fromStdString(state_.formName));
   const QString fontType = QString::fromStdString(state_.formFontType);
-  // A panel read from a file may carry a font type the list does not offer; the form keeps it.
+  // A panel read from a file may carry a font type the list does not offer; the form keeps it while
+  // that panel is edited, and the list is the four font types again afterwards.
+  const QSignalBlocker quiet(fontTypeField_);
+  fontTypeField_->clear();
+  fontTypeField_->addItems(theme::panelFontTypes());
   if (fontTypeField_->findText(fontType) < 0) fontTypeField_->addItem(fontType);
   fontTypeField_->setCurrentText(fontType);
   fontSizeField_->setText(QString::fromStdString(state_.formFontSize));

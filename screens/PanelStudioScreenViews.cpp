@@ -186,7 +186,7 @@ QWidget* PanelStudioScreen::buildHeader() {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
-  QToolButton* back = iconButton("panel-studio-back", "arrow_back", "Back to canvas", kText);
+  QToolButton* back = iconButton("panel-studio-screen-close", "arrow_back", "Back to canvas", kText);
   connect(back, &QToolButton::clicked, this, [this] {
     if (onClose_) onClose_();
   });

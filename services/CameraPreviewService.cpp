@@ -1,8 +1,5 @@
 #include "services/CameraPreviewService.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "services/HttpExchange.h"
@@ -86,104 +83,6 @@ QFuture<CameraPreviewSession> CameraPreviewService::startPreview(const QUrl& bas
 
 std::unique_ptr<MjpegStream> CameraPreviewService::connectMjpegStream(const QUrl& uri) {
   return std::make_unique<MjpegStream>(uri);
-}
-
-// ---- the stream --------------------------------------------------------------------------------
-
-MjpegStream::MjpegStream(QUrl uri, QObject* parent) : QObject(parent), uri_(std::move(uri)) {}
-
-MjpegStream::~MjpegStream() { close(); }
-
-void MjpegStream::start() {
-  if (client_ || done_) return;
-  // Only a web address is opened: a stream address from the gateway never reaches a local file.
-  const QString scheme = uri_.scheme().toLower();
-  if (scheme != "http" && scheme != "https") {
-    fail(CameraPreviewService::kStreamStoppedMessage);
-    return;
-  }
-  client_ = std::make_unique<QNetworkAccessManager>();
-  reply_ = client_->get(QNetworkRequest(uri_));
-  connect(reply_, &QNetworkReply::readyRead, this, &MjpegStream::onReadyRead);
-  connect(reply_, &QNetworkReply::finished, this, &MjpegStream::onFinished);
-}
-
-void MjpegStream::cancel() {
-  done_ = true;
-  close();
-}
-
-void MjpegStream::close() {
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
-    reply_->deleteLater();
-  }
-  reply_ = nullptr;
-  client_.reset();
-}
-
-void MjpegStream::fail(const QString& message) {
-  if (done_) return;
-  done_ = true;
-  close();
-  emit failed(message);
-  emit ended();
-}
-
-bool MjpegStream::drainFrames(QByteArray& buffer, const std::function<void(QByteArray)>& emitFrame) {
-  static const QRegularExpression contentLength(R"(Content-Length:\s*(\d+))",
-                                                QRegularExpression::CaseInsensitiveOption);
-  while (true) {
-    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-    if (headerEnd < 0) return buffer.size() <= kMaxBufferedBytes;
-    const QString header = QString::fromLatin1(buffer.constData(), headerEnd);
-    const QRegularExpressionMatch match = contentLength.match(header);
-    if (!match.hasMatch()) return buffer.size() <= kMaxBufferedBytes;
-    bool fits = false;
-    const qint64 length = match.captured(1).toLongLong(&fits);
-    if (!fits || length > kMaxFrameBytes) return false;
-    const qsizetype end = headerEnd + 4 + length;
-    if (end > buffer.size()) return true;  // the body is not complete yet
-    emitFrame(buffer.mid(headerEnd + 4, length));
-    qsizetype next = end;
-    if (end + 2 <= buffer.size() && buffer.at(end) == '\r' && buffer.at(end + 1) == '\n') next = end + 2;
-    buffer.remove(0, next);
-  }
-}
-
-void MjpegStream::onReadyRead() {
-  if (done_ || !reply_) return;
-  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-    fail(QStringLiteral("Gateway returned %1 for the live stream.").arg(status.toInt()));
-    return;
-  }
-  buffer_ += reply_->readAll();
-  const bool healthy = drainFrames(buffer_, [this](QByteArray jpeg) { emit frame(jpeg); });
-  if (!healthy) fail(CameraPreviewService::kStreamStoppedMessage);
-}
-
-void MjpegStream::onFinished() {
-  if (done_ || !reply_) return;
-  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-    fail(QStringLiteral("Gateway returned %1 for the live stream.").arg(status.toInt()));
-    return;
-  }
-  if (reply_->error() != QNetworkReply::NoError && reply_->error() != QNetworkReply::RemoteHostClosedError) {
-    fail(CameraPreviewService::kStreamStoppedMessage);
-    return;
-  }
-  if (!status.isValid()) {  // no response at all: the gateway could not be reached
-    fail(CameraPreviewService::kStreamStoppedMessage);
-    return;
-  }
-  onReadyRead();
-  if (done_) return;
-  done_ = true;
-  close();
-  emit ended();  // the gateway ended the body; bytes of an unfinished part are dropped
 }
 
 }  // namespace orbisane

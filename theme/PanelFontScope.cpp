@@ -60,7 +60,9 @@ PanelFontScope::PanelFontScope(QWidget* content, QWidget* parent) : QWidget(pare
 }
 
 void PanelFontScope::setColor(const std::optional<QColor>& color) {
-  const auto rgba = [](const std::optional<QColor>& c) { return c ? std::optional(c->rgba()) : std::nullopt; };
+  const auto rgba = [](const std::optional<QColor>& c) {
+    return c ? std::optional(c->rgba()) : std::nullopt;
+  };
   if (rgba(color) == rgba(color_)) return;
   color_ = color;
   readers_.removeAll(nullptr);

@@ -186,6 +186,10 @@ void AddObjectDialog::buildLayout() {
   QWidget* header = dialogTitleRow("Add Object", QIcon(), "Close", [this] { reject(); });
   header->setContentsMargins(20, 14, 14, 10);
   header->findChild<QLabel*>("dialog-title")->setFont(pixelFont(15, QFont::Bold));
+  auto* close = header->findChild<QAbstractButton*>("dialog-close-button");
+  close->setText(QString());
+  close->setIcon(theme::icon("close", QColor(0x3C, 0x3F, 0x46), 20));
+  close->setIconSize(QSize(20, 20));
   layout->addWidget(header);
   layout->addWidget(divider());
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -141,6 +142,42 @@ void ArrangePanel::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), QColor::fromRgba(kBackground));
   painter.setPen(QColor::fromRgba(kBorder));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+ArrangePanelStack::ArrangePanelStack(QWidget* canvas, std::function<void(const std::string&)> onAction,
+                                     std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), panel_(new ArrangePanel(std::move(onAction), std::move(onClose), this)) {
+  setObjectName("canvas-area-stack");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(canvas);
+  // The panel floats over the canvas, outside the layout; it keeps its corner when its size changes.
+  panel_->installEventFilter(this);
+  panel_->hide();
+}
+
+void ArrangePanelStack::setPanelShown(bool shown) {
+  if (shown == panel_->isVisible()) return;
+  panel_->setVisible(shown);
+  if (shown) {
+    placePanel();
+    panel_->raise();
+  }
+}
+
+void ArrangePanelStack::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placePanel();
+}
+
+bool ArrangePanelStack::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == panel_ && event->type() == QEvent::Resize) placePanel();
+  return QWidget::eventFilter(watched, event);
+}
+
+void ArrangePanelStack::placePanel() {
+  panel_->adjustSize();
+  panel_->move(width() - panel_->width() - ArrangePanel::kCanvasInset, ArrangePanel::kCanvasInset);
 }
 
 }  // namespace orbisane::views

@@ -46,4 +46,25 @@ class ORBISANE_APP_EXPORT ArrangePanel : public QWidget {
   std::function<void()> onClose_;
 };
 
+// The canvas area of the editor window: the canvas filling it and, while shown, the arrange panel
+// floating over its top-right corner, 12 pixels from the top and from the right edge.
+class ORBISANE_APP_EXPORT ArrangePanelStack : public QWidget {
+  Q_OBJECT
+ public:
+  ArrangePanelStack(QWidget* canvas, std::function<void(const std::string& key)> onAction,
+                    std::function<void()> onClose, QWidget* parent = nullptr);
+
+  void setPanelShown(bool shown);
+  ArrangePanel* panel() const { return panel_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void placePanel();
+
+  ArrangePanel* panel_;
+};
+
 }  // namespace orbisane::views

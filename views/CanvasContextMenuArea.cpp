@@ -7,15 +7,12 @@
 namespace orbisane::views {
 
 // The transparent layer over the whole window that holds the open menu. A click on it, beside the
-// menu, closes the menu and does nothing else; a right click there is handed to the area, which opens
-// the menu again when the click lies inside it.
+// menu, closes the menu and does nothing else. A right click closes it on release, so that the
+// release does not reach the canvas beneath and open the menu again.
 class ContextMenuLayer : public QWidget {
  public:
-  ContextMenuLayer(QWidget* window, std::function<void()> onClickBeside,
-                   std::function<void(QPointF globalPoint)> onRightClickBeside)
-      : QWidget(window),
-        onClickBeside_(std::move(onClickBeside)),
-        onRightClickBeside_(std::move(onRightClickBeside)) {
+  ContextMenuLayer(QWidget* window, std::function<void()> onClickBeside)
+      : QWidget(window), onClickBeside_(std::move(onClickBeside)) {
     setObjectName("canvas-context-menu-layer");
     setGeometry(window->rect());
   }
@@ -28,12 +25,11 @@ class ContextMenuLayer : public QWidget {
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
-    if (event->button() == Qt::RightButton) onRightClickBeside_(event->globalPosition());
+    if (event->button() == Qt::RightButton) onClickBeside_();
   }
 
  private:
   std::function<void()> onClickBeside_;
-  std::function<void(QPointF)> onRightClickBeside_;
 };
 
 CanvasContextMenuArea::CanvasContextMenuArea(QWidget* child, CanvasContextMenuInputs inputs, QWidget* parent)
@@ -54,12 +50,7 @@ void CanvasContextMenuArea::setInputs(CanvasContextMenuInputs inputs) { inputs_ 
 void CanvasContextMenuArea::showMenu(QPointF globalPoint) {
   removeMenu();
   QWidget* host = window();
-  layer_ = new ContextMenuLayer(
-      host, [this] { removeMenu(); },
-      [this](QPointF point) {
-        removeMenu();
-        if (rect().contains(mapFromGlobal(point).toPoint())) showMenu(point);
-      });
+  layer_ = new ContextMenuLayer(host, [this] { removeMenu(); });
   menu_ = new CanvasContextMenu(
       inputs_, host->mapFromGlobal(globalPoint), globalPoint, [this] { removeMenu(); }, layer_);
   layer_->show();

@@ -2,13 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
-#include <QGuiApplication>
 #include <QSignalBlocker>
 
 #include "theme/Fonts.h"
@@ -74,8 +74,9 @@ class ThemeDropdown : public QComboBox {
     setCursor(Qt::PointingHandCursor);
     setFont(theme::interfaceFont());
     for (const ThemeEntry& entry : kThemes) addItem(entry.label, QString(entry.value));
-    view()->setStyleSheet("QAbstractItemView { background: white; color: #1F2129; border: 1px solid #D5D8E2;"
-                          " selection-background-color: #ECEAFE; selection-color: #1F2129; outline: 0; }");
+    view()->setStyleSheet(
+        "QAbstractItemView { background: white; color: #1F2129; border: 1px solid #D5D8E2;"
+        " selection-background-color: #ECEAFE; selection-color: #1F2129; outline: 0; }");
   }
 
  protected:
@@ -122,7 +123,8 @@ class ToolbarSwitch : public ToggleSwitch {
 // A swatch of one custom colour with its label; tapping it opens the colour picker.
 class ColorChip : public QWidget {
  public:
-  ColorChip(const ColorSlot& slot, std::function<void()> onTap) : label_(slot.label), onTap_(std::move(onTap)) {
+  ColorChip(const ColorSlot& slot, std::function<void()> onTap)
+      : label_(slot.label), onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("canvas-toolbar-color-") + slot.slot);
     setToolTip(label_ + " colour");
     setCursor(Qt::PointingHandCursor);

@@ -65,7 +65,9 @@ QColor colorOf(const Hsl& hsl) {
   } else if (hsl.hue < 300) {
     r = x, g = 0, b = c;
   }
-  const auto channel = [m](double v) { return static_cast<int>(std::lround(std::clamp(v + m, 0.0, 1.0) * 255)); };
+  const auto channel = [m](double v) {
+    return static_cast<int>(std::lround(std::clamp(v + m, 0.0, 1.0) * 255));
+  };
   return QColor(channel(r), channel(g), channel(b));
 }
 
@@ -73,7 +75,8 @@ QColor colorOf(const Hsl& hsl) {
 // dark already.
 QColor borderOf(const QColor& header) {
   Hsl hsl = hslOf(header);
-  const double moved = hsl.lightness > 0.2 ? hsl.lightness - kBorderLightnessStep : hsl.lightness + kBorderLightnessStep;
+  const double moved =
+      hsl.lightness > 0.2 ? hsl.lightness - kBorderLightnessStep : hsl.lightness + kBorderLightnessStep;
   hsl.lightness = std::clamp(moved, 0.0, 1.0);
   return colorOf(hsl);
 }
@@ -98,7 +101,8 @@ HeaderPalette headerPaletteFor(std::string_view theme, const std::optional<std::
   if (theme == "custom") {
     if (const std::optional<Color> parsed = parseHexColor(headerColor)) {
       const QColor header = QColor::fromRgba(parsed->argb());
-      const QColor text = theme::relativeLuminance(header) > 0.5 ? QColor::fromRgba(kDarkText) : QColor(Qt::white);
+      const QColor text =
+          theme::relativeLuminance(header) > 0.5 ? QColor::fromRgba(kDarkText) : QColor(Qt::white);
       return {header, borderOf(header), text};
     }
   }
@@ -164,10 +168,10 @@ CanvasHeaderBar::CanvasHeaderBar(QWidget* parent) : QWidget(parent), now_(QDateT
 void CanvasHeaderBar::setInputs(CanvasHeaderBarInputs inputs) {
   const HeaderPalette palette = headerPaletteFor(inputs.theme, inputs.headerColor);
   const bool paletteChanged = !(palette == palette_) || !builtOnce_;
-  const bool panelsChanged = paletteChanged || inputs.panels != inputs_.panels ||
-                             inputs.activePanelId != inputs_.activePanelId;
-  const bool tabsChanged = paletteChanged || inputs.pages != inputs_.pages ||
-                           inputs.activePageId != inputs_.activePageId;
+  const bool panelsChanged =
+      paletteChanged || inputs.panels != inputs_.panels || inputs.activePanelId != inputs_.activePanelId;
+  const bool tabsChanged =
+      paletteChanged || inputs.pages != inputs_.pages || inputs.activePageId != inputs_.activePageId;
   inputs_ = std::move(inputs);
   palette_ = palette;
   builtOnce_ = true;

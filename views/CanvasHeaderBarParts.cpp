@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -56,6 +57,15 @@ QPixmap picturePixmap(const QString& path, int size) {
 void paintDivider(QPainter& painter, int x, int height, const QColor& color) {
   painter.fillRect(QRect(x, 0, 1, height), color);
 }
+
+// The panel menu draws its pictures 20 pixels square.
+class PanelMenuStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_SmallIconSize) return kMenuPicture;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 // The close glyph of a page tab; tapping it asks to remove the page and does not select the tab.
 class TabCloseGlyph : public QWidget {
@@ -112,13 +122,17 @@ const PanelSpec* PanelDropdown::activePanel() const {
   return nullptr;
 }
 
+QSize PanelDropdown::minimumSizeHint() const { return sizeHint(); }
+
 QString PanelDropdown::shownName() const {
   const PanelSpec* panel = activePanel();
   return panel ? QString::fromStdString(panel->name) : QStringLiteral("Select panel");
 }
 
 QSize PanelDropdown::sizeHint() const {
-  const int text = QFontMetrics(pixelFont(kNamePixels, 600)).horizontalAdvance(shownName());
+  // Measured on the widget's own screen, with a little room so the whole name shows without an
+  // ellipsis (the drawn advance may round up by a pixel or two).
+  const int text = QFontMetrics(pixelFont(kNamePixels, 600), this).horizontalAdvance(shownName()) + 4;
   const int width = kPadding + kTileSize + kGap + text + kGap + kChevron + kPadding;
   return {std::min(kMaxWidth, width), CanvasHeaderBar::kHeight};
 }
@@ -137,7 +151,8 @@ void PanelDropdown::paintEvent(QPaintEvent*) {
     ClipartImageAsset::paint(painter, tile, QString::fromStdString(*panel->pictureAssetPath));
     painter.restore();
   } else {
-    const QRectF glyph(tile.center() - QPointF(kTileGlyph / 2.0, kTileGlyph / 2.0), QSizeF(kTileGlyph, kTileGlyph));
+    const QRectF glyph(tile.center() - QPointF(kTileGlyph / 2.0, kTileGlyph / 2.0),
+                       QSizeF(kTileGlyph, kTileGlyph));
     theme::paintIcon(painter, "dashboard", glyph, Qt::white);
   }
   const int textLeft = kPadding + kTileSize + kGap;
@@ -148,8 +163,8 @@ void PanelDropdown::paintEvent(QPaintEvent*) {
   painter.setPen(panel ? palette_.fg : palette_.fg54());
   painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
                    QFontMetrics(font).elidedText(shownName(), Qt::ElideRight, textBox.width()));
-  theme::paintIcon(painter, "expand_more", QRectF(chevronLeft, (height() - kChevron) / 2.0, kChevron, kChevron),
-                   palette_.fg54());
+  theme::paintIcon(painter, "expand_more",
+                   QRectF(chevronLeft, (height() - kChevron) / 2.0, kChevron, kChevron), palette_.fg54());
   paintDivider(painter, width() - 1, height(), palette_.border);
 }
 
@@ -168,6 +183,9 @@ void PanelDropdown::mouseReleaseEvent(QMouseEvent* event) {
 QMenu* PanelDropdown::buildMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName("canvas-header-panel-menu");
+  auto* style = new PanelMenuStyle;
+  style->setParent(menu);
+  menu->setStyle(style);
   menu->setMinimumWidth(std::max(kMenuMinWidth, width()));
   menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: 4px;"
                                      " padding: 4px 0; }"
@@ -191,8 +209,8 @@ QMenu* PanelDropdown::buildMenu() {
 
 // ---- Page tab -----------------------------------------------------------------------------------
 
-PageTab::PageTab(const PageSpec& page, bool active, const HeaderPalette& palette, std::function<void()> onSelect,
-                 std::function<void()> onRemove, QWidget* parent)
+PageTab::PageTab(const PageSpec& page, bool active, const HeaderPalette& palette,
+                 std::function<void()> onSelect, std::function<void()> onRemove, QWidget* parent)
     : QWidget(parent), page_(page), active_(active), palette_(palette), onSelect_(std::move(onSelect)) {
   const QString name = QString::fromStdString(page.name);
   setObjectName("page-tab-" + name);
@@ -233,7 +251,8 @@ void PageTab::paintEvent(QPaintEvent*) {
 }
 
 void PageTab::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !onSelect_) return;
+  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) || !onSelect_)
+    return;
   const auto onSelect = onSelect_;
   onSelect();
 }

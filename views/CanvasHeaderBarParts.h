@@ -30,6 +30,8 @@ class PanelDropdown : public QWidget {
   // The panel shown: the first whose id is the active one, or none.
   const PanelSpec* activePanel() const;
   QSize sizeHint() const override;
+  // The whole name while the bar has room (at most kMaxWidth).
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

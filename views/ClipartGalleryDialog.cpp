@@ -237,36 +237,44 @@ void ClipartGalleryDialog::importImages() {
         CustomClipartLibrary::add(ClipartImportService::dataUrlFor(file), file.name.toStdString()));
   }
   if (guard.isNull() || closed_) return;  // closed meanwhile: the images stay added
-  std::vector<bool> duplicates;
-  for (const auto& result : results) duplicates.push_back(result.wasDuplicate);
-  reportImport(files, duplicates, results.front().image.name);
+  const QString message = importMessage(files, results);
   if (files.size() == 1 && !manage_) {
+    // The dialog closes with the new image as the choice; the window underneath tells what happened.
     const CustomClipartImage& image = results.front().image;
+    showMessageOnParentWindow(message, kImportMessageMs);
     choose({image.id, image.name, image.dataUrl});
     return;
   }
+  showMessage(message, kImportMessageMs);
   refresh();
   showCustomTab();
 }
 
-void ClipartGalleryDialog::reportImport(const std::vector<ImportedImageFile>& files,
-                                        const std::vector<bool>& duplicates, const std::string& singleName) {
+QString ClipartGalleryDialog::importMessage(const std::vector<ImportedImageFile>& files,
+                                            const std::vector<CustomClipartLibrary::ImportResult>& results) {
   if (files.size() == 1) {
-    const QString name = QString::fromStdString(singleName);
-    showMessage(
-        duplicates.front()
-            ? files.front().name + " is already in custom clipart. Imported another copy as " + name + "."
-            : name + " imported.",
-        kImportMessageMs);
-    return;
+    const QString name = QString::fromStdString(results.front().image.name);
+    return results.front().wasDuplicate
+               ? files.front().name + " is already in custom clipart. Imported another copy as " + name + "."
+               : name + " imported.";
   }
   QString message = QStringLiteral("%1 images imported.").arg(files.size());
-  const auto copies = std::count(duplicates.begin(), duplicates.end(), true);
+  const auto copies =
+      std::count_if(results.begin(), results.end(),
+                    [](const CustomClipartLibrary::ImportResult& r) { return r.wasDuplicate; });
   if (copies >= 1) {
     message += QStringLiteral(" %1 of them were already in custom clipart and were added again as copies.")
                    .arg(copies);
   }
-  showMessage(message, kImportMessageMs);
+  return message;
+}
+
+void ClipartGalleryDialog::showMessageOnParentWindow(const QString& text, int milliseconds) {
+  QWidget* host = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (host == nullptr) return;
+  auto* bar = host->findChild<MessageBar*>("message-bar");
+  if (bar == nullptr) bar = new MessageBar(host);
+  bar->showMessage(text, milliseconds);
 }
 
 void ClipartGalleryDialog::deleteImage(const std::string& id) {

@@ -9,6 +9,7 @@
 
 #include "app/AppExport.h"
 #include "models/ClipartCatalogue.h"
+#include "models/CustomClipartLibrary.h"
 #include "views/ClipartGalleryImport.h"
 
 class QScrollArea;
@@ -60,9 +61,11 @@ class ORBISANE_APP_EXPORT ClipartGalleryDialog : public QDialog {
   void showCustomTab();
   void revealSelectedCard();
   void choose(ClipartSelection selection);
-  void reportImport(const std::vector<ImportedImageFile>& files, const std::vector<bool>& duplicates,
-                    const std::string& singleName);
+  static QString importMessage(const std::vector<ImportedImageFile>& files,
+                               const std::vector<CustomClipartLibrary::ImportResult>& results);
   void showMessage(const QString& text, int milliseconds);
+  // For a message that outlives the dialog: the message bar of the window it was opened over.
+  void showMessageOnParentWindow(const QString& text, int milliseconds);
 
   bool manage_;
   std::optional<std::string> selectedId_;

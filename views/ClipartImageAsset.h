@@ -16,8 +16,10 @@ namespace orbisane::views {
 // other images decoded and fitted into the box keeping their aspect ratio.
 //
 // A path from a project names only the tool's own assets: an absolute path, a path with "..", a drive
-// or a URL draws nothing and opens no file. Decoded images are kept in one process-wide cache bounded
-// by total size (the least recently used go first).
+// or a URL draws nothing and opens no file; nor does a vector drawing from a data URL that refers to
+// anything outside itself. Decoded bytes and pictures are kept in one process-wide cache bounded by
+// total size (the least recently used go first), so a payload is decoded once however often it is
+// drawn.
 class ORBISANE_APP_EXPORT ClipartImageAsset {
  public:
   static constexpr qint64 kImageCacheBytes = 256LL * 1024 * 1024;
@@ -31,9 +33,12 @@ class ORBISANE_APP_EXPORT ClipartImageAsset {
   // True when the path is one of the tool's own asset paths (relative, inside the assets).
   static bool isSafeAssetPath(const QString& path);
 
-  // The bytes of a data URL's Base64 payload, decoded once per distinct payload for the life of the
-  // process.
+  // The bytes of a data URL's Base64 payload (empty when it is not Base64), decoded once per distinct
+  // payload while the cache keeps it.
   static QByteArray decodedDataUriBytes(const QString& payload);
+
+  // What the cache holds now, in bytes (never above kImageCacheBytes).
+  static qint64 cachedBytes();
 };
 
 // A widget that shows one clipart reference, filling itself.

@@ -2,8 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -74,7 +74,7 @@ std::optional<QColor> colorOfHexText(const QString& text) {
   if (const qsizetype hash = digits.indexOf('#'); hash >= 0) digits.remove(hash, 1);
   if (digits.size() != 6) return std::nullopt;
   for (const QChar c : digits) {
-    if (!c.isDigit() && !QStringLiteral("abcdefABCDEF").contains(c)) return std::nullopt;
+    if (!QStringLiteral("0123456789abcdefABCDEF").contains(c)) return std::nullopt;  // ASCII digits only
   }
   const uint n = digits.toUInt(nullptr, 16);
   return QColor((n >> 16) & 0xFF, (n >> 8) & 0xFF, n & 0xFF);
@@ -276,7 +276,8 @@ QWidget* ColorPickerDialog::buildFieldsRow() {
   preview_ = new ColorSwatch("color-picker-preview", 40);
   layout->addWidget(preview_, 0, Qt::AlignBottom);
 
-  const auto captioned = [](const QString& caption, const QString& before, QLineEdit* field, const QString& after) {
+  const auto captioned = [](const QString& caption, const QString& before, QLineEdit* field,
+                            const QString& after) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);

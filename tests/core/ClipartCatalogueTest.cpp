@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -214,4 +216,56 @@ TEST_F(ClipartCatalogueTest, CategoriesInGalleryOrder) {
                                                               "Awnings", "Scenes", "Other"}));
   EXPECT_EQ(orderedClipartCategories({"Other", "Zoo", "Lights", "Animals", "Gauges"}),
             (std::vector<std::string>{"Gauges", "Lights", "Other", "Animals", "Zoo"}));
+}
+
+// A family entry's slug is its stem and the variant word, its name the title and the capitalised
+// variant; the colours and states of every family come in the catalogue's fixed variant order.
+TEST_F(ClipartCatalogueTest, FamilyEntriesJoinStemAndVariant) {
+  const std::vector<std::string_view> variants = {"Grey",  "Yellow", "White", "Amber", "Red",
+                                                  "Green", "Blue",   "On",    "Off",   "Dim"};
+  std::map<std::string, std::vector<std::string_view>> families;  // stem: variants in order
+  for (const ClipartEntry& entry : builtInClipart()) {
+    const std::size_t dash = entry.name.rfind(" - ");
+    if (dash == std::string_view::npos) continue;
+    const std::string_view word = entry.name.substr(dash + 3);
+    if (std::find(variants.begin(), variants.end(), word) == variants.end()) continue;
+    std::string lower(word);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(entry.id.ends_with("-" + lower)) << entry.id;
+    const std::string stem(entry.id.substr(8, entry.id.size() - 8 - lower.size() - 1));
+    families[stem].push_back(word);
+  }
+  struct Family {
+    const char* stem;
+    std::vector<std::string_view> variants;
+  };
+  const Family expected[] = {
+      {"alert", {"Grey", "Yellow"}},
+      {"homealarm", {"Yellow"}},
+      {"cloud-rain", {"White", "Amber", "Red", "Green"}},
+      {"ac-airflow", {"White", "Green"}},
+      {"ac-fabric-vent", {"White", "Amber"}},
+      {"thermostat", {"Red", "Green"}},
+      {"fan", {"Off", "On", "Dim"}},
+      {"snowflake", {"Red", "Blue"}},
+      {"awning-full", {"On", "Off"}},
+      {"awning-style-d", {"White", "Red", "Green"}},
+      {"scene-clapper-outline", {"White", "Amber", "Green"}},
+      {"scene-play-filmstrip", {"White", "Amber"}},
+      {"bulb", {"On", "Off"}},
+      {"rgbw", {"On", "Off"}},
+      {"pump2", {"On", "Off"}},
+      {"power-button", {"On", "Off"}},
+  };
+  for (const Family& family : expected) EXPECT_EQ(families[family.stem], family.variants) << family.stem;
+  // Security 11, Climate 11, Awnings 7, Scenes 4, Lights 14 and Other 4.
+  EXPECT_EQ(families.size(), 51u);
+  // Names of Security, Climate, Awnings, Scenes and the pictures of Other begin "Default - ".
+  for (const ClipartEntry& entry : builtInClipart()) {
+    const bool defaultHead = entry.name.starts_with("Default - ");
+    const bool expectHead = entry.category == "Security" || entry.category == "Climate" ||
+                            entry.category == "Awnings" || entry.category == "Scenes" ||
+                            (entry.category == "Other" && !entry.file.ends_with(".svg"));
+    EXPECT_EQ(defaultHead, expectHead) << entry.name;
+  }
 }

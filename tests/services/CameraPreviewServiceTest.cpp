@@ -37,7 +37,7 @@ Collected collect(MjpegStream& stream, int waitMs = 3000) {
   QObject::connect(&stream, &MjpegStream::failed, [&](const QString& m) { out.failures << m; });
   QObject::connect(&stream, &MjpegStream::ended, [&] { out.ended = true; });
   stream.start();
-  QTest::qWaitFor([&] { return out.ended; }, waitMs);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return out.ended; }, waitMs)) << "the stream did not end";
   return out;
 }
 
@@ -150,16 +150,93 @@ TEST(CameraPreviewService, StreamErrors) {
   EXPECT_EQ(got.failures, QStringList{"Live preview stopped. Check gateway, camera address, and codec."});
 }
 
-TEST(CameraPreviewService, CutterTable) {
-  QByteArray buffer = "--b\r\nContent-Length: 2\r\n\r\nAB\r\n--b\r\nContent-Length: 1\r\n\r\nC";
-  std::vector<QByteArray> frames;
-  EXPECT_TRUE(MjpegStream::drainFrames(buffer, [&](QByteArray f) { frames.push_back(f); }));
-  EXPECT_EQ(frames, (std::vector<QByteArray>{"AB", "C"}));
-  EXPECT_TRUE(buffer.isEmpty());
+TEST(CameraPreviewService, StreamThatBreaksOffFailsAfterItsFrames) {
+  FakeGateway gateway;
+  FakeGateway::Reply reply{200, "", "multipart/x-mixed-replace", {}, {part("one"), part("two")}};
+  reply.breakOffAfterChunks = true;
+  gateway.on("GET", "/stream", reply);
+  QUrl uri = gateway.baseUri();
+  uri.setPath("/stream");
+  auto stream = CameraPreviewService::connectMjpegStream(uri);
+  const Collected got = collect(*stream);
+  EXPECT_EQ(got.frames, (std::vector<QByteArray>{"one", "two"}));
+  EXPECT_EQ(got.failures, QStringList{"Live preview stopped. Check gateway, camera address, and codec."});
+}
 
-  buffer = "--b\r\nContent-Length: 5\r\n\r\nAB";  // body incomplete: waits
-  frames.clear();
-  EXPECT_TRUE(MjpegStream::drainFrames(buffer, [&](QByteArray f) { frames.push_back(f); }));
-  EXPECT_TRUE(frames.empty());
-  EXPECT_EQ(buffer.size(), 28);
+TEST(CameraPreviewService, StreamSendsNothingBeforeStartAndReportsOnlyFromTheEventLoop) {
+  FakeGateway gateway;
+  gateway.on("GET", "/stream", {200, "", "multipart/x-mixed-replace", {}, {part("x")}});
+  QUrl uri = gateway.baseUri();
+  uri.setPath("/stream");
+  auto idle = CameraPreviewService::connectMjpegStream(uri);
+  QTest::qWait(100);
+  EXPECT_TRUE(gateway.requests().empty());
+
+  auto local = CameraPreviewService::connectMjpegStream(QUrl("file:///etc/hostname"));
+  bool failedInsideStart = false;
+  QObject::connect(local.get(), &MjpegStream::failed, [&] { failedInsideStart = true; });
+  local->start();
+  EXPECT_FALSE(failedInsideStart);  // a listener may still be setting up when start() returns
+  EXPECT_TRUE(QTest::qWaitFor([&] { return failedInsideStart; }, 1000));
+}
+
+TEST(CameraPreviewService, CancelStopsTheFramesAndEndsNothing) {
+  FakeGateway gateway;
+  FakeGateway::Reply reply{200, "", "multipart/x-mixed-replace", {}, {}};
+  for (int i = 0; i < 30; ++i) reply.chunks.push_back(part("frame" + std::to_string(i)));
+  reply.chunkGap = std::chrono::milliseconds(30);
+  gateway.on("GET", "/stream", reply);
+  QUrl uri = gateway.baseUri();
+  uri.setPath("/stream");
+  auto stream = CameraPreviewService::connectMjpegStream(uri);
+  int frames = 0;
+  bool ended = false;
+  QObject::connect(stream.get(), &MjpegStream::frame, [&] {
+    if (++frames == 2) stream->cancel();  // from inside the frame's own signal
+  });
+  QObject::connect(stream.get(), &MjpegStream::ended, [&] { ended = true; });
+  stream->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 2; }, 3000));
+  QTest::qWait(300);
+  EXPECT_EQ(frames, 2);
+  EXPECT_FALSE(ended);
+}
+
+TEST(CameraPreviewService, CutterTable) {
+  struct Case {
+    const char* name;
+    QByteArray buffer;
+    std::vector<QByteArray> frames;
+    QByteArray rest;
+    bool healthy = true;
+  };
+  const std::vector<Case> cases = {
+      {"two parts at once",
+       "--b\r\nContent-Length: 2\r\n\r\nAB\r\n--b\r\nContent-Length: 1\r\n\r\nC",
+       {"AB", "C"},
+       ""},
+      {"body incomplete", "--b\r\nContent-Length: 5\r\n\r\nAB", {}, "--b\r\nContent-Length: 5\r\n\r\nAB"},
+      {"header incomplete", "--b\r\nContent-Len", {}, "--b\r\nContent-Len"},
+      {"lower case, line break after the colon", "content-length:\r\n 3\r\n\r\nxyz", {"xyz"}, ""},
+      {"empty body", "--b\r\nContent-Length: 0\r\n\r\n\r\n", {""}, ""},
+      {"preamble belongs to the first head", "junk\r\n--b\r\nContent-Length: 1\r\n\r\nZ", {"Z"}, ""},
+      {"trailing CR LF not yet there", "Content-Length: 1\r\n\r\nC\r", {"C"}, "\r"},
+      {"no length: waits",
+       "--b\r\nContent-Type: image/jpeg\r\n\r\nABC",
+       {},
+       "--b\r\nContent-Type: image/jpeg\r\n\r\nABC"},
+      {"length beyond the bound",
+       "Content-Length: 99999999999999999999\r\n\r\n",
+       {},
+       "Content-Length: 99999999999999999999\r\n\r\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    QByteArray buffer = c.buffer;
+    std::vector<QByteArray> frames;
+    EXPECT_EQ(MjpegStream::drainFrames(buffer, [&](QByteArray f) { frames.push_back(f); }), c.healthy)
+        << c.name;
+    EXPECT_EQ(frames, c.frames) << c.name;
+    EXPECT_EQ(buffer, c.rest) << c.name;
+  }
 }

@@ -1,11 +1,30 @@
 #pragma once
 
-// The main of a Qt test program: creates the application object (TApplication), then runs every test.
+// The main of a Qt test program: prepares the embedded web view as the host program does, creates
+// the application object (TApplication), then runs every test.
 #include <gtest/gtest.h>
 
-#define ORBISANE_QT_TEST_MAIN(TApplication) \
-  int main(int argc, char** argv) {         \
-    ::testing::InitGoogleTest(&argc, argv); \
-    TApplication application(argc, argv);   \
-    return RUN_ALL_TESTS();                 \
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+namespace orbisane::tests {
+
+// Chromium's sandbox refuses to start for the superuser (test machines run as root), and the web
+// view wants shared OpenGL contexts before the application object exists.
+inline void prepareWebViewForTests() {
+  if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+}  // namespace orbisane::tests
+
+#define ORBISANE_QT_TEST_MAIN(TApplication)        \
+  int main(int argc, char** argv) {                \
+    ::testing::InitGoogleTest(&argc, argv);        \
+    ::orbisane::tests::prepareWebViewForTests();   \
+    TApplication application(argc, argv);          \
+    return RUN_ALL_TESTS();                        \
   }

@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
 #include "views/AddObjectDialog.h"
+#include "views/CanvasWindowFixture.h"
 
 using orbisane::CreatePageResult;
+using orbisane::PageSpec;
+using orbisane::SmartObject;
 using orbisane::views::AddObjectDialog;
 
 namespace {
@@ -155,6 +159,18 @@ TEST_F(AddObjectDialogTest, SearchAndTabsTable) {
       {"Actions", "", {{"Actions", {"Action Button", "State Action"}}}, nullptr},
       {"Controls", "LAMP", {{"Controls", {"RGB Lamp"}}}, nullptr},
       {"All objects", "switch", {{"Controls", {"Switch", "Action Switches"}}}, nullptr},
+      {"Values & Panels", "solar", {{"Values & Panels", {"Solar Panel", "Solar Panel (Generic)"}}}, nullptr},
+      {"Values & Panels", "meter", {{"Values & Panels", {"Grid Meter"}}}, nullptr},
+      {"Communication & Media", " WEB", {{"Communication & Media", {"Web Browser"}}}, nullptr},
+      {"Communication & Media", "panel", {}, "No objects match \"panel\"."},
+      {"Layout", "", {{"Layout", {"Picture", "Static Text", "Shape", "Line", "Page"}}}, nullptr},
+      {"Layout", "popup", {}, "No objects match \"popup\"."},
+      {"All objects",
+       "li",
+       {{"Controls", {"Dimmer Light", "Ceiling Fan"}},
+        {"Values & Panels", {"Energy Flow Line"}},
+        {"Layout", {"Line"}}},
+       nullptr},
   };
   for (const Case& c : cases) {
     selectTab(c.tab);
@@ -205,4 +221,62 @@ TEST_F(AddObjectDialogTest, PageHandsTheCreatedPageOnAndCloses) {
   EXPECT_EQ(picks.pages, (std::vector<CreatePageResult>{{"Kitchen", "Arial Bold", 16, false, 70}}));
   EXPECT_TRUE(picks.added.empty());
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// In the editor window: the toolbar's "Add" opens the dialog, and a tile adds through the editor.
+class AddObjectDialogInWindow : public orbisane::testing::CanvasWindowTest {
+ protected:
+  // Presses "Add"; the dialog that opens, or none.
+  AddObjectDialog* openFromToolbar() {
+    QTest::mouseClick(page->findChild<QWidget*>("toolbar-action-Add"), Qt::LeftButton);
+    auto* dialog = qobject_cast<AddObjectDialog*>(QApplication::activeModalWidget());
+    EXPECT_NE(dialog, nullptr);
+    return dialog;
+  }
+  // Picks the tile of the type; the dialog closes after the pick.
+  void pick(AddObjectDialog* dialog, const QString& type) {
+    ASSERT_NE(dialog, nullptr);
+    QPointer<AddObjectDialog> open(dialog);
+    auto* tile = dialog->findChild<QAbstractButton*>("add-object-dialog-" + type);
+    ASSERT_NE(tile, nullptr) << type.toStdString();
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull() || !open->isVisible()) << "the dialog closes after a pick";
+  }
+  void addFromToolbar(const QString& type) { pick(openFromToolbar(), type); }
+  QString message() {
+    auto* bar = page->findChild<QLabel*>("message-bar");
+    return bar && bar->isVisible() ? bar->text() : QString();
+  }
+};
+
+TEST_F(AddObjectDialogInWindow, ATileAddsItsObjectCentredOnThePage) {
+  addFromToolbar("switch");
+  ASSERT_EQ(state().objects.size(), 4u);
+  const SmartObject& added = *state().objects.back();
+  EXPECT_EQ(added.type, "switch");
+  EXPECT_EQ(added.pageId, "page-1");
+  EXPECT_EQ(state().selectedObjectId, added.id);
+  // 56 x 56 centred on the middle of 1280 x 800: (612, 372), snapped to (608, 368).
+  EXPECT_EQ(positionOf(added.id), QPointF(608, 368));
+}
+
+TEST_F(AddObjectDialogInWindow, OnAPanelWithoutPagesTheEditorRefusesAndTheDialogCloses) {
+  state().selectPanel("panel-2");
+  addFromToolbar("graph");
+  EXPECT_EQ(message(), "Create a Page first, then add widgets inside that Page.");
+  EXPECT_EQ(state().objects.size(), 3u);
+}
+
+TEST_F(AddObjectDialogInWindow, PageCreatesAPageThatBecomesActive) {
+  AddObjectDialog* dialog = openFromToolbar();
+  QString title;
+  answerCreatePageDialog(&title, "Garden");
+  pick(dialog, "page");
+  EXPECT_EQ(title, "Create Page");
+  const PageSpec* active = state().activePage();
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->name, "Garden");
+  EXPECT_EQ(active->panelId, "panel-1");
+  EXPECT_FALSE(active->isPopup);
 }

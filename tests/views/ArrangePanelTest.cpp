@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QTest>
 #include <QToolButton>
 
 #include "app/EditingTestSupport.h"
 #include "views/ArrangePanel.h"
+#include "views/CanvasWindowFixture.h"
 
 using orbisane::views::ArrangePanel;
 
@@ -113,4 +116,81 @@ TEST_F(ArrangePanelWithShell, AlignAndCentreMoveTheSelection) {
   press("send-back");
   EXPECT_EQ(objectIds(), (std::vector<std::string>{"b", "a"}));
   expectNoMessage();
+}
+
+// In the editor window: the toolbar's "Arrange" shows the panel over the canvas's top-right corner,
+// each button reaches the editing state's arrange action, and only the cross hides it.
+class ArrangePanelInWindow : public orbisane::testing::CanvasWindowTest {
+ protected:
+  using Layout = std::vector<std::tuple<std::string, double, double>>;  // id, x, y in drawing order
+
+  QWidget* panel() { return page->findChild<QWidget*>("arrange-panel"); }
+  void pressToolbar(const char* label) {
+    QTest::mouseClick(page->findChild<QWidget*>(QString("toolbar-action-") + label), Qt::LeftButton);
+  }
+  Layout layout() {
+    Layout result;
+    for (const orbisane::SmartObjectPtr& o : state().objects) result.emplace_back(o->id, o->x, o->y);
+    return result;
+  }
+  // The objects as given, three of the four on the first page selected.
+  void restore(const orbisane::SmartObjectList& objects) {
+    state().objects = objects;
+    state().selectedObjectId = "switch-1";
+    state().multiSelectedObjectIds = {"shape-1", "far-1"};
+    page->compose();
+  }
+};
+
+TEST_F(ArrangePanelInWindow, ShownByTheToolbarAtTheCanvasCornerAndHiddenByItsCross) {
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_FALSE(panel()->isVisible());
+  pressToolbar("Arrange");
+  ASSERT_TRUE(panel()->isVisible());
+  QWidget* canvasArea = panel()->parentWidget();
+  EXPECT_EQ(canvasArea->objectName(), "canvas-area-stack");
+  EXPECT_EQ(panel()->geometry().top(), 12);
+  EXPECT_EQ(canvasArea->width() - 1 - panel()->geometry().right(), 12);
+  EXPECT_TRUE(canvasArea->isAncestorOf(stage()));
+
+  // Stays after an action, and through closing and opening a project.
+  QTest::mouseClick(buttonFor(*panel(), "bring-front"), Qt::LeftButton);
+  EXPECT_TRUE(panel()->isVisible());
+  state().handleCloseProject();
+  EXPECT_TRUE(panel()->isVisible());
+
+  QTest::mouseClick(panel()->findChild<QToolButton*>("arrange-panel-close"), Qt::LeftButton);
+  EXPECT_FALSE(state().showArrangePanel);
+  EXPECT_FALSE(panel()->isVisible());
+  pressToolbar("Arrange");
+  EXPECT_TRUE(panel()->isVisible());
+}
+
+TEST_F(ArrangePanelInWindow, TheCornerFollowsTheWindowWidth) {
+  pressToolbar("Arrange");
+  for (int width : {1600, 1200}) {
+    page->resize(width, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel()->parentWidget()->width() - 1 - panel()->geometry().right(), 12) << width;
+    EXPECT_EQ(panel()->geometry().top(), 12) << width;
+  }
+}
+
+TEST_F(ArrangePanelInWindow, EachButtonDoesWhatTheEditorsActionOfItsKeyDoes) {
+  pressToolbar("Arrange");
+  orbisane::SmartObjectList objects = state().objects;
+  objects.push_back(orbisane::testing::makeObject({"middle-1", "page-1", 700, 500, 80, 80}));
+  objects.push_back(orbisane::testing::makeObject({"far-1", "page-1", 1000, 90, 100, 50}));
+  restore(objects);
+  const Layout before = layout();
+  for (const orbisane::views::ArrangeButtonSpec& button : orbisane::views::arrangeButtons()) {
+    restore(objects);
+    QTest::mouseClick(buttonFor(*panel(), button.key), Qt::LeftButton);
+    const Layout pressed = layout();
+    restore(objects);
+    state().handleArrangeAction(button.key);
+    EXPECT_EQ(pressed, layout()) << button.key;
+    EXPECT_NE(pressed, before) << button.key << " changed nothing";
+  }
+  EXPECT_TRUE(panel()->isVisible());
 }

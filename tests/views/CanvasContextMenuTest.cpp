@@ -12,8 +12,10 @@
 
 #include "app/EditingTestSupport.h"
 #include "views/CanvasContextMenuArea.h"
+#include "views/CanvasWindowFixture.h"
 
 using orbisane::CreatePageResult;
+using orbisane::SmartObject;
 using orbisane::views::CanvasContextMenu;
 using orbisane::views::CanvasContextMenuArea;
 using orbisane::views::CanvasContextMenuInputs;
@@ -158,8 +160,8 @@ TEST_F(CanvasContextMenuTest, OnlyOneMenuIsOpenAndAClickBesideItClosesIt) {
   auto* layer = window.findChild<QWidget*>("canvas-context-menu-layer");
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(layer->geometry(), window.rect());
-  // A right click beside the open menu, still inside the area, opens it there instead.
-  rightClickAt({500, 500});
+  // Opening again closes the open menu first.
+  area->showMenu(window.mapToGlobal(QPointF(500, 500)));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window.findChildren<CanvasContextMenu*>().size(), 1);
   ASSERT_NE(menu(), nullptr);
@@ -169,14 +171,22 @@ TEST_F(CanvasContextMenuTest, OnlyOneMenuIsOpenAndAClickBesideItClosesIt) {
   clickAt(belowTheRows, Qt::LeftButton);
   clickAt(belowTheRows, Qt::RightButton);
   EXPECT_NE(menu(), nullptr);
-  // A right click beside it but outside the area only closes it.
-  rightClickAt({20, 20});
-  EXPECT_EQ(menu(), nullptr);
-  rightClickAt({400, 100});
-  ASSERT_NE(menu(), nullptr);
-  clickAt({200, 600}, Qt::LeftButton);
-  EXPECT_EQ(menu(), nullptr);
-  EXPECT_EQ(window.findChild<QWidget*>("canvas-context-menu-layer"), nullptr);
+  // A click beside it closes it and does nothing else, whatever the button and wherever it is.
+  struct Case {
+    QPoint point;
+    Qt::MouseButton button;
+  };
+  const Case cases[] = {
+      {{200, 600}, Qt::LeftButton}, {{300, 50}, Qt::RightButton},   {{20, 20}, Qt::RightButton},
+      {{20, 20}, Qt::LeftButton},   {{990, 690}, Qt::MiddleButton},
+  };
+  for (const Case& c : cases) {
+    area->showMenu(window.mapToGlobal(QPointF(400, 100)));
+    ASSERT_NE(menu(), nullptr);
+    clickAt(c.point, c.button);
+    EXPECT_EQ(menu(), nullptr) << c.point.x() << ", " << c.point.y() << " button " << c.button;
+    EXPECT_EQ(window.findChild<QWidget*>("canvas-context-menu-layer"), nullptr);
+  }
   EXPECT_TRUE(calls.lines.isEmpty());
 }
 
@@ -348,11 +358,24 @@ TEST_F(CanvasContextMenuTest, TheMenuGoesWithTheArea) {
   EXPECT_EQ(window.findChild<QWidget*>("canvas-context-menu-layer"), nullptr);
 }
 
-// With the editing state behind it: a switch chosen in the flyout is centred on the right-click
-// point, snapped to the 16-pixel grid.
+// With the editing state behind it: an object chosen in the flyout is centred on the right-click
+// point, snapped to the 16-pixel grid while snapping is on.
 class CanvasContextMenuWithShell : public orbisane::testing::EditingTest {};
 
-TEST_F(CanvasContextMenuWithShell, AddedObjectLandsSnappedAtTheRightClickPoint) {
+TEST_F(CanvasContextMenuWithShell, AddedObjectLandsAtTheRightClickPoint) {
+  struct Case {
+    bool snap;
+    const char* row;
+    const char* type;
+    QPointF designPoint;
+    QPointF expectedTopLeft;
+  };
+  // A switch is 56 x 56: centred on (330, 250) its corner is (302, 222), snapped (304, 224).
+  const Case cases[] = {
+      {true, "add-object-Switch", "switch", {330, 250}, {304, 224}},
+      {false, "add-object-Switch", "switch", {330, 250}, {302, 222}},
+      {true, "add-object-Switch", "switch", {1270, 790}, {1280 - 56, 800 - 56}},
+  };
   layOutStage();
   CanvasContextMenuInputs inputs;
   inputs.addObject = [this](const std::string& type, QPointF point) { state.addObject(type, point); };
@@ -361,14 +384,113 @@ TEST_F(CanvasContextMenuWithShell, AddedObjectLandsSnappedAtTheRightClickPoint) 
   area.resize(1200, 800);
   area.show();
   QCoreApplication::processEvents();
-  // The design point (330, 250): the switch (56 x 56) is centred there, its corner (302, 222) snaps
-  // to (304, 224).
-  const QPoint local = canvas->mapFromGlobal(stagePoint(330, 250).toPoint());
-  QTest::mouseRelease(canvas, Qt::RightButton, {}, local);
-  QWidget* row = area.findChild<QWidget*>("add-object-Switch");
-  ASSERT_NE(row, nullptr);
-  QTest::mouseClick(row, Qt::LeftButton);
-  ASSERT_TRUE(state.selectedObjectId.has_value());
-  EXPECT_EQ(object(*state.selectedObjectId).type, "switch");
-  EXPECT_EQ(positionOf(*state.selectedObjectId), QPointF(304, 224));
+  for (const Case& c : cases) {
+    state.snapToGrid = c.snap;
+    const QPoint local = canvas->mapFromGlobal(stagePoint(c.designPoint.x(), c.designPoint.y()).toPoint());
+    QTest::mouseRelease(canvas, Qt::RightButton, {}, local);
+    QWidget* row = area.findChild<QWidget*>(c.row);
+    ASSERT_NE(row, nullptr);
+    // Clicked far from the right-click point: the place comes from the right click.
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(200, 10));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(state.selectedObjectId.has_value());
+    EXPECT_EQ(object(*state.selectedObjectId).type, c.type);
+    EXPECT_EQ(positionOf(*state.selectedObjectId), c.expectedTopLeft)
+        << (c.snap ? "snap on" : "snap off") << " at " << c.designPoint.x() << ", " << c.designPoint.y();
+  }
+}
+
+// In the editor window: a right click on the canvas opens the menu, whose rows reach the editing state.
+class CanvasContextMenuInWindow : public orbisane::testing::CanvasWindowTest {
+ protected:
+  QWidget* window() { return page->window(); }
+  CanvasContextMenuArea* area() {
+    return page->findChild<CanvasContextMenuArea*>("canvas-context-menu-area");
+  }
+  CanvasContextMenu* menu() { return area()->menu(); }
+
+  // Right click at a design point of the page.
+  void rightClickAtDesign(double x, double y) {
+    QTest::mousePress(stage(), Qt::RightButton, {}, at(x, y));
+    QTest::mouseRelease(stage(), Qt::RightButton, {}, at(x, y));
+  }
+  void chooseRow(const QString& name) {
+    ASSERT_NE(menu(), nullptr);
+    auto* row = menu()->findChild<QWidget*>(name);
+    ASSERT_NE(row, nullptr) << name.toStdString();
+    QTest::mouseClick(row, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QString subject() {
+    auto* label = menu()->findChild<QLabel*>("canvas-context-menu-subject");
+    return label ? label->text() : QString();
+  }
+  QString message() {
+    auto* bar = page->findChild<QLabel*>("message-bar");
+    return bar && bar->isVisible() ? bar->text() : QString();
+  }
+};
+
+TEST_F(CanvasContextMenuInWindow, OpensOverTheCanvasWithoutChangingTheSelection) {
+  click(centreOf("shape-1"));
+  ASSERT_EQ(state().selectedObjectId, "shape-1");
+  rightClickAtDesign(700, 500);
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_EQ(menu()->mapTo(window(), QPoint(0, 0)), stage()->mapTo(window(), at(700, 500)));
+  EXPECT_EQ(subject(), "Selected object :\nshape-1");
+  EXPECT_EQ(state().selectedObjectId, "shape-1");
+  chooseRow("canvas-context-menu-copy");
+  EXPECT_EQ(menu(), nullptr);
+  ASSERT_EQ(state().clipboard.size(), 1u);
+  EXPECT_EQ(state().clipboard.front()->id, "shape-1");
+}
+
+TEST_F(CanvasContextMenuInWindow, TheHeaderNamesTheSelectionElseThePageElseThePanel) {
+  rightClickAtDesign(100, 100);
+  EXPECT_EQ(subject(), "Selected object :\nLights");
+  area()->removeMenu();
+  state().selectPanel("panel-2");  // a panel without pages
+  rightClickAtDesign(100, 100);
+  EXPECT_EQ(subject(), "Selected object :\nKitchen");
+  chooseRow("add-object-Switch");
+  EXPECT_EQ(message(), "Create a Page first, then add widgets inside that Page.");
+  EXPECT_EQ(state().objects.size(), 3u);
+}
+
+TEST_F(CanvasContextMenuInWindow, FlyoutAndPasteUseTheRightClickPoint) {
+  rightClickAtDesign(500, 260);
+  chooseRow("add-object-Clock");
+  ASSERT_TRUE(state().selectedObjectId.has_value());
+  const SmartObject& clock = object(*state().selectedObjectId);
+  EXPECT_EQ(clock.type, "clock");
+  EXPECT_EQ(clock.pageId, "page-1");
+  // 240 x 240 centred on (500, 260): the corner (380, 140) snaps to (384, 144).
+  EXPECT_EQ(positionOf(clock.id), QPointF(384, 144));
+  // Copy the switch and paste it without suffix where the menu was opened.
+  click(centreOf("switch-1"));
+  state().copySelectedObject();
+  rightClickAtDesign(900, 590);
+  chooseRow("canvas-context-menu-paste-without-suffix");
+  const SmartObject& pasted = object(*state().selectedObjectId);
+  EXPECT_NE(pasted.id, "switch-1");
+  EXPECT_EQ(pasted.label, "switch-1");
+  EXPECT_EQ(positionOf(pasted.id), QPointF(896, 592));
+}
+
+TEST_F(CanvasContextMenuInWindow, RemoveNeedsASelectionAndArrangeShowsThePanel) {
+  rightClickAtDesign(100, 100);
+  chooseRow("canvas-context-menu-remove-object");
+  EXPECT_EQ(message(), "Select an object first.");
+  EXPECT_EQ(state().objects.size(), 3u);
+  click(centreOf("switch-1"));
+  rightClickAtDesign(700, 500);
+  chooseRow("canvas-context-menu-remove-object");
+  EXPECT_EQ(state().objects.size(), 2u);
+  EXPECT_THROW(object("switch-1"), std::runtime_error);
+
+  EXPECT_FALSE(page->findChild<QWidget*>("arrange-panel")->isVisible());
+  rightClickAtDesign(100, 100);
+  chooseRow("canvas-context-menu-arrange");
+  EXPECT_TRUE(state().showArrangePanel);
+  EXPECT_TRUE(page->findChild<QWidget*>("arrange-panel")->isVisible());
 }

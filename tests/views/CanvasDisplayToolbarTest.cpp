@@ -34,7 +34,9 @@ CanvasDisplayToolbarInputs inputsReportingTo(Reports& reports, const std::string
     return reports.pickerAnswer;
   };
   inputs.onShowGridChanged = [&reports](bool on) { reports.switches.push_back(on ? "grid on" : "grid off"); };
-  inputs.onSnapToGridChanged = [&reports](bool on) { reports.switches.push_back(on ? "snap on" : "snap off"); };
+  inputs.onSnapToGridChanged = [&reports](bool on) {
+    reports.switches.push_back(on ? "snap on" : "snap off");
+  };
   inputs.onRunTestChanged = [&reports](bool on) { reports.switches.push_back(on ? "run on" : "run off"); };
   return inputs;
 }
@@ -56,7 +58,8 @@ TEST(CanvasDisplayToolbar, ThemeDropdownShowsTheThemeAndReportsAChoice) {
     const char* theme;
     int index;
     bool chips;
-  } cases[] = {{"dark", 0, false}, {"white", 1, false}, {"custom", 2, true}, {"Custom", -1, false}, {"", -1, false}};
+  } cases[] = {
+      {"dark", 0, false}, {"white", 1, false}, {"custom", 2, true}, {"Custom", -1, false}, {"", -1, false}};
   for (const auto& c : cases) {
     toolbar.setInputs(inputsReportingTo(reports, c.theme));
     EXPECT_EQ(box->currentIndex(), c.index) << c.theme;
@@ -83,7 +86,8 @@ TEST(CanvasDisplayToolbar, ChipsShowTheColoursAndPickThroughThePicker) {
     const char* slot;
     const char* tip;
     QRgb shown;
-  } chips[] = {{"canvas", "Canvas colour", 0xFF444444}, {"header", "Task bar colour", 0xFF1E90FF},
+  } chips[] = {{"canvas", "Canvas colour", 0xFF444444},
+               {"header", "Task bar colour", 0xFF1E90FF},
                {"font", "Font colour", 0xFFFFFFFF}};
   reports.pickerAnswer = QColor(10, 11, 12);
   for (const auto& chip : chips) {

@@ -82,8 +82,9 @@ TEST(CanvasHeaderBar, ClockTexts) {
   const struct {
     QTime time;
     const char* text;
-  } cases[] = {{{0, 0}, "12:00 AM"},  {{0, 5}, "12:05 AM"},  {{9, 7}, "9:07 AM"},   {{11, 59}, "11:59 AM"},
-               {{12, 0}, "12:00 PM"}, {{13, 30}, "1:30 PM"}, {{23, 59}, "11:59 PM"}, {{10, 0, 59}, "10:00 AM"}};
+  } cases[] = {{{0, 0}, "12:00 AM"},   {{0, 5}, "12:05 AM"},     {{9, 7}, "9:07 AM"},
+               {{11, 59}, "11:59 AM"}, {{12, 0}, "12:00 PM"},    {{13, 30}, "1:30 PM"},
+               {{23, 59}, "11:59 PM"}, {{10, 0, 59}, "10:00 AM"}};
   for (const auto& c : cases) EXPECT_EQ(formattedTime(c.time), c.text) << c.text;
 }
 
@@ -140,13 +141,15 @@ TEST(CanvasHeaderBar, TheClockShowsTheCurrentTime) {
 }
 
 TEST_F(CanvasWindowTest, HeaderTabsSwitchPagesAndPanels) {
+  QWidget* dropdown = page->findChild<QWidget*>("canvas-header-panel-dropdown");
+  EXPECT_GE(dropdown->width(), dropdown->sizeHint().width());  // the whole name, not squeezed
   QTest::mouseClick(page->findChild<QWidget*>("page-tab-Blinds"), Qt::LeftButton, {}, QPoint(8, 30));
   EXPECT_EQ(state().activePageId, "page-2");
   EXPECT_TRUE(stage()->frameRect("text-1"));
   EXPECT_FALSE(stage()->frameRect("switch-1"));
 
   chooseInNextMenu("Kitchen");
-  QTest::mouseClick(page->findChild<QWidget*>("canvas-header-panel-dropdown"), Qt::LeftButton);
+  QTest::mouseClick(dropdown, Qt::LeftButton);
   QTRY_COMPARE(state().activePanelId, std::optional<std::string>("panel-2"));
   EXPECT_FALSE(state().activePageId);  // that panel has no pages
   QTRY_COMPARE(page->findChild<QWidget*>("page-tab-Lights"), nullptr);

@@ -26,15 +26,14 @@ TEST(CanvasRules, StageScale) {
     double scale;
   };
   const Case cases[] = {
-      {1312, 1280, 1.0},   // the window gives exactly the design width plus the margins
-      {672, 1280, 0.5},    // half
-      {2592, 1280, 2.0},   // no upper bound
-      {288, 1280, 0.2},    // (288 - 32) / 1280 = 0.2
-      {100, 1280, 0.2},    // below 0.2 the stage stays at 0.2 and is wider than the area
-      {33, 1920, 0.2},     // a pixel left: still clamped to 0.2
-      {32, 1280, 1.0},     // nothing left after the margins: 1
-      {0, 1280, 1.0},
-      {-50, 1280, 1.0},
+      {1312, 1280, 1.0},  // the window gives exactly the design width plus the margins
+      {672, 1280, 0.5},   // half
+      {2592, 1280, 2.0},  // no upper bound
+      {288, 1280, 0.2},   // (288 - 32) / 1280 = 0.2
+      {100, 1280, 0.2},   // below 0.2 the stage stays at 0.2 and is wider than the area
+      {33, 1920, 0.2},    // a pixel left: still clamped to 0.2
+      {32, 1280, 1.0},    // nothing left after the margins: 1
+      {0, 1280, 1.0},    {-50, 1280, 1.0},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(stageScale(c.width, c.designWidth), c.scale) << "width " << c.width;
@@ -48,8 +47,8 @@ TEST(CanvasRules, StageColourByTheme) {
     QRgb color;
   };
   const Case cases[] = {
-      {"white", "#102030", 0xFFFFFFFF},   {"custom", "#102030", 0xFF102030},
-      {"custom", "1e1e22 ", 0xFF1E1E22},  {"custom", "#FFF", 0xFF2B2B2E},
+      {"white", "#102030", 0xFFFFFFFF},     {"custom", "#102030", 0xFF102030},
+      {"custom", "1e1e22 ", 0xFF1E1E22},    {"custom", "#FFF", 0xFF2B2B2E},
       {"custom", std::nullopt, 0xFF2B2B2E}, {"dark", "#102030", 0xFF2B2B2E},
       {"White", std::nullopt, 0xFF2B2B2E},
   };
@@ -72,7 +71,7 @@ TEST(CanvasRules, ResolveFontFamily) {
       {"Times New Roman Regular", "Times New Roman", 400},
       {"  Verdana ", "Verdana", 400},
       {"Courier New Regular Bold", "Courier New", 700},  // every " Regular" and " Bold" goes
-      {"ArialBold", "ArialBold", 700},                    // ends with "Bold": bold, nothing to remove
+      {"ArialBold", "ArialBold", 700},                   // ends with "Bold": bold, nothing to remove
   };
   for (const Case& c : cases) {
     const ResolvedFont font = resolveFontFamily(c.name);
@@ -105,7 +104,8 @@ TEST(CanvasRules, RotationAndMirror) {
 }
 
 TEST(CanvasRules, TextActionButtonFrameIsWidenedAndCentredOnItsBox) {
-  SmartObject narrow = objectOf("action-button", {{"displayType", "Text"}, {"extraText", "Open all the blinds"}});
+  SmartObject narrow =
+      objectOf("action-button", {{"displayType", "Text"}, {"extraText", "Open all the blinds"}});
   narrow.x = 100;
   narrow.objectWidth = 40;
   const HitBox widened = actionButtonHitBox(narrow);
@@ -123,11 +123,11 @@ TEST(CanvasRules, TextActionButtonFrameIsWidenedAndCentredOnItsBox) {
     const char* type;
     Json properties;
   } plain[] = {
-      {"action-button", {{"extraText", "Open all the blinds"}}},                        // "Image" when absent
+      {"action-button", {{"extraText", "Open all the blinds"}}},  // "Image" when absent
       {"action-button", {{"displayType", "Image"}, {"extraText", "Open all the blinds"}}},
-      {"action-button", {{"displayType", "Text"}, {"extraText", ""}}},                  // empty label too
+      {"action-button", {{"displayType", "Text"}, {"extraText", ""}}},  // empty label too
       {"switch", {{"displayType", "Text"}, {"extraText", "Open all the blinds"}}},
-      {"generic-command", {{"displayType", "Text"}, {"extraText", "."}}},               // fits its box
+      {"generic-command", {{"displayType", "Text"}, {"extraText", "."}}},  // fits its box
   };
   for (const auto& c : plain) {
     SmartObject object = objectOf(c.type, c.properties);
@@ -186,7 +186,7 @@ TEST(CanvasRules, HandlesLieInsideTheFrame) {
     EXPECT_EQ(square.size(), QSizeF(10, 10)) << handle.name;
     EXPECT_TRUE(frame.contains(square)) << handle.name;
   }
-  EXPECT_EQ(handleRect(frame, resizeHandles()[0]).topLeft(), QPointF(10, 20));    // nw
+  EXPECT_EQ(handleRect(frame, resizeHandles()[0]).topLeft(), QPointF(10, 20));       // nw
   EXPECT_EQ(handleRect(frame, resizeHandles()[3]).bottomRight(), QPointF(110, 70));  // se
-  EXPECT_EQ(handleRect(frame, resizeHandles()[4]).center(), QPointF(60, 25));     // n
+  EXPECT_EQ(handleRect(frame, resizeHandles()[4]).center(), QPointF(60, 25));        // n
 }

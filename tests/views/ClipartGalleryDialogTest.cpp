@@ -13,11 +13,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/EditorShellPage.h"
 #include "models/ClipartCatalogue.h"
 #include "models/CustomClipartLibrary.h"
+#include "services/ProjectFileService.h"
+#include "support/TempHome.h"
 #include "views/ClipartGalleryCards.h"
 #include "views/ClipartGalleryDialog.h"
 #include "views/ClipartGalleryImport.h"
+#include "views/MessageBar.h"
 #include "views/ProjectManagerTestSupport.h"
 
 using namespace orbisane;
@@ -467,4 +471,56 @@ TEST(ClipartImportService, ReadsLocalReadableFilesInOrder) {
 TEST(ClipartImportService, WebPIsDecodedThroughTheImageFormatPlugins) {
   EXPECT_TRUE(QImageReader::supportedImageFormats().contains("webp"))
       << "install qt6-image-formats-plugins for WebP";
+}
+
+// The toolbar's "Clip Art" opens the library; the window saves only when the set of custom ids changed.
+TEST(ClipartLibraryInTheEditor, SavesOnlyWhenTheLibraryChanged) {
+  orbisane::testing::TempHome home;
+  CustomClipartLibrary::replace(nullptr);
+  const auto file = ProjectFileService::save(Json{{"name", "Villa"}}, "Villa");
+  app::EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(false));
+  page.state().handleProjectOpened({"Villa", "", "", {}, file});
+  const std::string red = "data:image/png;base64," + pngBytes(Qt::red).toBase64().toStdString();
+  struct Case {
+    const char* what;
+    std::function<void()> inTheDialog;
+    bool saves;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, false},
+      {"one image added", [&] { CustomClipartLibrary::add(red, "a.png"); }, true},
+      {"added and removed again",
+       [&] { CustomClipartLibrary::remove(CustomClipartLibrary::add(red, "b.png").image.id); }, false},
+      {"one image removed", [] { CustomClipartLibrary::remove(CustomClipartLibrary::images()->front().id); },
+       true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(page.state().isDirty) << c.what;
+    onNextDialog("clipart-gallery-dialog", [&](QDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), "Clipart Library");
+      EXPECT_TRUE(static_cast<ClipartGalleryDialog&>(dialog).isManageMode());
+      c.inTheDialog();
+      dialog.reject();
+    });
+    page.handleToolbarAction("Clip Art");
+    // With autosave off, the save at once only marks the project.
+    EXPECT_EQ(page.state().isDirty, c.saves) << c.what;
+    page.state().saveProject();
+  }
+  EXPECT_TRUE(ProjectFileService::load(file)["customClipartImages"].empty());
+  CustomClipartLibrary::replace(nullptr);
+}
+
+TEST_F(ClipartGalleryDialogTest, ASingleImportInPickModeIsToldByTheWindowUnderneath) {
+  QWidget window;
+  window.resize(900, 700);
+  views::MessageBar bar(&window);
+  window.show();
+  FakePicker picker{{{pngBytes(Qt::red), "roof.png"}}};
+  ClipartGalleryDialog dialog(std::nullopt, false, &window, picker.picker());
+  dialog.show();
+  dialog.importImages();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(bar.isVisible());
+  EXPECT_EQ(bar.text(), "roof.png imported.");
 }

@@ -56,6 +56,36 @@ TEST(ClipartImageAsset, SvgDataUrlIsDrawnAsAVector) {
   EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
 }
 
+QString svgDataUrl(const QByteArray& svg) {
+  return "data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64());
+}
+
+TEST(ClipartImageAsset, SvgDataUrlsDrawOnlyWhatTheyCarryInside) {
+  const struct {
+    const char* body;
+    bool drawn;
+  } cases[] = {
+      {R"(<rect width="10" height="10" fill="#00ff00"/>)", true},
+      {R"(<defs><rect id="r" width="10" height="10" fill="#00ff00"/></defs><use xlink:href="#r"/>)", true},
+      {R"(<image width="10" height="10" xlink:href="file:///etc/hostname"/><rect width="10" height="10" fill="#00ff00"/>)",
+       false},
+      {R"(<image width="10" height="10" href = '/tmp/picture.png'/><rect width="10" height="10" fill="#00ff00"/>)",
+       false},
+      {R"(<image width="10" height="10" href="http://192.0.2.1/a.png"/><rect width="10" height="10" fill="#00ff00"/>)",
+       false},
+  };
+  for (const auto& c : cases) {
+    const QByteArray svg = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" )") +
+                           R"(xmlns:xlink="http://www.w3.org/1999/xlink" width="10" height="10">)" + c.body +
+                           "</svg>";
+    EXPECT_EQ(drawn(svgDataUrl(svg)).pixel(20, 20) == qRgb(0, 255, 0), c.drawn) << c.body;
+  }
+  const QByteArray entity = R"(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY x "y">]>)"
+                            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                            R"(<rect width="10" height="10" fill="#00ff00"/></svg>)";
+  EXPECT_TRUE(allWhite(drawn(svgDataUrl(entity))));
+}
+
 TEST(ClipartImageAsset, ApplicationAssetsAreDrawn) {
   EXPECT_FALSE(allWhite(drawn("assets/images/orbisane-icon-purple.png")));
   EXPECT_TRUE(allWhite(drawn("assets/images/missing.png")));
@@ -77,6 +107,23 @@ TEST(ClipartImageAsset, BrokenDataUrlsDrawNothing) {
   EXPECT_TRUE(allWhite(drawn("data:image/png;base64")));       // no comma
   EXPECT_TRUE(allWhite(drawn("data:image/png;base64,@@@@")));  // not Base64
   EXPECT_TRUE(allWhite(drawn("data:image/png;base64,AAAA")));  // not an image
+}
+
+TEST(ClipartImageAsset, PayloadsWithLineBreaksAreRead) {
+  QString url = pngDataUrl(Qt::blue);
+  url.insert(url.indexOf(',') + 9, "\r\n");
+  EXPECT_EQ(drawn(url).pixel(20, 20), qRgb(0, 0, 255));
+}
+
+TEST(ClipartImageAsset, PicturesAreKeptOnceInOneBoundedCache) {
+  const QString url = pngDataUrl(QColor(1, 2, 3), {64, 64});
+  const qint64 before = ClipartImageAsset::cachedBytes();
+  drawn(url);
+  const qint64 once = ClipartImageAsset::cachedBytes();
+  EXPECT_GE(once - before, 64 * 64 * 4);  // the decoded picture is kept
+  for (int i = 0; i < 5; ++i) drawn(url);
+  EXPECT_EQ(ClipartImageAsset::cachedBytes(), once);  // and not decoded again
+  EXPECT_LE(ClipartImageAsset::cachedBytes(), ClipartImageAsset::kImageCacheBytes);
 }
 
 TEST(ClipartImageAsset, PayloadsAreDecodedOnce) {

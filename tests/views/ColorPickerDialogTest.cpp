@@ -43,12 +43,13 @@ TEST(ColorPicker, ColoursOfHsv) {
     QRgb color;
   };
   const Case cases[] = {
-      {{0, 1, 1}, 0xFFFF0000},     {{360, 1, 1}, 0xFFFF0000},  {{120, 1, 1}, 0xFF00FF00},
-      {{240, 1, 1}, 0xFF0000FF},   {{60, 1, 1}, 0xFFFFFF00},   {{300, 1, 1}, 0xFFFF00FF},
-      {{0, 0, 1}, 0xFFFFFFFF},     {{200, 0.5, 0}, 0xFF000000}, {{0, 0, 0.5}, 0xFF808080},  // 127.5 goes up
+      {{0, 1, 1}, 0xFFFF0000},   {{360, 1, 1}, 0xFFFF0000},   {{120, 1, 1}, 0xFF00FF00},
+      {{240, 1, 1}, 0xFF0000FF}, {{60, 1, 1}, 0xFFFFFF00},    {{300, 1, 1}, 0xFFFF00FF},
+      {{0, 0, 1}, 0xFFFFFFFF},   {{200, 0.5, 0}, 0xFF000000}, {{0, 0, 0.5}, 0xFF808080},  // 127.5 goes up
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(cp::colorOf(c.hsv).rgba(), c.color) << c.hsv.hue << " " << c.hsv.saturation << " " << c.hsv.value;
+    EXPECT_EQ(cp::colorOf(c.hsv).rgba(), c.color)
+        << c.hsv.hue << " " << c.hsv.saturation << " " << c.hsv.value;
   }
   // Every colour comes back from its HSV.
   for (const QRgb rgb : {0xFF1E90FFu, 0xFF00FF80u, 0xFF123456u, 0xFFFEDCBAu, 0xFF0A0B0Cu}) {
@@ -64,9 +65,10 @@ TEST(ColorPicker, HexAndBrightnessTexts) {
   const struct {
     const char* text;
     std::optional<QRgb> color;
-  } hexCases[] = {{"#00ff80", 0xFF00FF80}, {" 00FF80 ", 0xFF00FF80}, {"00#ff80", 0xFF00FF80},
-                  {"00FF8", std::nullopt}, {"GGGGGG", std::nullopt}, {"##00ff80", std::nullopt},
-                  {"", std::nullopt}};
+  } hexCases[] = {
+      {"#00ff80", 0xFF00FF80}, {" 00FF80 ", 0xFF00FF80},     {"00#ff80", 0xFF00FF80},
+      {"00FF8", std::nullopt}, {"GGGGGG", std::nullopt},     {"##00ff80", std::nullopt},
+      {"", std::nullopt},      {"00ff8\u0660", std::nullopt}};  // an Arabic-Indic zero is no hex digit
   for (const auto& c : hexCases) {
     const std::optional<QColor> color = cp::colorOfHexText(c.text);
     EXPECT_EQ(color ? std::optional(color->rgba()) : std::nullopt, c.color) << c.text;
@@ -75,8 +77,9 @@ TEST(ColorPicker, HexAndBrightnessTexts) {
   const struct {
     const char* text;
     std::optional<double> value;
-  } brightnessCases[] = {{"150", 1.0}, {"-5", 0.0}, {" 42 ", 0.42}, {"0", 0.0}, {"abc", std::nullopt},
-                         {"4.5", std::nullopt}, {"", std::nullopt}, {"99999999999999999999", 1.0}};
+  } brightnessCases[] = {
+      {"150", 1.0},          {"-5", 0.0},           {" 42 ", 0.42},     {"0", 0.0},
+      {"abc", std::nullopt}, {"4.5", std::nullopt}, {"", std::nullopt}, {"99999999999999999999", 1.0}};
   for (const auto& c : brightnessCases) EXPECT_EQ(cp::valueOfBrightnessText(c.text), c.value) << c.text;
 }
 

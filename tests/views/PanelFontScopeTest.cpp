@@ -42,8 +42,8 @@ TEST(PanelFontScope, EffectivePanelFontColour) {
       {"white", std::nullopt, "#00FF00", kDarkText},
       {"custom", "#202020", "#00FF00", 0xFF00FF00},  // the font colour whatever the canvas
       {"custom", "#F0F0F0", "#00FF00", 0xFF00FF00},
-      {"custom", "#F0F0F0", std::nullopt, kDarkText},   // a light canvas: dark text
-      {"custom", "#F0F0F0", "green", kDarkText},        // an unreadable font colour counts as none
+      {"custom", "#F0F0F0", std::nullopt, kDarkText},  // a light canvas: dark text
+      {"custom", "#F0F0F0", "green", kDarkText},       // an unreadable font colour counts as none
       {"custom", "#202020", std::nullopt, std::nullopt},
       {"custom", std::nullopt, std::nullopt, std::nullopt},
       {"custom", "#808080", std::nullopt, std::nullopt},  // mid grey is dark by luminance (0.22)
@@ -68,9 +68,17 @@ TEST(PanelFontScope, DefaultWhite) {
     bool isDefault;
   };
   const Case cases[] = {
-      {std::nullopt, true},      {"", true},           {"255,255,255", true}, {" 255 , 255, 255 ", true},
-      {"#FFFFFF", true},         {"#ffffff", true},    {"  ", true},          {"#fff", false},
-      {"ffffff", false},         {"255,255,254", false}, {"\t255,255,255", false},  // only spaces are removed
+      {std::nullopt, true},
+      {"", true},
+      {"255,255,255", true},
+      {" 255 , 255, 255 ", true},
+      {"#FFFFFF", true},
+      {"#ffffff", true},
+      {"  ", true},
+      {"#fff", false},
+      {"ffffff", false},
+      {"255,255,254", false},
+      {"\t255,255,255", false},  // only spaces are removed
   };
   for (const Case& c : cases) EXPECT_EQ(isDefault(c.text), c.isDefault) << c.text.value_or("(none)");
 }
@@ -83,10 +91,10 @@ TEST(PanelFontScope, PanelTextColour) {
   };
   const Case cases[] = {
       {std::nullopt, "255,255,255", 0xFFFFFFFF}, {std::nullopt, "0,0,0", 0xFF000000},
-      {kDarkText, "255,255,255", kDarkText},      {kDarkText, std::nullopt, kDarkText},
-      {kDarkText, "255, 0, 0", 0xFFFF0000},       {kDarkText, "#FFFFFF", kDarkText},
-      {std::nullopt, "#ff0000", 0xFFFFFFFF},      // the hexadecimal form is not read: white
-      {kDarkText, "#ff0000", 0xFFFFFFFF},         {0xFF00FF00, "105,113,122", 0xFF69717A},
+      {kDarkText, "255,255,255", kDarkText},     {kDarkText, std::nullopt, kDarkText},
+      {kDarkText, "255, 0, 0", 0xFFFF0000},      {kDarkText, "#FFFFFF", kDarkText},
+      {std::nullopt, "#ff0000", 0xFFFFFFFF},  // the hexadecimal form is not read: white
+      {kDarkText, "#ff0000", 0xFFFFFFFF},        {0xFF00FF00, "105,113,122", 0xFF69717A},
       {std::nullopt, "256,0,0", 0xFFFFFFFF},
   };
   for (const Case& c : cases) {

@@ -5,16 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/EditorShellPage.h"
 #include "models/CustomClipartLibrary.h"
 #include "screens/PanelStudioScreen.h"
+#include "services/ProjectFileService.h"
+#include "support/TempHome.h"
 #include "views/ClipartGalleryCards.h"
 #include "views/ClipartGalleryDialog.h"
 #include "views/ProjectManagerTestSupport.h"
 
 using namespace orbisane;
+using orbisane::app::EditorShellPage;
 using orbisane::screens::PanelStudioScreen;
 using orbisane::screens::StudioTab;
 using orbisane::testing::onNextDialog;
@@ -232,6 +237,20 @@ TEST_F(PanelStudioScreenTest, EditingKeepsWhatTheFormDoesNotShow) {
   EXPECT_EQ(child<QPushButton>("panel-submit")->text(), "Add");
 }
 
+TEST_F(PanelStudioScreenTest, AFontTypeOutsideTheListIsKeptOnlyWhileItsPanelIsEdited) {
+  PanelSpec odd = panel("p1", "Odd");
+  odd.fontType = "Comic Sans Bold";
+  panels = {odd};
+  QComboBox* fontType = child<QComboBox>("panel-field-font-type");
+  screen().startEdit(0);
+  EXPECT_EQ(fontType->currentText(), "Comic Sans Bold");
+  EXPECT_EQ(fontType->count(), 5);
+  clickSubmit();
+  EXPECT_EQ(panels[0].fontType, "Comic Sans Bold");
+  EXPECT_EQ(fontType->currentText(), "Georgia Bold");
+  EXPECT_EQ(fontType->count(), 4);
+}
+
 TEST_F(PanelStudioScreenTest, CancelEndsTheEditWithoutChanges) {
   panels = {panel("p1", "Kitchen")};
   const auto before = panels;
@@ -447,7 +466,7 @@ TEST_F(PanelStudioScreenTest, OverviewAndBack) {
 
   QTest::mouseClick(child<QAbstractButton>("panel-studio-tab-panels"), Qt::LeftButton);
   EXPECT_EQ(screen().state().tab, StudioTab::panels);
-  QToolButton* back = child<QToolButton>("panel-studio-back");
+  QToolButton* back = child<QToolButton>("panel-studio-screen-close");
   EXPECT_EQ(back->toolTip(), "Back to canvas");
   QTest::mouseClick(back, Qt::LeftButton);
   EXPECT_EQ(closed, 1);
@@ -457,4 +476,142 @@ TEST_F(PanelStudioScreenTest, WithNoPanelsTheOverviewCountsNone) {
   screen().showTab(StudioTab::overview);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(child<QWidget>("overview-tile-panels")->findChild<QLabel*>("overview-figure")->text(), "0");
+}
+
+// ---- The screen inside the editor window -------------------------------------------------------
+
+namespace {
+
+Json villa() {
+  return Json{
+      {"name", "Villa"},
+      {"panels", Json::array({Json{{"id", "panel-hall"}, {"name", "Hall"}},
+                              Json{{"id", "panel-roof"}, {"name", "Roof"}}})},
+      {"pages", Json::array({Json{{"id", "page-hall"}, {"panelId", "panel-hall"}},
+                             Json{{"id", "page-roof"}, {"panelId", "panel-roof"}}})},
+      {"objects", Json::array({Json{{"id", "o-hall"}, {"pageId", "page-hall"}, {"type", "switch"}},
+                               Json{{"id", "o-roof"}, {"pageId", "page-roof"}, {"type", "switch"}}})}};
+}
+
+// An editor window over the villa project, autosave on, with the Panel Studio open.
+class PanelStudioInTheEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CustomClipartLibrary::replace(nullptr);
+    file = ProjectFileService::save(villa(), "Villa");
+    page = std::make_unique<EditorShellPage>(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
+    page->resize(1280, 720);
+    page->state().handleProjectOpened({"Villa", "", "", {}, file});
+    page->handleToolbarAction("Panel Studio");
+  }
+
+  PanelStudioScreen* studio() { return page->findChild<PanelStudioScreen*>("panel-studio-screen"); }
+  Json saved() { return ProjectFileService::load(file); }
+  std::vector<std::string> panelIds() {
+    std::vector<std::string> ids;
+    for (const PanelSpec& p : page->state().panels) ids.push_back(p.id);
+    return ids;
+  }
+  void clickInStudio(const QString& name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* button = studio()->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void clickInRow(const char* panelName, const char* button) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* row = studio()->findChild<QWidget*>(QString("panel-row-") + panelName);
+    ASSERT_NE(row, nullptr) << panelName;
+    QTest::mouseClick(row->findChild<QToolButton*>(button), Qt::LeftButton);
+  }
+
+  orbisane::testing::TempHome home;
+  std::filesystem::path file;
+  std::unique_ptr<EditorShellPage> page;
+};
+
+}  // namespace
+
+TEST_F(PanelStudioInTheEditorTest, TheToolbarActionOpensTheRealScreenOverTheShellsPanels) {
+  ASSERT_NE(studio(), nullptr);
+  EXPECT_EQ(page->findChild<QStackedWidget*>("editor-body")->currentWidget(), studio());
+  EXPECT_NE(studio()->findChild<QWidget*>("panel-row-Hall"), nullptr);
+  EXPECT_NE(studio()->findChild<QWidget*>("panel-row-Roof"), nullptr);
+  studio()->showTab(StudioTab::overview);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(studio()->findChild<QLabel*>("overview-heading")->text(), "Villa");
+  const auto figure = [this](const char* tile) {
+    return studio()->findChild<QWidget*>(tile)->findChild<QLabel*>("overview-figure")->text();
+  };
+  EXPECT_EQ(figure("overview-tile-panels"), "2");
+  EXPECT_EQ(figure("overview-tile-pages"), "2");
+  EXPECT_EQ(figure("overview-tile-objects"), "2");
+}
+
+TEST_F(PanelStudioInTheEditorTest, AddingMakesTheNewPanelActiveAndSavesAtOnce) {
+  studio()->findChild<QLineEdit*>("panel-field-name")->setText("Garden");
+  clickInStudio("panel-submit");
+  ASSERT_EQ(page->state().panels.size(), 3u);
+  const std::string added = page->state().panels.back().id;
+  EXPECT_EQ(page->state().activePanelId, added);
+  EXPECT_EQ(page->state().activePageId, "page-hall");  // the active page is left as it was
+  ASSERT_EQ(saved()["panels"].size(), 3u);
+  EXPECT_EQ(saved()["panels"][2]["name"], "Garden");
+  EXPECT_EQ(saved()["panels"][2]["id"], added);
+}
+
+TEST_F(PanelStudioInTheEditorTest, MovingSavesTheNewOrder) {
+  clickInRow("Roof", "panel-row-move-up");
+  EXPECT_EQ(panelIds(), (std::vector<std::string>{"panel-roof", "panel-hall"}));
+  EXPECT_EQ(saved()["panels"][0]["id"], "panel-roof");
+}
+
+TEST_F(PanelStudioInTheEditorTest, DeletingAPanelTakesItsPagesAndObjectsAndSaves) {
+  page->state().selectedObjectId = "o-hall";
+  onNextDialog("confirm-dialog", [](QDialog& confirm) {
+    for (auto* button : confirm.findChildren<QPushButton*>()) {
+      if (button->text() == "Delete") button->click();
+    }
+  });
+  clickInRow("Hall", "panel-row-delete");
+  const app::EditorShellPageState& state = page->state();
+  EXPECT_EQ(panelIds(), std::vector<std::string>{"panel-roof"});
+  ASSERT_EQ(state.pages.size(), 1u);
+  EXPECT_EQ(state.pages[0].id, "page-roof");
+  ASSERT_EQ(state.objects.size(), 1u);
+  EXPECT_EQ(state.objects[0]->id, "o-roof");
+  EXPECT_EQ(state.selectedObjectId, std::nullopt);
+  EXPECT_EQ(state.activePanelId, std::nullopt);  // the deleted panel was the active one
+  EXPECT_EQ(state.activePageId, std::nullopt);
+  EXPECT_EQ(saved()["panels"].size(), 1u);
+  EXPECT_EQ(saved()["pages"].size(), 1u);
+  EXPECT_EQ(saved()["objects"].size(), 1u);
+}
+
+TEST_F(PanelStudioInTheEditorTest, LeavingDropsTheUnfinishedEdit) {
+  clickInRow("Roof", "panel-row-edit");
+  EXPECT_EQ(studio()->state().editingIndex, 1u);
+  clickInStudio("panel-studio-screen-close");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(studio(), nullptr);
+  EXPECT_EQ(page->findChild<QStackedWidget*>("editor-body")->currentWidget()->objectName(), "editing-area");
+
+  page->handleToolbarAction("Panel Studio");
+  ASSERT_NE(studio(), nullptr);
+  EXPECT_EQ(studio()->state().editingIndex, std::nullopt);
+  EXPECT_EQ(studio()->state().tab, StudioTab::panels);
+}
+
+TEST_F(PanelStudioInTheEditorTest, AnotherProjectOpenedMeanwhileEndsTheEdit) {
+  clickInRow("Roof", "panel-row-edit");
+  Json other = villa();
+  other["name"] = "Loft";
+  other["panels"] = Json::array({Json{{"id", "panel-loft-1"}, {"name", "Loft one"}},
+                                 Json{{"id", "panel-loft-2"}, {"name", "Loft two"}}});
+  const auto loft = ProjectFileService::save(other, "Loft");
+  page->state().handleProjectOpened({"Loft", "", "", {}, loft});
+  EXPECT_EQ(studio()->state().editingIndex, std::nullopt);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(studio()->findChild<QWidget*>("panel-row-Loft two"), nullptr);
+  EXPECT_EQ(studio()->findChild<QWidget*>("panel-row-Roof"), nullptr);
 }

@@ -4,7 +4,9 @@
 
 #include "app/CanvasStageKey.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/ObjectPreview.h"
+#include "views/canvas/PreviewImageCache.h"
 #include "views/canvas/ProjectCanvas.h"
 
 using namespace orbisane;
@@ -14,22 +16,38 @@ using namespace orbisane::views::canvas;
 namespace {
 
 // A preview for a type of its own that records how the canvas drew it and gives every frame a live
-// child widget.
+// child widget. It fills its box blue and the top-left quarter in a colour that shows what it drew
+// from: yellow when the watering manager is on, else the panel font colour, else the object's
+// "probeColor" (red when absent). With "animate" set it changes every 20 ms.
 class ProbePreview : public ObjectPreview {
  public:
   mutable std::vector<QRectF> boxes;
   mutable std::vector<QTransform> transforms;
   mutable std::vector<double> scales;
+  mutable int paints = 0;
 
   void paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const override {
+    ++paints;
     boxes.push_back(box);
     transforms.push_back(painter.worldTransform());
     scales.push_back(context.scale);
+    painter.fillRect(box, QColor(0, 0, 255));
+    painter.fillRect(QRectF(box.topLeft(), box.size() / 2), quarterColor(context));
+  }
+  int repaintIntervalMs(const PreviewContext& context) const override {
+    return flagProperty(context.object, "animate").value_or(false) ? 20 : 0;
   }
   QWidget* createLiveWidget(const PreviewContext& context, QWidget* parent) const override {
     auto* live = new QWidget(parent);
     live->setObjectName(QString::fromStdString("live-" + context.object.id));
     return live;
+  }
+
+  static QColor quarterColor(const PreviewContext& context) {
+    if (context.engines.wateringManager.enabled()) return Qt::yellow;
+    if (context.panelFontColor) return *context.panelFontColor;
+    return QColor::fromRgb(
+        static_cast<QRgb>(numberProperty(context.object, "probeColor").value_or(0xFF0000)));
   }
 };
 
@@ -42,18 +60,35 @@ std::shared_ptr<ProbePreview> probe() {
   return preview;
 }
 
-void addProbe(app::EditorShellPageState& state, const std::string& id, Json properties) {
+SmartObjectPtr probeObject(const std::string& id, Json properties, double width = 100) {
   SmartObject object;
   object.id = id;
   object.pageId = "page-1";
   object.type = "canvas-test-probe";
   object.x = 600;
   object.y = 400;
-  object.objectWidth = 100;
+  object.objectWidth = width;
   object.objectHeight = 50;
   object.properties = std::make_shared<const Json>(std::move(properties));
-  state.objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
+  return std::make_shared<const SmartObject>(std::move(object));
+}
+
+void addProbe(app::EditorShellPageState& state, const std::string& id, Json properties) {
+  state.objects.push_back(probeObject(id, std::move(properties)));
   state.changed();
+}
+
+// Puts a new value of the probe in place of the old one, as every edit does.
+void replaceProbe(app::EditorShellPageState& state, const std::string& id, Json properties,
+                  double width = 100) {
+  for (SmartObjectPtr& object : state.objects) {
+    if (object->id == id) object = probeObject(id, std::move(properties), width);
+  }
+  state.changed();
+}
+
+QRgb pixelOf(QWidget* widget, const QPointF& point) {
+  return widget->grab().toImage().pixelColor(point.toPoint()).rgba();
 }
 
 }  // namespace
@@ -148,7 +183,7 @@ TEST_F(CanvasWindowTest, DraggingMovesThroughTheShellWhichSnapsAndClamps) {
   drag(start, {start + QPoint(5, 0), start + QPointF(37 * s, 5 * s).toPoint()});
   EXPECT_EQ(positionOf("switch-1"), QPointF(192, 160));
   EXPECT_EQ(state().undoStack.size(), 1u);  // one snapshot for the whole drag
-  EXPECT_FALSE(state().selectedObjectId);  // a drag is not a tap
+  EXPECT_FALSE(state().selectedObjectId);   // a drag is not a tap
 
   const QPoint from = centreOf("switch-1");
   drag(from, {from + QPoint(5, 5), from + QPoint(4000, 4000)});
@@ -171,25 +206,41 @@ TEST_F(CanvasWindowTest, DraggingOneOfASelectedGroupMovesTheGroup) {
 }
 
 TEST_F(CanvasWindowTest, ResizeHandlesResizeWithTheTypesMinimum) {
+  const auto handle = [this](const std::string& name) {
+    return stage()->findChild<CanvasFrameHandle*>(QString::fromStdString("resize-handle-" + name));
+  };
   click(centreOf("switch-1"));
+  EXPECT_EQ(handle("switch-1-se"), nullptr);
   const QRectF switchFrame = *stage()->frameRect("switch-1");
   // A switch has no handles: pressing its corner drags it.
   drag(switchFrame.topLeft().toPoint() + QPoint(2, 2), {switchFrame.topLeft().toPoint() + QPoint(40, 40)});
   EXPECT_EQ(object("switch-1").objectWidth, 64);
 
   click(centreOf("shape-1"));
+  for (const ResizeHandle& place : resizeHandles()) {
+    const CanvasFrameHandle* named = handle(std::string("shape-1-") + place.name);
+    ASSERT_NE(named, nullptr) << place.name;
+    EXPECT_EQ(named->frameRect(), handleRect(*stage()->frameRect("shape-1"), place).toAlignedRect());
+  }
   const double s = stage()->scale();
-  const QRectF frame = *stage()->frameRect("shape-1");
-  const QPoint east = handleRect(frame, resizeHandles()[7]).center().toPoint();
+  const QPoint east = handle("shape-1-e")->frameRect().center();
   drag(east, {east + QPoint(5, 0), east + QPointF(32 * s, 0).toPoint()});
   EXPECT_NEAR(object("shape-1").objectWidth, 160, 1.0 / s);
   EXPECT_EQ(object("shape-1").x, 400);
+  EXPECT_EQ(state().undoStack.size(), 2u);  // the switch's drag, then one snapshot for the resize
 
-  const QPoint west = handleRect(*stage()->frameRect("shape-1"), resizeHandles()[6]).center().toPoint();
+  const QPoint west = handle("shape-1-w")->frameRect().center();
   drag(west, {west + QPoint(5, 0), west + QPoint(2000, 0)});
   EXPECT_EQ(object("shape-1").objectWidth, 16);
   EXPECT_NEAR(object("shape-1").x + 16, 400 + 160, 1.0 / s);  // the right edge stays
   EXPECT_EQ(object("shape-1").y, 300);
+
+  click(at(1000, 700));  // nothing selected: no handles
+  EXPECT_EQ(handle("shape-1-e"), nullptr);
+  // Every frame is found by its object's id.
+  ASSERT_NE(stage()->findChild<CanvasFrameHandle*>("shape-1"), nullptr);
+  EXPECT_EQ(stage()->findChild<CanvasFrameHandle*>("shape-1")->frameRect(),
+            stage()->frameRect("shape-1")->toAlignedRect());
 }
 
 TEST_F(CanvasWindowTest, ComposingKeepsTheScrollPosition) {
@@ -241,13 +292,30 @@ TEST_F(CanvasWindowTest, PreviewsAreChosenByTypeDrawnTransformedAndMayHaveLiveWi
   const QRectF frame = *stage()->frameRect("probe-1");
   EXPECT_EQ(preview->boxes.back(), frame);
   EXPECT_DOUBLE_EQ(preview->scales.back(), stage()->scale());
-  // A point mirror, then a quarter turn about the centre: the top-left corner goes to where a
-  // quarter turn back would take it.
+  // A point mirror, then a quarter turn about the centre: seen from the centre, the top-left corner
+  // goes where a quarter turn back would take it.
   const QPointF c = frame.center();
-  const QPointF topLeft = preview->transforms.back().map(frame.topLeft());
   const QPointF d = frame.topLeft() - c;
-  EXPECT_NEAR(topLeft.x(), c.x() + d.y(), 1e-6);
-  EXPECT_NEAR(topLeft.y(), c.y() - d.x(), 1e-6);
+  const QTransform& turned = preview->transforms.back();
+  const QPointF corner = turned.map(frame.topLeft()) - turned.map(c);
+  EXPECT_NEAR(corner.x(), d.y(), 1e-6);
+  EXPECT_NEAR(corner.y(), -d.x(), 1e-6);
+  // And so it shows on the stage: the red top-left quarter lies left of the centre and below it,
+  // reaching past the frame's own height (the 100 x 50 box stands upright now). Offsets in design
+  // pixels.
+  const struct {
+    QPointF offset;
+    QRgb color;
+  } pixels[] = {{{-12, 12}, 0xFFFF0000},
+                {{-12, 40}, 0xFFFF0000},
+                {{12, 12}, 0xFF0000FF},
+                {{12, -12}, 0xFF0000FF},
+                {{-12, -12}, 0xFF0000FF}};
+  const QImage shown = stage()->grab().toImage();
+  for (const auto& pixel : pixels) {
+    EXPECT_EQ(shown.pixelColor((c + pixel.offset * stage()->scale()).toPoint()).rgba(), pixel.color)
+        << pixel.offset.x() << "," << pixel.offset.y();
+  }
 
   // Selected, it lies inside the 2-pixel border; its hit area is the untransformed frame.
   click(frame.topLeft().toPoint() + QPoint(1, 1));
@@ -259,6 +327,13 @@ TEST_F(CanvasWindowTest, PreviewsAreChosenByTypeDrawnTransformedAndMayHaveLiveWi
   ASSERT_NE(live, nullptr);
   EXPECT_EQ(live->geometry(), frame.adjusted(2, 2, -2, -2).toAlignedRect());
   EXPECT_TRUE(live->testAttribute(Qt::WA_TransparentForMouseEvents));
+  // The live widget stays with its frame through a drag and lets the drag through.
+  const double s = stage()->scale();
+  const QPoint grip = frame.center().toPoint();
+  drag(grip, {grip + QPoint(5, 0), grip + QPointF(72 * s, 0).toPoint()});
+  EXPECT_EQ(positionOf("probe-1"), QPointF(672, 400));  // snapped to the grid
+  EXPECT_EQ(stage()->findChild<QWidget*>("live-probe-1"), live);
+  EXPECT_EQ(live->geometry(), stage()->frameRect("probe-1")->adjusted(2, 2, -2, -2).toAlignedRect());
   state().removeSelectedObject();
   QCoreApplication::processEvents();
   EXPECT_EQ(stage()->findChild<QWidget*>("live-probe-1"), nullptr);
@@ -266,6 +341,102 @@ TEST_F(CanvasWindowTest, PreviewsAreChosenByTypeDrawnTransformedAndMayHaveLiveWi
   // Types without a preview of their own get the placeholder.
   EXPECT_EQ(&previewFor("no-such-type"), &placeholderPreview());
   EXPECT_EQ(&previewFor("canvas-test-probe"), preview.get());
+}
+
+TEST_F(CanvasWindowTest, AKeptPreviewIsDrawnAgainWhenAnythingItDrawsFromChanges) {
+  const std::shared_ptr<ProbePreview> preview = probe();
+  addProbe(state(), "probe-1", {{"probeColor", 0xFF0000}});
+  const auto quarter = [this] {
+    const QRectF frame = *stage()->frameRect("probe-1");
+    return pixelOf(stage(), frame.topLeft() + QPointF(6, 6));
+  };
+  EXPECT_EQ(quarter(), 0xFFFF0000u);
+  const int drawn = preview->paints;
+  stage()->repaint();  // nothing changed: the kept image is shown
+  EXPECT_EQ(quarter(), 0xFFFF0000u);
+  EXPECT_EQ(preview->paints, drawn);
+
+  replaceProbe(state(), "probe-1", {{"probeColor", 0x00FF00}});  // a new value of the object
+  EXPECT_EQ(quarter(), 0xFF00FF00u);
+
+  replaceProbe(state(), "probe-1", {{"probeColor", 0x00FF00}}, 300);  // a wider one
+  const QRectF wide = *stage()->frameRect("probe-1");
+  EXPECT_EQ(pixelOf(stage(), QPointF(wide.right() - 6, wide.top() + 6)), 0xFF0000FFu);
+  EXPECT_EQ(pixelOf(stage(), QPointF(wide.center().x() - 6, wide.top() + 6)), 0xFF00FF00u);
+
+  state().updatePanelTheme("panel-1", "white");  // the panel font colour of the white theme
+  EXPECT_EQ(quarter(), 0xFF1E1E22u);
+
+  WateringManagerSettings::Changes watering;
+  watering.enabled = true;
+  state().updateWateringManager(watering);  // an engine record the previews draw from
+  page->compose();
+  EXPECT_EQ(quarter(), 0xFFFFFF00u);
+}
+
+TEST_F(CanvasWindowTest, AnimatedPreviewsAreRedrawnOnTimeAndStillOnesAreNot) {
+  const std::shared_ptr<ProbePreview> preview = probe();
+  addProbe(state(), "still", {});
+  stage()->repaint();
+  const int still = preview->paints;
+  QTest::qWait(120);
+  EXPECT_EQ(preview->paints, still);
+
+  addProbe(state(), "moving", {{"animate", true}});
+  stage()->repaint();
+  const int before = preview->paints;
+  QTRY_VERIFY(preview->paints >= before + 3);  // with no change of the inputs
+}
+
+TEST(PreviewImageCache, KeepsImagesWhileTheirKeyHoldsAndStaysWithinItsBudget) {
+  PreviewImageCache cache;
+  int paints = 0;
+  const auto paint = [&paints](QPainter& painter) {
+    ++paints;
+    painter.fillRect(QRectF(10, 10, 20, 20), Qt::red);
+  };
+  const SmartObjectPtr object = probeObject("a", {});
+  PreviewImageCache::Key key{object, &placeholderPreview(), QRectF(10, 10, 20, 20), QRect(8, 8, 24, 24), {},
+                             1};
+  const QImage* image = cache.imageFor("a", key, paint);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->size(), QSize(24, 24));
+  EXPECT_EQ(image->pixelColor(2, 2).rgba(), 0xFFFF0000u);  // stage (10, 10) is image (2, 2)
+  EXPECT_EQ(image->pixelColor(1, 1).rgba(), 0u);
+  cache.imageFor("a", key, paint);
+  EXPECT_EQ(paints, 1);
+
+  PreviewImageCache::Key moved = key;
+  moved.box.translate(0.5, 0);
+  cache.imageFor("a", moved, paint);
+  PreviewImageCache::Key newValue = moved;
+  newValue.object = probeObject("a", {});  // equal content, but a new value: drawn again
+  cache.imageFor("a", newValue, paint);
+  PreviewImageCache::Key sharper = newValue;
+  sharper.pixelRatio = 2;
+  EXPECT_EQ(cache.imageFor("a", sharper, paint)->size(), QSize(48, 48));
+  EXPECT_EQ(paints, 4);
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.totalBytes(), 48 * 48 * 4);
+
+  // Too large for one frame: not kept, the caller draws it directly.
+  PreviewImageCache::Key huge = key;
+  huge.bounds = QRect(0, 0, 2000, 1000);
+  EXPECT_EQ(cache.imageFor("huge", huge, paint), nullptr);
+  // Many frames: the total stays within the budget.
+  for (int i = 0; i < 200; ++i) {
+    PreviewImageCache::Key big = key;
+    big.bounds = QRect(0, 0, 1000, 1000);
+    cache.imageFor("big-" + std::to_string(i), big, paint);
+  }
+  EXPECT_LE(cache.totalBytes(), PreviewImageCache::kMaxTotalBytes);
+  EXPECT_GT(cache.totalBytes(), PreviewImageCache::kMaxTotalBytes / 2);
+
+  cache.keepOnly([](const std::string& id, const SmartObjectPtr&) { return id == "a"; });
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.totalBytes(), 48 * 48 * 4);
+  cache.clear();
+  EXPECT_EQ(cache.totalBytes(), 0);
 }
 
 TEST_F(CanvasWindowTest, StageColourFollowsTheTheme) {

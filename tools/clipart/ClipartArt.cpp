@@ -106,7 +106,7 @@ constexpr std::array kPictures = {
     Picture{"dimmer-3", "brightness_high", kLit},
     // Gauges (levels are added below)
     Picture{"gauge-type1", "speed", kSlate},
-    Picture{"gauge-type2", "av_timer", kSlate},
+    Picture{"gauge-type2", "data_usage", kSlate},
     Picture{"gauge-12-stage", "speed", kSlate},
     // Other: dashboard pictures
     Picture{"dashboard-gauge-empty", "speed", kSlate},

@@ -12,8 +12,8 @@
 
 #include "app/CanvasStageKey.h"
 #include "models/EngineBlockHolders.h"
-#include "theme/PanelFontScope.h"
 #include "theme/Palette.h"
+#include "theme/PanelFontScope.h"
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/ObjectPreview.h"
 #include "views/canvas/StageShadow.h"
@@ -31,7 +31,6 @@ constexpr double kHandleBorder = 1.5;
 constexpr double kHandleRadius = 2;
 constexpr int kArrowStep = 1;
 constexpr int kShiftArrowStep = 16;
-constexpr double kMaxCachedPixels = 1024.0 * 1024.0;  // 4 MB of image per frame at most
 
 const EngineBlockHolders& defaultEngines() {
   static const EngineBlockHolders engines;
@@ -71,13 +70,6 @@ struct CanvasStage::Frame {
   bool handles = false;
   QRectF previewBounds;  // what the preview draws, before the transform
   QRectF bounds;         // everything the frame draws
-};
-
-struct CanvasStage::CachedFrame {
-  SmartObjectPtr object;
-  QRectF box;
-  QRect bounds;  // of the image, before the frame's transform
-  QImage image;
 };
 
 struct CanvasStage::Gesture {
@@ -130,26 +122,32 @@ std::optional<QRectF> CanvasStage::frameRect(const std::string& objectId) const 
 }
 
 PreviewContext CanvasStage::contextFor(const SmartObject& object, qint64 timeMs) const {
-  return {object,          scale_,     inputs_.runTest, inputs_.engines ? *inputs_.engines : defaultEngines(),
-          inputs_.gatewayAddress, fontColor_, timeMs};
+  return {object,
+          scale_,
+          inputs_.runTest,
+          inputs_.engines ? *inputs_.engines : defaultEngines(),
+          inputs_.gatewayAddress,
+          fontColor_,
+          timeMs};
 }
 
 // ---- Inputs --------------------------------------------------------------------------------------
 
 CanvasStage::LookKey CanvasStage::currentLook() const {
-  const EngineBlockHolders& e = inputs_.engines ? *inputs_.engines : defaultEngines();
+  const EngineBlockHolders& engines = inputs_.engines ? *inputs_.engines : defaultEngines();
+  LookKey look{inputs_.runTest, inputs_.gatewayAddress, {}, engines.defaultHvacSystemType, std::nullopt,
+               scale_,          devicePixelRatioF()};
+  look.engines.reserve(40);
+  look.engines.push_back(engines.knxEngine.block());
+  EngineBlockHolders::forEachEngineBlock(
+      engines, [&look](std::string_view, const auto& record) { look.engines.push_back(record.block()); });
   const std::optional<QColor> font = theme::PanelFontScope::of(const_cast<CanvasStage*>(this));
-  return {inputs_.designSize,
-          inputs_.theme,
-          inputs_.canvasColor,
-          inputs_.showGrid,
-          inputs_.runTest,
-          inputs_.gatewayAddress,
-          {e.wateringManager.block(), e.sipGateway.block(), e.acManager.block(), e.networkMonitor.block(),
-           e.gateController.block(), e.gensetManager.block(), e.upsManager.block(), e.solarManager.block()},
-          font ? std::optional(font->rgba()) : std::nullopt,
-          scale_,
-          devicePixelRatioF()};
+  if (font) look.fontColor = font->rgba();
+  return look;
+}
+
+CanvasStage::StageKey CanvasStage::currentStage() const {
+  return {inputs_.designSize, inputs_.theme, inputs_.canvasColor, inputs_.showGrid};
 }
 
 void CanvasStage::setInputs(CanvasInputs inputs) {
@@ -166,17 +164,20 @@ void CanvasStage::setInputs(CanvasInputs inputs) {
     cache_.clear();
   }
   dropUnusedCache();
-  const QRegion damage = sameLook ? damageBetween(before, frames_) : QRegion(rect());
+  StageKey stage = currentStage();
+  const bool sameStage = stage == stageKey_;
+  stageKey_ = std::move(stage);
+  const QRegion damage = sameLook && sameStage ? damageBetween(before, frames_) : QRegion(rect());
   pendingDamage_ += damage;
   update(damage);
   scheduleAnimation();
 }
 
 void CanvasStage::dropUnusedCache() {
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    const Frame* frame = frameById(it->first);
-    it = frame && frame->object == it->second.object ? std::next(it) : cache_.erase(it);
-  }
+  cache_.keepOnly([this](const std::string& objectId, const SmartObjectPtr& object) {
+    const Frame* frame = frameById(objectId);
+    return frame != nullptr && frame->object == object;
+  });
 }
 
 void CanvasStage::setAvailableSize(int width, int viewportWidth) {
@@ -253,31 +254,59 @@ QRegion CanvasStage::damageBetween(const std::vector<Frame>& before, const std::
   return damage;
 }
 
+// Every frame has a handle named after its object; when the shell keys its objects, the key points
+// at that handle, through which the window finds the frame and scrolls it into view.
 void CanvasStage::syncFrameHandles() {
-  const auto& objectKey = inputs_.operations.objectKey;
   for (auto it = frameHandles_.begin(); it != frameHandles_.end();) {
-    if (objectKey && frameIndex_.count(it->first)) {
+    if (frameIndex_.count(it->first)) {
       ++it;
     } else {
       delete it->second;
       it = frameHandles_.erase(it);
     }
   }
-  if (!objectKey) return;
+  const auto& objectKey = inputs_.operations.objectKey;
   for (const Frame& frame : frames_) {
     CanvasFrameHandle*& handle = frameHandles_[frame.object->id];
-    if (handle == nullptr) handle = new CanvasFrameHandle(this);
+    if (handle == nullptr) {
+      handle = new CanvasFrameHandle(this);
+      handle->setObjectName(QString::fromStdString(frame.object->id));
+    }
     handle->setFrameRect(frame.rect.toAlignedRect());
+    if (!objectKey) continue;
     const std::shared_ptr<app::ObjectFrameKey> key = objectKey(frame.object->id);
     if (key && key->frame != handle) key->frame = handle;
+  }
+  syncResizeHandles();
+}
+
+// The resize handles of the primary selection, as named handles ("resize-handle-" + object id + "-"
+// + handle name) with their squares on this widget.
+void CanvasStage::syncResizeHandles() {
+  const Frame* frame = inputs_.selectedObjectId ? frameById(*inputs_.selectedObjectId) : nullptr;
+  if (frame == nullptr || !frame->handles) {
+    for (CanvasFrameHandle* handle : resizeHandleObjects_) delete handle;
+    resizeHandleObjects_.clear();
+    return;
+  }
+  const auto& places = resizeHandles();
+  if (resizeHandleObjects_.empty()) {
+    for (std::size_t i = 0; i < places.size(); ++i)
+      resizeHandleObjects_.push_back(new CanvasFrameHandle(this));
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    resizeHandleObjects_[i]->setObjectName(
+        QString::fromStdString("resize-handle-" + frame->object->id + "-" + places[i].name));
+    resizeHandleObjects_[i]->setFrameRect(handleRect(frame->rect, places[i]).toAlignedRect());
   }
 }
 
 void CanvasStage::syncLiveWidgets() {
   for (auto it = liveWidgets_.begin(); it != liveWidgets_.end();) {
     const Frame* frame = frameById(it->first);
-    const bool keep = frame != nullptr && it->second && it->second->property("objectType").toString() ==
-                                                             QString::fromStdString(frame->object->type);
+    const bool keep =
+        frame != nullptr && it->second &&
+        it->second->property("objectType").toString() == QString::fromStdString(frame->object->type);
     if (keep) {
       ++it;
     } else {
@@ -387,7 +416,7 @@ void CanvasStage::paintGrid(QPainter& painter, const QRect& exposed) const {
 void CanvasStage::paintFrame(QPainter& painter, const Frame& frame) const {
   const PreviewContext context = contextFor(*frame.object, QDateTime::currentMSecsSinceEpoch());
   if (const QImage* image = cachedPreview(frame, context)) {
-    painter.drawImage(cache_.at(frame.object->id).bounds.topLeft(), *image);
+    painter.drawImage(frame.bounds.toAlignedRect().topLeft(), *image);
   } else {
     paintPreview(painter, frame, context);
   }
@@ -396,7 +425,8 @@ void CanvasStage::paintFrame(QPainter& painter, const Frame& frame) const {
     if (frame.multi) border.setAlphaF(0.5);
     painter.setPen(QPen(border, kBorderWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame.rect.adjusted(kBorderWidth / 2, kBorderWidth / 2, -kBorderWidth / 2, -kBorderWidth / 2));
+    painter.drawRect(
+        frame.rect.adjusted(kBorderWidth / 2, kBorderWidth / 2, -kBorderWidth / 2, -kBorderWidth / 2));
   }
   if (!frame.handles) return;
   painter.setPen(QPen(Qt::white, kHandleBorder));
@@ -414,39 +444,17 @@ void CanvasStage::paintPreview(QPainter& painter, const Frame& frame, const Prev
 }
 
 const QImage* CanvasStage::cachedPreview(const Frame& frame, const PreviewContext& context) const {
-  // Previews that change over time are drawn afresh; so are very large ones, which would cost more
-  // memory than drawing.
+  // Previews that change over time are drawn afresh on every paint.
   if (frame.preview->repaintIntervalMs(context) > 0) return nullptr;
-  const QRect bounds = frame.bounds.toAlignedRect();
-  const qreal ratio = devicePixelRatioF();
-  if (double(bounds.width()) * bounds.height() * ratio * ratio > kMaxCachedPixels) return nullptr;
-  CachedFrame& cached = cache_[frame.object->id];
-  if (cached.object == frame.object && cached.box == frame.box && cached.bounds == bounds) return &cached.image;
-  cached = {frame.object, frame.box, bounds, QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied)};
-  cached.image.setDevicePixelRatio(ratio);
-  cached.image.fill(Qt::transparent);
-  QPainter painter(&cached.image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-  painter.translate(-bounds.topLeft());
-  if (frame.transform.isIdentity()) {
-    // Drawn exactly where it stands on the stage, fractions of a pixel included.
-    frame.preview->paint(painter, frame.box, context);
-  } else {
-    // Drawn upright first, then mirrored and rotated as an image: rotated text and shapes cost many
-    // times more to draw than a rotated image.
-    const QRect upright = frame.previewBounds.toAlignedRect().adjusted(-1, -1, 1, 1);
-    QImage image(upright.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter uprightPainter(&image);
-    uprightPainter.setRenderHints(painter.renderHints());
-    uprightPainter.translate(-upright.topLeft());
-    frame.preview->paint(uprightPainter, frame.box, context);
-    uprightPainter.end();
+  const PreviewImageCache::Key key{frame.object,    frame.preview,
+                                   frame.box,       frame.bounds.toAlignedRect(),
+                                   frame.transform, devicePixelRatioF()};
+  // Drawn through the same transform as on the stage, so that a kept image is exactly what a direct
+  // paint would give.
+  return cache_.imageFor(frame.object->id, key, [&](QPainter& painter) {
     painter.setTransform(frame.transform, true);
-    painter.drawImage(upright.topLeft(), image);
-  }
-  return &cached.image;
+    frame.preview->paint(painter, frame.box, context);
+  });
 }
 
 // ---- Hit testing --------------------------------------------------------------------------------
@@ -507,8 +515,7 @@ void CanvasStage::mouseMoveEvent(QMouseEvent* event) {
     updateCursor(point);
     return;
   }
-  if (gesture_->kind == Gesture::Kind::Pending &&
-      (point - gesture_->start).manhattanLength() >= kDragSlop) {
+  if (gesture_->kind == Gesture::Kind::Pending && (point - gesture_->start).manhattanLength() >= kDragSlop) {
     if (!gesture_->handle.empty() && inputs_.operations.updateGeometry) {
       startResize(gesture_->objectId, gesture_->handle);
     } else if (gesture_->handle.empty() && inputs_.operations.move) {
@@ -527,17 +534,10 @@ void CanvasStage::mouseReleaseEvent(QMouseEvent* event) {
   }
   const std::unique_ptr<Gesture> gesture = std::move(gesture_);
   switch (gesture->kind) {
-    case Gesture::Kind::Pending:
-      tapFrame(gesture->objectId, event->modifiers() & Qt::ShiftModifier);
-      break;
-    case Gesture::Kind::StagePress:
-      tapStage();
-      break;
-    case Gesture::Kind::Resize:
-      endResize();
-      break;
-    case Gesture::Kind::Drag:
-      break;  // the drag ends; nothing is remembered
+    case Gesture::Kind::Pending: tapFrame(gesture->objectId, event->modifiers() & Qt::ShiftModifier); break;
+    case Gesture::Kind::StagePress: tapStage(); break;
+    case Gesture::Kind::Resize: endResize(); break;
+    case Gesture::Kind::Drag: break;  // the drag ends; nothing is remembered
   }
   updateCursor(event->position());
 }
@@ -572,8 +572,9 @@ void CanvasStage::startDrag(const std::string& objectId) {
 
 void CanvasStage::updateDrag(const QPointF& point) {
   const CanvasScaler factors{scale_, scale_};
-  const QPointF moved = gesture_->originPosition + QPointF((point.x() - gesture_->start.x()) / factors.scaleX,
-                                                           (point.y() - gesture_->start.y()) / factors.scaleY);
+  const QPointF moved =
+      gesture_->originPosition + QPointF((point.x() - gesture_->start.x()) / factors.scaleX,
+                                         (point.y() - gesture_->start.y()) / factors.scaleY);
   call(inputs_.operations.move, gesture_->objectId, moved.x(), moved.y(), true);
 }
 
@@ -633,9 +634,7 @@ bool CanvasStage::handleShortcut(QKeyEvent* event) {
   const int step = modifiers & Qt::ShiftModifier ? kShiftArrowStep : kArrowStep;
   switch (event->key()) {
     case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-      call(operations.remove);
-      return true;  // consumed with or without a selection
+    case Qt::Key_Backspace: call(operations.remove); return true;  // consumed with or without a selection
     case Qt::Key_Left: return call(operations.nudge, -step, 0);
     case Qt::Key_Right: return call(operations.nudge, step, 0);
     case Qt::Key_Up: return call(operations.nudge, 0, -step);

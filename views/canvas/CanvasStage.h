@@ -13,6 +13,7 @@
 #include "app/AppExport.h"
 #include "models/JsonBlock.h"
 #include "views/canvas/CanvasInputs.h"
+#include "views/canvas/PreviewImageCache.h"
 
 class QTransform;
 
@@ -48,6 +49,8 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   std::optional<QRectF> frameRect(const std::string& objectId) const;
   // The area that changes of inputs asked to repaint since the last paint.
   const QRegion& pendingDamage() const { return pendingDamage_; }
+  // The drawn previews kept for repaints.
+  const PreviewImageCache& previewCache() const { return cache_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -61,22 +64,29 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
  private:
   struct Frame;
   struct Gesture;
-  struct CachedFrame;
-  // What every preview may draw from besides its object; a change repaints the whole stage.
+  // What every preview may draw from besides its object and its box: a change draws every preview
+  // anew. The engine records are compared by content (an unchanged record is the same shared map,
+  // so this costs little).
   struct LookKey {
-    std::optional<DesignSize> designSize;
-    std::string theme;
-    std::optional<std::string> canvasColor;
-    bool showGrid = false;
     bool runTest = false;
     QString gatewayAddress;
-    std::array<JsonBlock, 8> engines;  // the records previews read, compared by content
+    std::vector<JsonBlock> engines;
+    std::string defaultHvacSystemType;
     std::optional<QRgb> fontColor;
     double scale = 0;
     qreal pixelRatio = 1;
     bool operator==(const LookKey&) const = default;
   };
+  // What the stage draws around the previews: a change repaints the whole stage, from kept previews.
+  struct StageKey {
+    std::optional<DesignSize> designSize;
+    std::string theme;
+    std::optional<std::string> canvasColor;
+    bool showGrid = false;
+    bool operator==(const StageKey&) const = default;
+  };
   LookKey currentLook() const;
+  StageKey currentStage() const;
 
   PreviewContext contextFor(const SmartObject& object, qint64 timeMs = 0) const;
   void layOutFrames();
@@ -91,9 +101,11 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   void paintGrid(QPainter& painter, const QRect& exposed) const;
   void paintFrame(QPainter& painter, const Frame& frame) const;
   void paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context) const;
-  // The frame's preview as drawn on its painted bounds, made on the first paint after a change.
+  // The frame's preview as drawn on its painted bounds, made on the first paint after a change; null
+  // for previews that change over time and for frames too large to keep.
   const QImage* cachedPreview(const Frame& frame, const PreviewContext& context) const;
   void dropUnusedCache();
+  void syncResizeHandles();
 
   const Frame* frameAt(const QPointF& point) const;
   const Frame* frameById(const std::string& objectId) const;
@@ -122,7 +134,9 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   QTimer animationTimer_;
   QRegion pendingDamage_;
   LookKey look_;
-  mutable std::map<std::string, CachedFrame> cache_;
+  StageKey stageKey_;
+  mutable PreviewImageCache cache_;
+  std::vector<CanvasFrameHandle*> resizeHandleObjects_;
   bool shownOnce_ = false;
 };
 

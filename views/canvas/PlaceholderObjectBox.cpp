@@ -52,9 +52,9 @@ void PlaceholderObjectBox::paint(QPainter& painter, const QRectF& box, const Pre
 
   const QPaintDevice& device = *painter.device();
   const double s = context.scale;
-  Line lines[2] = {lineOf(QString::fromStdString(object.type), kTypeSize * s, 400, QColor(255, 255, 255, 138),
-                          device),
-                   {}};
+  Line lines[2] = {
+      lineOf(QString::fromStdString(object.type), kTypeSize * s, 400, QColor(255, 255, 255, 138), device),
+      {}};
   int count = 1;
   if (!object.label.empty()) {
     lines[count++] = lineOf(QString::fromStdString(object.label), kLabelSize * s, 600, Qt::white, device);

@@ -36,9 +36,7 @@ ProjectCanvas::ProjectCanvas(QWidget* parent) : QScrollArea(parent) {
   setWidget(stage_);
 }
 
-void ProjectCanvas::setInputs(CanvasInputs inputs) {
-  stage_->setInputs(std::move(inputs));
-}
+void ProjectCanvas::setInputs(CanvasInputs inputs) { stage_->setInputs(std::move(inputs)); }
 
 void ProjectCanvas::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);

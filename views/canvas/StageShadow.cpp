@@ -18,7 +18,8 @@ double sigmaOf(double blur) { return blur * 0.57735 + 0.5; }
 std::vector<float> gaussianKernel(int radius, double sigma) {
   std::vector<float> kernel(2 * radius + 1);
   float sum = 0;
-  for (int i = -radius; i <= radius; ++i) sum += kernel[i + radius] = std::exp(-(i * i) / (2 * sigma * sigma));
+  for (int i = -radius; i <= radius; ++i)
+    sum += kernel[i + radius] = std::exp(-(i * i) / (2 * sigma * sigma));
   for (float& weight : kernel) weight /= sum;
   return kernel;
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace orbisane {
+
+// The live stream of one camera preview: the gateway's MJPEG stream cut into single JPEG frames.
+// Nothing is sent until start(); cancel() (or destroying it) closes the connection at once. Every
+// signal arrives from the event loop, never from inside start() or cancel(). After failed() comes
+// ended(), and after ended() nothing more arrives.
+class MjpegStream : public QObject {
+  Q_OBJECT
+ public:
+  // Bounds that keep a broken or hostile stream from filling memory.
+  static constexpr qint64 kMaxFrameBytes = 16LL * 1024 * 1024;
+  static constexpr qint64 kMaxBufferedBytes = 32LL * 1024 * 1024;
+  static constexpr const char* kStoppedMessage =
+      "Live preview stopped. Check gateway, camera address, and codec.";
+
+  explicit MjpegStream(QUrl uri, QObject* parent = nullptr);
+  ~MjpegStream() override;
+
+  const QUrl& uri() const { return uri_; }
+
+  void start();
+  void cancel();
+
+  // Cuts every complete part out of the buffer and hands on its body as one frame: a part is a header
+  // block ending with CR LF CR LF, its Content-Length of body bytes and an optional CR LF. Returns
+  // false when the stream cannot go on (a part or an unparsable head beyond the bounds).
+  static bool drainFrames(QByteArray& buffer, const std::function<void(QByteArray)>& emitFrame);
+
+ signals:
+  void frame(const QByteArray& jpeg);
+  void failed(const QString& message);
+  void ended();
+
+ private:
+  void onHeaders();
+  void onReadyRead();
+  void onFinished();
+  void fail(const QString& message);
+  void finish();
+  void close();
+  bool statusIsBad();
+
+  QUrl uri_;
+  QNetworkAccessManager* client_ = nullptr;
+  QPointer<QNetworkReply> reply_;
+  QByteArray buffer_;
+  bool started_ = false;
+  bool done_ = false;
+};
+
+}  // namespace orbisane

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "views/RecordedPreview.h"
+#include "views/previews/IntercomPreview.h"
+
+using namespace orbisane;
+using namespace orbisane::testing;
+using namespace orbisane::views::previews;
+
+namespace {
+
+SipGatewaySettings sipGateway() {
+  return SipGatewaySettings::fromJson(Json::parse(R"({"intercomDevices": [
+    {"id": "door-1", "label": "Front door"}, {"id": "door-2", "label": ""}]})"));
+}
+
+}  // namespace
+
+TEST(IntercomPreview, RegistrationByTheNamedDevice) {
+  const struct {
+    Json properties;
+    bool registered;
+    QString hint;
+  } cases[] = {
+      {{{"intercomDeviceSipGatewayId", "door-1"}}, true, "Registered: Front door"},
+      {{{"intercomDeviceSipGatewayId", "door-2"}}, true, "Registered: (unnamed)"},
+      {{{"intercomDeviceSipGatewayId", "door-3"}}, false, "No intercom device configured"},
+      {{{"intercomDeviceSipGatewayId", ""}}, false, "No intercom device configured"},
+      {Json::object(), false, "No intercom device configured"},
+  };
+  for (const auto& c : cases) {
+    const IntercomRegistration r = intercomRegistration(objectOf("intercom", c.properties), sipGateway());
+    EXPECT_EQ(r.registered, c.registered) << c.properties.dump();
+    EXPECT_EQ(r.hint, c.hint) << c.properties.dump();
+  }
+}
+
+TEST(IntercomPreview, ButtonsAndStatusDotAtSampledPixels) {
+  for (const bool registered : {true, false}) {
+    PreviewRun run;
+    run.object = objectOf("intercom", {{"intercomDeviceSipGatewayId", registered ? "door-1" : "gone"}});
+    run.engines.sipGateway = sipGateway();
+    run.scale = 2;
+    const QRectF box(0, 0, 420, 192);
+    const QImage image = run.image(box);
+    // Buttons 92 across, 44 apart, centred: accept left of the centre, hang-up right of it.
+    const QPointF centre = box.center();
+    EXPECT_TRUE(
+        near(image.pixelColor((centre + QPointF(-68, 38)).toPoint()), QColor::fromRgba(0xFF2FAC66), 4));
+    EXPECT_TRUE(
+        near(image.pixelColor((centre + QPointF(68, 38)).toPoint()), QColor::fromRgba(0xFFF05B68), 4));
+    EXPECT_TRUE(near(image.pixelColor(centre.toPoint()), QColor::fromRgba(0xFF3A3A3A), 2));
+    // The dot: 20 across, 12 from the top and right edges.
+    const QRectF dot = intercomStatusDotRect(box, 2);
+    EXPECT_EQ(dot, QRectF(388, 12, 20, 20));
+    EXPECT_TRUE(near(image.pixelColor(dot.center().toPoint()),
+                     QColor::fromRgba(registered ? 0xFF2FAC66 : 0xFF9C9C9C), 4));
+    // Its border is the box colour.
+    EXPECT_TRUE(near(image.pixelColor(QPoint(398, 13)), QColor::fromRgba(0xFF3A3A3A), 40));
+
+    const auto& preview = views::canvas::previewFor("intercom");
+    EXPECT_EQ(preview.toolTipAt(dot.center(), box, run.context()),
+              registered ? "Registered: Front door" : "No intercom device configured");
+    EXPECT_EQ(preview.toolTipAt(centre, box, run.context()), "");
+  }
+}
+
+TEST(IntercomPreview, IconsScaleWithTheStage) {
+  PreviewRun run;
+  run.object = objectOf("intercom", Json::object());
+  run.scale = 0.5;
+  const std::vector<RecordedText> texts = run.texts(QRectF(0, 0, 105, 48));
+  ASSERT_EQ(textsOf(texts), QStringList({"call", "call_end"}));
+  for (const RecordedText& text : texts) {
+    EXPECT_NEAR(text.pixels, 11, 0.5);
+    EXPECT_EQ(text.color, QColor(Qt::white));
+  }
+}

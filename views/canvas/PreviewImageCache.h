@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+
+#include "core/SmartObject.h"
+
+class QPainter;
+
+namespace orbisane::views::canvas {
+
+class ObjectPreview;
+
+// The previews of the still frames of one stage, each drawn once into an image of its painted
+// bounds and then only copied onto the stage, so that a repaint of hundreds of objects costs little
+// more than as many image copies.
+//
+// An image is used again only while everything it was drawn from is the same: the object value
+// (objects are immutable, every edit gives a new one), the preview, the box, the bounds, the frame's
+// transform and the device pixel ratio. What all previews draw from besides their object (the look:
+// theme, scale, run test, engine records, panel font colour) is the stage's to watch: it clears the
+// cache when that changes. The total size is bounded; a frame that does not fit is drawn directly.
+class PreviewImageCache {
+ public:
+  static constexpr qint64 kMaxFrameBytes = 4LL * 1024 * 1024;
+  static constexpr qint64 kMaxTotalBytes = 96LL * 1024 * 1024;
+
+  struct Key {
+    SmartObjectPtr object;
+    const ObjectPreview* preview = nullptr;
+    QRectF box;
+    QRect bounds;  // of the image on the stage
+    QTransform transform;
+    qreal pixelRatio = 1;
+    bool operator==(const Key& other) const;
+  };
+
+  // The image of the frame, drawn now through paint (with the painter in stage coordinates) when it
+  // is missing or was drawn from something else; null when it is too large to keep.
+  const QImage* imageFor(const std::string& objectId, const Key& key,
+                         const std::function<void(QPainter&)>& paint);
+
+  // Forgets every image (the look changed).
+  void clear();
+  // Forgets the images of objects that are gone or changed.
+  void keepOnly(const std::function<bool(const std::string& objectId, const SmartObjectPtr& object)>& keep);
+
+  qint64 totalBytes() const { return totalBytes_; }
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    Key key;
+    QImage image;
+  };
+  void erase(std::map<std::string, Entry>::iterator entry);
+
+  std::map<std::string, Entry> entries_;
+  qint64 totalBytes_ = 0;
+};
+
+}  // namespace orbisane::views::canvas

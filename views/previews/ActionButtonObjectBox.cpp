@@ -1,0 +1,68 @@
+#include "views/previews/ActionButtonObjectBox.h"
+
+#include <QPainter>
+
+#include "core/SmartObject.h"
+#include "theme/Icons.h"
+#include "views/canvas/CanvasRules.h"
+#include "views/previews/PreviewPaint.h"
+
+namespace orbisane::views::previews {
+
+namespace {
+
+using canvas::PreviewContext;
+
+constexpr double kDefaultFontSize = 14;
+constexpr double kImageInset = 2;
+constexpr QRgb kIconColor = 0xFFFFD740;
+
+bool showsText(const SmartObject& object) {
+  return canvas::textProperty(object, "displayType").value_or("Image") == "Text";
+}
+
+TextLine buttonLine(const PreviewContext& context, const QPaintDevice& device) {
+  const SmartObject& object = context.object;
+  const double size =
+      canvas::numberProperty(object, "fontSize").value_or(kDefaultFontSize) * object.scale * context.scale;
+  return measuredLine(actionButtonText(object), canvas::resolveFontFamily(object), size,
+                      context.panelTextColor(canvas::textProperty(object, "textColor")), device);
+}
+
+}  // namespace
+
+QString actionButtonText(const SmartObject& object) {
+  const std::string extra = canvas::textProperty(object, "extraText").value_or("");
+  return QString::fromStdString(extra.empty() ? object.label : extra);
+}
+
+void ActionButtonObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
+  const SmartObject& object = context.object;
+  if (showsText(object)) {
+    const TextLine line = buttonLine(context, *painter.device());
+    drawLine(painter, line, placedLineRect(line, box, Qt::AlignHCenter));
+    return;
+  }
+  const std::string path = canvas::textProperty(object, "customImageAssetPath").value_or("");
+  if (path.empty()) {
+    theme::paintIcon(painter, "smart_button", box, QColor::fromRgba(kIconColor));
+  } else {
+    paintClipart(painter, box.adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset),
+                 QString::fromStdString(path), ImageFit::Contain);
+  }
+}
+
+QRectF ActionButtonObjectBox::paintedBounds(const QRectF& box, const PreviewContext& context) const {
+  if (!showsText(context.object)) return box;
+  const TextLine line = buttonLine(context, measuringDevice());
+  return box.united(placedLineRect(line, box, Qt::AlignHCenter));
+}
+
+namespace {
+
+const bool registered = canvas::registerObjectPreview({"action-button", "generic-command"},
+                                                      std::make_shared<ActionButtonObjectBox>());
+
+}  // namespace
+
+}  // namespace orbisane::views::previews

@@ -1,0 +1,149 @@
+#include "views/previews/ClockPreview.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+#include "core/SmartObject.h"
+#include "views/canvas/CanvasRules.h"
+
+namespace orbisane::views::previews {
+
+namespace {
+
+constexpr QRgb kDefaultDialColor = 0xFF303030;
+constexpr QRgb kDefaultCircleColor = 0xFF5A3FF0;
+constexpr QRgb kDefaultSecondHandColor = 0xFF5A3FF0;
+constexpr double kDefaultSecondHandThickness = 1.2;
+constexpr int kMaxHexDigits = 8;  // RRGGBBAA
+
+// The face is drawn in a frame of 100 x 100 units around the centre.
+constexpr double kFaceRadius = 47;
+constexpr double kRingWidth = 2.5;
+constexpr double kTickOuter = 45;
+constexpr double kMajorTickInner = 39;
+constexpr double kMinorTickInner = 42;
+constexpr double kMajorTickWidth = 2.5;
+constexpr double kMinorTickWidth = 1.2;
+constexpr QRgb kMinorTickColor = 0xFFB8BDC3;
+constexpr double kHourHandLength = 24;
+constexpr double kHourHandWidth = 4;
+constexpr double kMinuteHandLength = 34;
+constexpr double kMinuteHandWidth = 2.8;
+constexpr double kSecondHandLength = 38;
+constexpr double kCentreDotRadius = 2.5;
+
+QColor withAlphaF(QRgb rgb, double opacity) {
+  QColor color = QColor::fromRgba(rgb);
+  color.setAlphaF(opacity);
+  return color;
+}
+
+// The point at a length along an angle: 0 is twelve o'clock, angles grow clockwise.
+QPointF pointAt(double angle, double length) { return {std::sin(angle) * length, -std::cos(angle) * length}; }
+
+QColor clockColor(const SmartObject& object, std::string_view key, QRgb fallback) {
+  return parseClockHexColor(canvas::textProperty(object, key)).value_or(QColor::fromRgba(fallback));
+}
+
+}  // namespace
+
+std::optional<QColor> parseClockHexColor(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  std::string digits = *text;
+  if (const auto hash = digits.find('#'); hash != std::string::npos) digits.erase(hash, 1);
+  // Digits only: no sign, no blanks, and no more than the eight of RRGGBBAA.
+  if (digits.empty() || digits.size() > kMaxHexDigits) return std::nullopt;
+  if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+    return std::nullopt;
+  }
+  const std::uint32_t v = static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16));
+  if (digits.size() > 6) return QColor((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+ClockHandAngles clockHandAngles(const QTime& time) {
+  constexpr double pi = std::numbers::pi;
+  const double hour = time.hour() % 12, minute = time.minute(), second = time.second();
+  return {(hour + minute / 60) * pi / 6, (minute + second / 60) * pi / 30, second * pi / 30};
+}
+
+QTime clockTimeAt(qint64 timeMs) {
+  const QTime local = QDateTime::fromMSecsSinceEpoch(timeMs).time();
+  return QTime(local.hour(), local.minute(), local.second());
+}
+
+int msUntilNextSecond(qint64 timeMs) {
+  const qint64 intoSecond = ((timeMs % 1000) + 1000) % 1000;
+  return static_cast<int>(1000 - intoSecond);
+}
+
+ClockPreviewPainter ClockPreviewPainter::of(const SmartObject& object, const QTime& time) {
+  return {time,
+          clockColor(object, "clockCircleColor", kDefaultCircleColor),
+          clockColor(object, "clockSecondHandColor", kDefaultSecondHandColor),
+          clockColor(object, "clockDialColor", kDefaultDialColor),
+          canvas::numberProperty(object, "clockSecondHandThickness").value_or(kDefaultSecondHandThickness),
+          canvas::flagProperty(object, "clockSecondHandRoundCap").value_or(true)};
+}
+
+void ClockPreviewPainter::paint(QPainter& painter, const QRectF& box) const {
+  const double radius = std::min(box.width(), box.height()) / 2;
+  if (!(radius > 0)) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(box.center());
+  painter.scale(radius / 50, radius / 50);
+
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(dialColor);
+  painter.drawEllipse(QPointF(), kFaceRadius, kFaceRadius);
+  painter.setPen(QPen(circleColor, kRingWidth));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QPointF(), kFaceRadius, kFaceRadius);
+
+  for (int i = 0; i < 12; ++i) {
+    const bool major = i % 3 == 0;
+    const double angle = i / 12.0 * 2 * std::numbers::pi;
+    const QColor color = major ? withAlphaF(0xFFFFFFFF, 0.85) : withAlphaF(kMinorTickColor, 0.6);
+    painter.setPen(QPen(color, major ? kMajorTickWidth : kMinorTickWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(pointAt(angle, major ? kMajorTickInner : kMinorTickInner), pointAt(angle, kTickOuter));
+  }
+
+  const ClockHandAngles angles = clockHandAngles(time);
+  drawHand(painter, Qt::white, angles.hour, kHourHandLength, kHourHandWidth);
+  drawHand(painter, Qt::white, angles.minute, kMinuteHandLength, kMinuteHandWidth);
+  drawHand(painter, secondHandColor, angles.second, kSecondHandLength, secondHandThickness, roundCap);
+
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(secondHandColor);
+  painter.drawEllipse(QPointF(), kCentreDotRadius, kCentreDotRadius);
+  painter.restore();
+}
+
+void ClockPreviewPainter::drawHand(QPainter& painter, const QColor& color, double angle, double length,
+                                   double width, bool round) {
+  // A width of 0 draws a hairline, as the display does.
+  painter.setPen(QPen(color, std::max(0.0, width), Qt::SolidLine, round ? Qt::RoundCap : Qt::FlatCap));
+  painter.drawLine(QPointF(), pointAt(angle, length));
+}
+
+void ClockObjectBox::paint(QPainter& painter, const QRectF& box,
+                           const canvas::PreviewContext& context) const {
+  ClockPreviewPainter::of(context.object, clockTimeAt(context.timeMs)).paint(painter, box);
+}
+
+int ClockObjectBox::repaintIntervalMs(const canvas::PreviewContext& context) const {
+  return msUntilNextSecond(context.timeMs);
+}
+
+namespace {
+const bool registered = canvas::registerObjectPreview({"clock"}, std::make_shared<ClockObjectBox>());
+}
+
+}  // namespace orbisane::views::previews

@@ -1,0 +1,66 @@
+#include "views/previews/ControlObjectBoxes.h"
+
+#include <QPainter>
+
+#include "core/SmartObject.h"
+#include "theme/Icons.h"
+#include "views/canvas/CanvasRules.h"
+#include "views/previews/HangingCaption.h"
+#include "views/previews/PreviewPaint.h"
+
+namespace orbisane::views::previews {
+
+namespace {
+
+using canvas::PreviewContext;
+
+constexpr double kImageInset = 2;
+
+std::optional<HangingCaption> controlCaption(const PreviewContext& context, const QPaintDevice& device) {
+  std::optional<HangingCaption> caption = objectCaption(context, device);
+  if (caption)
+    caption->offset = canvas::numberProperty(context.object, "labelOffsetY").value_or(0) * context.scale;
+  return caption;
+}
+
+}  // namespace
+
+std::optional<QString> controlImagePath(const SmartObject& object) {
+  const bool off = canvas::textProperty(object, "imageDisplay").value_or("Off image") == "Off image";
+  const std::optional<std::string> path =
+      canvas::textProperty(object, off ? "offImageAssetPath" : "onImageAssetPath");
+  if (!path || path->empty()) return std::nullopt;
+  return QString::fromStdString(*path);
+}
+
+void IconOrImageCaptionBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
+  if (const std::optional<QString> path = controlImagePath(context.object)) {
+    paintClipart(painter, box.adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset), *path,
+                 controlImageFit(canvas::textProperty(context.object, "imageFitting")));
+  } else {
+    theme::paintIcon(painter, iconName_, box, iconColor());
+  }
+  if (const std::optional<HangingCaption> caption = controlCaption(context, *painter.device())) {
+    caption->paint(painter, box);
+  }
+}
+
+QRectF IconOrImageCaptionBox::paintedBounds(const QRectF& box, const PreviewContext& context) const {
+  return boundsWithCaption(box, controlCaption(context, measuringDevice()));
+}
+
+namespace {
+
+const bool registered = [] {
+  canvas::registerObjectPreview({"switch"}, std::make_shared<SwitchObjectBox>());
+  canvas::registerObjectPreview({"dimmer-light"}, std::make_shared<DimmerLightObjectBox>());
+  canvas::registerObjectPreview({"rgb-lamp"}, std::make_shared<RgbLampObjectBox>());
+  canvas::registerObjectPreview({"hvac"}, std::make_shared<HvacObjectBox>());
+  canvas::registerObjectPreview({"ceiling-fan"}, std::make_shared<CeilingFanObjectBox>());
+  canvas::registerObjectPreview({"roller-shutter"}, std::make_shared<RollerShutterObjectBox>());
+  return canvas::registerObjectPreview({"scene"}, std::make_shared<SceneObjectBox>());
+}();
+
+}  // namespace
+
+}  // namespace orbisane::views::previews

@@ -1,0 +1,39 @@
+#include "views/previews/HangingCaption.h"
+
+#include "core/SmartObject.h"
+#include "views/canvas/CanvasRules.h"
+#include "views/canvas/ObjectPreview.h"
+
+namespace orbisane::views::previews {
+
+namespace {
+
+constexpr double kDefaultCaptionSize = 12;
+
+}  // namespace
+
+QRectF HangingCaption::rectFor(const QRectF& box) const {
+  const double top = above ? box.top() + offset - line.height : box.bottom() + offset;
+  return {box.center().x() - line.width / 2, top, line.width, line.height};
+}
+
+void HangingCaption::paint(QPainter& painter, const QRectF& box) const {
+  drawLine(painter, line, rectFor(box));
+}
+
+std::optional<HangingCaption> objectCaption(const canvas::PreviewContext& context,
+                                            const QPaintDevice& device) {
+  const SmartObject& object = context.object;
+  if (canvas::flagProperty(object, "showLabel") == false || object.label.empty()) return std::nullopt;
+  const double size =
+      canvas::numberProperty(object, "fontSize").value_or(kDefaultCaptionSize) * context.scale;
+  const QColor color = context.panelTextColor(canvas::textProperty(object, "textColor"));
+  return HangingCaption{measuredLine(QString::fromStdString(object.label), canvas::resolveFontFamily(object),
+                                     size, color, device)};
+}
+
+QRectF boundsWithCaption(const QRectF& box, const std::optional<HangingCaption>& caption) {
+  return caption ? box.united(caption->rectFor(box)) : box;
+}
+
+}  // namespace orbisane::views::previews

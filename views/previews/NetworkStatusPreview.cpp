@@ -1,0 +1,77 @@
+#include "views/previews/NetworkStatusPreview.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "core/SmartObject.h"
+#include "views/previews/PreviewPaint.h"
+#include "views/previews/RoundBadge.h"
+
+namespace orbisane::views::previews {
+
+namespace {
+
+using canvas::flagProperty;
+using canvas::numberProperty;
+using canvas::textProperty;
+
+constexpr double kDefaultFontSize = 15;
+constexpr double kDotSize = 0.7;  // of the text size
+constexpr double kDotGap = 0.5;   // of the text size
+constexpr QRgb kHealthyGreen = 0xFF2ECC71;
+
+}  // namespace
+
+QString networkStatusSampleText() { return QStringLiteral("All nodes OK · Internet OK"); }
+
+int networkStatusWeight(const canvas::ResolvedFont& font) { return font.weight == 400 ? 600 : font.weight; }
+
+Qt::Alignment networkStatusAlignment(const SmartObject& object) {
+  const std::optional<std::string> alignment = textProperty(object, "valueTextAlignment");
+  if (alignment == "Right") return Qt::AlignRight;
+  if (alignment == "Center") return Qt::AlignHCenter;
+  return Qt::AlignLeft;
+}
+
+void NetworkStatusPreview::paint(QPainter& painter, const QRectF& box,
+                                 const canvas::PreviewContext& context) const {
+  const SmartObject& object = context.object;
+  const double b =
+      numberProperty(object, "fontSize").value_or(kDefaultFontSize) * object.scale * context.scale;
+  if (b <= 0 || box.width() <= 0 || box.height() <= 0) return;
+
+  canvas::ResolvedFont font = canvas::resolveFontFamily(object);
+  font.weight = networkStatusWeight(font);
+  const QColor color = flagProperty(object, "networkColorText").value_or(false)
+                           ? QColor::fromRgba(kHealthyGreen)
+                           : context.panelTextColor(textProperty(object, "textColor"));
+  const TextLine line = measuredLine(networkStatusSampleText(), font, b, color, *painter.device());
+  const bool dot = flagProperty(object, "networkShowDot").value_or(true);
+  const double lead = dot ? (kDotSize + kDotGap) * b : 0;
+  const double rowWidth = lead + line.width;
+  const double rowHeight = std::max(line.height, dot ? kDotSize * b : 0.0);
+
+  // Never wrapped; shrunk as a whole when the frame is too small, never enlarged.
+  const double fit = std::min({1.0, box.width() / rowWidth, box.height() / rowHeight});
+  const Qt::Alignment alignment = networkStatusAlignment(object);
+  double left = box.left();
+  if (alignment & Qt::AlignRight) left = box.right() - rowWidth * fit;
+  if (alignment & Qt::AlignHCenter) left = box.center().x() - rowWidth * fit / 2;
+
+  painter.save();
+  painter.translate(left, box.center().y() - rowHeight * fit / 2);
+  painter.scale(fit, fit);
+  if (dot)
+    paintDisc(painter, QPointF(kDotSize * b / 2, rowHeight / 2), kDotSize * b,
+              QColor::fromRgba(kHealthyGreen));
+  drawLine(painter, line, QRectF(lead, (rowHeight - line.height) / 2, line.width, line.height));
+  painter.restore();
+}
+
+namespace {
+const bool registered =
+    canvas::registerObjectPreview({"network-status"}, std::make_shared<NetworkStatusPreview>());
+}
+
+}  // namespace orbisane::views::previews

@@ -1,0 +1,58 @@
+#include "views/previews/PictureObjectBox.h"
+
+#include <QPainter>
+
+#include "core/SmartObject.h"
+#include "theme/Icons.h"
+#include "views/canvas/CanvasRules.h"
+#include "views/previews/HangingCaption.h"
+
+namespace orbisane::views::previews {
+
+namespace {
+
+using canvas::PreviewContext;
+
+constexpr double kPlaceholderOpacity = 0.54;
+
+std::optional<HangingCaption> pictureCaption(const PreviewContext& context, const QPaintDevice& device) {
+  std::optional<HangingCaption> caption = objectCaption(context, device);
+  if (caption)
+    caption->offset = canvas::numberProperty(context.object, "labelOffsetY").value_or(0) * context.scale;
+  return caption;
+}
+
+}  // namespace
+
+ImageFit pictureImageFit(const std::optional<std::string>& fitting) {
+  if (fitting == "Stretch") return ImageFit::Fill;
+  if (fitting == "Cover") return ImageFit::Cover;
+  if (fitting == "Native") return ImageFit::TopLeft;
+  if (fitting == "Center") return ImageFit::Center;
+  return ImageFit::Contain;
+}
+
+void PictureObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
+  const std::string path = canvas::textProperty(context.object, "customImageAssetPath").value_or("");
+  if (path.empty()) {
+    theme::paintIcon(painter, "crop_original", box, withOpacity(Qt::white, kPlaceholderOpacity));
+  } else {
+    paintClipart(painter, box, QString::fromStdString(path),
+                 pictureImageFit(canvas::textProperty(context.object, "imageFitting")));
+  }
+  if (const std::optional<HangingCaption> caption = pictureCaption(context, *painter.device())) {
+    caption->paint(painter, box);
+  }
+}
+
+QRectF PictureObjectBox::paintedBounds(const QRectF& box, const PreviewContext& context) const {
+  return boundsWithCaption(box, pictureCaption(context, measuringDevice()));
+}
+
+namespace {
+
+const bool registered = canvas::registerObjectPreview({"picture"}, std::make_shared<PictureObjectBox>());
+
+}  // namespace
+
+}  // namespace orbisane::views::previews

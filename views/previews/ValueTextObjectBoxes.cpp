@@ -1,0 +1,98 @@
+#include "views/previews/ValueTextObjectBoxes.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/SmartObject.h"
+#include "views/canvas/CanvasRules.h"
+#include "views/previews/PreviewPaint.h"
+
+namespace orbisane::views::previews {
+
+namespace {
+
+using canvas::PreviewContext;
+
+constexpr int kMaxDecimalDigits = 10;
+
+void replaceAll(std::string& text, std::string_view placeholder, std::string_view replacement) {
+  for (auto at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + replacement.size())) {
+    text.replace(at, placeholder.size(), replacement);
+  }
+}
+
+}  // namespace
+
+std::string analogValueText(double value, int decimalDigits, bool sign, const std::string& unit) {
+  std::string text = sign && value < 0 ? "-" : "";
+  text += formatFixed(std::fabs(value), std::clamp(decimalDigits, 0, kMaxDecimalDigits));
+  if (!unit.empty()) text += " " + unit;
+  return text;
+}
+
+std::string analogValueText(const SmartObject& object) {
+  const double digits = canvas::numberProperty(object, "decimalDigits").value_or(0);
+  // Clamped before the cast so that any stored number is a safe integer.
+  const int decimals = static_cast<int>(std::trunc(std::clamp(digits, 0.0, double(kMaxDecimalDigits))));
+  return analogValueText(canvas::numberProperty(object, "displayValue").value_or(0), decimals,
+                         canvas::flagProperty(object, "sign").value_or(false),
+                         canvas::textProperty(object, "unitOfMeasure").value_or(""));
+}
+
+std::string systemTextOf(const std::string& extraText, const std::string& label) {
+  std::string text = extraText.empty() ? "Value: {value}" : extraText;
+  replaceAll(text, "{value}", "--");
+  replaceAll(text, "{label}", label);
+  return text;
+}
+
+namespace {
+
+TextLine lineOf(const OneLineTextObjectBox& preview, double defaultFontSize, const PreviewContext& context,
+                const QPaintDevice& device) {
+  const SmartObject& object = context.object;
+  const double size =
+      canvas::numberProperty(object, "fontSize").value_or(defaultFontSize) * object.scale * context.scale;
+  return measuredLine(preview.textOf(object), canvas::resolveFontFamily(object), size,
+                      context.panelTextColor(canvas::textProperty(object, "textColor")), device);
+}
+
+}  // namespace
+
+void OneLineTextObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
+  const TextLine line = lineOf(*this, defaultFontSize_, context, *painter.device());
+  drawLine(painter, line, placedLineRect(line, box, valueTextAlignment(context.object)));
+}
+
+QRectF OneLineTextObjectBox::paintedBounds(const QRectF& box, const PreviewContext& context) const {
+  const TextLine line = lineOf(*this, defaultFontSize_, context, measuringDevice());
+  return box.united(placedLineRect(line, box, valueTextAlignment(context.object)));
+}
+
+QString StaticTextObjectBox::textOf(const SmartObject& object) const {
+  return QString::fromStdString(object.label);
+}
+
+QString AnalogValueObjectBox::textOf(const SmartObject& object) const {
+  return QString::fromStdString(analogValueText(object));
+}
+
+QString SystemTextObjectBox::textOf(const SmartObject& object) const {
+  return QString::fromStdString(
+      systemTextOf(canvas::textProperty(object, "extraText").value_or(""), object.label));
+}
+
+namespace {
+
+const bool registered = [] {
+  canvas::registerObjectPreview({"static-text"}, std::make_shared<StaticTextObjectBox>());
+  canvas::registerObjectPreview({"analog-value"}, std::make_shared<AnalogValueObjectBox>());
+  return canvas::registerObjectPreview({"system-text"}, std::make_shared<SystemTextObjectBox>());
+}();
+
+}  // namespace
+
+}  // namespace orbisane::views::previews
