@@ -41,6 +41,9 @@ QFuture<HttpResult> HttpExchange::send(QNetworkRequest request, QByteArray metho
     });
     limitTimer->start(timeoutMs);
     if (limit == LimitUntil::Headers) {
+      // Connecting and waiting for the headers each get the whole limit.
+      QObject::connect(reply, &QNetworkReply::requestSent, limitTimer,
+                       [limitTimer, timeoutMs] { limitTimer->start(timeoutMs); });
       QObject::connect(reply, &QNetworkReply::metaDataChanged, limitTimer, &QTimer::stop);
     }
   }

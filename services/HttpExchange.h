@@ -20,7 +20,8 @@ struct HttpResult {
 };
 
 // One request on a network client of its own, which is closed when the request ends. The time limit
-// runs until the end of the response, or only until its headers arrive; 0 means none.
+// runs until the end of the response, or only until its headers arrive: then connecting and sending
+// have the limit, and waiting for the headers after the request went out has it again; 0 means none.
 class HttpExchange {
  public:
   enum class LimitUntil { End, Headers };

@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QTextLayout>
+#include "views/PreviewImageSupport.h"
 
 #include "models/AddObjectCatalogue.h"
-#include "theme/Icons.h"
 #include "views/ArrangePanel.h"
 
-namespace {
-
-// True when the text is one glyph of the icon font: a ligature the font knows. An unknown name is
-// drawn letter by letter.
-bool isIconGlyph(const QString& name) {
-  QFont font(orbisane::theme::iconFontFamily());
-  font.setPixelSize(24);
-  QTextLayout layout(name, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  int glyphs = 0;
-  for (const QGlyphRun& run : layout.glyphRuns()) glyphs += static_cast<int>(run.glyphIndexes().size());
-  return glyphs == 1;
-}
-
-}  // namespace
+using orbisane::testing::isIconGlyph;
 
 TEST(IconGlyphs, EveryAddObjectAndArrangeIconIsInTheIconFont) {
   EXPECT_FALSE(isIconGlyph("no_such_icon"));

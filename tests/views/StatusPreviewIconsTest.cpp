@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QTextLayout>
+#include "views/PreviewImageSupport.h"
 
-#include "theme/Icons.h"
 #include "views/previews/GatePreview.h"
 #include "views/previews/NetworkDiagramPreview.h"
 
-namespace {
-
-// True when the name is one glyph of the icon font (a ligature it knows); an unknown name would be
-// drawn letter by letter.
-bool drawnAsOneGlyph(const QString& name) {
-  QFont font(orbisane::theme::iconFontFamily());
-  font.setPixelSize(24);
-  QTextLayout layout(name, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  int glyphs = 0;
-  for (const QGlyphRun& run : layout.glyphRuns()) glyphs += static_cast<int>(run.glyphIndexes().size());
-  return glyphs == 1;
-}
-
-}  // namespace
+using orbisane::testing::isIconGlyph;
 
 TEST(StatusPreviewIcons, EveryIconIsAGlyphOfTheIconFont) {
   using namespace orbisane::views::previews;
@@ -32,5 +15,5 @@ TEST(StatusPreviewIcons, EveryIconIsAGlyphOfTheIconFont) {
                            "laptop", "phone", "tv", "server", "nas", "intercom", "knx", "display", "other"}) {
     names << networkNodeIcon(type);
   }
-  for (const QString& name : names) EXPECT_TRUE(drawnAsOneGlyph(name)) << name.toStdString();
+  for (const QString& name : names) EXPECT_TRUE(isIconGlyph(name)) << name.toStdString();
 }

@@ -16,13 +16,6 @@ using canvas::PreviewContext;
 
 constexpr double kImageInset = 2;
 
-std::optional<HangingCaption> controlCaption(const PreviewContext& context, const QPaintDevice& device) {
-  std::optional<HangingCaption> caption = objectCaption(context, device);
-  if (caption)
-    caption->offset = canvas::numberProperty(context.object, "labelOffsetY").value_or(0) * context.scale;
-  return caption;
-}
-
 }  // namespace
 
 std::optional<QString> controlImagePath(const SmartObject& object) {
@@ -40,13 +33,13 @@ void IconOrImageCaptionBox::paint(QPainter& painter, const QRectF& box, const Pr
   } else {
     theme::paintIcon(painter, iconName_, box, iconColor());
   }
-  if (const std::optional<HangingCaption> caption = controlCaption(context, *painter.device())) {
+  if (const std::optional<HangingCaption> caption = captionBelowBox(context, *painter.device())) {
     caption->paint(painter, box);
   }
 }
 
 QRectF IconOrImageCaptionBox::paintedBounds(const QRectF& box, const PreviewContext& context) const {
-  return boundsWithCaption(box, controlCaption(context, measuringDevice()));
+  return boundsWithCaption(box, captionBelowBox(context, measuringDevice()));
 }
 
 namespace {

@@ -32,6 +32,14 @@ std::optional<HangingCaption> objectCaption(const canvas::PreviewContext& contex
                                      size, color, device)};
 }
 
+std::optional<HangingCaption> captionBelowBox(const canvas::PreviewContext& context,
+                                              const QPaintDevice& device) {
+  std::optional<HangingCaption> caption = objectCaption(context, device);
+  if (caption)
+    caption->offset = canvas::numberProperty(context.object, "labelOffsetY").value_or(0) * context.scale;
+  return caption;
+}
+
 QRectF boundsWithCaption(const QRectF& box, const std::optional<HangingCaption>& caption) {
   return caption ? box.united(caption->rectFor(box)) : box;
 }

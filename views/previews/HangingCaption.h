@@ -35,6 +35,11 @@ struct ORBISANE_APP_EXPORT HangingCaption {
 ORBISANE_APP_EXPORT std::optional<HangingCaption> objectCaption(const canvas::PreviewContext& context,
                                                                 const QPaintDevice& device);
 
+// The object caption hung below the box by `labelOffsetY` design pixels (times the stage scale), as
+// the controls and pictures show it.
+ORBISANE_APP_EXPORT std::optional<HangingCaption> captionBelowBox(const canvas::PreviewContext& context,
+                                                                  const QPaintDevice& device);
+
 // The box united with the caption's rectangle, when there is one.
 ORBISANE_APP_EXPORT QRectF boundsWithCaption(const QRectF& box, const std::optional<HangingCaption>& caption);
 

@@ -15,13 +15,6 @@ using canvas::PreviewContext;
 
 constexpr double kPlaceholderOpacity = 0.54;
 
-std::optional<HangingCaption> pictureCaption(const PreviewContext& context, const QPaintDevice& device) {
-  std::optional<HangingCaption> caption = objectCaption(context, device);
-  if (caption)
-    caption->offset = canvas::numberProperty(context.object, "labelOffsetY").value_or(0) * context.scale;
-  return caption;
-}
-
 }  // namespace
 
 ImageFit pictureImageFit(const std::optional<std::string>& fitting) {
@@ -40,13 +33,13 @@ void PictureObjectBox::paint(QPainter& painter, const QRectF& box, const Preview
     paintClipart(painter, box, QString::fromStdString(path),
                  pictureImageFit(canvas::textProperty(context.object, "imageFitting")));
   }
-  if (const std::optional<HangingCaption> caption = pictureCaption(context, *painter.device())) {
+  if (const std::optional<HangingCaption> caption = captionBelowBox(context, *painter.device())) {
     caption->paint(painter, box);
   }
 }
 
 QRectF PictureObjectBox::paintedBounds(const QRectF& box, const PreviewContext& context) const {
-  return boundsWithCaption(box, pictureCaption(context, measuringDevice()));
+  return boundsWithCaption(box, captionBelowBox(context, measuringDevice()));
 }
 
 namespace {
