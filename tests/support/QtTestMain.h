@@ -21,10 +21,10 @@ inline void prepareWebViewForTests() {
 
 }  // namespace orbisane::tests
 
-#define ORBISANE_QT_TEST_MAIN(TApplication)        \
-  int main(int argc, char** argv) {                \
-    ::testing::InitGoogleTest(&argc, argv);        \
-    ::orbisane::tests::prepareWebViewForTests();   \
-    TApplication application(argc, argv);          \
-    return RUN_ALL_TESTS();                        \
+#define ORBISANE_QT_TEST_MAIN(TApplication)      \
+  int main(int argc, char** argv) {              \
+    ::testing::InitGoogleTest(&argc, argv);      \
+    ::orbisane::tests::prepareWebViewForTests(); \
+    TApplication application(argc, argv);        \
+    return RUN_ALL_TESTS();                      \
   }

@@ -282,6 +282,39 @@ TEST_F(CanvasWindowTest, GoingToAnObjectShowsItsPageAndScrollsItIntoView) {
   EXPECT_NE(state().objectKeys.at("text-1")->frame, nullptr);
 }
 
+TEST_F(CanvasWindowTest, ObjectsAboveALiveWidgetAreCutOutOfIt) {
+  probe();
+  addProbe(state(), "probe-low", {});
+  stage()->repaint();
+  QWidget* live = stage()->findChild<QWidget*>("live-probe-low");
+  ASSERT_NE(live, nullptr);
+  EXPECT_TRUE(live->mask().isEmpty());
+
+  // A later object over the right half of the live one hides that half of the widget.
+  SmartObject above = *probeObject("probe-high", {});
+  above.x = 650;
+  state().objects.push_back(std::make_shared<const SmartObject>(std::move(above)));
+  state().changed();
+  QCoreApplication::processEvents();
+  const QRect highFrame = stage()->frameRect("probe-high")->toAlignedRect().translated(-live->pos());
+  ASSERT_FALSE(live->mask().isEmpty());
+  EXPECT_FALSE(live->mask().contains(highFrame.center()));
+  EXPECT_TRUE(live->mask().contains(QPoint(2, live->height() / 2)));
+
+  // Covered whole, it is hidden (an empty mask would show all of it).
+  state().objects.back() = probeObject("probe-high", {}, 400);
+  state().changed();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(live->isVisible());
+
+  // Moved away, it covers nothing any more.
+  state().objects.pop_back();
+  state().changed();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(live->isVisible());
+  EXPECT_TRUE(live->mask().isEmpty());
+}
+
 TEST_F(CanvasWindowTest, PreviewsAreChosenByTypeDrawnTransformedAndMayHaveLiveWidgets) {
   const std::shared_ptr<ProbePreview> preview = probe();
   preview->boxes.clear();

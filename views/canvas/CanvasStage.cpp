@@ -314,7 +314,8 @@ void CanvasStage::syncLiveWidgets() {
       it = liveWidgets_.erase(it);
     }
   }
-  for (const Frame& frame : frames_) {
+  for (std::size_t index = 0; index < frames_.size(); ++index) {
+    const Frame& frame = frames_[index];
     const PreviewContext context = contextFor(*frame.object);
     QPointer<QWidget>& live = liveWidgets_[frame.object->id];
     if (!live) {
@@ -328,7 +329,27 @@ void CanvasStage::syncLiveWidgets() {
       live->show();
     }
     live->setGeometry(frame.box.toAlignedRect());
+    maskCoveredPart(*live, index);
     frame.preview->updateLiveWidget(live, context);
+  }
+}
+
+// A live widget lies over the painted stage, so objects drawn after its own (higher in the page's
+// order) would vanish under it: the parts they cover are cut out of the widget.
+void CanvasStage::maskCoveredPart(QWidget& live, std::size_t frameIndex) const {
+  QRegion covered;
+  for (std::size_t above = frameIndex + 1; above < frames_.size(); ++above) {
+    covered += frames_[above].bounds.toAlignedRect();
+  }
+  covered.translate(-live.pos());
+  covered &= live.rect();
+  const QRegion shown = QRegion(live.rect()) - covered;
+  // An empty mask would show the whole widget: a widget covered whole is hidden instead.
+  live.setVisible(!shown.isEmpty());
+  if (covered.isEmpty()) {
+    live.clearMask();
+  } else if (!shown.isEmpty()) {
+    live.setMask(shown);
   }
 }
 

@@ -94,6 +94,7 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   QRegion damageBetween(const std::vector<Frame>& before, const std::vector<Frame>& after) const;
   void syncFrameHandles();
   void syncLiveWidgets();
+  void maskCoveredPart(QWidget& live, std::size_t frameIndex) const;
   void scheduleAnimation();
   void resizeToContent();
 
