@@ -57,22 +57,12 @@ void BM_AddObject(benchmark::State& state) {
   setCounters(state, open.editor);
 }
 
-void BM_MoveObject(benchmark::State& state) {
+// Moves the last of the first N selected objects back and forth; the others of the selection follow.
+void BM_MoveSelection(benchmark::State& state) {
+  const auto selected = static_cast<std::size_t>(state.range(0));
   OpenEditor open;
-  open.selectFirst(1);
-  const std::string id = open.pageObjects[0]->id;
-  double x = 0;
-  for (auto _ : state) {
-    x = x == 320 ? 336 : 320;
-    open.editor.moveObject(id, x, 200);
-  }
-  setCounters(state, open.editor);
-}
-
-void BM_MoveGroupOf50(benchmark::State& state) {
-  OpenEditor open;
-  open.selectFirst(50);
-  const std::string id = open.pageObjects[49]->id;
+  open.selectFirst(selected);
+  const std::string id = open.pageObjects[selected - 1]->id;
   double x = 0;
   for (auto _ : state) {
     x = x == 320 ? 336 : 320;
@@ -145,8 +135,7 @@ void BM_Redo(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_AddObject)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MoveObject)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MoveGroupOf50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveSelection)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paste50Objects)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paste50ObjectsAmongNumberedLabels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond);
