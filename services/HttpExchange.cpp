@@ -75,12 +75,12 @@ void capBody(QNetworkReply* reply, qint64 maxBodyBytes, const std::shared_ptr<Ex
                    [abortWhenBeyond](qint64 received, qint64) { abortWhenBeyond(received); });
 }
 
-// Qt reports the request sent once its head went out; a body may still be on its way then.
+// Whether the whole request went out. Qt reports a request sent once its head is written, with the
+// body perhaps still on its way, and not at all for a request without a body: the upload's progress
+// tells instead, and a request without a body is written with its head.
 void trackWriting(QNetworkReply* reply, bool withBody, const std::shared_ptr<ExchangeState>& state) {
-  if (!withBody) {
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, [state] { state->requestWritten = true; });
-    return;
-  }
+  state->requestWritten = !withBody;
+  if (!withBody) return;
   QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [state](qint64 sent, qint64 total) {
     if (total > 0 && sent == total) state->requestWritten = true;
   });
