@@ -28,6 +28,10 @@
 
 class QTimer;
 
+namespace orbisane {
+class GatewayLink;
+}
+
 namespace orbisane::app {
 
 // The one editing state of the editor, made once per run: the open project (header, panels, pages,
@@ -114,6 +118,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   // The gateway settings as currently edited: the gateway form's snapshot while it exists, else the
   // project's own; none without a project.
   std::optional<GatewaySeed> liveGatewaySettings() const;
+  // The gateway of these settings, through which every live tool talks to it (the default gateway
+  // without a project).
+  GatewayLink gatewayLink() const;
 
   // ---------------------------------------------------------------------------------------------
   // Opening, creating and closing projects.

@@ -4,6 +4,7 @@
 
 #include "services/GatewayDeployService.h"
 #include "services/GatewayExceptions.h"
+#include "services/GatewayJson.h"
 #include "services/HttpExchange.h"
 
 namespace orbisane {
@@ -17,29 +18,28 @@ QNetworkRequest requestFor(const GatewayAdminRequest& call) {
   for (const auto& [key, value] : call.query) query.addQueryItem(key, value);
   if (!query.isEmpty()) target.setQuery(query);
   QNetworkRequest request(target);
-  if (!call.deployToken.isEmpty())
-    request.setRawHeader(GatewayDeployService::kTokenHeader, call.deployToken.toUtf8());
-  if (call.body) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
+  GatewayDeployService::setDeployToken(request, call.deployToken);
+  if (call.body) request.setRawHeader("content-type", "application/json; charset=utf-8");
   return request;
 }
 
 [[noreturn]] void fail(const std::string& message) { throw GatewayAdminException(message); }
 
-Json replyOf(const HttpResult& result, const QString& notFoundMessage) {
+Json replyOf(const HttpResult& result, const QString& notFoundMessage, const QString& deployToken) {
   using namespace admin_messages;
   if (result.timedOut) fail(kNoResponseInTime);
   if (result.socketFailure) fail(kUnreachable);
-  if (!result.responded()) throw std::runtime_error(result.transportError.toStdString());
+  if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
   if (result.status == 401 || result.status == 403) fail(kRefused);
   if (result.status == 404) fail(notFoundMessage.toStdString());
-  Json reply =
-      Json::parse(result.body.constData(), result.body.constData() + result.body.size(), nullptr, false);
-  if (reply.is_discarded() || !reply.is_object()) fail(kInvalidResponse);
-  const auto success = reply.find("success");
-  const bool succeeded = success == reply.end() || *success != Json(false);
-  if (result.status >= 200 && result.status <= 299 && succeeded) return reply;
-  const auto error = reply.find("error");
-  if (error != reply.end() && error->is_string()) fail(error->get<std::string>());
+  const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
+  if (!reply) fail(kInvalidResponse);
+  const auto success = reply->find("success");
+  const bool succeeded = success == reply->end() || *success != Json(false);
+  if (result.status >= 200 && result.status <= 299 && succeeded) return *reply;
+  const auto error = reply->find("error");
+  if (error != reply->end() && error->is_string())
+    fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken));
   fail("Gateway returned " + std::to_string(result.status) + ".");
 }
 
@@ -47,10 +47,11 @@ Json replyOf(const HttpResult& result, const QString& notFoundMessage) {
 
 QFuture<Json> gatewayAdminCall(const GatewayAdminRequest& call) {
   const QByteArray method = call.body ? "POST" : "GET";
-  const QByteArray body = call.body ? QByteArray::fromStdString(call.body->dump()) : QByteArray();
-  const QString notFound = call.notFoundMessage;
+  const QByteArray body = call.body ? gatewayRequestBody(*call.body) : QByteArray();
   return HttpExchange::send(requestFor(call), method, body, call.timeoutMs)
-      .then([notFound](const HttpResult& result) { return replyOf(result, notFound); });
+      .then([notFound = call.notFoundMessage, token = call.deployToken](const HttpResult& result) {
+        return replyOf(result, notFound, token);
+      });
 }
 
 }  // namespace orbisane

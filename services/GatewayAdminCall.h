@@ -13,12 +13,13 @@ namespace orbisane {
 
 // One request to the gateway's admin API: POST with a JSON body when one is given (an empty object
 // counts), else GET; the deploy-token header when the token is not empty. Completes with the reply's
-// JSON object, or fails with GatewayAdminException carrying the user's message.
+// JSON object, or fails with GatewayAdminException carrying the user's message. A time limit that
+// passes aborts the request.
 struct GatewayAdminRequest {
   QUrl baseUri;
   QString path;
   QString deployToken;
-  QString notFoundMessage;
+  QString notFoundMessage;  // raised when the gateway answers 404
   std::optional<Json> body;
   std::map<QString, QString> query;
   int timeoutMs = 15000;

@@ -13,24 +13,36 @@ struct HttpResult {
   int status = 0;  // 0 when no response arrived
   QByteArray body;
   bool timedOut = false;
+  bool oversize = false;       // the body passed the size cap: the request was aborted and the body dropped
   bool socketFailure = false;  // the host could not be reached, refused or reset the connection
-  QString transportError;      // any other transport failure, as the client reported it
+  QString transportError;      // any other transport failure (a connection closed before or during
+                               // the reply), in the user's words
 
   bool responded() const { return status != 0; }
 };
 
-// One request on a network client of its own, which is closed when the request ends. The time limit
-// runs until the end of the response, or only until its headers arrive: then connecting and sending
-// have the limit, and waiting for the headers after the request went out has it again; 0 means none.
+// One request on a network client of its own, which is closed when the request ends. Redirects are
+// never followed: a 3xx is a status like any other, so headers never go to another host. The time
+// limit runs until the end of the response, or only until its headers arrive: then connecting and
+// sending have the limit, and waiting for the headers after the request went out has it again; 0 means
+// none. A limit that passes aborts the request, closing its connection. A reply body beyond the cap
+// aborts the request too.
 class HttpExchange {
  public:
   enum class LimitUntil { End, Headers };
 
-  static QFuture<HttpResult> send(QNetworkRequest request, QByteArray method, QByteArray body, int timeoutMs,
-                                  LimitUntil limit = LimitUntil::End);
+  // The cap of a JSON status reply.
+  static constexpr qint64 kMaxStatusReplyBytes = 4LL * 1024 * 1024;
 
-  // True for the failures below HTTP: connection refused, host not found, reset, unreachable.
-  static bool isSocketFailure(QNetworkReply::NetworkError error);
+  static QFuture<HttpResult> send(QNetworkRequest request, QByteArray method, QByteArray body, int timeoutMs,
+                                  LimitUntil limit = LimitUntil::End,
+                                  qint64 maxBodyBytes = kMaxStatusReplyBytes);
+
+  // True for the failures below HTTP that mean the gateway was not reached: connection refused, host
+  // not found, network unreachable. A connection closed or reset while the request was still being
+  // written counts too; one closed after the whole request went out is a transport error instead (Qt
+  // reports a reset then just like a close).
+  static bool isSocketFailure(QNetworkReply::NetworkError error, bool requestWritten);
 };
 
 }  // namespace orbisane

@@ -88,6 +88,16 @@ TEST(CameraPreviewService, StartFailures) {
                                       ". Check the gateway IP and that the runtime service is online.");
 }
 
+// Not a failure to reach the gateway: the transport's own failure passes through.
+TEST(CameraPreviewService, ConnectionClosedBeforeTheHeaders) {
+  FakeGateway gateway;
+  gateway.on("POST", "/api/cameras/preview-session", {.conduct = FakeGateway::Conduct::closeBeforeHeaders});
+  const auto [previewFailure, message] = orbisane::testing::failureKindOf<CameraPreviewException>(
+      CameraPreviewService::startPreview(gateway.baseUri(), kCamera, "Front door"));
+  EXPECT_FALSE(previewFailure);
+  EXPECT_EQ(message, "The gateway closed the connection before it answered.");
+}
+
 TEST(CameraPreviewService, SilentGatewayTimesOutAfterEightSeconds) {
   FakeGateway gateway;
   gateway.on("POST", "/api/cameras/preview-session",

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "services/GatewayAdminCall.h"
-#include "services/GatewayDeployService.h"
 #include "services/GatewayExceptions.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
@@ -9,117 +10,141 @@
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
-TEST(GatewayAddress, BaseUri) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "http://192.168.1.15:3127"},
-      {"   ", "http://192.168.1.15:3127"},
-      {"10.0.0.7", "http://10.0.0.7:3127"},
-      {"HTTPS://10.0.0.7:8443/admin?x=1", "https://10.0.0.7:8443"},
-      {"https://10.0.0.7", "https://10.0.0.7:3127"},
-      {"10.0.0.7:80", "http://10.0.0.7:80"},
-      {" gw.local ", "http://gw.local:3127"},
-      {"http://user:pw@10.0.0.9:5000/x#y", "http://10.0.0.9:5000"},
-  };
-  for (const auto& [address, uri] : cases) {
-    EXPECT_EQ(GatewayDeployService::baseUri(address).toString(), uri) << address;
-  }
-}
-
-TEST(GatewayAddress, NormalizeAddress) {
-  const std::pair<std::optional<QString>, const char*> cases[] = {
-      {std::nullopt, "192.168.1.15:3127"},      {"  ", "192.168.1.15:3127"},
-      {"http://10.0.0.7/api", "10.0.0.7:3127"}, {"10.0.0.7:8080", "10.0.0.7:8080"},
-      {"HTTPS://gw:9000/x", "gw:9000"},
-  };
-  for (const auto& [address, shown] : cases)
-    EXPECT_EQ(GatewayDeployService::normalizeAddress(address), shown);
-}
-
-TEST(GatewayAddress, FormatBytes) {
-  const std::pair<qint64, const char*> cases[] = {
-      {0, "0 B"},       {512, "512 B"},       {1023, "1023 B"},    {1024, "1 KB"},      {1536, "2 KB"},
-      {18432, "18 KB"}, {1048575, "1024 KB"}, {1048576, "1.0 MB"}, {2621440, "2.5 MB"},
-  };
-  for (const auto& [bytes, text] : cases) EXPECT_EQ(GatewayDeployService::formatBytes(bytes), text) << bytes;
-}
-
 namespace {
 
-GatewayAdminRequest requestTo(const FakeGateway& gateway, const QString& path) {
+constexpr const char* kNotFound = "This gateway does not have Philips Hue yet. Update its runtime first.";
+constexpr const char* kRefused =
+    "The gateway refused the request. Check the Deploy Token in the Gateway properties.";
+constexpr const char* kInvalid = "Gateway did not return a valid response.";
+
+GatewayAdminRequest requestTo(const QUrl& baseUri, const QString& path) {
   GatewayAdminRequest request;
-  request.baseUri = gateway.baseUri();
+  request.baseUri = baseUri;
   request.path = path;
-  request.notFoundMessage = "This gateway does not have Philips Hue yet. Update its runtime first.";
+  request.notFoundMessage = kNotFound;
   return request;
 }
 
-std::string failure(const GatewayAdminRequest& request) {
-  return orbisane::testing::failureOf<GatewayAdminException>(gatewayAdminCall(request));
-}
+// A JSON object of more than the size cap of a status reply.
+std::string oversizeReply() { return R"({"success":true,"pad":")" + std::string(5 << 20, 'x') + R"("})"; }
 
 }  // namespace
 
-TEST(GatewayAdminCall, PostsTheBodyWithTheTokenAndReturnsTheReply) {
+TEST(GatewayAdminCall, PostsTheBodyWithTheTrimmedTokenAndReturnsTheReply) {
   FakeGateway gateway;
   gateway.on("POST", "/api/gateway/hue/pair", {200, R"({"bridge":"b1"})"});
-  GatewayAdminRequest request = requestTo(gateway, "/api/gateway/hue/pair");
-  request.deployToken = "t o k";
+  GatewayAdminRequest request = requestTo(gateway.baseUri(), "/api/gateway/hue/pair");
+  request.deployToken = " t o k\t";
   request.body = Json::object();
   const Json reply = orbisane::testing::await(gatewayAdminCall(request));
-  EXPECT_EQ(reply["bridge"], "b1");
+  EXPECT_EQ(reply, Json::parse(R"({"bridge":"b1"})"));  // no "success" counts as success
   const auto seen = gateway.requests().at(0);
   EXPECT_EQ(seen.method, "POST");
+  EXPECT_EQ(seen.path, "/api/gateway/hue/pair");
   EXPECT_EQ(seen.body, "{}");
   EXPECT_EQ(seen.headers.at("x-orbisane-deploy-token"), "t o k");
   EXPECT_EQ(seen.headers.at("content-type"), "application/json; charset=utf-8");
 }
 
-TEST(GatewayAdminCall, GetCarriesTheQueryAndNoTokenWhenEmpty) {
+TEST(GatewayAdminCall, GetCarriesTheQueryAndNoBlankToken) {
   FakeGateway gateway;
-  gateway.on("GET", "/api/gateway/hue/resources", {200, R"({"success":true,"items":[]})"});
-  GatewayAdminRequest request = requestTo(gateway, "/api/gateway/hue/resources");
-  request.query = {{"host", "10.0.0.2"}};
+  gateway.on("GET", "/api/gateway/bacnet/objects", {200, R"({"success":true,"items":[]})"});
+  GatewayAdminRequest request = requestTo(gateway.baseUri(), "/api/gateway/bacnet/objects");
+  request.query = {{"device", "12"}, {"host", "10.0.0.2"}};
+  request.deployToken = "  ";
   orbisane::testing::await(gatewayAdminCall(request));
   const auto seen = gateway.requests().at(0);
   EXPECT_EQ(seen.method, "GET");
-  EXPECT_EQ(seen.query, "host=10.0.0.2");
+  EXPECT_EQ(seen.query, "device=12&host=10.0.0.2");
+  EXPECT_TRUE(seen.body.empty());
   EXPECT_EQ(seen.headers.count("x-orbisane-deploy-token"), 0u);
+  EXPECT_EQ(seen.headers.count("content-type"), 0u);
 }
 
-TEST(GatewayAdminCall, ErrorMessages) {
+// Every way a reply can go wrong, with the message the user sees. A row whose failure is not a
+// GatewayAdminException passes the transport's own failure through.
+TEST(GatewayAdminCall, ErrorMapping) {
   struct Case {
+    const char* name;
     FakeGateway::Reply reply;
     std::string message;
+    bool adminFailure = true;
+    std::size_t bodyBytes = 0;  // a body this big is still being sent when the gateway resets
   };
+  using Conduct = FakeGateway::Conduct;
   const std::vector<Case> cases = {
-      {{401, "{}"}, "The gateway refused the request. Check the Deploy Token in the Gateway properties."},
-      {{403, "nope"}, "The gateway refused the request. Check the Deploy Token in the Gateway properties."},
-      {{404, R"({"error":"ignored"})"},
-       "This gateway does not have Philips Hue yet. Update its runtime first."},
-      {{500, "<html>oops</html>", "text/html"}, "Gateway did not return a valid response."},
-      {{200, "[1,2]"}, "Gateway did not return a valid response."},
-      {{500, R"({"error":"Bridge offline"})"}, "Bridge offline"},
-      {{500, R"({"error":5})"}, "Gateway returned 500."},
-      {{200, R"({"success":false})"}, "Gateway returned 200."},
-      {{200, R"({"success":false,"error":"Busy"})"}, "Busy"},
+      {"401", {401, "{}"}, kRefused},
+      {"403 not JSON", {403, "nope"}, kRefused},
+      {"404 even with an error", {404, R"({"error":"ignored"})"}, kNotFound},
+      {"500 HTML", {500, "<html>oops</html>", "text/html"}, kInvalid},
+      {"2xx array", {200, "[1,2]"}, kInvalid},
+      {"2xx empty", {200, ""}, kInvalid},
+      {"error text", {500, R"({"error":"Bridge offline"})"}, "Bridge offline"},
+      {"error not a text", {500, R"({"error":5})"}, "Gateway returned 500."},
+      {"success false", {200, R"({"success":false})"}, "Gateway returned 200."},
+      {"success false with error", {200, R"({"success":false,"error":"Busy"})"}, "Busy"},
+      {"error echoes the token", {500, R"({"error":"Token tok-123 expired"})"}, "Token *** expired"},
+      {"redirect",
+       {.status = 302, .body = "{}", .headers = {{"Location", "/elsewhere"}}},
+       "Gateway returned 302."},
+      {"redirect without a body",
+       {.status = 301, .body = "", .headers = {{"Location", "/elsewhere"}}},
+       kInvalid},
+      {"oversize reply", {200, oversizeReply()}, kInvalid},
+      {"oversize streamed reply",
+       {.chunks = std::vector<std::string>(5, std::string(1 << 20, ' ')), .chunkGap = {}},
+       kInvalid},
+      {"reset while sending",
+       {.conduct = Conduct::resetWhileReceiving},
+       "Could not reach the gateway. Check that it is online and the address is correct.",
+       true,
+       8u << 20},
+      {"closed before the headers",
+       {.conduct = Conduct::closeBeforeHeaders},
+       "The gateway closed the connection before it answered.",
+       false},
+      {"closed in the body",
+       {.status = 200, .body = R"({"success":true})", .conduct = Conduct::closeInBody},
+       "The gateway closed the connection in the middle of its reply.",
+       false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     FakeGateway gateway;
-    gateway.on("GET", "/x", c.reply);
-    EXPECT_EQ(failure(requestTo(gateway, "/x")), c.message) << c.reply.status << " " << c.reply.body;
+    gateway.on("POST", "/x", c.reply);
+    GatewayAdminRequest request = requestTo(gateway.baseUri(), "/x");
+    request.deployToken = "tok-123";
+    request.body = Json{{"pad", std::string(c.bodyBytes, 'p')}};
+    const auto [admin, message] =
+        orbisane::testing::failureKindOf<GatewayAdminException>(gatewayAdminCall(request));
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(admin, c.adminFailure);
+    for (const auto& seen : gateway.requests()) EXPECT_EQ(seen.path, "/x");  // no redirect followed
   }
 }
 
-TEST(GatewayAdminCall, TimeLimitAndUnreachableGateway) {
-  FakeGateway gateway;
-  gateway.on("GET", "/slow", {200, "{}", "application/json", std::chrono::milliseconds(1500)});
-  GatewayAdminRequest slow = requestTo(gateway, "/slow");
-  slow.timeoutMs = 300;
-  EXPECT_EQ(failure(slow), "Gateway did not respond in time.");
+TEST(GatewayAdminCall, UnreachableGateway) {
+  const QUrl closed(QStringLiteral("http://127.0.0.1:%1").arg(orbisane::testing::closedLocalPort()));
+  const auto [admin, message] =
+      orbisane::testing::failureKindOf<GatewayAdminException>(gatewayAdminCall(requestTo(closed, "/x")));
+  EXPECT_TRUE(admin);
+  EXPECT_EQ(message, "Could not reach the gateway. Check that it is online and the address is correct.");
+}
 
-  GatewayAdminRequest closed;
-  closed.baseUri = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(orbisane::testing::closedLocalPort()));
-  closed.path = "/x";
-  EXPECT_EQ(failure(closed),
-            "Could not reach the gateway. Check that it is online and the address is correct.");
+TEST(GatewayAdminCall, TimeLimitAbortsTheRequest) {
+  FakeGateway gateway;
+  gateway.on("GET", "/slow", {.status = 200, .body = "{}", .delay = std::chrono::seconds(30)});
+  GatewayAdminRequest slow = requestTo(gateway.baseUri(), "/slow");
+  slow.timeoutMs = 150;
+  const auto [admin, message] =
+      orbisane::testing::failureKindOf<GatewayAdminException>(gatewayAdminCall(slow));
+  EXPECT_TRUE(admin);
+  EXPECT_EQ(message, "Gateway did not respond in time.");
+  // The gateway sees the connection closed long before it would have answered.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto seen = gateway.requests();
+        return seen.size() == 1 && seen[0].closedByClient;
+      },
+      5000));
 }

@@ -6,6 +6,9 @@
 #include <QThread>
 
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace orbisane::testing {
 
@@ -18,7 +21,10 @@ T await(QFuture<T> future, int timeoutMs = 30000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(1);
   }
-  return future.result();
+  if constexpr (std::is_void_v<T>)
+    future.waitForFinished();  // throws the failure
+  else
+    return future.result();
 }
 
 // The failure message of a future that is expected to fail with E ("" when it did not fail that way).
@@ -30,6 +36,19 @@ std::string failureOf(QFuture<T> future) {
     return error.what();
   }
   return "";
+}
+
+// How a future failed: whether the failure was an E, and its message ("" when it did not fail).
+template <typename E, typename T>
+std::pair<bool, std::string> failureKindOf(QFuture<T> future) {
+  try {
+    await(future);
+  } catch (const E& error) {
+    return {true, error.what()};
+  } catch (const std::exception& error) {
+    return {false, error.what()};
+  }
+  return {false, ""};
 }
 
 }  // namespace orbisane::testing

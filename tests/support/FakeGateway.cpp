@@ -1,83 +1,299 @@
 #include "support/FakeGateway.h"
 
-#include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace orbisane::testing {
 
-struct FakeGateway::Server {
-  httplib::Server http;
-  std::thread thread;
-  mutable std::mutex mutex;
-  std::map<std::string, Reply> replies;
-  std::vector<Request> requests;
-};
-
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::string lowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+const char* reasonOf(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+  }
+}
+
+// One accepted connection. Every wait also watches the server's stop signal, so that stopping never
+// waits for a delay or a silent client.
+class Connection {
+ public:
+  Connection(int fd, int stopFd) : fd_(fd), stopFd_(stopFd) {}
+  ~Connection() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // Reads until the end of the request head; what came after it stays in the buffer.
+  bool readHead(std::string& head) {
+    while (true) {
+      if (const auto end = buffer_.find("\r\n\r\n"); end != std::string::npos) {
+        head = buffer_.substr(0, end);
+        buffer_.erase(0, end + 4);
+        return true;
+      }
+      if (!readMore()) return false;
+    }
+  }
+
+  bool readBody(std::size_t length, std::string& body) {
+    while (buffer_.size() < length) {
+      if (!readMore()) return false;
+    }
+    body = buffer_.substr(0, length);
+    buffer_.erase(0, length);
+    return true;
+  }
+
+  // Waits for the time given; false when the client closed the connection meanwhile (or the server
+  // stops).
+  bool pause(std::chrono::milliseconds duration) {
+    const auto deadline = Clock::now() + duration;
+    while (true) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return true;
+      // Only the peer's hang-up (and errors, which poll always reports) end the pause early.
+      if (wait(POLLRDHUP, static_cast<int>(left.count()))) return false;
+    }
+  }
+
+  bool sendAll(const std::string& data) {
+    std::size_t sent = 0;
+    while (sent < data.size()) {
+      if (!wait(POLLOUT, -1)) return false;
+      const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+      if (n <= 0) return false;
+      sent += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  // Ends the connection with a reset instead of an orderly close.
+  void reset() {
+    const linger abortive{1, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    close();
+  }
+
+  void close() {
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  // True when the socket reported one of the events (or an error) before the time ran out; false on
+  // time-out and when the server stops.
+  bool wait(short events, int timeoutMs) {
+    pollfd watched[2] = {{fd_, events, 0}, {stopFd_, POLLIN, 0}};
+    while (true) {
+      const int ready = ::poll(watched, 2, timeoutMs);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0 || watched[1].revents != 0) return false;
+      return watched[0].revents != 0;
+    }
+  }
+
+  bool readMore() {
+    if (!wait(POLLIN, -1)) return false;
+    char chunk[65536];
+    const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+    if (n <= 0) return false;
+    buffer_.append(chunk, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  int fd_;
+  int stopFd_;
+  std::string buffer_;
+};
+
+FakeGateway::Request requestOf(const std::string& head) {
+  FakeGateway::Request request;
+  const auto lineEnd = head.find("\r\n");
+  const std::string line = head.substr(0, lineEnd);
+  const auto methodEnd = line.find(' ');
+  const auto targetEnd = line.find(' ', methodEnd + 1);
+  request.method = line.substr(0, methodEnd);
+  const std::string target = line.substr(methodEnd + 1, targetEnd - methodEnd - 1);
+  const auto question = target.find('?');
+  request.path = target.substr(0, question);
+  if (question != std::string::npos) request.query = target.substr(question + 1);
+  std::size_t start = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
+  while (start < head.size()) {
+    auto end = head.find("\r\n", start);
+    if (end == std::string::npos) end = head.size();
+    const std::string field = head.substr(start, end - start);
+    if (const auto colon = field.find(':'); colon != std::string::npos)
+      request.headers[lowerCase(field.substr(0, colon))] = trimmed(field.substr(colon + 1));
+    start = end + 2;
+  }
+  return request;
+}
+
+std::string headOf(const FakeGateway::Reply& reply) {
+  std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) + "\r\n";
+  if (!reply.contentType.empty()) head += "Content-Type: " + reply.contentType + "\r\n";
+  for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
+  head += "Connection: close\r\n";
+  if (!reply.chunks.empty()) return head + "Transfer-Encoding: chunked\r\n\r\n";
+  const std::size_t announced =
+      reply.body.size() + (reply.conduct == FakeGateway::Conduct::closeInBody ? 100 : 0);
+  return head + "Content-Length: " + std::to_string(announced) + "\r\n\r\n";
+}
+
+std::string chunkOf(const std::string& data) {
+  char size[32];
+  std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+  return size + data + "\r\n";
+}
+
 }  // namespace
 
-FakeGateway::FakeGateway() : server_(std::make_unique<Server>()) {
-  auto handler = [this](const httplib::Request& request, httplib::Response& response) {
-    Reply reply;
-    {
-      std::lock_guard lock(server_->mutex);
-      Request seen{request.method, request.path, {}, {}, request.body};
-      std::string query;
-      for (const auto& [key, value] : request.params) query += (query.empty() ? "" : "&") + key + "=" + value;
-      seen.query = query;
-      for (const auto& [name, value] : request.headers) seen.headers[lowerCase(name)] = value;
-      server_->requests.push_back(std::move(seen));
-      const auto it = server_->replies.find(request.method + " " + request.path);
-      if (it == server_->replies.end()) {
-        response.status = 404;
-        return;
-      }
-      reply = it->second;
-    }
-    std::this_thread::sleep_for(reply.delay);
-    response.status = reply.status;
-    if (reply.chunks.empty()) {
-      response.set_content(reply.body, reply.contentType.c_str());
+struct FakeGateway::Server {
+  int listener = -1;
+  int stopPipe[2] = {-1, -1};  // written to on stop: every wait of every connection returns
+  std::thread acceptor;
+  mutable std::mutex mutex;
+  std::vector<std::thread> connections;
+  std::map<std::string, Reply> replies;
+  std::vector<Request> requests;
+
+  void acceptLoop();
+  void serve(int fd);
+  std::optional<Reply> scripted(const Request& request) const;
+  std::size_t record(Request request);
+  void markClosedByClient(std::size_t index);
+  // Streams the reply; false when the client went away before it was complete.
+  bool answer(Connection& connection, const Reply& reply) const;
+};
+
+void FakeGateway::Server::acceptLoop() {
+  while (true) {
+    pollfd watched[2] = {{listener, POLLIN, 0}, {stopPipe[0], POLLIN, 0}};
+    if (::poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
       return;
     }
-    auto chunks = std::make_shared<std::vector<std::string>>(reply.chunks);
-    auto index = std::make_shared<std::size_t>(0);
-    response.set_chunked_content_provider(reply.contentType,
-                                          [chunks, index, reply](std::size_t, httplib::DataSink& sink) {
-                                            if (*index < chunks->size()) {
-                                              std::this_thread::sleep_for(reply.chunkGap);
-                                              const std::string& chunk = (*chunks)[(*index)++];
-                                              sink.write(chunk.data(), chunk.size());
-                                              return true;
-                                            }
-                                            if (reply.breakOffAfterChunks)
-                                              return false;  // the connection is dropped
-                                            sink.done();
-                                            return true;
-                                          });
-  };
-  for (const char* pattern : {R"(/.*)"}) {
-    server_->http.Get(pattern, handler);
-    server_->http.Post(pattern, handler);
+    if (watched[1].revents != 0) return;
+    const int fd = ::accept(listener, nullptr, nullptr);
+    if (fd < 0) continue;
+    std::lock_guard lock(mutex);
+    connections.emplace_back([this, fd] { serve(fd); });
   }
-  port_ = server_->http.bind_to_any_port("127.0.0.1");
-  server_->thread = std::thread([this] { server_->http.listen_after_bind(); });
-  while (!server_->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+std::optional<FakeGateway::Reply> FakeGateway::Server::scripted(const Request& request) const {
+  std::lock_guard lock(mutex);
+  const auto it = replies.find(request.method + " " + request.path);
+  if (it == replies.end()) return std::nullopt;
+  return it->second;
+}
+
+std::size_t FakeGateway::Server::record(Request request) {
+  std::lock_guard lock(mutex);
+  requests.push_back(std::move(request));
+  return requests.size() - 1;
+}
+
+void FakeGateway::Server::markClosedByClient(std::size_t index) {
+  std::lock_guard lock(mutex);
+  requests[index].closedByClient = true;
+}
+
+bool FakeGateway::Server::answer(Connection& connection, const Reply& reply) const {
+  if (!connection.pause(reply.delay) || !connection.sendAll(headOf(reply))) return false;
+  if (reply.chunks.empty()) {
+    if (!connection.sendAll(reply.body)) return false;
+    if (reply.conduct == Conduct::closeInBody) connection.close();
+    return true;
+  }
+  for (const std::string& chunk : reply.chunks) {
+    if (!connection.pause(reply.chunkGap) || !connection.sendAll(chunkOf(chunk))) return false;
+  }
+  if (reply.breakOffAfterChunks) {
+    connection.close();
+    return true;
+  }
+  return connection.sendAll("0\r\n\r\n");
+}
+
+void FakeGateway::Server::serve(int fd) {
+  Connection connection(fd, stopPipe[0]);
+  std::string head;
+  if (!connection.readHead(head)) return;
+  Request request = requestOf(head);
+  const std::optional<Reply> script = scripted(request);
+  const Reply reply = script.value_or(Reply{404, "", ""});
+  if (reply.conduct == Conduct::resetWhileReceiving) {
+    record(std::move(request));
+    connection.reset();
+    return;
+  }
+  const auto length = request.headers.find("content-length");
+  if (length != request.headers.end() && !connection.readBody(std::stoul(length->second), request.body))
+    return;
+  const std::size_t index = record(std::move(request));
+  if (reply.conduct == Conduct::closeBeforeHeaders) {
+    connection.close();
+    return;
+  }
+  if (!answer(connection, reply)) markClosedByClient(index);
+}
+
+FakeGateway::FakeGateway() : server_(std::make_unique<Server>()) {
+  if (::pipe(server_->stopPipe) != 0) throw std::runtime_error("the fake gateway has no stop signal");
+  server_->listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (::bind(server_->listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(server_->listener, SOMAXCONN) != 0 ||
+      ::getsockname(server_->listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    throw std::runtime_error("the fake gateway could not listen on 127.0.0.1");
+  port_ = ntohs(address.sin_port);
+  server_->acceptor = std::thread([this] { server_->acceptLoop(); });
 }
 
 FakeGateway::~FakeGateway() {
-  server_->http.stop();
-  if (server_->thread.joinable()) server_->thread.join();
+  const char stop = 's';
+  [[maybe_unused]] const ssize_t written = ::write(server_->stopPipe[1], &stop, 1);
+  server_->acceptor.join();
+  ::close(server_->listener);
+  for (std::thread& connection : server_->connections) connection.join();
+  ::close(server_->stopPipe[0]);
+  ::close(server_->stopPipe[1]);
 }
 
 void FakeGateway::on(const std::string& method, const std::string& path, Reply reply) {

@@ -1,38 +1,49 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include <QString>
 #include <QUrl>
 
 namespace orbisane::testing {
 
-// A gateway for the tests: a real HTTP server on 127.0.0.1 at a free port, answering from a script.
-// Each route answers with a status, a body and headers, after an optional delay; a streamed route
-// sends its chunks one by one and may break off. Every request is recorded.
+// A gateway for the tests: a real HTTP/1.1 server on 127.0.0.1 at a free port, answering from a
+// script, one request per connection. A route answers with a status, headers and a body after an
+// optional delay, streams chunks, or misbehaves on the socket (closes it before answering, breaks off
+// in the body, resets it while the request is still arriving). Every request is recorded, and so is a
+// client that closes the connection before its answer is complete.
 class FakeGateway {
  public:
+  enum class Conduct {
+    answer,               // the scripted reply
+    closeBeforeHeaders,   // reads the request, then closes the connection without a word
+    closeInBody,          // announces more body than it sends, then closes the connection
+    resetWhileReceiving,  // reads the request head, then resets the connection with the body unread
+  };
+
   struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    std::chrono::milliseconds delay{0};
-    std::vector<std::string> chunks;  // streamed one after the other when not empty
+    std::chrono::milliseconds delay{0};  // before the reply; a client that closes meanwhile is recorded
+    std::vector<std::string> chunks;     // streamed one after the other when not empty
     std::chrono::milliseconds chunkGap{20};
     bool breakOffAfterChunks = false;  // close the connection after the chunks instead of ending well
+    std::map<std::string, std::string> headers;  // further reply headers ("Location")
+    Conduct conduct = Conduct::answer;
   };
 
   struct Request {
     std::string method;
     std::string path;
-    std::string query;
+    std::string query;                           // as sent, still percent-encoded
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
+    bool closedByClient = false;  // the client closed the connection before its answer was complete
   };
 
   FakeGateway();
@@ -40,7 +51,8 @@ class FakeGateway {
   FakeGateway(const FakeGateway&) = delete;
   FakeGateway& operator=(const FakeGateway&) = delete;
 
-  // Scripts the reply of a method and path ("POST", "/api/cameras/preview-session").
+  // Scripts the reply of a method and path ("POST", "/api/cameras/preview-session"). An unscripted
+  // route answers 404 with an empty body.
   void on(const std::string& method, const std::string& path, Reply reply);
 
   int port() const { return port_; }

@@ -1,0 +1,92 @@
+// The health check and the deploy upload.
+#include <QNetworkRequest>
+
+#include "services/GatewayDeployService.h"
+#include "services/GatewayExceptions.h"
+#include "services/GatewayJson.h"
+#include "services/HttpExchange.h"
+
+namespace orbisane {
+
+namespace {
+
+constexpr const char* kUploadUnreachable =
+    "Could not reach the gateway during upload. Check that the gateway is online and try again.";
+constexpr const char* kUploadTimedOut = "Gateway did not respond within 60 seconds during upload.";
+constexpr const char* kNoDeployResponse =
+    "Gateway did not return a deploy response. Restart the gateway runtime and try again.";
+
+[[noreturn]] void fail(const std::string& message) { throw GatewayDeployException(message); }
+
+bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
+
+QNetworkRequest requestTo(const QUrl& baseUri, const char* path) {
+  QUrl target = baseUri;
+  target.setPath(path);
+  return QNetworkRequest(target);
+}
+
+void verifyHealth(const HttpResult& result, const QUrl& baseUri) {
+  if (result.timedOut || result.socketFailure) {
+    fail("Could not reach " + baseUri.toString().toStdString() +
+         ". Check the gateway IP, Wi-Fi/network, and runtime service.");
+  }
+  if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
+  // The body is not read: an oversize one only ended the request early.
+  if (!isSuccessStatus(result.status))
+    fail("Gateway health check returned " + std::to_string(result.status) + ".");
+}
+
+// The outcome of the upload once the gateway answered; verifying is reported once the reply is in.
+Json verifiedUpload(const HttpResult& result, const QString& deployToken,
+                    const std::function<void(DeployStage)>& report) {
+  if (result.timedOut) fail(kUploadTimedOut);
+  if (result.socketFailure) fail(kUploadUnreachable);
+  if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
+  report(DeployStage::verifying);
+  const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
+  if (!reply) fail(kNoDeployResponse);
+  const auto success = reply->find("success");
+  if (isSuccessStatus(result.status) && success != reply->end() && success->is_boolean() &&
+      success->get<bool>()) {
+    report(DeployStage::success);
+    return *reply;
+  }
+  const auto error = reply->find("error");
+  if (error != reply->end() && error->is_string())
+    fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken));
+  fail("Gateway returned " + std::to_string(result.status) + ".");
+}
+
+}  // namespace
+
+QFuture<void> GatewayDeployService::checkHealth(const QUrl& baseUri, int timeLimitMs) {
+  // No token goes with the health check.
+  return HttpExchange::send(requestTo(baseUri, "/health"), "GET", {}, timeLimitMs)
+      .then([baseUri](const HttpResult& result) { verifyHealth(result, baseUri); });
+}
+
+QFuture<Json> GatewayDeployService::deploy(const QUrl& baseUri, const QString& deployToken,
+                                           ProgressCallback onProgress, const Json& payload,
+                                           DeployTimeLimits limits) {
+  const QByteArray bytes = gatewayRequestBody(payload);
+  const auto report = [onProgress = std::move(onProgress), size = bytes.size()](DeployStage stage) {
+    const bool sized = stage == DeployStage::uploading || stage == DeployStage::success;
+    if (onProgress) onProgress({stage, sized ? std::optional<long long>(size) : std::nullopt});
+  };
+  report(DeployStage::checking);
+  return checkHealth(baseUri, limits.healthMs)
+      .then([baseUri, deployToken, bytes, report, limits] {
+        QNetworkRequest request = requestTo(baseUri, "/api/project");
+        request.setRawHeader("content-type", "application/json; charset=utf-8");
+        setDeployToken(request, deployToken);
+        report(DeployStage::uploading);
+        return HttpExchange::send(request, "POST", bytes, limits.uploadMs);
+      })
+      .unwrap()
+      .then([deployToken, report](const HttpResult& result) {
+        return verifiedUpload(result, deployToken, report);
+      });
+}
+
+}  // namespace orbisane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <QUrl>
+
+#include "core/Json.h"
+#include "services/GatewayAdminCall.h"
+#include "services/GatewayDeployService.h"
+
+namespace orbisane {
+
+// The gateway of the open project: its address and deploy token as the user typed them in the
+// gateway properties. Every live tool reaches the gateway through this, so that each request gets the
+// same base address, token header, time limits and messages. Holds no connection; copy it freely.
+class GatewayLink {
+ public:
+  GatewayLink() = default;  // no project: the default gateway address, no token
+  GatewayLink(QString address, QString deployToken);
+
+  // "host:port" for display and for the dialogs' address fields.
+  QString address() const;
+  QUrl baseUri() const;
+
+  // The admin call at request.path with the link's base address and token (whatever the request
+  // holds there).
+  QFuture<Json> adminCall(GatewayAdminRequest request) const;
+  QFuture<void> checkHealth() const;
+  QFuture<Json> deploy(const Json& payload, GatewayDeployService::ProgressCallback onProgress) const;
+
+ private:
+  QString address_;
+  QString deployToken_;
+};
+
+}  // namespace orbisane
