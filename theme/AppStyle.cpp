@@ -48,9 +48,10 @@ const QString& styleSheet() {
           "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
           "  border: none; width: 28px; }"
           "QComboBox::down-arrow { image: url(:/assets/icons/chevron-down.svg); width: 20px; height: 20px; }"
-          // The open list of a drop-down: dark text on white, the entry under the pointer tinted.
-          "QComboBox QAbstractItemView { background: white; color: %1; border: 1px solid %2;"
-          "  selection-background-color: %4; selection-color: %1; outline: 0; padding: 4px 0; }"
+          // The open list of a drop-down: dark text on white; the entry under the pointer takes the
+          // palette's highlight, white on the accent colour.
+          "QComboBox QAbstractItemView { background: white; color: %1; border: 1px solid %2; outline: 0;"
+          "  padding: 4px 0; }"
           // Scroll bars: a grey handle that shows on white and on the dark canvas alike.
           "QScrollBar:vertical { background: transparent; width: 12px; margin: 0; }"
           "QScrollBar:horizontal { background: transparent; height: 12px; margin: 0; }"
@@ -67,15 +68,14 @@ const QString& styleSheet() {
           "QPushButton:hover { background: #F3F4F8; }"
           "QPushButton:disabled { color: #B4B7C0; background: #F6F7F9; border-color: #E4E6EE; }"
           "QPushButton[look=\"accent\"] { background: %3; color: white; border: none; font-weight: 600; }"
-          "QPushButton[look=\"accent\"]:hover { background: %5; }"
+          "QPushButton[look=\"accent\"]:hover { background: %4; }"
           "QPushButton[look=\"accent\"]:disabled { background: #C9C0FA; }"
           "QPushButton[look=\"destructive\"] { background: #D93636; color: white; border: none;"
           "  font-weight: 600; }"
           "QPushButton[look=\"destructive\"]:hover { background: #E04E4E; }"
           "QToolTip { background: #2A2D36; color: white; border: none; border-radius: 4px; padding: 4px 8px; "
           "}")
-          .arg(hex(kText), hex(kInputBorder), accentColor().name(), hex(kHoverTint),
-               accentColor().lighter(112).name());
+          .arg(hex(kText), hex(kInputBorder), accentColor().name(), accentColor().lighter(112).name());
   return sheet;
 }
 

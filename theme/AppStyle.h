@@ -11,9 +11,7 @@ namespace orbisane::theme {
 
 // The colours of the shared look.
 inline constexpr QRgb kText = 0xFF1F2129;
-inline constexpr QRgb kMutedText = 0xFF6B7080;
 inline constexpr QRgb kInputBorder = 0xFFD5D8E2;
-inline constexpr QRgb kHoverTint = 0xFFEFECFE;  // hovered and chosen entries of lists
 
 // The height of text inputs and drop-downs in forms and dialogs.
 inline constexpr int kInputHeight = 40;
