@@ -253,8 +253,9 @@ void EditorShellPage::composeCanvasColumn() {
     inputs.engines = &state_->engineBlockHolders();
     inputs.operations = canvasOperations();
   }
-  fontScope_->setColor(panel ? theme::effectivePanelFontColor(panel->theme, panel->canvasColor, panel->fontColor)
-                             : std::nullopt);
+  fontScope_->setColor(
+      panel ? theme::effectivePanelFontColor(panel->theme, panel->canvasColor, panel->fontColor)
+            : std::nullopt);
   canvas_->setInputs(std::move(inputs));
   canvasStack_->setPanelShown(state_->showArrangePanel);
   contextMenuArea_->setInputs(contextMenuInputs());
@@ -354,7 +355,8 @@ void EditorShellPage::composeDisplayToolbar() {
   inputs.headerColor = panel->headerColor;
   inputs.fontColor = panel->fontColor;
   inputs.onThemeChanged = [this](const std::string& theme) {
-    if (const PanelSpec* active = state_->activePanel()) state_->updatePanelTheme(std::string(active->id), theme);
+    if (const PanelSpec* active = state_->activePanel())
+      state_->updatePanelTheme(std::string(active->id), theme);
   };
   inputs.onColorChanged = [this](const std::string& slot, const std::string& color) {
     const PanelSpec* active = state_->activePanel();
@@ -365,7 +367,9 @@ void EditorShellPage::composeDisplayToolbar() {
     state_->updatePanelTheme(std::string(active->id), std::string(active->theme), colorFor("canvas"),
                              colorFor("header"), colorFor("font"));
   };
-  inputs.onPickColor = [this](const QColor& initial) { return views::showPanelColorPicker(window(), initial); };
+  inputs.onPickColor = [this](const QColor& initial) {
+    return views::showPanelColorPicker(window(), initial);
+  };
   inputs.showGrid = state_->showGrid;
   inputs.onShowGridChanged = [this](bool on) {
     state_->showGrid = on;
@@ -389,10 +393,20 @@ void EditorShellPage::composeDisplayToolbar() {
 
 void EditorShellPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (firstFrameSeen_) return;
-  firstFrameSeen_ = true;
-  // After the first frame: the empty editor is on screen before the project or the manager follows.
-  QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+  if (firstFrameAwaited_) return;
+  firstFrameAwaited_ = true;
+  // The top bar is drawn in every frame: its first paint is the window's first frame.
+  topBar_->installEventFilter(this);
+}
+
+bool EditorShellPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == topBar_ && event->type() == QEvent::Paint) {
+    topBar_->removeEventFilter(this);
+    // Once that frame is on screen, the project or the manager follows: the empty editor shows first
+    // (and not a black window under the manager).
+    QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void EditorShellPage::afterFirstFrame() {
@@ -465,6 +479,12 @@ void EditorShellPage::openProjectManager() {
   std::optional<std::filesystem::path> activePath;
   if (state_->project) activePath = state_->project->file;
   views::ProjectManagerDialog dialog(state_->savedProjects, activePath, std::move(callbacks), window());
+  // The message that led here (a project is needed first, a start-up file did not open) would be
+  // hidden under the manager: it moves onto the manager for the rest of its time.
+  if (messageBar_->showing()) {
+    dialog.showMessage(messageBar_->text(), messageBar_->remainingMs());
+    messageBar_->hide();
+  }
   dialog.exec();
   projectManagerOpen_ = false;
   compose();

@@ -71,6 +71,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildLayout();
@@ -100,7 +101,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
 
   std::unique_ptr<EditorShellPageState> state_;
   std::optional<std::filesystem::path> startupFile_;
-  bool firstFrameSeen_ = false;
+  bool firstFrameAwaited_ = false;
   bool projectManagerOpen_ = false;
 
   views::ConfiguratorTopBar* topBar_ = nullptr;

@@ -1,14 +1,13 @@
 #include "app/QuintrellApp.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QStyleFactory>
+#include <QQuickWidget>
 
 #include "app/EditorShellPage.h"
-#include "theme/Fonts.h"
-#include "theme/Palette.h"
+#include "theme/AppStyle.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/QuestionDialog.h"
 
 namespace orbisane::app {
 
@@ -19,26 +18,20 @@ QuintrellApp::QuintrellApp(std::optional<std::filesystem::path> startupFile, QWi
   setWindowIcon(QIcon(":/assets/images/orbisane-icon-purple.png"));
   editor_ = new EditorShellPage(std::move(startupFile), this);
   setCentralWidget(editor_);
+  prepareForWebViews();
 }
 
-void QuintrellApp::applyTheme() {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QPalette palette = QApplication::palette();
-  const QColor accent = theme::accentColor();
-  palette.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xFA));
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::AlternateBase, QColor(0xF1, 0xEF, 0xFD));
-  palette.setColor(QPalette::Text, QColor(0x1C, 0x1B, 0x22));
-  palette.setColor(QPalette::WindowText, QColor(0x1C, 0x1B, 0x22));
-  palette.setColor(QPalette::ButtonText, QColor(0x1C, 0x1B, 0x22));
-  palette.setColor(QPalette::Button, QColor(0xEE, 0xEC, 0xF8));
-  palette.setColor(QPalette::Highlight, accent);
-  palette.setColor(QPalette::HighlightedText, Qt::white);
-  palette.setColor(QPalette::Link, accent);
-  palette.setColor(QPalette::PlaceholderText, QColor(0x8A, 0x88, 0x96));
-  QApplication::setPalette(palette);
-  QApplication::setFont(theme::interfaceFont(10));
+void QuintrellApp::prepareForWebViews() {
+  // A web view draws through a Qt Quick widget, and the first such widget in a window makes the
+  // toolkit create the window anew for accelerated drawing (a new native window and a black flash
+  // when a page with a web-browser object first shows). One hidden Quick widget from the start lets
+  // the window be created that way at once.
+  auto* preparation = new QQuickWidget(this);
+  preparation->setObjectName("web-view-preparation");
+  preparation->hide();
 }
+
+void QuintrellApp::applyTheme() { theme::applyApplicationStyle(); }
 
 void QuintrellApp::applySystemTheme() {
   if (systemThemeHook_) systemThemeHook_(static_cast<std::uintptr_t>(winId()));
@@ -58,16 +51,18 @@ void QuintrellApp::closeEvent(QCloseEvent* event) {
   EditorShellPageState& state = editor_->state();
   // With autosave off, unsaved work is never dropped without asking.
   if (state.project && state.isDirty && !state.autosaveOn) {
-    QMessageBox box(
-        QMessageBox::Warning, kTitle,
+    enum Answer { save = 1, discard = 2 };
+    views::QuestionDialog question(
+        "unsaved-changes-question", "Unsaved changes",
         QString("Save the changes to %1 before closing?").arg(QString::fromStdString(state.project->name)),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName("unsaved-changes-question");
-    box.setDefaultButton(QMessageBox::Save);
-    const int answer = box.exec();
-    if (answer == QMessageBox::Save) state.saveProject();
+        this);
+    question.addAnswer(views::plainButton("Cancel"), views::QuestionDialog::kNoAnswer);
+    question.addAnswer(views::plainButton("Discard"), discard);
+    question.addAnswer(views::accentButton("Save"), save);
+    const int answer = question.ask();
+    if (answer == save) state.saveProject();
     // Anything but a discard or a successful save keeps the window (a failed save says why).
-    const bool mayClose = answer == QMessageBox::Discard || (answer == QMessageBox::Save && !state.isDirty);
+    const bool mayClose = answer == discard || (answer == save && !state.isDirty);
     if (!mayClose) {
       event->ignore();
       return;

@@ -38,6 +38,7 @@ class ORBISANE_APP_EXPORT QuintrellApp : public QMainWindow {
 
  private:
   void applySystemTheme();
+  void prepareForWebViews();
 
   std::function<void(std::uintptr_t)> systemThemeHook_;
   EditorShellPage* editor_ = nullptr;

@@ -15,6 +15,7 @@
 #include <span>
 
 #include "screens/PanelStudioScreen.h"
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -95,7 +96,7 @@ QComboBox* choiceBox(const QString& name, std::span<const Choice> choices, const
   box->setObjectName(name);
   box->setFont(theme::interfaceFont());
   box->setMinimumWidth(200);
-  box->setMinimumHeight(34);
+  box->setMinimumHeight(theme::kInputHeight);
   for (const Choice& choice : choices) box->addItem(choice.shown, QString::fromLatin1(choice.value));
   box->setCurrentIndex(box->findData(QString::fromStdString(current)));
   return box;
@@ -106,7 +107,7 @@ QLineEdit* textField(const QString& name, int width) {
   field->setObjectName(name);
   field->setFont(theme::interfaceFont());
   field->setFixedWidth(width);
-  field->setMinimumHeight(34);
+  field->setMinimumHeight(theme::kInputHeight);
   return field;
 }
 
@@ -366,7 +367,7 @@ QWidget* PanelStudioScreen::buildForm() {
   fontTypeField_ = new QComboBox;
   fontTypeField_->setObjectName("panel-field-font-type");
   fontTypeField_->setFont(theme::interfaceFont());
-  fontTypeField_->setMinimumHeight(34);
+  fontTypeField_->setMinimumHeight(theme::kInputHeight);
   fontTypeField_->setFixedWidth(170);
   fontTypeField_->addItems(theme::panelFontTypes());
   connect(fontTypeField_, &QComboBox::currentTextChanged, this,
@@ -397,12 +398,12 @@ QWidget* PanelStudioScreen::buildForm() {
   buttonRow->setSpacing(8);
   submitButton_ = views::accentButton("Add");
   submitButton_->setObjectName("panel-submit");
-  submitButton_->setMinimumHeight(34);
+  submitButton_->setMinimumHeight(theme::kInputHeight);
   connect(submitButton_, &QPushButton::clicked, this, &PanelStudioScreen::submit);
   buttonRow->addWidget(submitButton_);
   cancelButton_ = views::plainButton("Cancel");
   cancelButton_->setObjectName("panel-cancel");
-  cancelButton_->setMinimumHeight(34);
+  cancelButton_->setMinimumHeight(theme::kInputHeight);
   connect(cancelButton_, &QPushButton::clicked, this, &PanelStudioScreen::cancelEdit);
   buttonRow->addWidget(cancelButton_);
   flow->addWidget(buttons);
@@ -430,7 +431,7 @@ QWidget* PanelStudioScreen::buildPictureField() {
   row->addWidget(box);
   QPushButton* choose = views::plainButton("Choose");
   choose->setObjectName("panel-field-choose-picture");
-  choose->setMinimumHeight(34);
+  choose->setMinimumHeight(theme::kInputHeight);
   connect(choose, &QPushButton::clicked, this, &PanelStudioScreen::choosePicture);
   row->addWidget(choose);
   return field;

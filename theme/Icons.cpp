@@ -1,8 +1,12 @@
 #include "theme/Icons.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace orbisane::theme {
 
@@ -15,12 +19,49 @@ QString iconFontFamily() {
   return family;
 }
 
-void paintIcon(QPainter& painter, const QString& name, const QRectF& box, const QColor& color) {
-  const qreal side = std::min(box.width(), box.height());
-  if (side <= 0) return;
+namespace {
+
+QFont iconFont(qreal side) {
   QFont font(iconFontFamily());
   font.setPixelSize(std::max(1, qRound(side)));
   font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+// The glyph's shape, placed as a centred one-line text in the square.
+QPainterPath iconPath(const QString& name, const QRectF& square) {
+  QTextLayout layout(name, iconFont(square.width()));
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  QPainterPath path;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+      path.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+  }
+  const QPointF offset((square.width() - line.naturalTextWidth()) / 2, (square.height() - line.height()) / 2);
+  return path.translated(square.topLeft() + offset);
+}
+
+}  // namespace
+
+void paintIconOutline(QPainter& painter, const QString& name, const QRectF& box, const QColor& color) {
+  const qreal side = std::min(box.width(), box.height());
+  if (side <= 0) return;
+  const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.strokePath(iconPath(name, square), QPen(color, std::max(1.0, side / 14)));
+  painter.restore();
+}
+
+void paintIcon(QPainter& painter, const QString& name, const QRectF& box, const QColor& color) {
+  const qreal side = std::min(box.width(), box.height());
+  if (side <= 0) return;
+  const QFont font = iconFont(side);
   painter.save();
   painter.setFont(font);
   painter.setPen(color);
@@ -30,10 +71,15 @@ void paintIcon(QPainter& painter, const QString& name, const QRectF& box, const 
   painter.restore();
 }
 
-QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio) {
+QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio,
+                   bool outlined) {
   static QHash<QString, QPixmap> cache;
-  const QString key =
-      QStringLiteral("%1/%2/%3/%4").arg(name).arg(size).arg(color.rgba()).arg(devicePixelRatio);
+  const QString key = QStringLiteral("%1/%2/%3/%4/%5")
+                          .arg(name)
+                          .arg(size)
+                          .arg(color.rgba())
+                          .arg(devicePixelRatio)
+                          .arg(outlined);
   if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
   QPixmap pixmap(qRound(size * devicePixelRatio), qRound(size * devicePixelRatio));
   pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -41,7 +87,11 @@ QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal dev
   {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintIcon(painter, name, QRectF(0, 0, size, size), color);
+    if (outlined) {
+      paintIconOutline(painter, name, QRectF(0, 0, size, size), color);
+    } else {
+      paintIcon(painter, name, QRectF(0, 0, size, size), color);
+    }
   }
   cache.insert(key, pixmap);
   return pixmap;

@@ -22,9 +22,14 @@ ORBISANE_APP_EXPORT QString iconFontFamily();
 ORBISANE_APP_EXPORT void paintIcon(QPainter& painter, const QString& name, const QRectF& box,
                                    const QColor& color);
 
+// Draws only the outline of the icon's shape (its contours stroked, not filled), for the outline
+// form of an icon the set has filled only.
+ORBISANE_APP_EXPORT void paintIconOutline(QPainter& painter, const QString& name, const QRectF& box,
+                                          const QColor& color);
+
 // The icon at a logical size in a colour, sharp on the given device pixel ratio; cached.
 ORBISANE_APP_EXPORT QPixmap iconPixmap(const QString& name, int size, const QColor& color,
-                                       qreal devicePixelRatio = 2);
+                                       qreal devicePixelRatio = 2, bool outlined = false);
 ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int size = 20);
 
 }  // namespace orbisane::theme

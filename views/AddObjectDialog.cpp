@@ -186,10 +186,6 @@ void AddObjectDialog::buildLayout() {
   QWidget* header = dialogTitleRow("Add Object", QIcon(), "Close", [this] { reject(); });
   header->setContentsMargins(20, 14, 14, 10);
   header->findChild<QLabel*>("dialog-title")->setFont(pixelFont(15, QFont::Bold));
-  auto* close = header->findChild<QAbstractButton*>("dialog-close-button");
-  close->setText(QString());
-  close->setIcon(theme::icon("close", QColor(0x3C, 0x3F, 0x46), 20));
-  close->setIconSize(QSize(20, 20));
   layout->addWidget(header);
   layout->addWidget(divider());
 
@@ -205,7 +201,8 @@ void AddObjectDialog::buildLayout() {
   body_->setFrameShape(QFrame::NoFrame);
   body_->setWidgetResizable(true);
   body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  body_->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }");
+  // The scrolled page (not the scroll bars) on white.
+  body_->setStyleSheet("QScrollArea, QWidget#qt_scrollarea_viewport > QWidget { background: white; }");
   layout->addWidget(body_, 1);
 }
 

@@ -64,8 +64,8 @@ QFont pixelFont(double pixels, int weight) {
   return font;
 }
 
-// The theme drop-down: the label in white on the top bar with a white outline; the open list is white
-// with dark text.
+// The theme drop-down: the label in white on the top bar with a white outline; the open list has the
+// application's look.
 class ThemeDropdown : public QComboBox {
  public:
   ThemeDropdown() {
@@ -74,9 +74,6 @@ class ThemeDropdown : public QComboBox {
     setCursor(Qt::PointingHandCursor);
     setFont(theme::interfaceFont());
     for (const ThemeEntry& entry : kThemes) addItem(entry.label, QString(entry.value));
-    view()->setStyleSheet(
-        "QAbstractItemView { background: white; color: #1F2129; border: 1px solid #D5D8E2;"
-        " selection-background-color: #ECEAFE; selection-color: #1F2129; outline: 0; }");
   }
 
  protected:

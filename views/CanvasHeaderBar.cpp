@@ -15,7 +15,7 @@
 #include "views/CanvasHeaderBarParts.h"
 #include "views/ScrollingTabStrip.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/OutsideClickClose.h"
+#include "views/controls/QuestionDialog.h"
 
 namespace orbisane::views {
 
@@ -81,17 +81,6 @@ QColor borderOf(const QColor& header) {
   return colorOf(hsl);
 }
 
-QPushButton* deleteButton() {
-  auto* button = new QPushButton("Delete");
-  button->setCursor(Qt::PointingHandCursor);
-  button->setDefault(true);
-  button->setStyleSheet(
-      "QPushButton { background: #D93025; color: white; border: none; border-radius: 6px;"
-      " padding: 7px 18px; font-weight: 600; }"
-      "QPushButton:hover { background: #E5483D; }");
-  return button;
-}
-
 }  // namespace
 
 HeaderPalette headerPaletteFor(std::string_view theme, const std::optional<std::string>& headerColor) {
@@ -118,34 +107,16 @@ QString formattedTime(const QTime& time) {
 }
 
 bool confirmRemovePage(const PageSpec& page, QWidget* parent) {
-  QDialog dialog(parent);
-  const QString title = "Delete " + QString::fromStdString(page.name) + "?";
-  dialog.setObjectName("page-removal-confirmation");
-  dialog.setWindowTitle(title);
-  dialog.setModal(true);
-  dialog.setFixedWidth(400);
-  styleAsWhiteDialog(&dialog);
-  closeOnOutsideClick(&dialog);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(10);
-  layout->addWidget(dialogTitleRow(title, QIcon(), "Close", [&dialog] { dialog.reject(); }));
-  auto* text = new QLabel("This will delete the page and all objects inside it.");
-  text->setWordWrap(true);
-  layout->addWidget(text);
-  layout->addSpacing(8);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
+  constexpr int kDelete = 1;
+  QuestionDialog dialog("page-removal-confirmation", "Delete " + QString::fromStdString(page.name) + "?",
+                        "This will delete the page and all objects inside it.", parent);
   QPushButton* cancel = plainButton("Cancel");
   cancel->setObjectName("page-removal-cancel");
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  buttons->addWidget(cancel);
-  QPushButton* remove = deleteButton();
+  dialog.addAnswer(cancel, QuestionDialog::kNoAnswer);
+  QPushButton* remove = destructiveButton("Delete");
   remove->setObjectName("page-removal-delete");
-  QObject::connect(remove, &QPushButton::clicked, &dialog, &QDialog::accept);
-  buttons->addWidget(remove);
-  layout->addLayout(buttons);
-  return dialog.exec() == QDialog::Accepted;
+  dialog.addAnswer(remove, kDelete);
+  return dialog.ask() == kDelete;
 }
 
 CanvasHeaderBar::CanvasHeaderBar(QWidget* parent) : QWidget(parent), now_(QDateTime::currentDateTime()) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -22,6 +23,11 @@ constexpr int kGap = 10;
 constexpr int kChevron = 20;
 constexpr int kNamePixels = 14;
 constexpr int kMenuPicture = 20;
+constexpr int kMenuPictureGap = 8;
+constexpr int kMenuLeftPadding = 12;
+constexpr int kMenuRightPadding = 16;
+constexpr int kMenuVerticalPadding = 4;
+constexpr double kMenuRadius = 4;
 
 constexpr int kTabPadding = 16;
 constexpr int kTabTextPixels = 13;
@@ -58,13 +64,78 @@ void paintDivider(QPainter& painter, int x, int height, const QColor& color) {
   painter.fillRect(QRect(x, 0, 1, height), color);
 }
 
-// The panel menu draws its pictures 20 pixels square.
+// The panel menu in the header's colours, on a 4-pixel rounded outline: rows 48 high, each with the
+// panel's picture 20 pixels square and 8 pixels of space when it has one, then its name. A panel
+// without a picture starts its name at the row's left padding.
 class PanelMenuStyle : public QProxyStyle {
  public:
+  explicit PanelMenuStyle(const HeaderPalette& palette) : palette_(palette) {}
+
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_SmallIconSize) return kMenuPicture;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_SmallIconSize: return kMenuPicture;
+      case PM_MenuPanelWidth: return 1;
+      case PM_MenuVMargin: return kMenuVerticalPadding;
+      case PM_MenuHMargin: return 0;
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
   }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type != CT_MenuItem || item == nullptr)
+      return QProxyStyle::sizeFromContents(type, option, size, widget);
+    const int text = QFontMetrics(item->font).horizontalAdvance(item->text);
+    return {kMenuLeftPadding + pictureRoom(*item) + text + kMenuRightPadding, PanelDropdown::kRowHeight};
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelMenu) {
+      painter->fillRect(option->rect, palette_.bg);
+    } else if (element == PE_FrameMenu) {
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing);
+      painter->setPen(palette_.border);
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), kMenuRadius, kMenuRadius);
+      painter->restore();
+    } else {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuEmptyArea) {
+      painter->fillRect(option->rect, palette_.bg);
+      return;
+    }
+    if (element != CE_MenuItem || item == nullptr)
+      return QProxyStyle::drawControl(element, option, painter, widget);
+    const QRect row = item->rect;
+    painter->fillRect(row, item->state & State_Selected ? palette_.fg38() : palette_.bg);
+    int left = row.left() + kMenuLeftPadding;
+    if (!item->icon.isNull()) {
+      const QRect picture(left, row.center().y() - kMenuPicture / 2 + 1, kMenuPicture, kMenuPicture);
+      item->icon.paint(painter, picture);
+      left += pictureRoom(*item);
+    }
+    painter->setFont(item->font);
+    painter->setPen(palette_.fg);
+    const QRect text(left, row.top(), std::max(0, row.right() - kMenuRightPadding - left), row.height());
+    painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                      QFontMetrics(item->font).elidedText(item->text, Qt::ElideRight, text.width()));
+  }
+
+ private:
+  static int pictureRoom(const QStyleOptionMenuItem& item) {
+    return item.icon.isNull() ? 0 : kMenuPicture + kMenuPictureGap;
+  }
+
+  HeaderPalette palette_;
 };
 
 // The close glyph of a page tab; tapping it asks to remove the page and does not select the tab.
@@ -183,18 +254,10 @@ void PanelDropdown::mouseReleaseEvent(QMouseEvent* event) {
 QMenu* PanelDropdown::buildMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName("canvas-header-panel-menu");
-  auto* style = new PanelMenuStyle;
+  auto* style = new PanelMenuStyle(palette_);
   style->setParent(menu);
   menu->setStyle(style);
   menu->setMinimumWidth(std::max(kMenuMinWidth, width()));
-  menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: 4px;"
-                                     " padding: 4px 0; }"
-                                     "QMenu::item { color: %3; min-height: %4px; padding: 0 16px 0 12px; }"
-                                     "QMenu::item:selected { background: %5; }"
-                                     "QMenu::icon { padding-left: 12px; }")
-                          .arg(palette_.bg.name(), palette_.border.name(), palette_.fg.name())
-                          .arg(kRowHeight)
-                          .arg(palette_.fg38().name(QColor::HexArgb)));
   const PanelSpec* active = activePanel();
   for (const PanelSpec& panel : panels_) {
     QAction* action = menu->addAction(QString::fromStdString(panel.name));

@@ -143,15 +143,7 @@ QWidget* ClipartGalleryDialog::buildHeader() {
   connect(import, &QPushButton::clicked, this, &ClipartGalleryDialog::importImages);
   row->addWidget(import);
 
-  auto* close = new QToolButton;
-  close->setObjectName("clipart-close-button");
-  close->setToolTip("Close");
-  close->setIcon(theme::icon("close", QColor(0x5A, 0x5E, 0x6B), 20));
-  close->setIconSize(QSize(20, 20));
-  close->setAutoRaise(true);
-  close->setCursor(Qt::PointingHandCursor);
-  connect(close, &QToolButton::clicked, this, &QDialog::reject);
-  row->addWidget(close);
+  row->addWidget(dialogCloseButton("clipart-close-button", "Close", [this] { reject(); }));
   return header;
 }
 

@@ -5,17 +5,17 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "views/ScrollingTabStrip.h"
 
 namespace orbisane::views {
 
 const std::vector<ToolbarActionSpec>& toolbarActions() {
   static const std::vector<ToolbarActionSpec> actions = {
       {"Project", "description", false},
-      {"Save", "save", true},
+      {"Save", "save", true, true},
       {"Add", "add", false},
       {"Delete", "delete_outline", false},
       {"Arrange", "grid_view", true},
@@ -40,24 +40,31 @@ constexpr int kIconSize = 20;
 constexpr int kButtonHeight = 56;
 constexpr int kButtonMinWidth = 62;
 constexpr int kLabelPointSize = 11;
+constexpr double kDotSize = 8;
+constexpr double kDotRing = 1.5;
 
-// The amber dot over the Save icon while there are unsaved changes.
-class PendingDot : public QWidget {
+// The pending look's box over the whole Save button: it carries the key "toolbar-save-pending" and
+// draws the amber dot, ringed in the product colour, 2 pixels outside the icon's top right corner.
+class PendingBox : public QWidget {
  public:
-  explicit PendingDot(QWidget* parent) : QWidget(parent) {
+  PendingBox(const QRect& icon, QWidget* button) : QWidget(button), icon_(icon) {
     setObjectName("toolbar-save-pending");
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(11, 11);
+    setGeometry(button->rect());
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::accentColor(), 1.5));
+    painter.setPen(QPen(theme::accentColor(), kDotRing));
     painter.setBrush(QColor::fromRgba(ConfiguratorTopBar::kPendingAmber));
-    painter.drawEllipse(QRectF(1.5, 1.5, 8, 8));
+    const QPointF corner(icon_.right() + 1 + 2, icon_.top() - 2);
+    painter.drawEllipse(corner, kDotSize / 2, kDotSize / 2);
   }
+
+ private:
+  QRect icon_;
 };
 
 QFont labelFont(bool bold) {
@@ -88,14 +95,11 @@ class ToolbarButton : public QWidget {
     if (pending == pending_) return;
     pending_ = pending;
     if (pending_) {
-      dot_ = new PendingDot(this);
-      const QRect icon = iconRect();
-      // 2 pixels outside the icon's top right corner.
-      dot_->move(icon.right() + 2 - dot_->width() / 2, icon.top() - 2 - dot_->height() / 2);
-      dot_->show();
+      pendingBox_ = new PendingBox(iconRect(), this);
+      pendingBox_->show();
     } else {
-      delete dot_;
-      dot_ = nullptr;
+      delete pendingBox_;
+      pendingBox_ = nullptr;
     }
     update();
   }
@@ -110,7 +114,10 @@ class ToolbarButton : public QWidget {
       painter.drawRoundedRect(rect().adjusted(2, 2, -2, -2), 8, 8);
     }
     const QColor color = pending_ ? QColor::fromRgba(ConfiguratorTopBar::kPendingAmber) : QColor(Qt::white);
-    painter.drawPixmap(iconRect(), theme::iconPixmap(spec_.icon, kIconSize, color, devicePixelRatioF()));
+    // A pending Save shows the filled floppy disk instead of its outline.
+    const bool outlined = spec_.outlined && !pending_;
+    painter.drawPixmap(iconRect(),
+                       theme::iconPixmap(spec_.icon, kIconSize, color, devicePixelRatioF(), outlined));
     painter.setPen(color);
     painter.setFont(labelFont(pending_));
     const QRect label(0, iconRect().bottom() + 1 + 3, width(), height() - iconRect().bottom() - 4);
@@ -123,6 +130,9 @@ class ToolbarButton : public QWidget {
 
   void enterEvent(QEnterEvent*) override { update(); }
   void leaveEvent(QEvent*) override { update(); }
+  void resizeEvent(QResizeEvent*) override {
+    if (pendingBox_) pendingBox_->setGeometry(rect());
+  }
 
  private:
   QRect iconRect() const {
@@ -134,19 +144,24 @@ class ToolbarButton : public QWidget {
   ToolbarActionSpec spec_;
   std::function<void()> onTap_;
   bool pending_ = false;
-  PendingDot* dot_ = nullptr;
+  PendingBox* pendingBox_ = nullptr;
 };
 
 namespace {
 
-QWidget* separator() {
-  auto* box = new QWidget;
-  box->setFixedSize(9, 34);
-  auto* line = new QWidget(box);
-  line->setGeometry(4, 0, 1, 34);
-  line->setStyleSheet("background: rgba(255, 255, 255, 102);");
-  return box;
-}
+// A divider 1 pixel wide and 34 high in white at 40 %, with 4 pixels on each side.
+class Separator : public QWidget {
+ public:
+  Separator() { setFixedSize(9, 34); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(QRect(4, 0, 1, height()), QColor(255, 255, 255, 102));
+  }
+};
+
+QWidget* separator() { return new Separator; }
 
 QWidget* logo() {
   auto* label = new QLabel;
@@ -169,34 +184,20 @@ ConfiguratorTopBar::ConfiguratorTopBar(std::function<void(const QString&)> onAct
   layout_->setSpacing(0);
   layout_->addWidget(logo());
 
-  auto* row = new QWidget;
-  row->setObjectName("toolbar-actions");
-  auto* rowLayout = new QHBoxLayout(row);
-  rowLayout->setContentsMargins(0, 4, 0, 4);
-  rowLayout->setSpacing(0);
+  // The actions scroll sideways when they do not fit; an arrow at each end that hides actions shows
+  // that there are more, and the mouse wheel moves the row sideways.
+  auto* strip = new ScrollingTabStrip;
+  strip->setObjectName("toolbar-actions");
+  QList<QWidget*> items;
   for (const ToolbarActionSpec& spec : toolbarActions()) {
     auto* button = new ToolbarButton(
-        spec, [this, label = spec.label] { handleTap(label); }, row);
+        spec, [this, label = spec.label] { handleTap(label); }, nullptr);
     if (spec.label == "Save") saveButton_ = button;
-    rowLayout->addWidget(button, 0, Qt::AlignVCenter);
-    if (spec.separatorAfter) rowLayout->addWidget(separator(), 0, Qt::AlignVCenter);
+    items << button;
+    if (spec.separatorAfter) items << separator();
   }
-  rowLayout->addStretch(1);
-
-  auto* scroller = new QScrollArea;
-  scroller->setObjectName("toolbar-actions-scroller");
-  scroller->setWidget(row);
-  scroller->setWidgetResizable(true);
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroller->setStyleSheet(
-      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-      "QScrollBar:horizontal { height: 4px; background: transparent; }"
-      "QScrollBar::handle:horizontal { background: rgba(255,255,255,90); border-radius: 2px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }");
-  row->setMinimumWidth(row->sizeHint().width());
-  layout_->addWidget(scroller, 1);
+  strip->setTabs(items, -1, theme::accentColor(), Qt::white);
+  layout_->addWidget(strip, 1);
 }
 
 void ConfiguratorTopBar::setPending(bool pending) {

@@ -13,12 +13,13 @@ class QHBoxLayout;
 
 namespace orbisane::views {
 
-// One toolbar action: its label (also the key by which the shell dispatches it), its icon and
-// whether a divider follows it.
+// One toolbar action: its label (also the key by which the shell dispatches it), its icon, whether a
+// divider follows it and whether the icon is drawn as an outline of the set's filled glyph.
 struct ToolbarActionSpec {
   QString label;
   QString icon;
   bool separatorAfter = false;
+  bool outlined = false;
 };
 
 // The sixteen toolbar actions in display order.
@@ -27,7 +28,8 @@ ORBISANE_APP_EXPORT const std::vector<ToolbarActionSpec>& toolbarActions();
 class ToolbarButton;
 
 // The bar across the top of the editor window: the logo, the sixteen actions (scrolling sideways
-// when they do not fit) and, at the right end while a panel is active, the display toolbar.
+// when they do not fit, with an arrow at each end that hides some) and, at the right end while a panel is
+// active, the display toolbar.
 class ORBISANE_APP_EXPORT ConfiguratorTopBar : public QWidget {
   Q_OBJECT
  public:

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
@@ -39,6 +40,7 @@ void CreatePageDialog::buildLayout() {
   nameField_->setObjectName("create-page-name-field");
   nameField_->setPlaceholderText(isPopup_ ? "Popup" : "Page");
   nameField_->setFont(fieldFont);
+  nameField_->setMinimumHeight(theme::kInputHeight);
   layout->addWidget(nameField_);
 
   if (isPopup_) {
@@ -48,6 +50,7 @@ void CreatePageDialog::buildLayout() {
     popupSizeField_->setObjectName("create-page-popup-size-field");
     popupSizeField_->setInputMethodHints(Qt::ImhDigitsOnly);
     popupSizeField_->setFont(fieldFont);
+    popupSizeField_->setMinimumHeight(theme::kInputHeight);
     layout->addWidget(popupSizeField_);
   }
 
@@ -56,6 +59,7 @@ void CreatePageDialog::buildLayout() {
   fontTypeBox_ = new QComboBox;
   fontTypeBox_->setObjectName("create-page-font-type-field");
   fontTypeBox_->setFont(fieldFont);
+  fontTypeBox_->setMinimumHeight(theme::kInputHeight);
   fontTypeBox_->addItems(theme::panelFontTypes());
   fontTypeBox_->setCurrentText(QString::fromStdString(fontType_));
   connect(fontTypeBox_, &QComboBox::currentTextChanged, this,
@@ -68,6 +72,7 @@ void CreatePageDialog::buildLayout() {
   fontSizeField_->setObjectName("create-page-font-size-field");
   fontSizeField_->setInputMethodHints(Qt::ImhDigitsOnly);
   fontSizeField_->setFont(fieldFont);
+  fontSizeField_->setMinimumHeight(theme::kInputHeight);
   layout->addWidget(fontSizeField_);
 
   layout->addSpacing(14);

@@ -33,7 +33,9 @@ void MessageBar::place() {
 }
 
 bool MessageBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+  // Also before the host is first shown: a message given to a dialog about to open is placed once
+  // the dialog has its size.
+  if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) place();
   return QLabel::eventFilter(watched, event);
 }
 

@@ -15,6 +15,9 @@ class ORBISANE_APP_EXPORT MessageBar : public QLabel {
   explicit MessageBar(QWidget* host, int bottomMargin = 24);
 
   void showMessage(const QString& text, int milliseconds);
+  // Whether a message is on, and for how many milliseconds more.
+  bool showing() const { return !isHidden() && hideTimer_.isActive(); }
+  int remainingMs() const { return showing() ? hideTimer_.remainingTime() : 0; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "views/ProjectManagerDialogWidgets.h"
 #include "views/controls/DialogParts.h"
@@ -37,10 +38,7 @@ NameDialog::NameDialog(const QString& title, const QString& label, const QString
   field_->setObjectName("project-manager-name-field");
   field_->setPlaceholderText(hint);
   field_->setFont(content == Content::filePath ? sizedMonospaceFont(13) : sizedFont(this, 14));
-  field_->setMinimumHeight(38);
-  field_->setStyleSheet(
-      "QLineEdit { border: 1px solid #D5D8E2; border-radius: 8px; padding: 0 10px; background: white; }"
-      "QLineEdit:focus { border: 2px solid #5A3FF0; }");
+  field_->setMinimumHeight(theme::kInputHeight);
   connect(field_, &QLineEdit::returnPressed, this, &QDialog::accept);
   layout->addWidget(field_);
   layout->addSpacing(10);

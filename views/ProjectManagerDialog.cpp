@@ -19,6 +19,7 @@
 #include "models/ProjectListRules.h"
 #include "services/PlatformFiles.h"
 #include "services/ProjectFileService.h"
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "theme/Palette.h"
 #include "utils/JsonRead.h"
@@ -366,15 +367,8 @@ QWidget* ProjectManagerDialog::buildTitleRow() {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* title = styledLabel("Project Manager", sizedFont(this, 26, QFont::Bold), theme::kAccent);
   layout->addWidget(title, 1);
-  auto* close = new QToolButton;
-  close->setObjectName("project-manager-close-button");
-  close->setIcon(lineIcon(LineIcon::close, QColor(0x4A, 0x4E, 0x5A), 18));
-  close->setIconSize(QSize(18, 18));
-  close->setAutoRaise(true);
-  close->setToolTip("Close");
-  close->setCursor(Qt::PointingHandCursor);
-  connect(close, &QToolButton::clicked, this, &QDialog::reject);
-  layout->addWidget(close, 0, Qt::AlignTop);
+  layout->addWidget(dialogCloseButton("project-manager-close-button", "Close", [this] { reject(); }), 0,
+                    Qt::AlignTop);
   return row;
 }
 
@@ -404,7 +398,7 @@ QWidget* ProjectManagerDialog::buildMainColumn() {
   searchField_->addAction(lineIcon(LineIcon::search, QColor::fromRgba(kMutedText), 18),
                           QLineEdit::LeadingPosition);
   searchField_->setFont(sizedFont(this, 14));
-  searchField_->setMinimumHeight(40);
+  searchField_->setMinimumHeight(theme::kInputHeight);
   searchField_->setStyleSheet(
       "QLineEdit { border: 1px solid #D5D8E2; border-radius: 10px; padding: 0 8px; background: white; }"
       "QLineEdit:focus { border: 2px solid #5A3FF0; }");
@@ -478,8 +472,8 @@ void ProjectManagerDialog::refreshRail() {
   closeProjectAction_->setEnabled(activeProjectPath_.has_value());
 }
 
-void ProjectManagerDialog::showMessage(const QString& text) {
-  messageBar_->showMessage(text, kMessageMilliseconds);
+void ProjectManagerDialog::showMessage(const QString& text, int milliseconds) {
+  messageBar_->showMessage(text, milliseconds);
 }
 
 bool ProjectManagerDialog::stillShown() const { return isVisible(); }

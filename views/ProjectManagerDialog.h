@@ -56,8 +56,8 @@ class ORBISANE_APP_EXPORT ProjectManagerDialog : public QDialog {
   // The index in the whole list (not in the filtered one) of the selected entry.
   std::optional<std::size_t> selectedIndex() const { return selectedIndex_; }
 
-  // Shows the message at the bottom of the dialog for 2 s.
-  void showMessage(const QString& text);
+  // Shows the message at the bottom of the dialog, for 2 s unless told otherwise.
+  void showMessage(const QString& text, int milliseconds = kMessageMilliseconds);
 
  private:
   void buildLayout();

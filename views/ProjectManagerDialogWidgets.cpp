@@ -16,6 +16,7 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/QuestionDialog.h"
 
 namespace orbisane::views {
 
@@ -43,17 +44,6 @@ QString iconName(LineIcon icon) {
     case LineIcon::clipboard: return "assignment";
   }
   return "help_outline";
-}
-
-QPushButton* destructiveButton(const QString& text) {
-  auto* button = new QPushButton(text);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setAutoDefault(false);  // Enter never confirms a deletion
-  button->setStyleSheet(
-      "QPushButton { background: #D93636; color: white; border: none; border-radius: 6px;"
-      " padding: 7px 18px; font-weight: 600; }"
-      "QPushButton:hover { background: #E04E4E; }");
-  return button;
 }
 
 }  // namespace
@@ -157,39 +147,12 @@ QWidget* brandHeader(int logoSize) {
 
 bool confirmDestructive(QWidget* parent, const QString& title, const QString& text,
                         const QString& confirmLabel) {
-  QDialog dialog(parent);
-  dialog.setObjectName("confirm-dialog");
-  dialog.setWindowTitle(title);
-  dialog.setModal(true);
-  dialog.setFixedWidth(420);
-  styleAsWhiteDialog(&dialog);
+  constexpr int kConfirmed = 1;
+  QuestionDialog dialog("confirm-dialog", title, text, parent);
   theme::withProjectManagerFont(&dialog);
-
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->setContentsMargins(24, 20, 24, 18);
-  layout->setSpacing(12);
-  auto* heading = new QLabel(title);
-  heading->setFont(sizedFont(&dialog, 18, QFont::Bold));
-  layout->addWidget(heading);
-  auto* body = new QLabel(text);
-  body->setWordWrap(true);
-  body->setFont(sizedFont(&dialog, 14));
-  body->setStyleSheet("color: #4A4E5A;");
-  layout->addWidget(body);
-  layout->addSpacing(6);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  buttons->addWidget(cancel);
-  QPushButton* confirm = destructiveButton(confirmLabel);
-  QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
-  buttons->addWidget(confirm);
-  layout->addLayout(buttons);
-
-  closeOnOutsideClick(&dialog);
-  return dialog.exec() == QDialog::Accepted;
+  dialog.addAnswer(plainButton("Cancel"), QuestionDialog::kNoAnswer);
+  dialog.addAnswer(destructiveButton(confirmLabel), kConfirmed);
+  return dialog.ask() == kConfirmed;
 }
 
 }  // namespace orbisane::views

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "models/ProjectWizardForm.h"
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "theme/Palette.h"
 #include "views/MessageBar.h"
@@ -36,11 +37,6 @@ constexpr int kWideField = 300;
 constexpr int kFieldGap = 16;
 constexpr QRgb kMutedText = 0xFF6B7080;
 constexpr QRgb kLineGrey = 0xFFC9CCD6;
-
-constexpr const char* kLineEditStyle =
-    "QLineEdit { border: 1px solid #D5D8E2; border-radius: 8px; padding: 0 10px; background: white; }"
-    "QLineEdit:focus { border: 2px solid #5A3FF0; }"
-    "QLineEdit:disabled { background: #F4F5F8; color: #9A9DA8; }";
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
@@ -115,33 +111,9 @@ QWidget* wizardSwitch(bool on, std::function<void(bool)> onChanged) {
 QLineEdit* styledLineEdit(const QString& hint) {
   auto* input = new QLineEdit;
   input->setPlaceholderText(hint);
-  input->setMinimumHeight(40);
-  input->setStyleSheet(kLineEditStyle);
+  input->setMinimumHeight(theme::kInputHeight);
   return input;
 }
-
-// The drop-down of the client connection: a plain field with a chevron, like the text inputs.
-class WizardDropdown : public QComboBox {
- public:
-  WizardDropdown() {
-    setMinimumHeight(40);
-    setStyleSheet(
-        "QComboBox { border: 1px solid #D5D8E2; border-radius: 8px; padding: 0 10px; background: white; }"
-        "QComboBox:focus { border: 2px solid #5A3FF0; }"
-        "QComboBox::drop-down { border: none; width: 28px; }"
-        "QComboBox::down-arrow { image: none; }");
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QComboBox::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(kMutedText), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QPointF tip(width() - 18, height() / 2.0 + 2.5);
-    painter.drawPolyline(QPolygonF({tip + QPointF(-5, -5), tip, tip + QPointF(5, -5)}));
-  }
-};
 
 }  // namespace
 
@@ -384,15 +356,7 @@ QWidget* ProjectWizardDialog::buildHeader() {
   stepCounter_->setFont(sizedMonospaceFont(12));
   stepCounter_->setStyleSheet("color: #6B7080;");
   row->addWidget(stepCounter_);
-  auto* close = new QToolButton;
-  close->setObjectName("project-wizard-close-button");
-  close->setIcon(lineIcon(LineIcon::close, QColor(0x4A, 0x4E, 0x5A), 18));
-  close->setIconSize(QSize(18, 18));
-  close->setAutoRaise(true);
-  close->setToolTip("Close");
-  close->setCursor(Qt::PointingHandCursor);
-  connect(close, &QToolButton::clicked, this, &QDialog::reject);
-  row->addWidget(close);
+  row->addWidget(dialogCloseButton("project-wizard-close-button", "Close", [this] { reject(); }));
   return header;
 }
 
@@ -600,7 +564,8 @@ QWidget* ProjectWizardDialog::connectivitySection() {
   publicIp->setToolTip(publicIp->placeholderText());  // the hint is longer than the field
   publicIp->setEnabled(false);
 
-  auto* connection = new WizardDropdown;
+  auto* connection = new QComboBox;
+  connection->setMinimumHeight(theme::kInputHeight);
   connection->setFont(sizedFont(this, 14));
   for (const std::string_view choice : kClientConnections) connection->addItem(qText(std::string(choice)));
   connection->setCurrentText(qText(form_->clientConnection));

@@ -76,7 +76,7 @@ void ScrollingTabStrip::setTabs(const QList<QWidget*>& tabs, int selectedIndex, 
   auto* rowLayout = static_cast<QHBoxLayout*>(row_->layout());
   while (rowLayout->count() > 0) delete rowLayout->takeAt(0);
   for (QWidget* tab : tabs) {
-    rowLayout->addWidget(tab);
+    rowLayout->addWidget(tab, 0, Qt::AlignVCenter);
     tab->show();
   }
   rowLayout->activate();

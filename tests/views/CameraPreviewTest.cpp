@@ -10,6 +10,9 @@
 #include "models/EngineBlockHolders.h"
 #include "support/FakeGateway.h"
 #include "views/MessageBar.h"
+#include "views/RecordedPreview.h"
+#include "views/SingleObjectStage.h"
+#include "views/canvas/CanvasRules.h"
 #include "views/canvas/CanvasStage.h"
 #include "views/canvas/ObjectPreview.h"
 #include "views/previews/CameraObjectBox.h"
@@ -351,4 +354,63 @@ TEST(CameraObjectBox, OnTheCanvasThePlayButtonTakesItsTapAndTheRestOfTheTileSele
   stage.setInputs(inputs);
   EXPECT_EQ(stage.findChild<CameraPlayButton*>("camera-play-button"), nullptr);
   EXPECT_EQ(stage.findChild<CameraObjectBox*>("camera-object-box"), nullptr);
+}
+
+namespace {
+
+// A frame whose left half is red and right half blue.
+QByteArray halvesJpeg() {
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  QPainter(&image).fillRect(0, 0, 32, 48, Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 95);
+  return bytes;
+}
+
+bool isBluish(const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+
+}  // namespace
+
+TEST(CameraObjectBox, OnATurnedFrameOneTileShowsItsPicturesTurned) {
+  FakeGateway gateway;
+  gateway.on("POST", kSessionPath, sessionFor(gateway));
+  gateway.on("GET", "/stream/1", streamOf(std::vector<QByteArray>(40, halvesJpeg()), 50));
+  orbisane::testing::SingleObjectStage on(
+      orbisane::testing::placedObject("camera", 320, 200, {{"mirror", "Horizontal"}}), gateway.address());
+  const QRectF frame = on.frame();
+  auto* box = on.stage.findChild<CameraObjectBox*>("camera-object-box");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+
+  // The play button sits where the mirror puts it: at the left end of the header.
+  auto* button = on.stage.findChild<CameraPlayButton*>("camera-play-button");
+  const QRectF upright = cameraPlayButtonRect(frame, 1);
+  const QPointF mirrored(2 * frame.center().x() - upright.center().x(), upright.center().y());
+  EXPECT_LE((QRectF(button->geometry()).center() - mirrored).manhattanLength(), 1.5);
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box->status() == CameraPreviewStatus::playing; }, 5000));
+  QCoreApplication::processEvents();
+
+  // Mirrored: the picture's red half shows on the right, its blue half on the left.
+  const QRectF body = cameraBodyRect(frame, 1);
+  const QImage shot = on.image();
+  EXPECT_TRUE(
+      isBluish(shot.pixelColor(QPointF(body.left() + body.width() / 4, body.center().y()).toPoint())));
+  EXPECT_TRUE(
+      isReddish(shot.pixelColor(QPointF(body.right() - body.width() / 4, body.center().y()).toPoint())));
+
+  // A quarter turn: the tile stands upright in the middle of the frame, and beside it, where the
+  // unturned tile would be, only the stage shows.
+  on.show(orbisane::testing::placedObject("camera", 320, 200, {{"rotation", 90}}));
+  QCoreApplication::processEvents();
+  const QImage turned = on.image();
+  const QColor stage = turned.pixelColor(QPointF(frame.left() + 20, frame.center().y()).toPoint());
+  EXPECT_TRUE(orbisane::testing::near(stage, QColor::fromRgba(views::canvas::kDarkStageColor), 3))
+      << stage.name().toStdString();
+  EXPECT_EQ(box->status(), CameraPreviewStatus::playing);  // the same tile goes on playing
+  const QColor inside = turned.pixelColor(QPointF(frame.center().x(), frame.top() - 40).toPoint());
+  EXPECT_TRUE(isReddish(inside) || isBluish(inside)) << inside.name().toStdString();
 }

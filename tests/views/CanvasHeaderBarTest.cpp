@@ -3,6 +3,7 @@
 
 #include "views/CanvasHeaderBar.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/PreviewImageSupport.h"
 
 using namespace orbisane;
 using orbisane::testing::CanvasWindowTest;
@@ -185,4 +186,57 @@ TEST_F(CanvasWindowTest, RemovingAPageTabAsksThenRemovesThePageAndItsObjects) {
   EXPECT_EQ(state().activePageId, "page-2");
   QTRY_COMPARE(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
   EXPECT_TRUE(stage()->frameRect("text-1"));
+}
+
+TEST(CanvasHeaderBar, PanelMenuIndentsOnlyPanelsWithAPicture) {
+  CanvasHeaderBar bar;
+  CanvasHeaderBarInputs inputs;
+  PanelSpec hall = panelOf("a", "Hall");
+  hall.pictureLabel = "red";
+  hall.pictureAssetPath = orbisane::testing::solidPngDataUrl(QSize(20, 20), Qt::red);
+  inputs.panels = {hall, panelOf("b", "Kitchen")};
+  inputs.activePanelId = "a";
+  bar.setInputs(inputs);
+  bar.resize(1000, CanvasHeaderBar::kHeight);
+  bar.show();
+  QCoreApplication::processEvents();
+
+  struct Row {
+    int picture = -1;  // leftmost red pixel
+    int text = -1;     // leftmost white pixel
+    int height = 0;
+  };
+  std::map<QString, Row> rows;
+  QTimer::singleShot(30, [&rows] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    menu->setActiveAction(menu->actions().back());  // the pointer rests on the second row
+    const QImage image = menu->grab().toImage();
+    const double ratio = double(image.width()) / menu->width();
+    for (QAction* action : menu->actions()) {
+      const QRect box = menu->actionGeometry(action);
+      Row& row = rows[action->text()];
+      row.height = box.height();
+      for (int x = box.left(); x < box.right() && (row.text < 0 || row.picture < 0); ++x) {
+        for (int y = box.top() + 4; y < box.bottom() - 4; ++y) {
+          const QColor c = image.pixelColor(int(x * ratio), int(y * ratio));
+          if (row.picture < 0 && c.red() > 200 && c.green() < 60 && c.blue() < 60) row.picture = x;
+          if (row.text < 0 && c.red() > 200 && c.green() > 200 && c.blue() > 200) row.text = x;
+        }
+      }
+    }
+    menu->close();
+  });
+  QTest::mouseClick(bar.findChild<QWidget*>("canvas-header-panel-dropdown"), Qt::LeftButton);
+  ASSERT_EQ(rows.size(), 2u);
+  const Row& withPicture = rows["Hall"];
+  const Row& without = rows["Kitchen"];
+  EXPECT_EQ(withPicture.height, 48);
+  EXPECT_EQ(without.height, 48);
+  // Picture at the left padding, its name 20 + 8 further on; a name without a picture at the padding.
+  EXPECT_NEAR(withPicture.picture, 12, 2);
+  EXPECT_GE(withPicture.text, 12 + 20 + 8 - 1);
+  EXPECT_EQ(without.picture, -1);
+  EXPECT_GE(without.text, 12 - 1);
+  EXPECT_LE(without.text, 12 + 4);  // only the glyph's own side bearing
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include "views/ConfiguratorTopBar.h"
+#include "views/ScrollingTabStrip.h"
 
 using orbisane::views::ConfiguratorTopBar;
+using orbisane::views::ScrollingTabStrip;
 using orbisane::views::toolbarActions;
 
 TEST(ConfiguratorTopBar, SixteenActionsInOrderEachDispatchingItsLabel) {
@@ -57,4 +60,103 @@ TEST(ConfiguratorTopBar, DisplayToolbarSitsAtTheRightEndAndCanGo) {
   EXPECT_GT(toolbar->x(), bar.width() - 260);
   bar.setDisplayToolbar(nullptr);
   EXPECT_EQ(bar.findChild<QWidget*>("canvas-display-toolbar"), nullptr);
+}
+
+namespace {
+
+// Rolls the mouse wheel over the widget. A button takes no wheel, so the event reaches the row's
+// scrolling area, as a wheel event from the window system would.
+void wheel(QWidget* over, QPoint angleDelta) {
+  QWidget* area = over->parentWidget()->parentWidget();  // the row, then the area's viewport
+  const QPointF at = over->mapTo(area, QPointF(over->width() / 2.0, over->height() / 2.0));
+  QWheelEvent event(at, area->mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(area, &event);
+}
+
+// A bar as narrow as the window's default width leaves with a panel's display toolbar beside it.
+struct CrowdedBar {
+  ConfiguratorTopBar bar{{}};
+  ScrollingTabStrip* strip = nullptr;
+  CrowdedBar() {
+    auto* toolbar = new QWidget;
+    toolbar->setFixedSize(520, 40);
+    bar.setDisplayToolbar(toolbar);
+    bar.resize(1280, ConfiguratorTopBar::kHeight);
+    bar.show();
+    strip = bar.findChild<ScrollingTabStrip*>("toolbar-actions");
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+  }
+  bool arrowShown(const char* name) { return bar.findChild<QWidget*>(name)->isVisible(); }
+  QWidget* button(const QString& label) { return bar.findChild<QWidget*>("toolbar-action-" + label); }
+};
+
+}  // namespace
+
+TEST(ConfiguratorTopBar, ActionsThatDoNotFitScrollSidewaysByWheelAndShowThatThereAreMore) {
+  CrowdedBar crowded;
+  ASSERT_NE(crowded.strip, nullptr);
+  ASSERT_GT(crowded.strip->maximumScrollExtent(), 0);
+  EXPECT_TRUE(crowded.arrowShown("tab-strip-scroll-right"));
+  EXPECT_FALSE(crowded.arrowShown("tab-strip-scroll-left"));
+  QWidget* settings = crowded.button("Settings");
+  const int rowTop = settings->mapTo(&crowded.bar, QPoint(0, 0)).y();
+  EXPECT_EQ(rowTop, (ConfiguratorTopBar::kHeight - 56) / 2);  // centred in the bar
+
+  // Rolling the wheel down, over a button, moves the row to the left, and never up or down.
+  for (const QPoint& delta : {QPoint(0, -120), QPoint(0, -120), QPoint(0, 120), QPoint(0, -240)}) {
+    const int before = crowded.strip->offset();
+    wheel(crowded.button("Copy"), delta);
+    EXPECT_EQ(crowded.strip->offset(),
+              std::clamp(before - delta.y(), 0, crowded.strip->maximumScrollExtent()));
+    EXPECT_EQ(settings->mapTo(&crowded.bar, QPoint(0, 0)).y(), rowTop);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(crowded.arrowShown("tab-strip-scroll-left"));
+  // At the end the last action is in view, left of the display toolbar.
+  wheel(crowded.button("Copy"), QPoint(0, -2000));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(crowded.arrowShown("tab-strip-scroll-right"));
+  const QRect settingsBox(settings->mapTo(&crowded.bar, QPoint(0, 0)), settings->size());
+  EXPECT_LE(settingsBox.right(), crowded.bar.displayToolbar()->x());
+  EXPECT_EQ(settingsBox.top(), rowTop);
+}
+
+TEST(ConfiguratorTopBar, PendingSaveFillsItsGlyphAndKeysTheWholeButton) {
+  ConfiguratorTopBar bar({});
+  bar.resize(1600, ConfiguratorTopBar::kHeight);
+  bar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  QWidget* save = bar.findChild<QWidget*>("toolbar-action-Save");
+  // Where the icon's 20-pixel square draws anything, whatever the colour.
+  const auto iconShape = [&] {
+    const QImage image = save->grab().toImage().scaled(save->size());
+    std::vector<bool> drawn;
+    for (int y = 4; y < 30; ++y) {
+      for (int x = save->width() / 2 - 12; x < save->width() / 2 + 12; ++x) {
+        drawn.push_back(image.pixelColor(x, y).alpha() > 128);
+      }
+    }
+    return drawn;
+  };
+  const std::vector<bool> outline = iconShape();
+  bar.setPending(true);
+  QWidget* pending = bar.findChild<QWidget*>("toolbar-save-pending");
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(pending->geometry(), save->rect());
+  const std::vector<bool> filled = iconShape();
+  int differing = 0;
+  int inOutline = 0;
+  int inFilled = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    differing += outline[i] != filled[i] ? 1 : 0;
+    inOutline += outline[i] ? 1 : 0;
+    inFilled += filled[i] ? 1 : 0;
+  }
+  // Another glyph: the filled disk covers what its outline leaves open.
+  EXPECT_GT(inOutline, 40);
+  EXPECT_GT(differing, inFilled / 5) << "outline " << inOutline << ", filled " << inFilled;
+  EXPECT_GT(inFilled, inOutline);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
+
 #include "views/RecordedPreview.h"
+#include "views/SingleObjectStage.h"
 #include "views/previews/DashboardPanelContents.h"
 #include "views/previews/DashboardPanelPreview.h"
 #include "views/previews/PreviewPaint.h"
@@ -438,4 +441,57 @@ TEST(DashboardPanelPreview, ControlBarIsAsWideAsItsContentAndWraps) {
   EXPECT_DOUBLE_EQ(bar.heightAt(natural, device), 32 + 20);  // one line of 32-high buttons
   EXPECT_LE(bar.widthIn(300, device), 300);
   EXPECT_GT(bar.heightAt(300, device), 2 * 32 + 10 + 20);  // wrapped onto several lines
+}
+
+namespace {
+
+// Sends a wheel step to the stage at the point; true when the stage took it.
+bool wheelAt(views::canvas::CanvasStage& stage, QPointF at, int angleY) {
+  QWheelEvent event(at, stage.mapToGlobal(at), QPoint(), QPoint(0, angleY), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  event.setAccepted(false);
+  QCoreApplication::sendEvent(&stage, &event);
+  return event.isAccepted();
+}
+
+QImage frameImage(SingleObjectStage& on) { return on.image().copy(on.frame().toAlignedRect()); }
+
+}  // namespace
+
+TEST(DashboardPanelPreview, ContentTallerThanTheBoxScrollsWithTheWheel) {
+  SingleObjectStage on(placedObject("generator-panel", 420, 200));
+  const auto& preview = views::canvas::previewFor("generator-panel");
+  const EngineBlockHolders engines;
+  const QString address;
+  const views::canvas::PreviewContext context{*on.inputs.page.objects.front(), 1, false, engines, address};
+  const double extent = preview.scrollExtent(on.frame(), context);
+  ASSERT_GT(extent, 200);  // the generator mock is far taller than 200
+
+  const QPointF inside = on.frame().center();
+  const QImage top = frameImage(on);
+  EXPECT_TRUE(wheelAt(on.stage, inside, -120));
+  const QImage scrolled = frameImage(on);
+  EXPECT_NE(scrolled, top);
+  // Scrolled by 120: what was 120 pixels down is now at the top (the padding scrolls along).
+  EXPECT_EQ(scrolled.copy(0, 0, scrolled.width(), 60), top.copy(0, 120, top.width(), 60));
+
+  // Back up, and it is the top again; past the end it stays at the end.
+  EXPECT_TRUE(wheelAt(on.stage, inside, 120));
+  EXPECT_EQ(frameImage(on), top);
+  EXPECT_TRUE(wheelAt(on.stage, inside, -100000));
+  const QImage end = frameImage(on);
+  EXPECT_TRUE(wheelAt(on.stage, inside, -120));
+  EXPECT_EQ(frameImage(on), end);
+  EXPECT_NE(end, scrolled);
+
+  // It still takes no taps of its own: a tap selects the frame.
+  QTest::mouseClick(&on.stage, Qt::LeftButton, {}, inside.toPoint());
+  EXPECT_EQ(on.selected, (std::vector<std::optional<std::string>>{std::string("generator-panel-1")}));
+  // The wheel over the empty stage goes on to the canvas's scrolling area.
+  EXPECT_FALSE(wheelAt(on.stage, QPointF(on.frame().right() + 40, on.frame().center().y()), -120));
+}
+
+TEST(DashboardPanelPreview, ContentThatFitsLetsTheWheelThrough) {
+  SingleObjectStage on(placedObject("ac-panel", 600, 600));
+  EXPECT_FALSE(wheelAt(on.stage, on.frame().center(), -120));
 }

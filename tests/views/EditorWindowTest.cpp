@@ -8,10 +8,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QPushButton>
+#include <QToolButton>
+
+#include <fstream>
+
 #include "app/EditorShellPage.h"
 #include "app/QuintrellApp.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
+#include "views/MessageBar.h"
+#include "views/controls/QuestionDialog.h"
+#include "views/previews/WebBrowserObjectBox.h"
 
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
@@ -25,13 +33,22 @@ Json projectMap(const std::string& name) {
               {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}}})}};
 }
 
-// Closes whatever modal dialog opens next and remembers its name.
+// Closes whatever modal dialog opens next and remembers its name, the message it shows (when it has a
+// message bar showing one) and, when asked, more of it.
 struct ModalWatcher {
   QString seen;
+  QString message;
+  std::function<void(QWidget&)> inspect;
   void closeNextModal() {
     QTimer::singleShot(50, [this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         seen = modal->objectName();
+        for (const auto* bar : modal->findChildren<views::MessageBar*>()) {
+          // Shown, and inside the dialog where it can be read.
+          const QRect box(bar->mapTo(modal, QPoint(0, 0)), bar->size());
+          if (bar->isVisible() && modal->rect().contains(box)) message = bar->text();
+        }
+        if (inspect) inspect(*modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
       } else {
         closeNextModal();
@@ -57,22 +74,37 @@ TEST(EditorWindow, StartingWithAFileOpensIt) {
   app::QuintrellApp window(file);
   EXPECT_EQ(window.windowTitle(), "Orbisane Configurator");
   window.show();
-  QTest::qWait(100);
-  ASSERT_TRUE(window.editor()->state().project);
+  QTRY_VERIFY(window.editor()->state().project.has_value());
   EXPECT_EQ(window.editor()->state().project->name, "Villa");
   EXPECT_EQ(window.editor()->state().activePageId, "page-1");
 }
 
-TEST(EditorWindow, StartingWithoutAFileOffersTheProjectManager) {
+TEST(EditorWindow, StartingWithoutAFileOffersTheProjectManagerOverTheDrawnEditor) {
   orbisane::testing::TempHome home;
+  // Counts the frames of the window (its top bar is in every one) and notes how many there were when
+  // the project manager came up.
+  struct FrameWatch : QObject {
+    int frames = 0;
+    int framesBeforeManager = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && watched->objectName() == "configurator-top-bar") ++frames;
+      if (event->type() == QEvent::Show && watched->objectName() == "project-manager-dialog" &&
+          framesBeforeManager < 0) {
+        framesBeforeManager = frames;
+      }
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
   ModalWatcher watcher;
   watcher.closeNextModal();
   EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
-  QTest::qWait(300);
-  EXPECT_EQ(watcher.seen, "project-manager-dialog");
+  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+  qApp->removeEventFilter(&watch);
   EXPECT_FALSE(page.state().project);
+  EXPECT_GE(watch.framesBeforeManager, 1);  // the empty editor was on screen first
 }
 
 TEST(EditorWindow, WithAutosaveOffAnEditShowsThePendingSaveUntilSaved) {
@@ -80,8 +112,7 @@ TEST(EditorWindow, WithAutosaveOffAnEditShowsThePendingSaveUntilSaved) {
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
   EditorShellPage page(file, std::make_unique<app::EditorShellPageState>(false));
   page.show();
-  QTest::qWait(100);
-  ASSERT_TRUE(page.state().project);
+  QTRY_VERIFY(page.state().project.has_value());
   const auto before = fs::last_write_time(file);
   EXPECT_EQ(page.findChild<QWidget*>("toolbar-save-pending"), nullptr);
 
@@ -103,7 +134,7 @@ TEST(EditorWindow, SplitterDragsTheInspectorWidth) {
   EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
-  QTest::qWait(200);
+  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
   QWidget* box = page.findChild<QWidget*>("right-panel-box");
   QWidget* splitter = page.findChild<QWidget*>("vertical-splitter");
   EXPECT_EQ(box->width(), 550);
@@ -122,12 +153,13 @@ TEST(EditorWindow, ScreensReplaceTheEditingArea) {
   page.show();
   ModalWatcher watcher;
   watcher.closeNextModal();
-  QTest::qWait(300);
+  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
 
+  watcher.seen.clear();
   watcher.closeNextModal();
   page.handleToolbarAction("Panel Studio");  // no project yet
-  QTest::qWait(200);
-  EXPECT_EQ(visibleMessage(page), "Create or open a project first.");
+  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+  EXPECT_EQ(watcher.message, "Create or open a project first.");  // on the manager, readable
   EXPECT_EQ(watcher.seen, "project-manager-dialog");
   EXPECT_EQ(currentScreen(page)->objectName(), "editing-area");
 
@@ -148,19 +180,88 @@ TEST(EditorWindow, ClosingWithUnsavedChangesAndAutosaveOffAsksFirst) {
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
   app::QuintrellApp window(file);
   window.show();
-  QTest::qWait(100);
+  QTRY_VERIFY(window.editor()->state().project.has_value());
   app::EditorShellPageState& state = window.editor()->state();
-  ASSERT_TRUE(state.project);
   state.autosaveOn = false;
   state.updateDefaultHvacSystemType("heating-only");
   ASSERT_TRUE(state.isDirty);
 
+  // The question looks like the tool's other dialogs: a title with the close glyph, the question and
+  // the three answers.
   ModalWatcher watcher;
+  QStringList buttons;
+  bool hasCloseGlyph = false;
+  watcher.inspect = [&](QWidget& modal) {
+    EXPECT_NE(qobject_cast<views::QuestionDialog*>(&modal), nullptr);
+    for (const auto* button : modal.findChildren<QPushButton*>()) buttons << button->text();
+    const auto* close = modal.findChild<QToolButton*>("dialog-close-button");
+    hasCloseGlyph = close != nullptr && close->text().isEmpty() && close->iconSize().width() >= 20;
+    EXPECT_EQ(modal.findChild<QLabel*>("question-text")->text(), "Save the changes to Villa before closing?");
+  };
   watcher.closeNextModal();  // answers "Cancel": the window stays
   EXPECT_FALSE(window.close());
   EXPECT_EQ(watcher.seen, "unsaved-changes-question");
+  EXPECT_EQ(buttons, (QStringList{"Cancel", "Discard", "Save"}));
+  EXPECT_TRUE(hasCloseGlyph);
   EXPECT_TRUE(window.isVisible());
 
   state.autosaveOn = true;  // with autosave on nothing is asked
   EXPECT_TRUE(window.close());
+}
+
+TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
+  orbisane::testing::TempHome home;
+  const fs::path broken = home.path() / "broken.orbix";
+  std::ofstream(broken) << "not a project";
+  const struct {
+    std::optional<fs::path> startupFile;
+    const char* action;
+    QString message;
+  } cases[] = {
+      {std::nullopt, "Panel Studio", "Create or open a project first."},
+      {std::nullopt, "Clip Art", "Create or open a project first."},
+      {broken, nullptr, "Could not open broken.orbix: it is not a Orbisane project file."},
+  };
+  for (const auto& c : cases) {
+    ModalWatcher watcher;
+    watcher.closeNextModal();
+    EditorShellPage page(c.startupFile, std::make_unique<app::EditorShellPageState>(true));
+    page.resize(1280, 656);
+    page.show();
+    QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));  // at start-up
+    if (c.action != nullptr) {
+      watcher.seen.clear();
+      watcher.message.clear();
+      watcher.closeNextModal();
+      page.handleToolbarAction(c.action);
+      QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+    }
+    EXPECT_EQ(watcher.message, c.message) << (c.action ? c.action : "start-up");
+    EXPECT_TRUE(visibleMessage(page).isEmpty());  // not left hidden under the manager either
+  }
+}
+
+TEST(EditorWindow, TheWindowIsReadyForWebViewsFromTheStart) {
+  orbisane::testing::TempHome home;
+  Json project = projectMap("Villa");
+  project["objects"] = Json::array({Json{{"id", "web-1"},
+                                         {"pageId", "page-1"},
+                                         {"type", "web-browser"},
+                                         {"x", 100.0},
+                                         {"y", 100.0},
+                                         {"objectWidth", 480.0},
+                                         {"objectHeight", 320.0},
+                                         {"browserUrl", "about:blank"}}});
+  const fs::path file = ProjectFileService::save(project, "Villa");
+  app::QuintrellApp window(file);
+  // Before the window exists: it will be made for the web view's way of drawing.
+  EXPECT_NE(window.findChild<QWidget*>("web-view-preparation"), nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const WId before = window.winId();
+  QTRY_VERIFY(window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box") != nullptr);
+  auto* box = window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box");
+  // Once the web view has started (or given up), it is in the window.
+  QTRY_VERIFY_WITH_TIMEOUT(box->isReady() || box->errorText().has_value(), 60000);
+  EXPECT_EQ(window.winId(), before);  // the same native window
 }

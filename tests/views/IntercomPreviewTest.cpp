@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTransform>
+
 #include "views/RecordedPreview.h"
+#include "views/SingleObjectStage.h"
+#include "views/canvas/CanvasFrameHandle.h"
 #include "views/previews/IntercomPreview.h"
 
 using namespace orbisane;
@@ -75,4 +79,29 @@ TEST(IntercomPreview, IconsScaleWithTheStage) {
     EXPECT_NEAR(text.pixels, 11, 0.5);
     EXPECT_EQ(text.color, QColor(Qt::white));
   }
+}
+
+TEST(IntercomPreview, TheStatusDotIsKeyedOnTheStageWhereverTheFrameTurnsIt) {
+  for (const int rotation : {0, 90, 180}) {
+    SingleObjectStage on(placedObject("intercom", 210, 96, {{"rotation", rotation}}));
+    const QList<views::canvas::CanvasFrameHandle*> dots =
+        on.stage.findChildren<views::canvas::CanvasFrameHandle*>("intercom-registration-status");
+    ASSERT_EQ(dots.size(), 1) << rotation;
+    const QRectF frame = on.frame();
+    QTransform turn;
+    turn.translate(frame.center().x(), frame.center().y());
+    turn.rotate(rotation);
+    turn.translate(-frame.center().x(), -frame.center().y());
+    const QRectF dot = turn.mapRect(intercomStatusDotRect(frame, 1));
+    EXPECT_EQ(dots.front()->frameRect(), dot.toAlignedRect()) << rotation;
+    // The dot is drawn there: its grey (no device configured) at the keyed box's centre.
+    EXPECT_TRUE(
+        near(on.image().pixelColor(dots.front()->frameRect().center()), QColor::fromRgba(0xFF9C9C9C), 12))
+        << rotation;
+  }
+  // Off the page, the key goes with the object.
+  SingleObjectStage on(placedObject("intercom", 210, 96));
+  on.inputs.page.objects.clear();
+  on.stage.setInputs(on.inputs);
+  EXPECT_EQ(on.stage.findChild<QObject*>("intercom-registration-status"), nullptr);
 }

@@ -356,8 +356,15 @@ TEST_F(CanvasWindowTest, PreviewsAreChosenByTypeDrawnTransformedAndMayHaveLiveWi
   stage()->repaint();
   EXPECT_EQ(preview->boxes.back(), frame.adjusted(2, 2, -2, -2));
 
+  // A live widget does not turn: on the turned frame only the painted preview shows, and the widget
+  // waits hidden; on the upright frame it lies over the box.
   QWidget* live = stage()->findChild<QWidget*>("live-probe-1");
   ASSERT_NE(live, nullptr);
+  EXPECT_FALSE(live->isVisible());
+  replaceProbe(state(), "probe-1", Json::object());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(stage()->findChild<QWidget*>("live-probe-1"), live);
+  EXPECT_TRUE(live->isVisible());
   EXPECT_EQ(live->geometry(), frame.adjusted(2, 2, -2, -2).toAlignedRect());
   EXPECT_TRUE(live->testAttribute(Qt::WA_TransparentForMouseEvents));
   // The live widget stays with its frame through a drag and lets the drag through.

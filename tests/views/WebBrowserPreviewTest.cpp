@@ -8,6 +8,7 @@
 #include "models/EngineBlockHolders.h"
 #include "support/FakeGateway.h"
 #include "theme/Fonts.h"
+#include "views/SingleObjectStage.h"
 #include "views/canvas/ObjectPreview.h"
 #include "views/previews/WebBrowserFallback.h"
 #include "views/previews/WebBrowserObjectBox.h"
@@ -172,4 +173,27 @@ TEST(WebBrowserObjectBox, LoadsALocalPageAndOnlyAChangedUrl) {
   EXPECT_FALSE(host.box->showsWebView());
   EXPECT_EQ(host.box->fallbackText(), "No URL configured");
   EXPECT_EQ(host.box->loadRequests(), 2);
+}
+
+TEST(WebBrowserPreview, OnATurnedOrMirroredFrameOnlyThePaintedFormShows) {
+  const struct {
+    Json properties;
+    bool live;
+  } cases[] = {
+      {Json::object(), true},
+      {{{"rotation", 30}}, false},
+      {{{"mirror", "Vertical"}}, false},
+      {{{"rotation", 360}}, true},  // a whole turn is upright again
+  };
+  orbisane::testing::SingleObjectStage on(
+      orbisane::testing::placedObject("web-browser", 480, 320, {{"browserUrl", "about:blank"}}));
+  for (const auto& c : cases) {
+    Json properties = c.properties;
+    properties["browserUrl"] = "about:blank";
+    on.show(orbisane::testing::placedObject("web-browser", 480, 320, properties));
+    auto* box = on.stage.findChild<WebBrowserObjectBox*>("web-browser-object-box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->isVisible(), c.live) << c.properties.dump();
+    if (c.live) EXPECT_EQ(QRectF(box->geometry()), on.frame()) << c.properties.dump();
+  }
 }

@@ -23,17 +23,17 @@ constexpr double kDefaultButtonFontSize = 14;
 
 QColor qColorOf(const Color& color) { return QColor::fromRgba(color.argb()); }
 
-// A device of the usual 96 dots per inch for measuring text that is not drawn yet.
-const QPaintDevice& measuringDevice() {
-  static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-  return device;
-}
-
 void removeAll(std::string& text, std::string_view part) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
 }
 
 }  // namespace
+
+// A device of the usual 96 dots per inch for measuring text that is not drawn yet.
+const QPaintDevice& measuringDevice() {
+  static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+  return device;
+}
 
 double stageScale(double availableWidth, int designWidth) {
   const double room = std::max(0.0, availableWidth - 2 * kStageMargin);

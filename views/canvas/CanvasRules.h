@@ -56,7 +56,10 @@ ORBISANE_APP_EXPORT ResolvedFont resolveFontFamily(const std::optional<std::stri
 // The object's own font: its "fontFamily" property ("Arial Regular" when it has none).
 ORBISANE_APP_EXPORT ResolvedFont resolveFontFamily(const SmartObject& object);
 // The font at a size in pixels of the device it is drawn on; fractional sizes are kept.
-ORBISANE_APP_EXPORT QFont fontInPixels(const ResolvedFont& resolved, double pixels, const QPaintDevice& device);
+ORBISANE_APP_EXPORT QFont fontInPixels(const ResolvedFont& resolved, double pixels,
+                                       const QPaintDevice& device);
+// A device of the usual 96 dots per inch for measuring text that is not drawn yet.
+ORBISANE_APP_EXPORT const QPaintDevice& measuringDevice();
 
 // The transform of a frame's content: its "rotation" in radians and its "mirror" as scale factors.
 ORBISANE_APP_EXPORT double rotationRadians(const SmartObject& object);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -122,13 +123,15 @@ std::optional<QRectF> CanvasStage::frameRect(const std::string& objectId) const 
 }
 
 PreviewContext CanvasStage::contextFor(const SmartObject& object, qint64 timeMs) const {
+  const auto scrolled = scrollOffsets_.find(object.id);
   return {object,
           scale_,
           inputs_.runTest,
           inputs_.engines ? *inputs_.engines : defaultEngines(),
           inputs_.gatewayAddress,
           fontColor_,
-          timeMs};
+          timeMs,
+          scrolled == scrollOffsets_.end() ? 0.0 : scrolled->second};
 }
 
 // ---- Inputs --------------------------------------------------------------------------------------
@@ -209,6 +212,7 @@ void CanvasStage::layOutFrames() {
     frameIndex_[object->id] = frames_.size();
     frames_.push_back(frameFor(object, origin));
   }
+  std::erase_if(scrollOffsets_, [this](const auto& entry) { return frameById(entry.first) == nullptr; });
 }
 
 CanvasStage::Frame CanvasStage::frameFor(const SmartObjectPtr& object, const QPointF& origin) const {
@@ -278,6 +282,25 @@ void CanvasStage::syncFrameHandles() {
     if (key && key->frame != handle) key->frame = handle;
   }
   syncResizeHandles();
+  syncPartHandles();
+}
+
+// The keyed parts of the previews (a status dot, for instance) as named handles with their boxes on
+// this widget, after the frame's transform.
+void CanvasStage::syncPartHandles() {
+  std::size_t used = 0;
+  for (const Frame& frame : frames_) {
+    for (const KeyedPart& part : frame.preview->keyedParts(frame.box, contextFor(*frame.object))) {
+      if (used == partHandles_.size()) partHandles_.push_back(new CanvasFrameHandle(this));
+      CanvasFrameHandle* handle = partHandles_[used++];
+      handle->setObjectName(part.key);
+      handle->setFrameRect(frame.transform.mapRect(part.box).toAlignedRect());
+    }
+  }
+  while (partHandles_.size() > used) {
+    delete partHandles_.back();
+    partHandles_.pop_back();
+  }
 }
 
 // The resize handles of the primary selection, as named handles ("resize-handle-" + object id + "-"
@@ -326,10 +349,12 @@ void CanvasStage::syncLiveWidgets() {
       }
       live->setProperty("objectType", QString::fromStdString(frame.object->type));
       live->setAttribute(Qt::WA_TransparentForMouseEvents);
-      live->show();
     }
-    live->setGeometry(frame.box.toAlignedRect());
-    maskCoveredPart(*live, index);
+    if (frame.preview->placeLiveWidget(live, frame.box, frame.transform)) {
+      maskCoveredPart(*live, index);
+    } else {
+      live->hide();  // the painted preview stands for it
+    }
     frame.preview->updateLiveWidget(live, context);
   }
 }
@@ -467,9 +492,9 @@ void CanvasStage::paintPreview(QPainter& painter, const Frame& frame, const Prev
 const QImage* CanvasStage::cachedPreview(const Frame& frame, const PreviewContext& context) const {
   // Previews that change over time are drawn afresh on every paint.
   if (frame.preview->repaintIntervalMs(context) > 0) return nullptr;
-  const PreviewImageCache::Key key{frame.object,    frame.preview,
-                                   frame.box,       frame.bounds.toAlignedRect(),
-                                   frame.transform, devicePixelRatioF()};
+  const PreviewImageCache::Key key{
+      frame.object,    frame.preview,       frame.box,           frame.bounds.toAlignedRect(),
+      frame.transform, devicePixelRatioF(), context.scrollOffset};
   // Drawn through the same transform as on the stage, so that a kept image is exactly what a direct
   // paint would give.
   return cache_.imageFor(frame.object->id, key, [&](QPainter& painter) {
@@ -662,6 +687,27 @@ bool CanvasStage::handleShortcut(QKeyEvent* event) {
     case Qt::Key_Down: return call(operations.nudge, 0, step);
     default: return false;
   }
+}
+
+// ---- Wheel ---------------------------------------------------------------------------------------
+
+// Over a preview whose content is taller than its box, the wheel scrolls that content; anywhere else
+// it goes on to the canvas's scrolling area.
+void CanvasStage::wheelEvent(QWheelEvent* event) {
+  const Frame* frame = frameAt(event->position());
+  const double extent = frame ? frame->preview->scrollExtent(frame->box, contextFor(*frame->object)) : 0;
+  if (extent <= 0) {
+    event->ignore();
+    return;
+  }
+  const QPoint delta = event->pixelDelta().isNull() ? event->angleDelta() : event->pixelDelta();
+  double& offset = scrollOffsets_[frame->object->id];
+  const double scrolled = std::clamp(offset - delta.y(), 0.0, extent);
+  if (scrolled != offset) {
+    offset = scrolled;
+    update(frame->bounds.toAlignedRect());
+  }
+  event->accept();
 }
 
 // ---- Lifecycle and hints ------------------------------------------------------------------------

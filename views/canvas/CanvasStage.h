@@ -58,6 +58,7 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -107,6 +108,7 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   const QImage* cachedPreview(const Frame& frame, const PreviewContext& context) const;
   void dropUnusedCache();
   void syncResizeHandles();
+  void syncPartHandles();
 
   const Frame* frameAt(const QPointF& point) const;
   const Frame* frameById(const std::string& objectId) const;
@@ -138,6 +140,10 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   StageKey stageKey_;
   mutable PreviewImageCache cache_;
   std::vector<CanvasFrameHandle*> resizeHandleObjects_;
+  std::vector<CanvasFrameHandle*> partHandles_;
+  // How far the user scrolled each scrolling preview (dashboards), by object id; not part of the
+  // project, dropped when the object leaves the page.
+  std::map<std::string, double> scrollOffsets_;
   bool shownOnce_ = false;
 };
 

@@ -1,6 +1,10 @@
 #include "views/canvas/ObjectPreview.h"
 
+#include <cmath>
 #include <map>
+
+#include <QTransform>
+#include <QWidget>
 
 #include "theme/PanelFontScope.h"
 #include "views/canvas/PlaceholderObjectBox.h"
@@ -19,6 +23,19 @@ std::map<std::string, std::shared_ptr<const ObjectPreview>, std::less<>>& regist
 
 QColor PreviewContext::panelTextColor(const std::optional<std::string>& colorText) const {
   return theme::panelTextColor(panelFontColor, colorText);
+}
+
+bool ObjectPreview::placeLiveWidget(QWidget* widget, const QRectF& box, const QTransform& transform) const {
+  if (!isUpright(transform)) return false;
+  widget->setGeometry(box.toAlignedRect());
+  return true;
+}
+
+bool isUpright(const QTransform& transform) {
+  // Only the linear part counts: a rotation by a whole turn leaves rounding dust behind.
+  constexpr double kDust = 1e-9;
+  return std::abs(transform.m11() - 1) < kDust && std::abs(transform.m22() - 1) < kDust &&
+         std::abs(transform.m12()) < kDust && std::abs(transform.m21()) < kDust;
 }
 
 bool registerObjectPreview(std::initializer_list<std::string_view> types,

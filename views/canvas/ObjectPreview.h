@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QRectF>
@@ -13,6 +14,7 @@
 #include "app/AppExport.h"
 
 class QPainter;
+class QTransform;
 class QWidget;
 
 namespace orbisane {
@@ -34,9 +36,18 @@ struct PreviewContext {
   const QString& gatewayAddress;
   std::optional<QColor> panelFontColor;
   qint64 timeMs = 0;
+  // How far the user scrolled the preview's content up, in screen pixels (previews that scroll).
+  double scrollOffset = 0;
 
   // The colour of an object text by the panel rule (see theme::panelTextColor).
   QColor panelTextColor(const std::optional<std::string>& colorText) const;
+};
+
+// A part of a preview that is found by its key, as a frame is: its box in the preview's
+// coordinates (before the frame's transform).
+struct KeyedPart {
+  QString key;
+  QRectF box;
 };
 
 // The preview of one object type on the canvas. The canvas draws every frame itself, with one
@@ -64,13 +75,30 @@ class ORBISANE_APP_EXPORT ObjectPreview {
     return {};
   }
 
+  // Parts of the preview that are found by a key, as frames are (a status dot, for instance).
+  virtual std::vector<KeyedPart> keyedParts(const QRectF& box, const PreviewContext& context) const {
+    return {};
+  }
+
+  // For previews whose content can be taller than the box: how far it can scroll up, in screen
+  // pixels (0: it fits). The mouse wheel over the frame then scrolls it; it still takes no taps.
+  virtual double scrollExtent(const QRectF& box, const PreviewContext& context) const { return 0; }
+
   // Live child widgets (a camera stream, a web page): a preview that needs one makes it here. The
-  // canvas owns it, lays it over the frame's box (the frame's rotation does not apply to it), hands
-  // it every later context through updateLiveWidget and deletes it when the object leaves the page or
-  // changes type. It lets the pointer through, so the frame still selects, drags and resizes.
+  // canvas owns it, lays it over the frame through placeLiveWidget, hands it every later context
+  // through updateLiveWidget and deletes it when the object leaves the page or changes type. It lets
+  // the pointer through, so the frame still selects, drags and resizes.
   virtual QWidget* createLiveWidget(const PreviewContext& context, QWidget* parent) const { return nullptr; }
   virtual void updateLiveWidget(QWidget* widget, const PreviewContext& context) const {}
+  // Lays the live widget over the frame, whose box (on the canvas) is mirrored and rotated by the
+  // transform about its centre. Yields false when the widget is to stay hidden: the painted preview
+  // then stands alone. By default a live widget shows only on an upright, unmirrored frame, so that
+  // one picture is visible whatever the frame's transform.
+  virtual bool placeLiveWidget(QWidget* widget, const QRectF& box, const QTransform& transform) const;
 };
+
+// Whether the frame's transform leaves its content upright and unmirrored.
+ORBISANE_APP_EXPORT bool isUpright(const QTransform& transform);
 
 // The previews by object type. Each preview registers itself for its types when the application
 // library loads, for example at namespace scope in its own source file:

@@ -37,6 +37,7 @@ class PreviewImageCache {
     QRect bounds;  // of the image on the stage
     QTransform transform;
     qreal pixelRatio = 1;
+    double scrollOffset = 0;
     bool operator==(const Key& other) const;
   };
 

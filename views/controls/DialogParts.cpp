@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "theme/Icons.h"
 #include "theme/Palette.h"
 
 namespace orbisane::views {
@@ -29,15 +30,22 @@ QWidget* dialogTitleRow(const QString& title, const QIcon& icon, const QString& 
   font.setBold(true);
   text->setFont(font);
   layout->addWidget(text, 1);
+  layout->addWidget(dialogCloseButton("dialog-close-button", closeToolTip, onClose));
+  return row;
+}
+
+QToolButton* dialogCloseButton(const QString& objectName, const QString& toolTip,
+                               const std::function<void()>& onClose) {
+  constexpr int kGlyph = 20;
   auto* close = new QToolButton;
-  close->setObjectName("dialog-close-button");
-  close->setText(QString::fromUtf8("\u00D7"));
-  close->setToolTip(closeToolTip);
+  close->setObjectName(objectName);
+  close->setIcon(theme::icon("close", QColor(0x4A, 0x4E, 0x5A), kGlyph));
+  close->setIconSize(QSize(kGlyph, kGlyph));
+  close->setToolTip(toolTip);
   close->setAutoRaise(true);
   close->setCursor(Qt::PointingHandCursor);
-  QObject::connect(close, &QToolButton::clicked, row, [onClose] { onClose(); });
-  layout->addWidget(close);
-  return row;
+  QObject::connect(close, &QToolButton::clicked, close, [onClose] { onClose(); });
+  return close;
 }
 
 QLabel* fieldCaption(const QString& text, bool required) {
@@ -72,11 +80,7 @@ QPushButton* accentButton(const QString& text) {
   auto* button = new QPushButton(text);
   button->setCursor(Qt::PointingHandCursor);
   button->setDefault(true);
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
-                     " padding: 7px 18px; font-weight: 600; }"
-                     "QPushButton:hover { background: %2; }")
-          .arg(theme::accentColor().name(), theme::accentColor().lighter(112).name()));
+  button->setProperty("look", "accent");
   return button;
 }
 
@@ -84,10 +88,14 @@ QPushButton* plainButton(const QString& text) {
   auto* button = new QPushButton(text);
   button->setCursor(Qt::PointingHandCursor);
   button->setAutoDefault(false);
-  button->setStyleSheet(
-      "QPushButton { background: white; color: #30323B; border: 1px solid #D5D8E2; border-radius: 6px;"
-      " padding: 7px 18px; }"
-      "QPushButton:hover { background: #F3F4F8; }");
+  return button;
+}
+
+QPushButton* destructiveButton(const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setAutoDefault(false);  // Enter never confirms a deletion
+  button->setProperty("look", "destructive");
   return button;
 }
 

@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class QIcon;
 
@@ -16,7 +17,11 @@ class QIcon;
 // dividers and the filled and plain buttons.
 namespace orbisane::views {
 
-// Title at the left (after an optional icon) and a close button "×" at the right.
+// The close button of a dialog: the close glyph, 20 pixels square in grey, with a hover highlight.
+ORBISANE_APP_EXPORT QToolButton* dialogCloseButton(const QString& objectName, const QString& toolTip,
+                                                   const std::function<void()>& onClose);
+
+// Title at the left (after an optional icon) and a close button at the right.
 ORBISANE_APP_EXPORT QWidget* dialogTitleRow(const QString& title, const QIcon& icon,
                                             const QString& closeToolTip,
                                             const std::function<void()>& onClose);
@@ -26,9 +31,11 @@ ORBISANE_APP_EXPORT QLabel* fieldCaption(const QString& text, bool required = fa
 ORBISANE_APP_EXPORT QLabel* sectionHeading(const QString& text);
 ORBISANE_APP_EXPORT QFrame* divider();
 
-// A button filled in the accent colour, and a plain one.
+// A button filled in the accent colour, a plain one and a red one for deletions (Enter never presses
+// it), in the looks of the application's style sheet.
 ORBISANE_APP_EXPORT QPushButton* accentButton(const QString& text);
 ORBISANE_APP_EXPORT QPushButton* plainButton(const QString& text);
+ORBISANE_APP_EXPORT QPushButton* destructiveButton(const QString& text);
 
 // White rounded dialog surface styling for the dialog's own widgets.
 ORBISANE_APP_EXPORT void styleAsWhiteDialog(QWidget* dialog);

@@ -42,6 +42,16 @@ void CameraObjectBox::setObject(const SmartObject& object, double scale, const Q
   update();
 }
 
+void CameraObjectBox::setFrame(const QRectF& tile, const QTransform& transform) {
+  if (tile == tile_ && transform == transform_) return;
+  tile_ = tile;
+  transform_ = transform;
+  placeButton();
+  update();
+}
+
+QRectF CameraObjectBox::tileBox() const { return tile_.isNull() ? QRectF(rect()) : tile_; }
+
 // ---- Playing -------------------------------------------------------------------------------------
 
 void CameraObjectBox::togglePlay() {
@@ -168,14 +178,20 @@ void CameraObjectBox::paintEvent(QPaintEvent*) {
   look.picture = &picture_;
   look.scale = scale_;
   look.paintPlaySymbol = button_ == nullptr;
-  paintCameraTile(painter, QRectF(rect()), look);
+  painter.setTransform(transform_);
+  paintCameraTile(painter, tileBox(), look);
 }
 
+// The button keeps its square's size on the spot where the frame's transform puts the square, and
+// turns its symbol with the tile.
 void CameraObjectBox::placeButton() {
   if (!button_) return;
-  QRectF square = cameraPlayButtonRect(QRectF(rect()), scale_);
-  if (button_->parentWidget() != this) square.translate(pos());
-  button_->setGeometry(square.toAlignedRect());
+  const QRectF square = cameraPlayButtonRect(tileBox(), scale_);
+  QRectF placed(QPointF(), square.size());
+  placed.moveCenter(transform_.map(square.center()));
+  if (button_->parentWidget() != this) placed.translate(pos());
+  button_->setGeometry(placed.toAlignedRect());
+  button_->setTurn(QTransform(transform_.m11(), transform_.m12(), transform_.m21(), transform_.m22(), 0, 0));
   button_->raise();
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPointer>
+#include <QTransform>
 #include <QUrl>
 #include <QWidget>
 
@@ -43,6 +44,10 @@ class ORBISANE_APP_EXPORT CameraObjectBox : public QWidget {
 
   // The object, the stage scale and the gateway address ("host:port"), given on every redraw.
   void setObject(const SmartObject& object, double scale, const QString& gatewayAddress);
+  // Where the tile lies in this widget and how it is mirrored and rotated there (the frame's
+  // transform): the tile, its live picture and its play button are drawn through it. Without it the
+  // tile fills the widget upright.
+  void setFrame(const QRectF& tile, const QTransform& transform);
 
   CameraPreviewStatus status() const { return status_; }
   // The bytes of the last frame received (kept after a stop, shown only while playing).
@@ -77,6 +82,7 @@ class ORBISANE_APP_EXPORT CameraObjectBox : public QWidget {
   void setStatus(CameraPreviewStatus status);
   void showSnackBar(const QString& text);
   void placeButton();
+  QRectF tileBox() const;
 
   std::shared_ptr<const Json> properties_;
   QString label_;
@@ -86,6 +92,8 @@ class ORBISANE_APP_EXPORT CameraObjectBox : public QWidget {
   CameraPreviewStatus status_ = CameraPreviewStatus::idle;
   QByteArray lastFrame_;
   QImage picture_;
+  QRectF tile_;  // null: the whole widget
+  QTransform transform_;
   QUrl base_;
   QFutureWatcher<CameraPreviewSession>* session_ = nullptr;
   QPointer<MjpegStream> stream_;

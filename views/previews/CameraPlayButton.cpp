@@ -38,8 +38,18 @@ void CameraPlayButton::setScale(double scale) {
   update();
 }
 
+void CameraPlayButton::setTurn(const QTransform& turn) {
+  if (turn == turn_) return;
+  turn_ = turn;
+  update();
+}
+
 void CameraPlayButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QPointF centre = QRectF(rect()).center();
+  painter.translate(centre);
+  painter.setTransform(turn_, true);
+  painter.translate(-centre);
   const double phase = double(QDateTime::currentMSecsSinceEpoch() % kRingTurnMs) / kRingTurnMs;
   paintCameraPlaySymbol(painter, QRectF(rect()), status_, scale_, phase);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QTimer>
+#include <QTransform>
 
 #include "app/AppExport.h"
 #include "views/previews/CameraPreviewRules.h"
@@ -19,6 +20,8 @@ class ORBISANE_APP_EXPORT CameraPlayButton : public QAbstractButton {
   void setStatus(CameraPreviewStatus status);
   CameraPreviewStatus status() const { return status_; }
   void setScale(double scale);
+  // The mirror and rotation of its tile, applied to the symbol about the button's centre.
+  void setTurn(const QTransform& turn);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,6 +29,7 @@ class ORBISANE_APP_EXPORT CameraPlayButton : public QAbstractButton {
  private:
   CameraPreviewStatus status_ = CameraPreviewStatus::idle;
   double scale_ = 1;
+  QTransform turn_;
   QTimer ringTimer_;
 };
 

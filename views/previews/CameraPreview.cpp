@@ -1,6 +1,7 @@
 #include "views/previews/CameraPreview.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include "views/previews/CameraObjectBox.h"
 #include "views/previews/CameraTilePainter.h"
@@ -29,6 +30,18 @@ void CameraPreview::updateLiveWidget(QWidget* widget, const canvas::PreviewConte
   if (auto* box = qobject_cast<CameraObjectBox*>(widget)) {
     box->setObject(context.object, context.scale, context.gatewayAddress);
   }
+}
+
+bool CameraPreview::placeLiveWidget(QWidget* widget, const QRectF& box, const QTransform& transform) const {
+  auto* tile = qobject_cast<CameraObjectBox*>(widget);
+  if (tile == nullptr) return ObjectPreview::placeLiveWidget(widget, box, transform);
+  const QRect bounds = transform.mapRect(box).toAlignedRect();
+  tile->setGeometry(bounds);
+  // The frame's transform, from the canvas's coordinates into the tile widget's own.
+  const QPointF origin = bounds.topLeft();
+  tile->setFrame(box.translated(-origin), QTransform::fromTranslate(origin.x(), origin.y()) * transform *
+                                              QTransform::fromTranslate(-origin.x(), -origin.y()));
+  return true;
 }
 
 }  // namespace orbisane::views::previews

@@ -506,16 +506,25 @@ double equalChildWidth(int count, double width, double spacing) {
   return std::max(0.0, (width - spacing * (count - 1)) / count);
 }
 
+double panelScrollExtent(const QRectF& box, double padding, const PanelBlock& content,
+                         const QPaintDevice& device) {
+  const double width = box.width() - 2 * padding;
+  if (width <= 0 || box.height() <= 0) return 0;
+  return std::max(0.0, content.heightAt(width, device) + 2 * padding - box.height());
+}
+
 void paintPanel(QPainter& painter, const QRectF& box, const PanelTheme& theme, double padding,
-                const PanelBlock& content) {
+                const PanelBlock& content, double scrollOffset) {
   if (box.width() <= 0 || box.height() <= 0) return;
   painter.save();
   painter.setClipRect(box, Qt::IntersectClip);
   painter.fillRect(box, rgba(theme.background));
   const QRectF inner = box.adjusted(padding, padding, -padding, -padding);
   if (inner.width() > 0) {
-    content.paint(painter, QRectF(inner.topLeft(),
-                                  QSizeF(inner.width(), content.heightAt(inner.width(), *painter.device()))));
+    const QPaintDevice& device = *painter.device();
+    const double scrolled = std::clamp(scrollOffset, 0.0, panelScrollExtent(box, padding, content, device));
+    content.paint(painter, QRectF(QPointF(inner.left(), inner.top() - scrolled),
+                                  QSizeF(inner.width(), content.heightAt(inner.width(), device))));
   }
   painter.restore();
 }

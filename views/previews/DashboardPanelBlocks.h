@@ -143,9 +143,13 @@ ORBISANE_APP_EXPORT PanelBlockPtr panelSplitRow(PanelBlockPtr left, PanelBlockPt
 // The width of each of `count` children sharing a row's width `spacing` apart (never below 0).
 ORBISANE_APP_EXPORT double equalChildWidth(int count, double width, double spacing);
 
-// The whole panel: the background over the box and the content inside the padding, showing the top
-// part when the content is taller than the box.
+// The whole panel: the background over the box and the content inside the padding. Content taller
+// than the box scrolls: the padded content is drawn moved up by the scroll offset, clamped to what
+// there is to scroll.
 ORBISANE_APP_EXPORT void paintPanel(QPainter& painter, const QRectF& box, const PanelTheme& theme,
-                                    double padding, const PanelBlock& content);
+                                    double padding, const PanelBlock& content, double scrollOffset = 0);
+// How far the padded content can scroll up in the box (0 when it fits).
+ORBISANE_APP_EXPORT double panelScrollExtent(const QRectF& box, double padding, const PanelBlock& content,
+                                             const QPaintDevice& device);
 
 }  // namespace orbisane::views::previews

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "models/EngineBlockHolders.h"
+#include "views/canvas/CanvasRules.h"
 #include "views/previews/DashboardPanelContents.h"
 
 namespace orbisane::views::previews {
@@ -15,7 +16,11 @@ constexpr double kBeigePadding = 10;
 void DashboardPanelObjectBox::paint(QPainter& painter, const QRectF& box,
                                     const canvas::PreviewContext& context) const {
   const PanelBlockPtr blocks = content(context);
-  paintPanel(painter, box, theme_, padding_, *blocks);
+  paintPanel(painter, box, theme_, padding_, *blocks, context.scrollOffset);
+}
+
+double DashboardPanelObjectBox::scrollExtent(const QRectF& box, const canvas::PreviewContext& context) const {
+  return panelScrollExtent(box, padding_, *content(context), canvas::measuringDevice());
 }
 
 AcPanelObjectBox::AcPanelObjectBox() : DashboardPanelObjectBox(PanelTheme::navy(), kNavyPadding) {}

@@ -5,7 +5,7 @@
 #include "views/previews/DashboardPanelBlocks.h"
 
 // The canvas previews of the dashboard panels: mocks of what the wall display shows for the energy
-// managers' panels, in fixed pixel sizes, cut at the box when taller.
+// managers' panels, in fixed pixel sizes; content taller than the box scrolls with the mouse wheel.
 namespace orbisane::views::previews {
 
 // A dashboard drawn in one look with its padding; each type says what it shows.
@@ -13,6 +13,7 @@ class ORBISANE_APP_EXPORT DashboardPanelObjectBox : public canvas::ObjectPreview
  public:
   DashboardPanelObjectBox(const PanelTheme& theme, double padding) : theme_(theme), padding_(padding) {}
   void paint(QPainter& painter, const QRectF& box, const canvas::PreviewContext& context) const override;
+  double scrollExtent(const QRectF& box, const canvas::PreviewContext& context) const override;
   virtual PanelBlockPtr content(const canvas::PreviewContext& context) const = 0;
 
  private:

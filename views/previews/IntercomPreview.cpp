@@ -82,6 +82,11 @@ QString IntercomPreview::toolTipAt(const QPointF& point, const QRectF& box,
   return intercomRegistration(context.object, context.engines.sipGateway).hint;
 }
 
+std::vector<canvas::KeyedPart> IntercomPreview::keyedParts(const QRectF& box,
+                                                           const canvas::PreviewContext& context) const {
+  return {{QStringLiteral("intercom-registration-status"), intercomStatusDotRect(box, context.scale)}};
+}
+
 namespace {
 const bool registered = canvas::registerObjectPreview({"intercom"}, std::make_shared<IntercomPreview>());
 }

@@ -29,6 +29,9 @@ class ORBISANE_APP_EXPORT IntercomPreview : public canvas::ObjectPreview {
   void paint(QPainter& painter, const QRectF& box, const canvas::PreviewContext& context) const override;
   QString toolTipAt(const QPointF& point, const QRectF& box,
                     const canvas::PreviewContext& context) const override;
+  // The status dot, keyed "intercom-registration-status".
+  std::vector<canvas::KeyedPart> keyedParts(const QRectF& box,
+                                            const canvas::PreviewContext& context) const override;
 };
 
 }  // namespace orbisane::views::previews

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "app/AppExport.h"
+
+// The one look of the tool: the palette and the style sheet that every window and dialog shares
+// (inputs, drop-downs and their lists, scroll bars, buttons, hints).
+namespace orbisane::theme {
+
+// The colours of the shared look.
+inline constexpr QRgb kText = 0xFF1F2129;
+inline constexpr QRgb kInputBorder = 0xFFD5D8E2;
+
+// The height of text inputs and drop-downs in forms and dialogs.
+inline constexpr int kInputHeight = 40;
+
+// The style sheet of the whole application.
+ORBISANE_APP_EXPORT const QString& styleSheet();
+
+// Gives the whole application the look: the Fusion style, the palette, the interface font and the
+// style sheet. Called once, before the first window.
+ORBISANE_APP_EXPORT void applyApplicationStyle();
+
+}  // namespace orbisane::theme
