@@ -164,6 +164,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
 
   // The project-wide default HVAC system type; saved at once.
   void updateDefaultHvacSystemType(std::string type);
+  // The gateway's KNX physical address, set in the gateway settings as the gateway form shows them;
+  // autosaved.
   void updateKnxAddress(const std::string& address);
   // Reads the addresses of an export text that the user chose (none: nothing happens).
   void importKnxGroupAddresses(const std::optional<std::string>& exportText);

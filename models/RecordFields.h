@@ -196,15 +196,19 @@ struct Field {
     of(record) = clamp(field_json::read(nested, key, of(record)));
   }
 
-  // Writes the value under its key: in place when the key is there, appended when not.
+  // Writes the value under its key: in place when the key is there, appended when not. An absent
+  // value that is written only when set removes the key.
   void write(const Value& value, Json& map) const {
-    if constexpr (requires { value.has_value(); }) {
-      if (omittedWhenAbsent && !value.has_value()) return;
-    }
     Json* target = &map;
     if (!object.empty()) {
       target = &map[std::string(object)];
       if (!target->is_object()) *target = Json::object();
+    }
+    if constexpr (requires { value.has_value(); }) {
+      if (omittedWhenAbsent && !value.has_value()) {
+        target->erase(std::string(key));
+        return;
+      }
     }
     (*target)[std::string(key)] = field_json::write(value);
   }

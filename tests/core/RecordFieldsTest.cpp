@@ -28,6 +28,23 @@ struct RecordCase {
   std::vector<std::string> written;  // the keys of the default record's JSON, in order
 };
 
+// A block record of the tests whose label must be a text when present, as some engines read a few
+// of their fields strictly; `spare` is not in its table.
+struct StrictLabelRecord : BlockRecord<StrictLabelRecord> {
+  ReadOnly<std::string> label;
+  ReadOnly<int> port{502};
+  ReadOnly<int> spare;
+
+  static const auto& fields() {
+    using R = StrictLabelRecord;
+    static const auto table = std::tuple{
+        field("label", &R::label).readAs(ReadMode::Strict),
+        field("port", &R::port),
+    };
+    return table;
+  }
+};
+
 template <class Record>
 RecordCase<Record> engine(const char* name) {
   return {name, ReadMode::Tolerant, {}};  // an engine never set up writes nothing
@@ -84,6 +101,7 @@ const auto& records() {
       engine<DisplaySensorsSettings>("DisplaySensorsSettings"),
       engine<GensetManagerSettings>("GensetManagerSettings"),
       engine<AcManagerSettings>("AcManagerSettings"),
+      engine<StrictLabelRecord>("StrictLabelRecord"),
   };
   return table;
 }
@@ -196,7 +214,7 @@ TEST(RecordFields, AValueOfTheWrongKindFailsOrGivesTheDefaultAndStays) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
     const Json wrong = wrongKind<ValueOf<decltype(row)>>();
-    if (recordCase.mode == ReadMode::Strict) {
+    if (row.mode.value_or(recordCase.mode) == ReadMode::Strict) {
       EXPECT_THROW(Record::fromJson(mapWith(row, wrong)), JsonTypeError);
       return;
     }
@@ -281,4 +299,12 @@ TEST(RecordFields, KeysAreWrittenInTableOrderOrKeptInTheirPlaceInTheBlock) {
       EXPECT_EQ(keysOf(record), tableKeys);
     }
   });
+}
+
+TEST(RecordFields, AFieldReadStrictlyFailsInARecordThatReadsTolerantly) {
+  EXPECT_THROW(StrictLabelRecord::fromJson(Json{{"label", 7}}), JsonTypeError);
+  const StrictLabelRecord read = StrictLabelRecord::fromJson(Json{{"label", "Hall"}, {"port", "x"}});
+  EXPECT_EQ(read.label(), "Hall");
+  EXPECT_EQ(read.port(), 502);
+  EXPECT_THROW(read.with(&StrictLabelRecord::spare, 1), std::logic_error);
 }
