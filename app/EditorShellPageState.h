@@ -136,44 +136,43 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   void handleCloseProject();
 
   // ---------------------------------------------------------------------------------------------
-  // Engine settings callbacks: each replaces its record, then saves at once or autosaves by the
-  // engine's rule.
-  void updateNetworkIoGateway(NetworkIoGatewaySettings settings);
-  void updateNetworkMonitor(NetworkMonitorSettings settings);
-  void updateCan(CanSettings settings);
-  void updateBacnet(BacnetSettings settings);
-  void updateLogicStudio(LogicStudioSettings settings);
-  void updateFormulaEngine(FormulaEngineSettings settings);
-  void updateRuleGateway(RuleGatewaySettings settings);
-  void updateAutomation(AutomationSettings settings);
-  void updateHue(HueSettings settings);
-  void updateLutron(LutronSettings settings);
-  void updateIr(IrSettings settings);
-  void updateAppletv(AppleTvSettings settings);
-  void updatePowerFlowManager(PowerFlowManagerSettings settings);
-  void updateGridMeter(GridMeterSettings settings);
-  void updateAcManager(AcManagerSettings settings);
-  void updateGateController(GateControllerSettings settings);
-  void updateHistoryRecorder(HistoryRecorderSettings settings);
-  void updateValueStore(ValueStoreSettings settings);
-  void updateWaterTankPumpControl(WaterTankPumpControlSettings settings);
-  void updateDisplaySensors(DisplaySensorsSettings settings);
-  void updateMqttClient(MqttClientSettings settings);
-  void updateMqttBroker(MqttBrokerSettings settings);
-  void updateKnxEngine(const KnxEngineSettings::Changes& changes);
-  void updateZigbee(const ZigbeeSettings::Changes& changes);
-  void updateRs485(const SerialInterfaceSettings::Changes& changes);
-  void updateRs232(const SerialInterfaceSettings::Changes& changes);
-  void updateModbusTcp(const ModbusTcpSettings::Changes& changes);
-  void updateSipGateway(const SipGatewaySettings::Changes& changes);
-  void updateWateringManager(const WateringManagerSettings::Changes& changes);
-  void updateVoiceGateway(const VoiceGatewaySettings::Changes& changes);
-  void updateGensetManager(const GensetManagerSettings::Changes& changes);
-  void updateUpsManager(const UpsManagerSettings::Changes& changes);
-  void updateSolarManager(const SolarManagerSettings::Changes& changes);
-  void updateSwitchSchedule(const SwitchScheduleSettings::Changes& changes);
-  void updateSunTimesEvents(SunTimesEventsSettings settings);
+  // Engine settings: every engine form reports through updateEngine, which replaces the record in
+  // its holder (even with an equal one) in one update and then saves at once or restarts the
+  // autosave delay. The save rules are the records' own (see their field tables).
+
+  // The one update: stores the value in its holder, then applies the save rule.
+  template <class Value>
+  void updateEngine(Value EngineBlockHolders::*holder, Value next, SaveRule rule) {
+    this->*holder = std::move(next);
+    changed();
+    if (rule == SaveRule::AtOnce) {
+      saveNow();
+    } else {
+      scheduleAutosave();
+    }
+  }
+
+  // A whole new record from its form: saved by the rule of the fields whose values changed (for most
+  // engines: at once when it is switched on or off, otherwise after the autosave delay).
+  template <class Record>
+  void updateEngine(Record EngineBlockHolders::*holder, Record next) {
+    const SaveRule rule = Record::saveRuleOfReplacing(this->*holder, next);
+    updateEngine(holder, std::move(next), rule);
+  }
+
+  // Named fields of the held record, as change(&Record::field, value): merged into it in the order
+  // given and saved by the rule of the fields given, whether or not their values differ.
+  template <class Record, class... Owner, class... Member>
+  void updateEngine(Record EngineBlockHolders::*holder, FieldChange<Owner, Member>... changes) {
+    Record next = this->*holder;
+    ((next = next.with(changes.member, std::move(changes.value))), ...);
+    updateEngine(holder, std::move(next), Record::saveRuleOf(changes.member...));
+  }
+
+  // The project-wide default HVAC system type; saved at once.
   void updateDefaultHvacSystemType(std::string type);
+  // The gateway's KNX physical address, set in the gateway settings as the gateway form shows them;
+  // autosaved.
   void updateKnxAddress(const std::string& address);
   // Reads the addresses of an export text that the user chose (none: nothing happens).
   void importKnxGroupAddresses(const std::optional<std::string>& exportText);

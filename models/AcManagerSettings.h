@@ -1,36 +1,33 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "models/AcUnit.h"
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // The AC manager: the air-conditioning units that the gateway drives over Modbus (project key
 // "acManager").
-class AcManagerSettings : public EngineSettings<AcManagerSettings> {
- public:
+struct AcManagerSettings : BlockRecord<AcManagerSettings> {
   static constexpr std::string_view projectKey = "acManager";
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<std::vector<AcUnit>> units;
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"AC Manager"};
+  ReadOnly<std::vector<AcUnit>> units;
 
-  static AcManagerSettings fromJson(Json map);
-  AcManagerSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  const std::vector<AcUnit>& units() const { return units_; }
-
- private:
-  std::string label_ = "AC Manager";
-  std::vector<AcUnit> units_;
+  static const auto& fields() {
+    using R = AcManagerSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("units", &R::units),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -1,25 +1,28 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
-#include "models/JsonBlockRecord.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // One air-conditioning unit of the AC manager, kept whole as read; the AC panel preview reads its
 // name and its place on the bus.
-class AcUnit : public JsonBlockRecord<AcUnit> {
- public:
-  static AcUnit fromJson(Json map);
+struct AcUnit : BlockRecord<AcUnit> {
+  ReadOnly<std::string> name{"AC Unit"};
+  ReadOnly<int> group{1};        // 1 ... 4
+  ReadOnly<int> unitInGroup{0};  // 0 ... 15
 
-  const std::string& name() const { return name_; }
-  int group() const { return group_; }              // 1 ... 4
-  int unitInGroup() const { return unitInGroup_; }  // 0 ... 15
-
- private:
-  std::string name_ = "AC Unit";
-  int group_ = 1;
-  int unitInGroup_ = 0;
+  static const auto& fields() {
+    using R = AcUnit;
+    static const auto table = std::tuple{
+        field("name", &R::name),
+        field("group", &R::group).clampedTo(1, 4),
+        field("unitInGroup", &R::unitInGroup).clampedTo(0, 15),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -1,32 +1,35 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
-#include "models/JsonBlockRecord.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // One gate of the gate controller, kept whole as read; the gate preview reads its name, its control
 // mode and whether it closes by itself.
-class GateConfig : public JsonBlockRecord<GateConfig> {
- public:
-  static GateConfig fromJson(Json map);
-
-  const std::string& id() const { return id_; }
-  const std::string& name() const { return name_; }
+struct GateConfig : BlockRecord<GateConfig> {
+  ReadOnly<std::string> id{"gate-1"};
+  ReadOnly<std::string> name{"Gate"};
   // "toggle", "toggle-open-close", "open-close" or "open-stop-close".
-  const std::string& pulseMode() const { return pulseMode_; }
+  ReadOnly<std::string> pulseMode{"toggle"};
   // The "enabled" flag of the gate's "autoClose" block.
-  bool autoCloseEnabled() const { return autoCloseEnabled_; }
+  ReadOnly<bool> autoCloseEnabled;
 
   // The name trimmed, or "Gate" when that is empty.
   std::string displayName() const;
 
- private:
-  std::string id_ = "gate-1";
-  std::string name_ = "Gate";
-  std::string pulseMode_ = "toggle";
-  bool autoCloseEnabled_ = false;
+  static const auto& fields() {
+    using R = GateConfig;
+    static const auto table = std::tuple{
+        field("id", &R::id),
+        field("name", &R::name),
+        field("pulseMode", &R::pulseMode),
+        field("enabled", &R::autoCloseEnabled).in("autoClose"),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

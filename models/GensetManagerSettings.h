@@ -1,43 +1,39 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // The genset manager: the generator controller that the gateway reads over Modbus (project key
-// "gensetManager").
-class GensetManagerSettings : public EngineSettings<GensetManagerSettings> {
- public:
+// "gensetManager"). Switching it and choosing the device or the driver save at once; typing the
+// label, the capacity or the write password holds the save back to the autosave delay.
+struct GensetManagerSettings : BlockRecord<GensetManagerSettings> {
   static constexpr std::string_view projectKey = "gensetManager";
+  static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<std::string> modbusDeviceId;
-    std::optional<double> capacityKw;
-    std::optional<std::string> driver;
-    std::optional<std::string> writePassword;
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"Genset Manager"};
+  ReadOnly<std::string> modbusDeviceId;  // empty: no device
+  ReadOnly<double> capacityKw{100};
+  ReadOnly<std::string> driver{"mebay"};
+  ReadOnly<std::string> writePassword;
 
-  static GensetManagerSettings fromJson(Json map);
-  GensetManagerSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  const std::string& modbusDeviceId() const { return modbusDeviceId_; }  // empty: no device
-  double capacityKw() const { return capacityKw_; }
-  const std::string& driver() const { return driver_; }
-  const std::string& writePassword() const { return writePassword_; }
-
- private:
-  std::string label_ = "Genset Manager";
-  std::string modbusDeviceId_;
-  double capacityKw_ = 100;
-  std::string driver_ = "mebay";
-  std::string writePassword_;
+  static const auto& fields() {
+    using R = GensetManagerSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("modbusDeviceId", &R::modbusDeviceId).savedAtOnce(),
+        field("capacityKw", &R::capacityKw),
+        field("driver", &R::driver).savedAtOnce(),
+        field("writePassword", &R::writePassword),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -1,42 +1,37 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
-// The gateway's KNX engine and its KNXnet/IP interface (project key "knxEngine").
-class KnxEngineSettings : public EngineSettings<KnxEngineSettings> {
- public:
+// The gateway's KNX engine and its KNXnet/IP interface (project key "knxEngine"). Switching the
+// engine or one of the interface's three services saves at once.
+struct KnxEngineSettings : BlockRecord<KnxEngineSettings> {
   static constexpr std::string_view projectKey = "knxEngine";
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<bool> knxNetIpInterfaceEnabled;
-    std::optional<bool> knxNetIpRoutingEnabled;
-    std::optional<bool> knxNetIpDiscoveryEnabled;
-    std::optional<int> knxNetIpClientCount;
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"KNX"};
+  ReadOnly<bool> knxNetIpInterfaceEnabled{true};
+  ReadOnly<bool> knxNetIpRoutingEnabled{true};
+  ReadOnly<bool> knxNetIpDiscoveryEnabled{true};
+  ReadOnly<int> knxNetIpClientCount{4};  // not limited when read; the form keeps it within 1 to 32
 
-  static KnxEngineSettings fromJson(Json map);
-  KnxEngineSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  bool knxNetIpInterfaceEnabled() const { return knxNetIpInterfaceEnabled_; }
-  bool knxNetIpRoutingEnabled() const { return knxNetIpRoutingEnabled_; }
-  bool knxNetIpDiscoveryEnabled() const { return knxNetIpDiscoveryEnabled_; }
-  int knxNetIpClientCount() const { return knxNetIpClientCount_; }
-
- private:
-  std::string label_ = "KNX";
-  bool knxNetIpInterfaceEnabled_ = true;
-  bool knxNetIpRoutingEnabled_ = true;
-  bool knxNetIpDiscoveryEnabled_ = true;
-  int knxNetIpClientCount_ = 4;  // not limited when read; the form keeps it within 1 to 32
+  static const auto& fields() {
+    using R = KnxEngineSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("knxNetIpInterfaceEnabled", &R::knxNetIpInterfaceEnabled).savedAtOnce(),
+        field("knxNetIpRoutingEnabled", &R::knxNetIpRoutingEnabled).savedAtOnce(),
+        field("knxNetIpDiscoveryEnabled", &R::knxNetIpDiscoveryEnabled).savedAtOnce(),
+        field("knxNetIpClientCount", &R::knxNetIpClientCount),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

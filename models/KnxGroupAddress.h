@@ -2,24 +2,40 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
-#include "core/Json.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 // One group address imported from an ETS export. The project keeps them as "knxGroupAddresses".
-struct KnxGroupAddress {
+// Every key must hold a text when present (another kind throws JsonTypeError); written as "address",
+// "name", "dpt" and, when set, "description".
+struct KnxGroupAddress : TableRecord<KnxGroupAddress> {
   std::string address;  // main/middle/sub
   std::string name;
   std::string dpt = "Unknown";
   std::optional<std::string> description;
 
-  // Every key must hold a text when present; another kind throws JsonTypeError.
-  static KnxGroupAddress fromJson(const Json& map);
-  // "address", "name", "dpt" and, when set, "description".
-  Json toJson() const;
+  KnxGroupAddress() = default;
+  KnxGroupAddress(std::string address, std::string name, std::string dpt,
+                  std::optional<std::string> description = std::nullopt)
+      : address(std::move(address)),
+        name(std::move(name)),
+        dpt(std::move(dpt)),
+        description(std::move(description)) {}
 
-  bool operator==(const KnxGroupAddress&) const = default;
+  static const auto& fields() {
+    using R = KnxGroupAddress;
+    static const auto table = std::tuple{
+        field("address", &R::address),
+        field("name", &R::name),
+        field("dpt", &R::dpt),
+        field("description", &R::description).writtenOnlyWhenSet(),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

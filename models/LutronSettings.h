@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "models/EngineSettings.h"
+#include "models/LabelledEngineSettings.h"
 
 namespace orbisane {
 

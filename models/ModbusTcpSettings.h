@@ -1,32 +1,31 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
-// The Modbus TCP devices that the gateway polls over the network (project key "modbusTcp").
-class ModbusTcpSettings : public EngineSettings<ModbusTcpSettings> {
- public:
+// The Modbus TCP devices that the gateway polls over the network (project key "modbusTcp"). The
+// devices stay JSON maps until the Modbus editor owns them.
+struct ModbusTcpSettings : BlockRecord<ModbusTcpSettings> {
   static constexpr std::string_view projectKey = "modbusTcp";
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<Json> modbusDevices;  // a list of device maps
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label;
+  ReadOnly<Json> modbusDevices{Json::array()};
 
-  static ModbusTcpSettings fromJson(Json map);
-  ModbusTcpSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  const Json& modbusDevices() const { return block_.list("modbusDevices"); }
-
- private:
-  std::string label_;
+  static const auto& fields() {
+    using R = ModbusTcpSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("modbusDevices", &R::modbusDevices),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

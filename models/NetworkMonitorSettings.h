@@ -1,33 +1,30 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // The network monitor: the nodes of the site's network that the gateway watches and its internet
 // check (project key "networkMonitor"). The nodes stay JSON maps until the monitor's editor owns them.
-class NetworkMonitorSettings : public EngineSettings<NetworkMonitorSettings> {
- public:
+struct NetworkMonitorSettings : BlockRecord<NetworkMonitorSettings> {
   static constexpr std::string_view projectKey = "networkMonitor";
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<bool> internetEnabled;
-    std::optional<Json> nodes;  // a list of node maps
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<bool> internetEnabled{true};
+  ReadOnly<Json> nodes{Json::array()};  // the monitored nodes
 
-  static NetworkMonitorSettings fromJson(Json map);
-  NetworkMonitorSettings copyWith(const Changes& changes) const;
-
-  bool internetEnabled() const { return internetEnabled_; }
-  // The monitored nodes; an empty list when there are none.
-  const Json& nodes() const { return block_.list("nodes"); }
-
- private:
-  bool internetEnabled_ = true;
+  static const auto& fields() {
+    using R = NetworkMonitorSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("internetEnabled", &R::internetEnabled),
+        field("nodes", &R::nodes),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

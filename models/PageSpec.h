@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
-#include "core/Json.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
-// One page or popup of a panel. The pages of a panel are listed in ascending index.
-struct PageSpec {
+// One page or popup of a panel. The pages of a panel are listed in ascending index. Written with
+// all eight keys in table order.
+struct PageSpec : TableRecord<PageSpec> {
   static constexpr int kMinPopupSizePercent = 30;
   static constexpr int kMaxPopupSizePercent = 100;
 
@@ -20,10 +22,20 @@ struct PageSpec {
   bool isPopup = false;
   int popupSizePercent = 70;  // clamped to 30 ... 100
 
-  static PageSpec fromJson(const Json& map);
-  Json toJson() const;
-
-  bool operator==(const PageSpec&) const = default;
+  static const auto& fields() {
+    using R = PageSpec;
+    static const auto table = std::tuple{
+        field("id", &R::id),
+        field("panelId", &R::panelId),
+        field("name", &R::name),
+        field("fontType", &R::fontType),
+        field("fontSize", &R::fontSize),
+        field("index", &R::index),
+        field("isPopup", &R::isPopup),
+        field("popupSizePercent", &R::popupSizePercent).clampedTo(kMinPopupSizePercent, kMaxPopupSizePercent),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -2,14 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "core/CanvasScaler.h"
-#include "core/Json.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 // One visualisation panel: one kind of wall display with its design size, font and display theme.
-struct PanelSpec {
+// Written with every key in table order; the three colours only when set.
+struct PanelSpec : TableRecord<PanelSpec> {
   std::string id;
   std::string name;
   std::string fontType = "Georgia Bold";
@@ -24,9 +26,6 @@ struct PanelSpec {
   std::optional<std::string> headerColor;
   std::optional<std::string> fontColor;
 
-  static PanelSpec fromJson(const Json& map);
-  Json toJson() const;
-
   // A copy with the given theme; each colour is replaced when given and kept when not. No operation
   // removes a colour once set.
   PanelSpec copyWith(std::string newTheme, std::optional<std::string> newCanvasColor,
@@ -35,7 +34,25 @@ struct PanelSpec {
 
   DesignSize designSize() const { return CanvasScaler::designSizeFor(resolutionProfile, orientation); }
 
-  bool operator==(const PanelSpec&) const = default;
+  static const auto& fields() {
+    using R = PanelSpec;
+    static const auto table = std::tuple{
+        field("id", &R::id),
+        field("name", &R::name),
+        field("fontType", &R::fontType),
+        field("fontSize", &R::fontSize),
+        field("pictureLabel", &R::pictureLabel),
+        field("pictureAssetPath", &R::pictureAssetPath),
+        field("scale", &R::scale),
+        field("resolutionProfile", &R::resolutionProfile),
+        field("orientation", &R::orientation),
+        field("theme", &R::theme),
+        field("canvasColor", &R::canvasColor).writtenOnlyWhenSet(),
+        field("headerColor", &R::headerColor).writtenOnlyWhenSet(),
+        field("fontColor", &R::fontColor).writtenOnlyWhenSet(),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

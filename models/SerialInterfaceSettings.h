@@ -1,49 +1,42 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // One serial port of the gateway with the Modbus RTU devices on it: the same record serves the
 // project keys "rs485" and "rs232". The devices stay JSON maps until the Modbus editor owns them.
-class SerialInterfaceSettings : public EngineSettings<SerialInterfaceSettings> {
- public:
+struct SerialInterfaceSettings : BlockRecord<SerialInterfaceSettings> {
   static constexpr std::string_view rs485ProjectKey = "rs485";
   static constexpr std::string_view rs232ProjectKey = "rs232";
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<std::string> devicePath;
-    std::optional<int> baudRate;
-    std::optional<int> dataBits;
-    std::optional<std::string> parity;
-    std::optional<int> stopBits;
-    std::optional<Json> modbusDevices;  // a list of device maps
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label;
+  ReadOnly<std::string> devicePath;
+  ReadOnly<int> baudRate{9600};
+  ReadOnly<int> dataBits{8};
+  ReadOnly<std::string> parity{"none"};
+  ReadOnly<int> stopBits{1};
+  ReadOnly<Json> modbusDevices{Json::array()};
 
-  static SerialInterfaceSettings fromJson(Json map);
-  SerialInterfaceSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  const std::string& devicePath() const { return devicePath_; }
-  int baudRate() const { return baudRate_; }
-  int dataBits() const { return dataBits_; }
-  const std::string& parity() const { return parity_; }
-  int stopBits() const { return stopBits_; }
-  const Json& modbusDevices() const { return block_.list("modbusDevices"); }
-
- private:
-  std::string label_;
-  std::string devicePath_;
-  int baudRate_ = 9600;
-  int dataBits_ = 8;
-  std::string parity_ = "none";
-  int stopBits_ = 1;
+  static const auto& fields() {
+    using R = SerialInterfaceSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("devicePath", &R::devicePath),
+        field("baudRate", &R::baudRate),
+        field("dataBits", &R::dataBits),
+        field("parity", &R::parity),
+        field("stopBits", &R::stopBits),
+        field("modbusDevices", &R::modbusDevices),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -1,23 +1,26 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
-#include "models/JsonBlockRecord.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // One intercom door station of the SIP gateway, kept whole as read. An intercom object names it by
 // `id` in its "intercomDeviceSipGatewayId".
-class SipIntercomDevice : public JsonBlockRecord<SipIntercomDevice> {
- public:
-  static SipIntercomDevice fromJson(Json map);
+struct SipIntercomDevice : BlockRecord<SipIntercomDevice> {
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> label;  // may be empty
 
-  const std::string& id() const { return id_; }
-  const std::string& label() const { return label_; }  // may be empty
-
- private:
-  std::string id_;
-  std::string label_;
+  static const auto& fields() {
+    using R = SipIntercomDevice;
+    static const auto table = std::tuple{
+        field("id", &R::id),
+        field("label", &R::label),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -1,36 +1,35 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // The solar manager: the inverter that the gateway reads over Modbus (project key "solarManager").
-class SolarManagerSettings : public EngineSettings<SolarManagerSettings> {
- public:
+// Switching it and choosing the device save at once; typing the label or the capacity holds the save
+// back to the autosave delay.
+struct SolarManagerSettings : BlockRecord<SolarManagerSettings> {
   static constexpr std::string_view projectKey = "solarManager";
+  static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<std::string> modbusDeviceId;
-    std::optional<double> capacityKw;
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"Solar Manager"};
+  ReadOnly<std::string> modbusDeviceId;  // empty: no device
+  ReadOnly<double> capacityKw{50};
 
-  static SolarManagerSettings fromJson(Json map);
-  SolarManagerSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  const std::string& modbusDeviceId() const { return modbusDeviceId_; }  // empty: no device
-  double capacityKw() const { return capacityKw_; }
-
- private:
-  std::string label_ = "Solar Manager";
-  std::string modbusDeviceId_;
-  double capacityKw_ = 50;
+  static const auto& fields() {
+    using R = SolarManagerSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("modbusDeviceId", &R::modbusDeviceId).savedAtOnce(),
+        field("capacityKw", &R::capacityKw),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -1,34 +1,33 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // The UPS manager: the uninterruptible power supply that the gateway reads over Modbus (project key
-// "upsManager").
-class UpsManagerSettings : public EngineSettings<UpsManagerSettings> {
- public:
+// "upsManager"). Switching it and choosing the device save at once; typing the label holds the save
+// back to the autosave delay.
+struct UpsManagerSettings : BlockRecord<UpsManagerSettings> {
   static constexpr std::string_view projectKey = "upsManager";
+  static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<std::string> modbusDeviceId;
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"UPS Manager"};
+  ReadOnly<std::string> modbusDeviceId;  // empty: no device
 
-  static UpsManagerSettings fromJson(Json map);
-  UpsManagerSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  const std::string& modbusDeviceId() const { return modbusDeviceId_; }  // empty: no device
-
- private:
-  std::string label_ = "UPS Manager";
-  std::string modbusDeviceId_;
+  static const auto& fields() {
+    using R = UpsManagerSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("modbusDeviceId", &R::modbusDeviceId).savedAtOnce(),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

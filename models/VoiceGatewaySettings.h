@@ -1,55 +1,48 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // The voice gateway: which voice assistants may control the visualisation's objects (project key
-// "voiceGateway").
-class VoiceGatewaySettings : public EngineSettings<VoiceGatewaySettings> {
- public:
+// "voiceGateway"). Every choice saves at once; typing the label or the time-out holds the save back
+// to the autosave delay, also when a choice comes with it.
+struct VoiceGatewaySettings : BlockRecord<VoiceGatewaySettings> {
   static constexpr std::string_view projectKey = "voiceGateway";
+  static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<std::string> connectionMode;
-    std::optional<bool> appVoiceEnabled;
-    std::optional<bool> alexaEnabled;
-    std::optional<bool> googleHomeEnabled;
-    std::optional<bool> appleHomeEnabled;
-    std::optional<std::string> defaultLanguage;
-    std::optional<bool> confirmationRequiredForSensitiveCommands;
-    std::optional<int> commandTimeoutSeconds;
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"Voice Gateway"};
+  ReadOnly<std::string> connectionMode{"cloud-relay"};  // "cloud-relay" or "local-only"
+  ReadOnly<bool> appVoiceEnabled{true};
+  ReadOnly<bool> alexaEnabled;
+  ReadOnly<bool> googleHomeEnabled;
+  ReadOnly<bool> appleHomeEnabled;
+  ReadOnly<std::string> defaultLanguage{"en"};
+  ReadOnly<bool> confirmationRequiredForSensitiveCommands{true};
+  ReadOnly<int> commandTimeoutSeconds{8};
 
-  static VoiceGatewaySettings fromJson(Json map);
-  VoiceGatewaySettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  const std::string& connectionMode() const { return connectionMode_; }  // "cloud-relay" or "local-only"
-  bool appVoiceEnabled() const { return appVoiceEnabled_; }
-  bool alexaEnabled() const { return alexaEnabled_; }
-  bool googleHomeEnabled() const { return googleHomeEnabled_; }
-  bool appleHomeEnabled() const { return appleHomeEnabled_; }
-  const std::string& defaultLanguage() const { return defaultLanguage_; }
-  bool confirmationRequiredForSensitiveCommands() const { return confirmationRequiredForSensitiveCommands_; }
-  int commandTimeoutSeconds() const { return commandTimeoutSeconds_; }
-
- private:
-  std::string label_ = "Voice Gateway";
-  std::string connectionMode_ = "cloud-relay";
-  bool appVoiceEnabled_ = true;
-  bool alexaEnabled_ = false;
-  bool googleHomeEnabled_ = false;
-  bool appleHomeEnabled_ = false;
-  std::string defaultLanguage_ = "en";
-  bool confirmationRequiredForSensitiveCommands_ = true;
-  int commandTimeoutSeconds_ = 8;
+  static const auto& fields() {
+    using R = VoiceGatewaySettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("connectionMode", &R::connectionMode).savedAtOnce(),
+        field("appVoiceEnabled", &R::appVoiceEnabled).savedAtOnce(),
+        field("alexaEnabled", &R::alexaEnabled).savedAtOnce(),
+        field("googleHomeEnabled", &R::googleHomeEnabled).savedAtOnce(),
+        field("appleHomeEnabled", &R::appleHomeEnabled).savedAtOnce(),
+        field("defaultLanguage", &R::defaultLanguage).savedAtOnce(),
+        field("confirmationRequiredForSensitiveCommands", &R::confirmationRequiredForSensitiveCommands)
+            .savedAtOnce(),
+        field("commandTimeoutSeconds", &R::commandTimeoutSeconds),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

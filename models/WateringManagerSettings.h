@@ -1,60 +1,50 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
-#include "models/EngineSettings.h"
+#include "models/BlockRecord.h"
 #include "models/WateringZone.h"
 
 namespace orbisane {
 
 // The watering manager: its irrigation zones, the booster pump interlock and the rain sensor
-// (project key "wateringManager").
-class WateringManagerSettings : public EngineSettings<WateringManagerSettings> {
- public:
+// (project key "wateringManager"). Switching the engine, the pump interlock or the rain detection and
+// choosing the rain value save at once.
+struct WateringManagerSettings : BlockRecord<WateringManagerSettings> {
   static constexpr std::string_view projectKey = "wateringManager";
 
-  struct Changes {
-    std::optional<bool> enabled;
-    std::optional<std::string> label;
-    std::optional<int> safetyDelaySeconds;
-    std::optional<bool> usePumpControl;
-    std::optional<std::string> pumpGroupAddress;
-    std::optional<std::string> pumpFeedbackGroupAddress;
-    std::optional<std::string> activeZoneStatusGroupAddress;
-    std::optional<bool> useRainDetection;
-    std::optional<std::string> rainDetectionGroupAddress;
-    std::optional<std::string> rainDetectedValue;
-    std::optional<std::vector<WateringZone>> zones;
-  };
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"Watering Manager"};
+  ReadOnly<int> safetyDelaySeconds{2};
+  ReadOnly<bool> usePumpControl;
+  ReadOnly<std::string> pumpGroupAddress;
+  ReadOnly<std::string> pumpFeedbackGroupAddress;
+  ReadOnly<std::string> activeZoneStatusGroupAddress;
+  ReadOnly<bool> useRainDetection;
+  ReadOnly<std::string> rainDetectionGroupAddress;
+  ReadOnly<std::string> rainDetectedValue{"1"};
+  ReadOnly<std::vector<WateringZone>> zones;
 
-  static WateringManagerSettings fromJson(Json map);
-  WateringManagerSettings copyWith(const Changes& changes) const;
-
-  const std::string& label() const { return label_; }
-  int safetyDelaySeconds() const { return safetyDelaySeconds_; }
-  bool usePumpControl() const { return usePumpControl_; }
-  const std::string& pumpGroupAddress() const { return pumpGroupAddress_; }
-  const std::string& pumpFeedbackGroupAddress() const { return pumpFeedbackGroupAddress_; }
-  const std::string& activeZoneStatusGroupAddress() const { return activeZoneStatusGroupAddress_; }
-  bool useRainDetection() const { return useRainDetection_; }
-  const std::string& rainDetectionGroupAddress() const { return rainDetectionGroupAddress_; }
-  const std::string& rainDetectedValue() const { return rainDetectedValue_; }
-  const std::vector<WateringZone>& zones() const { return zones_; }
-
- private:
-  std::string label_ = "Watering Manager";
-  int safetyDelaySeconds_ = 2;
-  bool usePumpControl_ = false;
-  std::string pumpGroupAddress_;
-  std::string pumpFeedbackGroupAddress_;
-  std::string activeZoneStatusGroupAddress_;
-  bool useRainDetection_ = false;
-  std::string rainDetectionGroupAddress_;
-  std::string rainDetectedValue_ = "1";
-  std::vector<WateringZone> zones_;
+  static const auto& fields() {
+    using R = WateringManagerSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("safetyDelaySeconds", &R::safetyDelaySeconds),
+        field("usePumpControl", &R::usePumpControl).savedAtOnce(),
+        field("pumpGroupAddress", &R::pumpGroupAddress),
+        field("pumpFeedbackGroupAddress", &R::pumpFeedbackGroupAddress),
+        field("activeZoneStatusGroupAddress", &R::activeZoneStatusGroupAddress),
+        field("useRainDetection", &R::useRainDetection).savedAtOnce(),
+        field("rainDetectionGroupAddress", &R::rainDetectionGroupAddress),
+        field("rainDetectedValue", &R::rainDetectedValue).savedAtOnce(),
+        field("zones", &R::zones),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -1,23 +1,26 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
-#include "models/JsonBlockRecord.h"
+#include "models/BlockRecord.h"
 
 namespace orbisane {
 
 // One irrigation zone of the watering manager, kept whole as read; the watering panel preview reads
 // its name and default runtime.
-class WateringZone : public JsonBlockRecord<WateringZone> {
- public:
-  static WateringZone fromJson(Json map);
+struct WateringZone : BlockRecord<WateringZone> {
+  ReadOnly<std::string> name;
+  ReadOnly<int> defaultTime{10};  // whole minutes
 
-  const std::string& name() const { return name_; }
-  int defaultTime() const { return defaultTime_; }  // whole minutes
-
- private:
-  std::string name_;
-  int defaultTime_ = 10;
+  static const auto& fields() {
+    using R = WateringZone;
+    static const auto table = std::tuple{
+        field("name", &R::name),
+        field("defaultTime", &R::defaultTime),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "models/AppSettings.h"
 #include "services/PlatformFiles.h"
 #include "services/ProjectFileService.h"
 
@@ -28,39 +29,42 @@ fs::path AppSettingsService::settingsFile() {
 }
 
 bool AppSettingsService::loadAutosaveEnabled() {
-  const Json settings = readSettings();
-  const auto it = settings.find("autosaveEnabled");
-  return it != settings.end() && it->is_boolean() ? it->get<bool>() : true;
+  return AppSettings::fromJson(readSettings()).autosaveEnabled();
 }
 
 std::string AppSettingsService::loadLastGatewayAddress() {
-  const Json settings = readSettings();
-  const auto it = settings.find("lastGatewayAddress");
-  return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string();
+  return AppSettings::fromJson(readSettings()).lastGatewayAddress();
 }
 
-void AppSettingsService::saveAutosaveEnabled(bool enabled) { update({{"autosaveEnabled", enabled}}); }
+namespace {
 
-void AppSettingsService::saveLastGatewayAddress(const std::string& address) {
-  update({{"lastGatewayAddress", address}});
-}
-
-void AppSettingsService::update(const Json& changes) {
-  const fs::path file = settingsFile();
+// Puts one setting into the file's map (a present key keeps its place, a new one is appended) and
+// rewrites it compactly. A file that cannot be read or decoded is replaced by the setting alone.
+// Throws ProjectFileError when the folder or the file cannot be written.
+template <class Member>
+void update(Member AppSettings::*member, FieldValue<Member> value) {
+  const fs::path file = AppSettingsService::settingsFile();
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error) throw ProjectFileError("create the folder", file.parent_path(), error);
-  Json settings = readSettings();
-  for (const auto& [key, value] : changes.items()) settings[key] = value;
+  const AppSettings settings = AppSettings::fromJson(readSettings()).with(member, std::move(value));
   const fs::path temporary = ProjectFileService::temporaryFileFor(file);
   try {
-    platform::writeFileDurably(temporary, settings.dump());
+    platform::writeFileDurably(temporary, settings.toJson().dump());
     platform::replaceFile(temporary, file);
   } catch (const fs::filesystem_error& failure) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     throw ProjectFileError("save the settings", file, failure.code());
   }
+}
+
+}  // namespace
+
+void AppSettingsService::saveAutosaveEnabled(bool enabled) { update(&AppSettings::autosaveEnabled, enabled); }
+
+void AppSettingsService::saveLastGatewayAddress(const std::string& address) {
+  update(&AppSettings::lastGatewayAddress, address);
 }
 
 }  // namespace orbisane

@@ -18,13 +18,11 @@ class AppSettingsService {
   // "lastGatewayAddress" when the file holds a text there; "" otherwise.
   static std::string loadLastGatewayAddress();
 
+  // Each puts its key into the file's map (a present key keeps its place, a new one is appended) and
+  // rewrites it compactly. A file that cannot be read or decoded is replaced by the key alone.
+  // Throws ProjectFileError when the folder or the file cannot be written.
   static void saveAutosaveEnabled(bool enabled);
   static void saveLastGatewayAddress(const std::string& address);
-
-  // Puts the given keys into the file's map (present keys keep their place, new ones are appended)
-  // and rewrites it compactly. A file that cannot be read or decoded is replaced by the new keys
-  // alone. Throws ProjectFileError when the folder or the file cannot be written.
-  static void update(const Json& changes);
 };
 
 }  // namespace orbisane

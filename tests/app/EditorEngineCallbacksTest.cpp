@@ -50,17 +50,28 @@ Record withEnabled(bool enabled) {
 }  // namespace
 
 TEST_F(EngineCallbacks, WholeRecordsSaveAtOnceOnlyWhenSwitchedOnOrOff) {
-  EXPECT_EQ(outcome([](auto& s) { s.updateCan(withEnabled<CanSettings>(true)); }), Expect::AtOnce);
+  EXPECT_EQ(
+      outcome([](auto& s) { s.updateEngine(&EngineBlockHolders::can, withEnabled<CanSettings>(true)); }),
+      Expect::AtOnce);
   EXPECT_EQ(outcome([](auto& s) {
-              s.updateCan(CanSettings::fromJson(Json{{"enabled", true}, {"label", "Bus"}}));
+              s.updateEngine(&EngineBlockHolders::can,
+                             CanSettings::fromJson(Json{{"enabled", true}, {"label", "Bus"}}));
             }),
             Expect::Delayed);
-  EXPECT_EQ(outcome([](auto& s) { s.updateCan(withEnabled<CanSettings>(false)); }), Expect::AtOnce);
-  EXPECT_EQ(outcome([](auto& s) { s.updateAcManager(withEnabled<AcManagerSettings>(false)); }),
+  EXPECT_EQ(
+      outcome([](auto& s) { s.updateEngine(&EngineBlockHolders::can, withEnabled<CanSettings>(false)); }),
+      Expect::AtOnce);
+  EXPECT_EQ(outcome([](auto& s) {
+              s.updateEngine(&EngineBlockHolders::acManager, withEnabled<AcManagerSettings>(false));
+            }),
             Expect::Delayed);
-  EXPECT_EQ(outcome([](auto& s) { s.updateMqttBroker(withEnabled<MqttBrokerSettings>(true)); }),
+  EXPECT_EQ(outcome([](auto& s) {
+              s.updateEngine(&EngineBlockHolders::mqttBroker, withEnabled<MqttBrokerSettings>(true));
+            }),
             Expect::AtOnce);
-  EXPECT_EQ(outcome([](auto& s) { s.updateHue(withEnabled<HueSettings>(false)); }), Expect::Delayed);
+  EXPECT_EQ(
+      outcome([](auto& s) { s.updateEngine(&EngineBlockHolders::hue, withEnabled<HueSettings>(false)); }),
+      Expect::Delayed);
   EXPECT_TRUE(state.mqttBroker.enabled());
 }
 
@@ -71,33 +82,111 @@ TEST_F(EngineCallbacks, NamedChangesFollowEachEnginesRule) {
     Expect expected;
   };
   const std::vector<Case> cases = {
-      {"knx clientCount", [](auto& s) { s.updateKnxEngine({.knxNetIpClientCount = 6}); }, Expect::Delayed},
-      {"knx routing unchanged", [](auto& s) { s.updateKnxEngine({.knxNetIpRoutingEnabled = true}); },
-       Expect::AtOnce},
-      {"knx label", [](auto& s) { s.updateKnxEngine({.label = "Bus"}); }, Expect::Delayed},
-      {"zigbee channel", [](auto& s) { s.updateZigbee({.channel = 15}); }, Expect::AtOnce},
-      {"zigbee panId", [](auto& s) { s.updateZigbee({.panId = 1}); }, Expect::Delayed},
-      {"rs485 enabled", [](auto& s) { s.updateRs485({.enabled = false}); }, Expect::AtOnce},
-      {"rs232 baud", [](auto& s) { s.updateRs232({.baudRate = 19200}); }, Expect::Delayed},
-      {"modbus tcp enabled", [](auto& s) { s.updateModbusTcp({.enabled = true}); }, Expect::AtOnce},
-      {"sip label", [](auto& s) { s.updateSipGateway({.label = "Door"}); }, Expect::Delayed},
-      {"watering zones", [](auto& s) { s.updateWateringManager({.zones = std::vector<WateringZone>{}}); },
+      {"knx clientCount",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::knxEngine, change(&KnxEngineSettings::knxNetIpClientCount, 6));
+       },
        Expect::Delayed},
-      {"watering rain value", [](auto& s) { s.updateWateringManager({.rainDetectedValue = "1"}); },
+      {"knx routing unchanged",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::knxEngine,
+                        change(&KnxEngineSettings::knxNetIpRoutingEnabled, true));
+       },
        Expect::AtOnce},
-      {"voice enabled and label", [](auto& s) { s.updateVoiceGateway({.enabled = true, .label = "V"}); },
+      {"knx label",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::knxEngine, change(&KnxEngineSettings::label, "Bus"));
+       },
        Expect::Delayed},
-      {"voice alexa", [](auto& s) { s.updateVoiceGateway({.alexaEnabled = true}); }, Expect::AtOnce},
-      {"genset device", [](auto& s) { s.updateGensetManager({.modbusDeviceId = "m1"}); }, Expect::AtOnce},
-      {"genset capacity", [](auto& s) { s.updateGensetManager({.capacityKw = 40.0}); }, Expect::Delayed},
-      {"ups device", [](auto& s) { s.updateUpsManager({.modbusDeviceId = "m2"}); }, Expect::AtOnce},
-      {"ups label", [](auto& s) { s.updateUpsManager({.label = "UPS"}); }, Expect::Delayed},
-      {"solar capacity", [](auto& s) { s.updateSolarManager({.capacityKw = 12.0}); }, Expect::Delayed},
-      {"solar enabled", [](auto& s) { s.updateSolarManager({.enabled = true}); }, Expect::AtOnce},
-      {"switch schedule", [](auto& s) { s.updateSwitchSchedule({.enabled = false}); }, Expect::AtOnce},
+      {"zigbee channel",
+       [](auto& s) { s.updateEngine(&EngineBlockHolders::zigbee, change(&ZigbeeSettings::channel, 15)); },
+       Expect::AtOnce},
+      {"zigbee panId",
+       [](auto& s) { s.updateEngine(&EngineBlockHolders::zigbee, change(&ZigbeeSettings::panId, 1)); },
+       Expect::Delayed},
+      {"rs485 enabled",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::rs485, change(&SerialInterfaceSettings::enabled, false));
+       },
+       Expect::AtOnce},
+      {"rs232 baud",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::rs232, change(&SerialInterfaceSettings::baudRate, 19200));
+       },
+       Expect::Delayed},
+      {"modbus tcp enabled",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::modbusTcp, change(&ModbusTcpSettings::enabled, true));
+       },
+       Expect::AtOnce},
+      {"sip label",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::sipGateway, change(&SipGatewaySettings::label, "Door"));
+       },
+       Expect::Delayed},
+      {"watering zones",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::wateringManager,
+                        change(&WateringManagerSettings::zones, std::vector<WateringZone>{}));
+       },
+       Expect::Delayed},
+      {"watering rain value",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::wateringManager,
+                        change(&WateringManagerSettings::rainDetectedValue, "1"));
+       },
+       Expect::AtOnce},
+      {"voice enabled and label",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::voiceGateway, change(&VoiceGatewaySettings::enabled, true),
+                        change(&VoiceGatewaySettings::label, "V"));
+       },
+       Expect::Delayed},
+      {"voice alexa",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::voiceGateway, change(&VoiceGatewaySettings::alexaEnabled, true));
+       },
+       Expect::AtOnce},
+      {"genset device",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::gensetManager,
+                        change(&GensetManagerSettings::modbusDeviceId, "m1"));
+       },
+       Expect::AtOnce},
+      {"genset capacity",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::gensetManager, change(&GensetManagerSettings::capacityKw, 40.0));
+       },
+       Expect::Delayed},
+      {"ups device",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::upsManager, change(&UpsManagerSettings::modbusDeviceId, "m2"));
+       },
+       Expect::AtOnce},
+      {"ups label",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::upsManager, change(&UpsManagerSettings::label, "UPS"));
+       },
+       Expect::Delayed},
+      {"solar capacity",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::solarManager, change(&SolarManagerSettings::capacityKw, 12.0));
+       },
+       Expect::Delayed},
+      {"solar enabled",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::solarManager, change(&SolarManagerSettings::enabled, true));
+       },
+       Expect::AtOnce},
+      {"switch schedule",
+       [](auto& s) {
+         s.updateEngine(&EngineBlockHolders::switchSchedule, change(&SwitchScheduleSettings::enabled, false));
+       },
+       Expect::AtOnce},
       {"sun times switched on",
        [](auto& s) {
-         s.updateSunTimesEvents(SunTimesEventsSettings::fromJson(Json{{"enabled", true}}));
+         s.updateEngine(&EngineBlockHolders::sunTimesEvents,
+                        SunTimesEventsSettings::fromJson(Json{{"enabled", true}}));
        },
        Expect::Delayed},
       {"default hvac type", [](auto& s) { s.updateDefaultHvacSystemType("cooling-only"); }, Expect::AtOnce},
@@ -110,15 +199,15 @@ TEST_F(EngineCallbacks, NamedChangesFollowEachEnginesRule) {
 
 TEST_F(EngineCallbacks, AutosaveOffOnlyMarksAndNoProjectOnlyReplaces) {
   state.autosaveOn = false;
-  state.updateCan(withEnabled<CanSettings>(true));
-  state.updateZigbee({.panId = 3});
+  state.updateEngine(&EngineBlockHolders::can, withEnabled<CanSettings>(true));
+  state.updateEngine(&EngineBlockHolders::zigbee, change(&ZigbeeSettings::panId, 3));
   EXPECT_FALSE(fs::exists(state.project->file));
   EXPECT_EQ(state.autosaveTimer, nullptr);
   EXPECT_TRUE(state.isDirty);
 
   state.project.reset();
   state.isDirty = false;
-  state.updateCan(withEnabled<CanSettings>(false));
+  state.updateEngine(&EngineBlockHolders::can, withEnabled<CanSettings>(false));
   EXPECT_FALSE(state.can.enabled());
   EXPECT_FALSE(state.isDirty);
   EXPECT_EQ(state.autosaveTimer, nullptr);

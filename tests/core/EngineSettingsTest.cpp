@@ -125,8 +125,9 @@ TEST(EngineSettings, ReadsTheTypedFieldsAndKeepsTheBlockWhole) {
 TEST(EngineSettings, CopyWithSetsChangedKeysInPlaceAndAppendsMissingOnes) {
   const KnxEngineSettings held = KnxEngineSettings::fromJson(
       parse(R"({"knxNetIpClientCount":6,"vendorTuning":{"a":1},"enabled":false,"label":"Line 1"})"));
-  const KnxEngineSettings changed =
-      held.copyWith({.enabled = true, .knxNetIpRoutingEnabled = false, .knxNetIpClientCount = 8});
+  const KnxEngineSettings changed = held.with(&KnxEngineSettings::enabled, true)
+                                        .with(&KnxEngineSettings::knxNetIpRoutingEnabled, false)
+                                        .with(&KnxEngineSettings::knxNetIpClientCount, 8);
   EXPECT_EQ(
       written(changed),
       R"({"knxNetIpClientCount":8,"vendorTuning":{"a":1},"enabled":true,"label":"Line 1","knxNetIpRoutingEnabled":false})");
@@ -136,7 +137,7 @@ TEST(EngineSettings, CopyWithSetsChangedKeysInPlaceAndAppendsMissingOnes) {
   EXPECT_EQ(changed.label(), "Line 1");
   EXPECT_FALSE(held.enabled());  // the held record is never changed
   EXPECT_EQ(KnxEngineSettings::fromJson(changed.toJson()), changed);
-  EXPECT_EQ(held.copyWith({}), held);
+  EXPECT_EQ(held.with(&KnxEngineSettings::label, "Line 1"), held);
 }
 
 TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
@@ -148,40 +149,67 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
   const EngineBlockHolders h;
   const Case cases[] = {
       {"zigbee",
-       [&] { return written(h.zigbee.copyWith({.channel = 15, .devices = parse(R"([{"id":"d"}])")})); },
+       [&] {
+         return written(h.zigbee.with(&ZigbeeSettings::channel, 15)
+                            .with(&ZigbeeSettings::devices, parse(R"([{"id":"d"}])")));
+       },
        R"({"channel":15,"devices":[{"id":"d"}]})"},
       {"rs485",
-       [&] { return written(h.rs485.copyWith({.enabled = true, .baudRate = 19200, .parity = "even"})); },
+       [&] {
+         return written(h.rs485.with(&SerialInterfaceSettings::enabled, true)
+                            .with(&SerialInterfaceSettings::baudRate, 19200)
+                            .with(&SerialInterfaceSettings::parity, "even"));
+       },
        R"({"enabled":true,"baudRate":19200,"parity":"even"})"},
       {"modbusTcp",
-       [&] { return written(h.modbusTcp.copyWith({.label = "PV", .modbusDevices = Json::array()})); },
+       [&] {
+         return written(h.modbusTcp.with(&ModbusTcpSettings::label, "PV")
+                            .with(&ModbusTcpSettings::modbusDevices, Json::array()));
+       },
        R"({"label":"PV","modbusDevices":[]})"},
       {"sipGateway",
-       [&] { return written(h.sipGateway.copyWith({.sipPort = 5070, .ringGroups = Json::array()})); },
+       [&] {
+         return written(h.sipGateway.with(&SipGatewaySettings::sipPort, 5070)
+                            .with(&SipGatewaySettings::ringGroups, Json::array()));
+       },
        R"({"sipPort":5070,"ringGroups":[]})"},
       {"wateringManager",
        [&] {
-         return written(h.wateringManager.copyWith({.usePumpControl = true, .rainDetectedValue = "0"}));
+         return written(h.wateringManager.with(&WateringManagerSettings::usePumpControl, true)
+                            .with(&WateringManagerSettings::rainDetectedValue, "0"));
        },
        R"({"usePumpControl":true,"rainDetectedValue":"0"})"},
       {"voiceGateway",
-       [&] { return written(h.voiceGateway.copyWith({.alexaEnabled = true, .commandTimeoutSeconds = 20})); },
+       [&] {
+         return written(h.voiceGateway.with(&VoiceGatewaySettings::alexaEnabled, true)
+                            .with(&VoiceGatewaySettings::commandTimeoutSeconds, 20));
+       },
        R"({"alexaEnabled":true,"commandTimeoutSeconds":20})"},
       {"gensetManager",
-       [&] { return written(h.gensetManager.copyWith({.capacityKw = 75.0, .writePassword = "42"})); },
+       [&] {
+         return written(h.gensetManager.with(&GensetManagerSettings::capacityKw, 75.0)
+                            .with(&GensetManagerSettings::writePassword, "42"));
+       },
        R"({"capacityKw":75.0,"writePassword":"42"})"},
-      {"upsManager", [&] { return written(h.upsManager.copyWith({.modbusDeviceId = "mb-2"})); },
+      {"upsManager", [&] { return written(h.upsManager.with(&UpsManagerSettings::modbusDeviceId, "mb-2")); },
        R"({"modbusDeviceId":"mb-2"})"},
       {"solarManager",
-       [&] { return written(h.solarManager.copyWith({.enabled = true, .capacityKw = 12.5})); },
+       [&] {
+         return written(h.solarManager.with(&SolarManagerSettings::enabled, true)
+                            .with(&SolarManagerSettings::capacityKw, 12.5));
+       },
        R"({"enabled":true,"capacityKw":12.5})"},
-      {"switchSchedule", [&] { return written(h.switchSchedule.copyWith({.enabled = true})); },
+      {"switchSchedule",
+       [&] { return written(h.switchSchedule.with(&SwitchScheduleSettings::enabled, true)); },
        R"({"enabled":true})"},
-      {"waterTankPumpControl", [&] { return written(h.waterTankPumpControl.copyWith({.enabled = true})); },
+      {"waterTankPumpControl",
+       [&] { return written(h.waterTankPumpControl.with(&WaterTankPumpControlSettings::enabled, true)); },
        R"({"enabled":true})"},
-      {"networkMonitor", [&] { return written(h.networkMonitor.copyWith({.internetEnabled = false})); },
+      {"networkMonitor",
+       [&] { return written(h.networkMonitor.with(&NetworkMonitorSettings::internetEnabled, false)); },
        R"({"internetEnabled":false})"},
-      {"hue", [&] { return written(h.hue.copyWith({.enabled = true, .label = "Hue"})); },
+      {"hue",
+       [&] { return written(h.hue.with(&HueSettings::enabled, true).with(&HueSettings::label, "Hue")); },
        R"({"enabled":true,"label":"Hue"})"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.write(), c.expected) << c.name;
@@ -192,7 +220,7 @@ TEST(EngineSettings, ListsOfItemRecordsAreWrittenWithEveryKeyOfTheirItems) {
       R"({"enabled":true,"units":[{"id":"ac-1","name":"Hall","group":2,"vendor":"x"},{"id":"ac-2"}]})"));
   std::vector<AcUnit> units = held.units();
   std::swap(units[0], units[1]);
-  EXPECT_EQ(written(held.copyWith({.units = units})),
+  EXPECT_EQ(written(held.with(&AcManagerSettings::units, units)),
             R"({"enabled":true,"units":[{"id":"ac-2"},{"id":"ac-1","name":"Hall","group":2,"vendor":"x"}]})");
 }
 
@@ -204,7 +232,7 @@ TEST(EngineSettings, WrongKindsInsideABlockGiveDefaultsAndStayAsTheyWere) {
   EXPECT_EQ(g.capacityKw(), 100);
   EXPECT_EQ(g.driver(), "mebay");
   EXPECT_EQ(written(g), block);
-  EXPECT_EQ(written(g.copyWith({.label = "Gen 1"})),
+  EXPECT_EQ(written(g.with(&GensetManagerSettings::label, "Gen 1")),
             R"({"enabled":"yes","label":"Gen 1","capacityKw":"big","driver":null})");
 }
 
@@ -323,7 +351,8 @@ TEST(SunTimesEventsSettings, StoredEventsAndComponentSwitches) {
 TEST(SunTimesEventsSettings, CopyWithChangesTheNestedSwitchInPlace) {
   const SunTimesEventsSettings s = SunTimesEventsSettings::fromJson(
       parse(R"({"systemFunction":{"timeEvents":[]},"componentEnabled":{"christian-events":true,"x":1}})"));
-  const SunTimesEventsSettings changed = s.copyWith({.solarEngineEnabled = true, .label = "Sun"});
+  const SunTimesEventsSettings changed =
+      s.with(&SunTimesEventsSettings::solarEngineEnabled, true).with(&SunTimesEventsSettings::label, "Sun");
   EXPECT_EQ(
       changed.toJson().dump(),
       R"({"systemFunction":{"timeEvents":[],"label":"Sun"},"componentEnabled":{"christian-events":true,"x":1,"solar-engine":true}})");

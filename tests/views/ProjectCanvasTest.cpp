@@ -407,9 +407,8 @@ TEST_F(CanvasWindowTest, AKeptPreviewIsDrawnAgainWhenAnythingItDrawsFromChanges)
   state().updatePanelTheme("panel-1", "white");  // the panel font colour of the white theme
   EXPECT_EQ(quarter(), 0xFF1E1E22u);
 
-  WateringManagerSettings::Changes watering;
-  watering.enabled = true;
-  state().updateWateringManager(watering);  // an engine record the previews draw from
+  // an engine record the previews draw from
+  state().updateEngine(&EngineBlockHolders::wateringManager, change(&WateringManagerSettings::enabled, true));
   page->compose();
   EXPECT_EQ(quarter(), 0xFFFFFF00u);
 }

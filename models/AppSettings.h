@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "models/BlockRecord.h"
+
+namespace orbisane {
+
+// The tool's own settings, the map of the app settings file. Read tolerantly (a value of the wrong
+// kind gives the default); every other key of the file is kept in its place.
+struct AppSettings : BlockRecord<AppSettings> {
+  ReadOnly<bool> autosaveEnabled{true};
+  ReadOnly<std::string> lastGatewayAddress;
+
+  static const auto& fields() {
+    using R = AppSettings;
+    static const auto table = std::tuple{
+        field("autosaveEnabled", &R::autosaveEnabled),
+        field("lastGatewayAddress", &R::lastGatewayAddress),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

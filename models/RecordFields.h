@@ -1,0 +1,316 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/Json.h"
+#include "utils/JsonRead.h"
+
+// The field table of a record: one row per field with its JSON key, the member that holds it (the
+// member's initialiser is the default), its range, how it is read and how an edit of it is saved.
+// The record bases (TableRecord, BlockRecord) read, write, copy and compare a record from its table.
+//
+//   struct ModbusTcpSettings : BlockRecord<ModbusTcpSettings> {
+//     ReadOnly<bool> enabled;
+//     ReadOnly<int> port{502};
+//     static const auto& fields() {
+//       using R = ModbusTcpSettings;
+//       static const auto table = std::tuple{
+//           field("enabled", &R::enabled).savedAtOnce(),
+//           field("port", &R::port).clampedTo(1, 65535),
+//       };
+//       return table;
+//     }
+//   };
+
+namespace orbisane {
+
+// How an edit of a field reaches the project file: after the autosave delay, or at once.
+enum class SaveRule { Autosave, AtOnce };
+
+template <class T>
+struct Range {
+  T min;
+  T max;
+};
+
+template <class Member>
+struct MemberValue;
+
+// A field of a record that keeps its JSON block (BlockRecord): read by calling it, as
+// `record.label()`; changed only through the record's `with`, which writes the block as well.
+template <class T>
+class ReadOnly {
+ public:
+  ReadOnly() = default;
+  explicit ReadOnly(T value) : value_(std::move(value)) {}
+
+  const T& operator()() const { return value_; }
+  bool operator==(const ReadOnly&) const = default;
+
+ private:
+  friend struct MemberValue<ReadOnly>;
+  T value_{};
+};
+
+// The value of a member: the member itself, or the value a ReadOnly holds.
+template <class Member>
+struct MemberValue {
+  using Type = Member;
+  static Member& of(Member& member) { return member; }
+  static const Member& of(const Member& member) { return member; }
+};
+
+template <class T>
+struct MemberValue<ReadOnly<T>> {
+  using Type = T;
+  static T& of(ReadOnly<T>& member) { return member.value_; }
+  static const T& of(const ReadOnly<T>& member) { return member.value_; }
+};
+
+template <class Member>
+using FieldValue = typename MemberValue<Member>::Type;
+
+// ---- Reading and writing one value ---------------------------------------------------------------
+
+namespace field_json {
+
+// The value under the key: missing, null and (read tolerantly) a value of the wrong kind give the
+// fallback; read strictly, a value of the wrong kind throws JsonTypeError.
+inline bool read(const JsonFields& map, std::string_view key, bool fallback) {
+  return map.flag(key, fallback);
+}
+
+template <std::integral T>
+T read(const JsonFields& map, std::string_view key, T fallback) {
+  return map.integer<T>(key, fallback);
+}
+
+inline double read(const JsonFields& map, std::string_view key, double fallback) {
+  return map.real(key, fallback);
+}
+
+inline std::string read(const JsonFields& map, std::string_view key, const std::string& fallback) {
+  return map.text(key, fallback);
+}
+
+inline std::optional<std::string> read(const JsonFields& map, std::string_view key,
+                                       const std::optional<std::string>& fallback) {
+  std::optional<std::string> value = map.optionalText(key);
+  return value ? value : fallback;
+}
+
+// A list kept as JSON.
+inline Json read(const JsonFields& map, std::string_view key, const Json& fallback) {
+  const Json* list = map.list(key);
+  return list ? *list : fallback;
+}
+
+// A list of records: the object entries in list order. Read tolerantly, an entry of another kind is
+// left out (it stays in the block all the same); read strictly, it throws.
+template <class Item>
+std::vector<Item> read(const JsonFields& map, std::string_view key, const std::vector<Item>& fallback) {
+  const Json* list = map.list(key);
+  if (list == nullptr) return fallback;
+  std::vector<Item> items;
+  items.reserve(list->size());
+  for (const Json& entry : *list) {
+    if (map.mode() == ReadMode::Strict) requireObjectEntry(entry, key);
+    if (entry.is_object()) items.push_back(Item::fromJson(entry));
+  }
+  return items;
+}
+
+template <class T>
+Json write(const T& value) {
+  return Json(value);
+}
+
+inline Json write(const std::optional<std::string>& value) { return value ? Json(*value) : Json(nullptr); }
+
+template <class Item>
+Json write(const std::vector<Item>& items) {
+  Json list = Json::array();
+  for (const Item& item : items) list.push_back(item.toJson());
+  return list;
+}
+
+}  // namespace field_json
+
+// ---- One row of a field table --------------------------------------------------------------------
+
+struct NoRange {};
+
+template <class Record, class Member>
+struct Field {
+  using Value = FieldValue<Member>;
+  static constexpr bool kRanged = std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>;
+  using Bounds = std::conditional_t<kRanged, std::optional<Range<Value>>, NoRange>;
+
+  std::string_view key;
+  Member Record::*member;
+  std::string_view object = {};  // the nested object of the map that holds the key; empty: the map itself
+  Bounds range = {};
+  SaveRule save = SaveRule::Autosave;
+  std::optional<ReadMode> mode = {};  // none: the record's own
+  bool omittedWhenAbsent = false;     // an absent optional value is left out instead of written as null
+
+  // ---- Building a row: field("port", &R::port).clampedTo(1, 65535).savedAtOnce()
+  Field savedAtOnce() const {
+    return changed([](Field& f) { f.save = SaveRule::AtOnce; });
+  }
+  Field clampedTo(Value min, Value max) const requires kRanged {
+    return changed([&](Field& f) { f.range = Range<Value>{min, max}; });
+  }
+  Field in(std::string_view objectKey) const {
+    return changed([&](Field& f) { f.object = objectKey; });
+  }
+  Field readAs(ReadMode readMode) const {
+    return changed([&](Field& f) { f.mode = readMode; });
+  }
+  Field writtenOnlyWhenSet() const {
+    return changed([](Field& f) { f.omittedWhenAbsent = true; });
+  }
+
+  // ---- Using a row
+  const Value& of(const Record& record) const { return MemberValue<Member>::of(record.*member); }
+  Value& of(Record& record) const { return MemberValue<Member>::of(record.*member); }
+
+  // Reads the field from the record's map (the record holds its default), clamped to the range.
+  void read(const JsonFields& map, Record& record) const {
+    const JsonFields own(map.map(), mode.value_or(map.mode()));
+    if (object.empty()) {
+      of(record) = clamp(field_json::read(own, key, of(record)));
+      return;
+    }
+    static const Json kNoObject = Json::object();
+    const Json* inner = own.object(object);
+    const JsonFields nested(inner ? *inner : kNoObject, own.mode());
+    of(record) = clamp(field_json::read(nested, key, of(record)));
+  }
+
+  // Writes the value under its key: in place when the key is there, appended when not. An absent
+  // value that is written only when set removes the key.
+  void write(const Value& value, Json& map) const {
+    Json* target = &map;
+    if (!object.empty()) {
+      target = &map[std::string(object)];
+      if (!target->is_object()) *target = Json::object();
+    }
+    if constexpr (requires { value.has_value(); }) {
+      if (omittedWhenAbsent && !value.has_value()) {
+        target->erase(std::string(key));
+        return;
+      }
+    }
+    (*target)[std::string(key)] = field_json::write(value);
+  }
+
+  Value clamp(Value value) const {
+    if constexpr (kRanged) {
+      if (range) return value < range->min ? range->min : value > range->max ? range->max : value;
+    }
+    return value;
+  }
+
+ private:
+  template <class Change>
+  Field changed(Change change) const {
+    Field copy = *this;
+    change(copy);
+    return copy;
+  }
+};
+
+// A row of Record's table. Record is the member's class unless given (a member of a base of the
+// record, such as `enabled` of LabelledEngineSettings, names the record).
+template <class Record = void, class Member, class Owner>
+auto field(std::string_view key, Member Owner::*member) {
+  using R = std::conditional_t<std::is_void_v<Record>, Owner, Record>;
+  return Field<R, Member>{key, member};
+}
+
+// Calls visit(row) for every row of the record's table, in table order.
+template <class Record, class Visit>
+void forEachField(Visit&& visit) {
+  std::apply([&](const auto&... row) { (visit(row), ...); }, Record::fields());
+}
+
+// One field and its new value, as an edit hands it over: change(&ZigbeeSettings::channel, 15).
+template <class Owner, class Member>
+struct FieldChange {
+  Member Owner::*member;
+  FieldValue<Member> value;
+};
+
+template <class Owner, class Member>
+FieldChange<Owner, Member> change(Member Owner::*member, std::type_identity_t<FieldValue<Member>> value) {
+  return {member, std::move(value)};
+}
+
+// ---- What every record base shares ----------------------------------------------------------------
+
+template <class Record>
+class FieldTable {
+ public:
+  // When one edit gives fields of both save rules, this one wins. A record whose typing fields hold
+  // back the save (a label, a capacity) sets its own prevailingSaveRule to Autosave.
+  static constexpr SaveRule prevailingSaveRule = SaveRule::AtOnce;
+
+  // The rule of an edit that gives these fields, whatever their values: the prevailing rule when
+  // any of them has it, the other rule otherwise.
+  template <class... Members>
+  static SaveRule saveRuleOf(Members... members) {
+    return ruleWhere(((ruleOf(members) == Record::prevailingSaveRule) || ...));
+  }
+
+  // The rule of replacing a held record by a whole new one: that of the fields whose values differ.
+  static SaveRule saveRuleOfReplacing(const Record& held, const Record& next) {
+    bool prevails = false;
+    forEachField<Record>([&](const auto& row) {
+      if (row.save == Record::prevailingSaveRule && !(row.of(held) == row.of(next))) prevails = true;
+    });
+    return ruleWhere(prevails);
+  }
+
+ protected:
+  // Calls use(row) with the row of a member. A member outside the table is a fault of the caller.
+  template <class Owner, class Member, class Use>
+  static void useRow(Member Owner::*member, Use&& use) {
+    static_assert(std::is_base_of_v<Owner, Record>, "a member of another record");
+    Member Record::*const target = member;
+    bool found = false;
+    forEachField<Record>([&](const auto& row) {
+      if constexpr (std::is_same_v<decltype(row.member), Member Record::*>) {
+        if (!found && row.member == target) {
+          found = true;
+          use(row);
+        }
+      }
+    });
+    if (!found) throw std::logic_error("The member is not in the record's field table.");
+  }
+
+ private:
+  template <class Owner, class Member>
+  static SaveRule ruleOf(Member Owner::*member) {
+    SaveRule rule = SaveRule::Autosave;
+    useRow(member, [&](const auto& row) { rule = row.save; });
+    return rule;
+  }
+
+  static SaveRule ruleWhere(bool prevails) {
+    const SaveRule prevailing = Record::prevailingSaveRule;
+    const SaveRule other = prevailing == SaveRule::AtOnce ? SaveRule::Autosave : SaveRule::AtOnce;
+    return prevails ? prevailing : other;
+  }
+};
+
+}  // namespace orbisane
