@@ -245,7 +245,7 @@ TEST_F(EditorPagesTest, UpdatePageChangesOnlyTheGivenFieldsAndAutosaves) {
   expected.fontSize = 24;
   expected.popupSizePercent = 90;
   EXPECT_EQ(state.pages[1], expected);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 10'000));
   EXPECT_TRUE(saved());
   EXPECT_TRUE(state.undoStack.empty());
 }

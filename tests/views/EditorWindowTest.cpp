@@ -28,6 +28,8 @@ Json projectMap(const std::string& name) {
 // Closes whatever modal dialog opens next and remembers its name.
 struct ModalWatcher {
   QString seen;
+  // True once the dialog has been closed and its modal loop has ended.
+  bool closed() const { return !seen.isEmpty() && QApplication::activeModalWidget() == nullptr; }
   void closeNextModal() {
     QTimer::singleShot(50, [this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -57,8 +59,7 @@ TEST(EditorWindow, StartingWithAFileOpensIt) {
   app::QuintrellApp window(file);
   EXPECT_EQ(window.windowTitle(), "Orbisane Configurator");
   window.show();
-  QTest::qWait(100);
-  ASSERT_TRUE(window.editor()->state().project);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.editor()->state().project.has_value(); }, 10'000));
   EXPECT_EQ(window.editor()->state().project->name, "Villa");
   EXPECT_EQ(window.editor()->state().activePageId, "page-1");
 }
@@ -70,7 +71,7 @@ TEST(EditorWindow, StartingWithoutAFileOffersTheProjectManager) {
   EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
-  QTest::qWait(300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.closed(); }, 10'000));
   EXPECT_EQ(watcher.seen, "project-manager-dialog");
   EXPECT_FALSE(page.state().project);
 }
@@ -80,8 +81,7 @@ TEST(EditorWindow, WithAutosaveOffAnEditShowsThePendingSaveUntilSaved) {
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
   EditorShellPage page(file, std::make_unique<app::EditorShellPageState>(false));
   page.show();
-  QTest::qWait(100);
-  ASSERT_TRUE(page.state().project);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.state().project.has_value(); }, 10'000));
   const auto before = fs::last_write_time(file);
   EXPECT_EQ(page.findChild<QWidget*>("toolbar-save-pending"), nullptr);
 
@@ -103,7 +103,7 @@ TEST(EditorWindow, SplitterDragsTheInspectorWidth) {
   EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.closed(); }, 10'000));
   QWidget* box = page.findChild<QWidget*>("right-panel-box");
   QWidget* splitter = page.findChild<QWidget*>("vertical-splitter");
   EXPECT_EQ(box->width(), 550);
@@ -122,11 +122,12 @@ TEST(EditorWindow, ScreensReplaceTheEditingArea) {
   page.show();
   ModalWatcher watcher;
   watcher.closeNextModal();
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.closed(); }, 10'000));
 
+  watcher.seen.clear();
   watcher.closeNextModal();
   page.handleToolbarAction("Panel Studio");  // no project yet
-  QTest::qWait(200);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.closed(); }, 10'000));
   EXPECT_EQ(visibleMessage(page), "Create or open a project first.");
   EXPECT_EQ(watcher.seen, "project-manager-dialog");
   EXPECT_EQ(currentScreen(page)->objectName(), "editing-area");
@@ -148,7 +149,7 @@ TEST(EditorWindow, ClosingWithUnsavedChangesAndAutosaveOffAsksFirst) {
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
   app::QuintrellApp window(file);
   window.show();
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.editor()->state().project.has_value(); }, 10'000));
   app::EditorShellPageState& state = window.editor()->state();
   ASSERT_TRUE(state.project);
   state.autosaveOn = false;
