@@ -28,16 +28,17 @@ int nextPageIndex(const std::vector<PageSpec>& pages, const std::string& panelId
   return next;
 }
 
-// The page that takes the removed page's place among its panel's pages: the one after it, or the
-// one before it when it was the last. None when it was the panel's only page.
+// The page that becomes active when the active page is removed: among the panel's other pages by
+// ascending index, the one at the position that the removed page's index names (clamped to the
+// list). Without gaps in the indexes that is the page after it, or the one before it when it was
+// the last. None when it was the panel's only page.
 std::optional<std::string> neighbourOfRemovedPage(const std::vector<PageSpec>& pages,
                                                   const PageSpec& removed) {
-  const std::vector<PageSpec> panelPages = pagesOfPanel(pages, removed.panelId);
-  if (panelPages.size() < 2) return std::nullopt;
-  const auto position = std::find_if(panelPages.begin(), panelPages.end(),
-                                     [&](const PageSpec& page) { return page.id == removed.id; });
-  const std::size_t next = static_cast<std::size_t>(position - panelPages.begin()) + 1;
-  return next < panelPages.size() ? panelPages[next].id : panelPages[next - 2].id;
+  std::vector<PageSpec> others = pagesOfPanel(pages, removed.panelId);
+  std::erase_if(others, [&](const PageSpec& page) { return page.id == removed.id; });
+  if (others.empty()) return std::nullopt;
+  const int last = static_cast<int>(others.size()) - 1;
+  return others[static_cast<std::size_t>(std::clamp(removed.index, 0, last))].id;
 }
 
 }  // namespace

@@ -307,7 +307,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   void resetProjectContent();
 
   // The project that was open leaves no trace in the history, and nothing of the new one is unsaved.
-  // A pending autosave stays pending: it then saves the project open at that time.
+  // Callers that replace an open project write its pending autosave first (flushPendingAutosave), so
+  // a pending autosave never saves the new project in place of the old one.
   void startNewHistory();
 
   // The id of the first page of the active panel in ascending index, or none.

@@ -7,8 +7,8 @@
 // The few calls of the host program that differ between Windows and other systems.
 namespace orbisane::host {
 
-// Attaches to the parent console so that console output is visible (a no-op where consoles need no
-// attaching).
+// Attaches to the parent console, or opens one for a debugged run without it, and points the standard
+// streams at it so that console output is visible (a no-op where consoles need no attaching).
 void attachConsole();
 
 // Prepares the UI thread for the platform's component services (a no-op where there are none).

@@ -1,15 +1,53 @@
-// The host's platform layer on Windows (not built on other systems).
+// The host's platform layer on Windows (not built on other systems). It uses the Windows API and the
+// standard library only, so that it is checked on every system with a cross compiler.
 #include "host/Platform.h"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
 #include <dwmapi.h>
+#include <io.h>
 #include <objbase.h>
 #include <shellapi.h>
-#include <windows.h>
+
+#include <cstdio>
+#include <iostream>
 
 namespace orbisane::host {
 
+namespace {
+
+// Points a standard stream of the C runtime at the console. When the console cannot be opened, the
+// stream shares standard output's descriptor instead.
+void reopenOnConsole(FILE* stream, int descriptor) {
+  FILE* reopened = nullptr;
+  if (freopen_s(&reopened, "CONOUT$", "w", stream) != 0) _dup2(_fileno(stdout), descriptor);
+}
+
+// A program of the GUI subsystem starts without standard streams; those that the caller did not
+// redirect (to a file or a pipe) are pointed at the console, and C++ streams follow them.
+void connectStandardStreams(bool all) {
+  if (all || _fileno(stdout) < 0) reopenOnConsole(stdout, 1);
+  if (all || _fileno(stderr) < 0) reopenOnConsole(stderr, 2);
+  std::ios::sync_with_stdio();
+}
+
+// A debugged run without a parent console gets a console of its own for its output.
+void openDebugConsole() {
+  if (!AllocConsole()) return;
+  connectStandardStreams(true);
+}
+
+}  // namespace
+
 void attachConsole() {
-  if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent()) AllocConsole();
+  if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    connectStandardStreams(false);
+  } else if (IsDebuggerPresent()) {
+    openDebugConsole();
+  }
 }
 
 void initialiseUiThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }

@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "app/AppEntry.h"
 #include "host/Platform.h"

@@ -1,6 +1,10 @@
-// File-system calls on Windows (built only there).
+// File-system calls on Windows (built only there). It uses the Windows API and the standard library
+// only, so that it is checked on every system with a cross compiler.
 #include "services/PlatformFiles.h"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (when missing), configures and builds.
 #   tools/setup.sh [cmake --build arguments...]
+# CMAKE_BUILD_PARALLEL_LEVEL limits the number of parallel compile jobs (all cores by default).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,8 +12,15 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core fonts-cantarell fonts-material-design-icons-iconfont
+  # the check of the Windows host's platform files and resources
+  g++-mingw-w64-x86-64-posix
 )
+# The fonts (one package a line, # starts a comment).
+while read -r package; do
+  package=${package%%#*}
+  package=${package//[[:space:]]/}
+  if [ -n "$package" ]; then packages+=("$package"); fi
+done <"$root/tools/font-packages.txt"
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,7 +32,13 @@ done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Installing packages needs root: run this as root once, or install sudo." >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi

@@ -108,6 +108,7 @@ TEST_F(Lifecycle, APendingAutosaveWritesTheOldProjectBeforeAnotherOpens) {
 
   state.handleProjectOpened({"Second", "", "", {}, second});
   EXPECT_TRUE(ProjectFileService::load(first)["objects"].empty());  // the first project kept its edit
+  EXPECT_FALSE(state.autosaveTimer);                                // nothing is left pending
   QTest::qWait(250);
   EXPECT_EQ(bytesOf(second), secondBefore);  // and it never landed in the second file
   EXPECT_FALSE(state.isDirty);

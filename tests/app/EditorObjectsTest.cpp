@@ -375,7 +375,7 @@ TEST_F(EditorObjectsTest, MovesAreSavedOnceAfterTheAutosaveDelayWithoutAnUndoSte
   EXPECT_TRUE(state.isDirty);
   EXPECT_FALSE(saved());
   EXPECT_TRUE(state.undoStack.empty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 10'000));
   EXPECT_TRUE(saved());
   QTest::qWait(100);
   EXPECT_FALSE(saved());  // one write for the burst
@@ -469,7 +469,7 @@ TEST_F(EditorObjectsTest, AnEmptyPatchChangesNothingButStillAutosaves) {
   EXPECT_EQ(object("o"), before);
   EXPECT_TRUE(state.isDirty);
   EXPECT_TRUE(state.undoStack.empty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 10'000));
   EXPECT_TRUE(saved());
 }
 

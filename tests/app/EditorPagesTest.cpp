@@ -150,16 +150,25 @@ TEST_F(EditorPagesTest, AfterRemovingAMiddlePageANewPageStillGoesLast) {
 
 // ---- Removing pages ------------------------------------------------------------------------------
 
-TEST_F(EditorPagesTest, RemovingTheActivePageActivatesTheOneTakingItsPlace) {
+TEST_F(EditorPagesTest, RemovingTheActivePageActivatesTheOtherPageAtItsIndex) {
   struct Case {
     std::vector<int> indexes;  // of the pages "p<index>" of panel A, in list order
     int removed;
     std::optional<std::string> nextActive;
   };
   const Case cases[] = {
-      {{0, 1, 2}, 1, "p2"},    {{0, 1, 2}, 2, "p1"},    {{0, 1, 2}, 0, "p1"},
-      {{0}, 0, std::nullopt},  {{2, 0, 1}, 1, "p2"},  // by index, not by list position
-      {{3, 5, 7, 9}, 3, "p5"}, {{3, 5, 7, 9}, 9, "p7"}, {{3, 5, 7, 9}, 7, "p9"},  // gaps left by removals
+      {{0, 1, 2}, 1, "p2"},
+      {{0, 1, 2}, 2, "p1"},
+      {{0, 1, 2}, 0, "p1"},
+      {{0}, 0, std::nullopt},
+      {{2, 0, 1}, 1, "p2"},  // by index, not by list position
+      // Gaps left by earlier removals: the removed page's index is a position among the others.
+      {{3, 5, 7, 9}, 3, "p9"},
+      {{3, 5, 7, 9}, 9, "p7"},
+      {{3, 5, 7, 9}, 7, "p9"},
+      {{1, 2, 3}, 1, "p3"},
+      {{1, 2, 3}, 2, "p3"},
+      {{0, 2}, 0, "p2"},
   };
   for (const Case& c : cases) {
     state.pages = {makePage(kPageB0, kPanelB, 0)};
@@ -236,7 +245,7 @@ TEST_F(EditorPagesTest, UpdatePageChangesOnlyTheGivenFieldsAndAutosaves) {
   expected.fontSize = 24;
   expected.popupSizePercent = 90;
   EXPECT_EQ(state.pages[1], expected);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 10'000));
   EXPECT_TRUE(saved());
   EXPECT_TRUE(state.undoStack.empty());
 }

@@ -48,16 +48,24 @@ class SavingTest : public ::testing::Test {
 
 TEST_F(SavingTest, ValueEditsAreWrittenOnceAfterTheDelay) {
   open(true);
-  for (int i = 0; i < 10; ++i) {
-    state->scheduleAutosave();
-    EXPECT_TRUE(state->isDirty);
-    QTest::qWait(20);
-  }
+  // Each edit starts the delay again: a fifth of it gone, it is whole again (timers may be off by
+  // 5 %, and the delay is far longer than any pause of a busy machine).
+  state->autosaveDelayMs = 5000;
+  state->scheduleAutosave();
+  QTest::qWait(1000);
+  ASSERT_TRUE(state->autosaveTimer);
+  const int left = state->autosaveTimer->remainingTime();
+  state->scheduleAutosave();
+  EXPECT_TRUE(state->isDirty);
+  EXPECT_GT(state->autosaveTimer->remainingTime(), left + 250);
+
+  state->autosaveDelayMs = 120;
+  for (int i = 0; i < 10; ++i) state->scheduleAutosave();
   EXPECT_FALSE(written());
-  QTest::qWait(250);
-  EXPECT_TRUE(written());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return written(); }, 10'000));
   EXPECT_FALSE(state->isDirty);
   forget();
+  EXPECT_FALSE(state->autosaveTimer);  // nothing more is pending
   QTest::qWait(300);
   EXPECT_FALSE(written());  // one write, not one per edit
   EXPECT_TRUE(messages.empty());
@@ -142,7 +150,7 @@ TEST_F(SavingTest, AFailedSaveKeepsTheToolRunningAndTheProjectDirty) {
   }();
   fs::create_directory(ProjectFileService::temporaryFileFor(file()));  // the write cannot happen
   state->scheduleAutosave();
-  QTest::qWait(250);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10'000));
   EXPECT_TRUE(state->isDirty);
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back().text.rfind("Could not save Villa Rosa: ", 0), 0u) << messages.back().text;

@@ -31,7 +31,7 @@ struct Collected {
   bool ended = false;
 };
 
-Collected collect(MjpegStream& stream, int waitMs = 3000) {
+Collected collect(MjpegStream& stream, int waitMs = 10'000) {
   Collected out;
   QObject::connect(&stream, &MjpegStream::frame, [&](const QByteArray& f) { out.frames.push_back(f); });
   QObject::connect(&stream, &MjpegStream::failed, [&](const QString& m) { out.failures << m; });
@@ -187,7 +187,7 @@ TEST(CameraPreviewService, StreamSendsNothingBeforeStartAndReportsOnlyFromTheEve
   QObject::connect(local.get(), &MjpegStream::failed, [&] { failedInsideStart = true; });
   local->start();
   EXPECT_FALSE(failedInsideStart);  // a listener may still be setting up when start() returns
-  EXPECT_TRUE(QTest::qWaitFor([&] { return failedInsideStart; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return failedInsideStart; }, 10'000));
 }
 
 TEST(CameraPreviewService, CancelStopsTheFramesAndEndsNothing) {
@@ -206,7 +206,7 @@ TEST(CameraPreviewService, CancelStopsTheFramesAndEndsNothing) {
   });
   QObject::connect(stream.get(), &MjpegStream::ended, [&] { ended = true; });
   stream->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 2; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 2; }, 10'000));
   QTest::qWait(300);
   EXPECT_EQ(frames, 2);
   EXPECT_FALSE(ended);

@@ -75,6 +75,7 @@ TEST_F(ProjectFiles, FolderAndFileNames) {
 }
 
 TEST(ProjectFileEnvelope, SavedAtIsLocalTimeWithMicrosecondsOnlyWhenNotZero) {
+  const std::string pinnedZone = std::getenv("TZ") ? std::getenv("TZ") : "UTC";
   ::setenv("TZ", "UTC", 1);
   ::tzset();
   const std::int64_t at = 1734181509LL * 1'000'000;  // 2024-12-14 13:05:09 UTC
@@ -82,10 +83,10 @@ TEST(ProjectFileEnvelope, SavedAtIsLocalTimeWithMicrosecondsOnlyWhenNotZero) {
   EXPECT_EQ(ProjectFileService::formatSavedAt(at + 123'000), "2024-12-14T13:05:09.123");
   EXPECT_EQ(ProjectFileService::formatSavedAt(at + 123'456), "2024-12-14T13:05:09.123456");
   EXPECT_EQ(ProjectFileService::formatSavedAt(at + 7), "2024-12-14T13:05:09.000007");
-  ::setenv("TZ", "Asia/Dubai", 1);
+  ::setenv("TZ", "<+04>-4", 1);  // four hours east of UTC all year, given as a rule: no zone data needed
   ::tzset();
   EXPECT_EQ(ProjectFileService::formatSavedAt(at), "2024-12-14T17:05:09.000");
-  ::unsetenv("TZ");
+  ::setenv("TZ", pinnedZone.c_str(), 1);  // the zone of the test program, for the tests after this one
   ::tzset();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The main of a Qt test program: prepares the embedded web view as the host program does, creates
-// the application object (TApplication), then runs every test.
+// The main of a Qt test program: pins the environment, prepares the embedded web view as the host
+// program does, creates the application object (TApplication), then runs every test.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+
+#include "support/TestEnvironment.h"
 
 namespace orbisane::tests {
 
@@ -24,6 +26,7 @@ inline void prepareWebViewForTests() {
 #define ORBISANE_QT_TEST_MAIN(TApplication)      \
   int main(int argc, char** argv) {              \
     ::testing::InitGoogleTest(&argc, argv);      \
+    ::orbisane::testing::pinTestEnvironment();   \
     ::orbisane::tests::prepareWebViewForTests(); \
     TApplication application(argc, argv);        \
     return RUN_ALL_TESTS();                      \

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "support/TestProgramFolder.h"
 
 namespace orbisane::testing {
 
@@ -14,7 +15,7 @@ namespace orbisane::testing {
 // pages, objects with keys of their own, imported KNX data, custom clipart and a full block for every
 // engine, each with keys this version of the tool does not read.
 inline std::filesystem::path richProjectFile() {
-  return std::filesystem::path(ORBISANE_TEST_FIXTURES) / "rich-project.json";
+  return testProgramFolder() / "fixtures" / "rich-project.json";
 }
 
 inline Json richProjectMap() {

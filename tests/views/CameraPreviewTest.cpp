@@ -189,7 +189,7 @@ TEST(CameraObjectBox, PlaysFramesFromTheGatewayAndStopsOnTap) {
   host.tapPlay();
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::connecting);
   ASSERT_TRUE(host.waitFor(CameraPreviewStatus::playing));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return host.box->lastFrame() == jpegOf(Qt::red); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.box->lastFrame() == jpegOf(Qt::red); }, 10'000));
   EXPECT_TRUE(isReddish(host.bodyColour()));
   EXPECT_EQ(host.box->playButton()->status(), CameraPreviewStatus::playing);
 

@@ -131,14 +131,17 @@ TEST(CanvasHeaderBar, TabsPerPageReportTapsAndTheDropdownFollowsThePanels) {
 }
 
 TEST(CanvasHeaderBar, TheClockShowsTheCurrentTime) {
+  // Read between two readings of the clock, so that neither a slow machine nor midnight matters.
+  const QDateTime before = QDateTime::currentDateTime();
   CanvasHeaderBar bar;
   bar.resize(800, CanvasHeaderBar::kHeight);
   bar.show();
   QCoreApplication::processEvents();
   auto* clock = bar.findChild<QWidget*>("canvas-header-clock");
   ASSERT_NE(clock, nullptr);
-  const QTime now = QTime::currentTime();
-  EXPECT_LE(std::abs(bar.now().time().secsTo(now)), 2);
+  const QDateTime after = QDateTime::currentDateTime();
+  EXPECT_GE(bar.now(), before);
+  EXPECT_LE(bar.now(), after);
 }
 
 TEST_F(CanvasWindowTest, HeaderTabsSwitchPagesAndPanels) {

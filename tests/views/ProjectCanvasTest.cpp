@@ -273,11 +273,12 @@ TEST_F(CanvasWindowTest, GoingToAnObjectShowsItsPageAndScrollsItIntoView) {
   EXPECT_EQ(state().activePageId, "page-2");
   EXPECT_EQ(state().selectedObjectId, "text-1");
   auto* canvas = page->findChild<ProjectCanvas*>("project-canvas");
-  QTRY_VERIFY(canvas->verticalScrollBar()->value() > 0);
-  QTest::qWait(300);
-  const QRect frame = stage()->frameRect("text-1")->toAlignedRect();
-  const QRect visible(QPoint(0, canvas->verticalScrollBar()->value()), canvas->viewport()->size());
-  EXPECT_TRUE(visible.contains(frame.center()));
+  const auto frameCentreShown = [&] {
+    const QRect frame = stage()->frameRect("text-1")->toAlignedRect();
+    const QRect visible(QPoint(0, canvas->verticalScrollBar()->value()), canvas->viewport()->size());
+    return visible.contains(frame.center());
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(frameCentreShown(), 10'000);  // at the end of the scroll animation
   ASSERT_TRUE(state().objectKeys.count("text-1"));
   EXPECT_NE(state().objectKeys.at("text-1")->frame, nullptr);
 }

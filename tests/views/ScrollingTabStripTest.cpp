@@ -69,14 +69,14 @@ TEST(ScrollingTabStrip, ArrowsFollowTheEdges) {
   EXPECT_EQ(f.arrow("tab-strip-scroll-right")->width(), ScrollingTabStrip::kArrowWidth);
 
   QTest::mouseClick(f.arrow("tab-strip-scroll-right"), Qt::LeftButton);
-  Fixture::settle(ScrollingTabStrip::kArrowScrollMs + 120);
-  EXPECT_EQ(f.strip->offset(), 100);  // 240 clamped to the end
+  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 100, 10'000);  // 240 clamped to the end
+  Fixture::settle();
   EXPECT_TRUE(f.shown("tab-strip-scroll-left"));
   EXPECT_FALSE(f.shown("tab-strip-scroll-right"));
 
   QTest::mouseClick(f.arrow("tab-strip-scroll-left"), Qt::LeftButton);
-  Fixture::settle(ScrollingTabStrip::kArrowScrollMs + 120);
-  EXPECT_EQ(f.strip->offset(), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 0, 10'000);
+  Fixture::settle();
   EXPECT_FALSE(f.shown("tab-strip-scroll-left"));
 }
 
@@ -93,13 +93,12 @@ TEST(ScrollingTabStrip, VerticalWheelScrollsSidewaysAtOnce) {
 
 TEST(ScrollingTabStrip, RevealsTheSelectedTabWhenSelectionOrCountChanges) {
   Fixture f(10, 100, 7);
-  Fixture::settle(ScrollingTabStrip::kRevealMs + 150);
-  EXPECT_EQ(f.strip->offset(), 550);  // centre 750 in the middle of 400
+  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 550, 10'000);  // centre 750 in the middle of 400
 
   // Adding a tab while the first is selected brings the first back into view.
   f.strip->setTabs(tabsOfWidth(11, 100), 0, Qt::white, Qt::black);
-  Fixture::settle(ScrollingTabStrip::kRevealMs + 150);
-  EXPECT_EQ(f.strip->offset(), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 0, 10'000);
+  Fixture::settle();
 
   // Same selection and count: no reveal after a manual scroll.
   QWidget* viewport = f.strip->findChild<QWidget*>("scrolling-tab-strip-row")->parentWidget();

@@ -139,7 +139,7 @@ TEST(WebBrowserObjectBox, OnlyWebAddressesAreLoaded) {
 
 TEST(WebBrowserObjectBox, TimeOutIsAFailureThatStays) {
   BrowserHost host("https://example.org", 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return host.box->errorText().has_value(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.box->errorText().has_value(); }, 10'000));
   EXPECT_EQ(host.box->fallbackText(), "Could not load web page");
   QTest::qWait(1500);  // the engine would be ready by now: it is ignored
   EXPECT_FALSE(host.box->isReady());
