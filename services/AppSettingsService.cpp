@@ -1,10 +1,9 @@
 #include "services/AppSettingsService.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "services/PlatformFiles.h"
 #include "services/ProjectFileService.h"
+#include "services/TemporaryFile.h"
+#include "utils/JsonInput.h"
 
 namespace orbisane {
 
@@ -12,12 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file's map, or an empty map when it is missing, unreadable or not a JSON object.
+// The file's map, or an empty map when it is missing, unreadable (a folder, say) or not a JSON object.
 Json readSettings() {
-  std::ifstream in(AppSettingsService::settingsFile(), std::ios::binary);
-  if (!in) return Json::object();
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Json map = Json::parse(text, nullptr, false);
+  std::string text;
+  try {
+    text = platform::readFile(AppSettingsService::settingsFile());
+  } catch (const std::exception&) {
+    return Json::object();
+  }
+  Json map = parseJsonInputOrDiscarded(text);
   return map.is_object() ? map : Json::object();
 }
 
@@ -52,13 +54,9 @@ void AppSettingsService::update(const Json& changes) {
   if (error) throw ProjectFileError("create the folder", file.parent_path(), error);
   Json settings = readSettings();
   for (const auto& [key, value] : changes.items()) settings[key] = value;
-  const fs::path temporary = ProjectFileService::temporaryFileFor(file);
   try {
-    platform::writeFileDurably(temporary, settings.dump());
-    platform::replaceFile(temporary, file);
+    replaceFileContent(file, settings.dump());
   } catch (const fs::filesystem_error& failure) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
     throw ProjectFileError("save the settings", file, failure.code());
   }
 }

@@ -5,6 +5,7 @@
 #include "services/GatewayDeployService.h"
 #include "services/GatewayExceptions.h"
 #include "services/HttpExchange.h"
+#include "utils/JsonInput.h"
 
 namespace orbisane {
 
@@ -32,8 +33,7 @@ Json replyOf(const HttpResult& result, const QString& notFoundMessage) {
   if (!result.responded()) throw std::runtime_error(result.transportError.toStdString());
   if (result.status == 401 || result.status == 403) fail(kRefused);
   if (result.status == 404) fail(notFoundMessage.toStdString());
-  Json reply =
-      Json::parse(result.body.constData(), result.body.constData() + result.body.size(), nullptr, false);
+  Json reply = parseJsonInputOrDiscarded(std::string_view(result.body.constData(), result.body.size()));
   if (reply.is_discarded() || !reply.is_object()) fail(kInvalidResponse);
   const auto success = reply.find("success");
   const bool succeeded = success == reply.end() || *success != Json(false);

@@ -5,9 +5,12 @@
 #include "services/GatewayExceptions.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
+#include "support/HostileJson.h"
 
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::nestedArrays;
+using orbisane::testing::nestedObjects;
 
 TEST(GatewayAddress, BaseUri) {
   const std::pair<const char*, const char*> cases[] = {
@@ -102,6 +105,13 @@ TEST(GatewayAdminCall, ErrorMessages) {
       {{500, R"({"error":5})"}, "Gateway returned 500."},
       {{200, R"({"success":false})"}, "Gateway returned 200."},
       {{200, R"({"success":false,"error":"Busy"})"}, "Busy"},
+      // Replies no reader can use are invalid like any other: nested far too deep, a number no double
+      // holds.
+      {{200, R"({"success":true,"items":)" + nestedArrays(60'000) + "}"},
+       "Gateway did not return a valid response."},
+      {{500, R"({"error":)" + nestedObjects(20'000, R"("deep")") + "}"},
+       "Gateway did not return a valid response."},
+      {{200, R"({"success":true,"size":1e400})"}, "Gateway did not return a valid response."},
   };
   for (const Case& c : cases) {
     FakeGateway gateway;
