@@ -1,6 +1,5 @@
 #include "utils/JsonInput.h"
 
-#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -18,34 +17,38 @@ constexpr std::size_t kLinearKeyLookupLimit = 16;
 using Members = std::vector<std::pair<std::string, Json>>;
 using ObjectSlots = Json::object_t::Container;
 
+using Places = std::unordered_map<std::string_view, std::size_t>;
+
+// The value already in the object under the key, or nullptr: looked up in places when they are
+// kept (hashed), else searched for.
+Json* earlierValue(ObjectSlots& slots, const Places& places, bool hashed, const std::string& key) {
+  if (hashed) {
+    const auto found = places.find(key);
+    return found == places.end() ? nullptr : &slots[found->second].second;
+  }
+  for (auto& slot : slots) {
+    if (slot.first == key) return &slot.second;
+  }
+  return nullptr;
+}
+
 // An object's members in their first order, a repeated key taking the later value in the earlier
-// place, as Json::parse keeps them. The map is sized once, so no member is copied as it fills.
+// place, as Json::parse keeps them. The map is sized once, so no member is copied as it fills, and
+// the views in places, which point into it, stay valid.
 Json objectOf(Members&& members) {
   Json::object_t map;
   ObjectSlots& slots = map;
   slots.reserve(members.size());
-  if (members.size() <= kLinearKeyLookupLimit) {
-    for (auto& [key, value] : members) {
-      const auto same =
-          std::find_if(slots.begin(), slots.end(), [&](const auto& slot) { return slot.first == key; });
-      if (same != slots.end()) {
-        same->second = std::move(value);
-      } else {
-        slots.emplace_back(std::move(key), std::move(value));
-      }
-    }
-    return Json(std::move(map));
-  }
-  // The views point into the slots, which never move: their room was reserved above.
-  std::unordered_map<std::string_view, std::size_t> places;
-  places.reserve(members.size());
-  for (auto& [key, value] : members) {
-    if (const auto found = places.find(key); found != places.end()) {
-      slots[found->second].second = std::move(value);
+  Places places;
+  const bool hashed = members.size() > kLinearKeyLookupLimit;
+  if (hashed) places.reserve(members.size());
+  for (auto& member : members) {
+    if (Json* earlier = earlierValue(slots, places, hashed, member.first)) {
+      *earlier = std::move(member.second);
       continue;
     }
-    slots.emplace_back(std::move(key), std::move(value));
-    places.emplace(slots.back().first, slots.size() - 1);
+    slots.emplace_back(std::move(member.first), std::move(member.second));
+    if (hashed) places.emplace(slots.back().first, slots.size() - 1);
   }
   return Json(std::move(map));
 }
