@@ -66,9 +66,11 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$build/artifacts"
   seeds=$(seed "$target")
+  dictionary=()
+  if [ "$target" != knx_csv ]; then dictionary=(-dict="$root/fuzz/json.dict"); fi
   echo "== fuzz_$target for ${seconds}s"
   if ! "$build/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
-    -dict="$root/fuzz/json.dict" -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
+    "${dictionary[@]}" -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
     "$corpus" "$seeds" 2>"$build/fuzz-$target.log"; then
     failed+=("$target")
   fi
