@@ -15,19 +15,16 @@ if ((${#targets[@]} == 0)); then
   targets=(json_input project_file app_settings knx_csv gateway_reply camera_reply)
 fi
 
-# Debian's clang with its libFuzzer runtime, installed when missing.
-packages=(clang libclang-rt-14-dev)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if ((${#missing[@]})); then
+# Debian's clang with its libFuzzer runtime, installed when clang cannot build a fuzz target.
+can_fuzz() {
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
+    clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null
+}
+if ! can_fuzz; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y clang libclang-rt-14-dev
 fi
 
 if [ ! -f "$build/build.ninja" ]; then

@@ -10,6 +10,7 @@
 
 #include "services/AppSettingsService.h"
 #include "services/ProjectFileService.h"
+#include "support/FileBytes.h"
 #include "support/HostileJson.h"
 #include "support/TempHome.h"
 #include "utils/JsonInput.h"
@@ -21,19 +22,11 @@ using orbisane::testing::hostileProjectFiles;
 using orbisane::testing::nestedArrays;
 using orbisane::testing::nestedObjects;
 using orbisane::testing::projectFileAround;
+using orbisane::testing::readBytes;
 using orbisane::testing::TempHome;
+using orbisane::testing::writeBytes;
 
 namespace {
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 Json projectNamed(const std::string& name, int marker = 0) {
   return Json{{"name", name}, {"marker", marker}};
