@@ -14,8 +14,7 @@ namespace orbisane::testing {
 // pages, objects with keys of their own, imported KNX data, custom clipart and a full block for every
 // engine, each with keys this version of the tool does not read.
 inline std::filesystem::path richProjectFile() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "core" / "fixtures" /
-         "rich-project.json";
+  return std::filesystem::path(ORBISANE_TEST_SOURCE_DIR) / "core" / "fixtures" / "rich-project.json";
 }
 
 inline Json richProjectMap() {

@@ -245,6 +245,7 @@ TEST(ProjectWizardDialogTeardown, WithTheFocusInTheCountryField) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
     QLineEdit* country = child<QLineEdit>(*wizard, "project-wizard-country-input");
     country->setFocus();
+    country->selectAll();
     QTest::keyClicks(country, "Om");
     ASSERT_TRUE(country->hasFocus());
     const QPointer<QListWidget> suggestions =
