@@ -19,14 +19,8 @@ std::chrono::system_clock::time_point modificationTime(const fs::path& file) {
       std::chrono::file_clock::to_sys(fileTime));
 }
 
-}  // namespace
-
-void EditorShellPageState::openProjectManager() {
-  if (onOpenProjectManager) onOpenProjectManager();
-}
-
-ProjectEntry EditorShellPageState::entryForFile(const fs::path& file) {
-  const Json document = ProjectFileService::load(file);
+// The list entry of a project file from its project map.
+ProjectEntry entryOfProjectMap(const Json& document, const fs::path& file) {
   const JsonFields fields(document);
   ProjectEntry entry;
   entry.name = text::trim(fields.text("name"));
@@ -36,6 +30,16 @@ ProjectEntry EditorShellPageState::entryForFile(const fs::path& file) {
   entry.modified = modificationTime(file);
   entry.file = file;
   return entry;
+}
+
+}  // namespace
+
+void EditorShellPageState::openProjectManager() {
+  if (onOpenProjectManager) onOpenProjectManager();
+}
+
+ProjectEntry EditorShellPageState::entryForFile(const fs::path& file) {
+  return entryOfProjectMap(ProjectFileService::load(file), file);
 }
 
 void EditorShellPageState::loadSavedProjects() {
@@ -61,25 +65,31 @@ void EditorShellPageState::flushPendingAutosave() {
 
 void EditorShellPageState::handleProjectOpened(const ProjectEntry& entry) {
   if (!entry.file) throw std::runtime_error("\"" + entry.name + "\" has no saved file.");
-  ProjectDocument document = ProjectDocument::fromJson(ProjectFileService::load(*entry.file), *entry.file);
+  openLoadedProject(ProjectFileService::load(*entry.file), *entry.file);
+}
+
+void EditorShellPageState::openLoadedProject(Json projectMap, fs::path file) {
+  ProjectDocument document = ProjectDocument::fromJson(std::move(projectMap), std::move(file));
   if (disposed) return;
   flushPendingAutosave();
   setOpenedProject(std::move(document));
   changed();
 }
 
+// The file is read and parsed once: its map gives the list entry, when the file is not listed yet,
+// and then the project.
 void EditorShellPageState::openStartupFile(const fs::path& file) {
   try {
-    ProjectFileService::load(file);
+    Json projectMap = ProjectFileService::load(file);
     auto known = std::find_if(savedProjects.begin(), savedProjects.end(), [&](const ProjectEntry& entry) {
       return entry.file && platform::samePath(*entry.file, file);
     });
     if (known == savedProjects.end()) {
-      savedProjects.push_back(entryForFile(file));
+      savedProjects.push_back(entryOfProjectMap(projectMap, file));
       changed();
       known = savedProjects.end() - 1;
     }
-    handleProjectOpened(ProjectEntry(*known));
+    openLoadedProject(std::move(projectMap), *known->file);
   } catch (const std::exception&) {
     if (disposed) return;
     showMessage("Could not open " + file.filename().string() + ": it is not a Orbisane project file.", 5000);
