@@ -2,6 +2,8 @@
 
 #include "views/RecordedPreview.h"
 
+#include "views/canvas/ObjectPreview.h"
+
 #include "models/GateControllerSettings.h"
 #include "models/ObjectTypeDescriptor.h"
 #include "models/ObjectTypeProperties.h"
@@ -53,6 +55,14 @@ QImage imageWith(PreviewRun run, const std::string& key, const std::optional<Jso
 }
 
 }  // namespace
+
+// Adding a type is a descriptor and its preview: no type is left to the placeholder box.
+TEST(PreviewDefaults, EveryTypeHasAPreviewOfItsOwn) {
+  for (const ObjectTypeDescriptor& type : objectTypeDescriptors()) {
+    EXPECT_NE(&views::canvas::previewFor(type.id), &views::canvas::placeholderPreview()) << type.id;
+  }
+  EXPECT_EQ(&views::canvas::previewFor("no-such-type"), &views::canvas::placeholderPreview());
+}
 
 // No preview keeps a default of its own: for every type and every property its descriptor declares, an
 // object without the key is drawn exactly like one that holds the declared default.

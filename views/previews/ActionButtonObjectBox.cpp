@@ -24,7 +24,7 @@ TextLine buttonLine(const PreviewContext& context, const QPaintDevice& device) {
   const SmartObject& object = context.object;
   const double size = Button::fontSize.read(object) * object.scale * context.scale;
   return measuredLine(actionButtonText(object), canvas::resolveFontFamily(object), size,
-                      context.panelTextColor(canvas::textProperty(object, "textColor")), device);
+                      context.objectTextColor(), device);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/SmartObject.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/canvas/CanvasRules.h"
+#include "views/previews/PreviewPaint.h"
 
 namespace orbisane::views::previews {
 
@@ -34,12 +35,6 @@ constexpr double kMinuteHandLength = 34;
 constexpr double kMinuteHandWidth = 2.8;
 constexpr double kSecondHandLength = 38;
 constexpr double kCentreDotRadius = 2.5;
-
-QColor withAlphaF(QRgb rgb, double opacity) {
-  QColor color = QColor::fromRgba(rgb);
-  color.setAlphaF(opacity);
-  return color;
-}
 
 // The point at a length along an angle: 0 is twelve o'clock, angles grow clockwise.
 QPointF pointAt(double angle, double length) { return {std::sin(angle) * length, -std::cos(angle) * length}; }
@@ -110,7 +105,8 @@ void ClockPreviewPainter::paint(QPainter& painter, const QRectF& box) const {
   for (int i = 0; i < 12; ++i) {
     const bool major = i % 3 == 0;
     const double angle = i / 12.0 * 2 * std::numbers::pi;
-    const QColor color = major ? withAlphaF(0xFFFFFFFF, 0.85) : withAlphaF(kMinorTickColor, 0.6);
+    const QColor color =
+        major ? withOpacity(Qt::white, 0.85) : withOpacity(QColor::fromRgba(kMinorTickColor), 0.6);
     painter.setPen(QPen(color, major ? kMajorTickWidth : kMinorTickWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(pointAt(angle, major ? kMajorTickInner : kMinorTickInner), pointAt(angle, kTickOuter));
   }

@@ -74,8 +74,7 @@ QString eventActionsFooter(const SmartObject& object) {
 void EventActionsPreview::paint(QPainter& painter, const QRectF& box,
                                 const canvas::PreviewContext& context) const {
   const SmartObject& object = context.object;
-  const ListLook look{Events::fontSize.read(object) * object.scale * context.scale,
-                      context.panelTextColor(textProperty(object, "textColor")),
+  const ListLook look{Events::fontSize.read(object) * object.scale * context.scale, context.objectTextColor(),
                       canvas::resolveFontFamily(object), painter.device()};
   if (look.b <= 0 || box.width() <= 0) return;
   const double b = look.b;

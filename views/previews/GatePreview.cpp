@@ -55,8 +55,8 @@ struct GateLook {
 
 GateLook lookOf(const canvas::PreviewContext& context) {
   const SmartObject& object = context.object;
-  return {Gate::fontSize.read(object) * object.scale * context.scale,
-          context.panelTextColor(textProperty(object, "textColor")), canvas::resolveFontFamily(object)};
+  return {Gate::fontSize.read(object) * object.scale * context.scale, context.objectTextColor(),
+          canvas::resolveFontFamily(object)};
 }
 
 ResolvedFont weighted(const ResolvedFont& font, int weight) { return {font.family, weight}; }

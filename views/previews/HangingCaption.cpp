@@ -21,7 +21,7 @@ std::optional<HangingCaption> objectCaption(const canvas::PreviewContext& contex
   const SmartObject& object = context.object;
   if (!CaptionProperties::showLabel.read(object) || object.label.empty()) return std::nullopt;
   const double size = CaptionProperties::fontSize.read(object) * context.scale;
-  const QColor color = context.panelTextColor(canvas::textProperty(object, "textColor"));
+  const QColor color = context.objectTextColor();
   return HangingCaption{measuredLine(QString::fromStdString(object.label), canvas::resolveFontFamily(object),
                                      size, color, device)};
 }

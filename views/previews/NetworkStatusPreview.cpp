@@ -41,9 +41,8 @@ void NetworkStatusPreview::paint(QPainter& painter, const QRectF& box,
 
   canvas::ResolvedFont font = canvas::resolveFontFamily(object);
   font.weight = networkStatusWeight(font);
-  const QColor color = Status::colorText.read(object)
-                           ? QColor::fromRgba(kHealthyGreen)
-                           : context.panelTextColor(textProperty(object, "textColor"));
+  const QColor color =
+      Status::colorText.read(object) ? QColor::fromRgba(kHealthyGreen) : context.objectTextColor();
   const TextLine line = measuredLine(networkStatusSampleText(), font, b, color, *painter.device());
   const bool dot = Status::showDot.read(object);
   const double lead = dot ? (kDotSize + kDotGap) * b : 0;

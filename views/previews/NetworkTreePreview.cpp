@@ -70,7 +70,7 @@ void NetworkTreePreview::paint(QPainter& painter, const QRectF& box,
 
   const QRectF room = box.adjusted(kInset, kInset, -kInset, -kInset);
   const double k = networkTreeTextFactor(object);
-  const QColor color = context.panelTextColor(textProperty(object, "textColor"));
+  const QColor color = context.objectTextColor();
   const QColor dimmed = withOpacity(color, 0.6);
   // The family of the object's font throughout; the weights are the box's own.
   const QString family = canvas::resolveFontFamily(object).family;

@@ -71,7 +71,7 @@ Qt::Alignment stateTextAlignment(const SmartObject& object) {
 
 QColor stateTextColor(const Json* state, const SmartObject& object) {
   if (auto color = object_colors::parseRgb(stateText(state, "textColor"))) return qColorOf(*color);
-  return rgbColorProperty(object, "textColor").value_or(QColor(Qt::white));
+  return rgbColorProperty(object, CommonProperties::textColor);
 }
 
 StateText stateTextOf(const Json* state, const PreviewContext& context, double width,
@@ -146,8 +146,8 @@ void paintGraphic(QPainter& painter, const Json* state, const QRectF& box, const
 }  // namespace
 
 const Json* resolveActiveFeedbackState(const SmartObject& object) {
-  const Json* list = object.property("feedbackStates");
-  if (list == nullptr || !list->is_array()) return nullptr;
+  const Json* list = StateAction::feedbackStates.read(object);
+  if (list == nullptr) return nullptr;
   std::vector<const Json*> states;
   for (const Json& entry : *list) {
     if (entry.is_object()) states.push_back(&entry);
@@ -159,10 +159,10 @@ const Json* resolveActiveFeedbackState(const SmartObject& object) {
     }
     return nullptr;
   };
-  if (const Json* id = object.property("previewStateId"); id && !id->is_null()) {
+  if (const Json* id = object.property(StateAction::previewStateId.key()); id && !id->is_null()) {
     if (const Json* state = firstWith("id", *id)) return state;
   }
-  if (const std::optional<std::string> name = canvas::textProperty(object, "imageDisplayState");
+  if (const std::optional<std::string> name = StateAction::imageDisplayState.stored(object);
       name && !name->empty()) {
     if (const Json* state = firstWith("name", Json(*name))) return state;
   }

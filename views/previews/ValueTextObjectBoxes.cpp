@@ -56,7 +56,7 @@ TextLine lineOf(const OneLineTextObjectBox& preview, const NumberProperty& fontS
   const SmartObject& object = context.object;
   const double size = fontSize.read(object) * object.scale * context.scale;
   return measuredLine(preview.textOf(object), canvas::resolveFontFamily(object), size,
-                      context.panelTextColor(canvas::textProperty(object, "textColor")), device);
+                      context.objectTextColor(), device);
 }
 
 }  // namespace
