@@ -198,7 +198,7 @@ QStringList gateButtonIcons(std::string_view pulseMode) {
 }
 
 GateView gateViewOf(const SmartObject& object, const GateControllerSettings& gates) {
-  const Json* id = object.property("gateId");
+  const Json* id = object.property(Gate::gateId.key());  // a number counts as its text
   const std::string gateId = id == nullptr || id->is_null() ? std::string() : textOfValue(*id);
   const GateConfig* gate = gates.gateById(gateId);
   GateView view;
