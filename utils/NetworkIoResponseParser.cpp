@@ -296,7 +296,7 @@ std::int64_t castToInteger(const std::string& value) {
   if (!real) throw Failure("Value is not a valid integer.");
   const double rounded = std::round(*real);  // halves away from zero
   if (!std::isfinite(rounded) || rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) {
-    throw Failure("The number " + text::trim(value) + " is too large for an integer.");
+    throw Failure("The number " + text::trim(value) + " does not fit in an integer.");
   }
   return static_cast<std::int64_t>(rounded);
 }

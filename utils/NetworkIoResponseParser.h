@@ -28,7 +28,7 @@ class NetworkIoResponseParser {
  public:
   // The user's regular expression may try at most this many backtracking steps on one reply; past
   // that the parse fails with kRegexTooCostly instead of running for minutes.
-  static constexpr std::uint32_t kRegexStepLimit = 2'000'000;
+  static constexpr std::uint32_t kRegexStepLimit = 1'000'000;
   static constexpr std::string_view kRegexTooCostly =
       "The regular expression needs too many steps on this response. Simplify it.";
 

@@ -10,6 +10,7 @@
 #include "models/KnxEngineSettings.h"
 #include "models/NetworkIoGatewaySettings.h"
 #include "models/NetworkMonitorSettings.h"
+#include "models/ProjectDocument.h"
 #include "support/TestProgramFolder.h"
 #include "utils/JsonRead.h"
 #include "utils/JsonWriter.h"
@@ -384,4 +385,33 @@ TEST(KnxEngineSettings, ReadingAndWriting) {
       R"({"enabled":false,"label":"Line 1","knxNetIpInterfaceEnabled":true,"knxNetIpRoutingEnabled":true,"knxNetIpDiscoveryEnabled":true,"knxNetIpClientCount":8,"vendor":{"a":1}})");
   EXPECT_EQ(KnxEngineSettings::saveRuleOf(&KnxEngineSettings::knxNetIpRoutingEnabled), SaveRule::AtOnce);
   EXPECT_EQ(KnxEngineSettings::saveRuleOf(&KnxEngineSettings::label), SaveRule::Autosave);
+}
+
+// ---- In the project file -------------------------------------------------------------------------
+
+TEST(NetworkRecords, AWrongKindInTheirBlocksFailsTheOpenNamingTheKey) {
+  const struct {
+    const char* project;
+    const char* message;
+  } cases[] = {
+      {R"({"knxEngine":{"enabled":"yes"}})", R"(The value of "enabled" must be true or false, not a text.)"},
+      {R"({"networkMonitor":{"intervalSec":"15"}})",
+       R"(The value of "intervalSec" must be a number, not a text.)"},
+      {R"({"networkMonitor":{"nodes":[{"id":"n","name":5}]}})",
+       R"(The value of "name" must be a text, not a number.)"},
+      {R"({"networkIoGateway":{"inputs":[{"id":"i","timeoutMs":"5"}]}})",
+       R"(The value of "timeoutMs" must be a number, not a text.)"},
+      {R"({"networkIoGateway":{"outputs":[{"name":"no id"}]}})", R"(The value of "id" is missing.)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(messageOf([&] { ProjectDocument::fromJson(parse(c.project), {}); }), c.message) << c.project;
+  }
+}
+
+TEST(NetworkRecords, AProjectWithoutTheirBlocksOpensWithTheDefaults) {
+  const ProjectDocument d = ProjectDocument::fromJson(parse(R"({"networkIoGateway":null})"), {});
+  EXPECT_EQ(d.engines.networkIoGateway, NetworkIoGatewaySettings());
+  EXPECT_EQ(d.engines.networkIoGateway.label(), "Network I/O Gateway");
+  EXPECT_EQ(d.engines.networkMonitor, NetworkMonitorSettings());
+  EXPECT_EQ(d.engines.knxEngine, KnxEngineSettings());
 }
