@@ -193,10 +193,10 @@ TEST(NetworkDiagram, NodeNamesAndIcons) {
     EXPECT_EQ(networkNodeDisplayName(NetworkNode::fromJson(c.node)), c.name) << c.node.dump();
   }
   EXPECT_EQ(networkNodeDisplayName(NetworkNode().with(&NetworkNode::type, "toaster")), "Node");
-  EXPECT_EQ(networkNodeIcon("router"), "router");
-  EXPECT_EQ(networkNodeIcon("switch"), "hub");
-  EXPECT_EQ(networkNodeIcon("intercom"), "doorbell");
-  EXPECT_EQ(networkNodeIcon("toaster"), "devices_other");
+  EXPECT_EQ(views::previews::networkNodeIcon("router"), "router");
+  EXPECT_EQ(views::previews::networkNodeIcon("switch"), "hub");
+  EXPECT_EQ(views::previews::networkNodeIcon("intercom"), "doorbell");
+  EXPECT_EQ(views::previews::networkNodeIcon("toaster"), "devices_other");
 }
 
 TEST(NetworkDiagram, OneNodeWithoutInternetIsASingleDisc) {
