@@ -5,8 +5,6 @@
 // other, so both meet the same machine. Counters: floor_ms, and ratio (operation time / floor time).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -23,20 +21,12 @@ namespace fs = std::filesystem;
 using orbisane::Json;
 using orbisane::ProjectFileService;
 using orbisane::app::EditorShellPageState;
+using orbisane::bench::benchFolder;
 using Clock = std::chrono::steady_clock;
 
 const Json& largeProject() {
   static const Json project = orbisane::bench::makeProjectMap(20, 25, 50);
   return project;
-}
-
-fs::path ratioFolder() {
-  static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("orbisane-ratio-bench-" + std::to_string(::getpid()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
 }
 
 double secondsOf(const std::function<void()>& run) {
@@ -70,13 +60,13 @@ struct SavedEditor {
   fs::path file;
   std::string bytes;  // the file as saved, for the floor
 
-  explicit SavedEditor(const std::string& name) : file(ratioFolder() / (name + ".orbix")) {
+  explicit SavedEditor(const std::string& name) : file(benchFolder() / (name + ".orbix")) {
     editor.openProjectMap(largeProject(), file);
     editor.saveProject();
     editor.saveProject();
     bytes = orbisane::platform::readFile(file);
   }
-  void writeFloor() const { orbisane::platform::writeFileDurably(ratioFolder() / "floor.bin", bytes); }
+  void writeFloor() const { orbisane::platform::writeFileDurably(benchFolder() / "floor.bin", bytes); }
 };
 
 void BM_ToolbarSaveAgainstWriteFloor(benchmark::State& state) {
@@ -95,7 +85,7 @@ void BM_SaveWithOldBackupAgainstWriteFloor(benchmark::State& state) {
 }
 
 void BM_CommandLineOpenAgainstParseFloor(benchmark::State& state) {
-  const fs::path file = ratioFolder() / "command-line-open.orbix";
+  const fs::path file = benchFolder() / "command-line-open.orbix";
   ProjectFileService::save(largeProject(), "Benchmark Tower", file);
   // What each side made is dropped after its time is taken.
   std::unique_ptr<EditorShellPageState> opened;

@@ -1,12 +1,15 @@
 #include "services/ProjectFileService.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "core/Identifiers.h"
 #include "services/PlatformFiles.h"
@@ -125,15 +128,79 @@ void writeEnvelope(std::string& out, const ProjectFileService::ProjectWriter& wr
   out += "\n}";
 }
 
+// Writes the chunks of a file on a thread of its own, so that the next chunk is made while the last
+// one is written. A write error is thrown to the next hand() or to finish().
+class ChunkWriter {
+ public:
+  explicit ChunkWriter(TemporaryFile& out) : out_(out), thread_([this] { run(); }) {}
+  ~ChunkWriter() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  ChunkWriter(const ChunkWriter&) = delete;
+  ChunkWriter& operator=(const ChunkWriter&) = delete;
+
+  // Takes the chunk to be written; its place gets an empty buffer to fill next.
+  void hand(std::string& chunk) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_; });
+    if (error_) std::rethrow_exception(error_);
+    slot_.swap(chunk);
+    chunk.clear();
+    chunk.reserve(slot_.capacity());
+    pending_ = true;
+    changed_.notify_all();
+  }
+
+  // Writes the last chunk and waits until everything is written.
+  void finish(std::string& last) {
+    hand(last);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_; });
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return pending_ || stopping_; });
+      if (!pending_) return;
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        out_.write(slot_);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error && !error_) error_ = error;
+      pending_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  TemporaryFile& out_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string slot_;
+  bool pending_ = false;
+  bool stopping_ = false;
+  std::exception_ptr error_;
+  std::thread thread_;  // last: it starts once everything it uses is made
+};
+
 // Streams the project file into the temporary file in chunks and flushes it to disk.
 void writeProjectFile(TemporaryFile& out, const ProjectFileService::ProjectWriter& writeProject) {
   std::string buffer;
   buffer.reserve(JsonStream::kChunkSize + (64 << 10));
-  writeEnvelope(buffer, writeProject, [&out](std::string& chunk) {
-    out.write(chunk);
-    chunk.clear();
-  });
-  out.write(buffer);
+  ChunkWriter writer(out);
+  writeEnvelope(buffer, writeProject, [&writer](std::string& chunk) { writer.hand(chunk); });
+  writer.finish(buffer);
   out.commit();
 }
 
