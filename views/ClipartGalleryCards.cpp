@@ -18,8 +18,8 @@ namespace {
 constexpr int kDeleteButtonSize = 22;
 const QColor kDeleteRed(0xD9, 0x36, 0x36);
 
-QLabel* elidedLine(const QString& text, int width) {
-  auto* label = new QLabel;
+QLabel* elidedLine(const QString& text, int width, QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setAlignment(Qt::AlignCenter);
   label->setFixedWidth(width);
   label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
@@ -28,6 +28,25 @@ QLabel* elidedLine(const QString& text, int width) {
 }
 
 }  // namespace
+
+const QString& clipartGalleryStyleSheet() {
+  static const QString sheet =
+      QStringLiteral(
+          "QTabBar::tab { padding: 8px 18px; color: #5A5E6B; border: none; border-bottom: 2px solid "
+          "transparent; }"
+          "QTabBar::tab:selected { color: %1; font-weight: 600; border-bottom: 2px solid %1; }"
+          // The scrolled pages (not the scroll bars) on white.
+          "QWidget#qt_scrollarea_viewport > QWidget { background: white; }"
+          "QToolButton#clipart-section-header { border: none; color: #30323B; padding: 2px 0; }"
+          "QFrame#clipart-card-image { background: #F2F3F6; border-radius: 6px; }"
+          "QLabel#clipart-card-kind, QLabel#clipart-custom-empty { color: #8A8F9C; }"
+          "QToolButton[look=\"card-delete\"] { background: white; border: 1px solid #E6D0D0; border-radius: "
+          "%2px; }"
+          "QToolButton[look=\"card-delete\"]:hover { background: #FDECEC; }")
+          .arg(theme::accentColor().name())
+          .arg(kDeleteButtonSize / 2);
+  return sheet;
+}
 
 ClipartCard::ClipartCard(Spec spec, std::function<void()> onClick, std::function<void()> onDelete,
                          QWidget* parent)
@@ -40,30 +59,28 @@ ClipartCard::ClipartCard(Spec spec, std::function<void()> onClick, std::function
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(3, 3, 3, 5);
   layout->setSpacing(3);
-  imageArea_ = new QFrame;
+  imageArea_ = new QFrame(this);
   imageArea_->setObjectName("clipart-card-image");
   imageArea_->setFixedHeight(kImageHeight);
-  imageArea_->setStyleSheet("#clipart-card-image { background: #F2F3F6; border-radius: 6px; }");
   auto* imageLayout = new QVBoxLayout(imageArea_);
   imageLayout->setContentsMargins(10, 10, 10, 10);
-  imageLayout->addWidget(new ClipartImageView(spec_.path));
+  imageLayout->addWidget(new ClipartImageView(spec_.path, imageArea_));
   layout->addWidget(imageArea_);
 
   const int textWidth = kWidth - 8;
-  QLabel* name = elidedLine(spec_.name, textWidth);
+  QLabel* name = elidedLine(spec_.name, textWidth, this);
   name->setObjectName("clipart-card-name");
   QFont nameFont = name->font();
   nameFont.setPixelSize(12);
   name->setFont(nameFont);
   name->setText(QFontMetrics(nameFont).elidedText(spec_.name, Qt::ElideRight, textWidth));
   layout->addWidget(name);
-  auto* kind = new QLabel(spec_.custom ? "Custom" : "Default");
+  auto* kind = new QLabel(spec_.custom ? "Custom" : "Default", this);
   kind->setObjectName("clipart-card-kind");
   kind->setAlignment(Qt::AlignCenter);
   QFont kindFont = kind->font();
   kindFont.setPixelSize(10);
   kind->setFont(kindFont);
-  kind->setStyleSheet("color: #8A8F9C;");
   layout->addWidget(kind);
 
   if (spec_.custom) buildDeleteButton();
@@ -86,10 +103,7 @@ void ClipartCard::buildDeleteButton() {
   remove->setIcon(theme::icon("delete_outline", kDeleteRed, 14));
   remove->setIconSize(QSize(14, 14));
   remove->setFixedSize(kDeleteButtonSize, kDeleteButtonSize);
-  remove->setStyleSheet(
-      QStringLiteral("QToolButton { background: white; border: 1px solid #E6D0D0; border-radius: %1px; }"
-                     "QToolButton:hover { background: #FDECEC; }")
-          .arg(kDeleteButtonSize / 2));
+  remove->setProperty("look", "card-delete");
   remove->move(kWidth - kDeleteButtonSize - 6, 6);
   remove->raise();
   connect(remove, &QToolButton::clicked, this, [this] {
@@ -127,12 +141,12 @@ void ClipartCard::leaveEvent(QEvent* event) {
   update();
 }
 
-ClipartSection::ClipartSection(const QString& title, QWidget* content, QWidget* parent)
-    : QWidget(parent), content_(content) {
+ClipartSection::ClipartSection(const QString& title, QWidget* parent)
+    : QWidget(parent), content_(new QWidget(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 6);
   layout->setSpacing(8);
-  header_ = new QToolButton;
+  header_ = new QToolButton(this);
   header_->setObjectName("clipart-section-header");
   header_->setText(title);
   header_->setCheckable(true);
@@ -143,7 +157,6 @@ ClipartSection::ClipartSection(const QString& title, QWidget* content, QWidget* 
   QFont font = header_->font();
   font.setBold(true);
   header_->setFont(font);
-  header_->setStyleSheet("QToolButton { border: none; color: #30323B; padding: 2px 0; }");
   connect(header_, &QToolButton::toggled, this, &ClipartSection::setOpen);
   layout->addWidget(header_);
   layout->addWidget(content_);

@@ -15,6 +15,10 @@ namespace orbisane::views {
 
 class ClipartImageView;
 
+// The looks of the gallery's tabs, sections and cards: one style sheet, set on the dialog that holds
+// them, so that the cards are polished once each.
+ORBISANE_APP_EXPORT const QString& clipartGalleryStyleSheet();
+
 // One image of the clipart gallery: the picture on a light ground, its name in one line and its kind
 // ("Default" or "Custom"). The current choice has an accent border with a soft glow. A custom image
 // carries a small round delete button in its top right corner.
@@ -54,11 +58,13 @@ class ORBISANE_APP_EXPORT ClipartCard : public QFrame {
   bool hovered_ = false;
 };
 
-// A titled group that opens and closes when its title is clicked; open at first.
+// A titled group that opens and closes when its title is clicked; open at first. Its content is
+// made by the section; the caller builds the group's widgets inside it.
 class ORBISANE_APP_EXPORT ClipartSection : public QWidget {
   Q_OBJECT
  public:
-  ClipartSection(const QString& title, QWidget* content, QWidget* parent = nullptr);
+  explicit ClipartSection(const QString& title, QWidget* parent = nullptr);
+  QWidget* content() const { return content_; }
   bool isOpen() const;
   void setOpen(bool open);
 
