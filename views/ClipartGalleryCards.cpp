@@ -1,10 +1,12 @@
 #include "views/ClipartGalleryCards.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "theme/Icons.h"
@@ -18,13 +20,14 @@ namespace {
 constexpr int kDeleteButtonSize = 22;
 const QColor kDeleteRed(0xD9, 0x36, 0x36);
 
-QLabel* elidedLine(const QString& text, int width, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setAlignment(Qt::AlignCenter);
-  label->setFixedWidth(width);
-  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
-  label->setToolTip(text);
-  return label;
+const QColor kImageGround(0xF2, 0xF3, 0xF6);
+constexpr int kImageInset = 10;
+constexpr int kGap = 3;  // between the picture, the name and the kind
+constexpr int kNameWidth = ClipartCard::kWidth - 8;
+
+QFont pixelSized(QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  return font;
 }
 
 }  // namespace
@@ -38,7 +41,6 @@ const QString& clipartGalleryStyleSheet() {
           // The scrolled pages (not the scroll bars) on white.
           "QWidget#qt_scrollarea_viewport > QWidget { background: white; }"
           "QToolButton#clipart-section-header { border: none; color: #30323B; padding: 2px 0; }"
-          "QFrame#clipart-card-image { background: #F2F3F6; border-radius: 6px; }"
           "QLabel#clipart-card-kind, QLabel#clipart-custom-empty { color: #8A8F9C; }"
           "QToolButton[look=\"card-delete\"] { background: white; border: 1px solid #E6D0D0; border-radius: "
           "%2px; }"
@@ -48,6 +50,8 @@ const QString& clipartGalleryStyleSheet() {
   return sheet;
 }
 
+// The picture and the name are painted by the card itself: a card is two widgets (itself and its
+// kind) instead of five, which is most of what opening the gallery costs.
 ClipartCard::ClipartCard(Spec spec, std::function<void()> onClick, std::function<void()> onDelete,
                          QWidget* parent)
     : QFrame(parent), spec_(std::move(spec)), onClick_(std::move(onClick)), onDelete_(std::move(onDelete)) {
@@ -58,29 +62,16 @@ ClipartCard::ClipartCard(Spec spec, std::function<void()> onClick, std::function
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(3, 3, 3, 5);
-  layout->setSpacing(3);
-  imageArea_ = new QFrame(this);
-  imageArea_->setObjectName("clipart-card-image");
-  imageArea_->setFixedHeight(kImageHeight);
-  auto* imageLayout = new QVBoxLayout(imageArea_);
-  imageLayout->setContentsMargins(10, 10, 10, 10);
-  imageLayout->addWidget(new ClipartImageView(spec_.path, imageArea_));
-  layout->addWidget(imageArea_);
-
-  const int textWidth = kWidth - 8;
-  QLabel* name = elidedLine(spec_.name, textWidth, this);
-  name->setObjectName("clipart-card-name");
-  QFont nameFont = name->font();
-  nameFont.setPixelSize(12);
-  name->setFont(nameFont);
-  name->setText(QFontMetrics(nameFont).elidedText(spec_.name, Qt::ElideRight, textWidth));
-  layout->addWidget(name);
+  // Spacers for the painted picture and name, each with the gap below it.
+  layout->setSpacing(0);
+  const int nameHeight = QFontMetrics(pixelSized(font(), 12)).height();
+  for (const int height : {kImageHeight, nameHeight}) {
+    layout->addItem(new QSpacerItem(0, height + kGap, QSizePolicy::Minimum, QSizePolicy::Fixed));
+  }
   auto* kind = new QLabel(spec_.custom ? "Custom" : "Default", this);
   kind->setObjectName("clipart-card-kind");
   kind->setAlignment(Qt::AlignCenter);
-  QFont kindFont = kind->font();
-  kindFont.setPixelSize(10);
-  kind->setFont(kindFont);
+  kind->setFont(pixelSized(kind->font(), 10));
   layout->addWidget(kind);
 
   if (spec_.custom) buildDeleteButton();
@@ -93,6 +84,28 @@ ClipartCard::ClipartCard(Spec spec, std::function<void()> onClick, std::function
     glow->setOffset(0, 0);
     setGraphicsEffect(glow);
   }
+}
+
+QRect ClipartCard::imageArea() const { return layout()->itemAt(0)->geometry().adjusted(0, 0, 0, -kGap); }
+
+// The name's line, as wide as the card less its margins, centred.
+QRect ClipartCard::nameArea() const {
+  const QRect line = layout()->itemAt(1)->geometry().adjusted(0, 0, 0, -kGap);
+  return QRect(line.center().x() - kNameWidth / 2 + 1, line.y(), kNameWidth, line.height());
+}
+
+bool ClipartCard::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (nameArea().contains(help->pos())) {
+      QToolTip::showText(help->globalPos(), spec_.name, this, nameArea());
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QFrame::event(event);
 }
 
 void ClipartCard::buildDeleteButton() {
@@ -120,6 +133,20 @@ void ClipartCard::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(border, width));
   painter.setBrush(Qt::white);
   painter.drawRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 8, 8);
+
+  const QRect image = imageArea();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kImageGround);
+  painter.drawRoundedRect(image, 6, 6);
+  ClipartImageAsset::paint(painter, image.adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset),
+                           spec_.path);
+
+  const QFont nameFont = pixelSized(font(), 12);
+  painter.setFont(nameFont);
+  painter.setPen(palette().color(QPalette::WindowText));
+  const QRect name = nameArea();
+  painter.drawText(name, Qt::AlignCenter,
+                   QFontMetrics(nameFont).elidedText(spec_.name, Qt::ElideRight, name.width()));
 }
 
 void ClipartCard::mouseReleaseEvent(QMouseEvent* event) {

@@ -43,6 +43,7 @@ class ORBISANE_APP_EXPORT ClipartCard : public QFrame {
   const Spec& spec() const { return spec_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
@@ -50,11 +51,12 @@ class ORBISANE_APP_EXPORT ClipartCard : public QFrame {
 
  private:
   void buildDeleteButton();
+  QRect imageArea() const;
+  QRect nameArea() const;
 
   Spec spec_;
   std::function<void()> onClick_;
   std::function<void()> onDelete_;
-  QFrame* imageArea_ = nullptr;
   bool hovered_ = false;
 };
 
