@@ -66,8 +66,7 @@ double openDialog(const std::function<QWidget*()>& make) {
   const auto start = Clock::now();
   QWidget* dialog = make();
   dialog->show();
-  QApplication::processEvents();
-  dialog->repaint();
+  QApplication::processEvents();  // lays out and paints the newly exposed window
   const double seconds = secondsSince(start);
   delete dialog;
   dropDeleted();

@@ -42,8 +42,8 @@ class BodyWindow {
   QStackedWidget* body_;
 };
 
-// Makes a dialog, shows it, lays it out and paints it once, then deletes it: the seconds until it
-// was painted.
+// Makes a dialog, shows it and lets it lay out and paint as it is exposed, then deletes it: the
+// seconds until it was painted.
 double openDialog(const std::function<QWidget*()>& make);
 
 // The floor of an opening: a plain widget with as many plain child widgets as the real one has.

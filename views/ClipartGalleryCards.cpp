@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -138,8 +139,7 @@ void ClipartCard::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kImageGround);
   painter.drawRoundedRect(image, 6, 6);
-  ClipartImageAsset::paint(painter, image.adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset),
-                           spec_.path);
+  paintPicture(painter, image.adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset));
 
   const QFont nameFont = pixelSized(font(), 12);
   painter.setFont(nameFont);
@@ -166,6 +166,34 @@ void ClipartCard::leaveEvent(QEvent* event) {
   QFrame::leaveEvent(event);
   hovered_ = false;
   update();
+}
+
+// A built-in picture is drawn once for its size and kept in the process's pixmap cache, so that the
+// gallery opened again only copies it. A custom picture is drawn each time: its id names another
+// image in another project.
+void ClipartCard::paintPicture(QPainter& painter, const QRect& box) const {
+  if (spec_.custom) {
+    ClipartImageAsset::paint(painter, box, spec_.path);
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
+  const QString key = QStringLiteral("clipart-card:%1:%2x%3@%4")
+                          .arg(spec_.path)
+                          .arg(box.width())
+                          .arg(box.height())
+                          .arg(ratio);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(box.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter drawing(&picture);
+    drawing.setRenderHint(QPainter::Antialiasing);
+    ClipartImageAsset::paint(drawing, QRectF(QPointF(0, 0), box.size()), spec_.path);
+    drawing.end();
+    QPixmapCache::insert(key, picture);
+  }
+  painter.drawPixmap(box.topLeft(), picture);
 }
 
 ClipartSection::ClipartSection(const QString& title, QWidget* parent)

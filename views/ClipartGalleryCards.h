@@ -8,6 +8,7 @@
 #include "app/AppExport.h"
 
 class QLabel;
+class QPainter;
 class QToolButton;
 class QVBoxLayout;
 
@@ -52,6 +53,7 @@ class ORBISANE_APP_EXPORT ClipartCard : public QFrame {
  private:
   void buildDeleteButton();
   QRect imageArea() const;
+  void paintPicture(QPainter& painter, const QRect& box) const;
   QRect nameArea() const;
 
   Spec spec_;
