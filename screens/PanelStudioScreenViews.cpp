@@ -120,6 +120,14 @@ QFrame* framedBox(const QString& name, QWidget* parent, const char* look = "box"
   return box;
 }
 
+// A button of the form, as tall as its fields.
+QPushButton* formButton(QPushButton* button, const QString& name, QWidget* parent) {
+  button->setParent(parent);
+  button->setObjectName(name);
+  button->setMinimumHeight(theme::kInputHeight);
+  return button;
+}
+
 // A thin grey line across its parent.
 QFrame* line(QWidget* parent) {
   auto* divider = new QFrame(parent);
@@ -394,10 +402,7 @@ QWidget* PanelStudioScreen::buildPictureField(QWidget* parent) {
   pictureLabel_->setFont(theme::interfaceFont());
   inside->addWidget(pictureLabel_, 1);
   row->addWidget(box);
-  QPushButton* choose = views::plainButton("Choose");
-  choose->setParent(field);
-  choose->setObjectName("panel-field-choose-picture");
-  choose->setMinimumHeight(theme::kInputHeight);
+  QPushButton* choose = formButton(views::plainButton("Choose"), "panel-field-choose-picture", field);
   connect(choose, &QPushButton::clicked, this, &PanelStudioScreen::choosePicture);
   row->addWidget(choose);
   showPicture();
@@ -410,16 +415,10 @@ QWidget* PanelStudioScreen::buildFormButtons(QWidget* parent) {
   // Level with the fields, below their captions.
   buttonRow->setContentsMargins(0, 20, 0, 0);
   buttonRow->setSpacing(8);
-  QPushButton* submitButton = views::accentButton("Add");
-  submitButton->setParent(buttons);
-  submitButton->setObjectName("panel-submit");
-  submitButton->setMinimumHeight(theme::kInputHeight);
+  QPushButton* submitButton = formButton(views::accentButton("Add"), "panel-submit", buttons);
   connect(submitButton, &QPushButton::clicked, this, &PanelStudioScreen::submit);
   buttonRow->addWidget(submitButton);
-  QPushButton* cancelButton = views::plainButton("Cancel");
-  cancelButton->setParent(buttons);
-  cancelButton->setObjectName("panel-cancel");
-  cancelButton->setMinimumHeight(theme::kInputHeight);
+  QPushButton* cancelButton = formButton(views::plainButton("Cancel"), "panel-cancel", buttons);
   connect(cancelButton, &QPushButton::clicked, this, &PanelStudioScreen::cancelEdit);
   buttonRow->addWidget(cancelButton);
   showFormButtons(buttons);

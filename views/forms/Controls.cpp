@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
@@ -239,13 +238,7 @@ class ColourSwatch : public QAbstractButton {
   const QColor& colour() const { return colour_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xD5, 0xD8, 0xE2), 1));
-    painter.setBrush(colour_);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-  }
+  void paintEvent(QPaintEvent*) override { views::color_picker::paintSwatch(*this, colour_); }
 
  private:
   QColor colour_ = Qt::white;

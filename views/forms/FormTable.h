@@ -179,22 +179,6 @@ using FormTable = std::vector<FormRow<Record>>;
 
 namespace detail {
 
-// Calls use(fieldRow) with the row of the member in Record's field table; a member outside the table
-// is a fault of the form table.
-template <class Record, class Member, class Use>
-void useFieldRow(Member Record::*member, Use&& use) {
-  bool found = false;
-  forEachField<Record>([&](const auto& fieldRow) {
-    if constexpr (std::is_same_v<decltype(fieldRow.member), Member Record::*>) {
-      if (!found && fieldRow.member == member) {
-        found = true;
-        use(fieldRow);
-      }
-    }
-  });
-  if (!found) throw std::logic_error("A form row names a member outside the record's field table.");
-}
-
 template <class FieldRow>
 void describeField(const FieldRow& fieldRow, const typename FieldRow::Value& defaultValue, FieldInfo& info) {
   using Value = typename FieldRow::Value;
@@ -222,7 +206,7 @@ auto row(Member Owner::*member, std::string caption, Control control, std::strin
   result.info.caption = std::move(caption);
   result.info.help = std::move(help);
   result.info.control = std::move(control);
-  detail::useFieldRow<R>(target, [&](const auto& fieldRow) {
+  useFieldRow<R>(target, [&](const auto& fieldRow) {
     using Value = FieldValue<Member>;
     detail::describeField(fieldRow, fieldRow.of(R{}), result.info);
     result.read = [fieldRow](const R& record) { return form_value::of(fieldRow.of(record)); };
