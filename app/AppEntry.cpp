@@ -2,10 +2,44 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <cstdio>
 
 #include "app/QuintrellApp.h"
+#include "views/previews/WebBrowserEngineLoader.h"
 
 namespace orbisane::app {
+
+namespace {
+
+// Ends the program once the window's first frame is drawn, after writing "first frame" on the standard
+// output: the benchmark program measures the start-up this way. The window paints before its
+// children, so this comes before anything that follows the first frame (the project manager).
+class ExitAfterFirstFrame : public QObject {
+ public:
+  static constexpr const char* kVariable = "ORBISANE_EXIT_AFTER_FIRST_FRAME";
+
+  explicit ExitAfterFirstFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, [] {
+        std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
+        // Every event loop ends, and none started later runs.
+        QCoreApplication::exit(0);
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void prepareWebViews() { views::previews::WebBrowserEngineLoader::prepareBeforeApplication(); }
 
 int runApplication(const std::vector<std::string>& arguments,
                    std::function<void(std::uintptr_t nativeWindow)> applySystemTheme) {
@@ -15,6 +49,7 @@ int runApplication(const std::vector<std::string>& arguments,
   window.setSystemThemeHook(std::move(applySystemTheme));
   // 1280 x 720 at (10, 10) in logical pixels; the platform scales them to the monitor.
   window.setGeometry(10, 10, 1280, 720);
+  if (qEnvironmentVariableIsSet(ExitAfterFirstFrame::kVariable)) new ExitAfterFirstFrame(window);
   window.show();
   return QApplication::exec();
 }
