@@ -13,14 +13,14 @@ namespace orbisane::app {
 
 namespace {
 
-// Ends the program once the window's first frame is drawn, after writing "first frame" on the standard
-// output: the benchmark program measures the start-up this way. The window paints before its
-// children, so this comes before anything that follows the first frame (the project manager).
-class ExitAfterFirstFrame : public QObject {
+// Writes "first frame" on the standard output once the window's first frame is drawn: the benchmark
+// program measures the start-up this way. The window paints before its children, so this comes
+// before anything that follows the first frame (the project manager).
+class FirstFrameReport : public QObject {
  public:
-  static constexpr const char* kVariable = "ORBISANE_EXIT_AFTER_FIRST_FRAME";
+  static constexpr const char* kVariable = "ORBISANE_REPORT_FIRST_FRAME";
 
-  explicit ExitAfterFirstFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+  explicit FirstFrameReport(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,8 +29,6 @@ class ExitAfterFirstFrame : public QObject {
       QTimer::singleShot(0, [] {
         std::fputs("first frame\n", stdout);
         std::fflush(stdout);
-        // Every event loop ends, and none started later runs.
-        QCoreApplication::exit(0);
       });
     }
     return false;
@@ -49,7 +47,7 @@ int runApplication(const std::vector<std::string>& arguments,
   window.setSystemThemeHook(std::move(applySystemTheme));
   // 1280 x 720 at (10, 10) in logical pixels; the platform scales them to the monitor.
   window.setGeometry(10, 10, 1280, 720);
-  if (qEnvironmentVariableIsSet(ExitAfterFirstFrame::kVariable)) new ExitAfterFirstFrame(window);
+  if (qEnvironmentVariableIsSet(FirstFrameReport::kVariable)) new FirstFrameReport(window);
   window.show();
   return QApplication::exec();
 }

@@ -1,6 +1,6 @@
-// The floor of the start-up measures: a bare Qt window of the tool's size that shows, writes
-// "first frame" on its standard output once its first frame is drawn, and ends (as the tool does with
-// ORBISANE_EXIT_AFTER_FIRST_FRAME set).
+// The floor of the start-up measures: a bare Qt window of the tool's size that shows and writes
+// "first frame" on its standard output once its first frame is drawn (as the tool does with
+// ORBISANE_REPORT_FIRST_FRAME set), then waits to be ended.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -9,7 +9,7 @@
 
 namespace {
 
-class ExitAfterFirstFrame : public QObject {
+class FirstFrameReport : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
@@ -17,7 +17,6 @@ class ExitAfterFirstFrame : public QObject {
       QTimer::singleShot(0, [] {
         std::fputs("first frame\n", stdout);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
       });
     }
     return false;
@@ -30,8 +29,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.setGeometry(10, 10, 1280, 720);
-  ExitAfterFirstFrame exitAfterFirstFrame;
-  window.installEventFilter(&exitAfterFirstFrame);
+  FirstFrameReport firstFrameReport;
+  window.installEventFilter(&firstFrameReport);
   window.show();
   return QApplication::exec();
 }
