@@ -1,11 +1,10 @@
 #include "services/AppSettingsService.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "models/AppSettings.h"
 #include "services/PlatformFiles.h"
 #include "services/ProjectFileService.h"
+#include "services/TemporaryFile.h"
+#include "utils/JsonInput.h"
 
 namespace orbisane {
 
@@ -13,12 +12,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file's map, or an empty map when it is missing, unreadable or not a JSON object.
+// The file's map, or an empty map when it is missing, unreadable (a folder, say) or not a JSON object.
 Json readSettings() {
-  std::ifstream in(AppSettingsService::settingsFile(), std::ios::binary);
-  if (!in) return Json::object();
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Json map = Json::parse(text, nullptr, false);
+  std::string text;
+  try {
+    text = platform::readFile(AppSettingsService::settingsFile());
+  } catch (const std::exception&) {
+    return Json::object();
+  }
+  Json map = parseJsonInputOrDiscarded(text);
   return map.is_object() ? map : Json::object();
 }
 
@@ -48,13 +50,9 @@ void update(Member AppSettings::*member, FieldValue<Member> value) {
   fs::create_directories(file.parent_path(), error);
   if (error) throw ProjectFileError("create the folder", file.parent_path(), error);
   const AppSettings settings = AppSettings::fromJson(readSettings()).with(member, std::move(value));
-  const fs::path temporary = ProjectFileService::temporaryFileFor(file);
   try {
-    platform::writeFileDurably(temporary, settings.toJson().dump());
-    platform::replaceFile(temporary, file);
+    replaceFileContent(file, settings.toJson().dump());
   } catch (const fs::filesystem_error& failure) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
     throw ProjectFileError("save the settings", file, failure.code());
   }
 }

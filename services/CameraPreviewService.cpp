@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include "services/HttpExchange.h"
+#include "utils/JsonInput.h"
 
 namespace orbisane {
 
@@ -41,7 +42,7 @@ CameraPreviewSession sessionOf(const HttpResult& result, const QUrl& baseUri) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8(result.body);
   if (utf8.hasError()) throw std::runtime_error("The gateway's preview reply is not valid text.");
-  const Json reply = Json::parse(text.toStdString(), nullptr, false);
+  const Json reply = parseJsonInputOrDiscarded(text.toStdString());
   if (reply.is_discarded() || !reply.is_object()) fail("Gateway did not return a preview response.");
   const auto success = reply.find("success");
   const auto url = reply.find("mjpegUrl");

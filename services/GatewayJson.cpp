@@ -1,9 +1,11 @@
 #include "services/GatewayJson.h"
 
+#include "utils/JsonInput.h"
+
 namespace orbisane {
 
 std::optional<Json> gatewayReplyObject(const QByteArray& body) {
-  Json reply = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+  Json reply = parseJsonInputOrDiscarded(std::string_view(body.constData(), body.size()));
   if (reply.is_discarded() || !reply.is_object()) return std::nullopt;
   return reply;
 }

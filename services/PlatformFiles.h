@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // The file-system calls that differ between Windows and other systems.
@@ -15,12 +16,18 @@ std::filesystem::path documentsFolder();
 // Linux, without regard to letter case on Windows. Relative paths are taken from the current folder.
 bool samePath(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// A new file readable by its owner only (replacing an existing one), written in pieces and flushed to
-// the disk by commit(). Dropped without commit, it is closed and left as written. Every call throws
+// How a DurableFile comes to be.
+enum class Creation {
+  Replace,    // an existing file of that name is emptied and rewritten (through a link to it, as usual)
+  Exclusive,  // a new file only: any entry of that name, a symbolic link above all, makes it fail
+};
+
+// A file readable by its owner only, written in pieces and flushed to the disk by commit(). Dropped
+// without commit, it is closed and left as written. Every call throws
 // std::filesystem::filesystem_error.
 class DurableFile {
  public:
-  explicit DurableFile(const std::filesystem::path& file);
+  explicit DurableFile(const std::filesystem::path& file, Creation creation = Creation::Replace);
   ~DurableFile();
   DurableFile(const DurableFile&) = delete;
   DurableFile& operator=(const DurableFile&) = delete;
@@ -35,6 +42,9 @@ class DurableFile {
 
 // Writes the bytes as a DurableFile in one piece.
 void writeFileDurably(const std::filesystem::path& file, std::string_view bytes);
+
+// The whole content of a file. Throws std::filesystem::filesystem_error, also for a folder.
+std::string readFile(const std::filesystem::path& file);
 
 // Renames over an existing target in one step and flushes the folder entry.
 // Throws std::filesystem::filesystem_error.

@@ -50,6 +50,12 @@ void syncFolderOf(const fs::path& file) {
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
+// O_EXCL alone already refuses any existing name, a link included; O_NOFOLLOW says so twice.
+int openFlags(Creation creation) {
+  const int common = O_WRONLY | O_CREAT | O_CLOEXEC;
+  return creation == Creation::Exclusive ? common | O_EXCL | O_NOFOLLOW : common | O_TRUNC;
+}
+
 }  // namespace
 
 fs::path documentsFolder() { return homeFolder() / "Documents"; }
@@ -59,8 +65,8 @@ bool samePath(const fs::path& a, const fs::path& b) {
   return fs::weakly_canonical(fs::absolute(a), ignored) == fs::weakly_canonical(fs::absolute(b), ignored);
 }
 
-DurableFile::DurableFile(const fs::path& file)
-    : file_(file), handle_(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {
+DurableFile::DurableFile(const fs::path& file, Creation creation)
+    : file_(file), handle_(::open(file.c_str(), openFlags(creation), 0600)) {
   if (handle_ < 0) fail("Could not create the file", file_, errno);
   // An existing file keeps its mode on open; it is narrowed to the owner like a new one.
   ::fchmod(static_cast<int>(handle_), 0600);
@@ -99,6 +105,26 @@ void writeFileDurably(const fs::path& file, std::string_view bytes) {
   DurableFile out(file);
   out.write(bytes);
   out.commit();
+}
+
+std::string readFile(const fs::path& file) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) fail("Could not open the file", file, errno);
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) fail("Could not read the file", file, errno);
+  if (S_ISDIR(status.st_mode)) fail("Could not read the file", file, EISDIR);
+  std::string text;
+  if (S_ISREG(status.st_mode)) text.reserve(static_cast<std::size_t>(status.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    if (count == 0) return text;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      fail("Could not read the file", file, errno);
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
 }
 
 void replaceFile(const fs::path& from, const fs::path& to) {

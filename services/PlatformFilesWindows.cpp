@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cwctype>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -43,10 +44,16 @@ fs::path documentsFolder() { return fs::path(L"C:\\Users\\" + userName() + L"\\D
 
 bool samePath(const fs::path& a, const fs::path& b) { return folded(a) == folded(b); }
 
-DurableFile::DurableFile(const fs::path& file)
+// CREATE_NEW fails for any existing name, a symbolic link or junction included; the reparse flag
+// keeps the call from ever acting on a link's target.
+DurableFile::DurableFile(const fs::path& file, Creation creation)
     : file_(file),
-      handle_(reinterpret_cast<std::intptr_t>(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))) {
+      handle_(reinterpret_cast<std::intptr_t>(
+          CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr,
+                      creation == Creation::Exclusive ? CREATE_NEW : CREATE_ALWAYS,
+                      creation == Creation::Exclusive ? FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT
+                                                      : FILE_ATTRIBUTE_NORMAL,
+                      nullptr))) {
   if (reinterpret_cast<HANDLE>(handle_) == INVALID_HANDLE_VALUE) fail("Could not create the file", file_);
 }
 
@@ -76,6 +83,29 @@ void writeFileDurably(const fs::path& file, std::string_view bytes) {
   DurableFile out(file);
   out.write(bytes);
   out.commit();
+}
+
+// A folder cannot be opened without FILE_FLAG_BACKUP_SEMANTICS, so it fails here like any unreadable
+// file.
+std::string readFile(const fs::path& file) {
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) fail("Could not open the file", file);
+  std::string text;
+  char buffer[1 << 16];
+  for (;;) {
+    DWORD count = 0;
+    if (!ReadFile(handle, buffer, sizeof buffer, &count, nullptr)) {
+      const DWORD error = GetLastError();
+      CloseHandle(handle);
+      SetLastError(error);
+      fail("Could not read the file", file);
+    }
+    if (count == 0) break;
+    text.append(buffer, count);
+  }
+  CloseHandle(handle);
+  return text;
 }
 
 void replaceFile(const fs::path& from, const fs::path& to) {

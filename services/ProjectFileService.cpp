@@ -9,6 +9,8 @@
 
 #include "core/Identifiers.h"
 #include "services/PlatformFiles.h"
+#include "services/TemporaryFile.h"
+#include "utils/JsonInput.h"
 #include "utils/JsonWriter.h"
 #include "utils/Text.h"
 
@@ -23,14 +25,11 @@ namespace {
 }
 
 std::string readWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) failFile("read", file, std::error_code(errno, std::generic_category()));
-  std::string text;
-  std::error_code sizeError;
-  if (const auto size = fs::file_size(file, sizeError); !sizeError) text.reserve(size);
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) failFile("read", file, std::error_code(EIO, std::generic_category()));
-  return text;
+  try {
+    return platform::readFile(file);
+  } catch (const fs::filesystem_error& error) {
+    failFile("read", file, error.code());
+  }
 }
 
 bool isNameCharacter(char c) {
@@ -41,13 +40,6 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
   fs::path out = file;
   out += std::string(suffix);
   return out;
-}
-
-// Removes a left-over file; a folder of that name is not ours to remove.
-void removeQuietly(const fs::path& file) {
-  std::error_code ignored;
-  if (fs::is_directory(fs::symlink_status(file, ignored))) return;
-  fs::remove(file, ignored);
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ fs::path ProjectFileService::fileFor(std::string_view name) {
 
 fs::path ProjectFileService::backupFileFor(const fs::path& file) { return withSuffix(file, ".bak"); }
 
-fs::path ProjectFileService::temporaryFileFor(const fs::path& file) { return withSuffix(file, ".tmp"); }
+fs::path ProjectFileService::temporaryFileFor(const fs::path& file) { return TemporaryFile::nameFor(file); }
 
 fs::path ProjectFileService::freeFileFor(std::string_view name) {
   const fs::path first = fileFor(name);
@@ -130,8 +122,7 @@ void writeEnvelope(std::string& out, const Json& project, const JsonWriter::Drai
 }
 
 // Streams the project file into the temporary file in chunks and flushes it to disk.
-void writeProjectFile(const fs::path& file, const Json& project) {
-  platform::DurableFile out(file);
+void writeProjectFile(TemporaryFile& out, const Json& project) {
   std::string buffer;
   buffer.reserve(JsonWriter::kChunkSize + (64 << 10));
   writeEnvelope(buffer, project, [&out](std::string& chunk) {
@@ -150,18 +141,31 @@ std::string ProjectFileService::encode(const Json& project) {
   return out;
 }
 
-Json ProjectFileService::parse(std::string_view text) {
+namespace {
+
+// The envelope of a project file of any version: a JSON object with the project file's schema.
+// Throws ProjectFormatError.
+Json decodeEnvelope(std::string_view text) {
   Json envelope;
   try {
-    envelope = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    throw ProjectFormatError("Project file is not valid JSON (at byte " + std::to_string(error.byte) + ").");
+    envelope = parseJsonInput(text);
+  } catch (const JsonInputError& error) {
+    throw ProjectFormatError("Project file " + error.reason() + ".");
   }
-  const auto version = envelope.is_object() ? envelope.find("version") : envelope.end();
-  const bool supported = envelope.is_object() && envelope.value("schema", Json()) == kSchema &&
-                         version != envelope.end() && version->is_number() &&
-                         version->get<double>() == kVersion;
-  if (!supported) throw ProjectFormatError(std::string(kUnsupportedMessage));
+  if (!envelope.is_object() || envelope.value("schema", Json()) != ProjectFileService::kSchema) {
+    throw ProjectFormatError(std::string(ProjectFileService::kUnsupportedMessage));
+  }
+  return envelope;
+}
+
+}  // namespace
+
+Json ProjectFileService::parse(std::string_view text) {
+  Json envelope = decodeEnvelope(text);
+  const auto version = envelope.find("version");
+  if (version == envelope.end() || !version->is_number() || version->get<double>() != kVersion) {
+    throw ProjectFormatError(std::string(kUnsupportedMessage));
+  }
   const auto project = envelope.find("project");
   if (project == envelope.end() || !project->is_object()) {
     throw ProjectFormatError(std::string(kMissingProjectMessage));
@@ -177,24 +181,24 @@ fs::path ProjectFileService::save(const Json& project, std::string_view name,
     fs::create_directories(target.parent_path(), error);
     if (error) failFile("create the folder", target.parent_path(), error);
   }
-  const fs::path temporary = temporaryFileFor(target);
+  // The temporary file is deleted on every way out of here but the rename.
+  std::optional<TemporaryFile> temporary;
   try {
-    writeProjectFile(temporary, project);
+    temporary.emplace(temporaryFileFor(target));
+    writeProjectFile(*temporary, project);
   } catch (const fs::filesystem_error& error) {
-    removeQuietly(temporary);
     failFile("save", target, error.code());
   }
   refreshBackup(target);
   try {
-    platform::replaceFile(temporary, target);
+    temporary->moveOver(target);
   } catch (const fs::filesystem_error&) {
-    // Rename refused: copy the temporary file over the target instead, then delete it.
+    // Rename refused: copy the temporary file over the target instead.
     try {
-      platform::writeFileDurably(target, readWholeFile(temporary));
+      platform::writeFileDurably(target, readWholeFile(temporary->path()));
     } catch (const fs::filesystem_error& error) {
       failFile("save", target, error.code());
     }
-    removeQuietly(temporary);
   }
   return target;
 }
@@ -240,7 +244,8 @@ std::string ProjectFileService::uniqueProjectName(std::string_view name) {
 }
 
 void ProjectFileService::remove(const fs::path& file) {
-  removeQuietly(temporaryFileFor(file));
+  TemporaryFile::removeLeftover(temporaryFileFor(file));
+  TemporaryFile::removeLeftover(temporaryFileFor(backupFileFor(file)));
   for (const fs::path& each : {backupFileFor(file), file}) {
     std::error_code error;
     fs::remove(each, error);
@@ -270,14 +275,13 @@ void ProjectFileService::refreshBackup(const fs::path& file) {
       // A backup younger than 15 minutes (or dated in the future) is kept.
       if (!error && age < std::chrono::seconds(kBackupMaxAgeSeconds)) return;
     }
-    // Only a file that reads as a project replaces the backup: a target torn by an interrupted
-    // write never overwrites a good backup. The copy is written afresh, so the backup carries the
-    // time of the copy.
+    // Only a whole project file replaces the backup: a target torn by an interrupted write never
+    // overwrites a good backup. Its version does not matter: a file of a newer version, which this
+    // one cannot open, is kept in the backup before this save replaces it. The copy is written
+    // afresh, so the backup carries the time of the copy.
     const std::string current = readWholeFile(file);
-    parse(current);
-    const fs::path temporary = temporaryFileFor(backup);
-    platform::writeFileDurably(temporary, current);
-    platform::replaceFile(temporary, backup);
+    decodeEnvelope(current);
+    replaceFileContent(backup, current);
   } catch (const std::exception&) {
     // The backup stays as it was and the save goes on.
   }

@@ -59,18 +59,20 @@ class ProjectFileService {
   // The local time as "YYYY-MM-DDTHH:MM:SS.mmm", plus "uuu" when the microseconds are not zero.
   static std::string formatSavedAt(std::int64_t microsecondsSinceEpoch);
 
-  // The project map inside an envelope; throws ProjectFormatError.
+  // The project map inside an envelope; throws ProjectFormatError, also for JSON that no reader of
+  // outside input accepts (nested too deep, a number out of range).
   static Json parse(std::string_view text);
 
   // Writes the project atomically and returns the file written. The target is existingFile when given
   // (a project is saved back to the file it came from); otherwise freeFileFor(name), so that a
-  // renamed, cloned or imported project never overwrites another project's file.
+  // renamed, cloned or imported project never overwrites another project's file. The temporary file
+  // is made afresh (never through a link planted at its name) and is gone when save returns.
   // Throws ProjectFileError; the old file and its backup are then untouched.
   static std::filesystem::path save(const Json& project, std::string_view name,
                                     const std::optional<std::filesystem::path>& existingFile = std::nullopt);
 
   // The project map of the file; on a format error, the backup's when there is one.
-  // A missing or unreadable file throws ProjectFileError without trying the backup.
+  // A missing or unreadable file (a folder, say) throws ProjectFileError without trying the backup.
   static Json load(const std::filesystem::path& file);
 
   // The ".orbix" files directly in the projects folder, in listing order; empty when there is no folder.
@@ -80,13 +82,14 @@ class ProjectFileService {
   // " 3", ... the first whose file does not exist.
   static std::string uniqueProjectName(std::string_view name);
 
-  // Deletes a project's file together with its backup and any left-over temporary file, so that a
-  // later project with the same file name never loads a stranger's backup.
+  // Deletes a project's file together with its backup and any temporary file an interrupted save
+  // left (its own or its backup's), so that a later project with the same file name never loads a
+  // stranger's backup.
   static void remove(const std::filesystem::path& file);
 
   // The backup policy of save: copies the target over its backup when the target looks intact and
-  // reads as a project file, and the backup is missing or at least 15 minutes old. File-system errors
-  // are ignored.
+  // is a whole project file of any version (a newer version, which this one cannot open, included),
+  // and the backup is missing or at least 15 minutes old. File-system errors are ignored.
   static void refreshBackup(const std::filesystem::path& file);
   // True when one of the first 64 bytes of the file is not zero.
   static bool looksIntact(const std::filesystem::path& file);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -192,6 +193,9 @@ class AutocompleteField : public QWidget {
     connect(input_, &QLineEdit::textEdited, this, [this] { openSuggestions(); });
     showChosenName();
   }
+  // The input outlives this part of the field while the widget is torn down; its focus events must
+  // no longer reach the callbacks, which are gone by then.
+  ~AutocompleteField() override { input_->removeEventFilter(this); }
 
   QLineEdit* input() const { return input_; }
 
@@ -242,7 +246,7 @@ class AutocompleteField : public QWidget {
         "QListWidget { background: white; border: 1px solid #D5D8E2; border-radius: 8px; outline: none; }"
         "QListWidget::item { padding-left: 10px; color: #1F2129; background: white; border: none; }"
         "QListWidget::item:selected, QListWidget::item:hover { background: #EFECFE; color: #1F2129; }");
-    connect(list_, &QListWidget::itemClicked, this,
+    connect(list_.data(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { pickRow(list_->row(item)); });
   }
 
@@ -288,7 +292,7 @@ class AutocompleteField : public QWidget {
   }
 
   QLineEdit* input_;
-  QListWidget* list_ = nullptr;
+  QPointer<QListWidget> list_;  // a child of the dialog, which may delete it first
   QString listId_;
   Suggest suggest_;
   Pick pick_;
@@ -308,7 +312,11 @@ ProjectWizardDialog::ProjectWizardDialog(QWidget* parent)
   showStep(0);
 }
 
-ProjectWizardDialog::~ProjectWizardDialog() = default;
+// The child widgets go first, while the form still exists: deleting an input that has the focus
+// moves the focus, and the country and city fields read the form when they lose it.
+ProjectWizardDialog::~ProjectWizardDialog() {
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 std::optional<ProjectWizardResult> ProjectWizardDialog::ask(QWidget* parent) {
   ProjectWizardDialog wizard(parent);

@@ -6,6 +6,7 @@
 #include "services/CameraPreviewService.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
+#include "support/HostileJson.h"
 
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
@@ -77,6 +78,11 @@ TEST(CameraPreviewService, StartFailures) {
       {{200, "not json"}, "Gateway did not return a preview response."},
       {{200, "[1]"}, "Gateway did not return a preview response."},
       {{200, R"({"success":true,"mjpegUrl":null})"}, "Gateway returned 200."},
+      {{200,
+        R"({"success":true,"mjpegUrl":"http://x/s","id":)" + orbisane::testing::nestedArrays(60'000) + "}"},
+       "Gateway did not return a preview response."},
+      {{200, R"({"success":true,"mjpegUrl":"http://x/s","id":1e400})"},
+       "Gateway did not return a preview response."},
   };
   for (const Case& c : cases) {
     FakeGateway gateway;

@@ -6,9 +6,12 @@
 #include "services/GatewayExceptions.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
+#include "support/HostileJson.h"
 
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::nestedArrays;
+using orbisane::testing::nestedObjects;
 
 namespace {
 
@@ -107,6 +110,11 @@ TEST(GatewayAdminCall, ErrorMapping) {
        {.status = 200, .body = R"({"success":true})", .conduct = Conduct::closeInBody},
        "The gateway closed the connection in the middle of its reply.",
        false},
+      // Replies no reader can use are invalid like any other: nested far too deep, a number no double
+      // holds.
+      {"nested too deep", {200, R"({"success":true,"items":)" + nestedArrays(60'000) + "}"}, kInvalid},
+      {"error nested too deep", {500, R"({"error":)" + nestedObjects(20'000, R"("deep")") + "}"}, kInvalid},
+      {"number out of range", {200, R"({"success":true,"size":1e400})"}, kInvalid},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,23 +8,16 @@
 #include <regex>
 
 #include "services/ProjectFileService.h"
+#include "support/FileBytes.h"
 #include "support/TempHome.h"
 
 using namespace orbisane;
 namespace fs = std::filesystem;
+using orbisane::testing::readBytes;
 using orbisane::testing::TempHome;
+using orbisane::testing::writeBytes;
 
 namespace {
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 Json projectNamed(const std::string& name, int marker = 0) {
   return Json{{"name", name}, {"marker", marker}};

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
@@ -351,10 +352,12 @@ TEST_F(CanvasContextMenuTest, PopupAndPageOpenTheCreatePageDialog) {
 
 TEST_F(CanvasContextMenuTest, TheMenuGoesWithTheArea) {
   rightClickAt({400, 200});
-  ASSERT_NE(menu(), nullptr);
+  const QPointer<CanvasContextMenu> shown = menu();
+  ASSERT_NE(shown, nullptr);
   delete area;
+  area = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(menu(), nullptr);
+  EXPECT_TRUE(shown.isNull());
   EXPECT_EQ(window.findChild<QWidget*>("canvas-context-menu-layer"), nullptr);
 }
 

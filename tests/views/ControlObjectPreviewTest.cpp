@@ -132,7 +132,7 @@ TEST(ControlObjectPreview, NoCaptionWhenHiddenOrEmpty) {
   }
   // A showLabel of another kind counts as shown.
   PreviewRun shown = controlRun("dimmer-light", {{"showLabel", "false"}});
-  EXPECT_NE(findText(shown.texts(kBox), "Kitchen"), nullptr);
+  EXPECT_TRUE(textsOf(shown.texts(kBox)).contains("Kitchen"));
 }
 
 TEST(ControlObjectPreview, LongCaptionStaysOnOneCentredLineWiderThanTheBox) {
@@ -170,7 +170,8 @@ TEST(ControlObjectPreview, CaptionColourByThePanelRule) {
     if (c.textColor) properties["textColor"] = *c.textColor;
     PreviewRun run = controlRun("roller-shutter", properties);
     run.panelFontColor = c.panelColor;
-    const RecordedText* caption = findText(run.texts(kBox), "Kitchen");
+    const std::vector<RecordedText> texts = run.texts(kBox);
+    const RecordedText* caption = findText(texts, "Kitchen");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->color.rgba(), c.expected.rgba()) << c.textColor.value_or("(none)");
   }
@@ -188,7 +189,8 @@ TEST(ControlObjectPreview, CaptionFontByItsName) {
     Json properties = Json::object();
     if (c.name) properties["fontFamily"] = *c.name;
     PreviewRun run = controlRun("rgb-lamp", properties);
-    const RecordedText* caption = findText(run.texts(kBox), "Kitchen");
+    const std::vector<RecordedText> texts = run.texts(kBox);
+    const RecordedText* caption = findText(texts, "Kitchen");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->family, c.family);
     EXPECT_EQ(caption->weight, c.weight);

@@ -228,7 +228,7 @@ TEST(GatePreview, ImageStyleDrawsThePictureInsteadOfTheDoor) {
         "svg+xml;base64,PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSIxMCIgaGVpZ2h0PSIxMCI+"
         "PHJlY3Qgd2lkdGg9IjEwIiBoZWlnaHQ9IjEwIiBmaWxsPSJyZWQiLz48L3N2Zz4="}});
   const QRectF box(0, 0, 100, 80);
-  EXPECT_FALSE(findText(run.texts(box), "door_front"));
+  EXPECT_FALSE(textsOf(run.texts(box)).contains("door_front"));
   const QImage image = run.image(box);
   // A red square fitted in the frame inset by 2: 76 x 76 centred.
   EXPECT_TRUE(near(image.pixelColor(50, 40), Qt::red, 8));

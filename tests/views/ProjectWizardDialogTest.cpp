@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -233,6 +234,27 @@ TEST_F(ProjectWizardDialogTest, CancelAndCloseGiveNoResult) {
   QTest::mouseClick(child<QWidget>(second, "project-wizard-close-button"), Qt::LeftButton);
   EXPECT_FALSE(second.isVisible());
   EXPECT_FALSE(second.wizardResult().has_value());
+}
+
+// Tearing the wizard down while the country input has the focus and its suggestions are open: the
+// input's focus-out reads the wizard's form, so the form must outlive every child widget.
+TEST(ProjectWizardDialogTeardown, WithTheFocusInTheCountryField) {
+  for (const bool closedFirst : {false, true}) {
+    auto* wizard = new ProjectWizardDialog;
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+    QLineEdit* country = child<QLineEdit>(*wizard, "project-wizard-country-input");
+    country->setFocus();
+    country->selectAll();
+    QTest::keyClicks(country, "Om");
+    ASSERT_TRUE(country->hasFocus());
+    const QPointer<QListWidget> suggestions =
+        child<QListWidget>(*wizard, "project-wizard-country-suggestions");
+    ASSERT_TRUE(suggestions && suggestions->isVisible());
+    if (closedFirst) wizard->close();
+    delete wizard;
+    EXPECT_TRUE(suggestions.isNull()) << closedFirst;
+  }
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ inline const RecordedText* findText(const std::vector<RecordedText>& texts, cons
   }
   return nullptr;
 }
+// The pointer would outlive a temporary list of texts: keep the list in a variable first.
+const RecordedText* findText(std::vector<RecordedText>&& texts, const QString& text) = delete;
 
 inline QStringList textsOf(const std::vector<RecordedText>& texts) {
   QStringList list;

@@ -195,7 +195,8 @@ TEST(StateActionPreview, CaptionAboveOrBelowWithAnUnscaledOffset) {
     if (c.position) properties["labelPosition"] = *c.position;
     PreviewRun run = stateRun(properties);
     run.scale = c.stageScale;
-    const RecordedText* caption = findText(run.texts(kBox), "Porch");
+    const std::vector<RecordedText> texts = run.texts(kBox);
+    const RecordedText* caption = findText(texts, "Porch");
     ASSERT_EQ(caption != nullptr, c.shown) << c.position.value_or("(none)");
     if (!caption) continue;
     EXPECT_NEAR(caption->pixels, 16 * c.stageScale, 0.01);
@@ -208,7 +209,7 @@ TEST(StateActionPreview, CaptionAboveOrBelowWithAnUnscaledOffset) {
         bounds.contains(QRectF(caption->origin.x(), top, line.width, line.height).adjusted(1, 1, -1, -1)));
   }
   PreviewRun hidden = stateRun({{"showLabel", false}});
-  EXPECT_EQ(findText(hidden.texts(kBox), "Porch"), nullptr);
+  EXPECT_FALSE(textsOf(hidden.texts(kBox)).contains("Porch"));
   PreviewRun empty = stateRun(Json::object(), "");
   EXPECT_EQ(textsOf(empty.texts(kBox)), QStringList{"rule"});
 }

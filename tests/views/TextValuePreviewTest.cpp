@@ -293,12 +293,13 @@ TEST(PicturePreview, ImageByItsFittingWithoutInset) {
 TEST(PicturePreview, CaptionAsTheControlsHaveIt) {
   PreviewRun run = runOf("picture", {{"labelOffsetY", 10}, {"fontSize", 20}}, "Garden", 4);
   run.scale = 0.5;
-  const RecordedText* caption = findText(run.texts(kBox), "Garden");
+  const std::vector<RecordedText> texts = run.texts(kBox);
+  const RecordedText* caption = findText(texts, "Garden");
   ASSERT_NE(caption, nullptr);
   EXPECT_NEAR(caption->pixels, 10, 0.01);
   const TextLine line = measuredLine("Garden", {"Arial", 400}, 10, Qt::white, measuringDevice());
   EXPECT_NEAR(caption->origin.y(), kBox.bottom() + 5 + line.ascent, 0.5);
 
   run.object = objectOf("picture", {{"showLabel", false}}, "Garden");
-  EXPECT_EQ(findText(run.texts(kBox), "Garden"), nullptr);
+  EXPECT_FALSE(textsOf(run.texts(kBox)).contains("Garden"));
 }

@@ -1,0 +1,28 @@
+# Memory and undefined-behaviour checks, and the fuzz targets. Both are off in a normal build.
+#   ORBISANE_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer over the whole project
+#                      (tools/sanitize.sh builds it in its own folder and runs every test).
+#   ORBISANE_FUZZ:     libFuzzer programs for each reader of outside input, in fuzz/; needs Debian's
+#                      clang and libclang-rt-14-dev (tools/fuzz.sh installs them) and turns the
+#                      sanitizers on.
+option(ORBISANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORBISANE_FUZZ "Build the libFuzzer targets of the readers of outside input (clang only)" OFF)
+
+if(ORBISANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORBISANE_FUZZ needs clang with libFuzzer: install Debian's clang and "
+                        "libclang-rt-14-dev and configure with -DCMAKE_CXX_COMPILER=clang++ (tools/fuzz.sh does both)")
+  endif()
+  set(ORBISANE_SANITIZE ON)
+  # Coverage for the fuzzer in every library; the fuzz programs add the fuzzer's own main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(ORBISANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORBISANE_FUZZ)
+  # After the libraries and the test support are defined.
+  cmake_language(DEFER CALL include ${CMAKE_SOURCE_DIR}/fuzz/FuzzTargets.cmake)
+endif()

@@ -1,0 +1,17 @@
+// A group-address export as a user may pick it: the readers never fail, and the addresses come out
+// one per address in address order.
+#include "FuzzSupport.h"
+#include "utils/KnxCsvReader.h"
+
+using namespace orbisane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = fuzz::textOf(data, size);
+  const std::vector<KnxGroupAddress> addresses = parseKnxGroupAddressCsv(text);
+  for (std::size_t i = 1; i < addresses.size(); ++i) {
+    if (compareKnxGroupAddresses(addresses[i - 1].address, addresses[i].address) >= 0)
+      fuzz::broken("one address each, in address order");
+  }
+  (void)parseKnxGroupNames(text);
+  return 0;
+}
