@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "services/ProjectFileService.h"
+#include "utils/JsonInput.h"
 
 namespace orbisane {
 
@@ -84,7 +85,12 @@ class HeaderReader : public nlohmann::json_sax<Json> {
     }
     return value();
   }
+  // Nesting deeper than any reader of outside JSON takes is refused here too (see JsonInput.h).
   bool open() {
+    if (depth_ >= static_cast<int>(kJsonNestingLimit)) {
+      failed_ = true;
+      return false;
+    }
     ++depth_;
     return true;
   }

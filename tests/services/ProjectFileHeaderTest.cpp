@@ -76,6 +76,9 @@ TEST(ProjectFileHeader, CasesOfFiles) {
        std::nullopt},
       {"project not a map", envelope + R"(["name", "V"]})", std::nullopt},
       {"no project", R"({"schema": "orbisane-configurator-glimmet", "version": 1})", std::nullopt},
+      {"nested deeper than outside JSON may be",
+       envelope + R"({"name": "V", "deep": )" + std::string(600, '[') + std::string(600, ']') + "}}",
+       std::nullopt},
       {"damaged before the head is complete", envelope + R"({"name": "V", "ownerName": "A", "objects": [)",
        std::nullopt},
   };

@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 #include <QPluginLoader>
 
+#include "views/previews/AppLibraryFolder.h"
 #include "views/previews/WebBrowserEngine.h"
 
 // The toolkit's own setter of the context that OpenGL contexts share (Qt WebEngine calls it too).
@@ -48,9 +49,10 @@ LoadedEngine loadEngine(const QString& file) {
   return {nullptr, QStringLiteral("The web view is not available (%1).").arg(error)};
 }
 
-const LoadedEngine& loadedEngine(const QString& folder) {
+const LoadedEngine& loadedEngine() {
   static const LoadedEngine loaded =
-      loadEngine(QDir(folder).filePath(QStringLiteral(ORBISANE_WEB_ENGINE_PLUGIN_FILE)));
+      loadEngine(QDir(QString::fromStdWString(appLibraryFolder().wstring()))
+                     .filePath(QStringLiteral(ORBISANE_WEB_ENGINE_PLUGIN_FILE)));
   return loaded;
 }
 
@@ -61,8 +63,8 @@ void WebBrowserEngineLoader::prepareBeforeApplication() {
   ensureShareContext();
 }
 
-WebBrowserEngine* WebBrowserEngineLoader::engine() { return loadedEngine(libraryFolder()).engine; }
+WebBrowserEngine* WebBrowserEngineLoader::engine() { return loadedEngine().engine; }
 
-QString WebBrowserEngineLoader::errorText() { return loadedEngine(libraryFolder()).error; }
+QString WebBrowserEngineLoader::errorText() { return loadedEngine().error; }
 
 }  // namespace orbisane::views::previews

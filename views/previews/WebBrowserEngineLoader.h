@@ -9,8 +9,8 @@ namespace orbisane::views::previews {
 class WebBrowserEngine;
 
 // Loads the web engine plug-in when the program's first web view is made, from the folder of the
-// application library. The tool starts without the web engine's libraries; without the plug-in every
-// web-browser preview keeps its painted form.
+// application library (appLibraryFolder). The tool starts without the web engine's libraries; without the
+// plug-in every web-browser preview keeps its painted form.
 class ORBISANE_APP_EXPORT WebBrowserEngineLoader {
  public:
   // Before the application object exists (the host program calls it): the web engine wants the
@@ -24,10 +24,6 @@ class ORBISANE_APP_EXPORT WebBrowserEngineLoader {
   static WebBrowserEngine* engine();
   // Why the engine could not be loaded (empty when it was).
   static QString errorText();
-
- private:
-  // The folder of the application library, where the plug-in is.
-  static QString libraryFolder();
 };
 
 }  // namespace orbisane::views::previews
