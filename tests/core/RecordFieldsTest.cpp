@@ -13,6 +13,8 @@
 #include "models/AppSettings.h"
 #include "models/EngineBlockHolders.h"
 #include "models/KnxGroupAddress.h"
+#include "models/NetworkIoGatewaySettings.h"
+#include "models/NetworkMonitorSettings.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 
@@ -24,8 +26,21 @@ template <class Record>
 struct RecordCase {
   using Type = Record;
   const char* name;
-  ReadMode mode;                     // how the record reads a value of the wrong kind
-  std::vector<std::string> written;  // the keys of the default record's JSON, in order
+  ReadMode mode;                           // how the record reads a value of the wrong kind
+  std::vector<std::string> written;        // the keys of the default record's JSON, in order
+  Json base = Json::object();              // the smallest map the record reads (its required keys)
+  Json samples = Json::object();           // values for the keys that take only some values of their kind
+  std::vector<std::string> ownRules = {};  // keys whose reading rule the record's own tests check
+
+  bool hasOwnRule(std::string_view key) const {
+    return std::find(ownRules.begin(), ownRules.end(), key) != ownRules.end();
+  }
+  // The base map with the entries of the other map set over it.
+  Json over(const Json& map) const {
+    Json merged = base;
+    for (const auto& [key, value] : map.items()) merged[key] = value;
+    return merged;
+  }
 };
 
 // A block record of the tests whose label must be a text when present, as some engines read a few
@@ -68,14 +83,88 @@ const auto& records() {
       RecordCase<SipIntercomDevice>{"SipIntercomDevice", ReadMode::Tolerant, {}},
       RecordCase<SunTimesEventsSettings>{
           "SunTimesEventsSettings", ReadMode::Tolerant, {"componentEnabled", "systemFunction"}},
-      engine<KnxEngineSettings>("KnxEngineSettings"),
+      RecordCase<KnxEngineSettings>{"KnxEngineSettings",
+                                    ReadMode::Strict,
+                                    {"enabled", "label", "knxNetIpInterfaceEnabled", "knxNetIpRoutingEnabled",
+                                     "knxNetIpDiscoveryEnabled", "knxNetIpClientCount"}},
+      RecordCase<NetworkRequestParameter>{.name = "NetworkRequestParameter",
+                                          .mode = ReadMode::Strict,
+                                          .written = {"id", "name", "value"},
+                                          .base = {{"id", "nio-param-1"}},
+                                          .ownRules = {"id"}},
+      RecordCase<NetworkInput>{
+          .name = "NetworkInput",
+          .mode = ReadMode::Strict,
+          .written = {"id",
+                      "name",
+                      "valueId",
+                      "mode",
+                      "httpMethod",
+                      "url",
+                      "requestParameters",
+                      "listenerProtocol",
+                      "listenerPort",
+                      "separator",
+                      "refreshSeconds",
+                      "timeoutMs",
+                      "retries",
+                      "dataFormatInput",
+                      "responseFormatType",
+                      "responsePath",
+                      "stringExtractionMode",
+                      "stringRegex",
+                      "substringStartMode",
+                      "substringStartIndex",
+                      "substringStartText",
+                      "substringEndMode",
+                      "substringEndIndex",
+                      "substringEndText",
+                      "substringLength",
+                      "valuePart",
+                      "castValueTo",
+                      "trimResponse",
+                      "updateCondition",
+                      "useKnxGateway",
+                      "knxGroupAddress",
+                      "knxDataType",
+                      "useCredentials",
+                      "username",
+                      "password",
+                      "customHeaders"},
+          .base = {{"id", "nio-input-1"}},
+          .samples = {{"requestParameters", Json::array({{{"id", "nio-param-1"}, {"name", "unit"}}})}},
+          .ownRules = {"id", "previewValue"}},
+      RecordCase<NetworkOutput>{
+          .name = "NetworkOutput",
+          .mode = ReadMode::Strict,
+          .written = {"id", "name", "commandType", "target", "payload", "timeoutMs", "retries",
+                      "refreshSeconds", "useCredentials", "username", "password", "customHeaders",
+                      "useKnxGateway", "triggerGroupAddress", "dataFormatOutput"},
+          .base = {{"id", "nio-output-1"}},
+          .ownRules = {"id"}},
+      RecordCase<NetworkIoGatewaySettings>{
+          .name = "NetworkIoGatewaySettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "defaultTimeoutMs", "useKnxGateway", "inputs", "outputs"},
+          .samples = {{"inputs", Json::array({{{"id", "nio-input-1"}}})},
+                      {"outputs", Json::array({{{"id", "nio-output-1"}}})}}},
+      RecordCase<NetworkNode>{.name = "NetworkNode",
+                              .mode = ReadMode::Strict,
+                              .written = {"id", "name", "type", "ip", "mac", "parentId", "port", "enabled"},
+                              .samples = {{"type", "nas"}},
+                              .ownRules = {"id"}},
+      RecordCase<NetworkMonitorSettings>{
+          .name = "NetworkMonitorSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "intervalSec", "failThreshold", "internetEnabled", "internetTargets",
+                      "nodes"},
+          .samples = {{"nodes", Json::array({{{"id", "net-node-1"}, {"type", "nas"}}})}}},
       engine<ZigbeeSettings>("ZigbeeSettings"),
       engine<SerialInterfaceSettings>("SerialInterfaceSettings"),
       engine<ModbusTcpSettings>("ModbusTcpSettings"),
       engine<MqttClientSettings>("MqttClientSettings"),
       engine<MqttBrokerSettings>("MqttBrokerSettings"),
       engine<CanSettings>("CanSettings"),
-      engine<NetworkMonitorSettings>("NetworkMonitorSettings"),
       engine<GateControllerSettings>("GateControllerSettings"),
       engine<HueSettings>("HueSettings"),
       engine<BacnetSettings>("BacnetSettings"),
@@ -87,7 +176,6 @@ const auto& records() {
       engine<WateringManagerSettings>("WateringManagerSettings"),
       engine<SipGatewaySettings>("SipGatewaySettings"),
       engine<PowerFlowManagerSettings>("PowerFlowManagerSettings"),
-      engine<NetworkIoGatewaySettings>("NetworkIoGatewaySettings"),
       engine<AutomationSettings>("AutomationSettings"),
       engine<RuleGatewaySettings>("RuleGatewaySettings"),
       engine<FormulaEngineSettings>("FormulaEngineSettings"),
@@ -143,16 +231,25 @@ constexpr bool kKeepsBlock = requires(const Record& record) {
   record.block();
 };
 
+template <class Record>
+constexpr bool kKeepsUnknownKeysAfter = [] {
+  if constexpr (requires { Record::unknownKeyRule; }) return Record::unknownKeyRule == UnknownKeys::KeptAfter;
+  return false;
+}();
+
 template <class T>
 struct IsList : std::false_type {};
 template <class Item>
 struct IsList<std::vector<Item>> : std::true_type {};
 
 // A value of the field's type that differs from its default.
-template <class Row, class Record>
-ValueOf<Row> sample(const Row& row, const Record& defaults) {
+template <class Case, class Row, class Record>
+ValueOf<Row> sample(const Case& recordCase, const Row& row, const Record& defaults) {
   using T = ValueOf<Row>;
   const T& fallback = row.of(defaults);
+  if (recordCase.samples.contains(row.key)) {
+    return field_json::read(JsonFields(recordCase.samples), row.key, fallback);
+  }
   if constexpr (std::is_same_v<T, bool>) {
     return !fallback;
   } else if constexpr (std::is_arithmetic_v<T>) {
@@ -160,6 +257,8 @@ ValueOf<Row> sample(const Row& row, const Record& defaults) {
     return fallback + T(7);
   } else if constexpr (std::is_same_v<T, Json>) {
     return Json::array({Json{{"id", "sample"}}});
+  } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+    return T{"sample " + std::string(row.key)};
   } else if constexpr (IsList<T>::value) {
     return T{T::value_type::fromJson(Json{{"sample", std::string(row.key)}})};
   } else {
@@ -203,24 +302,26 @@ std::vector<std::string> keysOf(const Record& record) {
 TEST(RecordFields, AMissingKeyAndNullGiveTheDefault) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
+    if (recordCase.hasOwnRule(row.key)) return;
     const Record defaults;
-    EXPECT_TRUE(row.of(Record::fromJson(Json::object())) == row.of(defaults));
-    EXPECT_TRUE(row.of(Record::fromJson(Json())) == row.of(defaults));
-    EXPECT_TRUE(row.of(Record::fromJson(mapWith(row, nullptr))) == row.of(defaults));
+    EXPECT_TRUE(row.of(Record::fromJson(recordCase.base)) == row.of(defaults));
+    if (recordCase.base.empty()) EXPECT_TRUE(row.of(Record::fromJson(Json())) == row.of(defaults));
+    EXPECT_TRUE(row.of(Record::fromJson(recordCase.over(mapWith(row, nullptr)))) == row.of(defaults));
   });
 }
 
 TEST(RecordFields, AValueOfTheWrongKindFailsOrGivesTheDefaultAndStays) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
-    const Json wrong = wrongKind<ValueOf<decltype(row)>>();
+    if (recordCase.hasOwnRule(row.key)) return;
+    const Json wrong = recordCase.over(mapWith(row, wrongKind<ValueOf<decltype(row)>>()));
     if (row.mode.value_or(recordCase.mode) == ReadMode::Strict) {
-      EXPECT_THROW(Record::fromJson(mapWith(row, wrong)), JsonTypeError);
+      EXPECT_THROW(Record::fromJson(wrong), JsonTypeError);
       return;
     }
-    const Record read = Record::fromJson(mapWith(row, wrong));
+    const Record read = Record::fromJson(wrong);
     EXPECT_TRUE(row.of(read) == row.of(Record()));
-    EXPECT_EQ(valueAt(read.toJson(), row), wrong);
+    if constexpr (kKeepsBlock<Record>) EXPECT_EQ(valueAt(read.toJson(), row), valueAt(wrong, row));
   });
 }
 
@@ -229,7 +330,9 @@ TEST(RecordFields, NumbersDropFractionsAndAreClampedOnlyToTheirRange) {
     using Record = RecordOf<decltype(recordCase)>;
     using T = ValueOf<decltype(row)>;
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-      const auto read = [&](Json value) { return row.of(Record::fromJson(mapWith(row, std::move(value)))); };
+      const auto read = [&](Json value) {
+        return row.of(Record::fromJson(recordCase.over(mapWith(row, std::move(value)))));
+      };
       if (row.range) {
         EXPECT_EQ(read(row.range->min - 1), row.range->min);
         EXPECT_EQ(read(row.range->max + 1), row.range->max);
@@ -251,17 +354,24 @@ TEST(RecordFields, ARoundTripKeepsEveryValueAndTheBlockKeepsUnknownKeysInPlace) 
     const Record defaults;
     Json map = Json::object();
     map["unknownBefore"] = Json{{"kept", true}};
-    forEachField<Record>([&](const auto& row) { row.write(sample(row, defaults), map); });
+    forEachField<Record>([&](const auto& row) { row.write(sample(recordCase, row, defaults), map); });
     map["unknownAfter"] = Json::array({1, "two"});
 
     const Record read = Record::fromJson(map);
     forEachField<Record>([&](const auto& row) {
-      EXPECT_TRUE(row.of(read) == sample(row, defaults)) << row.key;
-      EXPECT_FALSE(defaults.with(row.member, sample(row, defaults)) == defaults) << row.key;
+      EXPECT_TRUE(row.of(read) == sample(recordCase, row, defaults)) << row.key;
+      EXPECT_FALSE(defaults.with(row.member, sample(recordCase, row, defaults)) == defaults) << row.key;
     });
     EXPECT_EQ(Record::fromJson(read.toJson()), read);
     if constexpr (kKeepsBlock<Record>) {
       EXPECT_EQ(read.toJson().dump(), map.dump());
+    } else if constexpr (kKeepsUnknownKeysAfter<Record>) {
+      Json ownKeysFirst = Json::object();
+      forEachField<Record>(
+          [&](const auto& row) { row.write(sample(recordCase, row, defaults), ownKeysFirst); });
+      ownKeysFirst["unknownBefore"] = map["unknownBefore"];
+      ownKeysFirst["unknownAfter"] = map["unknownAfter"];
+      EXPECT_EQ(read.toJson().dump(), ownKeysFirst.dump());
     } else {
       EXPECT_FALSE(read.toJson().contains("unknownBefore"));
       EXPECT_FALSE(read.toJson().contains("unknownAfter"));
@@ -279,11 +389,12 @@ TEST(RecordFields, KeysAreWrittenInTableOrderOrKeptInTheirPlaceInTheBlock) {
     std::vector<std::function<Record(const Record&)>> edits;
     std::vector<std::string> tableKeys;
     forEachField<Record>([&](const auto& row) {
-      edits.push_back(
-          [&row, &defaults](const Record& r) { return r.with(row.member, sample(row, defaults)); });
+      edits.push_back([&row, &defaults, &recordCase](const Record& r) {
+        return r.with(row.member, sample(recordCase, row, defaults));
+      });
       tableKeys.emplace_back(row.object.empty() ? row.key : row.object);
     });
-    Record record = Record::fromJson(Json{{"own", 1}});
+    Record record = Record::fromJson(recordCase.over(Json{{"own", 1}}));
     std::vector<std::string> expected = keysOf(record);
     for (std::size_t i = edits.size(); i-- > 0;) {
       record = edits[i](record);
@@ -292,10 +403,13 @@ TEST(RecordFields, KeysAreWrittenInTableOrderOrKeptInTheirPlaceInTheBlock) {
       }
     }
     record = edits.back()(record);  // a key that is there stays in its place
+    tableKeys.erase(std::unique(tableKeys.begin(), tableKeys.end()), tableKeys.end());
     if constexpr (kKeepsBlock<Record>) {
       EXPECT_EQ(keysOf(record), expected);
+    } else if constexpr (kKeepsUnknownKeysAfter<Record>) {
+      tableKeys.emplace_back("own");  // after the record's own keys, wherever it stood
+      EXPECT_EQ(keysOf(record), tableKeys);
     } else {
-      tableKeys.erase(std::unique(tableKeys.begin(), tableKeys.end()), tableKeys.end());
       EXPECT_EQ(keysOf(record), tableKeys);
     }
   });
