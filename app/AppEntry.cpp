@@ -2,40 +2,12 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QTimer>
 
-#include <cstdio>
-
+#include "app/FirstFrameReport.h"
 #include "app/QuintrellApp.h"
 #include "views/previews/WebBrowserEngineLoader.h"
 
 namespace orbisane::app {
-
-namespace {
-
-// Writes "first frame" on the standard output once the window's first frame is drawn: the benchmark
-// program measures the start-up this way. The window paints before its children, so this comes
-// before anything that follows the first frame (the project manager).
-class FirstFrameReport : public QObject {
- public:
-  static constexpr const char* kVariable = "ORBISANE_REPORT_FIRST_FRAME";
-
-  explicit FirstFrameReport(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, [] {
-        std::fputs("first frame\n", stdout);
-        std::fflush(stdout);
-      });
-    }
-    return false;
-  }
-};
-
-}  // namespace
 
 void prepareWebViews() { views::previews::WebBrowserEngineLoader::prepareBeforeApplication(); }
 
