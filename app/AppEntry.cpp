@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/FirstFrameReport.h"
 #include "app/QuintrellApp.h"
+#include "views/previews/WebBrowserEngineLoader.h"
 
 namespace orbisane::app {
+
+void prepareWebViews() { views::previews::WebBrowserEngineLoader::prepareBeforeApplication(); }
 
 int runApplication(const std::vector<std::string>& arguments,
                    std::function<void(std::uintptr_t nativeWindow)> applySystemTheme) {
@@ -15,6 +19,7 @@ int runApplication(const std::vector<std::string>& arguments,
   window.setSystemThemeHook(std::move(applySystemTheme));
   // 1280 x 720 at (10, 10) in logical pixels; the platform scales them to the monitor.
   window.setGeometry(10, 10, 1280, 720);
+  if (qEnvironmentVariableIsSet(FirstFrameReport::kVariable)) new FirstFrameReport(window);
   window.show();
   return QApplication::exec();
 }

@@ -19,6 +19,10 @@ ORBISANE_APP_EXPORT int runApplication(
     const std::vector<std::string>& arguments,
     std::function<void(std::uintptr_t nativeWindow)> applySystemTheme = {});
 
+// Prepares the embedded web views; the host calls it before it makes the toolkit's application
+// object. The web engine itself is loaded only when the first web view is made.
+ORBISANE_APP_EXPORT void prepareWebViews();
+
 // The first argument, in command-line order, whose lower-cased text ends with ".orbix" and that names
 // an existing file (relative paths are taken from the current folder); none when no argument does.
 ORBISANE_APP_EXPORT std::optional<std::filesystem::path> projectFileFromArguments(

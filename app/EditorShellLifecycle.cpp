@@ -3,6 +3,7 @@
 
 #include "app/EditorShellPageState.h"
 #include "services/PlatformFiles.h"
+#include "services/ProjectFileHeader.h"
 #include "services/ProjectFileService.h"
 #include "utils/JsonRead.h"
 #include "utils/Text.h"
@@ -39,7 +40,10 @@ void EditorShellPageState::openProjectManager() {
 }
 
 ProjectEntry EditorShellPageState::entryForFile(const fs::path& file) {
-  return entryOfProjectMap(ProjectFileService::load(file), file);
+  // The head of the file names the project and its owner; a file whose head does not read as a
+  // project file is loaded whole (its backup stands in for it when it is damaged).
+  std::optional<Json> header = ProjectFileHeader::read(file);
+  return entryOfProjectMap(header ? std::move(*header) : ProjectFileService::load(file), file);
 }
 
 void EditorShellPageState::loadSavedProjects() {

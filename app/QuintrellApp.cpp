@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QQuickWidget>
 
 #include "app/EditorShellPage.h"
 #include "theme/AppStyle.h"
@@ -22,11 +21,7 @@ QuintrellApp::QuintrellApp(std::optional<std::filesystem::path> startupFile, QWi
 }
 
 void QuintrellApp::prepareForWebViews() {
-  // A web view draws through a Qt Quick widget, and the first such widget in a window makes the
-  // toolkit create the window anew for accelerated drawing (a new native window and a black flash
-  // when a page with a web-browser object first shows). One hidden Quick widget from the start lets
-  // the window be created that way at once.
-  auto* preparation = new QQuickWidget(this);
+  auto* preparation = new QWidget(this);
   preparation->setObjectName("web-view-preparation");
   preparation->hide();
 }

@@ -15,7 +15,8 @@ file(WRITE ${missing_script}
   "message(FATAL_ERROR \"The MinGW-w64 cross compiler is missing: install g++-mingw-w64-x86-64-posix \"\n"
   "  \"(tools/setup.sh does) and configure again.\")\n")
 
-foreach(file host/PlatformWindows.cpp services/PlatformFilesWindows.cpp)
+foreach(file host/PlatformWindows.cpp services/PlatformFilesWindows.cpp
+             views/previews/AppLibraryFolderWindows.cpp)
   get_filename_component(name ${file} NAME_WE)
   if(ORBISANE_MINGW_CXX)
     add_test(NAME WindowsHost.${name}

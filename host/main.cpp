@@ -17,7 +17,7 @@ void prepareWebView() {
 #ifndef _WIN32
   if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
 #endif
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  orbisane::app::prepareWebViews();
 }
 
 }  // namespace

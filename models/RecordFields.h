@@ -273,6 +273,24 @@ void forEachField(Visit&& visit) {
   std::apply([&](const auto&... row) { (visit(row), ...); }, Record::fields());
 }
 
+// Calls use(row) with the row of a member in Record's table (a member of a base of the record names
+// the record). A member outside the table is a fault of the caller: std::logic_error.
+template <class Record, class Owner, class Member, class Use>
+void useFieldRow(Member Owner::*member, Use&& use) {
+  static_assert(std::is_base_of_v<Owner, Record>, "a member of another record");
+  Member Record::*const target = member;
+  bool found = false;
+  forEachField<Record>([&](const auto& row) {
+    if constexpr (std::is_same_v<decltype(row.member), Member Record::*>) {
+      if (!found && row.member == target) {
+        found = true;
+        use(row);
+      }
+    }
+  });
+  if (!found) throw std::logic_error("The member is not in the record's field table.");
+}
+
 // One field and its new value, as an edit hands it over: change(&ZigbeeSettings::channel, 15).
 template <class Owner, class Member>
 struct FieldChange {
@@ -314,18 +332,7 @@ class FieldTable {
   // Calls use(row) with the row of a member. A member outside the table is a fault of the caller.
   template <class Owner, class Member, class Use>
   static void useRow(Member Owner::*member, Use&& use) {
-    static_assert(std::is_base_of_v<Owner, Record>, "a member of another record");
-    Member Record::*const target = member;
-    bool found = false;
-    forEachField<Record>([&](const auto& row) {
-      if constexpr (std::is_same_v<decltype(row.member), Member Record::*>) {
-        if (!found && row.member == target) {
-          found = true;
-          use(row);
-        }
-      }
-    });
-    if (!found) throw std::logic_error("The member is not in the record's field table.");
+    useFieldRow<Record>(member, std::forward<Use>(use));
   }
 
  private:

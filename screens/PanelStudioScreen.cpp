@@ -1,30 +1,21 @@
 #include "screens/PanelStudioScreen.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "core/Identifiers.h"
-#include "theme/Fonts.h"
-#include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "views/ClipartGalleryDialog.h"
 #include "views/ClipartImageAsset.h"
 #include "views/ProjectManagerDialogWidgets.h"
+#include "views/forms/FormBuilder.h"
 
 namespace orbisane::screens {
 
 void PanelStudioScreenState::resetForm() {
-  formName.clear();
-  formFontType = "Georgia Bold";
-  formFontSize = "16";
-  formScale = "100";
-  formPictureLabel.reset();
-  formPicturePath.reset();
+  static_cast<PanelStudioForm&>(*this) = PanelStudioForm{};
   editingIndex.reset();
   editingPanelId.clear();
 }
@@ -39,7 +30,8 @@ PanelStudioScreen::PanelStudioScreen(std::function<void()> onClose, std::vector<
       onPanelSaved_(std::move(onPanelSaved)),
       onPanelRemoved_(std::move(onPanelRemoved)),
       onSave_(std::move(onSave)),
-      pickPicture_(&views::ClipartGalleryDialog::pick) {
+      pickPicture_(&views::ClipartGalleryDialog::pick),
+      panelForm_(panelForm()) {
   setObjectName("panel-studio-screen");
   buildLayout();
   showTab(state_.tab);
@@ -50,7 +42,7 @@ void PanelStudioScreen::setPicturePicker(PicturePicker picker) { pickPicture_ = 
 
 void PanelStudioScreen::setOverview(std::optional<PanelStudioOverview> overview) {
   overview_ = std::move(overview);
-  showOverview();
+  if (state_.tab == StudioTab::overview) showOverview();
 }
 
 void PanelStudioScreen::panelsChanged() {
@@ -59,7 +51,7 @@ void PanelStudioScreen::panelsChanged() {
     resetForm();
   }
   showPanelList();
-  showOverview();
+  if (state_.tab == StudioTab::overview) showOverview();
 }
 
 bool PanelStudioScreen::editedPanelIsInPlace() const {
@@ -91,12 +83,13 @@ void PanelStudioScreen::submit() {
       panel.fontColor = first.fontColor;
     }
   }
+  // The form has read, defaulted and clamped the numbers as they were typed.
   panel.name = name;
   panel.fontType = state_.formFontType;
-  panel.fontSize = wholeNumberOr(state_.formFontSize, kDefaultFontSize, 10, 32);
+  panel.fontSize = state_.formFontSize;
   panel.pictureLabel = state_.formPictureLabel;
   panel.pictureAssetPath = state_.formPicturePath;
-  panel.scale = wholeNumberOr(state_.formScale, kDefaultScale, 25, 300);
+  panel.scale = state_.formScale;
   if (state_.editingIndex) {
     panels_[*state_.editingIndex] = panel;
   } else {
@@ -104,7 +97,6 @@ void PanelStudioScreen::submit() {
   }
   resetForm();
   showPanelList();
-  showOverview();
   if (onPanelSaved_) onPanelSaved_(panel.id);
 }
 
@@ -115,10 +107,11 @@ void PanelStudioScreen::startEdit(std::size_t index) {
   state_.editingPanelId = panel.id;
   state_.formName = panel.name;
   state_.formFontType = panel.fontType;
-  state_.formFontSize = std::to_string(panel.fontSize);
-  state_.formScale = std::to_string(panel.scale);
+  state_.formFontSize = panel.fontSize;
+  state_.formScale = panel.scale;
   state_.formPictureLabel = panel.pictureLabel;
   state_.formPicturePath = panel.pictureAssetPath;
+  ++formEdit_;
   showForm();
   showPanelList();
 }
@@ -153,7 +146,6 @@ void PanelStudioScreen::removePanel(std::size_t index) {
     --*state_.editingIndex;  // the same panel stays in the form
   }
   showPanelList();
-  showOverview();
   if (onPanelRemoved_) onPanelRemoved_(id);
 }
 
@@ -180,29 +172,20 @@ void PanelStudioScreen::choosePicture() {
   if (!chosen) return;
   state_.formPictureLabel = chosen->name;
   state_.formPicturePath = chosen->path;
+  showForm();  // the same edit: the fields stay, the picture is shown and is the base of the next change
   showPicture();
 }
 
 void PanelStudioScreen::resetForm() {
   state_.resetForm();
+  ++formEdit_;
   showForm();
 }
 
 void PanelStudioScreen::showForm() {
-  nameField_->setText(QString::fromStdString(state_.formName));
-  const QString fontType = QString::fromStdString(state_.formFontType);
-  // A panel read from a file may carry a font type the list does not offer; the form keeps it while
-  // that panel is edited, and the list is the four font types again afterwards.
-  const QSignalBlocker quiet(fontTypeField_);
-  fontTypeField_->clear();
-  fontTypeField_->addItems(theme::panelFontTypes());
-  if (fontTypeField_->findText(fontType) < 0) fontTypeField_->addItem(fontType);
-  fontTypeField_->setCurrentText(fontType);
-  fontSizeField_->setText(QString::fromStdString(state_.formFontSize));
-  scaleField_->setText(QString::fromStdString(state_.formScale));
-  submitButton_->setText(state_.editingIndex ? "Save" : "Add");
-  cancelButton_->setVisible(state_.editingIndex.has_value());
-  showPicture();
+  forms::showForm<PanelStudioForm>(
+      *formView_, forms::FormKey{"panel-field", std::to_string(formEdit_)}, panelForm_, state_,
+      [this](const PanelStudioForm& next, SaveRule) { static_cast<PanelStudioForm&>(state_) = next; });
 }
 
 void PanelStudioScreen::showPicture() {
@@ -211,7 +194,10 @@ void PanelStudioScreen::showPicture() {
   const QString text = state_.formPictureLabel ? QString::fromStdString(*state_.formPictureLabel)
                                                : QStringLiteral("Select picture");
   pictureLabel_->setText(pictureLabel_->fontMetrics().elidedText(text, Qt::ElideRight, kPictureLabelWidth));
-  pictureLabel_->setStyleSheet(state_.formPictureLabel ? "color: #1F2129;" : "color: #9A9FAB;");
+  QPalette tone = pictureLabel_->palette();
+  tone.setColor(QPalette::WindowText,
+                state_.formPictureLabel ? QColor(0x1F, 0x21, 0x29) : QColor(0x9A, 0x9F, 0xAB));
+  pictureLabel_->setPalette(tone);
   pictureLabel_->setToolTip(text);
 }
 

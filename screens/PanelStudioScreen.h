@@ -11,17 +11,21 @@
 #include "app/AppExport.h"
 #include "models/ClipartCatalogue.h"
 #include "models/PanelSpec.h"
+#include "models/TableRecord.h"
+#include "views/forms/FormTable.h"
 
 class QAbstractButton;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 
 namespace orbisane::views {
 class ClipartImageView;
+}
+
+namespace orbisane::forms {
+class FormView;
 }
 
 namespace orbisane::screens {
@@ -37,20 +41,54 @@ struct PanelStudioOverview {
   std::size_t users = 0;
 };
 
-// The state of one opening of the screen: the shown tab, the defaults given to new panels and the
-// form, which adds a panel or, while editingIndex is set, edits the panel at that position.
-struct PanelStudioScreenState {
-  StudioTab tab = StudioTab::panels;
+// The defaults given to new panels, chosen above the form.
+struct PanelStudioDefaults : TableRecord<PanelStudioDefaults> {
   std::string defaultResolutionProfile = "balanced";
   std::string defaultOrientation = "landscape";
-  std::optional<std::size_t> editingIndex;
-  std::string editingPanelId;  // the id of the edited panel, to notice a list refilled by the shell
+
+  static const auto& fields() {
+    using R = PanelStudioDefaults;
+    static const auto table = std::tuple{
+        field("resolution", &R::defaultResolutionProfile),
+        field("orientation", &R::defaultOrientation),
+    };
+    return table;
+  }
+};
+
+// The values of the panel form. A font size or scale typed as anything but a whole number gives its
+// default, then its range.
+struct PanelStudioForm : TableRecord<PanelStudioForm> {
+  static constexpr int kDefaultFontSize = 16;
+  static constexpr int kDefaultScale = 100;
+
   std::string formName;
   std::string formFontType = "Georgia Bold";
-  std::string formFontSize = "16";
+  int formFontSize = kDefaultFontSize;  // 10 ... 32
   std::optional<std::string> formPictureLabel;
   std::optional<std::string> formPicturePath;
-  std::string formScale = "100";
+  int formScale = kDefaultScale;  // 25 ... 300
+
+  static const auto& fields() {
+    using R = PanelStudioForm;
+    static const auto table = std::tuple{
+        field("name", &R::formName),
+        field("fontType", &R::formFontType),
+        field("fontSize", &R::formFontSize).clampedTo(10, 32),
+        field("pictureLabel", &R::formPictureLabel),
+        field("picturePath", &R::formPicturePath),
+        field("scale", &R::formScale).clampedTo(25, 300),
+    };
+    return table;
+  }
+};
+
+// The state of one opening of the screen: the shown tab, the defaults given to new panels and the
+// form, which adds a panel or, while editingIndex is set, edits the panel at that position.
+struct PanelStudioScreenState : PanelStudioDefaults, PanelStudioForm {
+  StudioTab tab = StudioTab::panels;
+  std::optional<std::size_t> editingIndex;
+  std::string editingPanelId;  // the id of the edited panel, to notice a list refilled by the shell
 
   // Clears the form and ends editing; the tab and the defaults stay.
   void resetForm();
@@ -65,8 +103,6 @@ struct PanelStudioScreenState {
 class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kDefaultFontSize = 16;
-  static constexpr int kDefaultScale = 100;
   static constexpr int kPictureLabelWidth = 160;
 
   // Chooses a picture from the clipart gallery (pick mode) given the current picture label.
@@ -103,17 +139,20 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
 
  private:
   void buildLayout();
-  QWidget* buildHeader();
-  QWidget* buildCard();
-  QWidget* buildOverview();
-  QWidget* buildPanels();
-  QWidget* buildDefaults();
-  QWidget* buildForm();
-  QWidget* buildPictureField();
+  QWidget* buildHeader(QWidget* parent);
+  QWidget* buildCard(QWidget* parent);
+  QWidget* buildOverview(QWidget* parent);
+  QWidget* buildPanels(QWidget* parent);
+  QWidget* buildDefaults(QWidget* parent);
+  forms::FormTable<PanelStudioForm> panelForm();
+  QWidget* buildPictureField(QWidget* parent);
+  QWidget* buildFormButtons(QWidget* parent);
+  void showFormButtons(QWidget* buttons);
   QWidget* buildPanelList();
-  QWidget* buildPanelRow(std::size_t index);
+  QWidget* buildPanelRow(std::size_t index, QWidget* parent);
   void showOverview();
   void showPanelList();
+  // Shows the form's values; a new edit (startEdit, a reset) fills its fields anew.
   void showForm();
   void showPicture();
   void resetForm();
@@ -129,6 +168,8 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   PicturePicker pickPicture_;
   std::optional<PanelStudioOverview> overview_;
   PanelStudioScreenState state_;
+  forms::FormTable<PanelStudioForm> panelForm_;
+  int formEdit_ = 0;  // one number per filling of the form: a new one builds its fields anew
 
   std::vector<QAbstractButton*> railEntries_;
   QStackedWidget* content_ = nullptr;
@@ -136,14 +177,9 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   QWidget* overviewContent_ = nullptr;
   QVBoxLayout* panelListHost_ = nullptr;
   QWidget* panelList_ = nullptr;
-  QLineEdit* nameField_ = nullptr;
-  QComboBox* fontTypeField_ = nullptr;
-  QLineEdit* fontSizeField_ = nullptr;
-  QLineEdit* scaleField_ = nullptr;
+  forms::FormView* formView_ = nullptr;
   views::ClipartImageView* pictureView_ = nullptr;
   QLabel* pictureLabel_ = nullptr;
-  QPushButton* submitButton_ = nullptr;
-  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace orbisane::screens

@@ -1,18 +1,16 @@
 // The widgets of the Panel Studio screen: header, rail, overview, defaults, form and panel list.
+// Every widget is made inside its parent, and the screen has one style sheet for all of them, so
+// that opening the screen polishes each widget once.
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <span>
 
 #include "screens/PanelStudioScreen.h"
 #include "theme/AppStyle.h"
@@ -22,6 +20,9 @@
 #include "views/ClipartGalleryFlowLayout.h"
 #include "views/ClipartImageAsset.h"
 #include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/FieldControl.h"
+#include "views/forms/FormBuilder.h"
 
 namespace orbisane::screens {
 
@@ -38,9 +39,15 @@ struct Choice {
   const char* shown;
 };
 
-constexpr Choice kResolutionProfiles[] = {
+std::vector<forms::Option> optionsOf(std::initializer_list<Choice> choices) {
+  std::vector<forms::Option> options;
+  for (const Choice& choice : choices) options.push_back({Json(choice.value), choice.shown});
+  return options;
+}
+
+const std::initializer_list<Choice> kResolutionProfiles = {
     {"standard-4-3", "Standard 4:3"}, {"wide-16-9", "Wide 16:9"}, {"balanced", "Balanced"}};
-constexpr Choice kOrientations[] = {{"landscape", "Landscape"}, {"portrait", "Portrait"}};
+const std::initializer_list<Choice> kOrientations = {{"landscape", "Landscape"}, {"portrait", "Portrait"}};
 
 // The figure tiles of the overview: caption, glyph and colour.
 struct Tile {
@@ -56,6 +63,15 @@ constexpr Tile kTiles[] = {
     {"users", "Users", "people", 0xFFEB2F96},
 };
 
+// The looks of the screen's boxes, rows and lines, named by the "look" property of the widget.
+const QString kStyleSheet = QStringLiteral(
+    "QFrame[look=\"box\"] { background: white; border: 1px solid #E4E6EE; border-radius: 8px; }"
+    "QFrame[look=\"tile\"] { background: #F0F0F0; border: none; border-radius: 6px; }"
+    "QFrame[look=\"line\"] { border: none; background: #E4E6EE; max-height: 1px; min-height: 1px; }"
+    "QFrame[look=\"rule\"] { border: none; background: #ECEDF2; max-width: 1px; min-width: 1px; }"
+    "QWidget#qt_scrollarea_viewport > QWidget { background: white; }"
+    "QLabel[look=\"box\"] { border: none; background: transparent; }");
+
 QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
   QFont font = theme::interfaceFont();
   font.setPixelSize(pixelSize);
@@ -63,25 +79,31 @@ QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
   return font;
 }
 
-QLabel* textLine(const QString& text, int pixelSize, const QColor& color,
+void setTextColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  widget->setPalette(palette);
+}
+
+QLabel* textLine(const QString& text, int pixelSize, const QColor& color, QWidget* parent,
                  QFont::Weight weight = QFont::Normal) {
-  auto* label = new QLabel(text);
+  auto* label = new QLabel(text, parent);
   label->setFont(pixelFont(pixelSize, weight));
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+  setTextColor(label, color);
   label->setWordWrap(true);
   return label;
 }
 
-QLabel* glyph(const QString& name, const QColor& color, int size) {
-  auto* label = new QLabel;
+QLabel* glyph(const QString& name, const QColor& color, int size, QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setPixmap(theme::iconPixmap(name, size, color));
   label->setFixedSize(size, size);
   return label;
 }
 
 QToolButton* iconButton(const QString& name, const QString& glyphName, const QString& toolTip,
-                        const QColor& color) {
-  auto* button = new QToolButton;
+                        const QColor& color, QWidget* parent) {
+  auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setToolTip(toolTip);
   button->setIcon(theme::icon(glyphName, color, 20));
@@ -91,50 +113,33 @@ QToolButton* iconButton(const QString& name, const QString& glyphName, const QSt
   return button;
 }
 
-QComboBox* choiceBox(const QString& name, std::span<const Choice> choices, const std::string& current) {
-  auto* box = new QComboBox;
+QFrame* framedBox(const QString& name, QWidget* parent, const char* look = "box") {
+  auto* box = new QFrame(parent);
   box->setObjectName(name);
-  box->setFont(theme::interfaceFont());
-  box->setMinimumWidth(200);
-  box->setMinimumHeight(theme::kInputHeight);
-  for (const Choice& choice : choices) box->addItem(choice.shown, QString::fromLatin1(choice.value));
-  box->setCurrentIndex(box->findData(QString::fromStdString(current)));
+  box->setProperty("look", look);
   return box;
 }
 
-QLineEdit* textField(const QString& name, int width) {
-  auto* field = new QLineEdit;
-  field->setObjectName(name);
-  field->setFont(theme::interfaceFont());
-  field->setFixedWidth(width);
-  field->setMinimumHeight(theme::kInputHeight);
-  return field;
+// A button of the form, as tall as its fields.
+QPushButton* formButton(QPushButton* button, const QString& name, QWidget* parent) {
+  button->setParent(parent);
+  button->setObjectName(name);
+  button->setMinimumHeight(theme::kInputHeight);
+  return button;
 }
 
-// A caption over its control, as one item of the form's wrapping row.
-QWidget* formField(QLabel* caption, QWidget* control) {
-  auto* field = new QWidget;
-  auto* column = new QVBoxLayout(field);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(4);
-  column->addWidget(caption);
-  column->addWidget(control);
-  return field;
-}
-
-QFrame* framedBox(const QString& name) {
-  auto* box = new QFrame;
-  box->setObjectName(name);
-  box->setStyleSheet(
-      QStringLiteral("#%1 { background: white; border: 1px solid #E4E6EE; border-radius: 8px; }").arg(name));
-  return box;
+// A thin grey line across its parent.
+QFrame* line(QWidget* parent) {
+  auto* divider = new QFrame(parent);
+  divider->setProperty("look", "line");
+  return divider;
 }
 
 // An entry of the screen's rail: a glyph and a caption, in the accent colour and semi-bold with an
 // accent bar on its right edge while its tab is shown.
 class RailEntry : public QAbstractButton {
  public:
-  RailEntry(const QString& caption, const QString& glyphName, QWidget* parent = nullptr)
+  RailEntry(const QString& caption, const QString& glyphName, QWidget* parent)
       : QAbstractButton(parent), glyph_(glyphName) {
     setText(caption);
     setCheckable(true);
@@ -172,46 +177,47 @@ void PanelStudioScreen::buildLayout() {
   QPalette background = palette();
   background.setColor(QPalette::Window, kBackground);
   setPalette(background);
+  setStyleSheet(kStyleSheet);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(28, 18, 28, 24);
   layout->setSpacing(6);
-  layout->addWidget(buildHeader());
-  QLabel* intro = textLine("Review the project overview and manage navigation panels.", 14, kMuted);
+  layout->addWidget(buildHeader(this));
+  QLabel* intro = textLine("Review the project overview and manage navigation panels.", 14, kMuted, this);
   intro->setContentsMargins(48, 0, 0, 10);
   layout->addWidget(intro);
-  layout->addWidget(buildCard(), 1);
+  layout->addWidget(buildCard(this), 1);
 }
 
-QWidget* PanelStudioScreen::buildHeader() {
-  auto* header = new QWidget;
+QWidget* PanelStudioScreen::buildHeader(QWidget* parent) {
+  auto* header = new QWidget(parent);
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
-  QToolButton* back = iconButton("panel-studio-screen-close", "arrow_back", "Back to canvas", kText);
+  QToolButton* back = iconButton("panel-studio-screen-close", "arrow_back", "Back to canvas", kText, header);
   connect(back, &QToolButton::clicked, this, [this] {
     if (onClose_) onClose_();
   });
   row->addWidget(back);
-  QLabel* title = textLine("Panel Studio", 24, kText, QFont::Bold);
+  QLabel* title = textLine("Panel Studio", 24, kText, header, QFont::Bold);
   title->setObjectName("panel-studio-title");
   row->addWidget(title, 1);
   return header;
 }
 
-QWidget* PanelStudioScreen::buildCard() {
-  QFrame* card = framedBox("panel-studio-card");
+QWidget* PanelStudioScreen::buildCard(QWidget* parent) {
+  QFrame* card = framedBox("panel-studio-card", parent);
   auto* row = new QHBoxLayout(card);
   row->setContentsMargins(1, 12, 1, 1);
   row->setSpacing(0);
 
-  auto* rail = new QWidget;
+  auto* rail = new QWidget(card);
   rail->setFixedWidth(190);
   auto* entries = new QVBoxLayout(rail);
   entries->setContentsMargins(0, 0, 0, 0);
   entries->setSpacing(2);
   const std::pair<StudioTab, RailEntry*> tabs[] = {
-      {StudioTab::overview, new RailEntry("Overview", "info_outline")},
-      {StudioTab::panels, new RailEntry("Panels", "grid_view")},
+      {StudioTab::overview, new RailEntry("Overview", "info_outline", rail)},
+      {StudioTab::panels, new RailEntry("Panels", "grid_view", rail)},
   };
   for (const auto& [tab, entry] : tabs) {
     entry->setObjectName(tab == StudioTab::overview ? "panel-studio-tab-overview"
@@ -222,20 +228,17 @@ QWidget* PanelStudioScreen::buildCard() {
   }
   entries->addStretch(1);
   row->addWidget(rail);
-  auto* separator = new QFrame;
-  separator->setFrameShape(QFrame::VLine);
-  separator->setStyleSheet("color: #ECEDF2;");
+  auto* separator = new QFrame(card);
+  separator->setProperty("look", "rule");
   row->addWidget(separator);
 
-  content_ = new QStackedWidget;
-  for (QWidget* page : {buildOverview(), buildPanels()}) {
-    auto* scroll = new QScrollArea;
+  content_ = new QStackedWidget(card);
+  for (int i = 0; i < 2; ++i) {
+    auto* scroll = new QScrollArea(content_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The scrolled page (not the scroll bars) on white.
-    scroll->setStyleSheet("QWidget#qt_scrollarea_viewport > QWidget { background: white; }");
-    scroll->setWidget(page);
+    scroll->setWidget(i == 0 ? buildOverview(scroll->viewport()) : buildPanels(scroll->viewport()));
     content_->addWidget(scroll);
   }
   row->addWidget(content_, 1);
@@ -252,51 +255,50 @@ void PanelStudioScreen::showTab(StudioTab tab) {
   if (tab == StudioTab::overview) showOverview();
 }
 
-QWidget* PanelStudioScreen::buildOverview() {
-  overviewHost_ = new QVBoxLayout;
+QWidget* PanelStudioScreen::buildOverview(QWidget* parent) {
+  auto* page = new QWidget(parent);
+  overviewHost_ = new QVBoxLayout(page);
   overviewHost_->setContentsMargins(0, 0, 0, 0);
-  auto* page = new QWidget;
-  page->setLayout(overviewHost_);
   return page;
 }
 
+// Built when the overview tab is shown, with the figures of that moment.
 void PanelStudioScreen::showOverview() {
   if (overviewHost_ == nullptr) return;
-  auto* overview = new QWidget;
+  auto* overview = new QWidget(overviewHost_->parentWidget());
   overview->setObjectName("panel-studio-overview");
   auto* column = new QVBoxLayout(overview);
   column->setContentsMargins(28, 22, 28, 28);
   column->setSpacing(18);
   QLabel* heading =
       textLine(overview_ ? QString::fromStdString(overview_->projectName) : "No project selected", 20, kText,
-               QFont::Bold);
+               overview, QFont::Bold);
   heading->setObjectName("overview-heading");
   column->addWidget(heading);
 
-  auto* tiles = new QWidget;
+  auto* tiles = new QWidget(overview);
   auto* flow = new views::FlowLayout(tiles, 14, 14);
   const std::size_t figures[] = {panels_.size(), overview_ ? overview_->pages : 0,
                                  overview_ ? overview_->objects : 0, overview_ ? overview_->knxAddresses : 0,
                                  overview_ ? overview_->users : 0};
   for (std::size_t i = 0; i < std::size(kTiles); ++i) {
-    QFrame* tile = framedBox(QStringLiteral("overview-tile-%1").arg(kTiles[i].name));
+    QFrame* tile = framedBox(QStringLiteral("overview-tile-%1").arg(kTiles[i].name), tiles);
     tile->setFixedSize(150, 112);
     auto* inside = new QVBoxLayout(tile);
     inside->setContentsMargins(14, 12, 14, 12);
     inside->setSpacing(4);
-    inside->addWidget(glyph(kTiles[i].glyph, QColor::fromRgba(kTiles[i].color), 26));
-    QLabel* figure = textLine(QString::number(figures[i]), 24, kText, QFont::Bold);
+    inside->addWidget(glyph(kTiles[i].glyph, QColor::fromRgba(kTiles[i].color), 26, tile));
+    QLabel* figure = textLine(QString::number(figures[i]), 24, kText, tile, QFont::Bold);
     figure->setObjectName("overview-figure");
     inside->addWidget(figure);
-    inside->addWidget(textLine(kTiles[i].caption, 13, kMuted));
+    inside->addWidget(textLine(kTiles[i].caption, 13, kMuted, tile));
     flow->addWidget(tile);
   }
   column->addWidget(tiles);
-  column->addWidget(views::divider());
+  column->addWidget(line(overview));
   if (!overview_) {
-    QLabel* inbox = glyph("inbox", QColor(0xB5, 0xB9, 0xC4), 44);
-    column->addWidget(inbox, 0, Qt::AlignHCenter);
-    QLabel* hint = textLine("Create or import a project to begin.", 14, kMuted);
+    column->addWidget(glyph("inbox", QColor(0xB5, 0xB9, 0xC4), 44, overview), 0, Qt::AlignHCenter);
+    QLabel* hint = textLine("Create or import a project to begin.", 14, kMuted, overview);
     hint->setObjectName("overview-hint");
     hint->setAlignment(Qt::AlignHCenter);
     column->addWidget(hint);
@@ -305,16 +307,19 @@ void PanelStudioScreen::showOverview() {
   replaceContent(overviewHost_, overviewContent_, overview);
 }
 
-QWidget* PanelStudioScreen::buildPanels() {
-  auto* page = new QWidget;
+QWidget* PanelStudioScreen::buildPanels(QWidget* parent) {
+  auto* page = new QWidget(parent);
   page->setObjectName("panel-studio-panels");
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(28, 22, 28, 28);
   column->setSpacing(12);
-  column->addWidget(buildDefaults());
-  column->addWidget(views::divider());
-  column->addWidget(textLine("Add new panel", 17, kText, QFont::Bold));
-  column->addWidget(buildForm());
+  column->addWidget(buildDefaults(page));
+  column->addWidget(line(page));
+  column->addWidget(textLine("Add new panel", 17, kText, page, QFont::Bold));
+  formView_ = new forms::FormView(forms::FormLayout{forms::FormLayout::Flow::Wrapping, 12, 14, 4},
+                                  forms::FormHooks{{}, [this] { submit(); }}, page);
+  formView_->setObjectName("panel-form");
+  column->addWidget(formView_);
   column->addSpacing(6);
   panelListHost_ = new QVBoxLayout;
   panelListHost_->setContentsMargins(0, 0, 0, 0);
@@ -324,144 +329,133 @@ QWidget* PanelStudioScreen::buildPanels() {
   return page;
 }
 
-QWidget* PanelStudioScreen::buildDefaults() {
-  auto* defaults = new QWidget;
+QWidget* PanelStudioScreen::buildDefaults(QWidget* parent) {
+  using namespace forms;
+  using D = PanelStudioDefaults;
+  auto* defaults = new QWidget(parent);
   auto* column = new QVBoxLayout(defaults);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
-  column->addWidget(textLine("Default panel resolution", 17, kText, QFont::Bold));
+  column->addWidget(textLine("Default panel resolution", 17, kText, defaults, QFont::Bold));
   column->addWidget(
       textLine("Applied to every new panel you create below. Change an individual panel's "
                "resolution later from its own canvas toolbar if it targets a different screen.",
-               13, kMuted));
-  auto* row = new QHBoxLayout;
-  row->setSpacing(12);
-  QComboBox* profile =
-      choiceBox("panel-default-resolution", kResolutionProfiles, state_.defaultResolutionProfile);
-  connect(profile, &QComboBox::currentIndexChanged, this, [this, profile] {
-    state_.defaultResolutionProfile = profile->currentData().toString().toStdString();
-  });
-  row->addWidget(profile);
-  QComboBox* orientation = choiceBox("panel-default-orientation", kOrientations, state_.defaultOrientation);
-  connect(orientation, &QComboBox::currentIndexChanged, this, [this, orientation] {
-    state_.defaultOrientation = orientation->currentData().toString().toStdString();
-  });
-  row->addWidget(orientation);
-  row->addStretch(1);
-  column->addLayout(row);
+               13, kMuted, defaults));
+  const FormTable<D> table = {
+      row(&D::defaultResolutionProfile, "", dropdown(optionsOf(kResolutionProfiles)),
+          "The screen shape every new panel starts with.")
+          .width(200),
+      row(&D::defaultOrientation, "", dropdown(optionsOf(kOrientations)),
+          "Whether new panels start standing or lying.")
+          .width(200),
+  };
+  column->addWidget(buildForm<D>(
+      FormKey{"panel-default"}, table, state_,
+      [this](const D& next, SaveRule) { static_cast<D&>(state_) = next; },
+      FormLayout{FormLayout::Flow::Wrapping, 12, 12, 0}, {}, defaults));
   return defaults;
 }
 
-QWidget* PanelStudioScreen::buildForm() {
-  auto* form = new QWidget;
-  form->setObjectName("panel-form");
-  auto* flow = new views::FlowLayout(form, 14, 12);
-
-  nameField_ = textField("panel-field-name", 220);
-  nameField_->setPlaceholderText("Dashboard");
-  connect(nameField_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.formName = text.toStdString(); });
-  connect(nameField_, &QLineEdit::returnPressed, this, &PanelStudioScreen::submit);
-  flow->addWidget(formField(views::fieldCaption("Panel", true), nameField_));
-
-  fontTypeField_ = new QComboBox;
-  fontTypeField_->setObjectName("panel-field-font-type");
-  fontTypeField_->setFont(theme::interfaceFont());
-  fontTypeField_->setMinimumHeight(theme::kInputHeight);
-  fontTypeField_->setFixedWidth(170);
-  fontTypeField_->addItems(theme::panelFontTypes());
-  connect(fontTypeField_, &QComboBox::currentTextChanged, this,
-          [this](const QString& type) { state_.formFontType = type.toStdString(); });
-  flow->addWidget(formField(views::fieldCaption("Font Type"), fontTypeField_));
-
-  fontSizeField_ = textField("panel-field-font-size", 90);
-  fontSizeField_->setInputMethodHints(Qt::ImhDigitsOnly);
-  connect(fontSizeField_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.formFontSize = text.toStdString(); });
-  flow->addWidget(formField(views::fieldCaption("Font Size"), fontSizeField_));
-
-  flow->addWidget(formField(views::fieldCaption("Picture"), buildPictureField()));
-
-  scaleField_ = textField("panel-field-scale", 90);
-  scaleField_->setInputMethodHints(Qt::ImhDigitsOnly);
-  scaleField_->setTextMargins(0, 0, 18, 0);
-  auto* percent = new QLabel("%", scaleField_);
-  percent->setStyleSheet("color: #6B7080;");
-  percent->setGeometry(90 - 22, 0, 16, 34);
-  connect(scaleField_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { state_.formScale = text.toStdString(); });
-  flow->addWidget(formField(views::fieldCaption("Scale %"), scaleField_));
-
-  auto* buttons = new QWidget;
-  auto* buttonRow = new QHBoxLayout(buttons);
-  buttonRow->setContentsMargins(0, 20, 0, 0);
-  buttonRow->setSpacing(8);
-  submitButton_ = views::accentButton("Add");
-  submitButton_->setObjectName("panel-submit");
-  submitButton_->setMinimumHeight(theme::kInputHeight);
-  connect(submitButton_, &QPushButton::clicked, this, &PanelStudioScreen::submit);
-  buttonRow->addWidget(submitButton_);
-  cancelButton_ = views::plainButton("Cancel");
-  cancelButton_->setObjectName("panel-cancel");
-  cancelButton_->setMinimumHeight(theme::kInputHeight);
-  connect(cancelButton_, &QPushButton::clicked, this, &PanelStudioScreen::cancelEdit);
-  buttonRow->addWidget(cancelButton_);
-  flow->addWidget(buttons);
-  return form;
+forms::FormTable<PanelStudioForm> PanelStudioScreen::panelForm() {
+  using namespace forms;
+  using F = PanelStudioForm;
+  return {
+      row(&F::formName, "Panel", textField(), "The panel's name, shown in the panel list and the header bar.")
+          .required()
+          .hint("Dashboard")
+          .width(220),
+      row(&F::formFontType, "Font Type", dropdown(textOptions(theme::panelFontTypes())),
+          "The font of the panel's texts.")
+          .width(170),
+      row(&F::formFontSize, "Font Size", numberField(), "The size of the panel's texts, from 10 to 32.")
+          .width(90),
+      part("picture", "Picture",
+           customControl([this](FieldEditor& editor) { return buildPictureField(editor.host()); },
+                         [this](QWidget*) { showPicture(); }),
+           "A picture from the clip-art gallery that stands for the panel."),
+      row(&F::formScale, "Scale %", numberField(),
+          "The size of the panel's picture, from 25 to 300 per cent.")
+          .suffix("%")
+          .width(90),
+      part("actions", "",
+           customControl([this](FieldEditor& editor) { return buildFormButtons(editor.host()); },
+                         [this](QWidget* buttons) { showFormButtons(buttons); })),
+  };
 }
 
-QWidget* PanelStudioScreen::buildPictureField() {
-  auto* field = new QWidget;
+QWidget* PanelStudioScreen::buildPictureField(QWidget* parent) {
+  auto* field = new QWidget(parent);
   auto* row = new QHBoxLayout(field);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
-  QFrame* box = framedBox("panel-field-picture");
+  QFrame* box = framedBox("panel-field-picture", field);
   box->setFixedSize(210, 34);
   auto* inside = new QHBoxLayout(box);
   inside->setContentsMargins(8, 0, 8, 0);
   inside->setSpacing(8);
-  pictureView_ = new views::ClipartImageView;
+  pictureView_ = new views::ClipartImageView({}, box);
   pictureView_->setFixedSize(22, 22);
   inside->addWidget(pictureView_);
-  pictureLabel_ = new QLabel;
+  pictureLabel_ = new QLabel(box);
   pictureLabel_->setObjectName("panel-field-picture-label");
+  pictureLabel_->setProperty("look", "box");
   pictureLabel_->setFont(theme::interfaceFont());
-  pictureLabel_->setStyleSheet("border: none;");
   inside->addWidget(pictureLabel_, 1);
   row->addWidget(box);
-  QPushButton* choose = views::plainButton("Choose");
-  choose->setObjectName("panel-field-choose-picture");
-  choose->setMinimumHeight(theme::kInputHeight);
+  QPushButton* choose = formButton(views::plainButton("Choose"), "panel-field-choose-picture", field);
   connect(choose, &QPushButton::clicked, this, &PanelStudioScreen::choosePicture);
   row->addWidget(choose);
+  showPicture();
   return field;
+}
+
+QWidget* PanelStudioScreen::buildFormButtons(QWidget* parent) {
+  auto* buttons = new QWidget(parent);
+  auto* buttonRow = new QHBoxLayout(buttons);
+  // Level with the fields, below their captions.
+  buttonRow->setContentsMargins(0, 20, 0, 0);
+  buttonRow->setSpacing(8);
+  QPushButton* submitButton = formButton(views::accentButton("Add"), "panel-submit", buttons);
+  connect(submitButton, &QPushButton::clicked, this, &PanelStudioScreen::submit);
+  buttonRow->addWidget(submitButton);
+  QPushButton* cancelButton = formButton(views::plainButton("Cancel"), "panel-cancel", buttons);
+  connect(cancelButton, &QPushButton::clicked, this, &PanelStudioScreen::cancelEdit);
+  buttonRow->addWidget(cancelButton);
+  showFormButtons(buttons);
+  return buttons;
+}
+
+// "Save" and Cancel while a panel is edited, "Add" otherwise.
+void PanelStudioScreen::showFormButtons(QWidget* buttons) {
+  buttons->findChild<QPushButton*>("panel-submit")->setText(state_.editingIndex ? "Save" : "Add");
+  buttons->findChild<QPushButton*>("panel-cancel")->setVisible(state_.editingIndex.has_value());
 }
 
 QWidget* PanelStudioScreen::buildPanelList() {
   if (panels_.empty()) {
-    QFrame* empty = framedBox("panel-list-empty");
+    QFrame* empty = framedBox("panel-list-empty", panelListHost_->parentWidget());
     auto* layout = new QVBoxLayout(empty);
     layout->setContentsMargins(16, 22, 16, 22);
-    QLabel* text = textLine("No navigation panels yet", 14, kMuted);
+    QLabel* text = textLine("No navigation panels yet", 14, kMuted, empty);
+    text->setProperty("look", "box");
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet("color: #6B7080; border: none;");
     layout->addWidget(text);
     return empty;
   }
-  QFrame* list = framedBox("panel-list");
+  QFrame* list = framedBox("panel-list", panelListHost_->parentWidget());
   auto* rows = new QVBoxLayout(list);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    if (i > 0) rows->addWidget(views::divider());
-    rows->addWidget(buildPanelRow(i));
+    if (i > 0) rows->addWidget(line(list));
+    rows->addWidget(buildPanelRow(i, list));
   }
   return list;
 }
 
-QWidget* PanelStudioScreen::buildPanelRow(std::size_t index) {
+QWidget* PanelStudioScreen::buildPanelRow(std::size_t index, QWidget* parent) {
   const PanelSpec& panel = panels_[index];
-  auto* row = new QWidget;
+  auto* row = new QWidget(parent);
   row->setObjectName("panel-row-" + QString::fromStdString(panel.name));
   if (state_.editingIndex == index) {
     row->setAutoFillBackground(true);
@@ -473,39 +467,37 @@ QWidget* PanelStudioScreen::buildPanelRow(std::size_t index) {
   layout->setContentsMargins(14, 10, 10, 10);
   layout->setSpacing(12);
   if (panel.pictureLabel) {
-    auto* tile = new QFrame;
-    tile->setObjectName("panel-row-picture");
+    QFrame* tile = framedBox("panel-row-picture", row, "tile");
     tile->setFixedSize(38, 38);
-    tile->setStyleSheet("#panel-row-picture { background: #F0F0F0; border-radius: 6px; }");
     auto* inside = new QVBoxLayout(tile);
     inside->setContentsMargins(5, 5, 5, 5);
     if (panel.pictureAssetPath) {
-      inside->addWidget(new views::ClipartImageView(QString::fromStdString(*panel.pictureAssetPath)));
+      inside->addWidget(new views::ClipartImageView(QString::fromStdString(*panel.pictureAssetPath), tile));
     } else {
-      inside->addWidget(glyph("image", kMuted, 24), 0, Qt::AlignCenter);
+      inside->addWidget(glyph("image", kMuted, 24, tile), 0, Qt::AlignCenter);
     }
     layout->addWidget(tile);
   }
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(textLine(QString::fromStdString(panel.name), 15, kText, QFont::DemiBold));
+  texts->addWidget(textLine(QString::fromStdString(panel.name), 15, kText, row, QFont::DemiBold));
   QString details =
       QStringLiteral("%1 | %2px").arg(QString::fromStdString(panel.fontType)).arg(panel.fontSize);
   if (panel.pictureLabel) details += QStringLiteral(" | %1%").arg(panel.scale);
-  QLabel* detailLine = textLine(details, 13, kMuted);
+  QLabel* detailLine = textLine(details, 13, kMuted, row);
   detailLine->setObjectName("panel-row-details");
   texts->addWidget(detailLine);
   layout->addLayout(texts, 1);
 
-  QToolButton* up = iconButton("panel-row-move-up", "arrow_upward", "Move up", kMuted);
+  QToolButton* up = iconButton("panel-row-move-up", "arrow_upward", "Move up", kMuted, row);
   up->setEnabled(index > 0);
   connect(up, &QToolButton::clicked, this, [this, index] { movePanel(index, -1); });
-  QToolButton* down = iconButton("panel-row-move-down", "arrow_downward", "Move down", kMuted);
+  QToolButton* down = iconButton("panel-row-move-down", "arrow_downward", "Move down", kMuted, row);
   down->setEnabled(index + 1 < panels_.size());
   connect(down, &QToolButton::clicked, this, [this, index] { movePanel(index, +1); });
-  QToolButton* edit = iconButton("panel-row-edit", "edit", "Edit panel", kMuted);
+  QToolButton* edit = iconButton("panel-row-edit", "edit", "Edit panel", kMuted, row);
   connect(edit, &QToolButton::clicked, this, [this, index] { startEdit(index); });
-  QToolButton* remove = iconButton("panel-row-delete", "delete_outline", "Delete panel", kDanger);
+  QToolButton* remove = iconButton("panel-row-delete", "delete_outline", "Delete panel", kDanger, row);
   connect(remove, &QToolButton::clicked, this, [this, index] { confirmRemovePanel(index); });
   for (QToolButton* button : {up, down, edit, remove}) layout->addWidget(button);
   return row;

@@ -38,23 +38,13 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QScrollArea* verticalScroller(const QString& name) {
-  auto* scroll = new QScrollArea;
+QScrollArea* verticalScroller(const QString& name, QWidget* parent) {
+  auto* scroll = new QScrollArea(parent);
   scroll->setObjectName(name);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The scrolled page (not the scroll bars) on white.
-  scroll->setStyleSheet("QWidget#qt_scrollarea_viewport > QWidget { background: white; }");
   return scroll;
-}
-
-// A white page holding the cards, wrapped in rows.
-QWidget* cardPage(const std::vector<ClipartCard*>& cards) {
-  auto* page = new QWidget;
-  auto* flow = new FlowLayout(page, kCardGap, kCardGap);
-  for (ClipartCard* card : cards) flow->addWidget(card);
-  return page;
 }
 
 std::map<std::string, std::vector<const ClipartEntry*>> entriesByCategory() {
@@ -99,35 +89,33 @@ void ClipartGalleryDialog::manage(QWidget* parent) {
   dialog.exec();
 }
 
+// Every widget is made inside its parent, under the dialog's one style sheet, so that opening the
+// dialog polishes each widget once.
 void ClipartGalleryDialog::buildLayout() {
+  setStyleSheet(clipartGalleryStyleSheet());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(12);
   layout->addWidget(buildHeader());
 
-  tabs_ = new QTabWidget;
+  tabs_ = new QTabWidget(this);
   tabs_->setObjectName("clipart-tabs");
   tabs_->setDocumentMode(true);
-  tabs_->setStyleSheet(
-      QStringLiteral("QTabBar::tab { padding: 8px 18px; color: #5A5E6B; border: none;"
-                     " border-bottom: 2px solid transparent; }"
-                     "QTabBar::tab:selected { color: %1; font-weight: 600; border-bottom: 2px solid %1; }")
-          .arg(theme::accentColor().name()));
-  defaultScroll_ = verticalScroller("clipart-default-tab");
-  defaultScroll_->setWidget(buildDefaultTab());
+  defaultScroll_ = verticalScroller("clipart-default-tab", tabs_);
   tabs_->addTab(defaultScroll_, QStringLiteral("Default (%1)").arg(builtInClipart().size()));
-  customScroll_ = verticalScroller("clipart-custom-tab");
-  customScroll_->setWidget(buildCustomCards());
+  defaultScroll_->setWidget(buildDefaultTab(defaultScroll_->viewport()));
+  customScroll_ = verticalScroller("clipart-custom-tab", tabs_);
   tabs_->addTab(customScroll_, customTabTitle());
+  customScroll_->setWidget(buildCustomCards(customScroll_->viewport()));
   layout->addWidget(tabs_, 1);
 }
 
 QWidget* ClipartGalleryDialog::buildHeader() {
-  auto* header = new QWidget;
+  auto* header = new QWidget(this);
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
-  auto* title = new QLabel(windowTitle());
+  auto* title = new QLabel(windowTitle(), header);
   title->setObjectName("clipart-title");
   QFont titleFont = title->font();
   titleFont.setPointSizeF(17);
@@ -147,8 +135,8 @@ QWidget* ClipartGalleryDialog::buildHeader() {
   return header;
 }
 
-QWidget* ClipartGalleryDialog::buildDefaultTab() {
-  auto* page = new QWidget;
+QWidget* ClipartGalleryDialog::buildDefaultTab(QWidget* parent) {
+  auto* page = new QWidget(parent);
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(4, 12, 4, 12);
   column->setSpacing(10);
@@ -157,41 +145,42 @@ QWidget* ClipartGalleryDialog::buildDefaultTab() {
   for (const auto& [category, entries] : sections) categories.push_back(category);
   for (const std::string& category : orderedClipartCategories(categories)) {
     const auto& entries = sections.at(category);
-    std::vector<ClipartCard*> cards;
+    auto* section = new ClipartSection(
+        QStringLiteral("%1 (%2)").arg(QString::fromStdString(category)).arg(entries.size()), page);
+    section->setObjectName("clipart-section-" + QString::fromStdString(category));
+    auto* flow = new FlowLayout(section->content(), kCardGap, kCardGap);
     for (const ClipartEntry* entry : entries) {
       ClipartCard::Spec spec{qs(entry->id), qs(entry->name), QString::fromStdString(entry->assetPath()),
                              false, selectedId_ == entry->id};
       ClipartSelection choice{std::string(entry->id), std::string(entry->name), entry->assetPath()};
-      cards.push_back(new ClipartCard(spec, [this, choice] { choose(choice); }, {}));
+      flow->addWidget(new ClipartCard(
+          spec, [this, choice] { choose(choice); }, {}, section->content()));
     }
-    auto* section = new ClipartSection(
-        QStringLiteral("%1 (%2)").arg(QString::fromStdString(category)).arg(entries.size()), cardPage(cards));
-    section->setObjectName("clipart-section-" + QString::fromStdString(category));
     column->addWidget(section);
   }
   column->addStretch(1);
   return page;
 }
 
-QWidget* ClipartGalleryDialog::buildCustomCards() {
+QWidget* ClipartGalleryDialog::buildCustomCards(QWidget* parent) {
   const CustomClipartImageList images = CustomClipartLibrary::images();
   if (images->empty()) {
-    auto* empty = new QLabel("No custom images yet. Import images to add them here.");
+    auto* empty = new QLabel("No custom images yet. Import images to add them here.", parent);
     empty->setObjectName("clipart-custom-empty");
     empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet("color: #8A8F9C;");
     return empty;
   }
-  std::vector<ClipartCard*> cards;
+  // A white page holding the cards, wrapped in rows.
+  auto* page = new QWidget(parent);
+  auto* flow = new FlowLayout(page, kCardGap, kCardGap);
+  flow->setContentsMargins(4, 12, 4, 12);
   for (const CustomClipartImage& image : *images) {
     ClipartCard::Spec spec{QString::fromStdString(image.id), QString::fromStdString(image.name),
                            QString::fromStdString(image.dataUrl), true, selectedId_ == image.id};
     ClipartSelection choice{image.id, image.name, image.dataUrl};
-    cards.push_back(new ClipartCard(
-        spec, [this, choice] { choose(choice); }, [this, id = image.id] { deleteImage(id); }));
+    flow->addWidget(new ClipartCard(
+        spec, [this, choice] { choose(choice); }, [this, id = image.id] { deleteImage(id); }, page));
   }
-  QWidget* page = cardPage(cards);
-  page->layout()->setContentsMargins(4, 12, 4, 12);
   return page;
 }
 
@@ -199,7 +188,7 @@ void ClipartGalleryDialog::refresh() {
   tabs_->setTabText(kCustomTab, customTabTitle());
   // The old cards go once the event that got here (perhaps a click on one of them) is over.
   if (QWidget* old = customScroll_->takeWidget()) old->deleteLater();
-  customScroll_->setWidget(buildCustomCards());
+  customScroll_->setWidget(buildCustomCards(customScroll_->viewport()));
 }
 
 void ClipartGalleryDialog::showCustomTab() { tabs_->setCurrentIndex(kCustomTab); }

@@ -55,8 +55,8 @@ class ORBISANE_APP_EXPORT ClipartGalleryDialog : public QDialog {
  private:
   void buildLayout();
   QWidget* buildHeader();
-  QWidget* buildDefaultTab();
-  QWidget* buildCustomCards();
+  QWidget* buildDefaultTab(QWidget* parent);
+  QWidget* buildCustomCards(QWidget* parent);
   void refresh();
   void showCustomTab();
   void revealSelectedCard();

@@ -91,6 +91,14 @@ std::optional<double> valueOfBrightnessText(const QString& text) {
   return clamped / 100.0;
 }
 
+void paintSwatch(QWidget& widget, const QColor& color) {
+  QPainter painter(&widget);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0xD5, 0xD8, 0xE2), 1));
+  painter.setBrush(color);
+  painter.drawRoundedRect(QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
 }  // namespace color_picker
 
 // ---- Parts --------------------------------------------------------------------------------------
@@ -108,13 +116,7 @@ class ColorSwatch : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xD5, 0xD8, 0xE2), 1));
-    painter.setBrush(color_);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-  }
+  void paintEvent(QPaintEvent*) override { color_picker::paintSwatch(*this, color_); }
 
  private:
   QColor color_;

@@ -32,6 +32,8 @@ ORBISANE_APP_EXPORT QString hexOf(const QColor& color);
 ORBISANE_APP_EXPORT std::optional<QColor> colorOfHexText(const QString& text);
 // The "Brightness" field: a whole number of per cent, clamped to 0 ... 100, as a value of 0 to 1.
 ORBISANE_APP_EXPORT std::optional<double> valueOfBrightnessText(const QString& text);
+// Paints a swatch over the whole widget: the colour with a light grey border and rounded corners.
+ORBISANE_APP_EXPORT void paintSwatch(QWidget& widget, const QColor& color);
 }  // namespace color_picker
 
 class SaturationValueField;

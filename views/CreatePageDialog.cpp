@@ -1,22 +1,69 @@
 #include "views/CreatePageDialog.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "theme/AppStyle.h"
+#include "models/PageSpec.h"
+#include "models/TableRecord.h"
 #include "theme/Fonts.h"
-#include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/forms/Controls.h"
+#include "views/forms/FormBuilder.h"
 
 namespace orbisane::views {
 
-CreatePageDialog::CreatePageDialog(bool isPopup, QWidget* parent) : QDialog(parent), isPopup_(isPopup) {
+// The values of the form; a number that is not a whole number gives the default, then the range.
+struct CreatePageDialog::Values : TableRecord<Values> {
+  std::string name;
+  std::string fontType = "Arial Bold";
+  int fontSize = kDefaultFontSize;
+  int popupSize = kDefaultPopupSize;
+
+  static const auto& fields() {
+    using R = Values;
+    static const auto table = std::tuple{
+        field("name", &R::name),
+        field("fontType", &R::fontType),
+        field("fontSize", &R::fontSize).clampedTo(10, 32),
+        field("popupSize", &R::popupSize)
+            .clampedTo(PageSpec::kMinPopupSizePercent, PageSpec::kMaxPopupSizePercent),
+    };
+    return table;
+  }
+};
+
+namespace {
+
+using Values = CreatePageDialog::Values;
+
+// The fields of the dialog; a page has no window size.
+forms::FormTable<Values> formOf(bool isPopup) {
+  using namespace forms;
+  FormTable<Values> table = {
+      row(&Values::name, isPopup ? "Popup Name" : "Page Name", textField(),
+          "The name shown on the page's tab.")
+          .required()
+          .hint(isPopup ? "Popup" : "Page"),
+  };
+  if (isPopup) {
+    table.push_back(row(&Values::popupSize, "Window size (% of the screen)", numberField(),
+                        "How much of the screen the popup covers, from 30 to 100 per cent."));
+  }
+  table.push_back(row(&Values::fontType, "Font Type", dropdown(textOptions(theme::panelFontTypes())),
+                      "The font of the page's texts."));
+  table.push_back(
+      row(&Values::fontSize, "Font Size", numberField(), "The size of the page's texts, from 10 to 32."));
+  return table;
+}
+
+}  // namespace
+
+CreatePageDialog::CreatePageDialog(bool isPopup, QWidget* parent)
+    : QDialog(parent), isPopup_(isPopup), values_(std::make_unique<Values>()) {
+  if (isPopup_) values_->name = "Popup";
   setObjectName("create-page-dialog");
   setWindowTitle(isPopup ? "Create Popup" : "Create Page");
   setModal(true);
@@ -26,6 +73,8 @@ CreatePageDialog::CreatePageDialog(bool isPopup, QWidget* parent) : QDialog(pare
   buildLayout();
 }
 
+CreatePageDialog::~CreatePageDialog() = default;
+
 void CreatePageDialog::buildLayout() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 18);
@@ -33,47 +82,9 @@ void CreatePageDialog::buildLayout() {
   layout->addWidget(
       dialogTitleRow(isPopup_ ? "Create Popup" : "Create Page", QIcon(), "Close", [this] { reject(); }));
   layout->addSpacing(8);
-
-  const QFont fieldFont = theme::interfaceFont();
-  layout->addWidget(fieldCaption(isPopup_ ? "Popup Name" : "Page Name", true));
-  nameField_ = new QLineEdit(isPopup_ ? "Popup" : "");
-  nameField_->setObjectName("create-page-name-field");
-  nameField_->setPlaceholderText(isPopup_ ? "Popup" : "Page");
-  nameField_->setFont(fieldFont);
-  nameField_->setMinimumHeight(theme::kInputHeight);
-  layout->addWidget(nameField_);
-
-  if (isPopup_) {
-    layout->addSpacing(6);
-    layout->addWidget(fieldCaption("Window size (% of the screen)"));
-    popupSizeField_ = new QLineEdit(QString::number(kDefaultPopupSize));
-    popupSizeField_->setObjectName("create-page-popup-size-field");
-    popupSizeField_->setInputMethodHints(Qt::ImhDigitsOnly);
-    popupSizeField_->setFont(fieldFont);
-    popupSizeField_->setMinimumHeight(theme::kInputHeight);
-    layout->addWidget(popupSizeField_);
-  }
-
-  layout->addSpacing(6);
-  layout->addWidget(fieldCaption("Font Type"));
-  fontTypeBox_ = new QComboBox;
-  fontTypeBox_->setObjectName("create-page-font-type-field");
-  fontTypeBox_->setFont(fieldFont);
-  fontTypeBox_->setMinimumHeight(theme::kInputHeight);
-  fontTypeBox_->addItems(theme::panelFontTypes());
-  fontTypeBox_->setCurrentText(QString::fromStdString(fontType_));
-  connect(fontTypeBox_, &QComboBox::currentTextChanged, this,
-          [this](const QString& type) { fontType_ = type.toStdString(); });
-  layout->addWidget(fontTypeBox_);
-
-  layout->addSpacing(6);
-  layout->addWidget(fieldCaption("Font Size"));
-  fontSizeField_ = new QLineEdit(QString::number(kDefaultFontSize));
-  fontSizeField_->setObjectName("create-page-font-size-field");
-  fontSizeField_->setInputMethodHints(Qt::ImhDigitsOnly);
-  fontSizeField_->setFont(fieldFont);
-  fontSizeField_->setMinimumHeight(theme::kInputHeight);
-  layout->addWidget(fontSizeField_);
+  layout->addWidget(forms::buildForm<Values>(
+      forms::FormKey{"create-page", "", "-field"}, formOf(isPopup_), *values_,
+      [this](const Values& next, SaveRule) { *values_ = next; }, forms::FormLayout{}, {}, this));
 
   layout->addSpacing(14);
   auto* buttons = new QHBoxLayout;
@@ -90,17 +101,10 @@ void CreatePageDialog::buildLayout() {
 }
 
 void CreatePageDialog::submit() {
-  const std::string name = text::trim(nameField_->text().toStdString());
+  const std::string name = text::trim(values_->name);
   if (name.empty()) return;
-  CreatePageResult result;
-  result.name = name;
-  result.fontType = fontType_;
-  result.fontSize = wholeNumberOr(fontSizeField_->text().toStdString(), kDefaultFontSize, 10, 32);
-  result.isPopup = isPopup_;
-  result.popupSizePercent =
-      popupSizeField_ ? wholeNumberOr(popupSizeField_->text().toStdString(), kDefaultPopupSize, 30, 100)
-                      : kDefaultPopupSize;
-  result_ = result;
+  result_ = CreatePageResult{name, values_->fontType, values_->fontSize, isPopup_,
+                             isPopup_ ? values_->popupSize : kDefaultPopupSize};
   accept();
 }
 

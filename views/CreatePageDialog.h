@@ -1,15 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <string>
 
 #include <QDialog>
 
 #include "app/AppExport.h"
 #include "models/CreatePageResult.h"
-
-class QComboBox;
-class QLineEdit;
 
 namespace orbisane::views {
 
@@ -28,18 +25,19 @@ class ORBISANE_APP_EXPORT CreatePageDialog : public QDialog {
 
   const std::optional<CreatePageResult>& result() const { return result_; }
 
+  ~CreatePageDialog() override;
+
   // Validates, builds the result and closes the dialog.
   void submit();
+
+  // The form's values as the user edits them (defined with the form).
+  struct Values;
 
  private:
   void buildLayout();
 
   bool isPopup_;
-  std::string fontType_ = "Arial Bold";
-  QLineEdit* nameField_ = nullptr;
-  QLineEdit* fontSizeField_ = nullptr;
-  QLineEdit* popupSizeField_ = nullptr;
-  QComboBox* fontTypeBox_ = nullptr;
+  std::unique_ptr<Values> values_;  // the form's values as the user edits them
   std::optional<CreatePageResult> result_;
 };
 

@@ -41,8 +41,8 @@ struct CanvasOperations {
 // Everything the canvas draws, handed afresh on every change. Without an active panel the shell hands
 // the defaults: an empty dark 1920 x 1080 stage on which nothing reacts.
 struct CanvasInputs {
-  NavigationPage page;                     // list order is drawing order
-  std::optional<DesignSize> designSize;    // none: 1920 x 1080
+  NavigationPage page;                   // list order is drawing order
+  std::optional<DesignSize> designSize;  // none: 1920 x 1080
   std::optional<std::string> selectedObjectId;
   std::vector<std::string> multiSelectedObjectIds;
   std::string theme = "dark";

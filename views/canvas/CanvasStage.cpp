@@ -33,6 +33,29 @@ constexpr double kHandleRadius = 2;
 constexpr int kArrowStep = 1;
 constexpr int kShiftArrowStep = 16;
 
+// The raster engine hands a fill of more than 95 rows to its thread pool and waits for it, which on a
+// busy machine costs more than the fill itself. The stage's large fills and images are drawn in strips
+// of fewer device rows, on this thread; the pixels are the same.
+constexpr int kStripDeviceRows = 64;
+
+template <typename Draw>
+void inStrips(const QRectF& area, qreal pixelRatio, const Draw& draw) {
+  const double rows = std::max(1.0, std::floor(kStripDeviceRows / pixelRatio));
+  for (double top = area.top(); top < area.bottom(); top += rows) {
+    draw(QRectF(area.left(), top, area.width(), std::min(rows, area.bottom() - top)));
+  }
+}
+
+// Draws the image's part that starts at source (in the image's own logical coordinates) onto the
+// target, unscaled.
+void drawImageInStrips(QPainter& painter, const QRectF& target, const QImage& image, const QPointF& source) {
+  const qreal ratio = image.devicePixelRatio();
+  inStrips(target, ratio, [&](const QRectF& strip) {
+    painter.drawImage(strip, image,
+                      QRectF((source + (strip.topLeft() - target.topLeft())) * ratio, strip.size() * ratio));
+  });
+}
+
 const EngineBlockHolders& defaultEngines() {
   static const EngineBlockHolders engines;
   return engines;
@@ -433,7 +456,9 @@ void CanvasStage::paintStage(QPainter& painter, const QRect& exposed) const {
   if (!box.toAlignedRect().contains(exposed)) {
     paintBoxShadow(painter, box, QColor(0, 0, 0, 138), kShadowOffset, kShadowBlur);
   }
-  painter.fillRect(box.intersected(exposed), stageColor(inputs_.theme, inputs_.canvasColor));
+  const QColor color = stageColor(inputs_.theme, inputs_.canvasColor);
+  inStrips(box.intersected(exposed), devicePixelRatioF(),
+           [&](const QRectF& strip) { painter.fillRect(strip, color); });
   const QColor border(255, 255, 255, 61);
   painter.fillRect(QRectF(box.left(), box.top(), box.width(), 1), border);
   painter.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), border);
@@ -442,33 +467,50 @@ void CanvasStage::paintStage(QPainter& painter, const QRect& exposed) const {
 }
 
 void CanvasStage::paintGrid(QPainter& painter, const QRect& exposed) const {
-  const double step = kGridStep * scale_;
-  if (step <= 0) return;
   const QRectF box = stageBox();
   const QRectF visible = box.intersected(exposed);
-  if (visible.isEmpty()) return;
+  const QImage& grid = gridImage();
+  if (visible.isEmpty() || grid.isNull()) return;
+  // The box starts on a whole pixel, so the image lands on exactly the pixels the lines would.
+  drawImageInStrips(painter, visible, grid, visible.topLeft() - box.topLeft());
+}
+
+const QImage& CanvasStage::gridImage() const {
+  const QSizeF size = stageBox().size();
+  const GridKey key{size, kGridStep * scale_, devicePixelRatioF()};
+  if (key == gridKey_ && !gridImage_.isNull()) return gridImage_;
+  gridKey_ = key;
+  gridImage_ = QImage();
+  const QSize pixels(static_cast<int>(std::ceil(size.width() * key.pixelRatio)),
+                     static_cast<int>(std::ceil(size.height() * key.pixelRatio)));
+  if (key.step <= 0 || pixels.isEmpty()) return gridImage_;
+  gridImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+  gridImage_.setDevicePixelRatio(key.pixelRatio);
+  gridImage_.fill(Qt::transparent);
+  QPainter painter(&gridImage_);
   QPen hairline(QColor::fromRgba(kGridColor), 1);
   hairline.setCosmetic(true);
   painter.setPen(hairline);
-  // Only the lines that cross the exposed part; the rest is not touched.
-  const int firstColumn = std::max(0, static_cast<int>(std::floor((visible.left() - box.left()) / step)));
-  for (int i = firstColumn;; ++i) {
-    const double x = i * step;
-    if (x > box.width() || box.left() + x > visible.right() + 1) break;
-    painter.drawLine(QLineF(box.left() + x, box.top(), box.left() + x, box.bottom()));
+  for (int i = 0;; ++i) {
+    const double x = i * key.step;
+    if (x > size.width()) break;
+    painter.drawLine(QLineF(x, 0, x, size.height()));
   }
-  const int firstRow = std::max(0, static_cast<int>(std::floor((visible.top() - box.top()) / step)));
-  for (int i = firstRow;; ++i) {
-    const double y = i * step;
-    if (y > box.height() || box.top() + y > visible.bottom() + 1) break;
-    painter.drawLine(QLineF(box.left(), box.top() + y, box.right(), box.top() + y));
+  for (int i = 0;; ++i) {
+    const double y = i * key.step;
+    if (y > size.height()) break;
+    painter.drawLine(QLineF(0, y, size.width(), y));
   }
+  return gridImage_;
 }
 
 void CanvasStage::paintFrame(QPainter& painter, const Frame& frame) const {
   const PreviewContext context = contextFor(*frame.object, QDateTime::currentMSecsSinceEpoch());
-  if (const QImage* image = cachedPreview(frame, context)) {
-    painter.drawImage(frame.bounds.toAlignedRect().topLeft(), *image);
+  const bool changing = frame.preview->repaintIntervalMs(context) > 0;
+  if (const QImage* image = cachedPreview(frame, context, changing)) {
+    const QRectF target(frame.bounds.toAlignedRect().topLeft(), image->deviceIndependentSize());
+    drawImageInStrips(painter, target, *image, QPointF());
+    if (changing) paintPreview(painter, frame, context, true);
   } else {
     paintPreview(painter, frame, context);
   }
@@ -488,24 +530,34 @@ void CanvasStage::paintFrame(QPainter& painter, const Frame& frame) const {
   }
 }
 
-void CanvasStage::paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context) const {
+void CanvasStage::paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context,
+                               bool changingLayerOnly) const {
   painter.save();
   painter.setTransform(frame.transform, true);
-  frame.preview->paint(painter, frame.box, context);
+  if (changingLayerOnly) {
+    frame.preview->paintChangingLayer(painter, frame.box, context);
+  } else {
+    frame.preview->paint(painter, frame.box, context);
+  }
   painter.restore();
 }
 
-const QImage* CanvasStage::cachedPreview(const Frame& frame, const PreviewContext& context) const {
-  // Previews that change over time are drawn afresh on every paint.
-  if (frame.preview->repaintIntervalMs(context) > 0) return nullptr;
+const QImage* CanvasStage::cachedPreview(const Frame& frame, const PreviewContext& context,
+                                         bool changing) const {
+  // Of a preview that changes over time only the still layer is kept, when it has one.
+  if (changing && !frame.preview->hasStillLayer()) return nullptr;
   const PreviewImageCache::Key key{
-      frame.object,    frame.preview,       frame.box,           frame.bounds.toAlignedRect(),
-      frame.transform, devicePixelRatioF(), context.scrollOffset};
+      frame.object,        frame.preview,        frame.box, frame.bounds.toAlignedRect(), frame.transform,
+      devicePixelRatioF(), context.scrollOffset, changing};
   // Drawn through the same transform as on the stage, so that a kept image is exactly what a direct
   // paint would give.
   return cache_.imageFor(frame.object->id, key, [&](QPainter& painter) {
     painter.setTransform(frame.transform, true);
-    frame.preview->paint(painter, frame.box, context);
+    if (changing) {
+      frame.preview->paintStillLayer(painter, frame.box, context);
+    } else {
+      frame.preview->paint(painter, frame.box, context);
+    }
   });
 }
 

@@ -101,11 +101,16 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
 
   void paintStage(QPainter& painter, const QRect& exposed) const;
   void paintGrid(QPainter& painter, const QRect& exposed) const;
+  // The grid lines of the whole stage box, drawn when the box's size or the scale changes.
+  const QImage& gridImage() const;
   void paintFrame(QPainter& painter, const Frame& frame) const;
-  void paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context) const;
-  // The frame's preview as drawn on its painted bounds, made on the first paint after a change; null
-  // for previews that change over time and for frames too large to keep.
-  const QImage* cachedPreview(const Frame& frame, const PreviewContext& context) const;
+  // The preview through the frame's transform: all of it, or only its changing layer.
+  void paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context,
+                    bool changingLayerOnly = false) const;
+  // The frame's preview as drawn on its painted bounds, made on the first paint after a change: for a
+  // preview that changes over time its still layer; null when it has none and for frames too large
+  // to keep.
+  const QImage* cachedPreview(const Frame& frame, const PreviewContext& context, bool changing) const;
   void dropUnusedCache();
   void syncResizeHandles();
   void syncPartHandles();
@@ -139,6 +144,15 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   LookKey look_;
   StageKey stageKey_;
   mutable PreviewImageCache cache_;
+  // The grid image and what it was drawn for: the box's size, the grid step and the pixel ratio.
+  struct GridKey {
+    QSizeF size;
+    double step = 0;
+    qreal pixelRatio = 1;
+    bool operator==(const GridKey&) const = default;
+  };
+  mutable QImage gridImage_;
+  mutable GridKey gridKey_;
   std::vector<CanvasFrameHandle*> resizeHandleObjects_;
   std::vector<CanvasFrameHandle*> partHandles_;
   // How far the user scrolled each scrolling preview (dashboards), by object id; not part of the

@@ -70,6 +70,15 @@ class ORBISANE_APP_EXPORT ObjectPreview {
   // The canvas then repaints only that object's frame on time.
   virtual int repaintIntervalMs(const PreviewContext& context) const { return 0; }
 
+  // A preview that changes over time may draw in two layers, which together draw what paint draws: a
+  // still one that does not change over time (a clock's face), which the canvas draws once and keeps
+  // as an image, and a changing one drawn over it at every repaint (the hands).
+  virtual bool hasStillLayer() const { return false; }
+  virtual void paintStillLayer(QPainter& painter, const QRectF& box, const PreviewContext& context) const {}
+  virtual void paintChangingLayer(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
+    paint(painter, box, context);
+  }
+
   // The hint shown while the pointer rests at a point of the box (empty: none).
   virtual QString toolTipAt(const QPointF& point, const QRectF& box, const PreviewContext& context) const {
     return {};

@@ -8,7 +8,8 @@ namespace orbisane::views::canvas {
 
 bool PreviewImageCache::Key::operator==(const Key& other) const {
   return object == other.object && preview == other.preview && box == other.box && bounds == other.bounds &&
-         transform == other.transform && pixelRatio == other.pixelRatio && scrollOffset == other.scrollOffset;
+         transform == other.transform && pixelRatio == other.pixelRatio &&
+         scrollOffset == other.scrollOffset && stillLayerOnly == other.stillLayerOnly;
 }
 
 const QImage* PreviewImageCache::imageFor(const std::string& objectId, const Key& key,

@@ -38,6 +38,7 @@ class PreviewImageCache {
     QTransform transform;
     qreal pixelRatio = 1;
     double scrollOffset = 0;
+    bool stillLayerOnly = false;  // the still layer of a preview that changes over time
     bool operator==(const Key& other) const;
   };
 

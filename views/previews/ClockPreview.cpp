@@ -88,37 +88,53 @@ ClockPreviewPainter ClockPreviewPainter::of(const SmartObject& object, const QTi
 }
 
 void ClockPreviewPainter::paint(QPainter& painter, const QRectF& box) const {
+  paintDial(painter, box);
+  paintHands(painter, box);
+}
+
+bool ClockPreviewPainter::enterFrame(QPainter& painter, const QRectF& box) {
   const double radius = std::min(box.width(), box.height()) / 2;
-  if (!(radius > 0)) return;
-  painter.save();
+  if (!(radius > 0)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(box.center());
   painter.scale(radius / 50, radius / 50);
+  return true;
+}
 
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(dialColor);
-  painter.drawEllipse(QPointF(), kFaceRadius, kFaceRadius);
-  painter.setPen(QPen(circleColor, kRingWidth));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QPointF(), kFaceRadius, kFaceRadius);
+void ClockPreviewPainter::paintDial(QPainter& painter, const QRectF& box) const {
+  painter.save();
+  if (enterFrame(painter, box)) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dialColor);
+    painter.drawEllipse(QPointF(), kFaceRadius, kFaceRadius);
+    painter.setPen(QPen(circleColor, kRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(), kFaceRadius, kFaceRadius);
 
-  for (int i = 0; i < 12; ++i) {
-    const bool major = i % 3 == 0;
-    const double angle = i / 12.0 * 2 * std::numbers::pi;
-    const QColor color =
-        major ? withOpacity(Qt::white, 0.85) : withOpacity(QColor::fromRgba(kMinorTickColor), 0.6);
-    painter.setPen(QPen(color, major ? kMajorTickWidth : kMinorTickWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(pointAt(angle, major ? kMajorTickInner : kMinorTickInner), pointAt(angle, kTickOuter));
+    for (int i = 0; i < 12; ++i) {
+      const bool major = i % 3 == 0;
+      const double angle = i / 12.0 * 2 * std::numbers::pi;
+      const QColor color =
+          major ? withOpacity(Qt::white, 0.85) : withOpacity(QColor::fromRgba(kMinorTickColor), 0.6);
+      painter.setPen(QPen(color, major ? kMajorTickWidth : kMinorTickWidth, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(pointAt(angle, major ? kMajorTickInner : kMinorTickInner), pointAt(angle, kTickOuter));
+    }
   }
+  painter.restore();
+}
 
-  const ClockHandAngles angles = clockHandAngles(time);
-  drawHand(painter, Qt::white, angles.hour, kHourHandLength, kHourHandWidth);
-  drawHand(painter, Qt::white, angles.minute, kMinuteHandLength, kMinuteHandWidth);
-  drawHand(painter, secondHandColor, angles.second, kSecondHandLength, secondHandThickness, roundCap);
+void ClockPreviewPainter::paintHands(QPainter& painter, const QRectF& box) const {
+  painter.save();
+  if (enterFrame(painter, box)) {
+    const ClockHandAngles angles = clockHandAngles(time);
+    drawHand(painter, Qt::white, angles.hour, kHourHandLength, kHourHandWidth);
+    drawHand(painter, Qt::white, angles.minute, kMinuteHandLength, kMinuteHandWidth);
+    drawHand(painter, secondHandColor, angles.second, kSecondHandLength, secondHandThickness, roundCap);
 
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(secondHandColor);
-  painter.drawEllipse(QPointF(), kCentreDotRadius, kCentreDotRadius);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(secondHandColor);
+    painter.drawEllipse(QPointF(), kCentreDotRadius, kCentreDotRadius);
+  }
   painter.restore();
 }
 
@@ -132,6 +148,16 @@ void ClockPreviewPainter::drawHand(QPainter& painter, const QColor& color, doubl
 void ClockObjectBox::paint(QPainter& painter, const QRectF& box,
                            const canvas::PreviewContext& context) const {
   ClockPreviewPainter::of(context.object, clockTimeAt(context.timeMs)).paint(painter, box);
+}
+
+void ClockObjectBox::paintStillLayer(QPainter& painter, const QRectF& box,
+                                     const canvas::PreviewContext& context) const {
+  ClockPreviewPainter::of(context.object, QTime(0, 0)).paintDial(painter, box);
+}
+
+void ClockObjectBox::paintChangingLayer(QPainter& painter, const QRectF& box,
+                                        const canvas::PreviewContext& context) const {
+  ClockPreviewPainter::of(context.object, clockTimeAt(context.timeMs)).paintHands(painter, box);
 }
 
 int ClockObjectBox::repaintIntervalMs(const canvas::PreviewContext& context) const {

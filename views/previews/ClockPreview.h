@@ -52,22 +52,32 @@ struct ClockPreviewPainter {
   // The face of the object's colours at the time.
   static ClockPreviewPainter of(const SmartObject& object, const QTime& time);
 
-  // Draws the face centred in the box in a 100 x 100 unit frame scaled to the box's smaller side.
+  // Draws the face centred in the box in a 100 x 100 unit frame scaled to the box's smaller side: the
+  // dial, which does not change over time, then the hands.
   void paint(QPainter& painter, const QRectF& box) const;
+  void paintDial(QPainter& painter, const QRectF& box) const;
+  void paintHands(QPainter& painter, const QRectF& box) const;
 
   bool operator==(const ClockPreviewPainter&) const = default;
 
  private:
+  // Sets the painter up for the 100 x 100 unit frame in the box; false when the box is empty.
+  static bool enterFrame(QPainter& painter, const QRectF& box);
   static void drawHand(QPainter& painter, const QColor& color, double angle, double length, double width,
                        bool round = true);
 };
 
 // The "clock" preview. It changes only when the shown second does, so it asks the canvas for a
-// repaint exactly then.
+// repaint exactly then; its dial is a still layer that the canvas keeps.
 class ORBISANE_APP_EXPORT ClockObjectBox : public canvas::ObjectPreview {
  public:
   void paint(QPainter& painter, const QRectF& box, const canvas::PreviewContext& context) const override;
   int repaintIntervalMs(const canvas::PreviewContext& context) const override;
+  bool hasStillLayer() const override { return true; }
+  void paintStillLayer(QPainter& painter, const QRectF& box,
+                       const canvas::PreviewContext& context) const override;
+  void paintChangingLayer(QPainter& painter, const QRectF& box,
+                          const canvas::PreviewContext& context) const override;
 };
 
 }  // namespace orbisane::views::previews

@@ -1,21 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include "app/AppExport.h"
 
 class QWidget;
-class QWebEngineView;
-class QWebEnginePage;
-class QWebEngineLoadingInfo;
 
 namespace orbisane::views::previews {
 
+class WebBrowserPage;
+
 // The embedded web view of one web-browser preview, kept behind this small interface so that only
-// this file sees the web engine. Everything it reports arrives from the event loop.
+// the web engine plug-in sees the web engine (see WebBrowserEngineLoader.h). Everything it reports
+// arrives from the event loop.
 //
 // It is a viewer for design work, in a safe form: it opens only http and https addresses (any other
 // address fails to load, and the page cannot navigate elsewhere), in an off-the-record profile that
@@ -23,10 +24,11 @@ namespace orbisane::views::previews {
 class ORBISANE_APP_EXPORT WebBrowserController : public QObject {
   Q_OBJECT
  public:
+  // Loads the web engine when this is the program's first web view.
   explicit WebBrowserController(QWidget* viewParent);
   ~WebBrowserController() override;
 
-  // The view that shows the page (hidden until shown by its owner).
+  // The view that shows the page (hidden until shown by its owner); none without the web engine.
   QWidget* view() const;
 
   // Starts the web engine for this view: initialized() or initializationFailed() follows.
@@ -48,11 +50,10 @@ class ORBISANE_APP_EXPORT WebBrowserController : public QObject {
 
  private:
   enum class State { Created, Initializing, Ready, Failed };
-  void onLoadingChanged(const QWebEngineLoadingInfo& info);
+  void onLoadFinished(bool succeeded, const QString& error);
 
   State state_ = State::Created;
-  QPointer<QWebEngineView> view_;
-  QWebEnginePage* page_ = nullptr;
+  std::unique_ptr<WebBrowserPage> page_;
   QString requested_;
 };
 

@@ -1,0 +1,45 @@
+#include "views/forms/FieldControl.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace orbisane::forms {
+
+FieldControl::~FieldControl() = default;
+
+FieldEditor::FieldEditor(FieldInfo info, Json value, QString objectName, QWidget* host, Reports reports)
+    : QObject(host),
+      info_(std::move(info)),
+      value_(std::move(value)),
+      objectName_(std::move(objectName)),
+      host_(host),
+      reports_(std::move(reports)) {}
+
+void FieldEditor::fill(const FieldControl& control, QWidget* built, Json value) {
+  value_ = std::move(value);
+  filling_ = true;
+  control.fill(built, *this);
+  filling_ = false;
+}
+
+void FieldEditor::report(const Json& value) const {
+  if (!filling_ && reports_.change) reports_.change(value);
+}
+
+void FieldEditor::submit() const {
+  if (reports_.submit) reports_.submit();
+}
+
+void FieldEditor::watchTouches(QWidget* widget) {
+  widget->installEventFilter(this);
+  for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool FieldEditor::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) && reports_.touch) {
+    reports_.touch();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace orbisane::forms

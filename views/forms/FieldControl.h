@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+#include "app/AppExport.h"
+#include "core/Json.h"
+#include "views/forms/FormTable.h"
+
+class QWidget;
+
+namespace orbisane::forms {
+
+// The builder's side of one field of a built form, handed to the field's control while it builds.
+// It lives as long as the field's widgets; connect the widgets' signals with it as the receiver.
+class ORBISANE_APP_EXPORT FieldEditor : public QObject {
+ public:
+  struct Reports {
+    std::function<void(const Json&)> change;  // the user changed the value
+    std::function<void()> submit;             // the user pressed Enter in the field
+    std::function<void()> touch;              // the user entered or pressed the field
+  };
+
+  FieldEditor(FieldInfo info, Json value, QString objectName, QWidget* host, Reports reports);
+
+  const FieldInfo& info() const { return info_; }
+  // The value the field shows: the record's when the form was built or last filled; null for a row
+  // without a field.
+  const Json& value() const { return value_; }
+  // The name of the field's interactive element: the form's names, "-", the field's key in kebab case
+  // and the form's suffix ("panel-field-font-size").
+  const QString& objectName() const { return objectName_; }
+  // The widget in which the control builds its widgets (as their parent, so nothing is moved later).
+  QWidget* host() const { return host_; }
+
+  // Shows another record's value in the widget the control built: the control fills it, and what
+  // the widget says of the change is not reported.
+  void fill(const FieldControl& control, QWidget* built, Json value);
+
+  void report(const Json& value) const;
+  void submit() const;
+  // Reports a touch whenever one of the widget and its children takes the focus or is pressed.
+  void watchTouches(QWidget* widget);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  FieldInfo info_;
+  Json value_;
+  QString objectName_;
+  QWidget* host_;
+  Reports reports_;
+  bool filling_ = false;
+};
+
+// A control of a form row: one of the shared controls (Controls.h) or a form's own. It builds the
+// widgets of one field inside editor.host(), shows editor.value() and reports each change of the
+// user through editor.report. Its widgets are filled only when the form key changes, so they keep
+// the user's text, cursor and focus while the form stays.
+class ORBISANE_APP_EXPORT FieldControl {
+ public:
+  virtual ~FieldControl();
+  virtual QWidget* build(FieldEditor& editor) const = 0;
+  // Shows editor.value() in the widget that build returned, as if it had just been built with it.
+  virtual void fill(QWidget* built, FieldEditor& editor) const = 0;
+  // Whether the builder puts the row's caption above the control (a toggle row has its own text).
+  virtual bool captioned() const { return true; }
+};
+
+}  // namespace orbisane::forms

@@ -1,0 +1,165 @@
+#include "views/forms/FormBuilder.h"
+
+#include <cctype>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "views/ClipartGalleryFlowLayout.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::forms {
+
+FormSource::~FormSource() = default;
+
+std::string kebabCase(std::string_view key) {
+  std::string out;
+  out.reserve(key.size() + 4);
+  for (const char c : key) {
+    if (std::isupper(static_cast<unsigned char>(c))) {
+      if (!out.empty()) out += '-';
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The rows of one build; it goes as a whole when the key changes.
+class FormView::Content : public QWidget {
+ public:
+  using QWidget::QWidget;
+};
+
+FormView::FormView(FormLayout layout, FormHooks hooks, QWidget* parent)
+    : QWidget(parent), layout_(layout), hooks_(std::move(hooks)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+}
+
+FormView::~FormView() = default;
+
+void FormView::showSource(FormKey key, std::shared_ptr<FormSource> source) {
+  const bool same = source_ != nullptr && fillable(key, *source);
+  key_ = std::move(key);
+  source_ = std::move(source);
+  same ? refill() : rebuild();
+}
+
+// The same rows (the same table: each row's key and control) under the same names.
+bool FormView::fillable(const FormKey& key, const FormSource& source) const {
+  if (key.names != key_->names || key.suffix != key_->suffix) return false;
+  if (source.recordType() != source_->recordType() || source.rowCount() != source_->rowCount()) return false;
+  for (std::size_t i = 0; i < source.rowCount(); ++i) {
+    if (source.info(i).key != source_->info(i).key || source.info(i).control != source_->info(i).control) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void FormView::refill() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const FieldInfo& info = source_->info(i);
+    if (info.control) rows_[i].editor->fill(*info.control, rows_[i].control, source_->value(i));
+  }
+  showVisibleRows();
+}
+
+void FormView::rebuild() {
+  if (content_ != nullptr) {
+    // The old rows go once the event that got here (perhaps an edit inside them) is over.
+    // Taken out of the tree at once, so that nothing finds the old fields any more.
+    content_->hide();
+    static_cast<QVBoxLayout*>(QWidget::layout())->removeWidget(content_);
+    content_->setParent(nullptr);
+    content_->deleteLater();
+  }
+  rows_.assign(source_->rowCount(), Row{});
+  // Built inside a hidden widget that already has its place, so that it is polished once when shown.
+  content_ = new Content(this);
+  content_->hide();
+  buildRows(*content_);
+  showVisibleRows();
+  static_cast<QVBoxLayout*>(QWidget::layout())->addWidget(content_);
+  content_->show();
+}
+
+void FormView::buildRows(Content& content) {
+  QLayout* rows = nullptr;
+  if (layout_.flow == FormLayout::Flow::Wrapping) {
+    rows = new views::FlowLayout(&content, layout_.columnGap, layout_.rowGap);
+  } else {
+    auto* column = new QVBoxLayout(&content);
+    column->setSpacing(layout_.rowGap);
+    rows = column;
+  }
+  rows->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i] = buildRow(i, &content);
+    rows->addWidget(rows_[i].row);
+  }
+}
+
+FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
+  const FieldInfo& info = source_->info(index);
+  Row built;
+  built.row = new QWidget(host);
+  auto* column = new QVBoxLayout(built.row);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(layout_.captionGap);
+  const bool captioned = info.control && info.control->captioned();
+  if (captioned && !info.caption.empty()) {
+    QLabel* caption = views::fieldCaption(QString::fromStdString(info.caption), info.required);
+    caption->setParent(built.row);
+    column->addWidget(caption);
+  }
+  const QString name = info.key.empty()
+                           ? QString()
+                           : QString::fromStdString(key_->names + "-" + kebabCase(info.key) + key_->suffix);
+  Content* owner = content_;
+  FieldEditor::Reports reports;
+  reports.change = [this, owner, index](const Json& value) {
+    if (owner == content_) fieldChanged(index, value);
+  };
+  reports.submit = [this, owner] {
+    if (owner == content_ && hooks_.submitted) hooks_.submitted();
+  };
+  reports.touch = [this, owner, index] {
+    if (owner != content_ || !hooks_.touched) return;
+    const FieldInfo& touched = source_->info(index);
+    hooks_.touched(FieldTouch{touched.key, touched.caption, touched.help});
+  };
+  built.editor = new FieldEditor(info, source_->value(index), name, built.row, std::move(reports));
+  if (info.control) {
+    built.control = info.control->build(*built.editor);
+    if (info.width > 0) built.control->setFixedWidth(info.width);
+    column->addWidget(built.control);
+  }
+  built.editor->watchTouches(built.row);
+  return built;
+}
+
+void FormView::fieldChanged(std::size_t row, const Json& value) {
+  // The report may rebuild this form (the owner shows another key): the source stays until it returns.
+  const std::shared_ptr<FormSource> source = source_;
+  source->change(row, value);
+  if (source == source_) showVisibleRows();
+}
+
+void FormView::showVisibleRows() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].row->setVisible(source_->visible(i));
+}
+
+QWidget* FormView::rowWidget(std::string_view fieldKey) const {
+  if (!source_) return nullptr;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (source_->info(i).key == fieldKey) return rows_[i].row;
+  }
+  return nullptr;
+}
+
+}  // namespace orbisane::forms

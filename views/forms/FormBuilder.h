@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/AppExport.h"
+#include "views/forms/FormTable.h"
+
+// The one builder of forms: turns a form table (FormTable.h) and a record into widgets, and every
+// change of the user into `record.with(member, value)` reported with the field's save rule. The
+// widgets are filled once per form key and never refilled while it stays, so the field being typed
+// in keeps its text, cursor and focus across the shell's redraws. A new key fills them with the new
+// record (the same table: the widgets stay and are refilled; another table: they are built anew).
+//
+//   FormView* form = new FormView(FormLayout{}, {}, parent);
+//   showForm(*form, FormKey{"modbus-tcp-properties"}, kModbusTcpForm, settings,
+//            [&state](const ModbusTcpSettings& next, SaveRule rule) {
+//              state.updateEngine(&EngineBlockHolders::modbusTcp, next, rule);
+//            });
+
+namespace orbisane::forms {
+
+class FieldEditor;
+
+// Names a form's widgets and tells one form from the next. Each field's control is named
+// `names` + "-" + the field's key in kebab case + `suffix` ("panel-field-font-size",
+// "create-page-font-size-field"). The widgets are filled anew whenever any part of the key changes
+// (another object, another edit), and only then.
+struct FormKey {
+  std::string names;
+  std::string instance;  // what the form shows: an object id, an edit number; not part of the names
+  std::string suffix;
+  bool operator==(const FormKey&) const = default;
+};
+
+// The key of a field in kebab case: "fontSize" gives "font-size".
+ORBISANE_APP_EXPORT std::string kebabCase(std::string_view key);
+
+// A field the user entered or pressed, for the help pane.
+struct FieldTouch {
+  std::string fieldKey;
+  std::string caption;
+  std::string help;
+};
+
+struct FormHooks {
+  std::function<void(const FieldTouch&)> touched;  // a field took the focus or was pressed
+  std::function<void()> submitted;                 // Enter in a text field
+};
+
+// How the rows stand: one under the other, or side by side and wrapping to further lines.
+struct FormLayout {
+  enum class Flow { Column, Wrapping };
+  Flow flow = Flow::Column;
+  int rowGap = 12;     // between rows (and lines of a wrapping form)
+  int columnGap = 14;  // between the rows of a line of a wrapping form
+  int captionGap = 6;  // between a caption and its control
+};
+
+// The record that a built form edits, as the builder sees it: its rows and their values, and the
+// change of one field. RecordForm<Record> is the one implementation.
+class ORBISANE_APP_EXPORT FormSource {
+ public:
+  virtual ~FormSource();
+  virtual const std::type_info& recordType() const = 0;
+  virtual std::size_t rowCount() const = 0;
+  virtual const FieldInfo& info(std::size_t row) const = 0;
+  virtual bool hasField(std::size_t row) const = 0;
+  virtual Json value(std::size_t row) const = 0;
+  virtual bool visible(std::size_t row) const = 0;
+  // Stores the changed record and reports it with the field's save rule.
+  virtual void change(std::size_t row, const Json& value) = 0;
+};
+
+// The widget of a form: builds the rows of its source and keeps them until the key changes.
+class ORBISANE_APP_EXPORT FormView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormView(FormLayout layout = {}, FormHooks hooks = {}, QWidget* parent = nullptr);
+  ~FormView() override;
+
+  const std::optional<FormKey>& key() const { return key_; }
+  FormSource* source() const { return source_.get(); }
+  // Shows the rows of source under key in place of the shown ones: the shown widgets filled with its
+  // values when they are the same rows under the same names, widgets built anew otherwise.
+  void showSource(FormKey key, std::shared_ptr<FormSource> source);
+  // The row of a field (its caption and control), by the field's key; none when the form has no such row.
+  QWidget* rowWidget(std::string_view fieldKey) const;
+
+ private:
+  class Content;
+  // One built row: the row (caption and control), the control's widget and the field's editor.
+  struct Row {
+    QWidget* row = nullptr;
+    QWidget* control = nullptr;
+    FieldEditor* editor = nullptr;
+  };
+  bool fillable(const FormKey& key, const FormSource& source) const;
+  void rebuild();
+  void refill();
+  void buildRows(Content& content);
+  Row buildRow(std::size_t index, QWidget* host);
+  void fieldChanged(std::size_t row, const Json& value);
+  void showVisibleRows();
+
+  FormLayout layout_;
+  FormHooks hooks_;
+  std::optional<FormKey> key_;
+  std::shared_ptr<FormSource> source_;
+  Content* content_ = nullptr;
+  std::vector<Row> rows_;
+};
+
+// ---- The typed side --------------------------------------------------------------------------------
+
+template <class Record>
+using FormChange = std::function<void(const Record& next, SaveRule rule)>;
+
+// A record held by a built form: each change of the user makes `record.with(member, value)`, keeps it
+// as the base of the next change and reports it.
+template <class Record>
+class RecordForm final : public FormSource {
+ public:
+  RecordForm(const FormTable<Record>& table, Record record, FormChange<Record> onChange)
+      : table_(table), record_(std::move(record)), onChange_(std::move(onChange)) {}
+
+  const Record& record() const { return record_; }
+  // A newer record of the same form (the shell's after a change): the base of the next change.
+  void take(Record record) { record_ = std::move(record); }
+
+  const std::type_info& recordType() const override { return typeid(Record); }
+  std::size_t rowCount() const override { return table_.size(); }
+  const FieldInfo& info(std::size_t row) const override { return table_[row].info; }
+  bool hasField(std::size_t row) const override { return static_cast<bool>(table_[row].read); }
+  Json value(std::size_t row) const override { return table_[row].read ? table_[row].read(record_) : Json(); }
+  bool visible(std::size_t row) const override {
+    return !table_[row].visible || table_[row].visible(record_);
+  }
+  void change(std::size_t row, const Json& value) override {
+    if (!table_[row].write) return;
+    record_ = table_[row].write(record_, value);
+    if (onChange_) onChange_(record_, table_[row].info.save);
+  }
+
+ private:
+  FormTable<Record> table_;
+  Record record_;
+  FormChange<Record> onChange_;
+};
+
+// Shows the record in the form under the key. A new key fills the widgets with the record; the same
+// key leaves every widget as it is and only takes the record as the base of the next change.
+template <class Record>
+void showForm(FormView& view, const FormKey& key, const FormTable<Record>& table, const Record& record,
+              std::type_identity_t<FormChange<Record>> onChange) {
+  if (view.key() == key && view.source() != nullptr && view.source()->recordType() == typeid(Record)) {
+    static_cast<RecordForm<Record>*>(view.source())->take(record);
+    return;
+  }
+  view.showSource(key, std::make_shared<RecordForm<Record>>(table, record, std::move(onChange)));
+}
+
+// A form built once, for a dialog that shows one record for its whole life.
+template <class Record>
+FormView* buildForm(const FormKey& key, const FormTable<Record>& table, const Record& record,
+                    std::type_identity_t<FormChange<Record>> onChange, FormLayout layout = {},
+                    FormHooks hooks = {}, QWidget* parent = nullptr) {
+  auto* view = new FormView(layout, std::move(hooks), parent);
+  showForm(*view, key, table, record, std::move(onChange));
+  return view;
+}
+
+}  // namespace orbisane::forms

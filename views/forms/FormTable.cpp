@@ -1,0 +1,38 @@
+#include "views/forms/FormTable.h"
+
+#include <QLabel>
+
+#include "theme/Palette.h"
+#include "views/forms/Controls.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::forms {
+
+LooseRow section(std::string title) {
+  LooseRow header;
+  header.info.caption = std::move(title);
+  header.info.control = customControl(
+      [](FieldEditor& editor) {
+        auto* label = new QLabel(QString::fromStdString(editor.info().caption), editor.host());
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        QPalette accent = label->palette();
+        accent.setColor(QPalette::WindowText, theme::accentColor());
+        label->setPalette(accent);
+        return label;
+      },
+      {}, false);
+  return header;
+}
+
+LooseRow part(std::string key, std::string caption, Control control, std::string help) {
+  LooseRow loose;
+  loose.info.key = std::move(key);
+  loose.info.caption = std::move(caption);
+  loose.info.control = std::move(control);
+  loose.info.help = std::move(help);
+  return loose;
+}
+
+}  // namespace orbisane::forms

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "app/AppExport.h"
+#include "core/Json.h"
+#include "models/RecordFields.h"
+
+// The form table of a record: one row per shown field with its caption, control, help text and
+// visibility. The record's own field table gives the rest (key, default, range, save rule), so a
+// form row names only the member:
+//
+//   const FormTable<ModbusTcpSettings> kModbusTcpForm = {
+//       section("Modbus TCP"),
+//       row(&ModbusTcpSettings::enabled, "Status", enabledDropdown(), "Runs the Modbus TCP engine."),
+//       row(&ModbusTcpSettings::label, "Name", textField(), "Shown in the project tree."),
+//       row(&ModbusTcpSettings::port, "Port", numberField(), "TCP port of the devices.")
+//           .shownWhen([](const ModbusTcpSettings& s) { return s.enabled(); }),
+//   };
+//
+// FormBuilder.h turns a table into widgets; Controls.h has the shared controls.
+
+namespace orbisane::forms {
+
+class FieldControl;
+// The control of a row: one of the shared controls (Controls.h) or one of a form's own.
+using Control = std::shared_ptr<const FieldControl>;
+
+// What the builder and the controls know of one row, whatever the record.
+struct FieldInfo {
+  std::string key;      // the field's key in the record's table, or the row's own name; empty for a header
+  std::string caption;  // shown above the control; empty: none
+  std::string help;     // the help text of the field, reported when the field is touched
+  Control control;
+  bool required = false;  // the caption is marked with a red "* "
+  std::string hint;       // shown in an empty text field
+  std::string suffix;     // shown inside a number field at its right ("%")
+  int width = 0;          // the control's fixed width; 0: as wide as the form lets it be
+  // Of the record's field (none for a row without one):
+  Json defaultValue;      // the member's initialiser
+  bool integral = false;  // a whole number
+  std::optional<double> min;
+  std::optional<double> max;
+  SaveRule save = SaveRule::Autosave;
+};
+
+// ---- Values between a record and its controls ---------------------------------------------------
+// A control shows and reports a field's value as JSON; the record side turns it back into the
+// member's type, clamped to the field's range. A value of the wrong kind gives the fallback.
+
+namespace form_value {
+
+// A whole number of the JSON, signed or not, without loss of its size.
+inline long double wideInteger(const Json& value) {
+  return value.is_number_unsigned() ? static_cast<long double>(value.get<std::uint64_t>())
+                                    : static_cast<long double>(value.get<std::int64_t>());
+}
+
+template <class T>
+Json of(const T& value) {
+  return field_json::write(value);
+}
+
+template <class T, class Bounds>
+T read(const Json& value, const T& fallback, const Bounds& bounds) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value.is_boolean() ? value.get<bool>() : fallback;
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!value.is_number_integer()) return fallback;
+    // Clamped while still wide, so that a huge typed number never wraps.
+    const long double wide = wideInteger(value);
+    long double min = std::numeric_limits<T>::lowest();
+    long double max = std::numeric_limits<T>::max();
+    if (bounds) {
+      min = bounds->min;
+      max = bounds->max;
+    }
+    return static_cast<T>(wide < min ? min : wide > max ? max : wide);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!value.is_number() || !std::isfinite(value.get<double>())) return fallback;
+    const T number = value.get<T>();
+    if (bounds) return number < bounds->min ? bounds->min : number > bounds->max ? bounds->max : number;
+    return number;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return value.is_string() ? value.get<std::string>() : fallback;
+  } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+    if (value.is_null()) return std::nullopt;
+    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : fallback;
+  } else if constexpr (std::is_same_v<T, Json>) {
+    return value;
+  } else {
+    static_assert(!sizeof(T), "no form value of this type yet");
+  }
+}
+
+// A number clamped to min ... max (a whole number stays whole); any other value as it is.
+inline Json clamped(const Json& value, double min, double max) {
+  if (value.is_number_integer()) {
+    const long double wide = wideInteger(value);
+    return Json(static_cast<std::int64_t>(wide < min ? min : wide > max ? max : wide));
+  }
+  if (value.is_number()) {
+    const double number = value.get<double>();
+    return Json(number < min ? min : number > max ? max : number);
+  }
+  return value;
+}
+
+}  // namespace form_value
+
+// ---- One row of a form table ---------------------------------------------------------------------
+
+// A row that edits no field of the record: a section header, or a part the form builds itself
+// (custom). It becomes a row of any record's table.
+struct LooseRow {
+  FieldInfo info;
+};
+
+template <class Record>
+struct FormRow {
+  FieldInfo info;
+  std::function<Json(const Record&)> read;                  // none: a row without a field
+  std::function<Record(const Record&, const Json&)> write;  // the record with the field changed
+  std::function<bool(const Record&)> visible;               // none: always shown
+
+  FormRow() = default;
+  FormRow(LooseRow loose) : info(std::move(loose.info)) {}  // NOLINT: a header is a row of every table
+
+  // ---- Building a row: row(&R::name, "Panel", textField(), "…").required().hint("Dashboard").width(220)
+  FormRow required() const {
+    return changed([](FormRow& r) { r.info.required = true; });
+  }
+  FormRow hint(std::string text) const {
+    return changed([&](FormRow& r) { r.info.hint = std::move(text); });
+  }
+  FormRow suffix(std::string text) const {
+    return changed([&](FormRow& r) { r.info.suffix = std::move(text); });
+  }
+  FormRow width(int pixels) const {
+    return changed([&](FormRow& r) { r.info.width = pixels; });
+  }
+  // The form's own limits of a number that the record reads unclamped (a client count the form keeps
+  // within 1 to 32); the record's range, if any, still applies after them.
+  FormRow clampedTo(double min, double max) const {
+    return changed([&](FormRow& r) {
+      r.info.min = min;
+      r.info.max = max;
+      r.write = [inner = std::move(r.write), min, max](const Record& record, const Json& value) {
+        return inner(record, form_value::clamped(value, min, max));
+      };
+    });
+  }
+  // Shown only while the record meets the rule; a hidden row keeps its widgets and their text.
+  FormRow shownWhen(std::function<bool(const Record&)> rule) const {
+    return changed([&](FormRow& r) { r.visible = std::move(rule); });
+  }
+
+ private:
+  template <class Change>
+  FormRow changed(Change change) const {
+    FormRow copy = *this;
+    change(copy);
+    return copy;
+  }
+};
+
+template <class Record>
+using FormTable = std::vector<FormRow<Record>>;
+
+namespace detail {
+
+template <class FieldRow>
+void describeField(const FieldRow& fieldRow, const typename FieldRow::Value& defaultValue, FieldInfo& info) {
+  using Value = typename FieldRow::Value;
+  info.key = std::string(fieldRow.key);
+  info.defaultValue = form_value::of(defaultValue);
+  info.integral = std::is_integral_v<Value> && !std::is_same_v<Value, bool>;
+  info.save = fieldRow.save;
+  if constexpr (FieldRow::kRanged) {
+    if (fieldRow.range) {
+      info.min = static_cast<double>(fieldRow.range->min);
+      info.max = static_cast<double>(fieldRow.range->max);
+    }
+  }
+}
+
+}  // namespace detail
+
+// The row of a member of Record's field table. Record is the member's class unless given (a member of
+// a base of the record names the record: row<KnxEngineSettings>(&LabelledEngineSettings::enabled, …)).
+template <class Record = void, class Member, class Owner>
+auto row(Member Owner::*member, std::string caption, Control control, std::string help) {
+  using R = std::conditional_t<std::is_void_v<Record>, Owner, Record>;
+  Member R::*const target = member;
+  FormRow<R> result;
+  result.info.caption = std::move(caption);
+  result.info.help = std::move(help);
+  result.info.control = std::move(control);
+  useFieldRow<R>(target, [&](const auto& fieldRow) {
+    using Value = FieldValue<Member>;
+    detail::describeField(fieldRow, fieldRow.of(R{}), result.info);
+    result.read = [fieldRow](const R& record) { return form_value::of(fieldRow.of(record)); };
+    result.write = [fieldRow, target](const R& record, const Json& value) {
+      const Value fallback = fieldRow.of(R{});
+      return record.with(target, form_value::read<Value>(value, fallback, fieldRow.range));
+    };
+  });
+  return result;
+}
+
+// A section header: the title that opens a group of fields.
+ORBISANE_APP_EXPORT LooseRow section(std::string title);
+
+// A part of the form that edits no field of the record, built by its own control (a picture chooser
+// that sets two fields at once, the form's buttons); named and captioned like a field.
+ORBISANE_APP_EXPORT LooseRow part(std::string key, std::string caption, Control control,
+                                  std::string help = {});
+
+}  // namespace orbisane::forms

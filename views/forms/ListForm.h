@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/AppExport.h"
+#include "views/forms/FormBuilder.h"
+#include "views/forms/FormTable.h"
+
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+// The list-detail frame of the list editors: the items on the left with buttons to add, remove and
+// move them, the selected item's form (one form table for every item) on the right. Every change is
+// handed at once to the owner's callback with the whole new list; the owner stores it by the save
+// rule of its own list field. New items are made by the owner's maker (named with the item kind and
+// the next number, numberedName) and removed without a question.
+//
+//   auto* units = new ListForm<AcUnit>(
+//       {"ac-units", kAcUnitForm, [](const AcUnit& u) { return u.name(); },
+//        [](std::size_t n) { return AcUnit{}.with(&AcUnit::name, numberedName("AC Unit", n)); }},
+//       settings.units(), [&](const std::vector<AcUnit>& next) { … }, parent);
+
+namespace orbisane::forms {
+
+// "AC Unit 3": the name of the number-th item of a kind.
+ORBISANE_APP_EXPORT std::string numberedName(std::string_view kind, std::size_t number);
+
+// The frame's widgets and its list; ListForm<Item> holds the items. Widget names: "<key>-list",
+// "<key>-add", "<key>-remove", "<key>-move-up", "<key>-move-down", "<key>-empty", and the item form's
+// fields "<key>-<field>".
+class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
+  Q_OBJECT
+ public:
+  ~ListFormFrame() override;
+
+  std::optional<std::size_t> selected() const { return selected_; }
+  void select(std::optional<std::size_t> index);
+  // Appends a new item and selects it.
+  void addItem();
+  void removeSelected();
+  // Moves the selected item step (-1 or +1) places; it stays selected.
+  void moveSelected(int step);
+  FormView* detail() const { return detail_; }
+
+ protected:
+  ListFormFrame(std::string key, std::string emptyText, QWidget* parent);
+  // Builds the widgets; the typed frame calls it once its items are in place.
+  void buildFrame();
+  // After a change of the selected item's form: its list entry shows its new title.
+  void itemEdited();
+
+  virtual std::size_t itemCount() const = 0;
+  virtual std::string itemTitle(std::size_t index) const = 0;
+  virtual void appendItem() = 0;
+  virtual void eraseItem(std::size_t index) = 0;
+  virtual void swapItems(std::size_t a, std::size_t b) = 0;
+  virtual void reportItems() = 0;
+  virtual void showItem(FormView& view, const FormKey& key, std::size_t index) = 0;
+
+ private:
+  void fillList();
+  void showSelected();
+  void updateButtons();
+
+  std::string key_;
+  std::string emptyText_;
+  std::optional<std::size_t> selected_;
+  int shown_ = 0;  // a new number for each item shown in the form, so that it is built anew
+  QListWidget* list_ = nullptr;
+  QToolButton* remove_ = nullptr;
+  QToolButton* moveUp_ = nullptr;
+  QToolButton* moveDown_ = nullptr;
+  FormView* detail_ = nullptr;
+  QLabel* empty_ = nullptr;
+};
+
+// What a list editor says of its items.
+template <class Item>
+struct ListFormSpec {
+  std::string key;                                  // names the frame's widgets and the item form's
+  FormTable<Item> form;                             // the form of the selected item
+  std::function<std::string(const Item&)> title;    // the item's entry in the list
+  std::function<Item(std::size_t number)> newItem;  // the item added as the number-th of the list
+  std::string emptyText = "Nothing added yet";      // in place of the form while the list is empty
+};
+
+template <class Item>
+class ListForm final : public ListFormFrame {
+ public:
+  using Change = std::function<void(const std::vector<Item>& items)>;
+
+  ListForm(ListFormSpec<Item> spec, std::vector<Item> items, Change onChange, QWidget* parent = nullptr)
+      : ListFormFrame(spec.key, spec.emptyText, parent),
+        spec_(std::move(spec)),
+        items_(std::move(items)),
+        onChange_(std::move(onChange)) {
+    buildFrame();
+  }
+
+  const std::vector<Item>& items() const { return items_; }
+
+ protected:
+  std::size_t itemCount() const override { return items_.size(); }
+  std::string itemTitle(std::size_t index) const override { return spec_.title(items_[index]); }
+  void appendItem() override { items_.push_back(spec_.newItem(items_.size() + 1)); }
+  void eraseItem(std::size_t index) override {
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+  void swapItems(std::size_t a, std::size_t b) override { std::swap(items_[a], items_[b]); }
+  void reportItems() override {
+    if (onChange_) onChange_(items_);
+  }
+  void showItem(FormView& view, const FormKey& key, std::size_t index) override {
+    showForm<Item>(view, key, spec_.form, items_[index], [this, index](const Item& next, SaveRule) {
+      items_[index] = next;
+      itemEdited();
+      reportItems();
+    });
+  }
+
+ private:
+  ListFormSpec<Item> spec_;
+  std::vector<Item> items_;
+  Change onChange_;
+};
+
+}  // namespace orbisane::forms
