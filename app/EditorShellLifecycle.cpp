@@ -20,6 +20,19 @@ std::chrono::system_clock::time_point modificationTime(const fs::path& file) {
       std::chrono::file_clock::to_sys(fileTime));
 }
 
+// The list entry of a project file from its project map.
+ProjectEntry entryOfProjectMap(const Json& document, const fs::path& file) {
+  const JsonFields fields(document);
+  ProjectEntry entry;
+  entry.name = text::trim(fields.text("name"));
+  if (entry.name.empty()) entry.name = file.filename().string();
+  entry.ownerName = fields.text("ownerName");
+  entry.ownerEmail = fields.text("ownerEmail");
+  entry.modified = modificationTime(file);
+  entry.file = file;
+  return entry;
+}
+
 }  // namespace
 
 void EditorShellPageState::openProjectManager() {
@@ -30,16 +43,7 @@ ProjectEntry EditorShellPageState::entryForFile(const fs::path& file) {
   // The head of the file names the project and its owner; a file whose head does not read as a
   // project file is loaded whole (its backup stands in for it when it is damaged).
   std::optional<Json> header = ProjectFileHeader::read(file);
-  const Json document = header ? std::move(*header) : ProjectFileService::load(file);
-  const JsonFields fields(document);
-  ProjectEntry entry;
-  entry.name = text::trim(fields.text("name"));
-  if (entry.name.empty()) entry.name = file.filename().string();
-  entry.ownerName = fields.text("ownerName");
-  entry.ownerEmail = fields.text("ownerEmail");
-  entry.modified = modificationTime(file);
-  entry.file = file;
-  return entry;
+  return entryOfProjectMap(header ? std::move(*header) : ProjectFileService::load(file), file);
 }
 
 void EditorShellPageState::loadSavedProjects() {
@@ -65,25 +69,31 @@ void EditorShellPageState::flushPendingAutosave() {
 
 void EditorShellPageState::handleProjectOpened(const ProjectEntry& entry) {
   if (!entry.file) throw std::runtime_error("\"" + entry.name + "\" has no saved file.");
-  ProjectDocument document = ProjectDocument::fromJson(ProjectFileService::load(*entry.file), *entry.file);
+  openLoadedProject(ProjectFileService::load(*entry.file), *entry.file);
+}
+
+void EditorShellPageState::openLoadedProject(Json projectMap, fs::path file) {
+  ProjectDocument document = ProjectDocument::fromJson(std::move(projectMap), std::move(file));
   if (disposed) return;
   flushPendingAutosave();
   setOpenedProject(std::move(document));
   changed();
 }
 
+// The file is read and parsed once: its map gives the list entry, when the file is not listed yet,
+// and then the project.
 void EditorShellPageState::openStartupFile(const fs::path& file) {
   try {
-    ProjectFileService::load(file);
+    Json projectMap = ProjectFileService::load(file);
     auto known = std::find_if(savedProjects.begin(), savedProjects.end(), [&](const ProjectEntry& entry) {
       return entry.file && platform::samePath(*entry.file, file);
     });
     if (known == savedProjects.end()) {
-      savedProjects.push_back(entryForFile(file));
+      savedProjects.push_back(entryOfProjectMap(projectMap, file));
       changed();
       known = savedProjects.end() - 1;
     }
-    handleProjectOpened(ProjectEntry(*known));
+    openLoadedProject(std::move(projectMap), *known->file);
   } catch (const std::exception&) {
     if (disposed) return;
     showMessage("Could not open " + file.filename().string() + ": it is not a Orbisane project file.", 5000);

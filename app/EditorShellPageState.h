@@ -297,8 +297,13 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
  private:
   // Writes a pending autosave of the project that is open now (before another project replaces it).
   void flushPendingAutosave();
+  // Opens a loaded project map from the file (see setOpenedProject); nothing when the state is gone.
+  void openLoadedProject(Json projectMap, std::filesystem::path file);
   // The saved-project entry of a project file (throws when the file cannot be read as a project).
   static ProjectEntry entryForFile(const std::filesystem::path& file);
+  // Writes the project with the given gateway settings straight from the state's records to its file
+  // (a new free file when it has none yet) and returns the file written. Throws on a failed write.
+  std::filesystem::path saveProjectFile(const GatewaySeed& gateway) const;
 
   // ---- Helpers of the page and object operations (declared below this line only) ----
 

@@ -4,6 +4,7 @@
 #include "app/EditorShellPageState.h"
 #include "services/PlatformFiles.h"
 #include "services/ProjectFileService.h"
+#include "utils/JsonStream.h"
 
 namespace orbisane::app {
 
@@ -60,11 +61,20 @@ std::string saveFailureMessage(const std::string& projectName, const std::except
 
 }  // namespace
 
+std::filesystem::path EditorShellPageState::saveProjectFile(const GatewaySeed& gateway) const {
+  const ActiveProject& header = *project;
+  return ProjectFileService::save(
+      [&](JsonStream& out) {
+        writeProjectJson(out, header, gateway, panels, pages, objects, engineBlockHolders());
+      },
+      header.name, header.file);
+}
+
 void EditorShellPageState::autosaveNow() {
   if (!project) return;
   const GatewaySeed gateway = *liveGatewaySettings();
   try {
-    ProjectFileService::save(buildProjectJson(*project, gateway), project->name, project->file);
+    saveProjectFile(gateway);
   } catch (const std::exception& error) {
     showMessage(saveFailureMessage(project->name, error), 4000);
     return;
@@ -85,7 +95,7 @@ void EditorShellPageState::saveProject() {
   autosaveTimer.reset();
   std::filesystem::path written;
   try {
-    written = ProjectFileService::save(buildProjectJson(*project, gateway), project->name, project->file);
+    written = saveProjectFile(gateway);
   } catch (const std::exception& error) {
     showMessage(saveFailureMessage(project->name, error), 4000);
     return;

@@ -1,7 +1,7 @@
 // The canvas of a page with 300 objects, 1280 x 800 on the screen (a "balanced" panel at scale 1):
-// a full repaint (with the previews as drawn before, and drawn anew), and one step of a drag (new inputs with one object moved, then the repaint of the
-// area that asked for it). The objects are of every type, with labels; half are rotated or mirrored
-// and a few are selected, so the measure covers every part of a frame.
+// a full repaint (with the previews as drawn before, and drawn anew), and one step of a drag (new inputs with
+// one object moved, then the repaint of the area that asked for it). The objects are of every type, with
+// labels; half are rotated or mirrored and a few are selected, so the measure covers every part of a frame.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -21,10 +21,11 @@ constexpr int kColumns = 20;
 constexpr int kDesignWidth = 1280;
 constexpr int kDesignHeight = 800;
 
-const char* const kTypes[] = {"switch",    "dimmer-light", "rgb-lamp",      "hvac",        "ceiling-fan",
-                              "scene",     "static-text",  "picture",       "analog-value", "action-button",
-                              "state-action", "shape",     "line",          "clock",       "graph",
-                              "weather",   "gate",         "network-status", "intercom",   "energy-flow-line"};
+const char* const kTypes[] = {"switch",       "dimmer-light",   "rgb-lamp",     "hvac",
+                              "ceiling-fan",  "scene",          "static-text",  "picture",
+                              "analog-value", "action-button",  "state-action", "shape",
+                              "line",         "clock",          "graph",        "weather",
+                              "gate",         "network-status", "intercom",     "energy-flow-line"};
 
 SmartObjectPtr objectAt(int index, double x, double y, bool turned = true) {
   SmartObject object;
@@ -48,7 +49,8 @@ CanvasInputs pageOf300(bool turned = true) {
   inputs.designSize = DesignSize{kDesignWidth, kDesignHeight};
   inputs.showGrid = true;
   for (int i = 0; i < kObjects; ++i) {
-    inputs.page.objects.push_back(objectAt(i, 16 + (i % kColumns) * 63.0, 16 + (i / kColumns) * 52.0, turned));
+    inputs.page.objects.push_back(
+        objectAt(i, 16 + (i % kColumns) * 63.0, 16 + (i / kColumns) * 52.0, turned));
   }
   inputs.selectedObjectId = "object-10";
   inputs.multiSelectedObjectIds = {"object-11", "object-12"};

@@ -1,8 +1,6 @@
 // Saving and loading project files: the whole save against the floor of writing the same bytes.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "ProjectFixture.h"
@@ -14,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using orbisane::Json;
 using orbisane::ProjectFileService;
+using orbisane::bench::benchFolder;
 
 struct Sizes {
   int panels;
@@ -31,15 +30,6 @@ const Json& projectOfSize(int index) {
     projects[index] = orbisane::bench::makeProjectMap(s.panels, s.pages, s.objects);
   }
   return projects[index];
-}
-
-fs::path benchFolder() {
-  static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("orbisane-bench-" + std::to_string(::getpid()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
 }
 
 void setObjectCounter(benchmark::State& state, int index) {

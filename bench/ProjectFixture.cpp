@@ -1,5 +1,7 @@
 #include "ProjectFixture.h"
 
+#include <unistd.h>
+
 #include <string>
 
 namespace orbisane::bench {
@@ -128,6 +130,16 @@ Json makeProjectMap(int panels, int pagesPerPanel, int objectsPerPage) {
   }
   addProjectBlocks(project);
   return project;
+}
+
+std::filesystem::path benchFolder() {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path f =
+        std::filesystem::temp_directory_path() / ("orbisane-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(f);
+    return f;
+  }();
+  return folder;
 }
 
 }  // namespace orbisane::bench

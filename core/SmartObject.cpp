@@ -1,6 +1,9 @@
 #include "core/SmartObject.h"
 
+#include <array>
+
 #include "utils/JsonRead.h"
+#include "utils/JsonStream.h"
 
 namespace orbisane {
 
@@ -21,18 +24,62 @@ SmartObject SmartObject::fromJson(Json map) {
   return object;
 }
 
+template <class Visit>
+void SmartObject::forEachFixedField(Visit&& visit) const {
+  visit("id", id);
+  visit("pageId", pageId);
+  visit("type", type);
+  visit("label", label);
+  visit("x", x);
+  visit("y", y);
+  visit("objectWidth", objectWidth);
+  visit("objectHeight", objectHeight);
+  visit("scale", scale);
+}
+
 Json SmartObject::toJson() const {
   Json out = *properties;
-  out["id"] = id;
-  out["pageId"] = pageId;
-  out["type"] = type;
-  out["label"] = label;
-  out["x"] = x;
-  out["y"] = y;
-  out["objectWidth"] = objectWidth;
-  out["objectHeight"] = objectHeight;
-  out["scale"] = scale;
+  forEachFixedField([&out](std::string_view key, const auto& field) { out[std::string(key)] = field; });
   return out;
+}
+
+namespace {
+
+constexpr std::size_t kFixedFieldCount = 9;
+
+void writeField(JsonStream& out, const std::string& text) { out.string(text); }
+void writeField(JsonStream& out, double number) { out.real(number); }
+
+}  // namespace
+
+void SmartObject::writeJson(JsonStream& out) const {
+  // Each fixed key takes its field's value in its place among the properties; the missing ones
+  // follow in their order, as toJson gives them.
+  std::array<bool, kFixedFieldCount> written{};
+  out.beginObject();
+  if (properties->is_object()) {
+    for (auto it = properties->begin(); it != properties->end(); ++it) {
+      out.key(it.key());
+      std::size_t index = 0;
+      bool fixed = false;
+      forEachFixedField([&](std::string_view key, const auto& field) {
+        if (!fixed && key == it.key()) {
+          writeField(out, field);
+          written[index] = fixed = true;
+        }
+        ++index;
+      });
+      if (!fixed) out.value(it.value());
+    }
+  }
+  std::size_t index = 0;
+  forEachFixedField([&](std::string_view key, const auto& field) {
+    if (!written[index++]) {
+      out.key(key);
+      writeField(out, field);
+    }
+  });
+  out.end();
 }
 
 const Json* SmartObject::property(std::string_view key) const {

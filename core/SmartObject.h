@@ -9,6 +9,8 @@
 
 namespace orbisane {
 
+class JsonStream;
+
 // One object placed on a page. Objects are values: an edit makes a new SmartObject whose properties
 // are a fresh map; objects cloned from one source may share one properties map.
 struct SmartObject {
@@ -31,11 +33,18 @@ struct SmartObject {
   // The properties in their order with the nine fixed keys set from the fields: a key already there
   // keeps its place, a missing one is appended. The five numbers are written as reals.
   Json toJson() const;
+  // The same map written straight to the stream, without a copy of the properties.
+  void writeJson(JsonStream& out) const;
 
   // A property by key, or nullptr when missing.
   const Json* property(std::string_view key) const;
 
   bool operator==(const SmartObject& other) const;
+
+ private:
+  // Visits the nine fixed keys in their order with their fields.
+  template <class Visit>
+  void forEachFixedField(Visit&& visit) const;
 };
 
 using SmartObjectPtr = std::shared_ptr<const SmartObject>;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "utils/JsonRead.h"
+#include "utils/JsonStream.h"
 
 namespace orbisane {
 
@@ -92,25 +93,95 @@ ProjectDocument ProjectDocument::fromJson(Json map, std::filesystem::path file) 
   return d;
 }
 
+namespace {
+
+// Hands the members of the project map to the sink in the order of the project file: the header's
+// members first (sink.header), then one block per key (sink.member for a Json value, sink.list for
+// a list of records).
+template <class Sink>
+void emitProjectMap(Sink& sink, const ActiveProject& project, const GatewaySeed& gateway,
+                    const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
+                    const SmartObjectList& objects, const EngineBlockHolders& engines) {
+  sink.header(project.toJson(gateway));
+  sink.list("panels", panels);
+  sink.list("pages", pages);
+  sink.list("objects", objects);
+  sink.member("knxEngine", engines.knxEngine.toJson());
+  sink.list("knxGroupAddresses", engines.knxGroupAddresses);
+  sink.member("knxCheckSkipped", listOf(engines.knxCheckSkipped));
+  sink.member("knxGroupNames", KnxGroupNames::toJson());
+  sink.member("customClipartImages", CustomClipartLibrary::toJson());
+  EngineBlockHolders::forEachEngineBlock(
+      engines, [&](std::string_view key, const auto& record) { sink.member(key, record.toJson()); });
+  sink.member("defaultHvacSystemType", Json(engines.defaultHvacSystemType));
+}
+
+// Builds the map.
+class TreeSink {
+ public:
+  void header(Json members) {
+    map_ = std::move(members);
+    // Room for every key first: the map's entries are copied, not moved, when it grows, and the copy
+    // of a grown map would copy the whole object list.
+    map_.get_ref<Json::object_t&>().reserve(kProjectKeyCount);
+  }
+  void member(std::string_view key, Json value) { map_[std::string(key)] = std::move(value); }
+  template <class Records>
+  void list(std::string_view key, const Records& records) {
+    member(key, listOf(records));
+  }
+  Json take() { return std::move(map_); }
+
+ private:
+  Json map_;
+};
+
+// Writes the map's text member by member; only the records of one list entry at a time become Json.
+class StreamSink {
+ public:
+  explicit StreamSink(JsonStream& out) : out_(out) {}
+  void header(const Json& members) {
+    for (auto it = members.begin(); it != members.end(); ++it) member(it.key(), it.value());
+  }
+  void member(std::string_view key, const Json& value) {
+    out_.key(key);
+    out_.value(value);
+  }
+  template <class Records>
+  void list(std::string_view key, const Records& records) {
+    out_.key(key);
+    out_.beginArray();
+    for (const auto& record : records) write(record);
+    out_.end();
+  }
+
+ private:
+  template <class Record>
+  void write(const Record& record) {
+    out_.value(record.toJson());
+  }
+  void write(const SmartObjectPtr& object) { object->writeJson(out_); }
+
+  JsonStream& out_;
+};
+
+}  // namespace
+
 Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
                       const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
                       const SmartObjectList& objects, const EngineBlockHolders& engines) {
-  Json map = project.toJson(gateway);
-  // Room for every key first: the map's entries are copied, not moved, when it grows, and the copy
-  // of a grown map would copy the whole object list.
-  map.get_ref<Json::object_t&>().reserve(kProjectKeyCount);
-  map["panels"] = listOf(panels);
-  map["pages"] = listOf(pages);
-  map["objects"] = listOf(objects);
-  map["knxEngine"] = engines.knxEngine.toJson();
-  map["knxGroupAddresses"] = listOf(engines.knxGroupAddresses);
-  map["knxCheckSkipped"] = listOf(engines.knxCheckSkipped);
-  map["knxGroupNames"] = KnxGroupNames::toJson();
-  map["customClipartImages"] = CustomClipartLibrary::toJson();
-  EngineBlockHolders::forEachEngineBlock(
-      engines, [&](std::string_view key, const auto& record) { map[std::string(key)] = record.toJson(); });
-  map["defaultHvacSystemType"] = engines.defaultHvacSystemType;
-  return map;
+  TreeSink sink;
+  emitProjectMap(sink, project, gateway, panels, pages, objects, engines);
+  return sink.take();
+}
+
+void writeProjectJson(JsonStream& out, const ActiveProject& project, const GatewaySeed& gateway,
+                      const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
+                      const SmartObjectList& objects, const EngineBlockHolders& engines) {
+  StreamSink sink(out);
+  out.beginObject();
+  emitProjectMap(sink, project, gateway, panels, pages, objects, engines);
+  out.end();
 }
 
 }  // namespace orbisane

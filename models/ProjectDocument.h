@@ -14,6 +14,8 @@
 
 namespace orbisane {
 
+class JsonStream;
+
 // The project map of a project file ("project" in its envelope), read into new values: an open reads
 // every block first and puts the project into the editing state only when all of them read.
 struct ProjectDocument {
@@ -36,6 +38,12 @@ struct ProjectDocument {
 // pages, objects, the KNX data, the custom clipart and one block per engine, in the fixed order of
 // the project file. The KNX group names and the custom clipart come from their process-wide holders.
 Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
+                      const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
+                      const SmartObjectList& objects, const EngineBlockHolders& engines);
+
+// The same map written straight to the stream as one value, byte for byte as buildProjectJson's map
+// is written, without building it: a save of a large project copies no object.
+void writeProjectJson(JsonStream& out, const ActiveProject& project, const GatewaySeed& gateway,
                       const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
                       const SmartObjectList& objects, const EngineBlockHolders& engines);
 

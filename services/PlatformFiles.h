@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,20 @@ void writeFileDurably(const std::filesystem::path& file, std::string_view bytes)
 
 // The whole content of a file. Throws std::filesystem::filesystem_error, also for a folder.
 std::string readFile(const std::filesystem::path& file);
+
+// What a file is known by without reading it: which file it is, its size and the times of its last
+// changes. Two stamps of one path are equal only while nothing has written to the file or replaced it.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t identity = 0;  // the file's number on its device, where the system has one
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // nanoseconds; the platform's own epoch
+  std::int64_t changed = 0;   // the last change of content or entry, where the system keeps one
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a regular file; none for anything else or when it cannot be had.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& file);
 
 // Renames over an existing target in one step and flushes the folder entry.
 // Throws std::filesystem::filesystem_error.

@@ -108,6 +108,29 @@ std::string readFile(const fs::path& file) {
   return text;
 }
 
+namespace {
+
+std::int64_t fileTime(const LARGE_INTEGER& time) { return static_cast<std::int64_t>(time.QuadPart) * 100; }
+
+}  // namespace
+
+// The handle asks for no access at all, so that a file open elsewhere is still stamped.
+std::optional<FileStamp> fileStamp(const fs::path& file) {
+  const HANDLE handle = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  FILE_BASIC_INFO times{};
+  const bool read = GetFileInformationByHandle(handle, &information) &&
+                    GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times);
+  CloseHandle(handle);
+  if (!read || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+  return FileStamp{information.dwVolumeSerialNumber,
+                   (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow,
+                   (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow,
+                   fileTime(times.LastWriteTime), fileTime(times.ChangeTime)};
+}
+
 void replaceFile(const fs::path& from, const fs::path& to) {
   if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     fail("Could not rename the file", from);

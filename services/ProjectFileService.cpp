@@ -1,17 +1,22 @@
 #include "services/ProjectFileService.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <sstream>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "core/Identifiers.h"
 #include "services/PlatformFiles.h"
 #include "services/TemporaryFile.h"
+#include "services/WholeProjectFiles.h"
 #include "utils/JsonInput.h"
-#include "utils/JsonWriter.h"
+#include "utils/JsonStream.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -109,7 +114,8 @@ std::string ProjectFileService::formatSavedAt(std::int64_t micros) {
 namespace {
 
 // The envelope with the project map inside it; the drain may take the text out as it grows.
-void writeEnvelope(std::string& out, const Json& project, const JsonWriter::Drain& drain) {
+void writeEnvelope(std::string& out, const ProjectFileService::ProjectWriter& writeProject,
+                   const JsonStream::Drain& drain) {
   out += "{\n  \"schema\": \"";
   out += ProjectFileService::kSchema;
   out += "\",\n  \"version\": ";
@@ -117,27 +123,96 @@ void writeEnvelope(std::string& out, const Json& project, const JsonWriter::Drai
   out += ",\n  \"savedAt\": \"";
   out += ProjectFileService::formatSavedAt(nowMicroseconds());
   out += "\",\n  \"project\": ";
-  JsonWriter::appendIndented(out, project, 1, drain);
+  JsonStream project(out, 1, drain);
+  writeProject(project);
   out += "\n}";
 }
 
-// Streams the project file into the temporary file in chunks and flushes it to disk.
-void writeProjectFile(TemporaryFile& out, const Json& project) {
-  std::string buffer;
-  buffer.reserve(JsonWriter::kChunkSize + (64 << 10));
-  writeEnvelope(buffer, project, [&out](std::string& chunk) {
-    out.write(chunk);
+// Writes the chunks of a file on a thread of its own, so that the next chunk is made while the last
+// one is written. A write error is thrown to the next hand() or to finish().
+class ChunkWriter {
+ public:
+  explicit ChunkWriter(TemporaryFile& out) : out_(out), thread_([this] { run(); }) {}
+  ~ChunkWriter() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  ChunkWriter(const ChunkWriter&) = delete;
+  ChunkWriter& operator=(const ChunkWriter&) = delete;
+
+  // Takes the chunk to be written; its place gets an empty buffer to fill next.
+  void hand(std::string& chunk) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_; });
+    if (error_) std::rethrow_exception(error_);
+    slot_.swap(chunk);
     chunk.clear();
-  });
-  out.write(buffer);
+    chunk.reserve(slot_.capacity());
+    pending_ = true;
+    changed_.notify_all();
+  }
+
+  // Writes the last chunk and waits until everything is written.
+  void finish(std::string& last) {
+    hand(last);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_; });
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return pending_ || stopping_; });
+      if (!pending_) return;
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        out_.write(slot_);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error && !error_) error_ = error;
+      pending_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  TemporaryFile& out_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string slot_;
+  bool pending_ = false;
+  bool stopping_ = false;
+  std::exception_ptr error_;
+  std::thread thread_;  // last: it starts once everything it uses is made
+};
+
+// Streams the project file into the temporary file in chunks and flushes it to disk.
+void writeProjectFile(TemporaryFile& out, const ProjectFileService::ProjectWriter& writeProject) {
+  std::string buffer;
+  buffer.reserve(JsonStream::kChunkSize + (64 << 10));
+  ChunkWriter writer(out);
+  writeEnvelope(buffer, writeProject, [&writer](std::string& chunk) { writer.hand(chunk); });
+  writer.finish(buffer);
   out.commit();
+}
+
+ProjectFileService::ProjectWriter writerOf(const Json& project) {
+  return [&project](JsonStream& out) { out.value(project); };
 }
 
 }  // namespace
 
 std::string ProjectFileService::encode(const Json& project) {
   std::string out;
-  writeEnvelope(out, project, {});
+  writeEnvelope(out, writerOf(project), {});
   return out;
 }
 
@@ -173,7 +248,98 @@ Json ProjectFileService::parse(std::string_view text) {
   return std::move(*project);
 }
 
+namespace {
+
+// The backup due when the target looks intact and the backup is missing or at least 15 minutes old
+// (one dated in the future counts as young). Decided from the files' status and the target's first
+// bytes.
+bool backupIsDue(const fs::path& file, const fs::path& backup) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0 || error ||
+      !ProjectFileService::looksIntact(file))
+    return false;
+  if (!fs::exists(backup, error)) return true;
+  const auto age = fs::file_time_type::clock::now() - fs::last_write_time(backup, error);
+  return error || age >= std::chrono::seconds(ProjectFileService::kBackupMaxAgeSeconds);
+}
+
+// The refresh of a target's backup for one save: when it is due, a thread of its own copies the
+// target into the backup's temporary file while the save writes the new file, and install() puts the
+// copy in place before the new file replaces the target. Only a whole project file is copied: a
+// target torn by an interrupted write never overwrites a good backup. Its version does not matter:
+// a file of a newer version, which this one cannot open, is kept in the backup before the save
+// replaces it. A target this process wrote or read whole and nothing changed since is known whole
+// from its stamp; any other is parsed on that thread, never on the caller's. The copy is written
+// afresh, so the backup carries the time of the copy. File-system errors leave the backup as it
+// was. A refresh dropped without install() (the save failed) deletes its copy.
+class BackupRefresh {
+ public:
+  explicit BackupRefresh(const fs::path& file) : backup_(ProjectFileService::backupFileFor(file)) {
+    if (!backupIsDue(file, backup_)) return;
+    // Its own thread, never a pool's: waiting for a pool's task may run it on the waiting thread.
+    copying_ = std::async(std::launch::async, [this, file] { copy(file); });
+  }
+  ~BackupRefresh() {
+    if (copying_.valid()) copying_.wait();
+  }
+  BackupRefresh(const BackupRefresh&) = delete;
+  BackupRefresh& operator=(const BackupRefresh&) = delete;
+
+  void install() {
+    if (!copying_.valid()) return;
+    copying_.wait();
+    if (!copy_) return;
+    try {
+      copy_->moveOver(backup_);
+    } catch (const std::exception&) {
+      // The backup stays as it was and the save goes on.
+    }
+    copy_.reset();
+  }
+
+ private:
+  void copy(const fs::path& file) {
+    try {
+      const bool known = WholeProjectFiles::isKnown(file);
+      const std::string current = platform::readFile(file);
+      if (!known) decodeEnvelope(current);
+      auto copy = std::make_unique<TemporaryFile>(ProjectFileService::temporaryFileFor(backup_));
+      copy->write(current);
+      copy->commit();
+      copy_ = std::move(copy);
+    } catch (const std::exception&) {
+      // No copy: the backup stays as it was.
+    }
+  }
+
+  fs::path backup_;
+  std::unique_ptr<TemporaryFile> copy_;
+  std::future<void> copying_;
+};
+
+// Renames the written temporary file over the target; where the rename is refused, copies it over.
+void moveOverTarget(TemporaryFile& temporary, const fs::path& target) {
+  try {
+    temporary.moveOver(target);
+  } catch (const fs::filesystem_error&) {
+    try {
+      platform::writeFileDurably(target, readWholeFile(temporary.path()));
+    } catch (const fs::filesystem_error& error) {
+      WholeProjectFiles::forget(target);
+      failFile("save", target, error.code());
+    }
+  }
+  WholeProjectFiles::remember(target);
+}
+
+}  // namespace
+
 fs::path ProjectFileService::save(const Json& project, std::string_view name,
+                                  const std::optional<fs::path>& existingFile) {
+  return save(writerOf(project), name, existingFile);
+}
+
+fs::path ProjectFileService::save(const ProjectWriter& writeProject, std::string_view name,
                                   const std::optional<fs::path>& existingFile) {
   const fs::path target = existingFile ? *existingFile : freeFileFor(name);
   if (target.has_parent_path()) {
@@ -181,33 +347,29 @@ fs::path ProjectFileService::save(const Json& project, std::string_view name,
     fs::create_directories(target.parent_path(), error);
     if (error) failFile("create the folder", target.parent_path(), error);
   }
+  BackupRefresh backup(target);
   // The temporary file is deleted on every way out of here but the rename.
   std::optional<TemporaryFile> temporary;
   try {
     temporary.emplace(temporaryFileFor(target));
-    writeProjectFile(*temporary, project);
+    writeProjectFile(*temporary, writeProject);
   } catch (const fs::filesystem_error& error) {
     failFile("save", target, error.code());
   }
-  refreshBackup(target);
-  try {
-    temporary->moveOver(target);
-  } catch (const fs::filesystem_error&) {
-    // Rename refused: copy the temporary file over the target instead.
-    try {
-      platform::writeFileDurably(target, readWholeFile(temporary->path()));
-    } catch (const fs::filesystem_error& error) {
-      failFile("save", target, error.code());
-    }
-  }
+  backup.install();
+  moveOverTarget(*temporary, target);
   return target;
 }
 
 Json ProjectFileService::load(const fs::path& file) {
+  const std::optional<platform::FileStamp> before = platform::fileStamp(file);
   const std::string text = readWholeFile(file);
   try {
-    return parse(text);
+    Json project = parse(text);
+    WholeProjectFiles::rememberUnchangedSince(file, before);
+    return project;
   } catch (const ProjectFormatError&) {
+    WholeProjectFiles::forget(file);
     const fs::path backup = backupFileFor(file);
     std::error_code ignored;
     if (!fs::exists(backup, ignored)) throw;
@@ -244,6 +406,7 @@ std::string ProjectFileService::uniqueProjectName(std::string_view name) {
 }
 
 void ProjectFileService::remove(const fs::path& file) {
+  WholeProjectFiles::forget(file);
   TemporaryFile::removeLeftover(temporaryFileFor(file));
   TemporaryFile::removeLeftover(temporaryFileFor(backupFileFor(file)));
   for (const fs::path& each : {backupFileFor(file), file}) {
@@ -264,27 +427,6 @@ bool ProjectFileService::looksIntact(const fs::path& file) {
   return false;
 }
 
-void ProjectFileService::refreshBackup(const fs::path& file) {
-  try {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0 || error || !looksIntact(file))
-      return;
-    const fs::path backup = backupFileFor(file);
-    if (fs::exists(backup, error)) {
-      const auto age = fs::file_time_type::clock::now() - fs::last_write_time(backup, error);
-      // A backup younger than 15 minutes (or dated in the future) is kept.
-      if (!error && age < std::chrono::seconds(kBackupMaxAgeSeconds)) return;
-    }
-    // Only a whole project file replaces the backup: a target torn by an interrupted write never
-    // overwrites a good backup. Its version does not matter: a file of a newer version, which this
-    // one cannot open, is kept in the backup before this save replaces it. The copy is written
-    // afresh, so the backup carries the time of the copy.
-    const std::string current = readWholeFile(file);
-    decodeEnvelope(current);
-    replaceFileContent(backup, current);
-  } catch (const std::exception&) {
-    // The backup stays as it was and the save goes on.
-  }
-}
+void ProjectFileService::refreshBackup(const fs::path& file) { BackupRefresh(file).install(); }
 
 }  // namespace orbisane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 #include "core/Json.h"
 
 namespace orbisane {
+
+class JsonStream;
 
 // A project file whose content is not a project: not JSON, a wrong envelope, no project data.
 // Loading falls back to the backup only for these.
@@ -38,6 +41,9 @@ class ProjectFileService {
   static constexpr std::string_view kUnsupportedMessage = "Unsupported Orbisane Configurator project file.";
   static constexpr std::string_view kMissingProjectMessage = "Project file is missing its project data.";
   static constexpr int kBackupMaxAgeSeconds = 900;
+
+  // Writes the project map into the stream as its one value.
+  using ProjectWriter = std::function<void(JsonStream& out)>;
 
   // "<Documents>/Orbisane Projects" (not created here).
   static std::filesystem::path projectsDirectory();
@@ -70,6 +76,10 @@ class ProjectFileService {
   // Throws ProjectFileError; the old file and its backup are then untouched.
   static std::filesystem::path save(const Json& project, std::string_view name,
                                     const std::optional<std::filesystem::path>& existingFile = std::nullopt);
+  // The same with the project map written by the writer, so that a large project is written straight
+  // from its records. The backup is copied on a thread of its own meanwhile (see refreshBackup).
+  static std::filesystem::path save(const ProjectWriter& writeProject, std::string_view name,
+                                    const std::optional<std::filesystem::path>& existingFile = std::nullopt);
 
   // The project map of the file; on a format error, the backup's when there is one.
   // A missing or unreadable file (a folder, say) throws ProjectFileError without trying the backup.
@@ -89,7 +99,9 @@ class ProjectFileService {
 
   // The backup policy of save: copies the target over its backup when the target looks intact and
   // is a whole project file of any version (a newer version, which this one cannot open, included),
-  // and the backup is missing or at least 15 minutes old. File-system errors are ignored.
+  // and the backup is missing or at least 15 minutes old. File-system errors are ignored. The target
+  // is known whole without reading it when this process wrote or read it whole and it has not
+  // changed since; any other target is parsed on a thread of its own.
   static void refreshBackup(const std::filesystem::path& file);
   // True when one of the first 64 bytes of the file is not zero.
   static bool looksIntact(const std::filesystem::path& file);

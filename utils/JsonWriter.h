@@ -1,22 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/Json.h"
+#include "utils/JsonStream.h"
 
 namespace orbisane {
 
-// Writes JSON text exactly as Json::dump(2) does (two blanks per level, one member per line, non-ASCII
-// characters as they are, reals with a decimal point), several times faster. Project files of tens of
-// megabytes are written on the UI thread, so this path matters. Text that is not valid UTF-8 is
-// written with U+FFFD in place of the broken bytes, as dump does with the replace handler.
+// Writes a whole Json value as Json::dump(2) does, several times faster (see JsonStream). Project
+// files of tens of megabytes are written on the UI thread, so this path matters.
 class JsonWriter {
  public:
-  // Takes the text written so far out of the buffer (writes it somewhere and clears it). Called
-  // whenever the buffer grows past kChunkSize, so that a large document never sits whole in memory.
-  using Drain = std::function<void(std::string& buffer)>;
-  static constexpr std::size_t kChunkSize = 1 << 20;
+  using Drain = JsonStream::Drain;
+  static constexpr std::size_t kChunkSize = JsonStream::kChunkSize;
 
   // Appends the value, indented as if it stood at the given nesting depth.
   static void appendIndented(std::string& out, const Json& value, int depth = 0, const Drain& drain = {});

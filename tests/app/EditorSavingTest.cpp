@@ -7,6 +7,8 @@
 
 #include "app/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
+#include "support/FileBytes.h"
+#include "support/LargeProjectFixture.h"
 #include "support/TempHome.h"
 
 using namespace orbisane;
@@ -14,6 +16,14 @@ using orbisane::app::EditorShellPageState;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The file's text with the time of its save left out.
+std::string withoutSavedAt(std::string text) {
+  const std::string key = "\"savedAt\": \"";
+  const std::size_t start = text.find(key);
+  if (start != std::string::npos) text.erase(start, text.find('"', start + key.size()) + 1 - start);
+  return text;
+}
 
 struct Message {
   std::string text;
@@ -161,4 +171,20 @@ TEST_F(SavingTest, AFailedSaveKeepsTheToolRunningAndTheProjectDirty) {
   EXPECT_NE(messages[0].text, "Saved Villa Rosa.");
   std::ifstream in(file());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+}
+
+// The toolbar save writes the project straight from the editing state; the file is byte for byte
+// the one the tree writer gives for the same state (a large drawing with a moved object included).
+TEST_F(SavingTest, SaveWritesTheBytesOfTheTreeWriter) {
+  open(false);
+  const fs::path target = file();
+  state->openProjectMap(orbisane::testing::largeProjectMap(4000), target);
+  state->moveObject("object-large-5", 321.5, 12, false);
+  state->saveProject();
+  const std::string expected =
+      ProjectFileService::encode(state->buildProjectJson(*state->project, state->project->gateway));
+  const std::string written = orbisane::testing::readBytes(target);
+  ASSERT_EQ(withoutSavedAt(written).size(), withoutSavedAt(expected).size());
+  EXPECT_TRUE(withoutSavedAt(written) == withoutSavedAt(expected));
+  EXPECT_EQ(ProjectFileService::load(target)["objects"][5]["x"], 321.5);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "utils/JsonWriter.h"
 
 using namespace orbisane;
@@ -42,4 +44,89 @@ TEST(JsonWriter, BrokenUtf8IsReplacedLikeDumpDoes) {
 TEST(JsonWriter, NonFiniteRealsBecomeNull) {
   const Json value = Json::array({std::nan(""), INFINITY});
   EXPECT_EQ(JsonWriter::indented(value), "[\n  null,\n  null\n]");
+}
+
+// A document streamed piece by piece is the text of the same document written whole, at any depth,
+// with empty objects and arrays, and with a drain taking chunks out on the way.
+TEST(JsonStream, StreamedDocumentMatchesTheWholeValue) {
+  const Json nested = Json::parse(R"({"deep":[1,{"x":"y\n"}],"none":{}})");
+  struct Case {
+    const char* what;
+    std::function<void(JsonStream&)> stream;
+    Json whole;
+  };
+  const Case cases[] = {
+      {"empty object",
+       [](JsonStream& s) {
+         s.beginObject();
+         s.end();
+       },
+       Json::object()},
+      {"empty array",
+       [](JsonStream& s) {
+         s.beginArray();
+         s.end();
+       },
+       Json::array()},
+      {"members of every kind",
+       [&](JsonStream& s) {
+         s.beginObject();
+         s.key("text");
+         s.string("Café \"q\"\t𝄞");
+         s.key("real");
+         s.real(96);
+         s.key("value");
+         s.value(nested);
+         s.key("list");
+         s.beginArray();
+         s.real(0.1);
+         s.beginObject();
+         s.end();
+         s.beginArray();
+         s.string("a");
+         s.end();
+         s.value(nested);
+         s.end();
+         s.key("empty list");
+         s.beginArray();
+         s.end();
+         s.end();
+       },
+       Json{{"text", "Café \"q\"\t𝄞"},
+            {"real", 96.0},
+            {"value", nested},
+            {"list", Json::array({0.1, Json::object(), Json::array({"a"}), nested})},
+            {"empty list", Json::array()}}},
+      {"a whole value alone", [&](JsonStream& s) { s.value(nested); }, nested},
+  };
+  for (const Case& c : cases) {
+    for (int depth : {0, 1, 3}) {
+      std::string whole = "X";
+      JsonWriter::appendIndented(whole, c.whole, depth);
+      std::string streamed = "X";
+      JsonStream stream(streamed, depth);
+      c.stream(stream);
+      EXPECT_EQ(streamed, whole) << c.what << " at depth " << depth;
+    }
+  }
+}
+
+TEST(JsonStream, DrainTakesChunksAndTheirSumIsTheDocument) {
+  Json list = Json::array();
+  for (int n = 0; n < 12000; ++n) list.push_back({{"n", n}, {"text", std::string(200, 't')}});
+  std::string drained;
+  int chunks = 0;
+  std::string out;
+  JsonStream stream(out, 0, [&](std::string& buffer) {
+    EXPECT_GE(buffer.size(), JsonStream::kChunkSize);
+    drained += buffer;
+    buffer.clear();
+    ++chunks;
+  });
+  stream.beginObject();
+  stream.key("list");
+  stream.value(list);
+  stream.end();
+  EXPECT_GT(chunks, 1);
+  EXPECT_EQ(drained + out, Json({{"list", list}}).dump(2));
 }

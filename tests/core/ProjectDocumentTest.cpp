@@ -3,11 +3,15 @@
 #include "models/CustomClipartLibrary.h"
 #include "models/KnxGroupNames.h"
 #include "models/ProjectDocument.h"
+#include "support/LargeProjectFixture.h"
 #include "support/RichProjectFixture.h"
 #include "utils/JsonRead.h"
+#include "utils/JsonStream.h"
+#include "utils/JsonWriter.h"
 
 using namespace orbisane;
 using orbisane::testing::engineBlockKeys;
+using orbisane::testing::largeProjectMap;
 using orbisane::testing::richProjectAsSaved;
 using orbisane::testing::richProjectMap;
 
@@ -181,5 +185,26 @@ TEST_F(ProjectDocumentTest, TypeErrorNamesTheKey) {
     FAIL() << "no error";
   } catch (const JsonTypeError& error) {
     EXPECT_STREQ(error.what(), "The value of \"hue\" must be an object, not a list.");
+  }
+}
+
+// A save writes the project map straight from the records; its text is byte for byte the text of
+// the map the tree writer builds, for the rich project and for a large drawing with edited objects.
+TEST_F(ProjectDocumentTest, StreamedProjectIsTheTextOfTheBuiltMap) {
+  const Json maps[] = {richProjectMap(), largeProjectMap(3000), headerOnly()};
+  for (const Json& map : maps) {
+    ProjectDocument d = ProjectDocument::fromJson(map, "/projects/villa.orbix");
+    for (std::size_t n = 0; n < d.objects.size(); n += 3) {
+      SmartObject moved = *d.objects[n];  // the stored copies of the fields go stale
+      moved.x += 7.5;
+      moved.label = "Moved \"" + std::to_string(n) + "\"";
+      d.objects[n] = std::make_shared<const SmartObject>(std::move(moved));
+    }
+    const std::string whole = JsonWriter::indented(saveAgain(d));
+    std::string streamed;
+    JsonStream stream(streamed);
+    writeProjectJson(stream, d.project, d.project.gateway, d.panels, d.pages, d.objects, d.engines);
+    ASSERT_EQ(streamed.size(), whole.size());
+    EXPECT_TRUE(streamed == whole);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/SmartObject.h"
 #include "utils/JsonRead.h"
+#include "utils/JsonWriter.h"
 
 using namespace orbisane;
 
@@ -65,4 +66,26 @@ TEST(SmartObject, CopiesShareTheirPropertiesMap) {
   EXPECT_EQ(b.property("k")->get<std::string>(), "v");
   EXPECT_EQ(b.property("none"), nullptr);
   EXPECT_NE(a, b);
+}
+
+// Writing an object straight to a stream gives the text of its map: fixed keys in their places among
+// the properties, missing ones after them, fields winning over stale copies.
+TEST(SmartObject, StreamedObjectIsTheTextOfItsMap) {
+  const char* files[] = {
+      R"({"zeta":1,"type":"dimmer-light","id":"o-1","custom":{"a":[1,2.5]},"x":10,"label":"Lamp","pageId":"p","y":20.5,"objectWidth":96,"objectHeight":64,"scale":1,"count":3})",
+      R"({"showLabel":true,"x":3})",
+      R"({"scale":2,"scale2":"not a fixed key","id":"a","label":"Ä \"q\"\n"})",
+      R"({})",
+  };
+  for (const char* file : files) {
+    SmartObject o = SmartObject::fromJson(Json::parse(file));
+    o.x = 33.5;
+    o.label = "moved\t𝄞";
+    std::string streamed;
+    JsonStream stream(streamed, 2);
+    o.writeJson(stream);
+    std::string whole;
+    JsonWriter::appendIndented(whole, o.toJson(), 2);
+    EXPECT_EQ(streamed, whole) << file;
+  }
 }

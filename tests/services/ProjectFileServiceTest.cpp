@@ -5,11 +5,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "services/ProjectFileService.h"
+#include "services/WholeProjectFiles.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "utils/JsonStream.h"
 
 using namespace orbisane;
 namespace fs = std::filesystem;
@@ -314,4 +317,54 @@ TEST_F(ProjectFiles, UniqueProjectName) {
   writeBytes(ProjectFileService::fileFor("Villa (from gateway) 2"), "x");
   EXPECT_EQ(ProjectFileService::uniqueProjectName("Villa"), "Villa (from gateway) 3");
   EXPECT_EQ(ProjectFileService::uniqueProjectName("VILLA"), "VILLA (from gateway) 3");
+}
+
+// The backup rule knows a target whole without reading it only while the target is the very file
+// this process saved or read whole; a file changed since, or read through its backup, is not.
+TEST_F(ProjectFiles, WholeFilesAreKnownOnlyUntilTheyChange) {
+  const fs::path file = ProjectFileService::save(projectNamed("Known", 1), "Known");
+  EXPECT_TRUE(WholeProjectFiles::isKnown(file));
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"rewritten in place", [&] { writeBytes(file, readBytes(file) + " "); }},
+      {"replaced by another file",
+       [&] {
+         const fs::path other = home.path() / "other.orbix";
+         writeBytes(other, ProjectFileService::encode(projectNamed("Other")));
+         fs::rename(other, file);
+       }},
+      {"deleted", [&] { fs::remove(file); }},
+  };
+  for (const Case& c : cases) {
+    ProjectFileService::save(projectNamed("Known", 2), "Known", file);
+    ASSERT_TRUE(WholeProjectFiles::isKnown(file)) << c.what;
+    c.change();
+    EXPECT_FALSE(WholeProjectFiles::isKnown(file)) << c.what;
+  }
+
+  // Read whole, it is known again; read through its backup, it is not.
+  ProjectFileService::save(projectNamed("Known", 3), "Known", file);
+  writeBytes(file, ProjectFileService::encode(projectNamed("Known", 4)));
+  EXPECT_EQ(ProjectFileService::load(file)["marker"], 4);
+  EXPECT_TRUE(WholeProjectFiles::isKnown(file));
+  writeBytes(ProjectFileService::backupFileFor(file), ProjectFileService::encode(projectNamed("Known", 5)));
+  writeBytes(file, "{\"torn");
+  WholeProjectFiles::remember(file);  // even a stale record of it is dropped by the failed read
+  EXPECT_EQ(ProjectFileService::load(file)["marker"], 5);
+  EXPECT_FALSE(WholeProjectFiles::isKnown(file));
+  ProjectFileService::remove(file);
+}
+
+// A save written from a writer is the file a save of the same map writes.
+TEST_F(ProjectFiles, SaveFromAWriterWritesTheFileOfTheMap) {
+  const Json project = Json::parse(R"({"name":"Stream","list":[1,{"a":"é"}],"empty":{}})");
+  const fs::path file = ProjectFileService::save(project, "Stream");
+  const std::string fromMap = readBytes(file);
+  ProjectFileService::save([&](JsonStream& out) { out.value(project); }, "Stream", file);
+  const std::regex savedAt(R"("savedAt": "[^"]*")");
+  EXPECT_EQ(std::regex_replace(readBytes(file), savedAt, ""), std::regex_replace(fromMap, savedAt, ""));
 }
