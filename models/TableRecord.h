@@ -1,27 +1,48 @@
 #pragma once
 
+#include <string>
+#include <type_traits>
+
+#include "models/JsonBlock.h"
 #include "models/RecordFields.h"
 
 namespace orbisane {
 
-// A record written from its fields alone: fromJson reads every row of Record::fields() (strictly
-// unless Record or the row says otherwise), toJson writes the rows in table order and nothing else,
-// `with` makes a changed copy and two records are equal when every field is.
-template <class Record>
+// What a table record does with the keys of its map that are not in its table.
+enum class UnknownKeys {
+  Dropped,    // read and forgotten
+  KeptAfter,  // kept as they were and written after the record's own keys, so nothing in a file is lost
+};
+
+// A record written from its fields: fromJson reads every row of Record::fields() (strictly unless
+// Record or the row says otherwise), toJson writes the rows in table order (then the kept unknown
+// keys), `with` makes a changed copy and two records are equal when every field (and every kept
+// unknown key) is.
+template <class Record, UnknownKeys unknown = UnknownKeys::Dropped>
 class TableRecord : public FieldTable<Record> {
+  static constexpr bool kKeepsUnknownKeys = unknown == UnknownKeys::KeptAfter;
+  struct NoUnknownKeys {
+    bool operator==(const NoUnknownKeys&) const = default;
+  };
+
  public:
   static constexpr ReadMode readMode = ReadMode::Strict;
+  static constexpr UnknownKeys unknownKeyRule = unknown;
 
   static Record fromJson(const Json& map) {
     const JsonFields fields(map, Record::readMode);
     Record record;
     forEachField<Record>([&](const auto& row) { row.read(fields, record); });
+    if constexpr (kKeepsUnknownKeys) record.unknownKeys_ = JsonBlock(keysOutsideTable(fields.map()));
     return record;
   }
 
   Json toJson() const {
     Json map = Json::object();
     forEachField<Record>([&](const auto& row) { row.write(row.of(self()), map); });
+    if constexpr (kKeepsUnknownKeys) {
+      for (const auto& [key, value] : unknownKeys_.json().items()) map[key] = value;
+    }
     return map;
   }
 
@@ -33,13 +54,27 @@ class TableRecord : public FieldTable<Record> {
   }
 
   friend bool operator==(const Record& a, const Record& b) {
-    bool same = true;
+    bool same = a.unknownKeys_ == b.unknownKeys_;
     forEachField<Record>([&](const auto& row) { same = same && row.of(a) == row.of(b); });
     return same;
   }
 
  private:
   const Record& self() const { return static_cast<const Record&>(*this); }
+
+  // The entries of the map whose keys no row reads, in the map's order.
+  static Json keysOutsideTable(const Json& map) {
+    Json rest = Json::object();
+    for (const auto& [key, value] : map.items()) {
+      bool own = false;
+      forEachField<Record>(
+          [&](const auto& row) { own = own || (row.object.empty() ? row.key : row.object) == key; });
+      if (!own) rest[key] = value;
+    }
+    return rest;
+  }
+
+  [[no_unique_address]] std::conditional_t<kKeepsUnknownKeys, JsonBlock, NoUnknownKeys> unknownKeys_;
 };
 
 }  // namespace orbisane

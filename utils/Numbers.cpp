@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "utils/Text.h"
 
@@ -19,6 +21,73 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view input) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
+}
+
+std::optional<double> parseDecimalNumber(std::string_view input) {
+  const std::string trimmed = text::trim(input);
+  std::string_view number = trimmed;
+  const bool negative = !number.empty() && number.front() == '-';
+  if (!number.empty() && (number.front() == '-' || number.front() == '+')) number.remove_prefix(1);
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  if (number == "NaN") return std::numeric_limits<double>::quiet_NaN();
+  if (number == "Infinity") return negative ? -kInfinity : kInfinity;
+  // Only digits, one point and one exponent: from_chars would take "inf", "nan" and hex digits too.
+  const std::size_t exponent = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, exponent);
+  const std::size_t point = mantissa.find('.');
+  const auto allDigits = [](std::string_view digits) {
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view whole = mantissa.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+  if (!allDigits(whole) || !allDigits(fraction) || whole.size() + fraction.size() == 0) return std::nullopt;
+  bool tiny = false;  // a negative exponent: out of range means too small, not too large
+  if (exponent != std::string_view::npos) {
+    std::string_view power = number.substr(exponent + 1);
+    tiny = !power.empty() && power.front() == '-';
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.empty() || !allDigits(power)) return std::nullopt;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (end != number.data() + number.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range)
+    value = tiny ? 0.0 : kInfinity;
+  else if (error != std::errc())
+    return std::nullopt;
+  return negative ? -value : value;
+}
+
+std::string shortestRealText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  // The shortest digits that read back as the value, as d.ddde±x.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const bool negative = scientific.front() == '-';
+  const std::size_t e = scientific.find('e');
+  std::string digits;
+  for (const char c : scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
+    if (c != '.') digits += c;
+  }
+  const int n = std::stoi(std::string(scientific.substr(e + 1))) + 1;  // value = 0.digits × 10^n
+  const int k = static_cast<int>(digits.size());
+  std::string text = negative ? "-" : "";
+  if (k <= n && n <= 21) {
+    text += digits + std::string(static_cast<std::size_t>(n - k), '0');
+  } else if (0 < n && n <= 21) {
+    text += digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
+  } else if (-6 < n && n <= 0) {
+    text += "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
+  } else {
+    const int power = n - 1;
+    text += digits.substr(0, 1) + (k > 1 ? "." + digits.substr(1) : "") + "e" + (power < 0 ? "-" : "+") +
+            std::to_string(std::abs(power));
+  }
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
 }
 
 int wholeNumberOr(std::string_view text, int fallback, int min, int max) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orbisane {
@@ -9,6 +10,17 @@ namespace orbisane {
 // A whole number typed into a field: blanks at both ends are ignored, an optional sign, then digits
 // only. "12.5", "", "1e3" and numbers outside 64 bits give none.
 std::optional<std::int64_t> parseWholeNumber(std::string_view text);
+
+// A decimal number typed or received as text: blanks at both ends are ignored, an optional sign,
+// digits with an optional fraction (either side of the point may be empty, not both) and exponent, or
+// the words NaN and Infinity. "1,5", "0x10" and "" give none; a number too large for a double gives
+// an infinity of its sign.
+std::optional<double> parseDecimalNumber(std::string_view text);
+
+// A real as the shortest text that reads back as the same number, in the style of JavaScript: plain
+// digits from 1e-6 up to below 1e21, else a mantissa, "e", a sign and the exponent ("1e+21", "1e-7");
+// ".0" is added when the text has neither a point nor an exponent (21 gives "21.0", -0 gives "-0.0").
+std::string shortestRealText(double value);
 
 // The typed whole number clamped to min .. max, or the fallback (also clamped) when the text is not a
 // whole number.

@@ -24,7 +24,11 @@ TEST(EngineSettings, EveryDefaultIsWhatAnEmptyBlockReadsAndIsDisabled) {
     EXPECT_EQ(record, Record::fromJson(Json())) << key;
     if constexpr (requires { record.enabled(); }) {
       EXPECT_FALSE(record.enabled()) << key;
-      EXPECT_EQ(written(record), "{}") << key;  // nothing is invented for an engine never set up
+      if constexpr (requires { record.block(); }) {
+        EXPECT_EQ(written(record), "{}") << key;  // nothing is invented for an engine kept as its block
+      } else {
+        EXPECT_EQ(Record::fromJson(record.toJson()), record) << key;  // written whole from its fields
+      }
     }
     if constexpr (requires { Record::projectKey; }) EXPECT_EQ(key, Record::projectKey);
   });
@@ -160,13 +164,13 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
                             .with(&SerialInterfaceSettings::baudRate, 19200)
                             .with(&SerialInterfaceSettings::parity, "even"));
        },
-       R"({"enabled":true,"baudRate":19200,"parity":"even"})"},
+       R"({"enabled":true,"label":"","devicePath":"","baudRate":19200,"dataBits":8,"parity":"even","stopBits":1,"modbusDevices":[]})"},
       {"modbusTcp",
        [&] {
          return written(h.modbusTcp.with(&ModbusTcpSettings::label, "PV")
-                            .with(&ModbusTcpSettings::modbusDevices, Json::array()));
+                            .with(&ModbusTcpSettings::modbusDevices, std::vector<ModbusDevice>{}));
        },
-       R"({"label":"PV","modbusDevices":[]})"},
+       R"({"enabled":false,"label":"PV","modbusDevices":[]})"},
       {"sipGateway",
        [&] {
          return written(h.sipGateway.with(&SipGatewaySettings::sipPort, 5070)

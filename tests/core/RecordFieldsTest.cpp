@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "models/AppSettings.h"
+#include "models/BacnetSettings.h"
 #include "models/EngineBlockHolders.h"
 #include "models/KnxGroupAddress.h"
 #include "models/PageSpec.h"
@@ -26,7 +27,43 @@ struct RecordCase {
   const char* name;
   ReadMode mode;                     // how the record reads a value of the wrong kind
   std::vector<std::string> written;  // the keys of the default record's JSON, in order
+  // Keys whose value the record sets beyond its table (a type outside its list, a name made from other
+  // keys): their reading rule is checked by the record's own tests, not by the value checks here.
+  std::vector<std::string> ownRules = {};
+
+  bool hasOwnRule(std::string_view key) const {
+    return std::find(ownRules.begin(), ownRules.end(), key) != ownRules.end();
+  }
 };
+
+// A record written from its fields whose unknown keys are kept after its own.
+template <class Record>
+RecordCase<Record> whole(const char* name, ReadMode mode, std::vector<std::string> written,
+                         std::vector<std::string> ownRules = {}) {
+  static_assert(Record::unknownKeyRule == UnknownKeys::KeptAfter);
+  return {name, mode, std::move(written), std::move(ownRules)};
+}
+
+const std::vector<std::string> kModbusDeviceKeys = {
+    "id", "name", "driverId", "slaveId", "enabled", "timeoutMs", "retries", "datapoints", "commands"};
+const std::vector<std::string> kModbusDatapointKeys = {"id",
+                                                       "name",
+                                                       "address",
+                                                       "readFunction",
+                                                       "writeFunction",
+                                                       "dataType",
+                                                       "registerCount",
+                                                       "scale",
+                                                       "offset",
+                                                       "unit",
+                                                       "pollEnabled",
+                                                       "wordOrder",
+                                                       "valueId",
+                                                       "publishToKnx",
+                                                       "knxGroupAddress",
+                                                       "knxDpt",
+                                                       "publishOnChangeOnly",
+                                                       "publishMinDelta"};
 
 // A block record of the tests whose label must be a text when present, as some engines read a few
 // of their fields strictly; `spare` is not in its table.
@@ -68,17 +105,38 @@ const auto& records() {
       RecordCase<SipIntercomDevice>{"SipIntercomDevice", ReadMode::Tolerant, {}},
       RecordCase<SunTimesEventsSettings>{
           "SunTimesEventsSettings", ReadMode::Tolerant, {"componentEnabled", "systemFunction"}},
+      whole<ModbusDatapoint>("ModbusDatapoint", ReadMode::Strict, kModbusDatapointKeys),
+      whole<ModbusCommand>("ModbusCommand", ReadMode::Strict,
+                           {"id", "name", "functionCode", "startAddress", "values", "commandId"}),
+      whole<ModbusDevice>("ModbusDevice", ReadMode::Strict, kModbusDeviceKeys),
+      whole<CanSignal>("CanSignal", ReadMode::Strict,
+                       {"id", "name", "canId", "dataType", "startByte", "bitIndex", "byteOrder", "scale",
+                        "offset", "unit", "valueId", "publishToKnx", "knxGroupAddress", "knxDpt"}),
+      whole<CanCommand>("CanCommand", ReadMode::Strict,
+                        {"id", "name", "canId", "data", "triggerGroupAddress"}),
+      whole<BacnetPoint>("BacnetPoint", ReadMode::Lenient,
+                         {"id", "key", "name", "type", "instance", "scale", "unit", "writable"},
+                         {"key", "name", "type", "scale", "writable"}),
+      whole<BacnetDevice>("BacnetDevice", ReadMode::Lenient,
+                          {"id", "name", "key", "enabled", "address", "writePriority", "points"},
+                          {"name", "key"}),
+      whole<BacnetMstpSettings>("BacnetMstpSettings", ReadMode::Lenient,
+                                {"enabled", "device", "baudRate", "mac", "maxMaster"}, {"baudRate"}),
       engine<KnxEngineSettings>("KnxEngineSettings"),
       engine<ZigbeeSettings>("ZigbeeSettings"),
-      engine<SerialInterfaceSettings>("SerialInterfaceSettings"),
-      engine<ModbusTcpSettings>("ModbusTcpSettings"),
+      whole<SerialInterfaceSettings>(
+          "SerialInterfaceSettings", ReadMode::Strict,
+          {"enabled", "label", "devicePath", "baudRate", "dataBits", "parity", "stopBits", "modbusDevices"}),
+      whole<ModbusTcpSettings>("ModbusTcpSettings", ReadMode::Strict, {"enabled", "label", "modbusDevices"}),
       engine<MqttClientSettings>("MqttClientSettings"),
       engine<MqttBrokerSettings>("MqttBrokerSettings"),
-      engine<CanSettings>("CanSettings"),
+      whole<CanSettings>("CanSettings", ReadMode::Strict,
+                         {"enabled", "label", "device", "bitrate", "listenOnly", "signals", "commands"}),
       engine<NetworkMonitorSettings>("NetworkMonitorSettings"),
       engine<GateControllerSettings>("GateControllerSettings"),
       engine<HueSettings>("HueSettings"),
-      engine<BacnetSettings>("BacnetSettings"),
+      whole<BacnetSettings>("BacnetSettings", ReadMode::Lenient,
+                            {"enabled", "label", "port", "pollSec", "mstp", "devices"}),
       engine<LutronSettings>("LutronSettings"),
       engine<AppleTvSettings>("AppleTvSettings"),
       engine<IrSettings>("IrSettings"),
@@ -143,10 +201,30 @@ constexpr bool kKeepsBlock = requires(const Record& record) {
   record.block();
 };
 
+template <class Record>
+constexpr bool kKeepsUnknownKeysAfter = [] {
+  if constexpr (requires { Record::unknownKeyRule; }) return Record::unknownKeyRule == UnknownKeys::KeptAfter;
+  return false;
+}();
+
 template <class T>
 struct IsList : std::false_type {};
 template <class Item>
 struct IsList<std::vector<Item>> : std::true_type {};
+
+template <class T>
+struct IsOptionalNumber : std::false_type {};
+template <class T>
+struct IsOptionalNumber<std::optional<T>> : std::is_arithmetic<T> {};
+
+template <class T>
+constexpr bool kIsRecord = requires(const Json& map) {
+  T::fromJson(map);
+};
+
+// A nested object or list: a lenient read requires its kind as a strict one does.
+template <class T>
+constexpr bool kIsContainer = std::is_same_v<T, Json> || IsList<T>::value || kIsRecord<T>;
 
 // A value of the field's type that differs from its default.
 template <class Row, class Record>
@@ -161,16 +239,24 @@ ValueOf<Row> sample(const Row& row, const Record& defaults) {
   } else if constexpr (std::is_same_v<T, Json>) {
     return Json::array({Json{{"id", "sample"}}});
   } else if constexpr (IsList<T>::value) {
-    return T{T::value_type::fromJson(Json{{"sample", std::string(row.key)}})};
+    // An item as a saved file holds it: read back once more, so that keys made from other keys are set.
+    using Item = typename T::value_type;
+    return T{Item::fromJson(Item::fromJson(Json{{"sample", std::string(row.key)}}).toJson())};
+  } else if constexpr (IsOptionalNumber<T>::value) {
+    return T{7};
+  } else if constexpr (kIsRecord<T>) {
+    return T::fromJson(Json{{"sample", std::string(row.key)}});
   } else {
     return "sample " + std::string(row.key);
   }
 }
 
-// A JSON value of another kind than the field reads.
+// A JSON value of another kind than the field reads (a lenient read takes a number written as text).
 template <class T>
-Json wrongKind() {
-  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) return "7";
+Json wrongKind(ReadMode mode) {
+  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || IsOptionalNumber<T>::value) {
+    return mode == ReadMode::Lenient ? "seven" : "7";
+  }
   if constexpr (std::is_same_v<T, Json> || IsList<T>::value) return Json{{"not", "a list"}};
   return 7;
 }
@@ -204,6 +290,14 @@ TEST(RecordFields, AMissingKeyAndNullGiveTheDefault) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
     const Record defaults;
+    if constexpr (requires { row.fresh; }) {
+      if (row.fresh != nullptr) {  // a missing id is a new one each time
+        const auto first = row.of(Record::fromJson(Json::object()));
+        EXPECT_FALSE(first == row.of(defaults));
+        EXPECT_FALSE(first == row.of(Record::fromJson(mapWith(row, nullptr))));
+        return;
+      }
+    }
     EXPECT_TRUE(row.of(Record::fromJson(Json::object())) == row.of(defaults));
     EXPECT_TRUE(row.of(Record::fromJson(Json())) == row.of(defaults));
     EXPECT_TRUE(row.of(Record::fromJson(mapWith(row, nullptr))) == row.of(defaults));
@@ -213,14 +307,21 @@ TEST(RecordFields, AMissingKeyAndNullGiveTheDefault) {
 TEST(RecordFields, AValueOfTheWrongKindFailsOrGivesTheDefaultAndStays) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
-    const Json wrong = wrongKind<ValueOf<decltype(row)>>();
-    if (row.mode.value_or(recordCase.mode) == ReadMode::Strict) {
+    using T = ValueOf<decltype(row)>;
+    const ReadMode mode = row.mode.value_or(recordCase.mode);
+    const Json wrong = wrongKind<T>(mode);
+    if (mode == ReadMode::Strict || (mode == ReadMode::Lenient && kIsContainer<T>)) {
       EXPECT_THROW(Record::fromJson(mapWith(row, wrong)), JsonTypeError);
       return;
     }
     const Record read = Record::fromJson(mapWith(row, wrong));
     EXPECT_TRUE(row.of(read) == row.of(Record()));
-    EXPECT_EQ(valueAt(read.toJson(), row), wrong);
+    if (kKeepsUnknownKeysAfter<Record>) {  // the field's own key holds its value again
+      EXPECT_EQ(read.toJson().value(std::string(row.key), Json()),
+                Record().toJson().value(std::string(row.key), Json()));
+    } else {
+      EXPECT_EQ(valueAt(read.toJson(), row), wrong);
+    }
   });
 }
 
@@ -229,6 +330,7 @@ TEST(RecordFields, NumbersDropFractionsAndAreClampedOnlyToTheirRange) {
     using Record = RecordOf<decltype(recordCase)>;
     using T = ValueOf<decltype(row)>;
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      if (recordCase.hasOwnRule(row.key)) return;
       const auto read = [&](Json value) { return row.of(Record::fromJson(mapWith(row, std::move(value)))); };
       if (row.range) {
         EXPECT_EQ(read(row.range->min - 1), row.range->min);
@@ -239,7 +341,12 @@ TEST(RecordFields, NumbersDropFractionsAndAreClampedOnlyToTheirRange) {
       }
       if constexpr (std::is_integral_v<T>) {
         const T inside = row.range ? row.range->min : T(15);
-        EXPECT_EQ(read(inside + 0.9), inside);
+        if (row.mode.value_or(recordCase.mode) == ReadMode::Lenient) {  // rounded, and read from a text
+          EXPECT_EQ(read(inside + 0.4), inside);
+          EXPECT_EQ(read(" " + std::to_string(inside) + " "), inside);
+        } else {
+          EXPECT_EQ(read(inside + 0.9), inside);
+        }
       }
     }
   });
@@ -256,12 +363,21 @@ TEST(RecordFields, ARoundTripKeepsEveryValueAndTheBlockKeepsUnknownKeysInPlace) 
 
     const Record read = Record::fromJson(map);
     forEachField<Record>([&](const auto& row) {
-      EXPECT_TRUE(row.of(read) == sample(row, defaults)) << row.key;
+      // Compared as JSON: a sample list of items with new ids differs from every other sample.
+      if (!recordCase.hasOwnRule(row.key))
+        EXPECT_EQ(field_json::write(row.of(read)), valueAt(map, row)) << row.key;
       EXPECT_FALSE(defaults.with(row.member, sample(row, defaults)) == defaults) << row.key;
     });
     EXPECT_EQ(Record::fromJson(read.toJson()), read);
     if constexpr (kKeepsBlock<Record>) {
       EXPECT_EQ(read.toJson().dump(), map.dump());
+    } else if (kKeepsUnknownKeysAfter<Record>) {
+      const std::vector<std::string> keys = keysOf(read);
+      ASSERT_GE(keys.size(), 2u);
+      EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()),
+                (std::vector<std::string>{"unknownBefore", "unknownAfter"}));
+      EXPECT_EQ(read.toJson()["unknownBefore"], map["unknownBefore"]);
+      EXPECT_EQ(read.toJson()["unknownAfter"], map["unknownAfter"]);
     } else {
       EXPECT_FALSE(read.toJson().contains("unknownBefore"));
       EXPECT_FALSE(read.toJson().contains("unknownAfter"));
@@ -296,6 +412,7 @@ TEST(RecordFields, KeysAreWrittenInTableOrderOrKeptInTheirPlaceInTheBlock) {
       EXPECT_EQ(keysOf(record), expected);
     } else {
       tableKeys.erase(std::unique(tableKeys.begin(), tableKeys.end()), tableKeys.end());
+      if (kKeepsUnknownKeysAfter<Record>) tableKeys.emplace_back("own");
       EXPECT_EQ(keysOf(record), tableKeys);
     }
   });

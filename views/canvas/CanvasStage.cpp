@@ -141,9 +141,15 @@ CanvasStage::LookKey CanvasStage::currentLook() const {
   LookKey look{inputs_.runTest, inputs_.gatewayAddress, {}, engines.defaultHvacSystemType, std::nullopt,
                scale_,          devicePixelRatioF()};
   look.engines.reserve(40);
-  look.engines.push_back(engines.knxEngine.block());
-  EngineBlockHolders::forEachEngineBlock(
-      engines, [&look](std::string_view, const auto& record) { look.engines.push_back(record.block()); });
+  const auto keep = [&look](std::string_view, const auto& record) {
+    if constexpr (requires { record.block(); }) {
+      look.engines.push_back(record.block());
+    } else {
+      look.engines.emplace_back(record.toJson());  // a record written from its fields
+    }
+  };
+  keep("knxEngine", engines.knxEngine);
+  EngineBlockHolders::forEachEngineBlock(engines, keep);
   const std::optional<QColor> font = theme::PanelFontScope::of(const_cast<CanvasStage*>(this));
   if (font) look.fontColor = font->rgba();
   return look;
