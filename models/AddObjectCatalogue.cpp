@@ -1,70 +1,38 @@
 #include "models/AddObjectCatalogue.h"
 
+#include "models/ObjectTypeDescriptor.h"
 #include "utils/Text.h"
 
 namespace orbisane {
 
-const std::vector<MenuGroupSpec>& addObjectMenuCatalogue() {
-  // Entries that show the same picture share a ligature (bolt, outlined bulb, sun); every other
-  // entry has a glyph of its own.
-  static const std::vector<MenuGroupSpec> catalogue = {
-      {"Controls",
-       {
-           {"Switch", "bolt", "switch"},
-           {"Dimmer Light", "lightbulb_outline", "dimmer-light"},
-           {"RGB Lamp", "lightbulb_outline", "rgb-lamp"},
-           {"HVAC", "thermostat", "hvac"},
-           {"Ceiling Fan", "air", "ceiling-fan"},
-           {"Roller Shutter", "blinds", "roller-shutter"},
-           {"Gate", "sensor_door", "gate"},
-           {"Action Switches", "toggle_on", "event-actions"},
-       }},
-      {"Values & Panels",
-       {
-           {"Analog Value", "speed", "analog-value"},
-           {"System Text", "calendar_month", "system-text"},
-           {"Graph", "bar_chart", "graph"},
-           {"Clock", "schedule", "clock"},
-           {"Watering Panel", "water_drop", "irrigation-panel"},
-           {"Power Flow Panel", "show_chart", "power-flow-panel"},
-           {"AC Panel", "ac_unit", "ac-panel"},
-           {"Generator Panel", "bolt", "generator-panel"},
-           {"UPS Panel", "battery_charging_full", "ups-generic-panel"},
-           {"Solar Panel", "wb_sunny", "solar-panel"},
-           {"Solar Panel (Generic)", "wb_sunny", "solar-generic-panel"},
-           {"Energy Meter", "bolt", "energy-meter", true},
-           {"Grid Meter", "electric_meter", "grid-meter-panel"},
-           {"Energy Flow Line", "timeline", "energy-flow-line"},
-           {"Weather", "wb_cloudy", "weather"},
-           {"Network Status", "wifi", "network-status"},
-           {"Network Tree", "lan", "network-tree"},
-       }},
-      {"Communication & Media",
-       {
-           {"Intercom", "doorbell", "intercom"},
-           {"Camera", "videocam", "camera"},
-           {"Web Browser", "language", "web-browser"},
-           {"Scene", "auto_awesome", "scene"},
-       }},
-      {"Actions",
-       {
-           {"Action Button", "touch_app", "action-button"},
-           {"State Action", "change_circle", "state-action"},
-       }},
-      {"Layout",
-       {
-           {"Picture", "image", "picture"},
-           {"Static Text", "text_fields", "static-text"},
-           {"Shape", "category", "shape"},
-           {"Line", "horizontal_rule", "line"},
-           {"Page", "note_add", "page"},
-           {"Popup", "picture_in_picture", std::nullopt},
-       }},
+namespace {
+
+// The entries that make pages instead of objects, each after the object types of its group.
+struct PageEntry {
+  AddMenuGroup group;
+  MenuItemSpec item;
+};
+
+const std::vector<PageEntry>& pageEntries() {
+  static const std::vector<PageEntry> entries = {
+      {AddMenuGroup::Layout, {"Page", "note_add", "page"}},
+      {AddMenuGroup::Layout, {"Popup", "picture_in_picture", std::nullopt}},
   };
-  return catalogue;
+  return entries;
 }
 
-namespace {
+MenuGroupSpec menuGroup(AddMenuGroup group) {
+  MenuGroupSpec spec{std::string(addMenuGroupLabel(group)), {}};
+  for (const ObjectTypeDescriptor& type : objectTypeDescriptors()) {
+    if (!type.menu || type.menu->group != group) continue;
+    spec.items.push_back({std::string(addMenuLabel(type)), std::string(type.menu->glyph),
+                          std::string(type.id), type.menu->hidden});
+  }
+  for (const PageEntry& entry : pageEntries()) {
+    if (entry.group == group) spec.items.push_back(entry.item);
+  }
+  return spec;
+}
 
 // The groups with only the entries the predicate keeps; empty groups stay unless told otherwise.
 template <typename Keep>
@@ -82,6 +50,15 @@ std::vector<MenuGroupSpec> keepEntries(const std::vector<MenuGroupSpec>& groups,
 }
 
 }  // namespace
+
+const std::vector<MenuGroupSpec>& addObjectMenuCatalogue() {
+  static const std::vector<MenuGroupSpec> catalogue = [] {
+    std::vector<MenuGroupSpec> groups;
+    for (AddMenuGroup group : kAddMenuGroups) groups.push_back(menuGroup(group));
+    return groups;
+  }();
+  return catalogue;
+}
 
 std::vector<MenuGroupSpec> visibleAddObjectGroups() {
   return keepEntries(

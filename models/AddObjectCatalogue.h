@@ -24,8 +24,9 @@ struct MenuGroupSpec {
   bool operator==(const MenuGroupSpec&) const = default;
 };
 
-// Everything a user can add to a page, grouped for display: the object kinds plus the two entries
-// that create pages. A constant of the program, hidden entries included.
+// Everything a user can add to a page, grouped for display: the object types by the menu entries of
+// their descriptors, plus the two entries that create pages. A constant of the program, hidden entries
+// included.
 const std::vector<MenuGroupSpec>& addObjectMenuCatalogue();
 
 // Every group of the catalogue, in order, each a new group holding only its entries that are not

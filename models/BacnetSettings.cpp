@@ -31,4 +31,19 @@ Json BacnetSettings::toDeployJson() const {
       {"port", port()}, {"pollSec", pollSec()}, {"mstp", mstp().toJson()}, {"devices", enabledDevices}};
 }
 
+std::vector<NetworkInput> bacnetAsPickerInputs(const BacnetSettings& settings) {
+  std::vector<NetworkInput> inputs;
+  for (const BacnetDevice& device : settings.devices()) {
+    const std::string prefix = "bacnet:" + device.key + ".";
+    inputs.push_back(NetworkInput::pickable(
+        "bacnet-" + device.id + "-online", "BACnet - " + device.name + " (online 1 / 0)", prefix + "online"));
+    for (const BacnetPoint& point : device.points) {
+      inputs.push_back(NetworkInput::pickable("bacnet-" + device.id + "-" + point.id,
+                                              "BACnet - " + device.name + " - " + point.name,
+                                              prefix + point.key));
+    }
+  }
+  return inputs;
+}
+
 }  // namespace orbisane

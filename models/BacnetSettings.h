@@ -8,6 +8,7 @@
 
 #include "models/BacnetDevice.h"
 #include "models/BacnetMstpSettings.h"
+#include "models/NetworkInput.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -49,5 +50,9 @@ struct BacnetSettings : TableRecord<BacnetSettings, UnknownKeys::KeptAfter> {
     return table;
   }
 };
+
+// Every device's values as pickable inputs, enabled or not, in order: its online input, then one input
+// per point, under "bacnet:" + the device key + "." + "online" or the point key (keys as stored).
+std::vector<NetworkInput> bacnetAsPickerInputs(const BacnetSettings& settings);
 
 }  // namespace orbisane

@@ -11,4 +11,13 @@ Json CanSettings::toDeployJson() const {
               {"commands", field_json::write(commands())}};
 }
 
+std::vector<NetworkInput> canSignalsAsPickerInputs(const std::vector<CanSignal>& signalList) {
+  std::vector<NetworkInput> inputs;
+  for (const CanSignal& signal : signalList) {
+    if (signal.canId.empty()) continue;
+    inputs.push_back(NetworkInput::pickable(signal.id, "CAN - " + signal.name, signal.effectiveValueId()));
+  }
+  return inputs;
+}
+
 }  // namespace orbisane

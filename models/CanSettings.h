@@ -7,6 +7,7 @@
 
 #include "models/CanCommand.h"
 #include "models/CanSignal.h"
+#include "models/NetworkInput.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -43,5 +44,9 @@ struct CanSettings : TableRecord<CanSettings, UnknownKeys::KeptAfter> {
     return table;
   }
 };
+
+// The signals as pickable inputs, in order: one per signal with a CAN id, named "CAN - " + its name,
+// under its effective value id. Two signals may give the same value id.
+std::vector<NetworkInput> canSignalsAsPickerInputs(const std::vector<CanSignal>& signalList);
 
 }  // namespace orbisane

@@ -4,13 +4,16 @@
 #include <string_view>
 #include <tuple>
 
-#include "models/BlockRecord.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 // The gateway's KNX engine and its KNXnet/IP interface (project key "knxEngine"). Switching the
-// engine or one of the interface's three services saves at once.
-struct KnxEngineSettings : BlockRecord<KnxEngineSettings> {
+// engine or one of the interface's three services saves at once. Read strictly: a value of another
+// kind fails the block; the client count is cut toward zero and not limited. Keys the record does not
+// know are kept after its own. Only `enabled` reaches the gateway (as its KNX server component); the
+// rest travels in the project file.
+struct KnxEngineSettings : TableRecord<KnxEngineSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "knxEngine";
 
   ReadOnly<bool> enabled;

@@ -107,6 +107,24 @@ inline std::optional<std::string> read(const JsonFields& map, std::string_view k
   return value ? value : fallback;
 }
 
+// Any JSON value, kept as it is; missing and null give the fallback.
+inline std::optional<Json> read(const JsonFields& map, std::string_view key,
+                                const std::optional<Json>& fallback) {
+  const Json* value = map.value(key);
+  return value ? std::optional<Json>(*value) : fallback;
+}
+
+// A list of texts: every entry in its text form (5 gives "5").
+inline std::vector<std::string> read(const JsonFields& map, std::string_view key,
+                                     const std::vector<std::string>& fallback) {
+  const Json* list = map.list(key);
+  if (list == nullptr) return fallback;
+  std::vector<std::string> texts;
+  texts.reserve(list->size());
+  for (const Json& entry : *list) texts.push_back(textOfValue(entry));
+  return texts;
+}
+
 // A list kept as JSON.
 inline Json read(const JsonFields& map, std::string_view key, const Json& fallback) {
   const Json* list = map.list(key);
@@ -155,6 +173,8 @@ Json write(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
+inline Json write(const std::vector<std::string>& texts) { return Json(texts); }
+
 template <class Item>
 Json write(const std::vector<Item>& items) {
   Json list = Json::array();
@@ -186,6 +206,7 @@ struct Field {
   SaveRule save = SaveRule::Autosave;
   std::optional<ReadMode> mode = {};  // none: the record's own
   bool omittedWhenAbsent = false;     // an absent optional value is left out instead of written as null
+  bool isRequired = false;            // a missing or null value fails the read (an id)
 
   // ---- Building a row: field("port", &R::port).clampedTo(1, 65535).savedAtOnce()
   Field freshWhenMissing(Value (*maker)()) const {
@@ -206,6 +227,9 @@ struct Field {
   Field writtenOnlyWhenSet() const {
     return changed([](Field& f) { f.omittedWhenAbsent = true; });
   }
+  Field required() const {
+    return changed([](Field& f) { f.isRequired = true; });
+  }
 
   // ---- Using a row
   const Value& of(const Record& record) const { return MemberValue<Member>::of(record.*member); }
@@ -214,6 +238,9 @@ struct Field {
   // Reads the field from the record's map (the record holds its default), clamped to the range.
   void read(const JsonFields& map, Record& record) const {
     const JsonFields own(map.map(), mode.value_or(map.mode()));
+    if (isRequired && object.empty() && own.value(key) == nullptr) {
+      throw JsonTypeError("The value of \"" + std::string(key) + "\" is missing.");
+    }
     if (object.empty()) {
       if (fresh != nullptr && own.value(key) == nullptr) {
         of(record) = fresh();

@@ -11,7 +11,8 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libpcre2-dev  # the network inputs' regular expressions, run with a step limit
+  libgtest-dev libgmock-dev libbenchmark-dev
   # the check of the Windows host's platform files and resources
   g++-mingw-w64-x86-64-posix
 )

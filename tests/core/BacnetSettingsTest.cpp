@@ -167,3 +167,18 @@ TEST(BacnetSettings, WritableTypesAndMstpAddresses) {
   EXPECT_EQ(bacnetObjectTypes().size(), 9u);
   EXPECT_EQ(bacnetObjectTypes()[6].label, "Multi-state input");
 }
+
+TEST(BacnetSettings, EveryDeviceOffersItsOnlineInputAndItsPoints) {
+  const BacnetSettings s = BacnetSettings::fromJson(parse(
+      R"({"devices":[{"id":"bacnet-1","name":"Chiller","key":"chiller","enabled":false,)"
+      R"("points":[{"id":"bacnet-1-1","key":"supply","name":"Supply"}]},{"id":"bacnet-2","name":"AHU","key":"Ahu Key"}]})"));
+  const std::vector<NetworkInput> inputs = bacnetAsPickerInputs(s);
+  ASSERT_EQ(inputs.size(), 3u);
+  EXPECT_EQ(inputs[0].id(), "bacnet-bacnet-1-online");
+  EXPECT_EQ(inputs[0].name(), "BACnet - Chiller (online 1 / 0)");
+  EXPECT_EQ(inputs[0].valueId(), "bacnet:chiller.online");
+  EXPECT_EQ(inputs[1].id(), "bacnet-bacnet-1-bacnet-1-1");
+  EXPECT_EQ(inputs[1].name(), "BACnet - Chiller - Supply");
+  EXPECT_EQ(inputs[1].valueId(), "bacnet:chiller.supply");
+  EXPECT_EQ(inputs[2].valueId(), "bacnet:Ahu Key.online");  // keys as stored
+}

@@ -124,3 +124,18 @@ TEST(CanSignalRules, ANewSignalTakesTheFirstNameWhoseValueIdIsNotBound) {
   EXPECT_EQ(command.name, "CAN command 2");
   EXPECT_TRUE(command.id.starts_with("can-command-"));
 }
+
+TEST(CanSettings, SignalsWithACanIdArePickableInputs) {
+  const CanSettings s = CanSettings::fromJson(Json::parse(
+      R"({"signals":[{"id":"s-1","name":"Battery SoC","canId":"355"},{"id":"s-2","name":"Spare","canId":""},)"
+      R"({"id":"s-3","name":"","canId":"356","valueId":"bms:pack"},{"id":"s-4","name":"Battery SoC","canId":"357"}]})"));
+  const std::vector<NetworkInput> inputs = canSignalsAsPickerInputs(s.canSignals());
+  ASSERT_EQ(inputs.size(), 3u);
+  EXPECT_EQ(inputs[0].id(), "s-1");
+  EXPECT_EQ(inputs[0].name(), "CAN - Battery SoC");
+  EXPECT_EQ(inputs[0].valueId(), "can:battery_soc");
+  EXPECT_EQ(inputs[1].name(), "CAN - ");
+  EXPECT_EQ(inputs[1].valueId(), "bms:pack");
+  EXPECT_EQ(inputs[2].valueId(), "can:battery_soc");  // nothing makes them unique
+  EXPECT_EQ(inputs[0].mode(), NetworkInput().mode());
+}

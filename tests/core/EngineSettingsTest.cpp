@@ -22,13 +22,12 @@ TEST(EngineSettings, EveryDefaultIsWhatAnEmptyBlockReadsAndIsDisabled) {
     using Record = std::decay_t<decltype(record)>;
     EXPECT_EQ(record, Record::fromJson(Json::object())) << key;
     EXPECT_EQ(record, Record::fromJson(Json())) << key;
-    if constexpr (requires { record.enabled(); }) {
-      EXPECT_FALSE(record.enabled()) << key;
-      if constexpr (requires { record.block(); }) {
-        EXPECT_EQ(written(record), "{}") << key;  // nothing is invented for an engine kept as its block
-      } else {
-        EXPECT_EQ(Record::fromJson(record.toJson()), record) << key;  // written whole from its fields
-      }
+    if constexpr (requires { record.enabled(); }) EXPECT_FALSE(record.enabled()) << key;
+    if constexpr (requires {
+                    record.enabled();
+                    record.block();
+                  }) {
+      EXPECT_EQ(written(record), "{}") << key;  // nothing is invented for an engine kept as its block
     }
     if constexpr (requires { Record::projectKey; }) EXPECT_EQ(key, Record::projectKey);
   });
@@ -127,21 +126,20 @@ TEST(EngineSettings, ReadsTheTypedFieldsAndKeepsTheBlockWhole) {
 }
 
 TEST(EngineSettings, CopyWithSetsChangedKeysInPlaceAndAppendsMissingOnes) {
-  const KnxEngineSettings held = KnxEngineSettings::fromJson(
-      parse(R"({"knxNetIpClientCount":6,"vendorTuning":{"a":1},"enabled":false,"label":"Line 1"})"));
-  const KnxEngineSettings changed = held.with(&KnxEngineSettings::enabled, true)
-                                        .with(&KnxEngineSettings::knxNetIpRoutingEnabled, false)
-                                        .with(&KnxEngineSettings::knxNetIpClientCount, 8);
-  EXPECT_EQ(
-      written(changed),
-      R"({"knxNetIpClientCount":8,"vendorTuning":{"a":1},"enabled":true,"label":"Line 1","knxNetIpRoutingEnabled":false})");
+  const ZigbeeSettings held = ZigbeeSettings::fromJson(
+      parse(R"({"channel":20,"vendorTuning":{"a":1},"enabled":false,"label":"Line 1"})"));
+  const ZigbeeSettings changed = held.with(&ZigbeeSettings::enabled, true)
+                                     .with(&ZigbeeSettings::panId, 4660)
+                                     .with(&ZigbeeSettings::channel, 25);
+  EXPECT_EQ(written(changed),
+            R"({"channel":25,"vendorTuning":{"a":1},"enabled":true,"label":"Line 1","panId":4660})");
   EXPECT_TRUE(changed.enabled());
-  EXPECT_FALSE(changed.knxNetIpRoutingEnabled());
-  EXPECT_EQ(changed.knxNetIpClientCount(), 8);
+  EXPECT_EQ(changed.panId(), 4660);
+  EXPECT_EQ(changed.channel(), 25);
   EXPECT_EQ(changed.label(), "Line 1");
   EXPECT_FALSE(held.enabled());  // the held record is never changed
-  EXPECT_EQ(KnxEngineSettings::fromJson(changed.toJson()), changed);
-  EXPECT_EQ(held.with(&KnxEngineSettings::label, "Line 1"), held);
+  EXPECT_EQ(ZigbeeSettings::fromJson(changed.toJson()), changed);
+  EXPECT_EQ(held.with(&ZigbeeSettings::label, "Line 1"), held);
 }
 
 TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
@@ -211,7 +209,7 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
        R"({"enabled":true})"},
       {"networkMonitor",
        [&] { return written(h.networkMonitor.with(&NetworkMonitorSettings::internetEnabled, false)); },
-       R"({"internetEnabled":false})"},
+       R"({"enabled":false,"intervalSec":15,"failThreshold":3,"internetEnabled":false,"internetTargets":["1.1.1.1","8.8.8.8"],"nodes":[]})"},
       {"hue",
        [&] { return written(h.hue.with(&HueSettings::enabled, true).with(&HueSettings::label, "Hue")); },
        R"({"enabled":true,"label":"Hue"})"},

@@ -177,11 +177,13 @@ std::vector<std::string> entriesOf(const Json& map) {
 }  // namespace
 
 TEST(ObjectTypeCatalogue, EveryTypeWithItsLabelSizeAndPropertyMap) {
-  const std::vector<ObjectTypeDefaults>& catalogue = objectTypeCatalogue();
-  ASSERT_EQ(catalogue.size(), std::size(kRows));
-  for (std::size_t i = 0; i < catalogue.size(); ++i) {
-    const CatalogueRow& row = kRows[i];
-    const ObjectTypeDefaults& entry = catalogue[i];
+  std::set<std::string> types;
+  for (const ObjectTypeDefaults& entry : objectTypeCatalogue()) types.insert(entry.type);
+  std::set<std::string> expectedTypes;
+  for (const CatalogueRow& row : kRows) expectedTypes.insert(row.type);
+  ASSERT_EQ(types, expectedTypes);
+  for (const CatalogueRow& row : kRows) {
+    const ObjectTypeDefaults& entry = objectTypeDefaults(row.type);
     SCOPED_TRACE(row.type);
     EXPECT_EQ(entry.type, row.type);
     EXPECT_EQ(entry.label, row.label);

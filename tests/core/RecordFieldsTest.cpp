@@ -14,6 +14,8 @@
 #include "models/BacnetSettings.h"
 #include "models/EngineBlockHolders.h"
 #include "models/KnxGroupAddress.h"
+#include "models/NetworkIoGatewaySettings.h"
+#include "models/NetworkMonitorSettings.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 
@@ -25,45 +27,22 @@ template <class Record>
 struct RecordCase {
   using Type = Record;
   const char* name;
-  ReadMode mode;                     // how the record reads a value of the wrong kind
-  std::vector<std::string> written;  // the keys of the default record's JSON, in order
-  // Keys whose value the record sets beyond its table (a type outside its list, a name made from other
-  // keys): their reading rule is checked by the record's own tests, not by the value checks here.
-  std::vector<std::string> ownRules = {};
+  ReadMode mode;                           // how the record reads a value of the wrong kind
+  std::vector<std::string> written;        // the keys of the default record's JSON, in order
+  Json base = Json::object();              // the smallest map the record reads (its required keys)
+  Json samples = Json::object();           // values for the keys that take only some values of their kind
+  std::vector<std::string> ownRules = {};  // keys whose reading rule the record's own tests check
 
   bool hasOwnRule(std::string_view key) const {
     return std::find(ownRules.begin(), ownRules.end(), key) != ownRules.end();
   }
+  // The base map with the entries of the other map set over it.
+  Json over(const Json& map) const {
+    Json merged = base;
+    for (const auto& [key, value] : map.items()) merged[key] = value;
+    return merged;
+  }
 };
-
-// A record written from its fields whose unknown keys are kept after its own.
-template <class Record>
-RecordCase<Record> whole(const char* name, ReadMode mode, std::vector<std::string> written,
-                         std::vector<std::string> ownRules = {}) {
-  static_assert(Record::unknownKeyRule == UnknownKeys::KeptAfter);
-  return {name, mode, std::move(written), std::move(ownRules)};
-}
-
-const std::vector<std::string> kModbusDeviceKeys = {
-    "id", "name", "driverId", "slaveId", "enabled", "timeoutMs", "retries", "datapoints", "commands"};
-const std::vector<std::string> kModbusDatapointKeys = {"id",
-                                                       "name",
-                                                       "address",
-                                                       "readFunction",
-                                                       "writeFunction",
-                                                       "dataType",
-                                                       "registerCount",
-                                                       "scale",
-                                                       "offset",
-                                                       "unit",
-                                                       "pollEnabled",
-                                                       "wordOrder",
-                                                       "valueId",
-                                                       "publishToKnx",
-                                                       "knxGroupAddress",
-                                                       "knxDpt",
-                                                       "publishOnChangeOnly",
-                                                       "publishMinDelta"};
 
 // A block record of the tests whose label must be a text when present, as some engines read a few
 // of their fields strictly; `spare` is not in its table.
@@ -87,6 +66,25 @@ RecordCase<Record> engine(const char* name) {
   return {name, ReadMode::Tolerant, {}};  // an engine never set up writes nothing
 }
 
+const std::vector<std::string> kModbusDatapointKeys = {"id",
+                                                       "name",
+                                                       "address",
+                                                       "readFunction",
+                                                       "writeFunction",
+                                                       "dataType",
+                                                       "registerCount",
+                                                       "scale",
+                                                       "offset",
+                                                       "unit",
+                                                       "pollEnabled",
+                                                       "wordOrder",
+                                                       "valueId",
+                                                       "publishToKnx",
+                                                       "knxGroupAddress",
+                                                       "knxDpt",
+                                                       "publishOnChangeOnly",
+                                                       "publishMinDelta"};
+
 const auto& records() {
   static const auto table = std::tuple{
       RecordCase<PanelSpec>{"PanelSpec",
@@ -105,38 +103,150 @@ const auto& records() {
       RecordCase<SipIntercomDevice>{"SipIntercomDevice", ReadMode::Tolerant, {}},
       RecordCase<SunTimesEventsSettings>{
           "SunTimesEventsSettings", ReadMode::Tolerant, {"componentEnabled", "systemFunction"}},
-      whole<ModbusDatapoint>("ModbusDatapoint", ReadMode::Strict, kModbusDatapointKeys),
-      whole<ModbusCommand>("ModbusCommand", ReadMode::Strict,
-                           {"id", "name", "functionCode", "startAddress", "values", "commandId"}),
-      whole<ModbusDevice>("ModbusDevice", ReadMode::Strict, kModbusDeviceKeys),
-      whole<CanSignal>("CanSignal", ReadMode::Strict,
-                       {"id", "name", "canId", "dataType", "startByte", "bitIndex", "byteOrder", "scale",
-                        "offset", "unit", "valueId", "publishToKnx", "knxGroupAddress", "knxDpt"}),
-      whole<CanCommand>("CanCommand", ReadMode::Strict,
-                        {"id", "name", "canId", "data", "triggerGroupAddress"}),
-      whole<BacnetPoint>("BacnetPoint", ReadMode::Lenient,
-                         {"id", "key", "name", "type", "instance", "scale", "unit", "writable"},
-                         {"key", "name", "type", "scale", "writable"}),
-      whole<BacnetDevice>("BacnetDevice", ReadMode::Lenient,
-                          {"id", "name", "key", "enabled", "address", "writePriority", "points"},
-                          {"name", "key"}),
-      whole<BacnetMstpSettings>("BacnetMstpSettings", ReadMode::Lenient,
-                                {"enabled", "device", "baudRate", "mac", "maxMaster"}, {"baudRate"}),
-      engine<KnxEngineSettings>("KnxEngineSettings"),
+      RecordCase<KnxEngineSettings>{"KnxEngineSettings",
+                                    ReadMode::Strict,
+                                    {"enabled", "label", "knxNetIpInterfaceEnabled", "knxNetIpRoutingEnabled",
+                                     "knxNetIpDiscoveryEnabled", "knxNetIpClientCount"}},
+      RecordCase<NetworkRequestParameter>{.name = "NetworkRequestParameter",
+                                          .mode = ReadMode::Strict,
+                                          .written = {"id", "name", "value"},
+                                          .base = {{"id", "nio-param-1"}},
+                                          .ownRules = {"id"}},
+      RecordCase<NetworkInput>{
+          .name = "NetworkInput",
+          .mode = ReadMode::Strict,
+          .written = {"id",
+                      "name",
+                      "valueId",
+                      "mode",
+                      "httpMethod",
+                      "url",
+                      "requestParameters",
+                      "listenerProtocol",
+                      "listenerPort",
+                      "separator",
+                      "refreshSeconds",
+                      "timeoutMs",
+                      "retries",
+                      "dataFormatInput",
+                      "responseFormatType",
+                      "responsePath",
+                      "stringExtractionMode",
+                      "stringRegex",
+                      "substringStartMode",
+                      "substringStartIndex",
+                      "substringStartText",
+                      "substringEndMode",
+                      "substringEndIndex",
+                      "substringEndText",
+                      "substringLength",
+                      "valuePart",
+                      "castValueTo",
+                      "trimResponse",
+                      "updateCondition",
+                      "useKnxGateway",
+                      "knxGroupAddress",
+                      "knxDataType",
+                      "useCredentials",
+                      "username",
+                      "password",
+                      "customHeaders"},
+          .base = {{"id", "nio-input-1"}},
+          .samples = {{"requestParameters", Json::array({{{"id", "nio-param-1"}, {"name", "unit"}}})}},
+          .ownRules = {"id", "previewValue"}},
+      RecordCase<NetworkOutput>{
+          .name = "NetworkOutput",
+          .mode = ReadMode::Strict,
+          .written = {"id", "name", "commandType", "target", "payload", "timeoutMs", "retries",
+                      "refreshSeconds", "useCredentials", "username", "password", "customHeaders",
+                      "useKnxGateway", "triggerGroupAddress", "dataFormatOutput"},
+          .base = {{"id", "nio-output-1"}},
+          .ownRules = {"id"}},
+      RecordCase<NetworkIoGatewaySettings>{
+          .name = "NetworkIoGatewaySettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "defaultTimeoutMs", "useKnxGateway", "inputs", "outputs"},
+          .samples = {{"inputs", Json::array({{{"id", "nio-input-1"}}})},
+                      {"outputs", Json::array({{{"id", "nio-output-1"}}})}}},
+      RecordCase<NetworkNode>{.name = "NetworkNode",
+                              .mode = ReadMode::Strict,
+                              .written = {"id", "name", "type", "ip", "mac", "parentId", "port", "enabled"},
+                              .samples = {{"type", "nas"}},
+                              .ownRules = {"id"}},
+      RecordCase<NetworkMonitorSettings>{
+          .name = "NetworkMonitorSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "intervalSec", "failThreshold", "internetEnabled", "internetTargets",
+                      "nodes"},
+          .samples = {{"nodes", Json::array({{{"id", "net-node-1"}, {"type", "nas"}}})}}},
       engine<ZigbeeSettings>("ZigbeeSettings"),
-      whole<SerialInterfaceSettings>(
-          "SerialInterfaceSettings", ReadMode::Strict,
-          {"enabled", "label", "devicePath", "baudRate", "dataBits", "parity", "stopBits", "modbusDevices"}),
-      whole<ModbusTcpSettings>("ModbusTcpSettings", ReadMode::Strict, {"enabled", "label", "modbusDevices"}),
+      RecordCase<ModbusDatapoint>{.name = "ModbusDatapoint",
+                                  .mode = ReadMode::Strict,
+                                  .written = kModbusDatapointKeys,
+                                  .ownRules = {"id"}},
+      RecordCase<ModbusCommand>{
+          .name = "ModbusCommand",
+          .mode = ReadMode::Strict,
+          .written = {"id", "name", "functionCode", "startAddress", "values", "commandId"},
+          .ownRules = {"id"}},
+      RecordCase<ModbusDevice>{.name = "ModbusDevice",
+                               .mode = ReadMode::Strict,
+                               .written = {"id", "name", "driverId", "slaveId", "enabled", "timeoutMs",
+                                           "retries", "datapoints", "commands"},
+                               .samples = {{"datapoints", Json::array({{{"id", "dp-1"}}})},
+                                           {"commands", Json::array({{{"id", "c-1"}}})}},
+                               .ownRules = {"id"}},
+      RecordCase<SerialInterfaceSettings>{.name = "SerialInterfaceSettings",
+                                          .mode = ReadMode::Strict,
+                                          .written = {"enabled", "label", "devicePath", "baudRate",
+                                                      "dataBits", "parity", "stopBits", "modbusDevices"},
+                                          .samples = {{"modbusDevices", Json::array({{{"id", "mb-1"}}})}}},
+      RecordCase<ModbusTcpSettings>{.name = "ModbusTcpSettings",
+                                    .mode = ReadMode::Strict,
+                                    .written = {"enabled", "label", "modbusDevices"},
+                                    .samples = {{"modbusDevices", Json::array({{{"id", "mb-1"}}})}}},
+      RecordCase<CanSignal>{
+          .name = "CanSignal",
+          .mode = ReadMode::Strict,
+          .written = {"id", "name", "canId", "dataType", "startByte", "bitIndex", "byteOrder", "scale",
+                      "offset", "unit", "valueId", "publishToKnx", "knxGroupAddress", "knxDpt"},
+          .ownRules = {"id"}},
+      RecordCase<CanCommand>{.name = "CanCommand",
+                             .mode = ReadMode::Strict,
+                             .written = {"id", "name", "canId", "data", "triggerGroupAddress"},
+                             .ownRules = {"id"}},
+      RecordCase<BacnetPoint>{
+          .name = "BacnetPoint",
+          .mode = ReadMode::Lenient,
+          .written = {"id", "key", "name", "type", "instance", "scale", "unit", "writable"},
+          .samples = {{"type", "binary-value"}},
+          .ownRules = {"key", "name", "type", "scale", "writable"}},
+      RecordCase<BacnetDevice>{
+          .name = "BacnetDevice",
+          .mode = ReadMode::Lenient,
+          .written = {"id", "name", "key", "enabled", "address", "writePriority", "points"},
+          .samples = {{"points", Json::array({{{"id", "p-1"}, {"key", "p"}, {"name", "P"}}})}},
+          .ownRules = {"name", "key"}},
+      RecordCase<BacnetMstpSettings>{.name = "BacnetMstpSettings",
+                                     .mode = ReadMode::Lenient,
+                                     .written = {"enabled", "device", "baudRate", "mac", "maxMaster"},
+                                     .samples = {{"baudRate", 19200}},
+                                     .ownRules = {"baudRate"}},
       engine<MqttClientSettings>("MqttClientSettings"),
       engine<MqttBrokerSettings>("MqttBrokerSettings"),
-      whole<CanSettings>("CanSettings", ReadMode::Strict,
-                         {"enabled", "label", "device", "bitrate", "listenOnly", "signals", "commands"}),
-      engine<NetworkMonitorSettings>("NetworkMonitorSettings"),
+      RecordCase<CanSettings>{
+          .name = "CanSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "device", "bitrate", "listenOnly", "signals", "commands"},
+          .samples = {{"signals", Json::array({{{"id", "s-1"}}})},
+                      {"commands", Json::array({{{"id", "c-1"}}})}}},
       engine<GateControllerSettings>("GateControllerSettings"),
       engine<HueSettings>("HueSettings"),
-      whole<BacnetSettings>("BacnetSettings", ReadMode::Lenient,
-                            {"enabled", "label", "port", "pollSec", "mstp", "devices"}),
+      RecordCase<BacnetSettings>{
+          .name = "BacnetSettings",
+          .mode = ReadMode::Lenient,
+          .written = {"enabled", "label", "port", "pollSec", "mstp", "devices"},
+          .samples = {{"devices", Json::array({{{"id", "bacnet-1"}, {"key", "d"}, {"name", "D"}}})}}},
       engine<LutronSettings>("LutronSettings"),
       engine<AppleTvSettings>("AppleTvSettings"),
       engine<IrSettings>("IrSettings"),
@@ -145,7 +255,6 @@ const auto& records() {
       engine<WateringManagerSettings>("WateringManagerSettings"),
       engine<SipGatewaySettings>("SipGatewaySettings"),
       engine<PowerFlowManagerSettings>("PowerFlowManagerSettings"),
-      engine<NetworkIoGatewaySettings>("NetworkIoGatewaySettings"),
       engine<AutomationSettings>("AutomationSettings"),
       engine<RuleGatewaySettings>("RuleGatewaySettings"),
       engine<FormulaEngineSettings>("FormulaEngineSettings"),
@@ -227,10 +336,13 @@ template <class T>
 constexpr bool kIsContainer = std::is_same_v<T, Json> || IsList<T>::value || kIsRecord<T>;
 
 // A value of the field's type that differs from its default.
-template <class Row, class Record>
-ValueOf<Row> sample(const Row& row, const Record& defaults) {
+template <class Case, class Row, class Record>
+ValueOf<Row> sample(const Case& recordCase, const Row& row, const Record& defaults) {
   using T = ValueOf<Row>;
   const T& fallback = row.of(defaults);
+  if (recordCase.samples.contains(row.key)) {
+    return field_json::read(JsonFields(recordCase.samples), row.key, fallback);
+  }
   if constexpr (std::is_same_v<T, bool>) {
     return !fallback;
   } else if constexpr (std::is_arithmetic_v<T>) {
@@ -238,10 +350,10 @@ ValueOf<Row> sample(const Row& row, const Record& defaults) {
     return fallback + T(7);
   } else if constexpr (std::is_same_v<T, Json>) {
     return Json::array({Json{{"id", "sample"}}});
+  } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+    return T{"sample " + std::string(row.key)};
   } else if constexpr (IsList<T>::value) {
-    // An item as a saved file holds it: read back once more, so that keys made from other keys are set.
-    using Item = typename T::value_type;
-    return T{Item::fromJson(Item::fromJson(Json{{"sample", std::string(row.key)}}).toJson())};
+    return T{T::value_type::fromJson(Json{{"sample", std::string(row.key)}})};
   } else if constexpr (IsOptionalNumber<T>::value) {
     return T{7};
   } else if constexpr (kIsRecord<T>) {
@@ -289,39 +401,28 @@ std::vector<std::string> keysOf(const Record& record) {
 TEST(RecordFields, AMissingKeyAndNullGiveTheDefault) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
+    if (recordCase.hasOwnRule(row.key)) return;
     const Record defaults;
-    if constexpr (requires { row.fresh; }) {
-      if (row.fresh != nullptr) {  // a missing id is a new one each time
-        const auto first = row.of(Record::fromJson(Json::object()));
-        EXPECT_FALSE(first == row.of(defaults));
-        EXPECT_FALSE(first == row.of(Record::fromJson(mapWith(row, nullptr))));
-        return;
-      }
-    }
-    EXPECT_TRUE(row.of(Record::fromJson(Json::object())) == row.of(defaults));
-    EXPECT_TRUE(row.of(Record::fromJson(Json())) == row.of(defaults));
-    EXPECT_TRUE(row.of(Record::fromJson(mapWith(row, nullptr))) == row.of(defaults));
+    EXPECT_TRUE(row.of(Record::fromJson(recordCase.base)) == row.of(defaults));
+    if (recordCase.base.empty()) EXPECT_TRUE(row.of(Record::fromJson(Json())) == row.of(defaults));
+    EXPECT_TRUE(row.of(Record::fromJson(recordCase.over(mapWith(row, nullptr)))) == row.of(defaults));
   });
 }
 
 TEST(RecordFields, AValueOfTheWrongKindFailsOrGivesTheDefaultAndStays) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
+    if (recordCase.hasOwnRule(row.key)) return;
     using T = ValueOf<decltype(row)>;
     const ReadMode mode = row.mode.value_or(recordCase.mode);
-    const Json wrong = wrongKind<T>(mode);
+    const Json wrong = recordCase.over(mapWith(row, wrongKind<T>(mode)));
     if (mode == ReadMode::Strict || (mode == ReadMode::Lenient && kIsContainer<T>)) {
-      EXPECT_THROW(Record::fromJson(mapWith(row, wrong)), JsonTypeError);
+      EXPECT_THROW(Record::fromJson(wrong), JsonTypeError);
       return;
     }
-    const Record read = Record::fromJson(mapWith(row, wrong));
+    const Record read = Record::fromJson(wrong);
     EXPECT_TRUE(row.of(read) == row.of(Record()));
-    if (kKeepsUnknownKeysAfter<Record>) {  // the field's own key holds its value again
-      EXPECT_EQ(read.toJson().value(std::string(row.key), Json()),
-                Record().toJson().value(std::string(row.key), Json()));
-    } else {
-      EXPECT_EQ(valueAt(read.toJson(), row), wrong);
-    }
+    if constexpr (kKeepsBlock<Record>) EXPECT_EQ(valueAt(read.toJson(), row), valueAt(wrong, row));
   });
 }
 
@@ -331,7 +432,9 @@ TEST(RecordFields, NumbersDropFractionsAndAreClampedOnlyToTheirRange) {
     using T = ValueOf<decltype(row)>;
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
       if (recordCase.hasOwnRule(row.key)) return;
-      const auto read = [&](Json value) { return row.of(Record::fromJson(mapWith(row, std::move(value)))); };
+      const auto read = [&](Json value) {
+        return row.of(Record::fromJson(recordCase.over(mapWith(row, std::move(value)))));
+      };
       if (row.range) {
         EXPECT_EQ(read(row.range->min - 1), row.range->min);
         EXPECT_EQ(read(row.range->max + 1), row.range->max);
@@ -358,26 +461,25 @@ TEST(RecordFields, ARoundTripKeepsEveryValueAndTheBlockKeepsUnknownKeysInPlace) 
     const Record defaults;
     Json map = Json::object();
     map["unknownBefore"] = Json{{"kept", true}};
-    forEachField<Record>([&](const auto& row) { row.write(sample(row, defaults), map); });
+    forEachField<Record>([&](const auto& row) { row.write(sample(recordCase, row, defaults), map); });
     map["unknownAfter"] = Json::array({1, "two"});
 
     const Record read = Record::fromJson(map);
     forEachField<Record>([&](const auto& row) {
-      // Compared as JSON: a sample list of items with new ids differs from every other sample.
       if (!recordCase.hasOwnRule(row.key))
-        EXPECT_EQ(field_json::write(row.of(read)), valueAt(map, row)) << row.key;
-      EXPECT_FALSE(defaults.with(row.member, sample(row, defaults)) == defaults) << row.key;
+        EXPECT_TRUE(row.of(read) == sample(recordCase, row, defaults)) << row.key;
+      EXPECT_FALSE(defaults.with(row.member, sample(recordCase, row, defaults)) == defaults) << row.key;
     });
     EXPECT_EQ(Record::fromJson(read.toJson()), read);
     if constexpr (kKeepsBlock<Record>) {
       EXPECT_EQ(read.toJson().dump(), map.dump());
-    } else if (kKeepsUnknownKeysAfter<Record>) {
-      const std::vector<std::string> keys = keysOf(read);
-      ASSERT_GE(keys.size(), 2u);
-      EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()),
-                (std::vector<std::string>{"unknownBefore", "unknownAfter"}));
-      EXPECT_EQ(read.toJson()["unknownBefore"], map["unknownBefore"]);
-      EXPECT_EQ(read.toJson()["unknownAfter"], map["unknownAfter"]);
+    } else if constexpr (kKeepsUnknownKeysAfter<Record>) {
+      Json ownKeysFirst = Json::object();
+      forEachField<Record>(
+          [&](const auto& row) { row.write(sample(recordCase, row, defaults), ownKeysFirst); });
+      ownKeysFirst["unknownBefore"] = map["unknownBefore"];
+      ownKeysFirst["unknownAfter"] = map["unknownAfter"];
+      EXPECT_EQ(read.toJson().dump(), ownKeysFirst.dump());
     } else {
       EXPECT_FALSE(read.toJson().contains("unknownBefore"));
       EXPECT_FALSE(read.toJson().contains("unknownAfter"));
@@ -395,11 +497,12 @@ TEST(RecordFields, KeysAreWrittenInTableOrderOrKeptInTheirPlaceInTheBlock) {
     std::vector<std::function<Record(const Record&)>> edits;
     std::vector<std::string> tableKeys;
     forEachField<Record>([&](const auto& row) {
-      edits.push_back(
-          [&row, &defaults](const Record& r) { return r.with(row.member, sample(row, defaults)); });
+      edits.push_back([&row, &defaults, &recordCase](const Record& r) {
+        return r.with(row.member, sample(recordCase, row, defaults));
+      });
       tableKeys.emplace_back(row.object.empty() ? row.key : row.object);
     });
-    Record record = Record::fromJson(Json{{"own", 1}});
+    Record record = Record::fromJson(recordCase.over(Json{{"own", 1}}));
     std::vector<std::string> expected = keysOf(record);
     for (std::size_t i = edits.size(); i-- > 0;) {
       record = edits[i](record);
@@ -408,11 +511,13 @@ TEST(RecordFields, KeysAreWrittenInTableOrderOrKeptInTheirPlaceInTheBlock) {
       }
     }
     record = edits.back()(record);  // a key that is there stays in its place
+    tableKeys.erase(std::unique(tableKeys.begin(), tableKeys.end()), tableKeys.end());
     if constexpr (kKeepsBlock<Record>) {
       EXPECT_EQ(keysOf(record), expected);
+    } else if constexpr (kKeepsUnknownKeysAfter<Record>) {
+      tableKeys.emplace_back("own");  // after the record's own keys, wherever it stood
+      EXPECT_EQ(keysOf(record), tableKeys);
     } else {
-      tableKeys.erase(std::unique(tableKeys.begin(), tableKeys.end()), tableKeys.end());
-      if (kKeepsUnknownKeysAfter<Record>) tableKeys.emplace_back("own");
       EXPECT_EQ(keysOf(record), tableKeys);
     }
   });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "models/NetworkMonitorSettings.h"
 #include "views/RecordedPreview.h"
 #include "views/previews/NetworkDiagramPreview.h"
 #include "views/previews/NetworkStatusPreview.h"
@@ -186,13 +187,16 @@ TEST(NetworkDiagram, NodeNamesAndIcons) {
       {{{"name", " "}, {"ip", "10.0.0.2"}}, "10.0.0.2"},
       {{{"type", "nas"}}, "NAS storage"},
       {Json::object(), "Other device"},
-      {{{"type", "toaster"}}, "Node"},
+      {{{"type", "toaster"}}, "Other device"},  // read as "other"
   };
-  for (const auto& c : cases) EXPECT_EQ(networkNodeDisplayName(c.node), c.name) << c.node.dump();
-  EXPECT_EQ(networkNodeIcon("router"), "router");
-  EXPECT_EQ(networkNodeIcon("switch"), "hub");
-  EXPECT_EQ(networkNodeIcon("intercom"), "doorbell");
-  EXPECT_EQ(networkNodeIcon("toaster"), "devices_other");
+  for (const auto& c : cases) {
+    EXPECT_EQ(networkNodeDisplayName(NetworkNode::fromJson(c.node)), c.name) << c.node.dump();
+  }
+  EXPECT_EQ(networkNodeDisplayName(NetworkNode().with(&NetworkNode::type, "toaster")), "Node");
+  EXPECT_EQ(views::previews::networkNodeIcon("router"), "router");
+  EXPECT_EQ(views::previews::networkNodeIcon("switch"), "hub");
+  EXPECT_EQ(views::previews::networkNodeIcon("intercom"), "doorbell");
+  EXPECT_EQ(views::previews::networkNodeIcon("toaster"), "devices_other");
 }
 
 TEST(NetworkDiagram, OneNodeWithoutInternetIsASingleDisc) {

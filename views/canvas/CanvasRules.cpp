@@ -5,10 +5,11 @@
 #include <QPaintDevice>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeDescriptor.h"
+#include "models/ObjectTypeProperties.h"
 #include "utils/ColorText.h"
 #include "utils/Text.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr double kMinimumStageScale = 0.2;
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kTextFrameAllowance = 12;
-constexpr double kDefaultButtonFontSize = 14;
 
 QColor qColorOf(const Color& color) { return QColor::fromRgba(color.argb()); }
 
@@ -50,31 +50,19 @@ QColor stageColor(std::string_view theme, const std::optional<std::string>& canv
 }
 
 std::optional<std::string> textProperty(const SmartObject& object, std::string_view key) {
-  const Json* value = object.property(key);
-  if (value == nullptr || !value->is_string()) return std::nullopt;
-  return value->get<std::string>();
+  return propertyText(*object.properties, key);
 }
 
 std::optional<double> numberProperty(const SmartObject& object, std::string_view key) {
-  const Json* value = object.property(key);
-  if (value == nullptr) return std::nullopt;
-  if (value->is_number()) return value->get<double>();
-  if (!value->is_string()) return std::nullopt;
-  const std::string text = text::trim(value->get_ref<const std::string&>());
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-  return number;
+  return propertyNumber(*object.properties, key);
 }
 
 std::optional<bool> flagProperty(const SmartObject& object, std::string_view key) {
-  const Json* value = object.property(key);
-  if (value == nullptr || !value->is_boolean()) return std::nullopt;
-  return value->get<bool>();
+  return propertyFlag(*object.properties, key);
 }
 
 ResolvedFont resolveFontFamily(const std::optional<std::string>& fontName) {
-  std::string name = fontName.value_or("Arial Regular");
+  std::string name = fontName.value_or(std::string(CommonProperties::fontFamily.fallback()));
   const int weight = text::endsWith(name, "Bold") ? 700 : 400;
   removeAll(name, " Regular");
   removeAll(name, " Bold");
@@ -95,7 +83,7 @@ QFont fontInPixels(const ResolvedFont& resolved, double pixels, const QPaintDevi
 }
 
 double rotationRadians(const SmartObject& object) {
-  return numberProperty(object, "rotation").value_or(0) * kDegreesToRadians;
+  return CommonProperties::rotation.read(object) * kDegreesToRadians;
 }
 
 double mirrorScaleX(const SmartObject& object) {
@@ -110,12 +98,13 @@ double mirrorScaleY(const SmartObject& object) {
 
 HitBox actionButtonHitBox(const SmartObject& object) {
   const HitBox box{object.x, object.objectWidth * object.scale};
+  using Button = ActionButtonProperties;
   if (object.type != "action-button" && object.type != "generic-command") return box;
-  if (textProperty(object, "displayType").value_or("Image") != "Text") return box;
-  std::string text = textProperty(object, "extraText").value_or("");
+  if (Button::displayType.read(object) != "Text") return box;
+  std::string text = Button::extraText.read(object);
   if (text.empty()) text = object.label;
   if (text.empty()) return box;
-  const double size = numberProperty(object, "fontSize").value_or(kDefaultButtonFontSize) * object.scale;
+  const double size = Button::fontSize.read(object) * object.scale;
   const QFontMetricsF metrics(fontInPixels(resolveFontFamily(object), size, measuringDevice()),
                               &measuringDevice());
   const double needed = metrics.horizontalAdvance(QString::fromStdString(text)) + kTextFrameAllowance;
@@ -129,16 +118,14 @@ QRectF designFrameOf(const SmartObject& object) {
 }
 
 bool hasResizeHandles(std::string_view type) {
-  return type == "camera" || type == "energy-flow-line" || type == "web-browser" || type == "shape" ||
-         type == "line";
+  const ObjectTypeDescriptor* descriptor = findObjectTypeDescriptor(type);
+  return descriptor != nullptr && descriptor->resize.onCanvas;
 }
 
 MinimumSize minimumResizeSize(std::string_view type) {
-  if (type == "camera" || type == "web-browser") return {160, 80};
-  if (type == "energy-flow-line") return {24, 12};
-  if (type == "shape") return {16, 16};
-  if (type == "line") return {16, 2};
-  return {};
+  const ObjectTypeDescriptor* descriptor = findObjectTypeDescriptor(type);
+  const ObjectSize minimum = descriptor ? descriptor->resize.minimum : ResizeRule().minimum;
+  return {minimum.width, minimum.height};
 }
 
 FrameGeometry resizedGeometry(const FrameGeometry& origin, std::string_view handle, double dx, double dy,

@@ -40,8 +40,9 @@ ORBISANE_APP_EXPORT double stageScale(double availableWidth, int designWidth);
 // read) or dark grey.
 ORBISANE_APP_EXPORT QColor stageColor(std::string_view theme, const std::optional<std::string>& canvasColor);
 
-// Lenient readers of an object's properties for drawing: a missing key, null or a value of another
-// kind gives none. A number stored as a text that reads as a number counts as that number.
+// Lenient readers of an object's properties for drawing (models/ObjectProperty.h): a missing key, null
+// or a value of another kind gives none. A number stored as a text that reads as a number counts as
+// that number. Properties with a declared default are read through their declaration instead.
 ORBISANE_APP_EXPORT std::optional<std::string> textProperty(const SmartObject& object, std::string_view key);
 ORBISANE_APP_EXPORT std::optional<double> numberProperty(const SmartObject& object, std::string_view key);
 ORBISANE_APP_EXPORT std::optional<bool> flagProperty(const SmartObject& object, std::string_view key);
@@ -78,10 +79,12 @@ ORBISANE_APP_EXPORT HitBox actionButtonHitBox(const SmartObject& object);
 // The frame of an object in design pixels: the hit box across, the scaled height down.
 ORBISANE_APP_EXPORT QRectF designFrameOf(const SmartObject& object);
 
-// Only these types are sized on the canvas; all others are sized from their form.
+// Whether the type is sized on the canvas (its descriptor's resize rule); all others are sized from
+// their form.
 ORBISANE_APP_EXPORT bool hasResizeHandles(std::string_view type);
 
-// The smallest stored size a resize may give an object of the type.
+// The smallest stored size a resize may give an object of the type (40 x 40 for a type without a
+// descriptor).
 struct MinimumSize {
   double width = 40;
   double height = 40;

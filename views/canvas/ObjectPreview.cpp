@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <QWidget>
 
+#include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/PanelFontScope.h"
 #include "views/canvas/PlaceholderObjectBox.h"
 
@@ -21,8 +23,8 @@ std::map<std::string, std::shared_ptr<const ObjectPreview>, std::less<>>& regist
 
 }  // namespace
 
-QColor PreviewContext::panelTextColor(const std::optional<std::string>& colorText) const {
-  return theme::panelTextColor(panelFontColor, colorText);
+QColor PreviewContext::objectTextColor() const {
+  return theme::panelTextColor(panelFontColor, CommonProperties::textColor.stored(object));
 }
 
 bool ObjectPreview::placeLiveWidget(QWidget* widget, const QRectF& box, const QTransform& transform) const {

@@ -39,8 +39,8 @@ struct PreviewContext {
   // How far the user scrolled the preview's content up, in screen pixels (previews that scroll).
   double scrollOffset = 0;
 
-  // The colour of an object text by the panel rule (see theme::panelTextColor).
-  QColor panelTextColor(const std::optional<std::string>& colorText) const;
+  // The colour of the object's text: its "textColor" by the panel rule (see theme::panelTextColor).
+  QColor objectTextColor() const;
 };
 
 // A part of a preview that is found by its key, as a frame is: its box in the preview's

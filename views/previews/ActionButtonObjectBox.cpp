@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
@@ -12,27 +13,24 @@ namespace orbisane::views::previews {
 namespace {
 
 using canvas::PreviewContext;
+using Button = ActionButtonProperties;
 
-constexpr double kDefaultFontSize = 14;
 constexpr double kImageInset = 2;
 constexpr QRgb kIconColor = 0xFFFFD740;
 
-bool showsText(const SmartObject& object) {
-  return canvas::textProperty(object, "displayType").value_or("Image") == "Text";
-}
+bool showsText(const SmartObject& object) { return Button::displayType.read(object) == "Text"; }
 
 TextLine buttonLine(const PreviewContext& context, const QPaintDevice& device) {
   const SmartObject& object = context.object;
-  const double size =
-      canvas::numberProperty(object, "fontSize").value_or(kDefaultFontSize) * object.scale * context.scale;
+  const double size = Button::fontSize.read(object) * object.scale * context.scale;
   return measuredLine(actionButtonText(object), canvas::resolveFontFamily(object), size,
-                      context.panelTextColor(canvas::textProperty(object, "textColor")), device);
+                      context.objectTextColor(), device);
 }
 
 }  // namespace
 
 QString actionButtonText(const SmartObject& object) {
-  const std::string extra = canvas::textProperty(object, "extraText").value_or("");
+  const std::string extra = Button::extraText.read(object);
   return QString::fromStdString(extra.empty() ? object.label : extra);
 }
 
@@ -43,7 +41,7 @@ void ActionButtonObjectBox::paint(QPainter& painter, const QRectF& box, const Pr
     drawLine(painter, line, placedLineRect(line, box, Qt::AlignHCenter));
     return;
   }
-  const std::string path = canvas::textProperty(object, "customImageAssetPath").value_or("");
+  const std::string path = Button::customImageAssetPath.read(object);
   if (path.empty()) {
     theme::paintIcon(painter, "smart_button", box, QColor::fromRgba(kIconColor));
   } else {

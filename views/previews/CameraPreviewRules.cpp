@@ -1,7 +1,7 @@
 #include "views/previews/CameraPreviewRules.h"
 
 #include "core/SmartObject.h"
-#include "utils/JsonRead.h"
+#include "models/ObjectTypeProperties.h"
 
 namespace orbisane::views::previews {
 
@@ -10,9 +10,7 @@ QString cameraLabel(const SmartObject& object) {
 }
 
 QString cameraBadgeText(const SmartObject& object) {
-  const bool local =
-      JsonFields(*object.properties, ReadMode::Tolerant).flag("cameraUseLocalConnection", true);
-  return local ? QStringLiteral("L") : QStringLiteral("R");
+  return CameraProperties::useLocalConnection.read(object) ? QStringLiteral("L") : QStringLiteral("R");
 }
 
 QString cameraStatusText(CameraPreviewStatus status) {

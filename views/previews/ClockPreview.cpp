@@ -10,16 +10,14 @@
 #include <numbers>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/canvas/CanvasRules.h"
+#include "views/previews/PreviewPaint.h"
 
 namespace orbisane::views::previews {
 
 namespace {
 
-constexpr QRgb kDefaultDialColor = 0xFF303030;
-constexpr QRgb kDefaultCircleColor = 0xFF5A3FF0;
-constexpr QRgb kDefaultSecondHandColor = 0xFF5A3FF0;
-constexpr double kDefaultSecondHandThickness = 1.2;
 constexpr int kMaxHexDigits = 8;  // RRGGBBAA
 
 // The face is drawn in a frame of 100 x 100 units around the centre.
@@ -38,17 +36,13 @@ constexpr double kMinuteHandWidth = 2.8;
 constexpr double kSecondHandLength = 38;
 constexpr double kCentreDotRadius = 2.5;
 
-QColor withAlphaF(QRgb rgb, double opacity) {
-  QColor color = QColor::fromRgba(rgb);
-  color.setAlphaF(opacity);
-  return color;
-}
-
 // The point at a length along an angle: 0 is twelve o'clock, angles grow clockwise.
 QPointF pointAt(double angle, double length) { return {std::sin(angle) * length, -std::cos(angle) * length}; }
 
-QColor clockColor(const SmartObject& object, std::string_view key, QRgb fallback) {
-  return parseClockHexColor(canvas::textProperty(object, key)).value_or(QColor::fromRgba(fallback));
+// The colour of the property; its default colour when the stored text does not read.
+QColor clockColor(const SmartObject& object, const TextProperty& property) {
+  if (const std::optional<QColor> stored = parseClockHexColor(property.stored(object))) return *stored;
+  return parseClockHexColor(std::string(property.fallback())).value_or(QColor());
 }
 
 }  // namespace
@@ -84,12 +78,13 @@ int msUntilNextSecond(qint64 timeMs) {
 }
 
 ClockPreviewPainter ClockPreviewPainter::of(const SmartObject& object, const QTime& time) {
+  using Clock = ClockProperties;
   return {time,
-          clockColor(object, "clockCircleColor", kDefaultCircleColor),
-          clockColor(object, "clockSecondHandColor", kDefaultSecondHandColor),
-          clockColor(object, "clockDialColor", kDefaultDialColor),
-          canvas::numberProperty(object, "clockSecondHandThickness").value_or(kDefaultSecondHandThickness),
-          canvas::flagProperty(object, "clockSecondHandRoundCap").value_or(true)};
+          clockColor(object, Clock::circleColor),
+          clockColor(object, Clock::secondHandColor),
+          clockColor(object, Clock::dialColor),
+          Clock::secondHandThickness.read(object),
+          Clock::secondHandRoundCap.read(object)};
 }
 
 void ClockPreviewPainter::paint(QPainter& painter, const QRectF& box) const {
@@ -110,7 +105,8 @@ void ClockPreviewPainter::paint(QPainter& painter, const QRectF& box) const {
   for (int i = 0; i < 12; ++i) {
     const bool major = i % 3 == 0;
     const double angle = i / 12.0 * 2 * std::numbers::pi;
-    const QColor color = major ? withAlphaF(0xFFFFFFFF, 0.85) : withAlphaF(kMinorTickColor, 0.6);
+    const QColor color =
+        major ? withOpacity(Qt::white, 0.85) : withOpacity(QColor::fromRgba(kMinorTickColor), 0.6);
     painter.setPen(QPen(color, major ? kMajorTickWidth : kMinorTickWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(pointAt(angle, major ? kMajorTickInner : kMinorTickInner), pointAt(angle, kTickOuter));
   }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/HangingCaption.h"
@@ -19,17 +20,17 @@ constexpr double kImageInset = 2;
 }  // namespace
 
 std::optional<QString> controlImagePath(const SmartObject& object) {
-  const bool off = canvas::textProperty(object, "imageDisplay").value_or("Off image") == "Off image";
-  const std::optional<std::string> path =
-      canvas::textProperty(object, off ? "offImageAssetPath" : "onImageAssetPath");
-  if (!path || path->empty()) return std::nullopt;
-  return QString::fromStdString(*path);
+  using P = ControlProperties;
+  const bool off = P::imageDisplay.read(object) == "Off image";
+  const std::string path = (off ? P::offImageAssetPath : P::onImageAssetPath).read(object);
+  if (path.empty()) return std::nullopt;
+  return QString::fromStdString(path);
 }
 
 void IconOrImageCaptionBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
   if (const std::optional<QString> path = controlImagePath(context.object)) {
     paintClipart(painter, box.adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset), *path,
-                 controlImageFit(canvas::textProperty(context.object, "imageFitting")));
+                 controlImageFit(ControlProperties::imageFitting.read(context.object)));
   } else {
     theme::paintIcon(painter, iconName_, box, iconColor());
   }

@@ -6,6 +6,7 @@
 #include "core/SmartObject.h"
 #include "models/AcManagerSettings.h"
 #include "models/GensetManagerSettings.h"
+#include "models/ObjectTypeProperties.h"
 #include "models/SolarManagerSettings.h"
 #include "models/UpsManagerSettings.h"
 #include "views/canvas/CanvasRules.h"
@@ -22,8 +23,8 @@ constexpr double kReadoutGap = 6;
 constexpr double kEqualRowSpacing = 8;
 constexpr QRgb kNoteColor = 0xFF5F8BAB;
 constexpr double kNoteSize = 12;
-constexpr double kDefaultGeneratorCapacityKw = 15;
-constexpr double kDefaultSolarCapacityKw = 10;
+
+using Panel = DashboardPanelProperties;
 
 const PanelTheme& navy() { return PanelTheme::navy(); }
 const PanelTheme& beige() { return PanelTheme::beige(); }
@@ -66,10 +67,9 @@ PanelBlocks stacked(const PanelBlocks& blocks) {
 void append(PanelBlocks& to, const PanelBlocks& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // The entries of a list property; none when it is missing or not a list.
-std::vector<const Json*> entriesOf(const SmartObject& object, std::string_view key) {
+std::vector<const Json*> entriesOf(const SmartObject& object, const JsonProperty& property) {
   std::vector<const Json*> entries;
-  const Json* list = object.property(key);
-  if (list != nullptr && list->is_array()) {
+  if (const Json* list = property.read(object)) {
     for (const Json& entry : *list) entries.push_back(&entry);
   }
   return entries;
@@ -87,18 +87,13 @@ QString labelOr(const SmartObject& object, const char* fallback) {
   return object.label.empty() ? QString(fallback) : QString::fromStdString(object.label);
 }
 
-QString textOr(const SmartObject& object, std::string_view key, const char* fallback) {
-  return QString::fromStdString(canvas::textProperty(object, key).value_or(fallback));
-}
-
-double numberOr(const SmartObject& object, std::string_view key, double fallback) {
-  const double value = canvas::numberProperty(object, key).value_or(fallback);
-  return std::isfinite(value) ? value : fallback;
+QString textOf(const SmartObject& object, const TextProperty& property) {
+  return QString::fromStdString(property.read(object));
 }
 
 PanelBlocks customFieldReadouts(const PanelTheme& theme, const SmartObject& object) {
   PanelBlocks blocks;
-  for (const Json* entry : entriesOf(object, "customFields")) {
+  for (const Json* entry : entriesOf(object, Panel::customFields)) {
     blocks.push_back(readout(theme, customFieldLabel(*entry), "--"));
   }
   return blocks;
@@ -133,7 +128,7 @@ PanelBlocks acUnitRows(const AcManagerSettings& settings) {
 PanelBlocks additionalUnitRows(const SmartObject& object) {
   std::vector<ReadoutText> texts;
   int position = 0;
-  for (const Json* entry : entriesOf(object, "additionalUnits"))
+  for (const Json* entry : entriesOf(object, Panel::additionalUnits))
     texts.push_back(additionalUnitReadout(*entry, ++position));
   return stacked(readouts(navy(), texts));
 }
@@ -248,8 +243,7 @@ PanelBlockPtr gridMeterPanelContent(const SmartObject& object) {
 }
 
 PanelBlockPtr generatorPanelContent(const SmartObject& object) {
-  const QString rated =
-      roundedNumberText(numberOr(object, "generatorCapacityKw", kDefaultGeneratorCapacityKw)) + " kW rated";
+  const QString rated = roundedNumberText(Panel::generatorCapacityKw.read(object)) + " kW rated";
   PanelBlocks column{panelTitleRow(labelOr(object, "Generator"), rated), gap(kSectionGap),
                      controlsBar(navy(), QStringLiteral("Mode: -- · Alarm: -- · Status: --"),
                                  {"Start", "Stop", "Test Run", "Auto", "Manual", "Mute Alarm"}),
@@ -296,7 +290,7 @@ PanelBlockPtr upsGenericPanelContent() {
 }
 
 PanelBlockPtr energyMeterPanelContent(const SmartObject& object) {
-  const bool threePhase = canvas::textProperty(object, "phaseType").value_or("three") == "three";
+  const bool threePhase = Panel::meterPhaseType.read(object) == "three";
   std::vector<ReadoutText> phase;
   if (threePhase) {
     phase = {{"Voltage L1/L2/L3", "--/--/-- V"},
@@ -308,9 +302,8 @@ PanelBlockPtr energyMeterPanelContent(const SmartObject& object) {
   phase.push_back({"Total Voltage", "-- V"});
   phase.push_back({"Total Current", "-- A"});
   phase.push_back({"Total Load", "-- kW"});
-  PanelBlocks column{
-      panelTitleRow(labelOr(object, "Energy Meter"), textOr(object, "meterDescription", "3 phase 4 wire")),
-      gap(kSectionGap)};
+  PanelBlocks column{panelTitleRow(labelOr(object, "Energy Meter"), textOf(object, Panel::meterDescription)),
+                     gap(kSectionGap)};
   appendSection(column, "Phase measurements", {panelReadoutWrap(readouts(navy(), phase))});
   column.push_back(gap(kSectionGap));
   appendSection(column, "Supply quality",
@@ -328,8 +321,8 @@ PanelBlockPtr energyMeterPanelContent(const SmartObject& object) {
 }
 
 PanelBlockPtr solarGenericPanelContent(const SmartObject& object) {
-  const QString subtitle = roundedNumberText(numberOr(object, "solarCapacityKw", kDefaultSolarCapacityKw)) +
-                           QStringLiteral(" kWp · ") + textOr(object, "panelDescription", "2 strings");
+  const QString subtitle = roundedNumberText(Panel::solarCapacityKw.read(object)) +
+                           QStringLiteral(" kWp · ") + textOf(object, Panel::panelDescription);
   PanelBlocks column{panelTitleRow(labelOr(object, "Solar"), subtitle), gap(kSectionGap)};
   appendSection(
       column, "Live production",

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "utils/EnergyFlowShapes.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
@@ -15,14 +16,11 @@ namespace orbisane::views::previews {
 
 namespace {
 
-using canvas::numberProperty;
-using canvas::textProperty;
+using Flow = EnergyFlowProperties;
 
-constexpr QRgb kDefaultActiveColor = 0xFF36C5FF;
-constexpr QRgb kDefaultIdleColor = 0xFF50565E;
 constexpr double kDotFadeSpan = 0.06;
 
-EnergyFlowStyle styleOf(const std::optional<std::string>& text) {
+EnergyFlowStyle styleOf(const std::string& text) {
   if (text == "dot") return EnergyFlowStyle::Dot;
   if (text == "dots") return EnergyFlowStyle::Dots;
   return EnergyFlowStyle::Dashes;
@@ -43,7 +41,7 @@ QPainterPath cornerShapePath(const std::vector<EnergyFlowPoint>& grid, double ra
   std::vector<QPointF> points;
   points.reserve(grid.size());
   for (const EnergyFlowPoint& p : grid) points.push_back(atPercent(p.x, p.y, box));
-  const double radius = std::clamp(radiusPercent, 0.0, 35.0) / 100 * std::min(box.width(), box.height());
+  const double radius = Flow::cornerRadius.clamped(radiusPercent) / 100 * std::min(box.width(), box.height());
   return roundedPolylinePath(points, radius);
 }
 
@@ -59,11 +57,11 @@ QPainterPath curvePath(bool up, bool vertical, const QSizeF& box) {
 QPainterPath elbowPath(bool up, bool vertical, double bendPercent, double radiusPercent, const QSizeF& box) {
   const double from = up ? 90 : 10;
   const double to = up ? 10 : 90;
-  const double bend = std::clamp(bendPercent, 15.0, 85.0);
+  const double bend = Flow::bendPercent.clamped(bendPercent);
   const std::vector<QPointF> points = {onAxis(4, from, vertical, box), onAxis(bend, from, vertical, box),
                                        onAxis(bend, to, vertical, box), onAxis(96, to, vertical, box)};
   const double across = vertical ? box.width() : box.height();
-  return roundedPolylinePath(points, std::clamp(radiusPercent, 0.0, 35.0) / 100 * across);
+  return roundedPolylinePath(points, Flow::cornerRadius.clamped(radiusPercent) / 100 * across);
 }
 
 double distanceBetween(const QPointF& a, const QPointF& b) { return QLineF(a, b).length(); }
@@ -72,22 +70,20 @@ double distanceBetween(const QPointF& a, const QPointF& b) { return QLineF(a, b)
 
 EnergyFlowLineLook energyFlowLineLook(const SmartObject& object, double previewScale, bool runTest) {
   EnergyFlowLineLook look;
-  look.shape = textProperty(object, "energyFlowShape").value_or("straight");
-  look.vertical = textProperty(object, "energyFlowOrientation") == "vertical";
-  look.style = styleOf(textProperty(object, "energyFlowStyle"));
-  look.activeColor =
-      hexColorProperty(object, "energyFlowColor").value_or(QColor::fromRgba(kDefaultActiveColor));
-  look.idleColor =
-      rgbColorProperty(object, "energyFlowIdleColor").value_or(QColor::fromRgba(kDefaultIdleColor));
+  look.shape = Flow::shape.read(object);
+  look.vertical = Flow::orientation.read(object) == "vertical";
+  look.style = styleOf(Flow::style.read(object));
+  look.activeColor = hexColorProperty(object, Flow::color);
+  look.idleColor = rgbColorProperty(object, Flow::idleColor);
   look.dotColor = hexColorProperty(object, "energyFlowDotColor");
-  look.bendPercent = clampedNumber(object, "energyFlowBendPercent", 50, 15, 85);
-  look.cornerRadiusPercent = clampedNumber(object, "energyFlowCornerRadius", 12, 0, 35);
-  look.strokeWidth = clampedNumber(object, "energyFlowThickness", 10, 2, 48) * object.scale * previewScale;
-  look.periodMs = energyFlowPeriodMs(numberProperty(object, "energyFlowSpeed").value_or(1.4), look.style);
+  look.bendPercent = Flow::bendPercent.read(object);
+  look.cornerRadiusPercent = Flow::cornerRadius.read(object);
+  look.strokeWidth = Flow::thickness.read(object) * object.scale * previewScale;
+  look.periodMs = energyFlowPeriodMs(Flow::speed.read(object), look.style);
 
-  const double value = numberProperty(object, "displayValue").value_or(0);
-  const double threshold = numberProperty(object, "energyFlowThreshold").value_or(1);
-  const std::string direction = textProperty(object, "energyFlowDirection").value_or("forward");
+  const double value = Flow::displayValue.read(object);
+  const double threshold = Flow::threshold.read(object);
+  const std::string direction = Flow::direction.read(object);
   look.bus = direction == "bus";
   look.active = runTest && std::abs(value) > threshold;
   look.reverse = direction == "reverse" || (direction == "auto" && value < 0);
@@ -95,7 +91,7 @@ EnergyFlowLineLook energyFlowLineLook(const SmartObject& object, double previewS
 }
 
 int energyFlowPeriodMs(double speedSeconds, EnergyFlowStyle style) {
-  const int period = static_cast<int>(std::lround(std::clamp(speedSeconds, 0.2, 8.0) * 1000));
+  const int period = static_cast<int>(std::lround(Flow::speed.clamped(speedSeconds) * 1000));
   return style == EnergyFlowStyle::Dashes ? period : 2 * period;
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
@@ -11,11 +12,9 @@ namespace orbisane::views::previews {
 
 namespace {
 
-using canvas::flagProperty;
-using canvas::numberProperty;
 using canvas::textProperty;
+using Events = EventActionsProperties;
 
-constexpr double kDefaultFontSize = 15;
 constexpr QRgb kSwitchedOn = 0xFF2ECC71;
 
 struct ListLook {
@@ -66,8 +65,8 @@ QString eventActionsTitle(const SmartObject& object) {
 }
 
 QString eventActionsFooter(const SmartObject& object) {
-  const Json* ids = object.property("eventActionIds");
-  const std::size_t count = ids != nullptr && ids->is_array() ? ids->size() : 0;
+  const Json* ids = Events::eventActionIds.read(object);
+  const std::size_t count = ids != nullptr ? ids->size() : 0;
   if (count == 0) return QStringLiteral("Example rows: a client lists every action of the events");
   return QStringLiteral("Example rows: a client lists the %1 chosen actions").arg(count);
 }
@@ -75,22 +74,20 @@ QString eventActionsFooter(const SmartObject& object) {
 void EventActionsPreview::paint(QPainter& painter, const QRectF& box,
                                 const canvas::PreviewContext& context) const {
   const SmartObject& object = context.object;
-  const ListLook look{
-      numberProperty(object, "fontSize").value_or(kDefaultFontSize) * object.scale * context.scale,
-      context.panelTextColor(textProperty(object, "textColor")), canvas::resolveFontFamily(object),
-      painter.device()};
+  const ListLook look{Events::fontSize.read(object) * object.scale * context.scale, context.objectTextColor(),
+                      canvas::resolveFontFamily(object), painter.device()};
   if (look.b <= 0 || box.width() <= 0) return;
   const double b = look.b;
   painter.save();
   painter.setClipRect(box, Qt::IntersectClip);
   double top = box.top();
-  if (flagProperty(object, "showLabel").value_or(true)) {
+  if (Events::showLabel.read(object)) {
     const TextLine title = look.line(eventActionsTitle(object), 0.9, 0.75);
     drawElidedLine(painter, QRectF(box.left(), top, box.width(), title.height), title.text, title.font,
                    title.color, Qt::AlignLeft);
     top += title.height + 0.3 * b;
   }
-  const bool showTime = flagProperty(object, "eventActionsShowTime").value_or(true);
+  const bool showTime = Events::showTime.read(object);
   for (const EventActionSample& sample : eventActionSamples()) {
     top += 0.2 * b;
     top += paintRow(painter, box, top, sample, showTime, look) + 0.2 * b;

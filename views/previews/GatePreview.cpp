@@ -6,6 +6,7 @@
 
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "utils/JsonRead.h"
 #include "views/canvas/CanvasRules.h"
@@ -17,14 +18,12 @@ namespace orbisane::views::previews {
 
 namespace {
 
-using canvas::flagProperty;
-using canvas::numberProperty;
 using canvas::ResolvedFont;
 using canvas::textProperty;
+using Gate = GateProperties;
 
 constexpr QRgb kAccent = 0xFFF39C12;
 constexpr double kTintOpacity = 0.22;
-constexpr double kDefaultFontSize = 15;
 constexpr const char* kDoorIcon = "door_front";
 const QString kState = QStringLiteral("Open");
 const QString kCountdown = QStringLiteral("Closes in 4:59");
@@ -56,8 +55,8 @@ struct GateLook {
 
 GateLook lookOf(const canvas::PreviewContext& context) {
   const SmartObject& object = context.object;
-  return {numberProperty(object, "fontSize").value_or(kDefaultFontSize) * object.scale * context.scale,
-          context.panelTextColor(textProperty(object, "textColor")), canvas::resolveFontFamily(object)};
+  return {Gate::fontSize.read(object) * object.scale * context.scale, context.objectTextColor(),
+          canvas::resolveFontFamily(object)};
 }
 
 ResolvedFont weighted(const ResolvedFont& font, int weight) { return {font.family, weight}; }
@@ -136,9 +135,9 @@ void paintRound(QPainter& painter, const QRectF& box, const GateView& view, cons
 // ---- Image ----
 
 QString gatePicture(const SmartObject& object) {
-  for (const char* key : {"onImageAssetPath", "offImageAssetPath"}) {
-    const std::optional<std::string> path = textProperty(object, key);
-    if (path && !path->empty()) return QString::fromStdString(*path);
+  for (const TextProperty& picture : {Gate::onImageAssetPath, Gate::offImageAssetPath}) {
+    const std::string path = picture.read(object);
+    if (!path.empty()) return QString::fromStdString(path);
   }
   return {};
 }
@@ -184,7 +183,7 @@ void paintImage(QPainter& painter, const QRectF& box, const SmartObject& object,
 }  // namespace
 
 GateStyle gateStyleOf(const SmartObject& object) {
-  const std::optional<std::string> style = textProperty(object, "gateStyle");
+  const std::string style = Gate::style.read(object);
   if (style == "image") return GateStyle::Image;
   if (style == "round") return GateStyle::Round;
   return GateStyle::Full;
@@ -199,7 +198,7 @@ QStringList gateButtonIcons(std::string_view pulseMode) {
 }
 
 GateView gateViewOf(const SmartObject& object, const GateControllerSettings& gates) {
-  const Json* id = object.property("gateId");
+  const Json* id = object.property(Gate::gateId.key());  // a number counts as its text
   const std::string gateId = id == nullptr || id->is_null() ? std::string() : textOfValue(*id);
   const GateConfig* gate = gates.gateById(gateId);
   GateView view;
@@ -207,10 +206,10 @@ GateView gateViewOf(const SmartObject& object, const GateControllerSettings& gat
   if (gate == nullptr) return view;
   view.hasGate = true;
   view.label = QString::fromStdString(object.label.empty() ? gate->displayName() : object.label);
-  view.showLabel = flagProperty(object, "showLabel").value_or(true);
-  view.showState = flagProperty(object, "gateShowState").value_or(true);
-  view.showCountdown = flagProperty(object, "gateShowCountdown").value_or(true) && gate->autoCloseEnabled();
-  if (view.style == GateStyle::Full && flagProperty(object, "gateShowButtons").value_or(true)) {
+  view.showLabel = Gate::showLabel.read(object);
+  view.showState = Gate::showState.read(object);
+  view.showCountdown = Gate::showCountdown.read(object) && gate->autoCloseEnabled();
+  if (view.style == GateStyle::Full && Gate::showButtons.read(object)) {
     view.buttonIcons = gateButtonIcons(gate->pulseMode());
   }
   return view;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Palette.h"
 #include "utils/ColorText.h"
 #include "views/canvas/CanvasRules.h"
@@ -81,13 +82,11 @@ struct AxisCaptions {
 };
 
 AxisCaptions axisCaptionsOf(const SmartObject& object) {
-  return {QString::fromStdString(canvas::textProperty(object, "graphYAxisLabel").value_or("")),
-          QString::fromStdString(canvas::textProperty(object, "graphXAxisLabel").value_or(""))};
+  return {QString::fromStdString(GraphProperties::yAxisLabel.read(object)),
+          QString::fromStdString(GraphProperties::xAxisLabel.read(object))};
 }
 
-bool legendShown(const SmartObject& object) {
-  return canvas::flagProperty(object, "graphShowLegend").value_or(true);
-}
+bool legendShown(const SmartObject& object) { return GraphProperties::showLegend.read(object); }
 
 TextLine chipLine(int index, const QPaintDevice& device) {
   const QColor color = index == kMarkedRange ? QColor(Qt::white) : QColor::fromRgba(kChipTextColor);
@@ -173,8 +172,7 @@ void paintLegend(QPainter& painter, const QRectF& legend, const std::vector<Grap
 
 std::vector<GraphSeries> graphSeriesOf(const SmartObject& object) {
   std::vector<GraphSeries> series;
-  const Json* list = object.property("graphSeries");
-  if (list != nullptr && list->is_array()) {
+  if (const Json* list = GraphProperties::series.read(object)) {
     for (const Json& entry : *list) {
       QString label = labelOf(entry);
       if (label.isEmpty()) label = QStringLiteral("Series %1").arg(series.size() + 1);

@@ -1,16 +1,11 @@
 #include "views/previews/HangingCaption.h"
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/canvas/ObjectPreview.h"
 
 namespace orbisane::views::previews {
-
-namespace {
-
-constexpr double kDefaultCaptionSize = 12;
-
-}  // namespace
 
 QRectF HangingCaption::rectFor(const QRectF& box) const {
   const double top = above ? box.top() + offset - line.height : box.bottom() + offset;
@@ -24,10 +19,9 @@ void HangingCaption::paint(QPainter& painter, const QRectF& box) const {
 std::optional<HangingCaption> objectCaption(const canvas::PreviewContext& context,
                                             const QPaintDevice& device) {
   const SmartObject& object = context.object;
-  if (canvas::flagProperty(object, "showLabel") == false || object.label.empty()) return std::nullopt;
-  const double size =
-      canvas::numberProperty(object, "fontSize").value_or(kDefaultCaptionSize) * context.scale;
-  const QColor color = context.panelTextColor(canvas::textProperty(object, "textColor"));
+  if (!CaptionProperties::showLabel.read(object) || object.label.empty()) return std::nullopt;
+  const double size = CaptionProperties::fontSize.read(object) * context.scale;
+  const QColor color = context.objectTextColor();
   return HangingCaption{measuredLine(QString::fromStdString(object.label), canvas::resolveFontFamily(object),
                                      size, color, device)};
 }
@@ -35,8 +29,7 @@ std::optional<HangingCaption> objectCaption(const canvas::PreviewContext& contex
 std::optional<HangingCaption> captionBelowBox(const canvas::PreviewContext& context,
                                               const QPaintDevice& device) {
   std::optional<HangingCaption> caption = objectCaption(context, device);
-  if (caption)
-    caption->offset = canvas::numberProperty(context.object, "labelOffsetY").value_or(0) * context.scale;
+  if (caption) caption->offset = CaptionProperties::labelOffsetY.read(context.object) * context.scale;
   return caption;
 }
 

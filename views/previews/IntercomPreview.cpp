@@ -4,6 +4,7 @@
 
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
@@ -42,7 +43,7 @@ void paintCallButton(QPainter& painter, const QPointF& centre, double s, QRgb co
 }  // namespace
 
 IntercomRegistration intercomRegistration(const SmartObject& object, const SipGatewaySettings& sipGateway) {
-  const std::string id = canvas::textProperty(object, "intercomDeviceSipGatewayId").value_or("");
+  const std::string id = IntercomProperties::deviceId.read(object);
   if (!id.empty()) {
     for (const SipIntercomDevice& device : sipGateway.intercomDevices()) {
       if (device.id() != id) continue;

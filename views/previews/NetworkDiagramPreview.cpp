@@ -40,39 +40,6 @@ constexpr double kChipRadius = 6;
 constexpr QRgb kMonitoredColor = 0xFF2ECC71;
 constexpr QRgb kUnmonitoredColor = 0xFF9E9E9E;
 
-struct NodeType {
-  std::string_view key;
-  const char* label;
-  const char* icon;
-};
-
-// The node types with their labels and icons.
-constexpr std::array<NodeType, 16> kNodeTypes{{
-    {"router", "Router / Internet gateway", "router"},
-    {"switch", "Network switch", "hub"},
-    {"access-point", "Wi-Fi access point", "wifi"},
-    {"camera", "IP camera", "videocam"},
-    {"nvr", "NVR / DVR recorder", "video_library"},
-    {"printer", "Printer", "print"},
-    {"computer", "Computer", "computer"},
-    {"laptop", "Laptop", "laptop"},
-    {"phone", "Phone / tablet", "smartphone"},
-    {"tv", "TV / media player", "tv"},
-    {"server", "Server", "dns"},
-    {"nas", "NAS storage", "storage"},
-    {"intercom", "Intercom / door station", "doorbell"},
-    {"knx", "KNX IP interface", "bolt"},
-    {"display", "Display / wall panel", "tablet"},
-    {"other", "Other device", "devices_other"},
-}};
-
-const NodeType* nodeType(std::string_view key) {
-  for (const NodeType& type : kNodeTypes) {
-    if (type.key == key) return &type;
-  }
-  return nullptr;
-}
-
 QColor baseColor(bool monitored) { return QColor::fromRgba(monitored ? kMonitoredColor : kUnmonitoredColor); }
 
 QColor mixed(const QColor& from, const QColor& to, double amount) {
@@ -271,19 +238,11 @@ void paintNodeLabel(QPainter& painter, const QPointF& centre, const NetworkDiagr
 
 }  // namespace
 
-QString networkNodeDisplayName(const Json& node) {
-  const JsonFields fields(node, ReadMode::Tolerant);
-  const std::string name = text::trim(fields.text("name"));
-  if (!name.empty()) return QString::fromStdString(name);
-  const std::string ip = fields.text("ip");
-  if (!ip.empty()) return QString::fromStdString(ip);
-  if (const NodeType* type = nodeType(fields.text("type", "other"))) return QString::fromUtf8(type->label);
-  return QStringLiteral("Node");
-}
+QString networkNodeDisplayName(const NetworkNode& node) { return QString::fromStdString(node.displayName()); }
 
 QString networkNodeIcon(const std::string& type) {
-  const NodeType* known = nodeType(type);
-  return QString::fromUtf8(known ? known->icon : "devices_other");
+  const std::string_view icon = orbisane::networkNodeIcon(type);
+  return QString::fromUtf8(icon.data(), static_cast<qsizetype>(icon.size()));
 }
 
 std::vector<NetworkDiagramItem> networkDiagramItems(const NetworkMonitorSettings& settings) {
@@ -294,19 +253,16 @@ std::vector<NetworkDiagramItem> networkDiagramItems(const NetworkMonitorSettings
   std::set<std::string> nodeIds;
   std::vector<NetworkDiagramItem> nodes;
   int index = 0;
-  for (const Json& node : settings.nodes()) {
+  for (const NetworkNode& node : settings.nodes()) {
     ++index;
-    if (!node.is_object()) continue;
-    const JsonFields fields(node, ReadMode::Tolerant);
     NetworkDiagramItem item;
-    item.id = fields.text("id");
-    // A node read without an id gets a fresh one when the monitor's record is read; here a stand-in
-    // that no real id looks like keeps it apart from the others.
+    item.id = node.id();
+    // A node stored with an empty id: a stand-in that no real id looks like keeps it apart.
     if (item.id.empty()) item.id = "\x1fnode-" + std::to_string(index);
-    item.parentId = fields.optionalText("parentId");
+    item.parentId = node.parentId();
     item.label = networkNodeDisplayName(node);
-    item.type = fields.text("type", "other");
-    item.monitored = fields.flag("enabled", true);
+    item.type = node.type();
+    item.monitored = node.enabled();
     nodeIds.insert(item.id);
     nodes.push_back(std::move(item));
   }

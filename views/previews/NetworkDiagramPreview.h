@@ -16,8 +16,9 @@
 class QPainter;
 
 namespace orbisane {
-class NetworkMonitorSettings;
-}
+struct NetworkMonitorSettings;
+struct NetworkNode;
+}  // namespace orbisane
 
 // The monitored network drawn as a tree from top to bottom: the internet at the top when its check
 // is on, then every node under its parent, each as a coloured disc with its type's icon and its name,
@@ -47,7 +48,7 @@ inline constexpr double kNetworkNodeWidth = 104;
 inline constexpr double kNetworkLevelHeight = 112;
 
 // The name a node shows: its name trimmed, else its address, else its type's label, else "Node".
-ORBISANE_APP_EXPORT QString networkNodeDisplayName(const Json& node);
+ORBISANE_APP_EXPORT QString networkNodeDisplayName(const NetworkNode& node);
 // The icon of a node type ("other devices" for a type that is not known).
 ORBISANE_APP_EXPORT QString networkNodeIcon(const std::string& type);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/previews/PreviewPaint.h"
 #include "views/previews/RoundBadge.h"
 
@@ -12,11 +13,9 @@ namespace orbisane::views::previews {
 
 namespace {
 
-using canvas::flagProperty;
-using canvas::numberProperty;
 using canvas::textProperty;
+using Status = NetworkStatusProperties;
 
-constexpr double kDefaultFontSize = 15;
 constexpr double kDotSize = 0.7;  // of the text size
 constexpr double kDotGap = 0.5;   // of the text size
 constexpr QRgb kHealthyGreen = 0xFF2ECC71;
@@ -28,7 +27,7 @@ QString networkStatusSampleText() { return QStringLiteral("All nodes OK · Inter
 int networkStatusWeight(const canvas::ResolvedFont& font) { return font.weight == 400 ? 600 : font.weight; }
 
 Qt::Alignment networkStatusAlignment(const SmartObject& object) {
-  const std::optional<std::string> alignment = textProperty(object, "valueTextAlignment");
+  const std::string alignment = Status::valueTextAlignment.read(object);
   if (alignment == "Right") return Qt::AlignRight;
   if (alignment == "Center") return Qt::AlignHCenter;
   return Qt::AlignLeft;
@@ -37,17 +36,15 @@ Qt::Alignment networkStatusAlignment(const SmartObject& object) {
 void NetworkStatusPreview::paint(QPainter& painter, const QRectF& box,
                                  const canvas::PreviewContext& context) const {
   const SmartObject& object = context.object;
-  const double b =
-      numberProperty(object, "fontSize").value_or(kDefaultFontSize) * object.scale * context.scale;
+  const double b = Status::fontSize.read(object) * object.scale * context.scale;
   if (b <= 0 || box.width() <= 0 || box.height() <= 0) return;
 
   canvas::ResolvedFont font = canvas::resolveFontFamily(object);
   font.weight = networkStatusWeight(font);
-  const QColor color = flagProperty(object, "networkColorText").value_or(false)
-                           ? QColor::fromRgba(kHealthyGreen)
-                           : context.panelTextColor(textProperty(object, "textColor"));
+  const QColor color =
+      Status::colorText.read(object) ? QColor::fromRgba(kHealthyGreen) : context.objectTextColor();
   const TextLine line = measuredLine(networkStatusSampleText(), font, b, color, *painter.device());
-  const bool dot = flagProperty(object, "networkShowDot").value_or(true);
+  const bool dot = Status::showDot.read(object);
   const double lead = dot ? (kDotSize + kDotGap) * b : 0;
   const double rowWidth = lead + line.width;
   const double rowHeight = std::max(line.height, dot ? kDotSize * b : 0.0);

@@ -6,6 +6,7 @@
 
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
+#include "models/ObjectTypeProperties.h"
 #include "utils/Text.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/NetworkDiagramPreview.h"
@@ -15,11 +16,9 @@ namespace orbisane::views::previews {
 
 namespace {
 
-using canvas::flagProperty;
-using canvas::numberProperty;
 using canvas::textProperty;
+using Tree = NetworkTreeProperties;
 
-constexpr double kBaseFontSize = 15;
 constexpr double kCornerRadius = 8;
 constexpr double kInset = 8;
 constexpr double kLabelSize = 11;
@@ -56,7 +55,7 @@ QString networkTreeEmptyHint() {
 }
 
 double networkTreeTextFactor(const SmartObject& object) {
-  return numberProperty(object, "fontSize").value_or(kBaseFontSize) / kBaseFontSize;
+  return Tree::fontSize.read(object) / Tree::fontSize.initial();
 }
 
 void NetworkTreePreview::paint(QPainter& painter, const QRectF& box,
@@ -71,7 +70,7 @@ void NetworkTreePreview::paint(QPainter& painter, const QRectF& box,
 
   const QRectF room = box.adjusted(kInset, kInset, -kInset, -kInset);
   const double k = networkTreeTextFactor(object);
-  const QColor color = context.panelTextColor(textProperty(object, "textColor"));
+  const QColor color = context.objectTextColor();
   const QColor dimmed = withOpacity(color, 0.6);
   // The family of the object's font throughout; the weights are the box's own.
   const QString family = canvas::resolveFontFamily(object).family;
@@ -79,7 +78,7 @@ void NetworkTreePreview::paint(QPainter& painter, const QRectF& box,
   double top = room.top();
 
   const std::string label = text::trim(object.label);
-  if (flagProperty(object, "showLabel").value_or(true) && !label.empty() && k > 0) {
+  if (Tree::showLabel.read(object) && !label.empty() && k > 0) {
     top += paintParagraph(painter, QRectF(room.left(), top, room.width(), 0), QString::fromStdString(label),
                           canvas::fontInPixels({family, 400}, kLabelSize * k, device), dimmed);
   }

@@ -6,7 +6,7 @@
 #include "views/canvas/ObjectPreview.h"
 
 namespace orbisane {
-class NetworkMonitorSettings;
+struct NetworkMonitorSettings;
 }
 
 namespace orbisane::views::previews {

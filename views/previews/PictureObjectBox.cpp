@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/HangingCaption.h"
@@ -26,12 +27,12 @@ ImageFit pictureImageFit(const std::optional<std::string>& fitting) {
 }
 
 void PictureObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
-  const std::string path = canvas::textProperty(context.object, "customImageAssetPath").value_or("");
+  const std::string path = PictureProperties::customImageAssetPath.read(context.object);
   if (path.empty()) {
     theme::paintIcon(painter, "crop_original", box, withOpacity(Qt::white, kPlaceholderOpacity));
   } else {
     paintClipart(painter, box, QString::fromStdString(path),
-                 pictureImageFit(canvas::textProperty(context.object, "imageFitting")));
+                 pictureImageFit(PictureProperties::imageFitting.read(context.object)));
   }
   if (const std::optional<HangingCaption> caption = captionBelowBox(context, *painter.device())) {
     caption->paint(painter, box);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/previews/PowerFlowPanelRules.h"
 #include "views/previews/PreviewPaint.h"
 #include "views/previews/RoundBadge.h"
@@ -102,7 +103,7 @@ double paintStatistics(QPainter& painter, const QRectF& row, double s, const Sma
   double height = 0;
   for (std::size_t i = 0; i < statistics.size(); ++i) {
     const PowerFlowStatistic& statistic = statistics[i];
-    const double value = canvas::numberProperty(object, statistic.key).value_or(statistic.fallback);
+    const double value = statistic.value->read(object);
     const TextLine caption = textLine(painter, statistic.caption, 9 * s, kNormal, kLightGrey);
     const TextLine shown =
         textLine(painter, QString::fromStdString(formatWatts(value)), 11 * s, kBold, kLight);
@@ -149,7 +150,7 @@ void paintDiagram(QPainter& painter, const QRectF& area, double s) {
 void PowerFlowPanelObjectBox::paint(QPainter& painter, const QRectF& box,
                                     const PreviewContext& context) const {
   const double s = context.scale;
-  const std::string view = canvas::textProperty(context.object, "powerFlowView").value_or("now");
+  const std::string view = PowerFlowProperties::view.read(context.object);
   painter.save();
   painter.setClipRect(box, Qt::IntersectClip);
   painter.fillRect(box, QColor::fromRgba(kPanelColor));

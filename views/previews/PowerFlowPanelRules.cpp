@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "models/ObjectTypeProperties.h"
 #include "views/previews/PreviewPaint.h"
 
 namespace orbisane::views::previews {
@@ -32,10 +33,10 @@ const std::array<PowerFlowPeriod, 5>& powerFlowPeriods() {
 
 const std::array<PowerFlowStatistic, 4>& powerFlowStatistics() {
   static const std::array<PowerFlowStatistic, 4> statistics = {{
-      {"powerFlowProductionPower", "Production:", 477.9},
-      {"powerFlowConsumingPower", "Consuming:", 159.02},
-      {"powerFlowFromGridPower", "From grid:", 182.31},
-      {"powerFlowToGridPower", "To grid:", 82.64},
+      {&PowerFlowProperties::productionPower, "Production:"},
+      {&PowerFlowProperties::consumingPower, "Consuming:"},
+      {&PowerFlowProperties::fromGridPower, "From grid:"},
+      {&PowerFlowProperties::toGridPower, "To grid:"},
   }};
   return statistics;
 }

@@ -10,6 +10,11 @@
 
 #include "app/AppExport.h"
 
+namespace orbisane {
+template <class T>
+class ObjectProperty;
+}
+
 // The rules of the power-flow panel preview: its fixed sections, period chips, statistics and the
 // diagram's nodes and links.
 namespace orbisane::views::previews {
@@ -31,9 +36,8 @@ struct PowerFlowPeriod {
 ORBISANE_APP_EXPORT const std::array<PowerFlowPeriod, 5>& powerFlowPeriods();
 
 struct PowerFlowStatistic {
-  const char* key;  // the object property holding the sample value
+  const ObjectProperty<double>* value;  // the object property holding the sample value
   const char* caption;
-  double fallback;
 };
 ORBISANE_APP_EXPORT const std::array<PowerFlowStatistic, 4>& powerFlowStatistics();
 

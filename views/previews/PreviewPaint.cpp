@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "utils/ColorText.h"
 #include "views/ClipartImageAsset.h"
 
 namespace orbisane::views::previews {
 
-using canvas::numberProperty;
 using canvas::textProperty;
 
 // ---- Colours -------------------------------------------------------------------------------------
@@ -38,12 +38,17 @@ std::optional<QColor> rgbColorProperty(const SmartObject& object, std::string_vi
   return color ? std::optional(qColorOf(*color)) : std::nullopt;
 }
 
-// ---- Numbers -------------------------------------------------------------------------------------
-
-double clampedNumber(const SmartObject& object, std::string_view key, double fallback, double min,
-                     double max) {
-  return std::clamp(numberProperty(object, key).value_or(fallback), min, max);
+QColor hexColorProperty(const SmartObject& object, const TextProperty& property) {
+  const std::optional<Color> color = object_colors::parseHexColor(property.stored(object));
+  return qColorOf(color ? *color : object_colors::parseHexColor(property.fallback()).value_or(Color{}));
 }
+
+QColor rgbColorProperty(const SmartObject& object, const TextProperty& property) {
+  const std::optional<Color> color = object_colors::parseRgb(property.stored(object));
+  return qColorOf(color ? *color : object_colors::parseRgb(property.fallback()).value_or(Color{}));
+}
+
+// ---- Numbers -------------------------------------------------------------------------------------
 
 std::string formatFixed(double value, int decimals) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
@@ -130,7 +135,7 @@ void drawLine(QPainter& painter, const TextLine& line, const QRectF& rect) {
 }
 
 Qt::Alignment valueTextAlignment(const SmartObject& object) {
-  const std::optional<std::string> alignment = textProperty(object, "valueTextAlignment");
+  const std::string alignment = TextValueProperties::valueTextAlignment.read(object);
   if (alignment == "Left") return Qt::AlignLeft;
   if (alignment == "Right") return Qt::AlignRight;
   return Qt::AlignHCenter;

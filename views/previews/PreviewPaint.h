@@ -20,6 +20,8 @@ class QPaintDevice;
 namespace orbisane {
 struct Color;
 struct SmartObject;
+template <class T>
+class ObjectProperty;
 }  // namespace orbisane
 
 // Painting helpers that the object previews share: property readers that give Qt values, image
@@ -36,12 +38,13 @@ ORBISANE_APP_EXPORT QColor withOpacity(QColor color, double opacity);
 ORBISANE_APP_EXPORT std::optional<QColor> hexColorProperty(const SmartObject& object, std::string_view key);
 // An object colour stored as "red,green,blue", or none.
 ORBISANE_APP_EXPORT std::optional<QColor> rgbColorProperty(const SmartObject& object, std::string_view key);
+// The same for a declared property: its default colour when the stored text does not read.
+ORBISANE_APP_EXPORT QColor hexColorProperty(const SmartObject& object,
+                                            const ObjectProperty<std::string_view>& property);
+ORBISANE_APP_EXPORT QColor rgbColorProperty(const SmartObject& object,
+                                            const ObjectProperty<std::string_view>& property);
 
 // ---- Numbers -------------------------------------------------------------------------------------
-
-// A number property clamped to min .. max; the fallback when it is missing or not a number.
-ORBISANE_APP_EXPORT double clampedNumber(const SmartObject& object, std::string_view key, double fallback,
-                                         double min, double max);
 // The value written with exactly `decimals` digits after the point, rounded as printf rounds the
 // binary double ("%.*f"); decimals is clamped to 0 .. 20.
 ORBISANE_APP_EXPORT std::string formatFixed(double value, int decimals);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/previews/PreviewPaint.h"
 
 namespace orbisane::views::previews {
@@ -11,28 +12,23 @@ namespace {
 
 using canvas::PreviewContext;
 
-constexpr QRgb kDefaultFill = 0xFF3A7BD5;
-constexpr QRgb kDefaultBorder = 0xFF1C3F66;
-constexpr double kMaxBorderWidth = 40;
-
-QColor colorAtOpacity(const SmartObject& object, std::string_view colorKey, QRgb fallback,
-                      std::string_view opacityKey) {
-  const QColor color = hexColorProperty(object, colorKey).value_or(QColor::fromRgba(fallback));
-  return withOpacity(color, clampedNumber(object, opacityKey, 100, 0, 100) / 100);
+// The colour at its opacity, a percentage.
+QColor colorAtOpacity(const SmartObject& object, const TextProperty& color, const NumberProperty& opacity) {
+  return withOpacity(hexColorProperty(object, color), opacity.read(object) / 100);
 }
 
 }  // namespace
 
 void ShapeObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
   const SmartObject& object = context.object;
-  painter.fillRect(box, colorAtOpacity(object, "shapeFillColor", kDefaultFill, "shapeFillOpacity"));
-  const double border = clampedNumber(object, "shapeBorderWidth", 0, 0, kMaxBorderWidth);
-  paintInnerBorder(painter, box, border,
-                   hexColorProperty(object, "shapeBorderColor").value_or(QColor::fromRgba(kDefaultBorder)));
+  using Shape = ShapeProperties;
+  painter.fillRect(box, colorAtOpacity(object, Shape::fillColor, Shape::fillOpacity));
+  paintInnerBorder(painter, box, Shape::borderWidth.read(object),
+                   hexColorProperty(object, Shape::borderColor));
 }
 
 void LineObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
-  painter.fillRect(box, colorAtOpacity(context.object, "lineColor", kDefaultFill, "lineOpacity"));
+  painter.fillRect(box, colorAtOpacity(context.object, LineProperties::color, LineProperties::opacity));
 }
 
 namespace {

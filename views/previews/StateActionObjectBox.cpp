@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "utils/ColorText.h"
 #include "utils/JsonRead.h"
@@ -20,8 +21,7 @@ namespace orbisane::views::previews {
 namespace {
 
 using canvas::PreviewContext;
-
-constexpr double kDefaultFontSize = 12;
+using StateAction = StateActionProperties;
 constexpr double kImageInset = 2;
 constexpr QRgb kIconColor = 0xFFFFD740;
 constexpr std::int64_t kMinPeriod = 100;
@@ -49,9 +49,7 @@ bool stateFlag(const Json* state, std::string_view key) {
   return value && value->is_boolean() && value->get<bool>();
 }
 
-bool isTextType(const SmartObject& object) {
-  return canvas::textProperty(object, "stateActionType").value_or("Graphic") == "Text";
-}
+bool isTextType(const SmartObject& object) { return StateAction::stateActionType.read(object) == "Text"; }
 
 // ---- Text type ------------------------------------------------------------------------------------
 
@@ -65,8 +63,7 @@ struct StateText {
 };
 
 Qt::Alignment stateTextAlignment(const SmartObject& object) {
-  const std::string alignment =
-      text::toLowerAscii(text::trim(canvas::textProperty(object, "valueTextAlignment").value_or("Left")));
+  const std::string alignment = text::toLowerAscii(text::trim(StateAction::valueTextAlignment.read(object)));
   if (alignment == "right") return Qt::AlignRight;
   if (alignment == "center") return Qt::AlignHCenter;
   return Qt::AlignLeft;
@@ -74,7 +71,7 @@ Qt::Alignment stateTextAlignment(const SmartObject& object) {
 
 QColor stateTextColor(const Json* state, const SmartObject& object) {
   if (auto color = object_colors::parseRgb(stateText(state, "textColor"))) return qColorOf(*color);
-  return rgbColorProperty(object, "textColor").value_or(QColor(Qt::white));
+  return rgbColorProperty(object, CommonProperties::textColor);
 }
 
 StateText stateTextOf(const Json* state, const PreviewContext& context, double width,
@@ -82,9 +79,8 @@ StateText stateTextOf(const Json* state, const PreviewContext& context, double w
   const SmartObject& object = context.object;
   std::string text = stateText(state, "text").value_or("");
   if (text.empty()) text = object.label;
-  const double size = stateNumber(state, "fontSize")
-                          .value_or(canvas::numberProperty(object, "fontSize").value_or(kDefaultFontSize)) *
-                      context.scale;
+  const double size =
+      stateNumber(state, "fontSize").value_or(StateAction::fontSize.read(object)) * context.scale;
   const canvas::ResolvedFont family = stateFlag(state, "customFont")
                                           ? canvas::resolveFontFamily(stateText(state, "fontFamily"))
                                           : canvas::resolveFontFamily(object);
@@ -123,12 +119,12 @@ void paintStateText(QPainter& painter, const StateText& text, const QRectF& box)
 
 std::optional<HangingCaption> stateCaption(const PreviewContext& context, const QPaintDevice& device) {
   const SmartObject& object = context.object;
-  const std::string position = canvas::textProperty(object, "labelPosition").value_or("Bottom");
+  const std::string position = StateAction::labelPosition.read(object);
   if (position == "Disabled") return std::nullopt;
   std::optional<HangingCaption> caption = objectCaption(context, device);
   if (!caption) return std::nullopt;
   // In screen pixels: the offset does not follow the stage scale.
-  caption->offset = canvas::numberProperty(object, "labelOffsetY").value_or(0);
+  caption->offset = CaptionProperties::labelOffsetY.read(object);
   caption->above = position == "Top";
   return caption;
 }
@@ -140,7 +136,7 @@ void paintGraphic(QPainter& painter, const Json* state, const QRectF& box, const
   } else {
     paintClipart(painter, box.adjusted(kImageInset, kImageInset, -kImageInset, -kImageInset),
                  QString::fromStdString(path),
-                 controlImageFit(canvas::textProperty(context.object, "imageFitting")));
+                 controlImageFit(CommonProperties::imageFitting.read(context.object)));
   }
   if (const std::optional<HangingCaption> caption = stateCaption(context, *painter.device())) {
     caption->paint(painter, box);
@@ -150,8 +146,8 @@ void paintGraphic(QPainter& painter, const Json* state, const QRectF& box, const
 }  // namespace
 
 const Json* resolveActiveFeedbackState(const SmartObject& object) {
-  const Json* list = object.property("feedbackStates");
-  if (list == nullptr || !list->is_array()) return nullptr;
+  const Json* list = StateAction::feedbackStates.read(object);
+  if (list == nullptr) return nullptr;
   std::vector<const Json*> states;
   for (const Json& entry : *list) {
     if (entry.is_object()) states.push_back(&entry);
@@ -163,10 +159,10 @@ const Json* resolveActiveFeedbackState(const SmartObject& object) {
     }
     return nullptr;
   };
-  if (const Json* id = object.property("previewStateId"); id && !id->is_null()) {
+  if (const Json* id = object.property(StateAction::previewStateId.key()); id && !id->is_null()) {
     if (const Json* state = firstWith("id", *id)) return state;
   }
-  if (const std::optional<std::string> name = canvas::textProperty(object, "imageDisplayState");
+  if (const std::optional<std::string> name = StateAction::imageDisplayState.stored(object);
       name && !name->empty()) {
     if (const Json* state = firstWith("name", Json(*name))) return state;
   }

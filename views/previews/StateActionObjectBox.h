@@ -10,6 +10,7 @@
 
 #include "app/AppExport.h"
 #include "core/Json.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/canvas/ObjectPreview.h"
 
 class QPaintDevice;
@@ -28,7 +29,8 @@ ORBISANE_APP_EXPORT const Json* resolveActiveFeedbackState(const SmartObject& ob
 // The flashing of a state action's content: on or off, and the period input in milliseconds.
 struct BlinkingOpacity {
   static constexpr double kDimmedOpacity = 0.18;
-  static constexpr std::int64_t kDefaultPeriod = 500;
+  static constexpr auto kDefaultPeriod =
+      static_cast<std::int64_t>(FeedbackStateProperties::flashingTiming.initial());
 
   bool flashing = false;
   std::int64_t period = kDefaultPeriod;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
 
@@ -14,8 +15,9 @@ namespace orbisane::views::previews {
 namespace {
 
 using canvas::PreviewContext;
+using Analog = AnalogValueProperties;
 
-constexpr int kMaxDecimalDigits = 10;
+constexpr int kMaxDecimalDigits = static_cast<int>(Analog::decimalDigits.range()->max);
 
 void replaceAll(std::string& text, std::string_view placeholder, std::string_view replacement) {
   for (auto at = text.find(placeholder); at != std::string::npos;
@@ -34,16 +36,14 @@ std::string analogValueText(double value, int decimalDigits, bool sign, const st
 }
 
 std::string analogValueText(const SmartObject& object) {
-  const double digits = canvas::numberProperty(object, "decimalDigits").value_or(0);
-  // Clamped before the cast so that any stored number is a safe integer.
-  const int decimals = static_cast<int>(std::trunc(std::clamp(digits, 0.0, double(kMaxDecimalDigits))));
-  return analogValueText(canvas::numberProperty(object, "displayValue").value_or(0), decimals,
-                         canvas::flagProperty(object, "sign").value_or(false),
-                         canvas::textProperty(object, "unitOfMeasure").value_or(""));
+  // Clamped by the read before the cast, so that any stored number is a safe integer.
+  const int decimals = static_cast<int>(std::trunc(Analog::decimalDigits.read(object)));
+  return analogValueText(Analog::displayValue.read(object), decimals, Analog::sign.read(object),
+                         Analog::unitOfMeasure.read(object));
 }
 
 std::string systemTextOf(const std::string& extraText, const std::string& label) {
-  std::string text = extraText.empty() ? "Value: {value}" : extraText;
+  std::string text = extraText.empty() ? std::string(SystemTextProperties::extraText.initial()) : extraText;
   replaceAll(text, "{value}", "--");
   replaceAll(text, "{label}", label);
   return text;
@@ -51,26 +51,29 @@ std::string systemTextOf(const std::string& extraText, const std::string& label)
 
 namespace {
 
-TextLine lineOf(const OneLineTextObjectBox& preview, double defaultFontSize, const PreviewContext& context,
-                const QPaintDevice& device) {
+TextLine lineOf(const OneLineTextObjectBox& preview, const NumberProperty& fontSize,
+                const PreviewContext& context, const QPaintDevice& device) {
   const SmartObject& object = context.object;
-  const double size =
-      canvas::numberProperty(object, "fontSize").value_or(defaultFontSize) * object.scale * context.scale;
+  const double size = fontSize.read(object) * object.scale * context.scale;
   return measuredLine(preview.textOf(object), canvas::resolveFontFamily(object), size,
-                      context.panelTextColor(canvas::textProperty(object, "textColor")), device);
+                      context.objectTextColor(), device);
 }
 
 }  // namespace
 
 void OneLineTextObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewContext& context) const {
-  const TextLine line = lineOf(*this, defaultFontSize_, context, *painter.device());
+  const TextLine line = lineOf(*this, *fontSize_, context, *painter.device());
   drawLine(painter, line, placedLineRect(line, box, valueTextAlignment(context.object)));
 }
 
 QRectF OneLineTextObjectBox::paintedBounds(const QRectF& box, const PreviewContext& context) const {
-  const TextLine line = lineOf(*this, defaultFontSize_, context, measuringDevice());
+  const TextLine line = lineOf(*this, *fontSize_, context, measuringDevice());
   return box.united(placedLineRect(line, box, valueTextAlignment(context.object)));
 }
+
+StaticTextObjectBox::StaticTextObjectBox() : OneLineTextObjectBox(StaticTextProperties::fontSize) {}
+AnalogValueObjectBox::AnalogValueObjectBox() : OneLineTextObjectBox(AnalogValueProperties::fontSize) {}
+SystemTextObjectBox::SystemTextObjectBox() : OneLineTextObjectBox(SystemTextProperties::fontSize) {}
 
 QString StaticTextObjectBox::textOf(const SmartObject& object) const {
   return QString::fromStdString(object.label);
@@ -81,8 +84,7 @@ QString AnalogValueObjectBox::textOf(const SmartObject& object) const {
 }
 
 QString SystemTextObjectBox::textOf(const SmartObject& object) const {
-  return QString::fromStdString(
-      systemTextOf(canvas::textProperty(object, "extraText").value_or(""), object.label));
+  return QString::fromStdString(systemTextOf(SystemTextProperties::extraText.read(object), object.label));
 }
 
 namespace {

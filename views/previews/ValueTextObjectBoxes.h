@@ -9,7 +9,9 @@
 
 namespace orbisane {
 struct SmartObject;
-}
+template <class T>
+class ObjectProperty;
+}  // namespace orbisane
 
 namespace orbisane::views::previews {
 
@@ -28,7 +30,8 @@ ORBISANE_APP_EXPORT std::string systemTextOf(const std::string& extraText, const
 // centred, at `fontSize` times the object's scale and the stage scale, in the panel colour rule.
 class ORBISANE_APP_EXPORT OneLineTextObjectBox : public canvas::ObjectPreview {
  public:
-  explicit OneLineTextObjectBox(double defaultFontSize) : defaultFontSize_(defaultFontSize) {}
+  // The declared `fontSize` of the type (a constant of the program).
+  explicit OneLineTextObjectBox(const ObjectProperty<double>& fontSize) : fontSize_(&fontSize) {}
 
   void paint(QPainter& painter, const QRectF& box, const canvas::PreviewContext& context) const override;
   QRectF paintedBounds(const QRectF& box, const canvas::PreviewContext& context) const override;
@@ -37,24 +40,24 @@ class ORBISANE_APP_EXPORT OneLineTextObjectBox : public canvas::ObjectPreview {
   virtual QString textOf(const SmartObject& object) const = 0;
 
  private:
-  double defaultFontSize_;
+  const ObjectProperty<double>* fontSize_;
 };
 
 class ORBISANE_APP_EXPORT StaticTextObjectBox : public OneLineTextObjectBox {
  public:
-  StaticTextObjectBox() : OneLineTextObjectBox(15) {}
+  StaticTextObjectBox();
   QString textOf(const SmartObject& object) const override;
 };
 
 class ORBISANE_APP_EXPORT AnalogValueObjectBox : public OneLineTextObjectBox {
  public:
-  AnalogValueObjectBox() : OneLineTextObjectBox(24) {}
+  AnalogValueObjectBox();
   QString textOf(const SmartObject& object) const override;
 };
 
 class ORBISANE_APP_EXPORT SystemTextObjectBox : public OneLineTextObjectBox {
  public:
-  SystemTextObjectBox() : OneLineTextObjectBox(15) {}
+  SystemTextObjectBox();
   QString textOf(const SmartObject& object) const override;
 };
 

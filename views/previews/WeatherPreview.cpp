@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/SmartObject.h"
+#include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
 #include "utils/Text.h"
 #include "views/canvas/CanvasRules.h"
@@ -16,9 +17,6 @@
 namespace orbisane::views::previews {
 
 namespace {
-
-using canvas::flagProperty;
-using canvas::textProperty;
 
 constexpr double kSampleCelsius = 31;
 constexpr double kSampleHighCelsius = 35;
@@ -53,11 +51,11 @@ TextColumn sampleColumn(const SmartObject& object, const QPaintDevice& device) {
   TextColumn column;
   column.add(measuredLine(sample.temperature, {QString(), 700}, kTemperatureSize, Qt::white, device));
   column.add(measuredLine(sample.condition, {}, kConditionSize, Qt::white, device));
-  if (flagProperty(object, "weatherShowDetails").value_or(true)) {
+  if (WeatherProperties::showDetails.read(object)) {
     column.add(measuredLine(sample.details, {}, kSmallSize, dimmed, device));
   }
   const std::string label = text::trim(object.label);
-  if (flagProperty(object, "showLabel").value_or(true) && !label.empty()) {
+  if (WeatherProperties::showLabel.read(object) && !label.empty()) {
     column.add(measuredLine(QString::fromStdString(label), {}, kSmallSize, dimmed, device));
   }
   return column;
@@ -66,7 +64,7 @@ TextColumn sampleColumn(const SmartObject& object, const QPaintDevice& device) {
 }  // namespace
 
 bool weatherInFahrenheit(const SmartObject& object) {
-  return textProperty(object, "weatherUnit") == "fahrenheit";
+  return WeatherProperties::unit.read(object) == "fahrenheit";
 }
 
 QString weatherDegreesText(double celsius, bool fahrenheit) {

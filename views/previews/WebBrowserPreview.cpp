@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "core/SmartObject.h"
-#include "utils/JsonRead.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/previews/WebBrowserFallback.h"
 #include "views/previews/WebBrowserObjectBox.h"
 
@@ -14,7 +14,7 @@ const bool registered = canvas::registerObjectPreview({"web-browser"}, std::make
 }  // namespace
 
 QString browserUrlOf(const SmartObject& object) {
-  return QString::fromStdString(JsonFields(*object.properties, ReadMode::Tolerant).text("browserUrl"));
+  return QString::fromStdString(WebBrowserProperties::url.read(object));
 }
 
 void WebBrowserPreview::paint(QPainter& painter, const QRectF& box,

@@ -1,0 +1,15 @@
+#include "models/NetworkIoGatewaySettings.h"
+
+namespace orbisane {
+
+Json NetworkIoGatewaySettings::toDeployJson() const {
+  return Json{
+      {"label", label()},
+      {"defaultTimeoutMs", defaultTimeoutMs()},
+      {"useKnxGateway", useKnxGateway()},
+      {"inputs", field_json::write(inputs())},
+      {"outputs", field_json::write(outputs())},
+  };
+}
+
+}  // namespace orbisane
