@@ -22,8 +22,10 @@ std::uint64_t nextSequence(std::string_view kind) {
 }
 }  // namespace
 
-std::string makeIdentifier(std::string_view kind) {
-  const std::uint64_t sequence = nextSequence(kind);
+std::string makeIdentifier(std::string_view kind) { return makeIdentifier(kind, kind); }
+
+std::string makeIdentifier(std::string_view kind, std::string_view sequenceKind) {
+  const std::uint64_t sequence = nextSequence(sequenceKind);
   return std::string(kind) + "-" + std::to_string(nowMicroseconds()) + "-" + std::to_string(sequence);
 }
 
@@ -31,5 +33,8 @@ std::string newObjectId() { return makeIdentifier("object"); }
 std::string newPageId() { return makeIdentifier("page"); }
 std::string newPanelId() { return makeIdentifier("panel"); }
 std::string newProjectUserId() { return makeIdentifier("user"); }
+std::string newModbusId() { return makeIdentifier("modbus"); }
+std::string newCanSignalId() { return makeIdentifier("can-signal", "can"); }
+std::string newCanCommandId() { return makeIdentifier("can-command", "can"); }
 
 }  // namespace orbisane

@@ -3,19 +3,26 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
-#include "models/BlockRecord.h"
+#include "models/ModbusDevice.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
-// The Modbus TCP devices that the gateway polls over the network (project key "modbusTcp"). The
-// devices stay JSON maps until the Modbus editor owns them.
-struct ModbusTcpSettings : BlockRecord<ModbusTcpSettings> {
+// The Modbus TCP devices that the gateway polls over the network, each with its own host, port and
+// unit id (project key "modbusTcp"). A value of the wrong JSON kind fails the read. Switching the
+// interface on or off saves at once.
+struct ModbusTcpSettings : TableRecord<ModbusTcpSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "modbusTcp";
 
   ReadOnly<bool> enabled;
   ReadOnly<std::string> label;
-  ReadOnly<Json> modbusDevices{Json::array()};
+  ReadOnly<std::vector<ModbusDevice>> modbusDevices;
+
+  // The block "modbus-tcp" under "systemFunctions" of the deploy payload: the label, the Modbus
+  // mode "tcp-master" and the devices as in the project file.
+  Json toDeployJson() const;
 
   static const auto& fields() {
     using R = ModbusTcpSettings;

@@ -131,6 +131,23 @@ inline Json read(const JsonFields& map, std::string_view key, const Json& fallba
   return list ? *list : fallback;
 }
 
+// A whole number that may be absent: only a JSON number gives one (read strictly, another kind
+// throws; otherwise it gives the fallback, also in a lenient read).
+template <std::integral T>
+std::optional<T> read(const JsonFields& map, std::string_view key, const std::optional<T>& fallback) {
+  const Json* v = map.value(key);
+  if (v == nullptr || (!v->is_number() && map.mode() != ReadMode::Strict)) return fallback;
+  return map.integer<T>(key, T{});
+}
+
+// A record held in a nested object: read by the record's own reader; the fallback when missing.
+template <class Item>
+requires requires(const Json& map) { Item::fromJson(map); }
+Item read(const JsonFields& map, std::string_view key, const Item& fallback) {
+  const Json* object = map.object(key);
+  return object ? Item::fromJson(*object) : fallback;
+}
+
 // A list of records: the object entries in list order. Read tolerantly, an entry of another kind is
 // left out (it stays in the block all the same); read strictly, it throws.
 template <class Item>
@@ -165,6 +182,10 @@ Json write(const std::vector<Item>& items) {
   return list;
 }
 
+template <class Item>
+requires requires(const Item& item) { item.toJson(); }
+Json write(const Item& item) { return item.toJson(); }
+
 }  // namespace field_json
 
 // ---- One row of a field table --------------------------------------------------------------------
@@ -180,6 +201,7 @@ struct Field {
   std::string_view key;
   Member Record::*member;
   std::string_view object = {};  // the nested object of the map that holds the key; empty: the map itself
+  Value (*fresh)() = nullptr;    // makes the value of a missing or null key instead of the default (an id)
   Bounds range = {};
   SaveRule save = SaveRule::Autosave;
   std::optional<ReadMode> mode = {};  // none: the record's own
@@ -187,6 +209,9 @@ struct Field {
   bool isRequired = false;            // a missing or null value fails the read (an id)
 
   // ---- Building a row: field("port", &R::port).clampedTo(1, 65535).savedAtOnce()
+  Field freshWhenMissing(Value (*maker)()) const {
+    return changed([&](Field& f) { f.fresh = maker; });
+  }
   Field savedAtOnce() const {
     return changed([](Field& f) { f.save = SaveRule::AtOnce; });
   }
@@ -217,6 +242,10 @@ struct Field {
       throw JsonTypeError("The value of \"" + std::string(key) + "\" is missing.");
     }
     if (object.empty()) {
+      if (fresh != nullptr && own.value(key) == nullptr) {
+        of(record) = fresh();
+        return;
+      }
       of(record) = clamp(field_json::read(own, key, of(record)));
       return;
     }

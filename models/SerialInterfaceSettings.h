@@ -3,14 +3,17 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
-#include "models/BlockRecord.h"
+#include "models/ModbusDevice.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 // One serial port of the gateway with the Modbus RTU devices on it: the same record serves the
-// project keys "rs485" and "rs232". The devices stay JSON maps until the Modbus editor owns them.
-struct SerialInterfaceSettings : BlockRecord<SerialInterfaceSettings> {
+// project keys "rs485" and "rs232". It limits no value (only the form offers fixed choices); a value
+// of the wrong JSON kind fails the read. Switching the port on or off saves at once.
+struct SerialInterfaceSettings : TableRecord<SerialInterfaceSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view rs485ProjectKey = "rs485";
   static constexpr std::string_view rs232ProjectKey = "rs232";
 
@@ -21,7 +24,11 @@ struct SerialInterfaceSettings : BlockRecord<SerialInterfaceSettings> {
   ReadOnly<int> dataBits{8};
   ReadOnly<std::string> parity{"none"};
   ReadOnly<int> stopBits{1};
-  ReadOnly<Json> modbusDevices{Json::array()};
+  ReadOnly<std::vector<ModbusDevice>> modbusDevices;
+
+  // The port's block under "systemFunctions" of the deploy payload: the settings without "enabled",
+  // the Modbus mode "rtu-master" and the devices as in the project file.
+  Json toDeployJson() const;
 
   static const auto& fields() {
     using R = SerialInterfaceSettings;

@@ -1,5 +1,8 @@
 #include "utils/JsonRead.h"
 
+#include "utils/Numbers.h"
+#include "utils/Text.h"
+
 namespace orbisane {
 
 namespace {
@@ -51,7 +54,7 @@ bool JsonFields::accepts(const Json* v, bool rightKind, std::string_view key,
                          std::string_view expected) const {
   if (v == nullptr) return false;
   if (rightKind) return true;
-  if (mode_ == ReadMode::Tolerant) return false;
+  if (mode_ != ReadMode::Strict) return false;
   throw JsonTypeError("The value of \"" + std::string(key) + "\" must be " + std::string(expected) +
                       ", not " + jsonKindName(*v) + ".");
 }
@@ -59,6 +62,7 @@ bool JsonFields::accepts(const Json* v, bool rightKind, std::string_view key,
 std::string JsonFields::text(std::string_view key, std::string_view fallback) const {
   const Json* v = value(key);
   if (!accepts(v, v && v->is_string(), key, "a text")) return std::string(fallback);
+  if (mode_ == ReadMode::Lenient) return text::trim(v->get_ref<const std::string&>());
   return v->get_ref<const std::string&>();
 }
 
@@ -74,7 +78,18 @@ bool JsonFields::flag(std::string_view key, bool fallback) const {
   return v->get<bool>();
 }
 
+std::optional<double> JsonFields::lenientNumber(std::string_view key) const {
+  const Json* v = value(key);
+  if (v == nullptr) return std::nullopt;
+  const std::optional<double> number =
+      v->is_number() ? v->get<double>()
+                     : parseDecimalNumber(v->is_string() ? v->get<std::string>() : v->dump());
+  if (!number || std::isnan(*number)) return std::nullopt;
+  return number;
+}
+
 double JsonFields::real(std::string_view key, double fallback) const {
+  if (mode_ == ReadMode::Lenient) return lenientNumber(key).value_or(fallback);
   const Json* v = value(key);
   if (!accepts(v, v && v->is_number(), key, "a number")) return fallback;
   return v->get<double>();
@@ -87,12 +102,18 @@ double JsonFields::real(std::string_view key, double fallback, double min, doubl
 
 const Json* JsonFields::object(std::string_view key) const {
   const Json* v = value(key);
-  return accepts(v, v && v->is_object(), key, "an object") ? v : nullptr;
+  return containerAccepts(v, v && v->is_object(), key, "an object") ? v : nullptr;
 }
 
 const Json* JsonFields::list(std::string_view key) const {
   const Json* v = value(key);
-  return accepts(v, v && v->is_array(), key, "a list") ? v : nullptr;
+  return containerAccepts(v, v && v->is_array(), key, "a list") ? v : nullptr;
+}
+
+bool JsonFields::containerAccepts(const Json* v, bool rightKind, std::string_view key,
+                                  std::string_view expected) const {
+  if (mode_ != ReadMode::Lenient) return accepts(v, rightKind, key, expected);
+  return JsonFields(*map_, ReadMode::Strict).accepts(v, rightKind, key, expected);
 }
 
 }  // namespace orbisane

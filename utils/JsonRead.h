@@ -20,8 +20,12 @@ class JsonTypeError : public std::runtime_error {
 
 // Strict: a value of the wrong kind throws JsonTypeError (the project records).
 // Tolerant: a value of the wrong kind gives the field's default (the engine records).
-// In both, a missing key and null give the default.
-enum class ReadMode { Strict, Tolerant };
+// Lenient: as Tolerant, but a number may also be written as text ("47808"), whole numbers are
+// rounded to the nearest (halves away from zero) instead of cut, texts are trimmed, and a nested
+// object or list of the wrong kind throws as in a strict read (the entries of a list that are not
+// objects are left out).
+// In all, a missing key and null give the default.
+enum class ReadMode { Strict, Tolerant, Lenient };
 
 // "a text", "a number", ... for messages.
 std::string jsonKindName(const Json& value);
@@ -80,6 +84,10 @@ class JsonFields {
 
   template <std::integral T>
   T integer(std::string_view key, T fallback) const {
+    if (mode_ == ReadMode::Lenient) {
+      const std::optional<double> v = lenientNumber(key);
+      return v ? saturatingInteger<T>(Json(std::round(*v))) : fallback;
+    }
     const Json* v = value(key);
     if (!accepts(v, v && v->is_number(), key, "a number")) return fallback;
     return saturatingInteger<T>(*v);
@@ -96,8 +104,13 @@ class JsonFields {
   const Json* list(std::string_view key) const;
 
  private:
+  // Lenient: a number, or a text that reads as a finite number; none otherwise.
+  std::optional<double> lenientNumber(std::string_view key) const;
+
   // True when v is present and of the expected kind. Strict reads throw for the wrong kind.
   bool accepts(const Json* v, bool rightKind, std::string_view key, std::string_view expected) const;
+  // The same for a nested object or list, which a lenient read also requires of its kind.
+  bool containerAccepts(const Json* v, bool rightKind, std::string_view key, std::string_view expected) const;
 
   const Json* map_;
   ReadMode mode_;

@@ -162,13 +162,13 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
                             .with(&SerialInterfaceSettings::baudRate, 19200)
                             .with(&SerialInterfaceSettings::parity, "even"));
        },
-       R"({"enabled":true,"baudRate":19200,"parity":"even"})"},
+       R"({"enabled":true,"label":"","devicePath":"","baudRate":19200,"dataBits":8,"parity":"even","stopBits":1,"modbusDevices":[]})"},
       {"modbusTcp",
        [&] {
          return written(h.modbusTcp.with(&ModbusTcpSettings::label, "PV")
-                            .with(&ModbusTcpSettings::modbusDevices, Json::array()));
+                            .with(&ModbusTcpSettings::modbusDevices, std::vector<ModbusDevice>{}));
        },
-       R"({"label":"PV","modbusDevices":[]})"},
+       R"({"enabled":false,"label":"PV","modbusDevices":[]})"},
       {"sipGateway",
        [&] {
          return written(h.sipGateway.with(&SipGatewaySettings::sipPort, 5070)

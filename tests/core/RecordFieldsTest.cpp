@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "models/AppSettings.h"
+#include "models/BacnetSettings.h"
 #include "models/EngineBlockHolders.h"
 #include "models/KnxGroupAddress.h"
 #include "models/NetworkIoGatewaySettings.h"
@@ -64,6 +65,25 @@ template <class Record>
 RecordCase<Record> engine(const char* name) {
   return {name, ReadMode::Tolerant, {}};  // an engine never set up writes nothing
 }
+
+const std::vector<std::string> kModbusDatapointKeys = {"id",
+                                                       "name",
+                                                       "address",
+                                                       "readFunction",
+                                                       "writeFunction",
+                                                       "dataType",
+                                                       "registerCount",
+                                                       "scale",
+                                                       "offset",
+                                                       "unit",
+                                                       "pollEnabled",
+                                                       "wordOrder",
+                                                       "valueId",
+                                                       "publishToKnx",
+                                                       "knxGroupAddress",
+                                                       "knxDpt",
+                                                       "publishOnChangeOnly",
+                                                       "publishMinDelta"};
 
 const auto& records() {
   static const auto table = std::tuple{
@@ -160,14 +180,73 @@ const auto& records() {
                       "nodes"},
           .samples = {{"nodes", Json::array({{{"id", "net-node-1"}, {"type", "nas"}}})}}},
       engine<ZigbeeSettings>("ZigbeeSettings"),
-      engine<SerialInterfaceSettings>("SerialInterfaceSettings"),
-      engine<ModbusTcpSettings>("ModbusTcpSettings"),
+      RecordCase<ModbusDatapoint>{.name = "ModbusDatapoint",
+                                  .mode = ReadMode::Strict,
+                                  .written = kModbusDatapointKeys,
+                                  .ownRules = {"id"}},
+      RecordCase<ModbusCommand>{
+          .name = "ModbusCommand",
+          .mode = ReadMode::Strict,
+          .written = {"id", "name", "functionCode", "startAddress", "values", "commandId"},
+          .ownRules = {"id"}},
+      RecordCase<ModbusDevice>{.name = "ModbusDevice",
+                               .mode = ReadMode::Strict,
+                               .written = {"id", "name", "driverId", "slaveId", "enabled", "timeoutMs",
+                                           "retries", "datapoints", "commands"},
+                               .samples = {{"datapoints", Json::array({{{"id", "dp-1"}}})},
+                                           {"commands", Json::array({{{"id", "c-1"}}})}},
+                               .ownRules = {"id"}},
+      RecordCase<SerialInterfaceSettings>{.name = "SerialInterfaceSettings",
+                                          .mode = ReadMode::Strict,
+                                          .written = {"enabled", "label", "devicePath", "baudRate",
+                                                      "dataBits", "parity", "stopBits", "modbusDevices"},
+                                          .samples = {{"modbusDevices", Json::array({{{"id", "mb-1"}}})}}},
+      RecordCase<ModbusTcpSettings>{.name = "ModbusTcpSettings",
+                                    .mode = ReadMode::Strict,
+                                    .written = {"enabled", "label", "modbusDevices"},
+                                    .samples = {{"modbusDevices", Json::array({{{"id", "mb-1"}}})}}},
+      RecordCase<CanSignal>{
+          .name = "CanSignal",
+          .mode = ReadMode::Strict,
+          .written = {"id", "name", "canId", "dataType", "startByte", "bitIndex", "byteOrder", "scale",
+                      "offset", "unit", "valueId", "publishToKnx", "knxGroupAddress", "knxDpt"},
+          .ownRules = {"id"}},
+      RecordCase<CanCommand>{.name = "CanCommand",
+                             .mode = ReadMode::Strict,
+                             .written = {"id", "name", "canId", "data", "triggerGroupAddress"},
+                             .ownRules = {"id"}},
+      RecordCase<BacnetPoint>{
+          .name = "BacnetPoint",
+          .mode = ReadMode::Lenient,
+          .written = {"id", "key", "name", "type", "instance", "scale", "unit", "writable"},
+          .samples = {{"type", "binary-value"}},
+          .ownRules = {"key", "name", "type", "scale", "writable"}},
+      RecordCase<BacnetDevice>{
+          .name = "BacnetDevice",
+          .mode = ReadMode::Lenient,
+          .written = {"id", "name", "key", "enabled", "address", "writePriority", "points"},
+          .samples = {{"points", Json::array({{{"id", "p-1"}, {"key", "p"}, {"name", "P"}}})}},
+          .ownRules = {"name", "key"}},
+      RecordCase<BacnetMstpSettings>{.name = "BacnetMstpSettings",
+                                     .mode = ReadMode::Lenient,
+                                     .written = {"enabled", "device", "baudRate", "mac", "maxMaster"},
+                                     .samples = {{"baudRate", 19200}},
+                                     .ownRules = {"baudRate"}},
       engine<MqttClientSettings>("MqttClientSettings"),
       engine<MqttBrokerSettings>("MqttBrokerSettings"),
-      engine<CanSettings>("CanSettings"),
+      RecordCase<CanSettings>{
+          .name = "CanSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "device", "bitrate", "listenOnly", "signals", "commands"},
+          .samples = {{"signals", Json::array({{{"id", "s-1"}}})},
+                      {"commands", Json::array({{{"id", "c-1"}}})}}},
       engine<GateControllerSettings>("GateControllerSettings"),
       engine<HueSettings>("HueSettings"),
-      engine<BacnetSettings>("BacnetSettings"),
+      RecordCase<BacnetSettings>{
+          .name = "BacnetSettings",
+          .mode = ReadMode::Lenient,
+          .written = {"enabled", "label", "port", "pollSec", "mstp", "devices"},
+          .samples = {{"devices", Json::array({{{"id", "bacnet-1"}, {"key", "d"}, {"name", "D"}}})}}},
       engine<LutronSettings>("LutronSettings"),
       engine<AppleTvSettings>("AppleTvSettings"),
       engine<IrSettings>("IrSettings"),
@@ -242,6 +321,20 @@ struct IsList : std::false_type {};
 template <class Item>
 struct IsList<std::vector<Item>> : std::true_type {};
 
+template <class T>
+struct IsOptionalNumber : std::false_type {};
+template <class T>
+struct IsOptionalNumber<std::optional<T>> : std::is_arithmetic<T> {};
+
+template <class T>
+constexpr bool kIsRecord = requires(const Json& map) {
+  T::fromJson(map);
+};
+
+// A nested object or list: a lenient read requires its kind as a strict one does.
+template <class T>
+constexpr bool kIsContainer = std::is_same_v<T, Json> || IsList<T>::value || kIsRecord<T>;
+
 // A value of the field's type that differs from its default.
 template <class Case, class Row, class Record>
 ValueOf<Row> sample(const Case& recordCase, const Row& row, const Record& defaults) {
@@ -261,15 +354,21 @@ ValueOf<Row> sample(const Case& recordCase, const Row& row, const Record& defaul
     return T{"sample " + std::string(row.key)};
   } else if constexpr (IsList<T>::value) {
     return T{T::value_type::fromJson(Json{{"sample", std::string(row.key)}})};
+  } else if constexpr (IsOptionalNumber<T>::value) {
+    return T{7};
+  } else if constexpr (kIsRecord<T>) {
+    return T::fromJson(Json{{"sample", std::string(row.key)}});
   } else {
     return "sample " + std::string(row.key);
   }
 }
 
-// A JSON value of another kind than the field reads.
+// A JSON value of another kind than the field reads (a lenient read takes a number written as text).
 template <class T>
-Json wrongKind() {
-  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) return "7";
+Json wrongKind(ReadMode mode) {
+  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || IsOptionalNumber<T>::value) {
+    return mode == ReadMode::Lenient ? "seven" : "7";
+  }
   if constexpr (std::is_same_v<T, Json> || IsList<T>::value) return Json{{"not", "a list"}};
   return 7;
 }
@@ -314,8 +413,10 @@ TEST(RecordFields, AValueOfTheWrongKindFailsOrGivesTheDefaultAndStays) {
   forEveryField([](const auto& recordCase, const auto& row) {
     using Record = RecordOf<decltype(recordCase)>;
     if (recordCase.hasOwnRule(row.key)) return;
-    const Json wrong = recordCase.over(mapWith(row, wrongKind<ValueOf<decltype(row)>>()));
-    if (row.mode.value_or(recordCase.mode) == ReadMode::Strict) {
+    using T = ValueOf<decltype(row)>;
+    const ReadMode mode = row.mode.value_or(recordCase.mode);
+    const Json wrong = recordCase.over(mapWith(row, wrongKind<T>(mode)));
+    if (mode == ReadMode::Strict || (mode == ReadMode::Lenient && kIsContainer<T>)) {
       EXPECT_THROW(Record::fromJson(wrong), JsonTypeError);
       return;
     }
@@ -330,6 +431,7 @@ TEST(RecordFields, NumbersDropFractionsAndAreClampedOnlyToTheirRange) {
     using Record = RecordOf<decltype(recordCase)>;
     using T = ValueOf<decltype(row)>;
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      if (recordCase.hasOwnRule(row.key)) return;
       const auto read = [&](Json value) {
         return row.of(Record::fromJson(recordCase.over(mapWith(row, std::move(value)))));
       };
@@ -342,7 +444,12 @@ TEST(RecordFields, NumbersDropFractionsAndAreClampedOnlyToTheirRange) {
       }
       if constexpr (std::is_integral_v<T>) {
         const T inside = row.range ? row.range->min : T(15);
-        EXPECT_EQ(read(inside + 0.9), inside);
+        if (row.mode.value_or(recordCase.mode) == ReadMode::Lenient) {  // rounded, and read from a text
+          EXPECT_EQ(read(inside + 0.4), inside);
+          EXPECT_EQ(read(" " + std::to_string(inside) + " "), inside);
+        } else {
+          EXPECT_EQ(read(inside + 0.9), inside);
+        }
       }
     }
   });
@@ -359,7 +466,8 @@ TEST(RecordFields, ARoundTripKeepsEveryValueAndTheBlockKeepsUnknownKeysInPlace) 
 
     const Record read = Record::fromJson(map);
     forEachField<Record>([&](const auto& row) {
-      EXPECT_TRUE(row.of(read) == sample(recordCase, row, defaults)) << row.key;
+      if (!recordCase.hasOwnRule(row.key))
+        EXPECT_TRUE(row.of(read) == sample(recordCase, row, defaults)) << row.key;
       EXPECT_FALSE(defaults.with(row.member, sample(recordCase, row, defaults)) == defaults) << row.key;
     });
     EXPECT_EQ(Record::fromJson(read.toJson()), read);

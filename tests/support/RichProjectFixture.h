@@ -25,13 +25,15 @@ inline Json richProjectMap() {
 }
 
 // The rich project as a save writes it back: a key no reader knows is dropped, the skipped-check keys
-// become texts sorted by character code, and object coordinates are written as reals.
+// become texts sorted by character code, object coordinates are written as reals and a serial port's
+// baud rate is cut to a whole number.
 inline Json richProjectAsSaved() {
   Json map = richProjectMap();
   map.erase("legacyLayout");
   map["knxCheckSkipped"] = Json::array({"17", "object-1734180000000000-1:knxSwitchAddress",
                                         "object-1734180000000000-2:knxStatusAddress", "true", "Ärger"});
   map["objects"][1]["x"] = 10.0;
+  map["rs232"]["baudRate"] = 9600;
   return map;
 }
 

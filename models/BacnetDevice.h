@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "models/BacnetPoint.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// One chosen BACnet device with its points. Read leniently (see BacnetPoint); an empty name reads as
+// "BACnet device" and an empty key as the slug of the stored name. "deviceInstance" is taken only
+// from a JSON number and written only when there is one.
+struct BacnetDevice : TableRecord<BacnetDevice, UnknownKeys::KeptAfter> {
+  static constexpr ReadMode readMode = ReadMode::Lenient;
+  static constexpr std::string_view kDefaultName = "BACnet device";
+
+  std::string id;  // unique among the devices: "bacnet-" and a number
+  std::string name{kDefaultName};
+  std::string key;  // unique among the devices; the device part of its value ids
+  bool enabled = true;
+  std::string address;  // host, host:port, or "mstp:" + MAC on the MS/TP line
+  std::optional<int> deviceInstance;
+  int writePriority = 16;  // 1 ... 16
+  std::vector<BacnetPoint> points;
+
+  // "The address is not set.", "No points chosen yet." or empty when the device is finished.
+  std::string problem() const;
+
+  static BacnetDevice fromJson(const Json& map);
+
+  static const auto& fields() {
+    using R = BacnetDevice;
+    static const auto table = std::tuple{
+        field("id", &R::id),
+        field("name", &R::name),
+        field("key", &R::key),
+        field("enabled", &R::enabled),
+        field("address", &R::address),
+        field("deviceInstance", &R::deviceInstance).writtenOnlyWhenSet(),
+        field("writePriority", &R::writePriority).clampedTo(1, 16),
+        field("points", &R::points),
+    };
+    return table;
+  }
+};
+
+// True when the trimmed text is "mstp:" and one to three digits, in any case ("MSTP:7").
+bool bacnetIsMstpAddress(std::string_view address);
+
+}  // namespace orbisane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "core/Identifiers.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// A fixed write of register or coil values that other parts of the project trigger by its command
+// id. A value of the wrong JSON kind fails the read; a missing id gets a new one.
+struct ModbusCommand : TableRecord<ModbusCommand, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string name;
+  std::string functionCode = "6";       // "5", "6", "15" or "16"
+  std::string startAddress = "0x0000";  // written like a datapoint address
+  std::string values;                   // comma-separated, each "0x…" or decimal
+  std::string commandId;                // made once (modbusCommandId)
+
+  static const auto& fields() {
+    using R = ModbusCommand;
+    static const auto table = std::tuple{
+        field("id", &R::id).freshWhenMissing(newModbusId),
+        field("name", &R::name),
+        field("functionCode", &R::functionCode),
+        field("startAddress", &R::startAddress),
+        field("values", &R::values),
+        field("commandId", &R::commandId),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/Identifiers.h"
+#include "models/ModbusCommand.h"
+#include "models/ModbusDatapoint.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// One Modbus device on the RS485 or RS232 port (RTU) or on the network (TCP), with its datapoints
+// and commands in the user's order. The energy managers refer to it by id. A value of the wrong JSON
+// kind fails the read; a missing id gets a new one. "host" is written only when set, and "port" when
+// there is a host or the port is not 502, so a serial device carries neither.
+struct ModbusDevice : TableRecord<ModbusDevice, UnknownKeys::KeptAfter> {
+  static constexpr int kDefaultPort = 502;
+
+  std::string id;
+  std::string name;
+  std::string driverId = "generic";  // the profile that last filled it, or "custom"
+  int slaveId = 1;                   // slave address (RTU) or unit id (TCP)
+  bool enabled = true;
+  int timeoutMs = 1000;
+  int retries = 2;
+  std::vector<ModbusDatapoint> datapoints;
+  std::vector<ModbusCommand> commands;
+  std::string host;  // TCP only
+  int port = kDefaultPort;
+
+  Json toJson() const;
+
+  static const auto& fields() {
+    using R = ModbusDevice;
+    static const auto table = std::tuple{
+        field("id", &R::id).freshWhenMissing(newModbusId),
+        field("name", &R::name),
+        field("driverId", &R::driverId),
+        field("slaveId", &R::slaveId),
+        field("enabled", &R::enabled),
+        field("timeoutMs", &R::timeoutMs),
+        field("retries", &R::retries),
+        field("datapoints", &R::datapoints),
+        field("commands", &R::commands),
+        field("host", &R::host),
+        field("port", &R::port),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

@@ -1,0 +1,120 @@
+#include "models/ModbusDeviceRules.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "models/ModbusValueIds.h"
+
+namespace orbisane {
+
+namespace {
+constexpr int kMaxRegisterCount = 64;
+
+bool isThirtyTwoBit(std::string_view dataType) {
+  return dataType == "uint32" || dataType == "int32" || dataType == "float32";
+}
+
+void setOption(std::vector<std::pair<std::string, std::string>>& options, std::string id, std::string text) {
+  const auto same =
+      std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == id; });
+  if (same != options.end()) {
+    same->second = std::move(text);
+  } else {
+    options.emplace_back(std::move(id), std::move(text));
+  }
+}
+
+std::string cloneName(const std::string& name, const std::vector<ModbusDevice>& devices) {
+  const auto taken = [&](const std::string& candidate) {
+    return std::any_of(devices.begin(), devices.end(),
+                       [&](const ModbusDevice& d) { return d.name == candidate; });
+  };
+  std::string next = name + " Copy";
+  for (int n = 2; taken(next); ++n) next = name + " Copy " + std::to_string(n);
+  return next;
+}
+
+// "<stem>" + k for the first k from `first` up whose id (by idOf) is used neither in the project nor
+// on the device itself.
+std::string firstFreeName(std::string_view stem, int first, const ModbusDevice& device,
+                          const std::set<std::string>& idsInUse,
+                          const std::function<std::string(const std::string&)>& idOf) {
+  const std::vector<ModbusDevice> itself{device};
+  const std::set<std::string> onDevice = modbusIdsInUse({&itself});
+  for (int k = first;; ++k) {
+    std::string name = std::string(stem) + std::to_string(k);
+    const std::string id = idOf(name);
+    if (!idsInUse.contains(id) && !onDevice.contains(id)) return name;
+  }
+}
+}  // namespace
+
+int normalizeModbusRegisterCount(std::string_view dataType, std::optional<int> count) {
+  const int minimum = isThirtyTwoBit(dataType) ? 2 : 1;
+  const int value = count && *count >= 1 ? *count : minimum;
+  return std::clamp(value, minimum, kMaxRegisterCount);
+}
+
+std::vector<std::pair<std::string, std::string>> modbusActionOptions(const std::vector<ModbusDevice>& devices,
+                                                                     bool commands) {
+  std::vector<std::pair<std::string, std::string>> options;
+  options.emplace_back("", commands ? "Select a command" : "Select a datapoint");
+  for (const ModbusDevice& device : devices) {
+    const std::string label = device.name.empty() ? "Device " + std::to_string(device.slaveId) : device.name;
+    if (commands) {
+      for (const ModbusCommand& command : device.commands) {
+        setOption(options, modbusCommandId(command.name, device.name, device.slaveId, command.commandId),
+                  label + " - " + (command.name.empty() ? "Command" : command.name));
+      }
+      continue;
+    }
+    for (const ModbusDatapoint& point : device.datapoints) {
+      if (point.writeFunction == "none") continue;
+      setOption(options, modbusDatapointValueId(point.name, device.name, device.slaveId, point.valueId),
+                label + " - " + (point.name.empty() ? "Datapoint" : point.name) + " (write function " +
+                    point.writeFunction + ")");
+    }
+  }
+  return options;
+}
+
+ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices) {
+  ModbusDevice copy = ModbusDevice::fromJson(device.toJson());
+  copy.id = newModbusId();
+  copy.name = cloneName(device.name, devices);
+  for (ModbusDatapoint& point : copy.datapoints) {
+    point.id = newModbusId();
+    point.valueId = modbusDatapointValueId(point.name, copy.name, copy.slaveId);
+  }
+  for (ModbusCommand& command : copy.commands) {
+    command.id = newModbusId();
+    command.commandId = modbusCommandId(command.name, copy.name, copy.slaveId);
+  }
+  return copy;
+}
+
+ModbusDatapoint newModbusDatapoint(const ModbusDevice& device, const std::set<std::string>& idsInUse) {
+  const auto valueIdOf = [&](const std::string& name) {
+    return modbusDatapointValueId(name, device.name, device.slaveId);
+  };
+  ModbusDatapoint point;
+  point.id = newModbusId();
+  point.name = firstFreeName("Datapoint-", static_cast<int>(device.datapoints.size()) + 1, device, idsInUse,
+                             valueIdOf);
+  point.valueId = valueIdOf(point.name);
+  return point;
+}
+
+ModbusCommand newModbusCommand(const ModbusDevice& device, const std::set<std::string>& idsInUse) {
+  const auto commandIdOf = [&](const std::string& name) {
+    return modbusCommandId(name, device.name, device.slaveId);
+  };
+  ModbusCommand command;
+  command.id = newModbusId();
+  command.name =
+      firstFreeName("Command-", static_cast<int>(device.commands.size()) + 1, device, idsInUse, commandIdOf);
+  command.commandId = commandIdOf(command.name);
+  return command;
+}
+
+}  // namespace orbisane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "models/ModbusDevice.h"
+
+namespace orbisane {
+
+// The register count of a datapoint of that data type: at least 2 for "uint32", "int32" and
+// "float32" and 1 for any other type (also for none or a count below 1), at most 64. Applied when a
+// datapoint is built from a profile or its data type changes, never on reading.
+int normalizeModbusRegisterCount(std::string_view dataType, std::optional<int> count);
+
+// The id and text of every choice of a picker of Modbus write actions, in order: first the empty id
+// ("Select a datapoint", or "Select a command" with `commands`), then per device either its writable
+// datapoints (by value id) or its commands (by command id). A repeated id takes the later text in the
+// earlier place.
+std::vector<std::pair<std::string, std::string>> modbusActionOptions(const std::vector<ModbusDevice>& devices,
+                                                                     bool commands);
+
+// A copy of the device to append to its list: named "<name> Copy" (or " Copy 2", " Copy 3", … while
+// taken in the list), with new ids and value and command ids made afresh from the new name.
+ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices);
+
+// The datapoint and command that the devices dialog appends to a device: "Datapoint-" + k and
+// "Command-" + k, where k is the number of items + 1, or the next number up while the derived id is
+// among idsInUse (all Modbus interfaces of the project). A new datapoint reads a holding register as
+// "uint16"; a new command is a neutral single-register write (function 6 at "0x0000", no values).
+ModbusDatapoint newModbusDatapoint(const ModbusDevice& device, const std::set<std::string>& idsInUse);
+ModbusCommand newModbusCommand(const ModbusDevice& device, const std::set<std::string>& idsInUse);
+
+}  // namespace orbisane

@@ -1,0 +1,12 @@
+#include "models/SerialInterfaceSettings.h"
+
+namespace orbisane {
+
+Json SerialInterfaceSettings::toDeployJson() const {
+  return Json{{"label", label()},           {"devicePath", devicePath()},
+              {"baudRate", baudRate()},     {"dataBits", dataBits()},
+              {"parity", parity()},         {"stopBits", stopBits()},
+              {"modbusMode", "rtu-master"}, {"modbusDevices", field_json::write(modbusDevices())}};
+}
+
+}  // namespace orbisane

@@ -1,0 +1,274 @@
+// The Modbus device, datapoint and command records: reading, writing, ids and the helpers that name
+// and copy them.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "models/ModbusDevice.h"
+#include "models/ModbusDeviceRules.h"
+#include "models/ModbusValueIds.h"
+#include "utils/JsonRead.h"
+
+using namespace orbisane;
+
+namespace {
+Json parse(const char* text) { return Json::parse(text); }
+
+bool isModbusId(const std::string& id) {
+  return std::regex_match(id, std::regex("modbus-[0-9]{16,}-[0-9]+"));
+}
+
+ModbusDatapoint point(std::string name, std::string writeFunction = "6", std::string valueId = "") {
+  ModbusDatapoint p;
+  p.name = std::move(name);
+  p.writeFunction = std::move(writeFunction);
+  p.valueId = std::move(valueId);
+  return p;
+}
+
+ModbusDevice device(std::string name, int slaveId, std::vector<ModbusDatapoint> points = {},
+                    std::vector<ModbusCommand> commands = {}) {
+  ModbusDevice d;
+  d.name = std::move(name);
+  d.slaveId = slaveId;
+  d.datapoints = std::move(points);
+  d.commands = std::move(commands);
+  return d;
+}
+}  // namespace
+
+TEST(ModbusDevice, AnEmptyObjectGivesTheDefaultsAndANewId) {
+  const ModbusDevice d = ModbusDevice::fromJson(Json::object());
+  EXPECT_TRUE(isModbusId(d.id)) << d.id;
+  EXPECT_NE(ModbusDevice::fromJson(Json::object()).id, d.id);
+  EXPECT_EQ(d.name, "");
+  EXPECT_EQ(d.driverId, "generic");
+  EXPECT_EQ(d.slaveId, 1);
+  EXPECT_TRUE(d.enabled);
+  EXPECT_EQ(d.timeoutMs, 1000);
+  EXPECT_EQ(d.retries, 2);
+  EXPECT_TRUE(d.datapoints.empty() && d.commands.empty());
+  EXPECT_EQ(d.host, "");
+  EXPECT_EQ(d.port, 502);
+  EXPECT_EQ(d.toJson().dump(), R"({"id":")" + d.id +
+                                   R"(","name":"","driverId":"generic","slaveId":1,"enabled":true,)"
+                                   R"("timeoutMs":1000,"retries":2,"datapoints":[],"commands":[]})");
+}
+
+TEST(ModbusDevice, HostAndPortAreWrittenOnlyForANetworkDeviceOrAPortOtherThan502) {
+  struct Case {
+    const char* host;
+    int port;
+    const char* tail;  // the written keys after "commands"
+  };
+  const Case cases[] = {
+      {"", 502, R"("commands":[]})"},
+      {"10.0.0.5", 502, R"("commands":[],"host":"10.0.0.5","port":502})"},
+      {"", 1502, R"("commands":[],"port":1502})"},
+      {"plc.local", 1502, R"("commands":[],"host":"plc.local","port":1502})"},
+  };
+  for (const Case& c : cases) {
+    ModbusDevice d = ModbusDevice::fromJson(Json{{"id", "mb-1"}});
+    d.host = c.host;
+    d.port = c.port;
+    const std::string written = d.toJson().dump();
+    EXPECT_TRUE(written.ends_with(c.tail)) << written;
+    EXPECT_EQ(ModbusDevice::fromJson(d.toJson()), d);
+  }
+}
+
+TEST(ModbusDatapoint, NumbersAreCutOptionalKeysWrittenOnlyWhenSetAndRealsStayReals) {
+  const ModbusDatapoint p = ModbusDatapoint::fromJson(
+      parse(R"({"id":"dp-1","registerCount":2.9,"bitNumber":3.7,"scale":1,"publishMinDelta":2})"));
+  EXPECT_EQ(p.registerCount, 2);
+  EXPECT_EQ(p.bitNumber, 3);
+  const Json written = p.toJson();
+  EXPECT_EQ(written["bitNumber"].dump(), "3");
+  EXPECT_EQ(written["scale"].dump(), "1.0");
+  EXPECT_EQ(written["offset"].dump(), "0.0");
+  EXPECT_EQ(written["publishMinDelta"].dump(), "2.0");
+  EXPECT_FALSE(written.contains("knxWriteGroupAddress"));
+
+  const ModbusDatapoint plain =
+      ModbusDatapoint::fromJson(parse(R"({"id":"dp-2","knxWriteGroupAddress":"1/2/3"})"));
+  EXPECT_FALSE(plain.bitNumber.has_value());
+  EXPECT_FALSE(plain.toJson().contains("bitNumber"));
+  EXPECT_EQ(plain.toJson()["knxWriteGroupAddress"], "1/2/3");
+  EXPECT_EQ(plain.registerCount, 1);  // never normalised on reading
+  EXPECT_EQ(ModbusDatapoint::fromJson(parse(R"({"dataType":"float32","registerCount":1})")).registerCount, 1);
+}
+
+TEST(ModbusDevice, AValueOfTheWrongKindFailsTheRead) {
+  const char* cases[] = {
+      R"({"slaveId":"1"})",
+      R"({"name":5})",
+      R"({"enabled":"yes"})",
+      R"({"datapoints":{}})",
+      R"({"datapoints":[1]})",
+      R"({"commands":["x"]})",
+      R"({"datapoints":[{"scale":"1"}]})",
+      R"({"datapoints":[{"bitNumber":"3"}]})",
+      R"({"commands":[{"values":7}]})",
+      R"({"id":7})",
+  };
+  for (const char* json : cases) EXPECT_THROW(ModbusDevice::fromJson(parse(json)), JsonTypeError) << json;
+  // Missing and null keys take their defaults; codes outside the lists are kept.
+  const ModbusDevice d = ModbusDevice::fromJson(parse(
+      R"({"id":null,"name":null,"datapoints":[{"readFunction":"23","dataType":"bcd"}],"commands":[{}]})"));
+  EXPECT_TRUE(isModbusId(d.id));
+  EXPECT_EQ(d.datapoints.at(0).readFunction, "23");
+  EXPECT_EQ(d.datapoints.at(0).dataType, "bcd");
+  EXPECT_TRUE(isModbusId(d.datapoints[0].id));
+  EXPECT_TRUE(isModbusId(d.commands.at(0).id));
+  EXPECT_EQ(d.commands[0].functionCode, "6");
+}
+
+TEST(ModbusDevice, KeysTheRecordDoesNotKnowAreKeptAfterItsOwn) {
+  const char* stored =
+      R"({"vendorNote":"x","id":"mb-1","name":"Meter","pollGroup":2,"datapoints":[{"id":"dp-1","extra":[1]}],)"
+      R"("commands":[{"id":"c-1","name":"Reset","repeat":true}]})";
+  const ModbusDevice d = ModbusDevice::fromJson(parse(stored));
+  EXPECT_EQ(
+      d.toJson().dump(),
+      R"({"id":"mb-1","name":"Meter","driverId":"generic","slaveId":1,"enabled":true,"timeoutMs":1000,"retries":2,)"
+      R"("datapoints":[{"id":"dp-1","name":"","address":"0x0000","readFunction":"3","writeFunction":"none",)"
+      R"("dataType":"uint16","registerCount":1,"scale":1.0,"offset":0.0,"unit":"","pollEnabled":true,"wordOrder":"abcd",)"
+      R"("valueId":"","publishToKnx":false,"knxGroupAddress":"","knxDpt":"9.001","publishOnChangeOnly":true,)"
+      R"("publishMinDelta":0.0,"extra":[1]}],"commands":[{"id":"c-1","name":"Reset","functionCode":"6",)"
+      R"("startAddress":"0x0000","values":"","commandId":"","repeat":true}],"vendorNote":"x","pollGroup":2})");
+  EXPECT_EQ(ModbusDevice::fromJson(d.toJson()), d);
+  EXPECT_NE(ModbusDevice::fromJson(parse(R"({"id":"mb-1","name":"Meter"})")), d);
+}
+
+TEST(ModbusIds, ANewIdIsTheTimeAndOneSequenceSharedByAllThreeRecords) {
+  const std::string a = newModbusId();
+  const std::string b = ModbusDatapoint::fromJson(Json::object()).id;
+  const std::string c = ModbusCommand::fromJson(Json::object()).id;
+  for (const std::string& id : {a, b, c}) EXPECT_TRUE(isModbusId(id)) << id;
+  const auto sequence = [](const std::string& id) { return std::stoll(id.substr(id.rfind('-') + 1)); };
+  EXPECT_EQ(sequence(b), sequence(a) + 1);
+  EXPECT_EQ(sequence(c), sequence(b) + 1);
+}
+
+TEST(ModbusIds, ValueAndCommandIdsFromTheNames) {
+  struct Case {
+    const char* item;
+    const char* device;
+    int slave;
+    const char* existing;
+    const char* valueId;
+    const char* commandId;
+  };
+  const Case cases[] = {
+      {"Voltage L1", "Main Meter", 5, "", "modbus:main_meter.voltage_l1",
+       "modbus-command:main_meter.voltage_l1"},
+      {"", "", 5, "", "modbus:device_5.value", "modbus-command:device_5.command"},
+      {"Level", "Tank #2 (North)", 1, "", "modbus:tank_2_north.level", "modbus-command:tank_2_north.level"},
+      {"Ölstand", "  ", 12, "", "modbus:device_12.lstand", "modbus-command:device_12.lstand"},
+      {"***", "Pump", 1, "", "modbus:pump.value", "modbus-command:pump.command"},
+      {"Anything", "Other", 9, "kept:as-is", "kept:as-is", "kept:as-is"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(modbusDatapointValueId(c.item, c.device, c.slave, c.existing), c.valueId) << c.item;
+    EXPECT_EQ(modbusCommandId(c.item, c.device, c.slave, c.existing), c.commandId) << c.item;
+  }
+}
+
+TEST(ModbusDeviceRules, RegisterCountsFollowTheDataType) {
+  struct Case {
+    const char* type;
+    std::optional<int> count;
+    int expected;
+  };
+  const Case cases[] = {
+      {"float32", 1, 2},   {"int32", std::nullopt, 2}, {"uint32", 4, 4},   {"uint16", 0, 1},
+      {"string", 100, 64}, {"raw-words", 4, 4},        {"uint16", 16, 16}, {"bit", -3, 1},
+      {"float32", 65, 64},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(normalizeModbusRegisterCount(c.type, c.count), c.expected)
+        << c.type << " " << c.count.value_or(-99);
+  }
+}
+
+TEST(ModbusDeviceRules, ActionOptionsListWritableDatapointsOrCommandsInOrder) {
+  using Options = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(modbusActionOptions({}, false), (Options{{"", "Select a datapoint"}}));
+  EXPECT_EQ(modbusActionOptions({}, true), (Options{{"", "Select a command"}}));
+
+  ModbusCommand start;
+  start.name = "Start";
+  ModbusCommand unnamed;
+  unnamed.commandId = "modbus-command:gen.custom";
+  const std::vector<ModbusDevice> devices = {
+      device("Read only", 1, {point("Power", "none")}),
+      device("", 5, {point("Setpoint", "6"), point("", "16", "modbus:shared.id")}, {start, unnamed}),
+      device("Boiler ", 7, {point("Mode", "5", "modbus:shared.id")}),
+  };
+  EXPECT_EQ(modbusActionOptions(devices, false),
+            (Options{{"", "Select a datapoint"},
+                     {"modbus:device_5.setpoint", "Device 5 - Setpoint (write function 6)"},
+                     {"modbus:shared.id", "Boiler  - Mode (write function 5)"}}));
+  EXPECT_EQ(modbusActionOptions(devices, true),
+            (Options{{"", "Select a command"},
+                     {"modbus-command:device_5.start", "Device 5 - Start"},
+                     {"modbus-command:gen.custom", "Device 5 - Command"}}));
+}
+
+TEST(ModbusDeviceRules, ACloneGetsTheNextFreeNameNewIdsAndFreshValueIds) {
+  ModbusCommand stop;
+  stop.id = "c-1";
+  stop.name = "Stop";
+  stop.commandId = "modbus-command:pump.stop";
+  ModbusDevice pump = device("Pump", 4, {point("Flow", "none", "modbus:pump.flow")}, {stop});
+  pump.id = "mb-1";
+  pump.host = "10.0.0.9";
+  pump.timeoutMs = 3000;
+  const std::vector<ModbusDevice> list = {pump, device("Pump Copy", 5)};
+  const ModbusDevice copy = cloneModbusDevice(pump, list);
+  EXPECT_EQ(copy.name, "Pump Copy 2");
+  EXPECT_TRUE(isModbusId(copy.id));
+  EXPECT_EQ(copy.slaveId, 4);
+  EXPECT_EQ(copy.host, "10.0.0.9");
+  EXPECT_EQ(copy.timeoutMs, 3000);
+  ASSERT_EQ(copy.datapoints.size(), 1u);
+  EXPECT_EQ(copy.datapoints[0].valueId, "modbus:pump_copy_2.flow");
+  EXPECT_NE(copy.datapoints[0].id, pump.datapoints[0].id);
+  ASSERT_EQ(copy.commands.size(), 1u);
+  EXPECT_EQ(copy.commands[0].commandId, "modbus-command:pump_copy_2.stop");
+  EXPECT_NE(copy.commands[0].id, "c-1");
+  EXPECT_EQ(cloneModbusDevice(pump, {pump}).name, "Pump Copy");
+}
+
+TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheFirstNameWhoseIdIsFreeInTheProject) {
+  ModbusDevice meter = device("Meter", 2, {point("Datapoint-1", "none")});
+  // Another interface already publishes the id that "Datapoint-2" of this device would get.
+  const std::vector<ModbusDevice> tcp = {device("Meter", 2, {point("Datapoint-2", "none")})};
+  const std::vector<ModbusDevice> rtu = {meter};
+  const std::set<std::string> used = modbusIdsInUse({&rtu, &tcp});
+  const ModbusDatapoint next = newModbusDatapoint(meter, used);
+  EXPECT_EQ(next.name, "Datapoint-3");
+  EXPECT_EQ(next.valueId, "modbus:meter.datapoint_3");
+  EXPECT_TRUE(isModbusId(next.id));
+  EXPECT_EQ(next.readFunction, "3");
+  EXPECT_EQ(next.writeFunction, "none");
+  EXPECT_EQ(next.dataType, "uint16");
+  EXPECT_EQ(next.registerCount, 1);
+  EXPECT_EQ(newModbusDatapoint(meter, {}).name, "Datapoint-2");
+
+  // After a removal the count points at a name that is still on the device.
+  ModbusCommand second;
+  second.name = "Command-2";
+  const ModbusDevice gen = device("Gen", 1, {}, {second});
+  const ModbusCommand command = newModbusCommand(gen, {});
+  EXPECT_EQ(command.name, "Command-3");
+  EXPECT_EQ(command.commandId, "modbus-command:gen.command_3");
+  // A new command is neutral: no vendor's password or key code.
+  EXPECT_EQ(command.functionCode, "6");
+  EXPECT_EQ(command.startAddress, "0x0000");
+  EXPECT_EQ(command.values, "");
+  EXPECT_EQ(newModbusCommand(device("Gen", 1), {}).name, "Command-1");
+}
