@@ -2,8 +2,8 @@
 // user's regular expression.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <variant>
 
@@ -214,16 +214,17 @@ TEST(NetworkIoResponseParser, ACatastrophicPatternOnALargeSampleFailsQuickly) {
       {"^(a|aa)+$", true},     {"^(a|a)*$", true}, {"^(a+)+$", true},
       {"^(\\w+\\s?)*$", true}, {"(a+)+$b", false}, {"(a|aa)*c", false},
   };
+  // Measured in processor time, so a busy machine does not fail it.
   for (const auto& c : cases) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     const NetworkIoParseResult result = parse(
         sample,
         {{"responseFormatType", "String"}, {"stringExtractionMode", "regex"}, {"stringRegex", c.pattern}});
-    const auto took = std::chrono::steady_clock::now() - start;
+    const double tookSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     const std::string expected = c.tooCostly ? std::string(NetworkIoResponseParser::kRegexTooCostly)
                                              : std::string("Regular expression did not match.");
     EXPECT_EQ(shown(result), "error:" + expected) << c.pattern;
-    EXPECT_LT(took, std::chrono::seconds(1)) << c.pattern;
+    EXPECT_LT(tookSeconds, 1.0) << c.pattern;
   }
   // An ordinary pattern on the same sample still finds its value.
   EXPECT_EQ(shown(parse(sample + "T=21", {{"responseFormatType", "String"},

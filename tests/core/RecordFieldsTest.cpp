@@ -225,7 +225,9 @@ const auto& records() {
           .name = "BacnetDevice",
           .mode = ReadMode::Lenient,
           .written = {"id", "name", "key", "enabled", "address", "writePriority", "points"},
-          .samples = {{"points", Json::array({{{"id", "p-1"}, {"key", "p"}, {"name", "P"}}})}},
+          // A point of a type that cannot be written is written with "writable": false.
+          .samples = {{"points",
+                       Json::array({{{"id", "p-1"}, {"key", "p"}, {"name", "P"}, {"writable", false}}})}},
           .ownRules = {"name", "key"}},
       RecordCase<BacnetMstpSettings>{.name = "BacnetMstpSettings",
                                      .mode = ReadMode::Lenient,
