@@ -12,9 +12,9 @@
 #include "theme/Fonts.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
-#include "views/ClipartGalleryDialog.h"
-#include "views/ClipartImageAsset.h"
-#include "views/ProjectManagerDialogWidgets.h"
+#include "views/clipart/ClipartGalleryDialog.h"
+#include "views/clipart/ClipartImageAsset.h"
+#include "views/controls/ProjectManagerDialogWidgets.h"
 
 namespace orbisane::screens {
 

@@ -8,9 +8,9 @@
 
 #include <QWidget>
 
-#include "app/AppExport.h"
 #include "models/ClipartCatalogue.h"
 #include "models/PanelSpec.h"
+#include "orbisane_app_export.h"
 
 class QAbstractButton;
 class QComboBox;

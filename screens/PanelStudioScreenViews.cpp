@@ -19,8 +19,8 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
-#include "views/ClipartGalleryFlowLayout.h"
-#include "views/ClipartImageAsset.h"
+#include "views/clipart/ClipartGalleryFlowLayout.h"
+#include "views/clipart/ClipartImageAsset.h"
 #include "views/controls/DialogParts.h"
 
 namespace orbisane::screens {

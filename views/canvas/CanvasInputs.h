@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#include "app/ObjectFrameKey.h"
 #include "core/CanvasScaler.h"
 #include "core/NavigationPage.h"
+#include "document/ObjectFrameKey.h"
 #include "views/canvas/CanvasRules.h"
 
 namespace orbisane {
@@ -35,14 +35,14 @@ struct CanvasOperations {
   std::function<void(const std::string& objectId, const FrameGeometry& geometry)> updateGeometry;
   std::function<void(const std::string& objectId)> simulateSwitchTap;
   // The shell's handle of an object's frame, by which it scrolls the stage to the object.
-  std::function<std::shared_ptr<app::ObjectFrameKey>(const std::string& objectId)> objectKey;
+  std::function<std::shared_ptr<document::ObjectFrameKey>(const std::string& objectId)> objectKey;
 };
 
 // Everything the canvas draws, handed afresh on every change. Without an active panel the shell hands
 // the defaults: an empty dark 1920 x 1080 stage on which nothing reacts.
 struct CanvasInputs {
-  NavigationPage page;                     // list order is drawing order
-  std::optional<DesignSize> designSize;    // none: 1920 x 1080
+  NavigationPage page;                   // list order is drawing order
+  std::optional<DesignSize> designSize;  // none: 1920 x 1080
   std::optional<std::string> selectedObjectId;
   std::vector<std::string> multiSelectedObjectIds;
   std::string theme = "dark";

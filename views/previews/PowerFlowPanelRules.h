@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <QSizeF>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 // The rules of the power-flow panel preview: its fixed sections, period chips, statistics and the
 // diagram's nodes and links.

@@ -12,7 +12,7 @@
 
 #include "core/SmartObject.h"
 #include "utils/ColorText.h"
-#include "views/ClipartImageAsset.h"
+#include "views/clipart/ClipartImageAsset.h"
 
 namespace orbisane::views::previews {
 

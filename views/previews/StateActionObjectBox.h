@@ -8,8 +8,8 @@
 #include <QFont>
 #include <QStringList>
 
-#include "app/AppExport.h"
 #include "core/Json.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 
 class QPaintDevice;

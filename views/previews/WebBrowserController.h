@@ -5,7 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QWidget;
 class QWebEngineView;
