@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane::app {
 

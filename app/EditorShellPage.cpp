@@ -12,26 +12,26 @@
 
 #include <fstream>
 
-#include "app/CanvasStageKey.h"
+#include "document/CanvasStageKey.h"
 #include "models/CustomClipartLibrary.h"
 #include "screens/PanelStudioScreen.h"
 #include "services/AppSettingsService.h"
 #include "services/GatewayDeployService.h"
 #include "theme/PanelFontScope.h"
-#include "views/AddObjectDialog.h"
-#include "views/ArrangePanel.h"
-#include "views/CanvasContextMenuArea.h"
-#include "views/CanvasDisplayToolbar.h"
-#include "views/CanvasHeaderBar.h"
-#include "views/ClipartGalleryDialog.h"
-#include "views/ColorPickerDialog.h"
-#include "views/ConfiguratorTopBar.h"
-#include "views/MessageBar.h"
-#include "views/ProjectManagerDialog.h"
-#include "views/SettingsDialog.h"
-#include "views/VerticalSplitter.h"
+#include "views/canvas/AddObjectDialog.h"
+#include "views/canvas/ArrangePanel.h"
+#include "views/canvas/CanvasContextMenuArea.h"
+#include "views/canvas/CanvasDisplayToolbar.h"
 #include "views/canvas/CanvasFrameHandle.h"
+#include "views/canvas/CanvasHeaderBar.h"
 #include "views/canvas/ProjectCanvas.h"
+#include "views/clipart/ClipartGalleryDialog.h"
+#include "views/controls/ColorPickerDialog.h"
+#include "views/controls/MessageBar.h"
+#include "views/projects/ProjectManagerDialog.h"
+#include "views/shell/ConfiguratorTopBar.h"
+#include "views/shell/SettingsDialog.h"
+#include "views/shell/VerticalSplitter.h"
 
 namespace orbisane::app {
 
@@ -55,10 +55,10 @@ std::string customClipartIds() {
 }  // namespace
 
 EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent)
-    : EditorShellPage(std::move(startupFile), std::make_unique<EditorShellPageState>(), parent) {}
+    : EditorShellPage(std::move(startupFile), std::make_unique<document::EditorShellPageState>(), parent) {}
 
 EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFile,
-                                 std::unique_ptr<EditorShellPageState> state, QWidget* parent)
+                                 std::unique_ptr<document::EditorShellPageState> state, QWidget* parent)
     : QWidget(parent), state_(std::move(state)), startupFile_(std::move(startupFile)) {
   setObjectName("editor-shell-page");
   buildLayout();
@@ -215,7 +215,7 @@ void EditorShellPage::composePanelStudio() {
 }
 
 screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {
-  EditorShellPageState& state = *state_;
+  document::EditorShellPageState& state = *state_;
   return new screens::PanelStudioScreen(
       [this] {
         state_->showPanelStudio = false;
@@ -242,7 +242,7 @@ void EditorShellPage::composeCanvasColumn() {
   const PanelSpec* panel = state_->activePanel();
   if (panel != nullptr) {
     inputs.page = state_->canvasPage().value_or(NavigationPage{});
-    inputs.designSize = EditorShellPageState::designSizeFor(*panel);
+    inputs.designSize = document::EditorShellPageState::designSizeFor(*panel);
     inputs.selectedObjectId = state_->selectedObjectId;
     inputs.multiSelectedObjectIds = state_->multiSelectedObjectIds;
     inputs.theme = panel->theme;
@@ -263,7 +263,7 @@ void EditorShellPage::composeCanvasColumn() {
 
 views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
   views::CanvasContextMenuInputs inputs;
-  EditorShellPageState& state = *state_;
+  document::EditorShellPageState& state = *state_;
   inputs.createPage = [&state](const CreatePageResult& result) { state.createPage(result); };
   inputs.addObject = [&state](const std::string& type, QPointF point) { state.addObject(type, point); };
   inputs.subjectText = contextMenuSubject();
@@ -307,7 +307,7 @@ void EditorShellPage::composeHeaderBar() {
 
 views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
   views::canvas::CanvasOperations operations;
-  EditorShellPageState& state = *state_;
+  document::EditorShellPageState& state = *state_;
   operations.select = [&state](const std::optional<std::string>& id) { state.selectObject(id); };
   operations.toggleMultiSelection = [&state](const std::string& id) { state.toggleMultiSelectObject(id); };
   operations.remove = [&state] { state.removeSelectedObject(); };
@@ -321,7 +321,7 @@ views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
     state.moveObject(id, x, y, snap);
   };
   operations.updateGeometry = [&state](const std::string& id, const views::canvas::FrameGeometry& geometry) {
-    EditorShellPageState::ObjectChanges changes;
+    document::EditorShellPageState::ObjectChanges changes;
     changes.x = geometry.x;
     changes.y = geometry.y;
     changes.objectWidth = geometry.objectWidth;
@@ -524,7 +524,7 @@ void EditorShellPage::openAddObjectDialog() {
 }
 
 void EditorShellPage::addObjectAtStageCentre(const std::string& type) {
-  const std::optional<QRectF> stage = canvasStageKey().globalBox();
+  const std::optional<QRectF> stage = document::canvasStageKey().globalBox();
   state_->addObject(type, stage ? stage->center() : QPointF(window()->mapToGlobal(QPoint(0, 0))));
 }
 

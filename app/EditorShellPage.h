@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/AppExport.h"
-#include "app/EditorShellPageState.h"
+#include "document/EditorShellPageState.h"
+#include "orbisane_app_export.h"
 
 class QStackedWidget;
 
@@ -47,10 +47,10 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   explicit EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent = nullptr);
   // Made with a state of the caller's choosing (tests start with autosave on or off).
   EditorShellPage(std::optional<std::filesystem::path> startupFile,
-                  std::unique_ptr<EditorShellPageState> state, QWidget* parent = nullptr);
+                  std::unique_ptr<document::EditorShellPageState> state, QWidget* parent = nullptr);
   ~EditorShellPage() override;
 
-  EditorShellPageState& state() { return *state_; }
+  document::EditorShellPageState& state() { return *state_; }
 
   // The toolbar's dispatcher: runs the operation of the action with that label.
   void handleToolbarAction(const QString& label);
@@ -99,7 +99,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   // Whether a project is open; otherwise says so and offers the project manager.
   bool requireProject();
 
-  std::unique_ptr<EditorShellPageState> state_;
+  std::unique_ptr<document::EditorShellPageState> state_;
   std::optional<std::filesystem::path> startupFile_;
   bool firstFrameAwaited_ = false;
   bool projectManagerOpen_ = false;

@@ -43,7 +43,7 @@ void QuintrellApp::changeEvent(QEvent* event) {
 }
 
 void QuintrellApp::closeEvent(QCloseEvent* event) {
-  EditorShellPageState& state = editor_->state();
+  document::EditorShellPageState& state = editor_->state();
   // With autosave off, unsaved work is never dropped without asking.
   if (state.project && state.isDirty && !state.autosaveOn) {
     enum Answer { save = 1, discard = 2 };

@@ -7,7 +7,7 @@
 
 #include <QMainWindow>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane::app {
 

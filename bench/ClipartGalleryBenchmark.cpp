@@ -10,7 +10,7 @@
 #include <string>
 
 #include "WidgetOpening.h"
-#include "views/ClipartGalleryDialog.h"
+#include "views/clipart/ClipartGalleryDialog.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "ProjectFixture.h"
-#include "app/EditorShellPageState.h"
+#include "document/EditorShellPageState.h"
 
 namespace {
 
 using orbisane::Json;
 using orbisane::SmartObjectList;
-using orbisane::app::EditorShellPageState;
+using orbisane::document::EditorShellPageState;
 
 constexpr const char* kPanelId = "panel-1734180000000000-3";
 constexpr const char* kPageId = "page-1734180000000000-13";  // the third page of the third panel

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "ProjectFixture.h"
-#include "app/EditorShellPageState.h"
+#include "document/EditorShellPageState.h"
 
 namespace {
 
 using orbisane::Json;
-using orbisane::app::EditorShellPageState;
+using orbisane::document::EditorShellPageState;
 
 const Json& largeProject() {
   static const Json project = orbisane::bench::makeProjectMap(20, 25, 50);

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "ProjectFixture.h"
-#include "app/EditorShellPageState.h"
+#include "document/EditorShellPageState.h"
 #include "services/PlatformFiles.h"
 #include "services/ProjectFileService.h"
 
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using orbisane::Json;
 using orbisane::ProjectFileService;
-using orbisane::app::EditorShellPageState;
+using orbisane::document::EditorShellPageState;
 using orbisane::bench::benchFolder;
 using Clock = std::chrono::steady_clock;
 

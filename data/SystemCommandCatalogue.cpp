@@ -1,4 +1,4 @@
-#include "models/SystemCommandCatalogue.h"
+#include "data/SystemCommandCatalogue.h"
 
 namespace orbisane {
 

@@ -7,9 +7,9 @@
 
 #include "core/Identifiers.h"
 #include "utils/Text.h"
-#include "views/ClipartGalleryDialog.h"
-#include "views/ClipartImageAsset.h"
-#include "views/ProjectManagerDialogWidgets.h"
+#include "views/clipart/ClipartGalleryDialog.h"
+#include "views/clipart/ClipartImageAsset.h"
+#include "views/controls/ProjectManagerDialogWidgets.h"
 #include "views/forms/FormBuilder.h"
 
 namespace orbisane::screens {

@@ -8,11 +8,11 @@
 
 #include <QWidget>
 
-#include "app/AppExport.h"
 #include "models/ClipartCatalogue.h"
 #include "models/PanelSpec.h"
 #include "models/TableRecord.h"
 #include "views/forms/FormTable.h"
+#include "orbisane_app_export.h"
 
 class QAbstractButton;
 class QLabel;

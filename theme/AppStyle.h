@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 // The one look of the tool: the palette and the style sheet that every window and dialog shares
 // (inputs, drop-downs and their lists, scroll bars, buttons, hints).

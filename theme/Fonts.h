@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QWidget;
 

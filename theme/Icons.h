@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QPainter;
 

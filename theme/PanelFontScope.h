@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane::theme {
 
@@ -18,9 +18,9 @@ ORBISANE_APP_EXPORT double relativeLuminance(const QColor& color);
 
 // The font colour that the panel's display theme imposes on the objects' texts, or none: dark text
 // on the white theme; on the custom theme the panel's font colour, else dark text on a light canvas.
-ORBISANE_APP_EXPORT std::optional<QColor> effectivePanelFontColor(std::string_view theme,
-                                                                  const std::optional<std::string>& canvasColor,
-                                                                  const std::optional<std::string>& fontColor);
+ORBISANE_APP_EXPORT std::optional<QColor> effectivePanelFontColor(
+    std::string_view theme, const std::optional<std::string>& canvasColor,
+    const std::optional<std::string>& fontColor);
 
 // Whether an object's text colour means the default white: after removing every space and
 // lower-casing, empty, "255,255,255" or "#ffffff".

@@ -4,14 +4,14 @@
 
 #include <fstream>
 
-#include "app/EditorShellPageState.h"
+#include "document/EditorShellPageState.h"
 #include "services/AppSettingsService.h"
 #include "services/ProjectFileService.h"
 #include "support/HostileJson.h"
 #include "support/TempHome.h"
 
 using namespace orbisane;
-using orbisane::app::EditorShellPageState;
+using orbisane::document::EditorShellPageState;
 namespace fs = std::filesystem;
 
 TEST(HostileStartup, HostileFilesAreLeftOutAndNamedOnTheCommandLineGiveTheMessage) {

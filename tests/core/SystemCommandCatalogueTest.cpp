@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "models/SystemCommandCatalogue.h"
+#include "data/SystemCommandCatalogue.h"
 
 using namespace orbisane;
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "views/AddObjectDialog.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/canvas/AddObjectDialog.h"
 
 using orbisane::CreatePageResult;
 using orbisane::PageSpec;

@@ -14,13 +14,13 @@
 #include "screens/PanelStudioScreen.h"
 #include "support/TempHome.h"
 #include "theme/AppStyle.h"
-#include "views/AddObjectDialog.h"
-#include "views/CanvasDisplayToolbar.h"
-#include "views/ClipartGalleryDialog.h"
-#include "views/CreatePageDialog.h"
-#include "views/ProjectWizardDialog.h"
-#include "views/SettingsDialog.h"
+#include "views/canvas/AddObjectDialog.h"
+#include "views/canvas/CanvasDisplayToolbar.h"
+#include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/QuestionDialog.h"
+#include "views/forms/CreatePageDialog.h"
+#include "views/projects/ProjectWizardDialog.h"
+#include "views/shell/SettingsDialog.h"
 
 using namespace orbisane;
 

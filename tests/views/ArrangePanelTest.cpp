@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/EditingTestSupport.h"
-#include "views/ArrangePanel.h"
+#include "document/EditingTestSupport.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/canvas/ArrangePanel.h"
 
 using orbisane::views::ArrangePanel;
 

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/EditingTestSupport.h"
-#include "views/CanvasContextMenuArea.h"
+#include "document/EditingTestSupport.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/canvas/CanvasContextMenuArea.h"
 
 using orbisane::CreatePageResult;
 using orbisane::SmartObject;

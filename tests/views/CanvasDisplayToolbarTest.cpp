@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "views/CanvasDisplayToolbar.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/canvas/CanvasDisplayToolbar.h"
 
 using namespace orbisane;
 using orbisane::testing::CanvasWindowTest;

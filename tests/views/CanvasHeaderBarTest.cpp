@@ -1,9 +1,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "views/CanvasHeaderBar.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/PreviewImageSupport.h"
+#include "views/canvas/CanvasHeaderBar.h"
 
 using namespace orbisane;
 using orbisane::testing::CanvasWindowTest;

@@ -21,15 +21,17 @@ namespace orbisane::testing {
 inline Json canvasProjectMap() {
   const auto object = [](const char* id, const char* page, const char* type, double x, double y, double w,
                          double h) {
-    return Json{{"id", id}, {"pageId", page}, {"type", type}, {"label", id},        {"x", x},
+    return Json{{"id", id}, {"pageId", page},   {"type", type},      {"label", id}, {"x", x},
                 {"y", y},   {"objectWidth", w}, {"objectHeight", h}, {"scale", 1.0}};
   };
   return Json{
       {"name", "Villa"},
-      {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}, {"resolutionProfile", "balanced"}},
-                              Json{{"id", "panel-2"}, {"name", "Kitchen"}, {"resolutionProfile", "wide-16-9"}}})},
-      {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}, {"name", "Lights"}, {"index", 0}},
-                             Json{{"id", "page-2"}, {"panelId", "panel-1"}, {"name", "Blinds"}, {"index", 1}}})},
+      {"panels",
+       Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}, {"resolutionProfile", "balanced"}},
+                    Json{{"id", "panel-2"}, {"name", "Kitchen"}, {"resolutionProfile", "wide-16-9"}}})},
+      {"pages",
+       Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}, {"name", "Lights"}, {"index", 0}},
+                    Json{{"id", "page-2"}, {"panelId", "panel-1"}, {"name", "Blinds"}, {"index", 1}}})},
       {"objects", Json::array({object("switch-1", "page-1", "switch", 160, 160, 64, 64),
                                object("shape-1", "page-1", "shape", 400, 300, 128, 64),
                                object("text-1", "page-2", "static-text", 640, 700, 200, 40)})},
@@ -40,7 +42,8 @@ class CanvasWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     file = ProjectFileService::save(canvasProjectMap(), "Villa");
-    page = std::make_unique<app::EditorShellPage>(file, std::make_unique<app::EditorShellPageState>(true));
+    page =
+        std::make_unique<app::EditorShellPage>(file, std::make_unique<document::EditorShellPageState>(true));
     page->resize(1400, 900);
     page->show();
     QTRY_VERIFY(state().project.has_value());
@@ -48,7 +51,7 @@ class CanvasWindowTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
-  app::EditorShellPageState& state() { return page->state(); }
+  document::EditorShellPageState& state() { return page->state(); }
   views::canvas::CanvasStage* stage() { return page->findChild<views::canvas::CanvasStage*>("canvas-stage"); }
 
   // A design point of the page as a point of the stage widget.

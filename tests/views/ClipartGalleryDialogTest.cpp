@@ -18,11 +18,11 @@
 #include "models/CustomClipartLibrary.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
-#include "views/ClipartGalleryCards.h"
-#include "views/ClipartGalleryDialog.h"
-#include "views/ClipartGalleryImport.h"
-#include "views/MessageBar.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/clipart/ClipartGalleryCards.h"
+#include "views/clipart/ClipartGalleryDialog.h"
+#include "views/clipart/ClipartGalleryImport.h"
+#include "views/controls/MessageBar.h"
 
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
@@ -478,7 +478,7 @@ TEST(ClipartLibraryInTheEditor, SavesOnlyWhenTheLibraryChanged) {
   orbisane::testing::TempHome home;
   CustomClipartLibrary::replace(nullptr);
   const auto file = ProjectFileService::save(Json{{"name", "Villa"}}, "Villa");
-  app::EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(false));
+  app::EditorShellPage page(std::nullopt, std::make_unique<document::EditorShellPageState>(false));
   page.state().handleProjectOpened({"Villa", "", "", {}, file});
   const std::string red = "data:image/png;base64," + pngBytes(Qt::red).toBase64().toStdString();
   struct Case {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "views/ClipartImageAsset.h"
+#include "views/clipart/ClipartImageAsset.h"
 
 using orbisane::views::ClipartImageAsset;
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "views/ColorPickerDialog.h"
+#include "views/controls/ColorPickerDialog.h"
 
 using namespace orbisane::views;
 namespace cp = orbisane::views::color_picker;

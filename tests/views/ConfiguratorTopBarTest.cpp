@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "views/ConfiguratorTopBar.h"
-#include "views/ScrollingTabStrip.h"
+#include "views/controls/ScrollingTabStrip.h"
+#include "views/shell/ConfiguratorTopBar.h"
 
 using orbisane::views::ConfiguratorTopBar;
 using orbisane::views::ScrollingTabStrip;

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "views/CreatePageDialog.h"
+#include "views/forms/CreatePageDialog.h"
 
 using orbisane::CreatePageResult;
 using orbisane::views::CreatePageDialog;

@@ -17,7 +17,7 @@
 #include "app/QuintrellApp.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
-#include "views/MessageBar.h"
+#include "views/controls/MessageBar.h"
 #include "views/controls/QuestionDialog.h"
 #include "views/previews/WebBrowserObjectBox.h"
 
@@ -98,7 +98,7 @@ TEST(EditorWindow, StartingWithoutAFileOffersTheProjectManagerOverTheDrawnEditor
   qApp->installEventFilter(&watch);
   ModalWatcher watcher;
   watcher.closeNextModal();
-  EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
+  EditorShellPage page(std::nullopt, std::make_unique<document::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
   QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
@@ -110,7 +110,7 @@ TEST(EditorWindow, StartingWithoutAFileOffersTheProjectManagerOverTheDrawnEditor
 TEST(EditorWindow, WithAutosaveOffAnEditShowsThePendingSaveUntilSaved) {
   orbisane::testing::TempHome home;
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
-  EditorShellPage page(file, std::make_unique<app::EditorShellPageState>(false));
+  EditorShellPage page(file, std::make_unique<document::EditorShellPageState>(false));
   page.show();
   QTRY_VERIFY(page.state().project.has_value());
   const auto before = fs::last_write_time(file);
@@ -131,7 +131,7 @@ TEST(EditorWindow, SplitterDragsTheInspectorWidth) {
   orbisane::testing::TempHome home;
   ModalWatcher watcher;
   watcher.closeNextModal();
-  EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
+  EditorShellPage page(std::nullopt, std::make_unique<document::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
   QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
@@ -148,7 +148,7 @@ TEST(EditorWindow, SplitterDragsTheInspectorWidth) {
 TEST(EditorWindow, ScreensReplaceTheEditingArea) {
   orbisane::testing::TempHome home;
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
-  EditorShellPage page(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
+  EditorShellPage page(std::nullopt, std::make_unique<document::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
   ModalWatcher watcher;
@@ -181,7 +181,7 @@ TEST(EditorWindow, ClosingWithUnsavedChangesAndAutosaveOffAsksFirst) {
   app::QuintrellApp window(file);
   window.show();
   QTRY_VERIFY(window.editor()->state().project.has_value());
-  app::EditorShellPageState& state = window.editor()->state();
+  document::EditorShellPageState& state = window.editor()->state();
   state.autosaveOn = false;
   state.updateDefaultHvacSystemType("heating-only");
   ASSERT_TRUE(state.isDirty);
@@ -225,7 +225,7 @@ TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
   for (const auto& c : cases) {
     ModalWatcher watcher;
     watcher.closeNextModal();
-    EditorShellPage page(c.startupFile, std::make_unique<app::EditorShellPageState>(true));
+    EditorShellPage page(c.startupFile, std::make_unique<document::EditorShellPageState>(true));
     page.resize(1280, 656);
     page.show();
     QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));  // at start-up

@@ -3,7 +3,7 @@
 #include "views/PreviewImageSupport.h"
 
 #include "models/AddObjectCatalogue.h"
-#include "views/ArrangePanel.h"
+#include "views/canvas/ArrangePanel.h"
 
 using orbisane::testing::isIconGlyph;
 

@@ -14,9 +14,9 @@
 #include "screens/PanelStudioScreen.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
-#include "views/ClipartGalleryCards.h"
-#include "views/ClipartGalleryDialog.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/clipart/ClipartGalleryCards.h"
+#include "views/clipart/ClipartGalleryDialog.h"
 
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
@@ -499,7 +499,8 @@ class PanelStudioInTheEditorTest : public ::testing::Test {
   void SetUp() override {
     CustomClipartLibrary::replace(nullptr);
     file = ProjectFileService::save(villa(), "Villa");
-    page = std::make_unique<EditorShellPage>(std::nullopt, std::make_unique<app::EditorShellPageState>(true));
+    page = std::make_unique<EditorShellPage>(std::nullopt,
+                                             std::make_unique<document::EditorShellPageState>(true));
     page->resize(1280, 720);
     page->state().handleProjectOpened({"Villa", "", "", {}, file});
     page->handleToolbarAction("Panel Studio");
@@ -574,7 +575,7 @@ TEST_F(PanelStudioInTheEditorTest, DeletingAPanelTakesItsPagesAndObjectsAndSaves
     }
   });
   clickInRow("Hall", "panel-row-delete");
-  const app::EditorShellPageState& state = page->state();
+  const document::EditorShellPageState& state = page->state();
   EXPECT_EQ(panelIds(), std::vector<std::string>{"panel-roof"});
   ASSERT_EQ(state.pages.size(), 1u);
   EXPECT_EQ(state.pages[0].id, "page-roof");

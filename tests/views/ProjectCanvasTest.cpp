@@ -2,7 +2,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "app/CanvasStageKey.h"
+#include "document/CanvasStageKey.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/ObjectPreview.h"
@@ -73,13 +73,13 @@ SmartObjectPtr probeObject(const std::string& id, Json properties, double width 
   return std::make_shared<const SmartObject>(std::move(object));
 }
 
-void addProbe(app::EditorShellPageState& state, const std::string& id, Json properties) {
+void addProbe(document::EditorShellPageState& state, const std::string& id, Json properties) {
   state.objects.push_back(probeObject(id, std::move(properties)));
   state.changed();
 }
 
 // Puts a new value of the probe in place of the old one, as every edit does.
-void replaceProbe(app::EditorShellPageState& state, const std::string& id, Json properties,
+void replaceProbe(document::EditorShellPageState& state, const std::string& id, Json properties,
                   double width = 100) {
   for (SmartObjectPtr& object : state.objects) {
     if (object->id == id) object = probeObject(id, std::move(properties), width);
@@ -100,7 +100,7 @@ TEST_F(CanvasWindowTest, StageIsScaledToTheCanvasWidthAndFoundThroughTheStageKey
     QCoreApplication::processEvents();
     // The canvas column keeps a scroll bar's width beside the stage.
     EXPECT_DOUBLE_EQ(stage()->scale(), stageScale(canvas->width() - 10, 1280)) << width;
-    const std::optional<QRectF> box = app::canvasStageKey().globalBox();
+    const std::optional<QRectF> box = document::canvasStageKey().globalBox();
     ASSERT_TRUE(box);
     EXPECT_NEAR(box->width(), 1280 * stage()->scale(), 1e-9);
     EXPECT_NEAR(box->height(), 800 * stage()->scale(), 1e-9);

@@ -16,8 +16,8 @@
 #include "models/ProjectListRules.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
-#include "views/ProjectManagerDialog.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/projects/ProjectManagerDialog.h"
 
 using namespace orbisane;
 using namespace orbisane::testing;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "views/ProjectManagerTestSupport.h"
-#include "views/ProjectWizardDialog.h"
+#include "views/projects/ProjectWizardDialog.h"
 
 using namespace orbisane;
 using namespace orbisane::testing;

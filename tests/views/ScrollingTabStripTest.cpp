@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "views/ScrollingTabStrip.h"
+#include "views/controls/ScrollingTabStrip.h"
 
 using orbisane::views::ScrollingTabStrip;
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "views/SettingsDialog.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/shell/SettingsDialog.h"
 
 using orbisane::views::SettingsDialog;
 using orbisane::views::ToggleSwitch;

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane::views::canvas {
 

@@ -8,9 +8,9 @@
 
 #include <QString>
 
-#include "app/ObjectFrameKey.h"
 #include "core/CanvasScaler.h"
 #include "core/NavigationPage.h"
+#include "document/ObjectFrameKey.h"
 #include "views/canvas/CanvasRules.h"
 
 namespace orbisane {
@@ -35,7 +35,7 @@ struct CanvasOperations {
   std::function<void(const std::string& objectId, const FrameGeometry& geometry)> updateGeometry;
   std::function<void(const std::string& objectId)> simulateSwitchTap;
   // The shell's handle of an object's frame, by which it scrolls the stage to the object.
-  std::function<std::shared_ptr<app::ObjectFrameKey>(const std::string& objectId)> objectKey;
+  std::function<std::shared_ptr<document::ObjectFrameKey>(const std::string& objectId)> objectKey;
 };
 
 // Everything the canvas draws, handed afresh on every change. Without an active panel the shell hands

@@ -10,8 +10,8 @@
 #include <QRectF>
 #include <QString>
 
-#include "app/AppExport.h"
 #include "core/CanvasScaler.h"
+#include "orbisane_app_export.h"
 
 class QPaintDevice;
 

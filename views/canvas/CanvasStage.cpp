@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/CanvasStageKey.h"
+#include "document/CanvasStageKey.h"
 #include "models/EngineBlockHolders.h"
 #include "theme/Palette.h"
 #include "theme/PanelFontScope.h"
@@ -121,7 +121,7 @@ CanvasStage::CanvasStage(QWidget* parent) : QWidget(parent) {
     update(moving);
   });
   QPointer<CanvasStage> self(this);
-  app::canvasStageKey().attach([self]() -> std::optional<QRectF> {
+  document::canvasStageKey().attach([self]() -> std::optional<QRectF> {
     if (!self || !self->isVisible()) return std::nullopt;
     const QRectF box = self->stageBox();
     return QRectF(self->mapToGlobal(box.topLeft()), box.size());
@@ -129,7 +129,7 @@ CanvasStage::CanvasStage(QWidget* parent) : QWidget(parent) {
   resizeToContent();
 }
 
-CanvasStage::~CanvasStage() { app::canvasStageKey().detach(); }
+CanvasStage::~CanvasStage() { document::canvasStageKey().detach(); }
 
 DesignSize CanvasStage::designSize() const { return inputs_.designSize.value_or(kDefaultDesignSize); }
 
@@ -307,7 +307,7 @@ void CanvasStage::syncFrameHandles() {
     }
     handle->setFrameRect(frame.rect.toAlignedRect());
     if (!objectKey) continue;
-    const std::shared_ptr<app::ObjectFrameKey> key = objectKey(frame.object->id);
+    const std::shared_ptr<document::ObjectFrameKey> key = objectKey(frame.object->id);
     if (key && key->frame != handle) key->frame = handle;
   }
   syncResizeHandles();

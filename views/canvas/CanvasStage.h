@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/AppExport.h"
 #include "models/JsonBlock.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/CanvasInputs.h"
 #include "views/canvas/PreviewImageCache.h"
 

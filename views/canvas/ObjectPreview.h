@@ -11,7 +11,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QPainter;
 class QTransform;

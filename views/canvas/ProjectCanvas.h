@@ -2,7 +2,7 @@
 
 #include <QScrollArea>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/CanvasInputs.h"
 
 namespace orbisane::views::canvas {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QHBoxLayout;
 class QPushButton;

@@ -14,7 +14,7 @@
 #include "utils/ColorText.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
-#include "views/ColorPickerDialog.h"
+#include "views/controls/ColorPickerDialog.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/FieldControl.h"
 #include "views/previews/PreviewPaint.h"

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "core/Json.h"
 #include "views/forms/FormTable.h"
 

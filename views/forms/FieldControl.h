@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "core/Json.h"
 #include "views/forms/FormTable.h"
 

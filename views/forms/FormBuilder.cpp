@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "views/ClipartGalleryFlowLayout.h"
+#include "views/clipart/ClipartGalleryFlowLayout.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/FieldControl.h"
 

@@ -13,7 +13,7 @@
 
 #include <QWidget>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
 
 // The one builder of forms: turns a form table (FormTable.h) and a record into widgets, and every

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "core/Json.h"
 #include "models/RecordFields.h"
 

@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/FormTable.h"
 

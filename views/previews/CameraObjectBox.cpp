@@ -7,7 +7,7 @@
 #include "core/SmartObject.h"
 #include "services/CameraPreviewService.h"
 #include "services/GatewayDeployService.h"
-#include "views/MessageBar.h"
+#include "views/controls/MessageBar.h"
 #include "views/previews/CameraPlayButton.h"
 #include "views/previews/CameraTilePainter.h"
 

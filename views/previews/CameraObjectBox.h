@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "app/AppExport.h"
 #include "core/Json.h"
+#include "orbisane_app_export.h"
 #include "views/previews/CameraPreviewRules.h"
 
 template <typename T>

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QTransform>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/previews/CameraPreviewRules.h"
 
 namespace orbisane::views::previews {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane {
 struct SmartObject;

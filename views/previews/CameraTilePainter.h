@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/previews/CameraPreviewRules.h"
 
 class QPainter;

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QTime>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 
 class QPainter;

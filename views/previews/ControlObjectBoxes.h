@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 
 namespace orbisane {

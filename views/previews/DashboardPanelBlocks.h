@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QPainter;
 class QPaintDevice;

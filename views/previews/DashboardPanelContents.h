@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "app/AppExport.h"
 #include "core/Json.h"
+#include "orbisane_app_export.h"
 #include "views/previews/DashboardPanelBlocks.h"
 
 namespace orbisane {

@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <QSizeF>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane {
 struct SmartObject;

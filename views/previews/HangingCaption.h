@@ -4,7 +4,7 @@
 
 #include <QRectF>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/previews/PreviewPaint.h"
 
 class QPainter;

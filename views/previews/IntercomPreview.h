@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 
 namespace orbisane {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 
 namespace orbisane {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 #include "views/previews/PreviewPaint.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 
 namespace orbisane::views::previews {

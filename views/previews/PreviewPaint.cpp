@@ -13,7 +13,7 @@
 #include "core/SmartObject.h"
 #include "models/ObjectTypeProperties.h"
 #include "utils/ColorText.h"
-#include "views/ClipartImageAsset.h"
+#include "views/clipart/ClipartImageAsset.h"
 
 namespace orbisane::views::previews {
 

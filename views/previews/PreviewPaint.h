@@ -11,7 +11,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/CanvasRules.h"
 
 class QPainter;

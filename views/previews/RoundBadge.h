@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPointF>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QPainter;
 

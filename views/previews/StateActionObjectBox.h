@@ -8,9 +8,9 @@
 #include <QFont>
 #include <QStringList>
 
-#include "app/AppExport.h"
 #include "core/Json.h"
 #include "models/ObjectTypeProperties.h"
+#include "orbisane_app_export.h"
 #include "views/canvas/ObjectPreview.h"
 
 class QPaintDevice;

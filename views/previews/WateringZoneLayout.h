@@ -4,7 +4,7 @@
 
 #include <QRectF>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane::views::previews {
 

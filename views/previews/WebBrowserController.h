@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 class QPainter;
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/AppExport.h"
+#include "orbisane_app_export.h"
 
 namespace orbisane::views::previews {
 

@@ -1,0 +1,10 @@
+#include "document/CanvasStageKey.h"
+
+namespace orbisane::document {
+
+CanvasStageKey& canvasStageKey() {
+  static CanvasStageKey key;
+  return key;
+}
+
+}  // namespace orbisane::document

@@ -1,0 +1,46 @@
+// The engine settings callbacks of the editing state that hold no engine record of their own: the
+// default HVAC system type, the gateway's KNX address and the imported KNX group addresses. Every
+// engine record is updated through EditorShellPageState::updateEngine.
+#include "document/EditorShellPageState.h"
+#include "models/KnxGroupNames.h"
+#include "utils/KnxCsvReader.h"
+
+namespace orbisane::document {
+
+void EditorShellPageState::updateDefaultHvacSystemType(std::string type) {
+  updateEngine(&EngineBlockHolders::defaultHvacSystemType, std::move(type), SaveRule::AtOnce);
+}
+
+void EditorShellPageState::updateKnxAddress(const std::string& address) {
+  if (!project) return;
+  // Built from the live settings, so the deploy token and users as currently typed are kept.
+  GatewaySeed gateway = *liveGatewaySettings();
+  gateway.knxAddress = address;
+  project->gateway = std::move(gateway);
+  changed();
+  scheduleAutosave();
+}
+
+void EditorShellPageState::importKnxGroupAddresses(const std::optional<std::string>& exportText) {
+  if (!exportText || disposed) return;
+  std::vector<KnxGroupAddress> addresses = parseKnxGroupAddressCsv(*exportText);
+  if (addresses.empty()) {
+    showMessage("No KNX group addresses found in this CSV file.", 2000);
+    return;
+  }
+  KnxGroupNames::names = parseKnxGroupNames(*exportText);
+  const std::size_t count = addresses.size();
+  knxGroupAddresses = std::move(addresses);
+  changed();
+  saveNow();
+  showMessage("Imported " + std::to_string(count) + " KNX group addresses.", 2000);
+}
+
+void EditorShellPageState::clearKnxGroupAddresses() {
+  KnxGroupNames::names.clear();
+  knxGroupAddresses.clear();
+  changed();
+  saveNow();
+}
+
+}  // namespace orbisane::document

@@ -1,0 +1,67 @@
+// Undo and redo over snapshots of the object list. A snapshot shares the object values with the list
+// (objects are never changed in place), so taking one copies pointers only.
+#include <unordered_set>
+
+#include "document/EditorShellPageState.h"
+
+namespace orbisane::document {
+
+namespace {
+
+void pushBounded(std::vector<SmartObjectList>& stack, SmartObjectList snapshot, std::size_t depth) {
+  stack.push_back(std::move(snapshot));
+  if (stack.size() > depth) stack.erase(stack.begin());
+}
+
+// The snapshot without the objects whose page or panel has been removed since it was taken: pages
+// and panels are not part of the history, and an object of no page could never be shown again.
+SmartObjectList withoutOrphans(SmartObjectList snapshot, const std::vector<PanelSpec>& panels,
+                               const std::vector<PageSpec>& pages) {
+  std::unordered_set<std::string_view> homes;
+  for (const PanelSpec& panel : panels) homes.insert(panel.id);
+  for (const PageSpec& page : pages) homes.insert(page.id);
+  // Objects of one page mostly stand together: the last answer is kept for the next object.
+  std::optional<std::string_view> lastHome;
+  std::erase_if(snapshot, [&](const SmartObjectPtr& object) {
+    if (object->pageId == lastHome) return false;
+    if (!homes.contains(object->pageId)) return true;
+    lastHome = object->pageId;
+    return false;
+  });
+  return snapshot;
+}
+
+}  // namespace
+
+void EditorShellPageState::pushUndoSnapshot() {
+  pushBounded(undoStack, objects, kHistoryDepth);
+  redoStack.clear();
+}
+
+void EditorShellPageState::undo() {
+  if (undoStack.empty()) {
+    showMessage("Nothing to undo.", 1000);
+    return;
+  }
+  SmartObjectList snapshot = std::move(undoStack.back());
+  undoStack.pop_back();
+  pushBounded(redoStack, std::move(objects), kHistoryDepth);
+  objects = withoutOrphans(std::move(snapshot), panels, pages);
+  changed();
+  saveNow();
+}
+
+void EditorShellPageState::redo() {
+  if (redoStack.empty()) {
+    showMessage("Nothing to redo.", 1000);
+    return;
+  }
+  SmartObjectList snapshot = std::move(redoStack.back());
+  redoStack.pop_back();
+  pushBounded(undoStack, std::move(objects), kHistoryDepth);
+  objects = withoutOrphans(std::move(snapshot), panels, pages);
+  changed();
+  saveNow();
+}
+
+}  // namespace orbisane::document

@@ -1,0 +1,209 @@
+// Adding, selecting, moving and updating the objects of the editing state.
+#include <algorithm>
+#include <cmath>
+
+#include "core/Identifiers.h"
+#include "document/CanvasStageKey.h"
+#include "document/EditorObjectRules.h"
+#include "document/EditorShellPageState.h"
+#include "models/ObjectTypeCatalogue.h"
+
+namespace orbisane::document {
+
+using editing::activeDesignSize;
+using editing::effectiveSelectionIndexes;
+using editing::indexOfObject;
+using editing::keepOnPage;
+using editing::keptOnPage;
+using editing::movedTo;
+
+namespace {
+
+constexpr double kGridStep = 16;
+
+// A new object of the type at the centre point (design pixels), or centred on the page without one.
+SmartObject newObject(const std::string& type, const std::string& pageId, DesignSize designSize,
+                      const std::optional<QPointF>& centre) {
+  const ObjectTypeDefaults& defaults = objectTypeDefaults(type);
+  SmartObject object;
+  object.id = newObjectId();
+  object.pageId = pageId;
+  object.type = type;
+  object.label = defaults.label;
+  object.objectWidth = defaults.fullCanvas ? designSize.width : defaults.width;
+  object.objectHeight = defaults.fullCanvas ? designSize.height : defaults.height;
+  const QPointF at = centre.value_or(QPointF(designSize.width / 2.0, designSize.height / 2.0));
+  object.x = at.x() - object.objectWidth / 2;
+  object.y = at.y() - object.objectHeight / 2;
+  object.properties = defaults.newProperties(nowMicroseconds());
+  return object;
+}
+
+// The properties with every entry of the patch added over them; a patch never removes a key.
+std::shared_ptr<const Json> patched(const std::shared_ptr<const Json>& properties,
+                                    const std::optional<Json>& patch) {
+  if (!patch || !patch->is_object() || patch->empty()) return properties;
+  auto merged = std::make_shared<Json>(*properties);
+  for (const auto& [key, value] : patch->items()) (*merged)[key] = value;
+  return merged;
+}
+
+}  // namespace
+
+// ---- Adding ----------------------------------------------------------------------------------------
+
+void EditorShellPageState::addObject(const std::string& type, QPointF dropPointGlobal) {
+  const std::optional<editing::Placement> placement = editing::placementForNewObjects(*this);
+  if (!placement) return;
+  pushUndoSnapshot();
+  const DesignSize designSize = placement->designSize;
+  SmartObject object =
+      newObject(type, placement->pageId, designSize, canvasPositionForGlobal(dropPointGlobal, designSize));
+  const QPointF snapped(snapCoordinate(object.x), snapCoordinate(object.y));
+  const QPointF kept = keptOnPage(object, snapped, designSize);
+  object.x = kept.x();
+  object.y = kept.y();
+  selectedObjectId = object.id;
+  multiSelectedObjectIds.clear();
+  objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
+  changed();
+  saveNow();
+}
+
+std::optional<QPointF> EditorShellPageState::canvasPositionForGlobal(QPointF global,
+                                                                     DesignSize designSize) const {
+  const std::optional<QRectF> box = canvasStageKey().globalBox();
+  if (!box || box->width() <= 0 || box->height() <= 0) return std::nullopt;
+  const QPointF local = global - box->topLeft();
+  return QPointF(local.x() / (box->width() / designSize.width),
+                 local.y() / (box->height() / designSize.height));
+}
+
+// ---- Selection ---------------------------------------------------------------------------------
+
+const SmartObject* EditorShellPageState::selectedObject() const {
+  if (!selectedObjectId) return nullptr;
+  const std::optional<std::size_t> index = indexOfObject(objects, *selectedObjectId);
+  return index ? objects[*index].get() : nullptr;
+}
+
+std::vector<std::string> EditorShellPageState::effectiveSelectedObjectIds() const {
+  std::vector<std::string> ids;
+  for (std::size_t index : effectiveSelectionIndexes(*this)) ids.push_back(objects[index]->id);
+  return ids;
+}
+
+SmartObjectList EditorShellPageState::selectedObjectsInOrder() const {
+  SmartObjectList selected;
+  for (std::size_t index : effectiveSelectionIndexes(*this)) selected.push_back(objects[index]);
+  return selected;
+}
+
+void EditorShellPageState::selectObject(const std::optional<std::string>& objectId) {
+  selectedObjectId = objectId;
+  multiSelectedObjectIds.clear();
+  changed();
+}
+
+void EditorShellPageState::toggleMultiSelectObject(const std::string& objectId) {
+  auto& further = multiSelectedObjectIds;
+  const auto inFurther = std::find(further.begin(), further.end(), objectId);
+  if (selectedObjectId == objectId) {
+    // The earliest added of the further ids takes over as the primary.
+    selectedObjectId.reset();
+    if (!further.empty()) {
+      selectedObjectId = further.front();
+      further.erase(further.begin());
+    }
+  } else if (inFurther != further.end()) {
+    further.erase(inFurther);
+  } else {
+    if (selectedObjectId) further.push_back(*selectedObjectId);
+    selectedObjectId = objectId;
+  }
+  changed();
+}
+
+void EditorShellPageState::selectGroup(const SmartObjectList& group) {
+  if (group.empty()) return;
+  editing::setGroupSelection(*this, group);
+  changed();
+}
+
+// ---- Moving ------------------------------------------------------------------------------------
+
+double EditorShellPageState::snapCoordinate(double value) const {
+  // std::round takes halves away from zero: 2.5 steps give 3, -2.5 give -3.
+  return snapToGrid ? std::round(value / kGridStep) * kGridStep : value;
+}
+
+void EditorShellPageState::moveObject(const std::string& objectId, double x, double y, bool snap) {
+  const std::optional<std::size_t> index = indexOfObject(objects, objectId);
+  if (!index) return;
+  const std::optional<DesignSize> designSize = activeDesignSize(*this);
+  const SmartObject& moving = *objects[*index];
+  const QPointF wanted = snap ? QPointF(snapCoordinate(x), snapCoordinate(y)) : QPointF(x, y);
+  const QPointF target = keptOnPage(moving, wanted, designSize);
+  // The group follows the moved object's displacement after its clamp; each member is kept on the
+  // page by itself, so a group pushed against an edge loses its shape.
+  const QPointF displacement = target - QPointF(moving.x, moving.y);
+
+  const std::vector<std::size_t> group = effectiveSelectionIndexes(*this);
+  const bool groupMove = group.size() >= 2 && std::find(group.begin(), group.end(), *index) != group.end();
+  objects[*index] = movedTo(moving, target);
+  if (groupMove) {
+    for (std::size_t member : group) {
+      if (member == *index) continue;
+      const SmartObject& other = *objects[member];
+      objects[member] =
+          movedTo(other, keptOnPage(other, QPointF(other.x, other.y) + displacement, designSize));
+    }
+  }
+  changed();
+  scheduleAutosave();
+}
+
+void EditorShellPageState::nudgeSelectedObject(double dx, double dy) {
+  const SmartObject* primary = selectedObject();
+  if (primary == nullptr) return;
+  pushUndoSnapshot();
+  moveObject(primary->id, primary->x + dx, primary->y + dy, false);
+}
+
+// ---- Updating ----------------------------------------------------------------------------------
+
+void EditorShellPageState::updateObject(const std::string& objectId, const ObjectChanges& changes) {
+  const std::optional<std::size_t> index = indexOfObject(objects, objectId);
+  if (!index) return;
+  const SmartObject& old = *objects[*index];
+  auto updated = std::make_shared<SmartObject>(old);
+  updated->label = changes.label.value_or(old.label);
+  updated->x = changes.x.value_or(old.x);
+  updated->y = changes.y.value_or(old.y);
+  updated->objectWidth = changes.objectWidth.value_or(old.objectWidth);
+  updated->objectHeight = changes.objectHeight.value_or(old.objectHeight);
+  updated->scale = changes.scale.value_or(old.scale);
+  if (const std::optional<DesignSize> designSize = activeDesignSize(*this)) {
+    // The size first, then the place with the new size and scale; the scale itself is not clamped.
+    updated->objectWidth = std::clamp(updated->objectWidth, 1.0, static_cast<double>(designSize->width));
+    updated->objectHeight = std::clamp(updated->objectHeight, 1.0, static_cast<double>(designSize->height));
+    updated->x = keepOnPage(updated->x, updated->objectWidth * updated->scale, designSize->width);
+    updated->y = keepOnPage(updated->y, updated->objectHeight * updated->scale, designSize->height);
+  }
+  updated->properties = patched(old.properties, changes.rawPatch);
+  objects[*index] = std::move(updated);
+  changed();
+  scheduleAutosave();
+}
+
+void EditorShellPageState::simulateSwitchTap(const std::string& objectId) {
+  const std::optional<std::size_t> index = indexOfObject(objects, objectId);
+  if (!index) return;
+  const Json* display = objects[*index]->property("imageDisplay");
+  const bool on = display != nullptr && *display == "On image";
+  ObjectChanges flip;
+  flip.rawPatch = Json{{"imageDisplay", on ? "Off image" : "On image"}};
+  updateObject(objectId, flip);
+}
+
+}  // namespace orbisane::document

@@ -1,0 +1,122 @@
+// Opening, creating and closing projects in the editing state.
+#include <QTimer>
+
+#include "document/EditorShellPageState.h"
+#include "services/PlatformFiles.h"
+#include "services/ProjectFileHeader.h"
+#include "services/ProjectFileService.h"
+#include "utils/JsonRead.h"
+#include "utils/Text.h"
+
+namespace orbisane::document {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::chrono::system_clock::time_point modificationTime(const fs::path& file) {
+  const auto fileTime = fs::last_write_time(file);
+  return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      std::chrono::file_clock::to_sys(fileTime));
+}
+
+// The list entry of a project file from its project map.
+ProjectEntry entryOfProjectMap(const Json& document, const fs::path& file) {
+  const JsonFields fields(document);
+  ProjectEntry entry;
+  entry.name = text::trim(fields.text("name"));
+  if (entry.name.empty()) entry.name = file.filename().string();
+  entry.ownerName = fields.text("ownerName");
+  entry.ownerEmail = fields.text("ownerEmail");
+  entry.modified = modificationTime(file);
+  entry.file = file;
+  return entry;
+}
+
+}  // namespace
+
+void EditorShellPageState::openProjectManager() {
+  if (onOpenProjectManager) onOpenProjectManager();
+}
+
+ProjectEntry EditorShellPageState::entryForFile(const fs::path& file) {
+  // The head of the file names the project and its owner; a file whose head does not read as a
+  // project file is loaded whole (its backup stands in for it when it is damaged).
+  std::optional<Json> header = ProjectFileHeader::read(file);
+  return entryOfProjectMap(header ? std::move(*header) : ProjectFileService::load(file), file);
+}
+
+void EditorShellPageState::loadSavedProjects() {
+  std::vector<fs::path> files;
+  try {
+    files = ProjectFileService::listSaved();
+  } catch (const std::exception&) {
+    return;
+  }
+  for (const fs::path& file : files) {
+    try {
+      savedProjects.push_back(entryForFile(file));
+    } catch (const std::exception&) {
+      // A project that cannot be read is left out of the list.
+    }
+  }
+}
+
+void EditorShellPageState::flushPendingAutosave() {
+  if (autosaveTimer && autosaveTimer->isActive()) autosaveNow();
+  autosaveTimer.reset();
+}
+
+void EditorShellPageState::handleProjectOpened(const ProjectEntry& entry) {
+  if (!entry.file) throw std::runtime_error("\"" + entry.name + "\" has no saved file.");
+  openLoadedProject(ProjectFileService::load(*entry.file), *entry.file);
+}
+
+void EditorShellPageState::openLoadedProject(Json projectMap, fs::path file) {
+  ProjectDocument document = ProjectDocument::fromJson(std::move(projectMap), std::move(file));
+  if (disposed) return;
+  flushPendingAutosave();
+  setOpenedProject(std::move(document));
+  changed();
+}
+
+// The file is read and parsed once: its map gives the list entry, when the file is not listed yet,
+// and then the project.
+void EditorShellPageState::openStartupFile(const fs::path& file) {
+  try {
+    Json projectMap = ProjectFileService::load(file);
+    auto known = std::find_if(savedProjects.begin(), savedProjects.end(), [&](const ProjectEntry& entry) {
+      return entry.file && platform::samePath(*entry.file, file);
+    });
+    if (known == savedProjects.end()) {
+      savedProjects.push_back(entryOfProjectMap(projectMap, file));
+      changed();
+      known = savedProjects.end() - 1;
+    }
+    openLoadedProject(std::move(projectMap), *known->file);
+  } catch (const std::exception&) {
+    if (disposed) return;
+    showMessage("Could not open " + file.filename().string() + ": it is not a Orbisane project file.", 5000);
+    openProjectManager();
+  }
+}
+
+void EditorShellPageState::handleProjectCreated(const ProjectWizardResult& result, ProjectEntry& entry) {
+  // A new project never takes over the file of another project with the same file name.
+  const fs::path file = ProjectFileService::freeFileFor(result.projectName);
+  ActiveProject header = ActiveProject::fromWizard(result, file);
+  ProjectFileService::save(header.toJson(header.gateway), result.projectName, file);
+  if (disposed) return;
+  flushPendingAutosave();
+  setCreatedProject(std::move(header));
+  entry.file = file;
+  changed();
+}
+
+void EditorShellPageState::handleCloseProject() {
+  flushPendingAutosave();
+  closeProject();
+  changed();
+}
+
+}  // namespace orbisane::document

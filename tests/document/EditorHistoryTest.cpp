@@ -1,0 +1,178 @@
+#include "EditingTestSupport.h"
+
+using namespace orbisane;
+using namespace orbisane::testing;
+
+namespace {
+
+class EditorHistoryTest : public EditingTest {};
+
+}  // namespace
+
+TEST_F(EditorHistoryTest, EightySnapshotsAreKept) {
+  for (int i = 0; i < 85; ++i) state.addObject("switch", {});
+  EXPECT_EQ(state.undoStack.size(), 80u);
+  EXPECT_EQ(state.undoStack.front().size(), 5u);  // the five oldest went
+  for (int i = 0; i < 80; ++i) state.undo();
+  EXPECT_EQ(state.objects.size(), 5u);
+  expectNoMessage();
+  state.undo();
+  expectMessage("Nothing to undo.", 1000);
+  EXPECT_EQ(state.objects.size(), 5u);
+  EXPECT_EQ(state.redoStack.size(), 80u);
+}
+
+TEST_F(EditorHistoryTest, TheRedoStackIsBoundedToo) {
+  for (int i = 0; i < 90; ++i) state.undoStack.push_back({});
+  for (int i = 0; i < 90; ++i) state.undo();
+  EXPECT_EQ(state.redoStack.size(), 80u);
+}
+
+TEST_F(EditorHistoryTest, StackRules) {
+  struct Case {
+    const char* what;
+    std::function<void(document::EditorShellPageState&)> steps;
+    std::size_t undoDepth;
+    std::size_t redoDepth;
+  };
+  const auto add = [](document::EditorShellPageState& s) { s.addObject("switch", {}); };
+  const Case cases[] = {
+      {"a push empties the redo stack",
+       [&](auto& s) {
+         add(s), add(s), s.undo(), s.undo();
+         s.pushUndoSnapshot();
+       },
+       1, 0},
+      {"an undo moves one snapshot over", [&](auto& s) { add(s), add(s), add(s), s.undo(); }, 2, 1},
+      {"a redo does not empty the redo stack",
+       [&](auto& s) {
+         add(s), add(s), add(s);
+         s.undo(), s.undo(), s.undo(), s.redo();
+       },
+       1, 2},
+      {"a refused undo or redo changes neither stack", [&](auto& s) { s.undo(), s.redo(); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    state.objects.clear();
+    state.undoStack.clear();
+    state.redoStack.clear();
+    c.steps(state);
+    EXPECT_EQ(state.undoStack.size(), c.undoDepth) << c.what;
+    EXPECT_EQ(state.redoStack.size(), c.redoDepth) << c.what;
+  }
+}
+
+TEST_F(EditorHistoryTest, ANewEditAfterAnUndoLeavesNothingToRedo) {
+  addObjects({{"other", kPageA0, 100, 100}});
+  state.addObject("switch", {});
+  state.undo();
+  state.selectedObjectId = "other";
+  state.nudgeSelectedObject(1, 0);
+  EXPECT_TRUE(state.redoStack.empty());
+  takeMessages();
+  state.redo();
+  expectMessage("Nothing to redo.", 1000);
+}
+
+TEST_F(EditorHistoryTest, RedoBringsBackTheObjectWithItsLaterFormEdits) {
+  state.addObject("switch", {});
+  const std::string id = state.objects.back()->id;
+  state.updateObject(id, {.label = "Hall"});
+  state.undo();
+  EXPECT_TRUE(state.objects.empty());
+  state.redo();
+  ASSERT_EQ(state.objects.size(), 1u);
+  EXPECT_EQ(state.objects[0]->id, id);
+  EXPECT_EQ(state.objects[0]->label, "Hall");
+}
+
+TEST_F(EditorHistoryTest, AnUndoAlsoDropsFormEditsMadeAfterItsSnapshot) {
+  addObjects({{"nudged", kPageA0, 100, 100}, {"edited", kPageA0, 300, 300}});
+  state.selectedObjectId = "nudged";
+  state.nudgeSelectedObject(16, 0);
+  state.updateObject("edited", {.rawPatch = Json{{"fontSize", 20}}});
+  state.undo();
+  EXPECT_EQ(positionOf("nudged"), QPointF(100, 100));
+  EXPECT_EQ(object("edited").property("fontSize"), nullptr);
+}
+
+TEST_F(EditorHistoryTest, ADragIsOneUndoStep) {
+  addObjects({{"o", kPageA0, 100, 100}});
+  state.pushUndoSnapshot();  // the canvas, when the drag begins
+  for (int step = 1; step <= 20; ++step) state.moveObject("o", 100 + step * 10, 100 + step * 5);
+  state.undo();
+  EXPECT_EQ(positionOf("o"), QPointF(100, 100));
+  EXPECT_TRUE(state.undoStack.empty());
+}
+
+TEST_F(EditorHistoryTest, SnapshotsShareTheObjects) {
+  addObjects({{"a", kPageA0}, {"b", kPageA0}});
+  state.pushUndoSnapshot();
+  EXPECT_EQ(state.undoStack[0][0], state.objects[0]);
+  EXPECT_EQ(state.undoStack[0][1], state.objects[1]);
+  state.moveObject("a", 200, 200);
+  EXPECT_EQ(state.undoStack[0][0]->x, 0);  // the snapshot keeps the object as it was
+  EXPECT_EQ(state.undoStack[0][1], state.objects[1]);
+}
+
+TEST_F(EditorHistoryTest, UndoAndRedoSaveAtOnce) {
+  state.addObject("switch", {});
+  EXPECT_TRUE(saved());
+  state.undo();
+  EXPECT_TRUE(saved());
+  state.redo();
+  EXPECT_TRUE(saved());
+  state.autosaveOn = false;
+  state.undo();
+  EXPECT_FALSE(saved());
+  EXPECT_TRUE(state.isDirty);
+}
+
+TEST_F(EditorHistoryTest, RefusedUndoAndRedoSaveNothing) {
+  state.undo();
+  state.redo();
+  EXPECT_FALSE(saved());
+  EXPECT_FALSE(state.isDirty);
+  EXPECT_EQ(takeMessages(),
+            (std::vector<ShownMessage>{{"Nothing to undo.", 1000}, {"Nothing to redo.", 1000}}));
+}
+
+TEST_F(EditorHistoryTest, UndoLeavesTheSelectionThePageAndTheClipboard) {
+  state.addObject("switch", {});
+  const std::string id = *state.selectedObjectId;
+  state.clipboard = {state.objects.back()};
+  state.multiSelectedObjectIds = {"x"};
+  state.undo();
+  EXPECT_EQ(state.selectedObjectId, id);  // its object is gone: the getters ignore it
+  EXPECT_EQ(state.selectedObject(), nullptr);
+  EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{"x"});
+  EXPECT_EQ(state.activePageId, kPageA0);
+  EXPECT_EQ(state.clipboard.size(), 1u);
+}
+
+TEST_F(EditorHistoryTest, UndoDoesNotBringBackObjectsOfRemovedPagesOrPanels) {
+  addObjects(
+      {{"a0", kPageA0}, {"a1", kPageA1}, {"on-panel-a", kPanelA}, {"b0", kPageB0}, {"on-panel-b", kPanelB}});
+  state.pushUndoSnapshot();
+  state.objects.clear();  // an edit that took every object away
+  state.removePage(kPageA1);
+  state.panels.erase(state.panels.begin() + 1);
+  state.removePanelContent(kPanelB);
+
+  state.undo();
+  EXPECT_EQ(objectIds(), (std::vector<std::string>{"a0", "on-panel-a"}));
+  state.redo();
+  EXPECT_TRUE(state.objects.empty());
+  state.undo();
+  EXPECT_EQ(objectIds(), (std::vector<std::string>{"a0", "on-panel-a"}));
+}
+
+TEST_F(EditorHistoryTest, RedoDoesNotBringBackObjectsOfRemovedPages) {
+  state.activePageId = kPageA1;
+  state.addObject("switch", {});
+  state.undo();
+  state.removePage(kPageA1);
+  state.redo();
+  EXPECT_TRUE(state.objects.empty());
+  EXPECT_EQ(state.undoStack.size(), 1u);
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+#include "app/AppEntry.h"
+#include "document/EditorShellPageState.h"
+#include "services/ProjectFileService.h"
+#include "support/TempHome.h"
+
+using namespace orbisane;
+using orbisane::document::EditorShellPageState;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Json projectMap(const std::string& name, const std::string& owner = "") {
+  return Json{{"name", name},
+              {"ownerName", owner},
+              {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}}})},
+              {"pages", Json::array({Json{{"id", "page-b"}, {"panelId", "panel-1"}, {"index", 1}},
+                                     Json{{"id", "page-a"}, {"panelId", "panel-1"}, {"index", 0}}})},
+              {"objects", Json::array({Json{{"id", "o1"}, {"pageId", "page-a"}, {"type", "switch"}}})}};
+}
+
+ProjectWizardResult wizard(const std::string& name) {
+  ProjectWizardResult r;
+  r.projectName = name;
+  r.ownerName = "Maya";
+  r.ownerEmail = "maya@example.org";
+  r.ownerCity = "Dubai";
+  return r;
+}
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.autosaveDelayMs = 100;
+    state.onMessage = [this](const std::string& text, int ms) { messages.emplace_back(text, ms); };
+    state.onOpenProjectManager = [this] { ++projectManagerShown; };
+  }
+  fs::path saved(const std::string& name, const Json& map) { return ProjectFileService::save(map, name); }
+
+  orbisane::testing::TempHome home;
+  EditorShellPageState state{true};
+  std::vector<std::pair<std::string, int>> messages;
+  int projectManagerShown = 0;
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, SavedProjectsAreListedAndUnreadableOnesLeftOut) {
+  saved("Villa", projectMap("  Villa  ", "Maya"));
+  saved("Nameless", Json{{"notes", "x"}});
+  std::ofstream(home.projectsFolder() / "broken.orbix") << "{not json";
+  state.loadSavedProjects();
+  ASSERT_EQ(state.savedProjects.size(), 2u);
+  std::vector<std::string> names;
+  for (const auto& entry : state.savedProjects) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Villa", "nameless.orbix"}));
+}
+
+TEST_F(Lifecycle, OpeningReadsEverythingAndSelectsTheFirstPanelAndPage) {
+  const fs::path file = saved("Villa", projectMap("Villa"));
+  state.selectedObjectId = "old";
+  state.handleProjectOpened({"Villa", "", "", {}, file});
+  ASSERT_TRUE(state.project);
+  EXPECT_EQ(state.project->name, "Villa");
+  EXPECT_EQ(state.project->file, file);
+  EXPECT_EQ(state.activePanelId, "panel-1");
+  EXPECT_EQ(state.activePageId, "page-a");  // lowest index, not list order
+  EXPECT_EQ(state.selectedObjectId, std::nullopt);
+  EXPECT_EQ(state.objects.size(), 1u);
+  EXPECT_FALSE(fs::exists(ProjectFileService::backupFileFor(file)));  // nothing is saved
+
+  try {
+    state.handleProjectOpened({"Ghost", "", "", {}, std::nullopt});
+    FAIL();
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "\"Ghost\" has no saved file.");
+  }
+  EXPECT_EQ(state.project->name, "Villa");
+}
+
+TEST_F(Lifecycle, ABrokenDocumentLeavesTheOpenProjectUntouched) {
+  state.handleProjectOpened({"Villa", "", "", {}, saved("Villa", projectMap("Villa"))});
+  const fs::path broken = saved("Broken", Json{{"name", "Broken"}, {"panels", Json{{"not", "a list"}}}});
+  EXPECT_THROW(state.handleProjectOpened({"Broken", "", "", {}, broken}), std::exception);
+  EXPECT_EQ(state.project->name, "Villa");
+  EXPECT_EQ(state.panels.size(), 1u);
+}
+
+TEST_F(Lifecycle, APendingAutosaveWritesTheOldProjectBeforeAnotherOpens) {
+  const fs::path first = saved("First", projectMap("First"));
+  const fs::path second = saved("Second", projectMap("Second"));
+  state.handleProjectOpened({"First", "", "", {}, first});
+  state.objects.clear();  // an edit of the first project, waiting for its autosave
+  state.scheduleAutosave();
+  const std::string secondBefore = bytesOf(second);
+
+  state.handleProjectOpened({"Second", "", "", {}, second});
+  EXPECT_TRUE(ProjectFileService::load(first)["objects"].empty());  // the first project kept its edit
+  EXPECT_FALSE(state.autosaveTimer);                                // nothing is left pending
+  QTest::qWait(250);
+  EXPECT_EQ(bytesOf(second), secondBefore);  // and it never landed in the second file
+  EXPECT_FALSE(state.isDirty);
+  EXPECT_TRUE(state.undoStack.empty());
+}
+
+TEST_F(Lifecycle, StartupFileInsideAndOutsideTheProjectsFolder) {
+  const fs::path inside = saved("Villa", projectMap("Villa"));
+  state.loadSavedProjects();
+  state.openStartupFile(inside);
+  EXPECT_EQ(state.savedProjects.size(), 1u);
+  EXPECT_EQ(state.project->name, "Villa");
+
+  const fs::path outside = home.path() / "elsewhere" / "Site.ORBIX";
+  ProjectFileService::save(projectMap("Site"), "Site", outside);
+  state.openStartupFile(outside);
+  EXPECT_EQ(state.savedProjects.size(), 2u);
+  EXPECT_EQ(state.project->file, outside);
+  state.saveNow();
+  EXPECT_FALSE(fs::exists(ProjectFileService::fileFor("Site")));  // saved back where it came from
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Lifecycle, StartupFileThatIsNotAProject) {
+  const fs::path file = home.path() / "notes.orbix";
+  std::ofstream(file) << "hello";
+  state.openStartupFile(file);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], (std::pair<std::string, int>{
+                             "Could not open notes.orbix: it is not a Orbisane project file.", 5000}));
+  EXPECT_EQ(projectManagerShown, 1);
+  EXPECT_FALSE(state.project);
+
+  // With a good backup the file opens from it, without a message.
+  std::ofstream(ProjectFileService::backupFileFor(file)) << ProjectFileService::encode(projectMap("Backup"));
+  messages.clear();
+  state.openStartupFile(file);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(state.project->name, "Backup");
+}
+
+TEST_F(Lifecycle, CreatingWritesAHeaderOnlyFileAndNeverTakesAnotherProjectsFile) {
+  const fs::path other = saved("Villa Rosa", projectMap("Villa Rosa"));
+  const std::string otherBytes = bytesOf(other);
+  state.clipboard.push_back(std::make_shared<const SmartObject>());
+  state.showGrid = false;
+
+  ProjectEntry entry{"Villa Rosa", "Maya", "maya@example.org", {}, std::nullopt};
+  state.handleProjectCreated(wizard("Villa Rosa"), entry);
+  ASSERT_TRUE(entry.file);
+  EXPECT_NE(*entry.file, other);
+  EXPECT_EQ(bytesOf(other), otherBytes);
+  const Json written = ProjectFileService::load(*entry.file);
+  EXPECT_EQ(written["name"], "Villa Rosa");
+  EXPECT_EQ(written["gateway"]["location"], "Dubai");
+  EXPECT_FALSE(written.contains("panels"));
+  EXPECT_EQ(state.project->file, *entry.file);
+  EXPECT_TRUE(state.panels.empty());
+  EXPECT_EQ(state.clipboard.size(), 1u);  // kept across projects
+  EXPECT_FALSE(state.showGrid);
+}
+
+TEST_F(Lifecycle, ClosingResetsEverythingOfTheProjectAndTouchesNoFile) {
+  const fs::path file = saved("Villa", projectMap("Villa"));
+  state.handleProjectOpened({"Villa", "", "", {}, file});
+  state.sipGateway = SipGatewaySettings::fromJson(Json{{"enabled", true}});
+  state.defaultHvacSystemType = "heating-only";
+  const std::string before = bytesOf(file);
+  state.handleCloseProject();
+  EXPECT_FALSE(state.project);
+  EXPECT_TRUE(state.objects.empty());
+  EXPECT_FALSE(state.sipGateway.enabled());
+  EXPECT_EQ(state.defaultHvacSystemType, "cooling-heating");
+  EXPECT_EQ(bytesOf(file), before);
+}
+
+TEST(ProjectFileFromArguments, FirstExistingProjectFile) {
+  orbisane::testing::TempHome home;
+  const fs::path a = home.path() / "a.orbix";
+  const fs::path b = home.path() / "B.ORBIX";
+  std::ofstream(a) << "x";
+  std::ofstream(b) << "x";
+  fs::create_directory(home.path() / "folder.orbix");
+  const fs::path oldCurrent = fs::current_path();
+  fs::current_path(home.path());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<fs::path> file;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"--verbose", a.string()}, a},
+      {{(home.path() / "missing.orbix").string(), b.string(), a.string()}, b},
+      {{"notes.txt"}, std::nullopt},
+      {{"a.orbix"}, fs::path("a.orbix")},
+      {{"folder.orbix"}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::projectFileFromArguments(c.arguments), c.file);
+  fs::current_path(oldCurrent);
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+#include "document/EditorShellPageState.h"
+#include "services/ProjectFileService.h"
+#include "support/FileBytes.h"
+#include "support/LargeProjectFixture.h"
+#include "support/TempHome.h"
+
+using namespace orbisane;
+using orbisane::document::EditorShellPageState;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file's text with the time of its save left out.
+std::string withoutSavedAt(std::string text) {
+  const std::string key = "\"savedAt\": \"";
+  const std::size_t start = text.find(key);
+  if (start != std::string::npos) text.erase(start, text.find('"', start + key.size()) + 1 - start);
+  return text;
+}
+
+struct Message {
+  std::string text;
+  int milliseconds;
+};
+
+// A state with an open project whose file lives in a temporary projects folder.
+class SavingTest : public ::testing::Test {
+ protected:
+  void open(bool autosave) {
+    state = std::make_unique<EditorShellPageState>(autosave);
+    state->autosaveDelayMs = 120;
+    state->onMessage = [this](const std::string& text, int ms) { messages.push_back({text, ms}); };
+    state->onOpenProjectManager = [this] { ++projectManagerShown; };
+    ActiveProject header;
+    header.name = "Villa Rosa";
+    header.gateway.deployToken = "token-1";
+    header.file = ProjectFileService::fileFor("Villa Rosa");
+    state->project = header;
+  }
+  fs::path file() const { return state->project->file; }
+  bool written() const { return fs::exists(file()); }
+  void forget() { fs::remove(file()); }
+
+  orbisane::testing::TempHome home;
+  std::unique_ptr<EditorShellPageState> state;
+  std::vector<Message> messages;
+  int projectManagerShown = 0;
+};
+
+}  // namespace
+
+TEST_F(SavingTest, ValueEditsAreWrittenOnceAfterTheDelay) {
+  open(true);
+  // Each edit starts the delay again: a fifth of it gone, it is whole again (timers may be off by
+  // 5 %, and the delay is far longer than any pause of a busy machine).
+  state->autosaveDelayMs = 5000;
+  state->scheduleAutosave();
+  QTest::qWait(1000);
+  ASSERT_TRUE(state->autosaveTimer);
+  const int left = state->autosaveTimer->remainingTime();
+  state->scheduleAutosave();
+  EXPECT_TRUE(state->isDirty);
+  EXPECT_GT(state->autosaveTimer->remainingTime(), left + 250);
+
+  state->autosaveDelayMs = 120;
+  for (int i = 0; i < 10; ++i) state->scheduleAutosave();
+  EXPECT_FALSE(written());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return written(); }, 10'000));
+  EXPECT_FALSE(state->isDirty);
+  forget();
+  EXPECT_FALSE(state->autosaveTimer);  // nothing more is pending
+  QTest::qWait(300);
+  EXPECT_FALSE(written());  // one write, not one per edit
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SavingTest, WithAutosaveOffEditsOnlyMarkAndSaveWritesAndConfirms) {
+  open(false);
+  int updates = 0;
+  state->onChanged = [&] { ++updates; };
+  state->scheduleAutosave();
+  state->saveNow();
+  QTest::qWait(200);
+  EXPECT_FALSE(written());
+  EXPECT_TRUE(state->isDirty);
+  EXPECT_EQ(updates, 1);  // marked once
+
+  ProjectEntry entry{"Villa Rosa", "", "", {}, file()};
+  state->savedProjects.push_back(entry);
+  const auto before = std::chrono::system_clock::now();
+  state->gatewayFormKey.currentSnapshot = [] {
+    GatewaySeed typed;
+    typed.systemName = "typed in the form";
+    return typed;
+  };
+  state->saveProject();
+  EXPECT_TRUE(written());
+  EXPECT_FALSE(state->isDirty);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Saved Villa Rosa.");
+  EXPECT_EQ(messages[0].milliseconds, 2000);
+  EXPECT_GE(state->savedProjects[0].modified, before);
+  EXPECT_EQ(state->project->gateway.systemName, "typed in the form");  // the header takes what was written
+  EXPECT_EQ(ProjectFileService::load(file())["gateway"]["systemName"], "typed in the form");
+}
+
+TEST_F(SavingTest, SaveWithoutAProjectAsksForOne) {
+  open(true);
+  state->project.reset();
+  state->saveProject();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Create or open a project first.");
+  EXPECT_EQ(messages[0].milliseconds, 2000);
+  EXPECT_EQ(projectManagerShown, 1);
+  state->scheduleAutosave();
+  EXPECT_FALSE(state->isDirty);  // nothing to mark without a project
+}
+
+TEST_F(SavingTest, AutosaveWritesWhatTheGatewayFormShowsButKeepsTheHeader) {
+  open(true);
+  state->gatewayFormKey.currentSnapshot = [] {
+    GatewaySeed typed;
+    typed.localIp = "10.1.1.9";
+    return typed;
+  };
+  state->saveNow();
+  EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.1.1.9");
+  EXPECT_EQ(state->project->gateway.localIp, "");
+  EXPECT_EQ(state->project->gateway.deployToken, "token-1");
+}
+
+TEST_F(SavingTest, TearingDownWritesAPendingAutosaveOnce) {
+  open(true);
+  state->tearDown();
+  EXPECT_FALSE(written());  // nothing pending, nothing written
+
+  open(true);
+  state->scheduleAutosave();
+  state->tearDown();
+  EXPECT_TRUE(written());
+  EXPECT_TRUE(state->isDirty);  // the view is gone: the flag is left as it was
+  forget();
+  QTest::qWait(250);
+  EXPECT_FALSE(written());
+}
+
+TEST_F(SavingTest, AFailedSaveKeepsTheToolRunningAndTheProjectDirty) {
+  open(true);
+  state->saveNow();
+  const std::string before = [&] {
+    std::ifstream in(file());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  fs::create_directory(ProjectFileService::temporaryFileFor(file()));  // the write cannot happen
+  state->scheduleAutosave();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10'000));
+  EXPECT_TRUE(state->isDirty);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().text.rfind("Could not save Villa Rosa: ", 0), 0u) << messages.back().text;
+  messages.clear();
+  state->saveProject();
+  EXPECT_TRUE(state->isDirty);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].text, "Saved Villa Rosa.");
+  std::ifstream in(file());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+}
+
+// The toolbar save writes the project straight from the editing state; the file is byte for byte
+// the one the tree writer gives for the same state (a large drawing with a moved object included).
+TEST_F(SavingTest, SaveWritesTheBytesOfTheTreeWriter) {
+  open(false);
+  const fs::path target = file();
+  state->openProjectMap(orbisane::testing::largeProjectMap(4000), target);
+  state->moveObject("object-large-5", 321.5, 12, false);
+  state->saveProject();
+  const std::string expected =
+      ProjectFileService::encode(state->buildProjectJson(*state->project, state->project->gateway));
+  const std::string written = orbisane::testing::readBytes(target);
+  ASSERT_EQ(withoutSavedAt(written).size(), withoutSavedAt(expected).size());
+  EXPECT_TRUE(withoutSavedAt(written) == withoutSavedAt(expected));
+  EXPECT_EQ(ProjectFileService::load(target)["objects"][5]["x"], 321.5);
+}

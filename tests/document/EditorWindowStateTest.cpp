@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "document/EditorShellPageState.h"
+
+using namespace orbisane;
+using orbisane::document::EditorShellPageState;
+
+TEST(EditorWindowState, SplitterClampsOnlyWhenDragged) {
+  struct Case {
+    double windowWidth;
+    std::vector<double> drags;
+    double width;
+  };
+  const Case cases[] = {
+      {1280, {}, 550}, {1280, {30}, 520}, {1280, {-1000}, 880}, {1280, {1000}, 320},
+      {700, {}, 550},  {700, {0}, 320},   {700, {-50}, 320},    {1600, {-10, -10, 15}, 555},
+  };
+  for (const Case& c : cases) {
+    EditorShellPageState state(false);
+    for (const double dx : c.drags) state.dragSplitter(dx, c.windowWidth);
+    EXPECT_EQ(state.rightPanelWidth, c.width) << c.windowWidth;
+  }
+}
+
+TEST(EditorWindowState, GoingToAnObjectShowsItsPanelAndPage) {
+  EditorShellPageState state(false);
+  state.panels = {PanelSpec{.id = "panel-1"}, PanelSpec{.id = "panel-2"}};
+  state.pages = {PageSpec{.id = "page-1", .panelId = "panel-1"},
+                 PageSpec{.id = "page-2", .panelId = "panel-2"}};
+  auto object = [](std::string id, std::string pageId) {
+    SmartObject o;
+    o.id = std::move(id);
+    o.pageId = std::move(pageId);
+    return std::make_shared<const SmartObject>(o);
+  };
+  state.objects = {object("on-2", "page-2"), object("orphan", "page-gone")};
+  state.activePanelId = "panel-1";
+  state.activePageId = "page-1";
+  state.multiSelectedObjectIds = {"x"};
+
+  EXPECT_FALSE(state.handleObjectSelectedFromTree("nothing"));
+  EXPECT_EQ(state.selectedObjectId, std::nullopt);
+
+  EXPECT_TRUE(state.handleObjectSelectedFromTree("on-2"));
+  EXPECT_EQ(state.selectedObjectId, "on-2");
+  EXPECT_EQ(state.activePanelId, "panel-2");
+  EXPECT_EQ(state.activePageId, "page-2");
+  EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{"x"});
+
+  EXPECT_TRUE(state.handleObjectSelectedFromTree("orphan"));  // its page is gone: selected, view unchanged
+  EXPECT_EQ(state.selectedObjectId, "orphan");
+  EXPECT_EQ(state.activePageId, "page-2");
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QDialog>
+
+#include "models/ProjectWizardResult.h"
+#include "orbisane_app_export.h"
+
+class QLabel;
+class QPushButton;
+class QLineEdit;
+
+namespace orbisane {
+struct ProjectWizardForm;
+}
+
+namespace orbisane::views {
+
+class AutocompleteField;
+class StepHeader;
+class MessageBar;
+
+// The new-project wizard: five steps (project, owner, gateway access, time and location, first panel
+// user) that collect the values of a new project. It writes no file; Finish closes it with a
+// ProjectWizardResult, "Cancel" and the close button with none. A click outside does not close it.
+class ORBISANE_APP_EXPORT ProjectWizardDialog : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 980;
+  static constexpr int kHeight = 660;
+  static constexpr int kMessageMilliseconds = 2000;
+
+  explicit ProjectWizardDialog(QWidget* parent = nullptr);
+  ~ProjectWizardDialog() override;
+
+  // Shows the wizard modally; none when it was cancelled.
+  static std::optional<ProjectWizardResult> ask(QWidget* parent);
+
+  // The result of Finish; none before it and after a cancel.
+  const std::optional<ProjectWizardResult>& wizardResult() const { return result_; }
+  int step() const { return step_; }
+
+ private:
+  void buildLayout();
+  QWidget* buildHeader();
+  QWidget* buildStepsRail();
+  QWidget* buildFooter();
+  QWidget* buildSections();
+  QWidget* projectSection();
+  QWidget* ownerSection();
+  QWidget* connectivitySection();
+  QWidget* locationSection();
+  QWidget* appUserSection();
+
+  // Binds a text input to one text of the form.
+  QLineEdit* textInput(std::string ProjectWizardForm::*field, const QString& hint,
+                       const char* identifier = nullptr);
+  QWidget* countryField();
+  QWidget* cityField();
+
+  void changeStep(int target);
+  void next();
+  void previous();
+  void start();
+  void finish();
+  void showStep(int step);
+  void showMessage(const QString& text);
+
+  std::unique_ptr<ProjectWizardForm> form_;
+  int step_ = 0;
+  std::optional<ProjectWizardResult> result_;
+
+  std::array<QWidget*, 5> sections_{};
+  std::array<StepHeader*, 5> headers_{};
+  QLabel* stepCounter_ = nullptr;
+  QLabel* remoteNote_ = nullptr;
+  QLineEdit* latitudeInput_ = nullptr;
+  QLineEdit* longitudeInput_ = nullptr;
+  AutocompleteField* countryInput_ = nullptr;
+  AutocompleteField* cityInput_ = nullptr;
+  QPushButton* startButton_ = nullptr;
+  QPushButton* previousButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QPushButton* finishButton_ = nullptr;
+  MessageBar* messageBar_ = nullptr;
+};
+
+}  // namespace orbisane::views

@@ -1,0 +1,227 @@
+#include "views/shell/ConfiguratorTopBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+#include "views/controls/ScrollingTabStrip.h"
+
+namespace orbisane::views {
+
+const std::vector<ToolbarActionSpec>& toolbarActions() {
+  static const std::vector<ToolbarActionSpec> actions = {
+      {"Project", "description", false},
+      {"Save", "save", true, true},
+      {"Add", "add", false},
+      {"Delete", "delete_outline", false},
+      {"Arrange", "grid_view", true},
+      {"Undo", "undo", false},
+      {"Redo", "redo", true},
+      {"Cut", "content_cut", false},
+      {"Copy", "content_copy", false},
+      {"Paste", "content_paste", true},
+      {"Deploy", "cloud_upload", false},
+      {"Export", "file_upload", true},
+      {"Diagnostics", "bug_report", false},
+      {"Panel Studio", "account_tree", false},
+      {"Clip Art", "photo_library", false},
+      {"Settings", "settings", false},
+  };
+  return actions;
+}
+
+namespace {
+
+constexpr int kIconSize = 20;
+constexpr int kButtonHeight = 56;
+constexpr int kButtonMinWidth = 62;
+constexpr int kLabelPointSize = 11;
+constexpr double kDotSize = 8;
+constexpr double kDotRing = 1.5;
+
+// The pending look's box over the whole Save button: it carries the key "toolbar-save-pending" and
+// draws the amber dot, ringed in the product colour, 2 pixels outside the icon's top right corner.
+class PendingBox : public QWidget {
+ public:
+  PendingBox(const QRect& icon, QWidget* button) : QWidget(button), icon_(icon) {
+    setObjectName("toolbar-save-pending");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(button->rect());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme::accentColor(), kDotRing));
+    painter.setBrush(QColor::fromRgba(ConfiguratorTopBar::kPendingAmber));
+    const QPointF corner(icon_.right() + 1 + 2, icon_.top() - 2);
+    painter.drawEllipse(corner, kDotSize / 2, kDotSize / 2);
+  }
+
+ private:
+  QRect icon_;
+};
+
+QFont labelFont(bool bold) {
+  QFont font;
+  font.setPixelSize(kLabelPointSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+// One action: a 20-pixel icon over its label, white on the bar, with a faint highlight under the
+// pointer. Only the Save button ever shows the pending look.
+class ToolbarButton : public QWidget {
+ public:
+  ToolbarButton(const ToolbarActionSpec& spec, std::function<void()> onTap, QWidget* parent)
+      : QWidget(parent), spec_(spec), onTap_(std::move(onTap)) {
+    setObjectName("toolbar-action-" + spec.label);
+    setAccessibleName(spec.label);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFixedHeight(kButtonHeight);
+    const int labelWidth = QFontMetrics(labelFont(true)).horizontalAdvance(spec.label);
+    setFixedWidth(std::max(kButtonMinWidth, labelWidth + 16));
+  }
+
+  void setPending(bool pending) {
+    if (pending == pending_) return;
+    pending_ = pending;
+    if (pending_) {
+      pendingBox_ = new PendingBox(iconRect(), this);
+      pendingBox_->show();
+    } else {
+      delete pendingBox_;
+      pendingBox_ = nullptr;
+    }
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (underMouse()) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(255, 255, 255, 28));
+      painter.drawRoundedRect(rect().adjusted(2, 2, -2, -2), 8, 8);
+    }
+    const QColor color = pending_ ? QColor::fromRgba(ConfiguratorTopBar::kPendingAmber) : QColor(Qt::white);
+    // A pending Save shows the filled floppy disk instead of its outline.
+    const bool outlined = spec_.outlined && !pending_;
+    painter.drawPixmap(iconRect(),
+                       theme::iconPixmap(spec_.icon, kIconSize, color, devicePixelRatioF(), outlined));
+    painter.setPen(color);
+    painter.setFont(labelFont(pending_));
+    const QRect label(0, iconRect().bottom() + 1 + 3, width(), height() - iconRect().bottom() - 4);
+    painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, spec_.label);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap_();
+  }
+
+  void enterEvent(QEnterEvent*) override { update(); }
+  void leaveEvent(QEvent*) override { update(); }
+  void resizeEvent(QResizeEvent*) override {
+    if (pendingBox_) pendingBox_->setGeometry(rect());
+  }
+
+ private:
+  QRect iconRect() const {
+    const int labelHeight = QFontMetrics(labelFont(false)).height();
+    const int top = (height() - kIconSize - 3 - labelHeight) / 2;
+    return {(width() - kIconSize) / 2, top, kIconSize, kIconSize};
+  }
+
+  ToolbarActionSpec spec_;
+  std::function<void()> onTap_;
+  bool pending_ = false;
+  PendingBox* pendingBox_ = nullptr;
+};
+
+namespace {
+
+// A divider 1 pixel wide and 34 high in white at 40 %, with 4 pixels on each side.
+class Separator : public QWidget {
+ public:
+  Separator() { setFixedSize(9, 34); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(QRect(4, 0, 1, height()), QColor(255, 255, 255, 102));
+  }
+};
+
+QWidget* separator() { return new Separator; }
+
+QWidget* logo() {
+  auto* label = new QLabel;
+  label->setObjectName("toolbar-logo");
+  label->setFixedSize(64, 64);
+  label->setContentsMargins(9, 9, 9, 9);
+  label->setScaledContents(true);
+  label->setPixmap(QPixmap(":/assets/images/orbisane-configurator-logo-white.png"));
+  return label;
+}
+
+}  // namespace
+
+ConfiguratorTopBar::ConfiguratorTopBar(std::function<void(const QString&)> onAction, QWidget* parent)
+    : QWidget(parent), onAction_(std::move(onAction)) {
+  setObjectName("configurator-top-bar");
+  setFixedHeight(kHeight);
+  layout_ = new QHBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 8, 0);
+  layout_->setSpacing(0);
+  layout_->addWidget(logo());
+
+  // The actions scroll sideways when they do not fit; an arrow at each end that hides actions shows
+  // that there are more, and the mouse wheel moves the row sideways.
+  auto* strip = new ScrollingTabStrip;
+  strip->setObjectName("toolbar-actions");
+  QList<QWidget*> items;
+  for (const ToolbarActionSpec& spec : toolbarActions()) {
+    auto* button = new ToolbarButton(
+        spec, [this, label = spec.label] { handleTap(label); }, nullptr);
+    if (spec.label == "Save") saveButton_ = button;
+    items << button;
+    if (spec.separatorAfter) items << separator();
+  }
+  strip->setTabs(items, -1, theme::accentColor(), Qt::white);
+  layout_->addWidget(strip, 1);
+}
+
+void ConfiguratorTopBar::setPending(bool pending) {
+  pending_ = pending;
+  saveButton_->setPending(pending);
+}
+
+void ConfiguratorTopBar::setDisplayToolbar(QWidget* toolbar) {
+  if (displayToolbar_ == toolbar) return;
+  delete displayToolbar_;
+  displayToolbar_ = toolbar;
+  if (toolbar) layout_->addWidget(toolbar, 0, Qt::AlignVCenter);
+}
+
+void ConfiguratorTopBar::handleTap(const QString& label) {
+  if (onAction_) onAction_(label);
+}
+
+void ConfiguratorTopBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient gradient(rect().topLeft(), rect().topRight());
+  gradient.setColorAt(0, QColor::fromRgba(0xFF5A3FF0));
+  gradient.setColorAt(1, QColor::fromRgba(0xFF6E52FB));
+  painter.fillRect(rect(), gradient);
+}
+
+}  // namespace orbisane::views
