@@ -38,7 +38,7 @@ TEST(JsonWriter, KeepsTheKeyOrderAndIndentsFromTheGivenDepth) {
 TEST(JsonWriter, BrokenUtf8IsReplacedLikeDumpDoes) {
   const Json value = Json::object({{"bad", std::string("a\xC3(b\xFF")}, {"ok", "é"}});
   EXPECT_EQ(JsonWriter::indented(value), value.dump(2, ' ', false, Json::error_handler_t::replace));
-  EXPECT_NO_THROW((void)Json::parse(JsonWriter::indented(value)));
+  EXPECT_TRUE(Json::accept(JsonWriter::indented(value)));
 }
 
 TEST(JsonWriter, NonFiniteRealsBecomeNull) {
