@@ -16,6 +16,7 @@
 #include "services/TemporaryFile.h"
 #include "services/WholeProjectFiles.h"
 #include "utils/JsonInput.h"
+#include "utils/JsonRead.h"
 #include "utils/JsonStream.h"
 #include "utils/Text.h"
 
@@ -428,5 +429,84 @@ bool ProjectFileService::looksIntact(const fs::path& file) {
 }
 
 void ProjectFileService::refreshBackup(const fs::path& file) { BackupRefresh(file).install(); }
+
+namespace {
+
+bool keepsItsFile(const ProjectEntry& entry, std::string_view newName) {
+  const fs::path& file = *entry.file;
+  if (platform::samePath(ProjectFileService::fileFor(newName), file)) return true;
+  return ProjectFileService::sanitizeFileName(newName) == ProjectFileService::sanitizeFileName(entry.name) &&
+         platform::samePath(file.parent_path(), ProjectFileService::projectsDirectory());
+}
+
+}  // namespace
+
+fs::path ProjectFileService::renameProject(const ProjectEntry& entry, std::string_view newName) {
+  const fs::path oldFile = *entry.file;
+  Json project = load(oldFile);
+  project["name"] = std::string(newName);
+  if (keepsItsFile(entry, newName)) return save(project, newName, oldFile);
+  const fs::path written = save(project, newName);
+  try {
+    std::error_code ignored;
+    if (fs::exists(oldFile, ignored)) remove(oldFile);
+  } catch (...) {
+    try {
+      remove(written);
+    } catch (const std::exception&) {
+      // The old file is the one that counts; an extra copy is better than a lost project.
+    }
+    throw;
+  }
+  return written;
+}
+
+ProjectEntry ProjectFileService::cloneProject(const ProjectEntry& source, std::string_view newName) {
+  Json project = load(*source.file);
+  project["name"] = std::string(newName);
+  const fs::path written = save(project, newName);
+  return {std::string(newName), source.ownerName, source.ownerEmail, std::chrono::system_clock::now(),
+          written};
+}
+
+ProjectEntry ProjectFileService::importProject(const fs::path& file) {
+  const Json project = load(file);
+  const JsonFields fields(project);
+  std::string name = text::trim(fields.text("name"));
+  if (name.empty()) name = "Imported project";
+  ProjectEntry entry{name, fields.text("ownerName"), fields.text("ownerEmail"),
+                     std::chrono::system_clock::now(), std::nullopt};
+  entry.file = save(project, name);
+  return entry;
+}
+
+fs::path ProjectFileService::exportSuggestion(std::string_view name) {
+  return projectsDirectory() / (sanitizeFileName(name) + "-export" + std::string(kExtension));
+}
+
+const ProjectEntry* ProjectFileService::projectHoldingFile(const std::vector<ProjectEntry>& projects,
+                                                           const fs::path& destination, std::size_t except) {
+  for (std::size_t i = 0; i < projects.size(); ++i) {
+    if (i != except && projects[i].file && platform::samePath(*projects[i].file, destination))
+      return &projects[i];
+  }
+  return nullptr;
+}
+
+void ProjectFileService::exportProject(const fs::path& from, const fs::path& to) {
+  if (to.has_parent_path()) fs::create_directories(to.parent_path());
+  std::error_code notThere;
+  if (fs::equivalent(from, to, notThere)) return;  // already the file itself
+  const std::string bytes = platform::readFile(from);
+  const fs::path temporary = temporaryFileFor(to);
+  try {
+    platform::writeFileDurably(temporary, bytes);
+    platform::replaceFile(temporary, to);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw;
+  }
+}
 
 }  // namespace orbisane

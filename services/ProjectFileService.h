@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "models/ProjectEntry.h"
 
 namespace orbisane {
 
@@ -31,8 +32,9 @@ class ProjectFileError : public std::runtime_error {
 };
 
 // Everything on disk about projects: the projects folder, file names, the envelope, the atomic save
-// with its backup, loading with the fall-back to the backup, the listing and unique names. It knows
-// nothing of the project's content.
+// with its backup, loading with the fall-back to the backup, the listing, unique names, and the
+// project manager's rename, clone, import and export. Of the project's content it knows only the
+// name and the owner.
 class ProjectFileService {
  public:
   static constexpr std::string_view kSchema = "orbisane-configurator-glimmet";
@@ -105,6 +107,32 @@ class ProjectFileService {
   static void refreshBackup(const std::filesystem::path& file);
   // True when one of the first 64 bytes of the file is not zero.
   static bool looksIntact(const std::filesystem::path& file);
+
+  // The operations of the project manager on a saved project. Each throws on a failure; its text
+  // is the reason shown to the user.
+
+  // Writes the project of the entry (which has a file) under the new name and returns the file that
+  // now holds it. The project keeps its file when the new name leads to that same file or has the
+  // same file-name stem as the old name (a project that had to take "<stem>-2.orbix" stays there);
+  // otherwise it takes a free file, never another project's, and the old file and its backup go
+  // only once the new one is written. The new file is taken back when the old one cannot be deleted.
+  static std::filesystem::path renameProject(const ProjectEntry& entry, std::string_view newName);
+  // A copy of the source's project (which has a file) under the new name, in a free file, with the
+  // source's owner; modified now.
+  static ProjectEntry cloneProject(const ProjectEntry& source, std::string_view newName);
+  // The project of the file written into a free file of the projects folder, named by its trimmed
+  // "name" ("Imported project" when blank) with its "ownerName" and "ownerEmail"; modified now.
+  static ProjectEntry importProject(const std::filesystem::path& file);
+  // The destination proposed for an export: "<projects folder>/<stem>-export.orbix".
+  static std::filesystem::path exportSuggestion(std::string_view name);
+  // The project other than the one at index `except` whose file is the destination; none when there
+  // is none. An export never writes over another project's file.
+  static const ProjectEntry* projectHoldingFile(const std::vector<ProjectEntry>& projects,
+                                                const std::filesystem::path& destination, std::size_t except);
+  // Copies the project file byte for byte, creating the destination's folders and replacing a file
+  // that is there; the copy goes through a temporary file so that a failed write leaves no torn
+  // file. Throws std::filesystem::filesystem_error.
+  static void exportProject(const std::filesystem::path& from, const std::filesystem::path& to);
 };
 
 }  // namespace orbisane

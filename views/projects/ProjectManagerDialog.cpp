@@ -12,8 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "models/ProjectListRules.h"
@@ -22,7 +20,6 @@
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "theme/Palette.h"
-#include "utils/JsonRead.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
@@ -70,64 +67,6 @@ std::string fileSizeOf(const ProjectEntry& entry) {
   std::error_code error;
   const auto size = fs::file_size(*entry.file, error);
   return error ? std::string() : formatFileSize(static_cast<std::int64_t>(size));
-}
-
-// A project keeps its file when the new name leads to that same file, or when both names have the
-// same file-name stem (a project that had to take "<stem>-2.orbix" stays there).
-bool keepsItsFile(const ProjectEntry& entry, const std::string& newName) {
-  const fs::path& file = *entry.file;
-  if (platform::samePath(ProjectFileService::fileFor(newName), file)) return true;
-  return ProjectFileService::sanitizeFileName(newName) == ProjectFileService::sanitizeFileName(entry.name) &&
-         platform::samePath(file.parent_path(), ProjectFileService::projectsDirectory());
-}
-
-// Writes the entry's project under its new name and returns the file that now holds it. A new file
-// never replaces another project's file; the old file and its backup go only once the new one is
-// written, and a new file is taken back when the old one cannot be deleted.
-fs::path rewriteUnderNewName(const ProjectEntry& entry, const std::string& newName) {
-  const fs::path oldFile = *entry.file;
-  Json project = ProjectFileService::load(oldFile);
-  project["name"] = newName;
-  if (keepsItsFile(entry, newName)) return ProjectFileService::save(project, newName, oldFile);
-  const fs::path written = ProjectFileService::save(project, newName);
-  try {
-    std::error_code ignored;
-    if (fs::exists(oldFile, ignored)) ProjectFileService::remove(oldFile);
-  } catch (...) {
-    try {
-      ProjectFileService::remove(written);
-    } catch (const std::exception&) {
-      // The old file is the one that counts; an extra copy is better than a lost project.
-    }
-    throw;
-  }
-  return written;
-}
-
-std::string readWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw fs::filesystem_error("read", file, std::error_code(errno, std::generic_category()));
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw fs::filesystem_error("read", file, std::make_error_code(std::errc::io_error));
-  return bytes;
-}
-
-// Copies the project file byte for byte, creating the destination's folders and replacing a file
-// that is there; the copy goes through a temporary file so that a failed write leaves no torn file.
-void copyProjectFile(const fs::path& from, const fs::path& to) {
-  if (to.has_parent_path()) fs::create_directories(to.parent_path());
-  std::error_code notThere;
-  if (fs::equivalent(from, to, notThere)) return;  // already the file itself
-  const std::string bytes = readWholeFile(from);
-  const fs::path temporary = ProjectFileService::temporaryFileFor(to);
-  try {
-    platform::writeFileDurably(temporary, bytes);
-    platform::replaceFile(temporary, to);
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw;
-  }
 }
 
 QLabel* styledLabel(const QString& text, const QFont& font, QRgb color) {
@@ -548,7 +487,7 @@ void ProjectManagerDialog::rename() {
   ProjectEntry& entry = projects_[index];
   const bool wasOpen = isOpenProject(entry);
   try {
-    if (entry.file) entry.file = rewriteUnderNewName(entry, *newName);
+    if (entry.file) entry.file = ProjectFileService::renameProject(entry, *newName);
     entry.name = *newName;
     entry.modified = std::chrono::system_clock::now();
     if (wasOpen) activeProjectPath_ = entry.file;
@@ -570,11 +509,7 @@ void ProjectManagerDialog::clone() {
   const std::optional<std::string> newName = promptForName(qText(source.name + " copy"), "Clone Project");
   if (!guard || !stillShown() || !newName) return;
   try {
-    Json project = ProjectFileService::load(*source.file);
-    project["name"] = *newName;
-    const fs::path written = ProjectFileService::save(project, *newName);
-    projects_.push_back(
-        {*newName, source.ownerName, source.ownerEmail, std::chrono::system_clock::now(), written});
+    projects_.push_back(ProjectFileService::cloneProject(source, *newName));
     select(projects_.size() - 1);
     rebuildList();
     showMessage("Cloned as " + quoted(*newName) + ".");
@@ -595,14 +530,7 @@ void ProjectManagerDialog::importProject() {
     return;
   }
   try {
-    const Json project = ProjectFileService::load(path);
-    const JsonFields fields(project);
-    std::string name = text::trim(fields.text("name"));
-    if (name.empty()) name = "Imported project";
-    ProjectEntry entry{name, fields.text("ownerName"), fields.text("ownerEmail"),
-                       std::chrono::system_clock::now(), std::nullopt};
-    entry.file = ProjectFileService::save(project, name);
-    projects_.push_back(std::move(entry));
+    projects_.push_back(ProjectFileService::importProject(path));
     select(projects_.size() - 1);
     rebuildList();
     if (callbacks_.onProjectOpened) callbacks_.onProjectOpened(projects_.back());
@@ -621,22 +549,19 @@ void ProjectManagerDialog::exportProject() {
     showMessage(quoted(source.name) + " has no saved file to export yet.");
     return;
   }
-  const fs::path suggestion = ProjectFileService::projectsDirectory() /
-                              (ProjectFileService::sanitizeFileName(source.name) + "-export.orbix");
+  const fs::path suggestion = ProjectFileService::exportSuggestion(source.name);
   QPointer<ProjectManagerDialog> guard(this);
   const std::optional<std::string> typed =
       promptForPath("Destination file path", "Export Project", qText(suggestion.string()));
   if (!guard || !stillShown() || !typed) return;
   const fs::path destination(*typed);
-  for (std::size_t i = 0; i < projects_.size(); ++i) {
-    if (i != index && projects_[i].file && platform::samePath(*projects_[i].file, destination)) {
-      showMessage("Could not export project: " + qText(*typed) + " is the file of the project " +
-                  quoted(projects_[i].name) + ".");
-      return;
-    }
+  if (const ProjectEntry* holder = ProjectFileService::projectHoldingFile(projects_, destination, index)) {
+    showMessage("Could not export project: " + qText(*typed) + " is the file of the project " +
+                quoted(holder->name) + ".");
+    return;
   }
   try {
-    copyProjectFile(*source.file, destination);
+    ProjectFileService::exportProject(*source.file, destination);
     showMessage("Exported to " + qText(*typed));
   } catch (const std::exception& error) {
     showMessage("Could not export project: " + errorText(error));
