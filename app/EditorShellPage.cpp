@@ -12,7 +12,6 @@
 
 #include <fstream>
 
-#include "document/CanvasStageKey.h"
 #include "models/CustomClipartLibrary.h"
 #include "screens/PanelStudioScreen.h"
 #include "services/AppSettingsService.h"
@@ -24,6 +23,7 @@
 #include "views/canvas/CanvasDisplayToolbar.h"
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/CanvasHeaderBar.h"
+#include "views/canvas/CanvasStage.h"
 #include "views/canvas/ProjectCanvas.h"
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/ColorPickerDialog.h"
@@ -265,15 +265,21 @@ views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
   views::CanvasContextMenuInputs inputs;
   document::EditorShellPageState& state = *state_;
   inputs.createPage = [&state](const CreatePageResult& result) { state.createPage(result); };
-  inputs.addObject = [&state](const std::string& type, QPointF point) { state.addObject(type, point); };
+  inputs.addObject = [this](const std::string& type, QPointF global) {
+    state_->addObject(type, designPointForGlobal(global));
+  };
   inputs.subjectText = contextMenuSubject();
   inputs.selectedObjectId = state.selectedObjectId;
   inputs.remove = [&state] { state.removeSelectedObject(); };
   inputs.cut = [&state] { state.cutSelectedObject(); };
   inputs.copy = [&state] { state.copySelectedObject(); };
   inputs.duplicate = [&state] { state.duplicateSelectedObject(); };
-  inputs.paste = [&state](QPointF point) { state.pasteObject(point, !state.clipboardFromCut); };
-  inputs.pasteWithoutSuffix = [&state](QPointF point) { state.pasteObject(point, false); };
+  inputs.paste = [this](QPointF global) {
+    state_->pasteObject(designPointForGlobal(global), !state_->clipboardFromCut);
+  };
+  inputs.pasteWithoutSuffix = [this](QPointF global) {
+    state_->pasteObject(designPointForGlobal(global), false);
+  };
   inputs.showArrange = [this] {
     state_->showArrangePanel = true;
     compose();
@@ -329,7 +335,6 @@ views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
     state.updateObject(id, changes);
   };
   operations.simulateSwitchTap = [&state](const std::string& id) { state.simulateSwitchTap(id); };
-  operations.objectKey = [&state](const std::string& id) { return state.objectKey(id); };
   return operations;
 }
 
@@ -524,8 +529,13 @@ void EditorShellPage::openAddObjectDialog() {
 }
 
 void EditorShellPage::addObjectAtStageCentre(const std::string& type) {
-  const std::optional<QRectF> stage = document::canvasStageKey().globalBox();
-  state_->addObject(type, stage ? stage->center() : QPointF(window()->mapToGlobal(QPoint(0, 0))));
+  views::canvas::CanvasStage* stage = canvas_ ? canvas_->stage() : nullptr;
+  state_->addObject(type, stage ? stage->designCentre() : std::nullopt);
+}
+
+std::optional<QPointF> EditorShellPage::designPointForGlobal(QPointF global) const {
+  views::canvas::CanvasStage* stage = canvas_ ? canvas_->stage() : nullptr;
+  return stage ? stage->designPointForGlobal(global) : std::nullopt;
 }
 
 void EditorShellPage::openDeployDialog() {
@@ -558,15 +568,10 @@ void EditorShellPage::goToObject(const std::string& objectId) {
 }
 
 void EditorShellPage::revealObjectFrame(const std::string& objectId, int triesLeft) {
-  const auto key = state_->objectKeys.find(objectId);
-  QObject* handle = key == state_->objectKeys.end() ? nullptr : key->second->frame.data();
-  // A frame is a widget of its own, or a box painted on the canvas stage.
-  QWidget* frame = qobject_cast<QWidget*>(handle);
-  QRect box = frame ? frame->rect() : QRect();
-  if (auto* painted = qobject_cast<views::canvas::CanvasFrameHandle*>(handle)) {
-    frame = painted->stage();
-    box = painted->frameRect();
-  }
+  views::canvas::CanvasStage* stage = canvas_ ? canvas_->stage() : nullptr;
+  const views::canvas::CanvasFrameHandle* handle = stage ? stage->frameHandle(objectId) : nullptr;
+  QWidget* frame = handle ? handle->stage() : nullptr;
+  const QRect box = handle ? handle->frameRect() : QRect();
   QScrollArea* scroller = nullptr;
   for (QWidget* w = frame; w != nullptr && scroller == nullptr; w = w->parentWidget()) {
     scroller = qobject_cast<QScrollArea*>(w);

@@ -91,6 +91,8 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   std::optional<QString> contextMenuSubject() const;
   // The add-object dialog's add: at the centre of the canvas stage, or the window's origin without one.
   void addObjectAtStageCentre(const std::string& type);
+  // A screen point in design pixels of the page the canvas shows; none without a laid-out canvas.
+  std::optional<QPointF> designPointForGlobal(QPointF global) const;
   // The gateway's host and port as currently edited.
   QString liveGatewayAddress() const;
   QWidget* screenHost(const QString& name, const QString& title, std::function<void()> onClose);

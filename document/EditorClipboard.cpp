@@ -248,7 +248,7 @@ void EditorShellPageState::cutSelectedObject() {
   showMessage(objectCountText(count, "cut"), 1000);
 }
 
-void EditorShellPageState::pasteObject(std::optional<QPointF> dropPointGlobal, bool newLabels) {
+void EditorShellPageState::pasteObject(std::optional<QPointF> designPoint, bool newLabels) {
   if (clipboard.empty()) {
     showMessage("Nothing to paste.", 2000);
     return;
@@ -256,8 +256,7 @@ void EditorShellPageState::pasteObject(std::optional<QPointF> dropPointGlobal, b
   const std::optional<editing::Placement> placement = editing::placementForNewObjects(*this);
   if (!placement) return;
   const DesignSize designSize = placement->designSize;
-  std::optional<QPointF> target;
-  if (dropPointGlobal) target = canvasPositionForGlobal(*dropPointGlobal, designSize);
+  std::optional<QPointF> target = designPoint;
   if (!target) {
     const double step = pasteStep(snapToGrid);
     target = groupTopLeft(clipboard) + QPointF(step, step);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Identifiers.h"
-#include "document/CanvasStageKey.h"
 #include "document/EditorObjectRules.h"
 #include "document/EditorShellPageState.h"
 #include "models/ObjectTypeCatalogue.h"
@@ -52,13 +51,12 @@ std::shared_ptr<const Json> patched(const std::shared_ptr<const Json>& propertie
 
 // ---- Adding ----------------------------------------------------------------------------------------
 
-void EditorShellPageState::addObject(const std::string& type, QPointF dropPointGlobal) {
+void EditorShellPageState::addObject(const std::string& type, std::optional<QPointF> designPoint) {
   const std::optional<editing::Placement> placement = editing::placementForNewObjects(*this);
   if (!placement) return;
   pushUndoSnapshot();
   const DesignSize designSize = placement->designSize;
-  SmartObject object =
-      newObject(type, placement->pageId, designSize, canvasPositionForGlobal(dropPointGlobal, designSize));
+  SmartObject object = newObject(type, placement->pageId, designSize, designPoint);
   const QPointF snapped(snapCoordinate(object.x), snapCoordinate(object.y));
   const QPointF kept = keptOnPage(object, snapped, designSize);
   object.x = kept.x();
@@ -68,15 +66,6 @@ void EditorShellPageState::addObject(const std::string& type, QPointF dropPointG
   objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
   changed();
   saveNow();
-}
-
-std::optional<QPointF> EditorShellPageState::canvasPositionForGlobal(QPointF global,
-                                                                     DesignSize designSize) const {
-  const std::optional<QRectF> box = canvasStageKey().globalBox();
-  if (!box || box->width() <= 0 || box->height() <= 0) return std::nullopt;
-  const QPointF local = global - box->topLeft();
-  return QPointF(local.x() / (box->width() / designSize.width),
-                 local.y() / (box->height() / designSize.height));
 }
 
 // ---- Selection ---------------------------------------------------------------------------------

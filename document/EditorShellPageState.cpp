@@ -17,12 +17,6 @@ EditorShellPageState::EditorShellPageState(bool autosaveEnabled) : autosaveOn(au
 
 EditorShellPageState::~EditorShellPageState() = default;
 
-std::shared_ptr<ObjectFrameKey> EditorShellPageState::objectKey(const std::string& objectId) {
-  std::shared_ptr<ObjectFrameKey>& key = objectKeys[objectId];
-  if (!key) key = std::make_shared<ObjectFrameKey>();
-  return key;
-}
-
 Json EditorShellPageState::buildProjectJson(const ActiveProject& header, const GatewaySeed& gateway) const {
   return orbisane::buildProjectJson(header, gateway, panels, pages, objects, engineBlockHolders());
 }
@@ -72,6 +66,7 @@ void EditorShellPageState::resetProjectContent() {
 void EditorShellPageState::startNewHistory() {
   undoStack.clear();
   redoStack.clear();
+  gatewayFormValues.reset();
   isDirty = false;
 }
 

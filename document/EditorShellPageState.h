@@ -12,8 +12,6 @@
 #include "core/Json.h"
 #include "core/NavigationPage.h"
 #include "core/SmartObject.h"
-#include "document/GatewayFormKey.h"
-#include "document/ObjectFrameKey.h"
 #include "models/ActiveProject.h"
 #include "models/CreatePageResult.h"
 #include "models/EngineBlockHolders.h"
@@ -63,7 +61,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   bool showDiagnostics = false;
   std::vector<ProjectEntry> savedProjects;
   std::optional<ActiveProject> project;  // none: no project is open
-  GatewayFormKey gatewayFormKey;
+  // The gateway settings as the gateway form shows them while the user edits them; none while no
+  // form has reported since the project was opened.
+  std::optional<GatewaySeed> gatewayFormValues;
   std::unique_ptr<QTimer> autosaveTimer;  // the pending autosave, none when nothing is pending
   bool autosaveOn;
   bool isDirty = false;
@@ -80,7 +80,6 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   std::vector<SmartObjectList> undoStack;
   std::vector<SmartObjectList> redoStack;
   std::optional<std::string> selectedObjectId;
-  std::map<std::string, std::shared_ptr<ObjectFrameKey>> objectKeys;
   SmartObjectList clipboard;
   bool clipboardFromCut = false;
   std::vector<std::string> multiSelectedObjectIds;  // in the order added, no id twice
@@ -115,9 +114,13 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   void saveProject();
   // The editor goes away: a pending autosave is written at once.
   void tearDown();
-  // The gateway settings as currently edited: the gateway form's snapshot while it exists, else the
+  // The gateway settings as currently edited: the values the gateway form last reported, else the
   // project's own; none without a project.
   std::optional<GatewaySeed> liveGatewaySettings() const;
+  // The gateway form reports what it shows after every edit, so that a save writes what the user is
+  // typing; it withdraws them when it goes away.
+  void gatewayFormEdited(GatewaySeed values);
+  void gatewayFormClosed();
   // The gateway of these settings, through which every live tool talks to it (the default gateway
   // without a project).
   GatewayLink gatewayLink() const;
@@ -211,9 +214,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
 
   // ---------------------------------------------------------------------------------------------
   // Adding, selecting, moving and updating objects.
-  void addObject(const std::string& type, QPointF dropPointGlobal);
-  // A screen point in design pixels of the page, or none when the canvas stage is not laid out.
-  std::optional<QPointF> canvasPositionForGlobal(QPointF global, DesignSize designSize) const;
+  // A new object of the type at the design point of the page (the canvas converts the point where
+  // it was dropped); none: where new objects go by default.
+  void addObject(const std::string& type, std::optional<QPointF> designPoint);
 
   const SmartObject* selectedObject() const;
   std::vector<std::string> effectiveSelectedObjectIds() const;
@@ -243,7 +246,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   // Clipboard, duplicate and delete.
   void copySelectedObject();
   void cutSelectedObject();
-  void pasteObject(std::optional<QPointF> dropPointGlobal, bool newLabels);
+  // Pastes at the design point (none: a step beside the copied group).
+  void pasteObject(std::optional<QPointF> designPoint, bool newLabels);
   void duplicateSelectedObject();
   void removeSelectedObject();
   static QPointF groupTopLeft(const SmartObjectList& objects);
@@ -272,9 +276,6 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   // Selects an object from the project tree or the KNX check and shows its panel and page.
   // Returns true when the object exists (the window then scrolls it into view).
   bool handleObjectSelectedFromTree(const std::string& objectId);
-
-  // The handle of an object's frame, made on the first request.
-  std::shared_ptr<ObjectFrameKey> objectKey(const std::string& objectId);
 
   // The project document of the current editing state, with the given header and gateway settings.
   Json buildProjectJson(const ActiveProject& header, const GatewaySeed& gateway) const;

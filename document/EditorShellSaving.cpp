@@ -17,10 +17,13 @@ void EditorShellPageState::showMessage(const std::string& text, int milliseconds
 }
 
 std::optional<GatewaySeed> EditorShellPageState::liveGatewaySettings() const {
-  if (gatewayFormKey.currentSnapshot) return gatewayFormKey.currentSnapshot();
-  if (project) return project->gateway;
-  return std::nullopt;
+  if (!project) return std::nullopt;
+  return gatewayFormValues ? gatewayFormValues : project->gateway;
 }
+
+void EditorShellPageState::gatewayFormEdited(GatewaySeed values) { gatewayFormValues = std::move(values); }
+
+void EditorShellPageState::gatewayFormClosed() { gatewayFormValues.reset(); }
 
 void EditorShellPageState::markDirty() {
   if (!project || isDirty) return;

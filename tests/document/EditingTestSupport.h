@@ -12,7 +12,6 @@
 #include <QRectF>
 #include <QTest>
 
-#include "document/CanvasStageKey.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
@@ -95,8 +94,6 @@ class EditingTest : public ::testing::Test {
     state.activePageId = kPageA0;
   }
 
-  ~EditingTest() override { document::canvasStageKey().detach(); }
-
   // True when the project file was written since the last call; the file is taken away again.
   bool saved() {
     const std::filesystem::path& file = state.project->file;
@@ -123,13 +120,6 @@ class EditingTest : public ::testing::Test {
     for (const SmartObjectPtr& o : state.objects) ids.push_back(o->id);
     return ids;
   }
-
-  // A laid-out stage at (200, 100) on the screen, drawn at half the design size of 1280 x 800, so a
-  // design point (x, y) is the screen point stagePoint(x, y).
-  void layOutStage() {
-    document::canvasStageKey().attach([] { return std::optional<QRectF>(QRectF(200, 100, 640, 400)); });
-  }
-  static QPointF stagePoint(double designX, double designY) { return {200 + designX / 2, 100 + designY / 2}; }
 
   // The messages shown since the last call.
   std::vector<ShownMessage> takeMessages() { return std::exchange(messages, {}); }

@@ -272,7 +272,6 @@ TEST_F(EditorClipboardTest, RepeatedPastesLandOneStepFromWhereTheObjectsWereCopi
 }
 
 TEST_F(EditorClipboardTest, PastingAtAPointPutsTheGroupsTopLeftThere) {
-  layOutStage();
   state.clipboard = {makeObject({"a", kPageA0, 100, 100, 56, 56}),
                      makeObject({"b", kPageA0, 200, 150, 100, 50})};
   struct Case {
@@ -288,17 +287,11 @@ TEST_F(EditorClipboardTest, PastingAtAPointPutsTheGroupsTopLeftThere) {
   };
   for (const Case& c : cases) {
     state.snapToGrid = c.snap;
-    state.pasteObject(stagePoint(c.design.x(), c.design.y()), true);
+    state.pasteObject(c.design, true);
     const SmartObjectList pasted = lastAdded(2);
     EXPECT_EQ(positionOf(pasted[0]->id), c.expectedA) << c.design.x() << "," << c.design.y();
     EXPECT_EQ(positionOf(pasted[1]->id), c.expectedA + QPointF(100, 50));
   }
-}
-
-TEST_F(EditorClipboardTest, PastingAtAPointWithoutAStagePastesOneStepOff) {
-  state.clipboard = {makeObject({"a", kPageA0, 96, 96})};
-  state.pasteObject(QPointF(700, 700), true);
-  EXPECT_EQ(positionOf(state.objects.back()->id), QPointF(128, 128));
 }
 
 TEST_F(EditorClipboardTest, AGroupWiderThanThePageIsPastedAtTheLeftEdge) {

@@ -214,12 +214,10 @@ TEST_F(EngineCallbacks, AutosaveOffOnlyMarksAndNoProjectOnlyReplaces) {
 }
 
 TEST_F(EngineCallbacks, KnxAddressKeepsWhatTheGatewayFormShows) {
-  state.gatewayFormKey.currentSnapshot = [] {
-    GatewaySeed live;
-    live.deployToken = "typed-token";
-    live.users.push_back(Json{{"username", "anna"}});
-    return live;
-  };
+  GatewaySeed live;
+  live.deployToken = "typed-token";
+  live.users.push_back(Json{{"username", "anna"}});
+  state.gatewayFormEdited(live);
   EXPECT_EQ(outcome([](auto& s) { s.updateKnxAddress("1.1.250"); }), Expect::Delayed);
   EXPECT_EQ(state.project->gateway.knxAddress, "1.1.250");
   EXPECT_EQ(state.project->gateway.deployToken, "typed-token");

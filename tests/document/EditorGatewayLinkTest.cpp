@@ -42,12 +42,10 @@ TEST(EditorGatewayLink, FollowsWhatTheGatewayFormHolds) {
   EXPECT_EQ(state.gatewayLink().address(), saved.address());
   EXPECT_EQ(tokenSeenThroughTheLink(state, saved), "saved-token");
 
-  state.gatewayFormKey.currentSnapshot = [&typed] {
-    GatewaySeed seed;
-    seed.localIp = "http://" + typed.address().toStdString() + "/";
-    seed.deployToken = " typed-token ";
-    return seed;
-  };
+  GatewaySeed seed;
+  seed.localIp = "http://" + typed.address().toStdString() + "/";
+  seed.deployToken = " typed-token ";
+  state.gatewayFormEdited(seed);
   EXPECT_EQ(state.gatewayLink().address(), typed.address());
   EXPECT_EQ(tokenSeenThroughTheLink(state, typed), "typed-token");
   EXPECT_EQ(saved.requests().size(), 1u);

@@ -10,7 +10,7 @@ class EditorHistoryTest : public EditingTest {};
 }  // namespace
 
 TEST_F(EditorHistoryTest, EightySnapshotsAreKept) {
-  for (int i = 0; i < 85; ++i) state.addObject("switch", {});
+  for (int i = 0; i < 85; ++i) state.addObject("switch", std::nullopt);
   EXPECT_EQ(state.undoStack.size(), 80u);
   EXPECT_EQ(state.undoStack.front().size(), 5u);  // the five oldest went
   for (int i = 0; i < 80; ++i) state.undo();
@@ -35,7 +35,7 @@ TEST_F(EditorHistoryTest, StackRules) {
     std::size_t undoDepth;
     std::size_t redoDepth;
   };
-  const auto add = [](document::EditorShellPageState& s) { s.addObject("switch", {}); };
+  const auto add = [](document::EditorShellPageState& s) { s.addObject("switch", std::nullopt); };
   const Case cases[] = {
       {"a push empties the redo stack",
        [&](auto& s) {
@@ -64,7 +64,7 @@ TEST_F(EditorHistoryTest, StackRules) {
 
 TEST_F(EditorHistoryTest, ANewEditAfterAnUndoLeavesNothingToRedo) {
   addObjects({{"other", kPageA0, 100, 100}});
-  state.addObject("switch", {});
+  state.addObject("switch", std::nullopt);
   state.undo();
   state.selectedObjectId = "other";
   state.nudgeSelectedObject(1, 0);
@@ -75,7 +75,7 @@ TEST_F(EditorHistoryTest, ANewEditAfterAnUndoLeavesNothingToRedo) {
 }
 
 TEST_F(EditorHistoryTest, RedoBringsBackTheObjectWithItsLaterFormEdits) {
-  state.addObject("switch", {});
+  state.addObject("switch", std::nullopt);
   const std::string id = state.objects.back()->id;
   state.updateObject(id, {.label = "Hall"});
   state.undo();
@@ -116,7 +116,7 @@ TEST_F(EditorHistoryTest, SnapshotsShareTheObjects) {
 }
 
 TEST_F(EditorHistoryTest, UndoAndRedoSaveAtOnce) {
-  state.addObject("switch", {});
+  state.addObject("switch", std::nullopt);
   EXPECT_TRUE(saved());
   state.undo();
   EXPECT_TRUE(saved());
@@ -138,7 +138,7 @@ TEST_F(EditorHistoryTest, RefusedUndoAndRedoSaveNothing) {
 }
 
 TEST_F(EditorHistoryTest, UndoLeavesTheSelectionThePageAndTheClipboard) {
-  state.addObject("switch", {});
+  state.addObject("switch", std::nullopt);
   const std::string id = *state.selectedObjectId;
   state.clipboard = {state.objects.back()};
   state.multiSelectedObjectIds = {"x"};
@@ -169,7 +169,7 @@ TEST_F(EditorHistoryTest, UndoDoesNotBringBackObjectsOfRemovedPagesOrPanels) {
 
 TEST_F(EditorHistoryTest, RedoDoesNotBringBackObjectsOfRemovedPages) {
   state.activePageId = kPageA1;
-  state.addObject("switch", {});
+  state.addObject("switch", std::nullopt);
   state.undo();
   state.removePage(kPageA1);
   state.redo();

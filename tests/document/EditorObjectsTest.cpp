@@ -21,7 +21,7 @@ class EditorObjectsTest : public EditingTest {
 TEST_F(EditorObjectsTest, AddingPutsTheObjectInFrontSelectsItRecordsAndSaves) {
   addObjects({{"first", kPageA0}});
   state.multiSelectedObjectIds = {"first"};
-  state.addObject("switch", {});
+  state.addObject("switch", std::nullopt);
   ASSERT_EQ(state.objects.size(), 2u);
   const SmartObject& object = added();
   EXPECT_TRUE(object.id.starts_with("object-")) << object.id;
@@ -40,16 +40,15 @@ TEST_F(EditorObjectsTest, AddingPutsTheObjectInFrontSelectsItRecordsAndSaves) {
   expectNoMessage();
 }
 
-TEST_F(EditorObjectsTest, WithoutAStageTheObjectIsCentredOnThePage) {
-  state.addObject("switch", {5000, 5000});
+TEST_F(EditorObjectsTest, WithoutADropPointTheObjectIsCentredOnThePage) {
+  state.addObject("switch", std::nullopt);
   EXPECT_EQ(positionOf(added().id), QPointF(608, 368));  // 612 and 372, snapped
   state.snapToGrid = false;
-  state.addObject("switch", {5000, 5000});
+  state.addObject("switch", std::nullopt);
   EXPECT_EQ(positionOf(added().id), QPointF(612, 372));
 }
 
 TEST_F(EditorObjectsTest, TheDropPointBecomesTheObjectsCentreSnappedThenKeptOnThePage) {
-  layOutStage();
   struct Case {
     QPointF design;
     bool snap;
@@ -65,7 +64,7 @@ TEST_F(EditorObjectsTest, TheDropPointBecomesTheObjectsCentreSnappedThenKeptOnTh
   };
   for (const Case& c : cases) {
     state.snapToGrid = c.snap;
-    state.addObject("switch", stagePoint(c.design.x(), c.design.y()));
+    state.addObject("switch", c.design);
     EXPECT_EQ(positionOf(added().id), c.expected) << c.design.x() << "," << c.design.y();
   }
 }
@@ -73,13 +72,13 @@ TEST_F(EditorObjectsTest, TheDropPointBecomesTheObjectsCentreSnappedThenKeptOnTh
 TEST_F(EditorObjectsTest, DashboardPanelsTakeTheWholePage) {
   state.activePanelId = kPanelB;
   state.activePageId = kPageB0;
-  state.addObject("ac-panel", {});
+  state.addObject("ac-panel", std::nullopt);
   EXPECT_EQ(added().objectWidth, 1280);
   EXPECT_EQ(added().objectHeight, 720);
   EXPECT_EQ(positionOf(added().id), QPointF(0, 0));
 
   state.panels[1].orientation = "portrait";
-  state.addObject("solar-generic-panel", {});
+  state.addObject("solar-generic-panel", std::nullopt);
   EXPECT_EQ(added().objectWidth, 720);
   EXPECT_EQ(added().objectHeight, 1280);
   EXPECT_EQ(added().label, "Solar Panel");
@@ -88,14 +87,14 @@ TEST_F(EditorObjectsTest, DashboardPanelsTakeTheWholePage) {
 
 TEST_F(EditorObjectsTest, AnEnergyMeterKeepsItsSizeOnASmallerPage) {
   state.panels[0].resolutionProfile = "standard-4-3";
-  state.addObject("energy-meter", {});
+  state.addObject("energy-meter", std::nullopt);
   EXPECT_EQ(added().objectWidth, 1180);
   EXPECT_EQ(added().objectHeight, 900);
   EXPECT_EQ(positionOf(added().id), QPointF(0, 0));
 }
 
 TEST_F(EditorObjectsTest, AnUnknownTypeKeepsItsTypeWithTheSwitchDefaults) {
-  state.addObject("generic-command", {});
+  state.addObject("generic-command", std::nullopt);
   EXPECT_EQ(added().type, "generic-command");
   EXPECT_EQ(added().label, "Switch");
   EXPECT_EQ(added().objectWidth, 56);
@@ -103,16 +102,16 @@ TEST_F(EditorObjectsTest, AnUnknownTypeKeepsItsTypeWithTheSwitchDefaults) {
 }
 
 TEST_F(EditorObjectsTest, APictureHasNoLabel) {
-  state.addObject("picture", {});
+  state.addObject("picture", std::nullopt);
   EXPECT_EQ(added().label, "");
   EXPECT_EQ(added().objectWidth, 160);
 }
 
 TEST_F(EditorObjectsTest, EachStateActionGetsItsOwnFeedbackStates) {
-  state.addObject("state-action", {});
+  state.addObject("state-action", std::nullopt);
   const SmartObject first = added();
   std::this_thread::sleep_for(std::chrono::microseconds(5));
-  state.addObject("state-action", {});
+  state.addObject("state-action", std::nullopt);
   const Json& firstMap = *first.properties;
   const Json& secondMap = *added().properties;
   EXPECT_NE(firstMap["feedbackStates"][0]["id"], secondMap["feedbackStates"][0]["id"]);
@@ -148,7 +147,7 @@ TEST_F(EditorObjectsTest, RefusedAddsChangeNothingAndSaveNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.arrange(state);
-    state.addObject("switch", {});
+    state.addObject("switch", std::nullopt);
     EXPECT_TRUE(state.objects.empty());
     EXPECT_TRUE(state.undoStack.empty());
     EXPECT_FALSE(state.isDirty);
@@ -162,22 +161,9 @@ TEST_F(EditorObjectsTest, RefusedAddsChangeNothingAndSaveNothing) {
 
 TEST_F(EditorObjectsTest, WithAutosaveOffAddingOnlyMarksTheProjectDirty) {
   state.autosaveOn = false;
-  state.addObject("switch", {});
+  state.addObject("switch", std::nullopt);
   EXPECT_TRUE(state.isDirty);
   EXPECT_FALSE(saved());
-}
-
-// ---- The stage ------------------------------------------------------------------------------------
-
-TEST_F(EditorObjectsTest, ScreenPointsInDesignPixels) {
-  const DesignSize page{1280, 800};
-  EXPECT_FALSE(state.canvasPositionForGlobal({300, 300}, page).has_value());
-  layOutStage();
-  EXPECT_EQ(state.canvasPositionForGlobal({200, 100}, page), QPointF(0, 0));
-  EXPECT_EQ(state.canvasPositionForGlobal({840, 500}, page), QPointF(1280, 800));
-  EXPECT_EQ(state.canvasPositionForGlobal({100, 50}, page), QPointF(-200, -100));
-  document::canvasStageKey().attach([] { return std::optional<QRectF>(QRectF(10, 10, 0, 400)); });
-  EXPECT_FALSE(state.canvasPositionForGlobal({300, 300}, page).has_value());
 }
 
 // ---- Selection -----------------------------------------------------------------------------------

@@ -95,11 +95,9 @@ TEST_F(SavingTest, WithAutosaveOffEditsOnlyMarkAndSaveWritesAndConfirms) {
   ProjectEntry entry{"Villa Rosa", "", "", {}, file()};
   state->savedProjects.push_back(entry);
   const auto before = std::chrono::system_clock::now();
-  state->gatewayFormKey.currentSnapshot = [] {
-    GatewaySeed typed;
-    typed.systemName = "typed in the form";
-    return typed;
-  };
+  GatewaySeed typed;
+  typed.systemName = "typed in the form";
+  state->gatewayFormEdited(typed);
   state->saveProject();
   EXPECT_TRUE(written());
   EXPECT_FALSE(state->isDirty);
@@ -125,15 +123,35 @@ TEST_F(SavingTest, SaveWithoutAProjectAsksForOne) {
 
 TEST_F(SavingTest, AutosaveWritesWhatTheGatewayFormShowsButKeepsTheHeader) {
   open(true);
-  state->gatewayFormKey.currentSnapshot = [] {
-    GatewaySeed typed;
-    typed.localIp = "10.1.1.9";
-    return typed;
-  };
+  GatewaySeed typed;
+  typed.localIp = "10.1.1.9";
+  state->gatewayFormEdited(typed);
   state->saveNow();
   EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.1.1.9");
   EXPECT_EQ(state->project->gateway.localIp, "");
   EXPECT_EQ(state->project->gateway.deployToken, "token-1");
+}
+
+// What a gateway form showed belongs to the project it was showing: a closed form or another
+// project leaves the project's own settings to be written.
+TEST_F(SavingTest, TheGatewayFormsValuesGoWithTheFormAndWithTheProject) {
+  open(true);
+  GatewaySeed typed;
+  typed.localIp = "10.1.1.9";
+  state->gatewayFormEdited(typed);
+  state->gatewayFormClosed();
+  state->saveNow();
+  EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "");
+
+  state->gatewayFormEdited(typed);
+  ActiveProject other;
+  other.name = "Beach house";
+  other.gateway.localIp = "10.2.2.2";
+  other.file = ProjectFileService::fileFor("Beach house");
+  state->setCreatedProject(other);
+  EXPECT_EQ(state->liveGatewaySettings()->localIp, "10.2.2.2");
+  state->saveNow();
+  EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.2.2.2");
 }
 
 TEST_F(SavingTest, TearingDownWritesAPendingAutosaveOnce) {

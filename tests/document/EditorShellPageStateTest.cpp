@@ -57,7 +57,7 @@ TEST_F(EditorShellPageStateTest, InitialValues) {
   EXPECT_FALSE(state.showDiagnostics);
   EXPECT_TRUE(state.savedProjects.empty());
   EXPECT_FALSE(state.project.has_value());
-  EXPECT_FALSE(state.gatewayFormKey.currentSnapshot);
+  EXPECT_FALSE(state.gatewayFormValues);
   EXPECT_EQ(state.autosaveTimer, nullptr);
   EXPECT_FALSE(state.isDirty);
   EXPECT_FALSE(state.disposed);
@@ -74,7 +74,6 @@ TEST_F(EditorShellPageStateTest, InitialValues) {
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_TRUE(state.redoStack.empty());
   EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_TRUE(state.objectKeys.empty());
   EXPECT_TRUE(state.clipboard.empty());
   EXPECT_FALSE(state.clipboardFromCut);
   EXPECT_TRUE(state.multiSelectedObjectIds.empty());
@@ -172,7 +171,6 @@ TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitc
   state.showGrid = false;
   state.rightPanelWidth = 720;
   state.savedProjects.push_back({.name = "Villa Azure", .file = kVillaFile});
-  const auto frameKey = state.objectKey("object-1");
 
   state.openProjectMap(richProjectMap(), kVillaFile);
   state.setCreatedProject(ActiveProject());
@@ -190,7 +188,6 @@ TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitc
   EXPECT_FALSE(state.showGrid);
   EXPECT_EQ(state.rightPanelWidth, 720);
   EXPECT_EQ(state.savedProjects.size(), 1u);
-  EXPECT_EQ(state.objectKey("object-1"), frameKey);
 }
 
 TEST_F(EditorShellPageStateTest, OpeningAnotherProjectStartsANewHistory) {
@@ -264,12 +261,4 @@ TEST_F(EditorShellPageStateTest, CreatingTakesTheNewHeaderAndStartsFromEveryDefa
   EXPECT_EQ(state.engineBlockHolders(), EngineBlockHolders());
   EXPECT_EQ(state.sunTimesEvents.timeEvents().size(), 10u);
   EXPECT_EQ(state.project->name, "Beach house");
-}
-
-TEST_F(EditorShellPageStateTest, ObjectKeysAreMadeOnFirstRequest) {
-  const auto first = state.objectKey("object-1");
-  EXPECT_EQ(state.objectKey("object-1"), first);
-  EXPECT_NE(state.objectKey("object-2"), first);
-  EXPECT_EQ(state.objectKeys.size(), 2u);
-  EXPECT_TRUE(first->frame.isNull());
 }

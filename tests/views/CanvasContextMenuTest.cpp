@@ -379,9 +379,12 @@ TEST_F(CanvasContextMenuWithShell, AddedObjectLandsAtTheRightClickPoint) {
       {false, "add-object-Switch", "switch", {330, 250}, {302, 222}},
       {true, "add-object-Switch", "switch", {1270, 790}, {1280 - 56, 800 - 56}},
   };
-  layOutStage();
+  // A stage at (200, 100) on the screen, drawn at half the design size of 1280 x 800.
+  const auto stagePoint = [](double x, double y) { return QPointF(200 + x / 2, 100 + y / 2); };
   CanvasContextMenuInputs inputs;
-  inputs.addObject = [this](const std::string& type, QPointF point) { state.addObject(type, point); };
+  inputs.addObject = [this](const std::string& type, QPointF global) {
+    state.addObject(type, (global - QPointF(200, 100)) * 2);
+  };
   auto* canvas = new QWidget;
   CanvasContextMenuArea area(canvas, inputs);
   area.resize(1200, 800);

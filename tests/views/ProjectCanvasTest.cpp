@@ -2,7 +2,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "document/CanvasStageKey.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/ObjectPreview.h"
@@ -93,19 +92,29 @@ QRgb pixelOf(QWidget* widget, const QPointF& point) {
 
 }  // namespace
 
-TEST_F(CanvasWindowTest, StageIsScaledToTheCanvasWidthAndFoundThroughTheStageKey) {
+TEST_F(CanvasWindowTest, StageIsScaledToTheCanvasWidthAndMapsScreenPointsToDesignPixels) {
   auto* canvas = page->findChild<ProjectCanvas*>("project-canvas");
   for (const int width : {1400, 1700, 1000}) {
     page->resize(width, 900);
     QCoreApplication::processEvents();
     // The canvas column keeps a scroll bar's width beside the stage.
-    EXPECT_DOUBLE_EQ(stage()->scale(), stageScale(canvas->width() - 10, 1280)) << width;
-    const std::optional<QRectF> box = document::canvasStageKey().globalBox();
-    ASSERT_TRUE(box);
-    EXPECT_NEAR(box->width(), 1280 * stage()->scale(), 1e-9);
-    EXPECT_NEAR(box->height(), 800 * stage()->scale(), 1e-9);
-    EXPECT_EQ(box->topLeft(), QPointF(stage()->mapToGlobal(stage()->stageBox().topLeft())));
+    const double scale = stage()->scale();
+    EXPECT_DOUBLE_EQ(scale, stageScale(canvas->width() - 10, 1280)) << width;
+    const QRectF box = stage()->stageBox();
+    EXPECT_NEAR(box.width(), 1280 * scale, 1e-9);
+    EXPECT_NEAR(box.height(), 800 * scale, 1e-9);
+    const QPointF origin = stage()->mapToGlobal(box.topLeft());
+    const auto design = [&](QPointF global) { return stage()->designPointForGlobal(global).value(); };
+    EXPECT_NEAR(design(origin).x(), 0, 1e-9);
+    EXPECT_NEAR(design(origin).y(), 0, 1e-9);
+    EXPECT_NEAR(design(origin + QPointF(640 * scale, 400 * scale)).x(), 640, 1e-9);
+    EXPECT_NEAR(design(origin + QPointF(-100 * scale, 1000 * scale)).y(), 1000, 1e-9);  // beside the box
+    EXPECT_NEAR(stage()->designCentre()->x(), 640, 1e-9);
+    EXPECT_NEAR(stage()->designCentre()->y(), 400, 1e-9);
   }
+  stage()->hide();
+  EXPECT_FALSE(stage()->designPointForGlobal(QPointF(300, 300)));
+  EXPECT_FALSE(stage()->designCentre());
 }
 
 TEST_F(CanvasWindowTest, TapsSelectToggleAndClear) {
@@ -279,8 +288,9 @@ TEST_F(CanvasWindowTest, GoingToAnObjectShowsItsPageAndScrollsItIntoView) {
     return visible.contains(frame.center());
   };
   QTRY_VERIFY_WITH_TIMEOUT(frameCentreShown(), 10'000);  // at the end of the scroll animation
-  ASSERT_TRUE(state().objectKeys.count("text-1"));
-  EXPECT_NE(state().objectKeys.at("text-1")->frame, nullptr);
+  ASSERT_NE(stage()->frameHandle("text-1"), nullptr);
+  EXPECT_EQ(stage()->frameHandle("text-1")->frameRect(), stage()->frameRect("text-1")->toAlignedRect());
+  EXPECT_EQ(stage()->frameHandle("no-such-object"), nullptr);
 }
 
 TEST_F(CanvasWindowTest, ObjectsAboveALiveWidgetAreCutOutOfIt) {

@@ -10,7 +10,6 @@
 
 #include "core/CanvasScaler.h"
 #include "core/NavigationPage.h"
-#include "document/ObjectFrameKey.h"
 #include "views/canvas/CanvasRules.h"
 
 namespace orbisane {
@@ -34,8 +33,6 @@ struct CanvasOperations {
   std::function<void(const std::string& objectId, double x, double y, bool snap)> move;
   std::function<void(const std::string& objectId, const FrameGeometry& geometry)> updateGeometry;
   std::function<void(const std::string& objectId)> simulateSwitchTap;
-  // The shell's handle of an object's frame, by which it scrolls the stage to the object.
-  std::function<std::shared_ptr<document::ObjectFrameKey>(const std::string& objectId)> objectKey;
 };
 
 // Everything the canvas draws, handed afresh on every change. Without an active panel the shell hands

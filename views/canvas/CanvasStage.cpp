@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CanvasStageKey.h"
 #include "models/EngineBlockHolders.h"
 #include "theme/Palette.h"
 #include "theme/PanelFontScope.h"
@@ -120,16 +119,10 @@ CanvasStage::CanvasStage(QWidget* parent) : QWidget(parent) {
     }
     update(moving);
   });
-  QPointer<CanvasStage> self(this);
-  document::canvasStageKey().attach([self]() -> std::optional<QRectF> {
-    if (!self || !self->isVisible()) return std::nullopt;
-    const QRectF box = self->stageBox();
-    return QRectF(self->mapToGlobal(box.topLeft()), box.size());
-  });
   resizeToContent();
 }
 
-CanvasStage::~CanvasStage() { document::canvasStageKey().detach(); }
+CanvasStage::~CanvasStage() = default;
 
 DesignSize CanvasStage::designSize() const { return inputs_.designSize.value_or(kDefaultDesignSize); }
 
@@ -138,6 +131,23 @@ QRectF CanvasStage::stageBox() const {
   const QSizeF box(size.width * scale_, size.height * scale_);
   const double left = std::max<double>(kStageMargin, (width() - box.width()) / 2);
   return {QPointF(std::round(left), kStageMargin), box};
+}
+
+CanvasFrameHandle* CanvasStage::frameHandle(const std::string& objectId) const {
+  const auto handle = frameHandles_.find(objectId);
+  return handle == frameHandles_.end() ? nullptr : handle->second;
+}
+
+std::optional<QPointF> CanvasStage::designPointForGlobal(QPointF global) const {
+  const QRectF box = stageBox();
+  if (!isVisible() || box.width() <= 0 || box.height() <= 0) return std::nullopt;
+  const DesignSize size = designSize();
+  const QPointF local = mapFromGlobal(global) - box.topLeft();
+  return QPointF(local.x() / (box.width() / size.width), local.y() / (box.height() / size.height));
+}
+
+std::optional<QPointF> CanvasStage::designCentre() const {
+  return designPointForGlobal(mapToGlobal(stageBox().center()));
 }
 
 std::optional<QRectF> CanvasStage::frameRect(const std::string& objectId) const {
@@ -287,8 +297,8 @@ QRegion CanvasStage::damageBetween(const std::vector<Frame>& before, const std::
   return damage;
 }
 
-// Every frame has a handle named after its object; when the shell keys its objects, the key points
-// at that handle, through which the window finds the frame and scrolls it into view.
+// Every frame has a handle named after its object, through which the window finds the frame and
+// scrolls it into view.
 void CanvasStage::syncFrameHandles() {
   for (auto it = frameHandles_.begin(); it != frameHandles_.end();) {
     if (frameIndex_.count(it->first)) {
@@ -298,7 +308,6 @@ void CanvasStage::syncFrameHandles() {
       it = frameHandles_.erase(it);
     }
   }
-  const auto& objectKey = inputs_.operations.objectKey;
   for (const Frame& frame : frames_) {
     CanvasFrameHandle*& handle = frameHandles_[frame.object->id];
     if (handle == nullptr) {
@@ -306,9 +315,6 @@ void CanvasStage::syncFrameHandles() {
       handle->setObjectName(QString::fromStdString(frame.object->id));
     }
     handle->setFrameRect(frame.rect.toAlignedRect());
-    if (!objectKey) continue;
-    const std::shared_ptr<document::ObjectFrameKey> key = objectKey(frame.object->id);
-    if (key && key->frame != handle) key->frame = handle;
   }
   syncResizeHandles();
   syncPartHandles();

@@ -47,6 +47,13 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   QRectF stageBox() const;
   // The frame of an object in this widget's coordinates (none when it is not on the page).
   std::optional<QRectF> frameRect(const std::string& objectId) const;
+  // The named handle of an object's frame, by which the window scrolls the object into view; none
+  // when the object is not on the page.
+  CanvasFrameHandle* frameHandle(const std::string& objectId) const;
+  // A screen point in design pixels of the page; none while the stage is hidden or has no size.
+  std::optional<QPointF> designPointForGlobal(QPointF global) const;
+  // The centre of the stage box in design pixels; none while the stage is hidden or has no size.
+  std::optional<QPointF> designCentre() const;
   // The area that changes of inputs asked to repaint since the last paint.
   const QRegion& pendingDamage() const { return pendingDamage_; }
   // The drawn previews kept for repaints.
