@@ -211,7 +211,7 @@ void EditorShellPage::composePanelStudio() {
   const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
   panelStudio_->setOverview(
       screens::PanelStudioOverview{state_->project->name, state_->pages.size(), state_->objects.size(),
-                                   state_->knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
+                                   state_->engines.knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
 }
 
 screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {

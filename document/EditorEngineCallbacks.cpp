@@ -30,7 +30,7 @@ void EditorShellPageState::importKnxGroupAddresses(const std::optional<std::stri
   }
   KnxGroupNames::names = parseKnxGroupNames(*exportText);
   const std::size_t count = addresses.size();
-  knxGroupAddresses = std::move(addresses);
+  engines.knxGroupAddresses = std::move(addresses);
   changed();
   saveNow();
   showMessage("Imported " + std::to_string(count) + " KNX group addresses.", 2000);
@@ -38,7 +38,7 @@ void EditorShellPageState::importKnxGroupAddresses(const std::optional<std::stri
 
 void EditorShellPageState::clearKnxGroupAddresses() {
   KnxGroupNames::names.clear();
-  knxGroupAddresses.clear();
+  engines.knxGroupAddresses.clear();
   changed();
   saveNow();
 }

@@ -34,7 +34,7 @@ void EditorShellPageState::setOpenedProject(ProjectDocument document) {
   activePanelId = panels.empty() ? std::nullopt : std::optional(panels.front().id);
   activePageId = firstPageOfActivePanel();
   selectedObjectId.reset();
-  static_cast<EngineBlockHolders&>(*this) = std::move(document.engines);
+  engines = std::move(document.engines);
   KnxGroupNames::names = std::move(document.knxGroupNames);
   CustomClipartLibrary::replace(std::move(document.customClipartImages));
   startNewHistory();
@@ -57,7 +57,7 @@ void EditorShellPageState::resetProjectContent() {
   activePanelId.reset();
   activePageId.reset();
   selectedObjectId.reset();
-  static_cast<EngineBlockHolders&>(*this) = EngineBlockHolders();
+  engines = EngineBlockHolders();
   KnxGroupNames::names.clear();
   CustomClipartLibrary::replace(nullptr);
   startNewHistory();

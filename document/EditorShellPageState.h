@@ -37,15 +37,14 @@ namespace orbisane::document {
 // clipboard, the undo history, the view switches and the save flags. Nothing else keeps a copy of
 // any of it: views are handed values and report changes back through the state's operations.
 //
-// The engine block holders (knxEngine, zigbee, ... acManager, defaultHvacSystemType) are the members
-// of EngineBlockHolders, a plain record of the core, so that the project document is read and
-// written without Qt. Two more parts of the open project live in process-wide holders and change
+// The engine block holders (knxEngine, zigbee, ... acManager, defaultHvacSystemType) are `engines`,
+// a plain record of the core, so that the project document is read and written without Qt. Two more parts of the open project live in process-wide holders and change
 // together with the state: KnxGroupNames::names and the CustomClipartLibrary.
 //
 // Invariants: panels, pages and objects are the same three list objects for the whole run (the
 // Panel Studio edits panels itself); records and objects are replaced, never changed in place; the
 // undo and redo stacks hold snapshots of the open project only.
-class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
+class ORBISANE_APP_EXPORT EditorShellPageState {
  public:
   static constexpr double kInitialRightPanelWidth = 550;
 
@@ -72,7 +71,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   std::optional<std::string> activePanelId;
   std::vector<PageSpec> pages;  // of every panel
   std::optional<std::string> activePageId;
-  // (the engine block holders, inherited)
+  EngineBlockHolders engines;  // every engine's settings record under its project key, the KNX data
   bool showGrid = true;
   bool snapToGrid = true;
   bool runTest = false;
@@ -85,7 +84,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   std::vector<std::string> multiSelectedObjectIds;  // in the order added, no id twice
   bool showArrangePanel = false;
 
-  const EngineBlockHolders& engineBlockHolders() const { return *this; }
+  const EngineBlockHolders& engineBlockHolders() const { return engines; }
 
   // ---------------------------------------------------------------------------------------------
   // Hooks of the view. The editor window sets them; tests set their own. Every operation that changes
@@ -146,7 +145,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   // The one update: stores the value in its holder, then applies the save rule.
   template <class Value>
   void updateEngine(Value EngineBlockHolders::*holder, Value next, SaveRule rule) {
-    this->*holder = std::move(next);
+    engines.*holder = std::move(next);
     changed();
     if (rule == SaveRule::AtOnce) {
       saveNow();
@@ -159,7 +158,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   // engines: at once when it is switched on or off, otherwise after the autosave delay).
   template <class Record>
   void updateEngine(Record EngineBlockHolders::*holder, Record next) {
-    const SaveRule rule = Record::saveRuleOfReplacing(this->*holder, next);
+    const SaveRule rule = Record::saveRuleOfReplacing(engines.*holder, next);
     updateEngine(holder, std::move(next), rule);
   }
 
@@ -167,7 +166,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState : public EngineBlockHolders {
   // given and saved by the rule of the fields given, whether or not their values differ.
   template <class Record, class... Owner, class... Member>
   void updateEngine(Record EngineBlockHolders::*holder, FieldChange<Owner, Member>... changes) {
-    Record next = this->*holder;
+    Record next = engines.*holder;
     ((next = next.with(changes.member, std::move(changes.value))), ...);
     updateEngine(holder, std::move(next), Record::saveRuleOf(changes.member...));
   }

@@ -72,7 +72,7 @@ TEST_F(EngineCallbacks, WholeRecordsSaveAtOnceOnlyWhenSwitchedOnOrOff) {
   EXPECT_EQ(
       outcome([](auto& s) { s.updateEngine(&EngineBlockHolders::hue, withEnabled<HueSettings>(false)); }),
       Expect::Delayed);
-  EXPECT_TRUE(state.mqttBroker.enabled());
+  EXPECT_TRUE(state.engines.mqttBroker.enabled());
 }
 
 TEST_F(EngineCallbacks, NamedChangesFollowEachEnginesRule) {
@@ -192,9 +192,9 @@ TEST_F(EngineCallbacks, NamedChangesFollowEachEnginesRule) {
       {"default hvac type", [](auto& s) { s.updateDefaultHvacSystemType("cooling-only"); }, Expect::AtOnce},
   };
   for (const Case& c : cases) EXPECT_EQ(outcome(c.callback), c.expected) << c.what;
-  EXPECT_EQ(state.knxEngine.knxNetIpClientCount(), 6);
-  EXPECT_EQ(state.zigbee.channel(), 15);
-  EXPECT_EQ(state.defaultHvacSystemType, "cooling-only");
+  EXPECT_EQ(state.engines.knxEngine.knxNetIpClientCount(), 6);
+  EXPECT_EQ(state.engines.zigbee.channel(), 15);
+  EXPECT_EQ(state.engines.defaultHvacSystemType, "cooling-only");
 }
 
 TEST_F(EngineCallbacks, AutosaveOffOnlyMarksAndNoProjectOnlyReplaces) {
@@ -208,7 +208,7 @@ TEST_F(EngineCallbacks, AutosaveOffOnlyMarksAndNoProjectOnlyReplaces) {
   state.project.reset();
   state.isDirty = false;
   state.updateEngine(&EngineBlockHolders::can, withEnabled<CanSettings>(false));
-  EXPECT_FALSE(state.can.enabled());
+  EXPECT_FALSE(state.engines.can.enabled());
   EXPECT_FALSE(state.isDirty);
   EXPECT_EQ(state.autosaveTimer, nullptr);
 }
@@ -225,12 +225,12 @@ TEST_F(EngineCallbacks, KnxAddressKeepsWhatTheGatewayFormShows) {
 }
 
 TEST_F(EngineCallbacks, KnxImportReplacesAndAnEmptyFileChangesNothing) {
-  state.knxCheckSkipped = {"kept"};
+  state.engines.knxCheckSkipped = {"kept"};
   EXPECT_EQ(outcome([](auto& s) {
               s.importKnxGroupAddresses("Address;Name\n1/-/-;Light\n1/1/1;Hall\n1/1/2;Kitchen\n");
             }),
             Expect::AtOnce);
-  ASSERT_EQ(state.knxGroupAddresses.size(), 2u);
+  ASSERT_EQ(state.engines.knxGroupAddresses.size(), 2u);
   EXPECT_EQ(KnxGroupNames::names, (KnxGroupNameMap{{"1", "Light"}}));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], (std::pair<std::string, int>{"Imported 2 KNX group addresses.", 2000}));
@@ -240,17 +240,17 @@ TEST_F(EngineCallbacks, KnxImportReplacesAndAnEmptyFileChangesNothing) {
   state.importKnxGroupAddresses("nothing here\n");
   EXPECT_EQ(messages.at(0),
             (std::pair<std::string, int>{"No KNX group addresses found in this CSV file.", 2000}));
-  EXPECT_EQ(state.knxGroupAddresses.size(), 2u);
+  EXPECT_EQ(state.engines.knxGroupAddresses.size(), 2u);
   EXPECT_FALSE(fs::exists(state.project->file));
 
   state.importKnxGroupAddresses(std::nullopt);  // nothing chosen
   EXPECT_EQ(messages.size(), 1u);
 
   EXPECT_EQ(outcome([](auto& s) { s.importKnxGroupAddresses("2/2/2;Only\n"); }), Expect::AtOnce);
-  ASSERT_EQ(state.knxGroupAddresses.size(), 1u);
+  ASSERT_EQ(state.engines.knxGroupAddresses.size(), 1u);
   EXPECT_TRUE(KnxGroupNames::names.empty());
-  EXPECT_EQ(state.knxCheckSkipped, std::set<std::string>{"kept"});
+  EXPECT_EQ(state.engines.knxCheckSkipped, std::set<std::string>{"kept"});
 
   EXPECT_EQ(outcome([](auto& s) { s.clearKnxGroupAddresses(); }), Expect::AtOnce);
-  EXPECT_TRUE(state.knxGroupAddresses.empty());
+  EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
 }

@@ -174,14 +174,14 @@ TEST_F(Lifecycle, CreatingWritesAHeaderOnlyFileAndNeverTakesAnotherProjectsFile)
 TEST_F(Lifecycle, ClosingResetsEverythingOfTheProjectAndTouchesNoFile) {
   const fs::path file = saved("Villa", projectMap("Villa"));
   state.handleProjectOpened({"Villa", "", "", {}, file});
-  state.sipGateway = SipGatewaySettings::fromJson(Json{{"enabled", true}});
-  state.defaultHvacSystemType = "heating-only";
+  state.engines.sipGateway = SipGatewaySettings::fromJson(Json{{"enabled", true}});
+  state.engines.defaultHvacSystemType = "heating-only";
   const std::string before = bytesOf(file);
   state.handleCloseProject();
   EXPECT_FALSE(state.project);
   EXPECT_TRUE(state.objects.empty());
-  EXPECT_FALSE(state.sipGateway.enabled());
-  EXPECT_EQ(state.defaultHvacSystemType, "cooling-heating");
+  EXPECT_FALSE(state.engines.sipGateway.enabled());
+  EXPECT_EQ(state.engines.defaultHvacSystemType, "cooling-heating");
   EXPECT_EQ(bytesOf(file), before);
 }
 

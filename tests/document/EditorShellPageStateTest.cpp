@@ -66,7 +66,7 @@ TEST_F(EditorShellPageStateTest, InitialValues) {
   EXPECT_TRUE(state.pages.empty());
   EXPECT_FALSE(state.activePageId.has_value());
   EXPECT_EQ(state.engineBlockHolders(), EngineBlockHolders());
-  EXPECT_EQ(state.defaultHvacSystemType, "cooling-heating");
+  EXPECT_EQ(state.engines.defaultHvacSystemType, "cooling-heating");
   EXPECT_TRUE(state.showGrid);
   EXPECT_TRUE(state.snapToGrid);
   EXPECT_FALSE(state.runTest);
@@ -99,17 +99,17 @@ TEST_F(EditorShellPageStateTest, OpeningSetsTheProjectAndTheFirstPanelWithItsFir
   EXPECT_EQ(state.activePanelId, "panel-1734180000000000-1");
   EXPECT_EQ(state.activePageId, "page-1734180000000000-1");  // index 0, although listed second
   EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_TRUE(state.knxEngine.enabled());
-  EXPECT_EQ(state.knxGroupAddresses.size(), 3u);
-  EXPECT_EQ(state.knxCheckSkipped.size(), 5u);
-  EXPECT_EQ(state.zigbee.channel(), 20);
-  EXPECT_TRUE(state.sunTimesEvents.solarEngineEnabled());
-  EXPECT_EQ(state.rs232.baudRate(), 9600);
-  EXPECT_EQ(state.gateController.gateById("gate-1")->displayName(), "Main gate");
-  EXPECT_EQ(state.sipGateway.intercomDevices().at(0).label(), "Front door");
-  EXPECT_EQ(state.wateringManager.zones().at(1).defaultTime(), 7);
-  EXPECT_EQ(state.acManager.units().at(0).group(), 4);
-  EXPECT_EQ(state.defaultHvacSystemType, "heating-only");
+  EXPECT_TRUE(state.engines.knxEngine.enabled());
+  EXPECT_EQ(state.engines.knxGroupAddresses.size(), 3u);
+  EXPECT_EQ(state.engines.knxCheckSkipped.size(), 5u);
+  EXPECT_EQ(state.engines.zigbee.channel(), 20);
+  EXPECT_TRUE(state.engines.sunTimesEvents.solarEngineEnabled());
+  EXPECT_EQ(state.engines.rs232.baudRate(), 9600);
+  EXPECT_EQ(state.engines.gateController.gateById("gate-1")->displayName(), "Main gate");
+  EXPECT_EQ(state.engines.sipGateway.intercomDevices().at(0).label(), "Front door");
+  EXPECT_EQ(state.engines.wateringManager.zones().at(1).defaultTime(), 7);
+  EXPECT_EQ(state.engines.acManager.units().at(0).group(), 4);
+  EXPECT_EQ(state.engines.defaultHvacSystemType, "heating-only");
   EXPECT_EQ(KnxGroupNames::nameOf("1/1"), "Living room");
   EXPECT_EQ(CustomClipartLibrary::images()->size(), 2u);
 }
@@ -222,8 +222,8 @@ TEST_F(EditorShellPageStateTest, FirstPageAmongEqualIndexesIsTheFirstListed) {
 
 TEST_F(EditorShellPageStateTest, ClosingPutsEveryHolderBackAndEmptiesTheProcessWideHolders) {
   state.openProjectMap(richProjectMap(), kVillaFile);
-  state.sipGateway =
-      state.sipGateway.with(&SipGatewaySettings::enabled, true).with(&SipGatewaySettings::sipPort, 5090);
+  state.engines.sipGateway =
+      state.engines.sipGateway.with(&SipGatewaySettings::enabled, true).with(&SipGatewaySettings::sipPort, 5090);
   state.selectedObjectId = "object-1734180000000000-2";
   state.closeProject();
   EXPECT_FALSE(state.project.has_value());
@@ -234,9 +234,9 @@ TEST_F(EditorShellPageStateTest, ClosingPutsEveryHolderBackAndEmptiesTheProcessW
   EXPECT_FALSE(state.activePageId.has_value());
   EXPECT_FALSE(state.selectedObjectId.has_value());
   EXPECT_EQ(state.engineBlockHolders(), EngineBlockHolders());
-  EXPECT_EQ(state.sipGateway, SipGatewaySettings());
-  EXPECT_EQ(state.acManager, AcManagerSettings());
-  EXPECT_EQ(state.defaultHvacSystemType, "cooling-heating");
+  EXPECT_EQ(state.engines.sipGateway, SipGatewaySettings());
+  EXPECT_EQ(state.engines.acManager, AcManagerSettings());
+  EXPECT_EQ(state.engines.defaultHvacSystemType, "cooling-heating");
   EXPECT_TRUE(KnxGroupNames::names.empty());
   EXPECT_TRUE(CustomClipartLibrary::images()->empty());
 }
@@ -259,6 +259,6 @@ TEST_F(EditorShellPageStateTest, CreatingTakesTheNewHeaderAndStartsFromEveryDefa
   const Json headerOnly = header.toJson(header.gateway);
   state.openProjectMap(headerOnly, header.file);
   EXPECT_EQ(state.engineBlockHolders(), EngineBlockHolders());
-  EXPECT_EQ(state.sunTimesEvents.timeEvents().size(), 10u);
+  EXPECT_EQ(state.engines.sunTimesEvents.timeEvents().size(), 10u);
   EXPECT_EQ(state.project->name, "Beach house");
 }
