@@ -10,13 +10,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <fstream>
-
 #include "models/CustomClipartLibrary.h"
 #include "screens/PanelStudioScreen.h"
 #include "services/AppSettingsService.h"
 #include "services/GatewayDeployService.h"
 #include "theme/PanelFontScope.h"
+#include "utils/WholeFile.h"
 #include "views/canvas/AddObjectDialog.h"
 #include "views/canvas/ArrangePanel.h"
 #include "views/canvas/CanvasContextMenuArea.h"
@@ -209,9 +208,9 @@ void EditorShellPage::composePanelStudio() {
     return;
   }
   const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
-  panelStudio_->setOverview(
-      screens::PanelStudioOverview{state_->project->name, state_->pages.size(), state_->objects.size(),
-                                   state_->engines.knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
+  panelStudio_->setOverview(screens::PanelStudioOverview{
+      state_->project->name, state_->pages.size(), state_->objects.size(),
+      state_->engines.knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
 }
 
 screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {
@@ -556,10 +555,9 @@ void EditorShellPage::importKnxGroupAddresses() {
   const QString path = QFileDialog::getOpenFileName(window(), "Import KNX group addresses", QString(),
                                                     "KNX group addresses (*.csv *.txt)");
   if (path.isEmpty()) return;
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  if (!in) return;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  state_->importKnxGroupAddresses(text);
+  const std::optional<std::string> text = readWholeFile(std::filesystem::path(path.toStdU16String()));
+  if (!text) return;
+  state_->importKnxGroupAddresses(*text);
 }
 
 void EditorShellPage::goToObject(const std::string& objectId) {

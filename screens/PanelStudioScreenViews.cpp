@@ -72,12 +72,7 @@ const QString kStyleSheet = QStringLiteral(
     "QWidget#qt_scrollarea_viewport > QWidget { background: white; }"
     "QLabel[look=\"box\"] { border: none; background: transparent; }");
 
-QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
-  QFont font = theme::interfaceFont();
-  font.setPixelSize(pixelSize);
-  font.setWeight(weight);
-  return font;
-}
+using theme::pixelFont;
 
 void setTextColor(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace orbisane::theme {
 
 namespace {
@@ -51,6 +53,14 @@ QFont projectManagerFont(qreal pointSize) {
 }
 
 QFont monospaceFont(qreal pointSize) { return fontOf(monospaceFontFamilies(), QFont::TypeWriter, pointSize); }
+
+QFont pixelSized(QFont font, qreal pixels, std::optional<QFont::Weight> weight) {
+  font.setPixelSize(std::max(1, qRound(pixels)));
+  if (weight) font.setWeight(*weight);
+  return font;
+}
+
+QFont pixelFont(qreal pixels, QFont::Weight weight) { return pixelSized(interfaceFont(), pixels, weight); }
 
 void withProjectManagerFont(QWidget* content) {
   // A widget's font propagates to its children unless they set their own; setting the families on

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include <optional>
+
 #include "orbisane_app_export.h"
 
 class QWidget;
@@ -22,6 +24,12 @@ ORBISANE_APP_EXPORT const QStringList& panelFontTypes();
 ORBISANE_APP_EXPORT QFont interfaceFont(qreal pointSize = -1);
 ORBISANE_APP_EXPORT QFont projectManagerFont(qreal pointSize = -1);
 ORBISANE_APP_EXPORT QFont monospaceFont(qreal pointSize = -1);
+
+// The font at a size in pixels (rounded, at least 1) and, when given, a weight.
+ORBISANE_APP_EXPORT QFont pixelSized(QFont font, qreal pixels,
+                                     std::optional<QFont::Weight> weight = std::nullopt);
+// The interface font at a size in pixels and a weight.
+ORBISANE_APP_EXPORT QFont pixelFont(qreal pixels, QFont::Weight weight = QFont::Normal);
 
 // Re-themes the content (and every widget inside it, now and later) with the project manager font,
 // keeping each widget's size and weight.

@@ -14,6 +14,7 @@
 #include "support/TestProgramFolder.h"
 #include "utils/JsonRead.h"
 #include "utils/JsonWriter.h"
+#include "utils/WholeFile.h"
 
 using namespace orbisane;
 
@@ -22,9 +23,10 @@ namespace {
 Json parse(const char* text) { return Json::parse(text); }
 
 std::string fixtureText(const std::string& name) {
-  std::ifstream in(orbisane::testing::testProgramFolder() / "fixtures" / name);
-  EXPECT_TRUE(in) << name;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  const std::optional<std::string> text =
+      readWholeFile(orbisane::testing::testProgramFolder() / "fixtures" / name);
+  EXPECT_TRUE(text) << name;
+  return text.value_or("");
 }
 
 template <class Record>

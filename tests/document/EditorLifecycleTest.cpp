@@ -8,6 +8,7 @@
 #include "app/AppEntry.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
+#include "support/FileBytes.h"
 #include "support/TempHome.h"
 
 using namespace orbisane;
@@ -16,10 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string bytesOf(const fs::path& file) { return orbisane::testing::readBytes(file); }
 
 Json projectMap(const std::string& name, const std::string& owner = "") {
   return Json{{"name", name},

@@ -172,10 +172,7 @@ TEST_F(SavingTest, TearingDownWritesAPendingAutosaveOnce) {
 TEST_F(SavingTest, AFailedSaveKeepsTheToolRunningAndTheProjectDirty) {
   open(true);
   state->saveNow();
-  const std::string before = [&] {
-    std::ifstream in(file());
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  const std::string before = orbisane::testing::readBytes(file());
   fs::create_directory(ProjectFileService::temporaryFileFor(file()));  // the write cannot happen
   state->scheduleAutosave();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10'000));
@@ -187,8 +184,7 @@ TEST_F(SavingTest, AFailedSaveKeepsTheToolRunningAndTheProjectDirty) {
   EXPECT_TRUE(state->isDirty);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].text, "Saved Villa Rosa.");
-  std::ifstream in(file());
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  EXPECT_EQ(orbisane::testing::readBytes(file()), before);
 }
 
 // The toolbar save writes the project straight from the editing state; the file is byte for byte

@@ -222,8 +222,8 @@ TEST_F(EditorShellPageStateTest, FirstPageAmongEqualIndexesIsTheFirstListed) {
 
 TEST_F(EditorShellPageStateTest, ClosingPutsEveryHolderBackAndEmptiesTheProcessWideHolders) {
   state.openProjectMap(richProjectMap(), kVillaFile);
-  state.engines.sipGateway =
-      state.engines.sipGateway.with(&SipGatewaySettings::enabled, true).with(&SipGatewaySettings::sipPort, 5090);
+  state.engines.sipGateway = state.engines.sipGateway.with(&SipGatewaySettings::enabled, true)
+                                 .with(&SipGatewaySettings::sipPort, 5090);
   state.selectedObjectId = "object-1734180000000000-2";
   state.closeProject();
   EXPECT_FALSE(state.project.has_value());

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "services/AppSettingsService.h"
+#include "support/FileBytes.h"
 #include "support/TempHome.h"
 
 using namespace orbisane;
@@ -10,10 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string settingsText() {
-  std::ifstream in(AppSettingsService::settingsFile(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string settingsText() { return orbisane::testing::readBytes(AppSettingsService::settingsFile()); }
 
 void writeSettings(const std::string& text) {
   fs::create_directories(AppSettingsService::settingsFile().parent_path());

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "services/PlatformFiles.h"
+#include "support/FileBytes.h"
 #include "support/TempHome.h"
 
 using namespace orbisane;
@@ -39,8 +40,7 @@ TEST(PlatformFiles, DurableFileReplacesAndNarrowsAnExistingFile) {
     out.write("text");
     out.commit();
   }
-  std::ifstream in(file);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new text");
+  EXPECT_EQ(orbisane::testing::readBytes(file), "new text");
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_THROW(platform::DurableFile(home.path() / "no-folder" / "f.txt"), fs::filesystem_error);
 }

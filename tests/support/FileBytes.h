@@ -2,16 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "utils/WholeFile.h"
 
 namespace orbisane::testing {
 
 // The whole content of a file ("" when it cannot be read).
-inline std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+inline std::string readBytes(const std::filesystem::path& file) { return readWholeFile(file).value_or(""); }
 
 // Writes the bytes as the whole file, creating its folder.
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {

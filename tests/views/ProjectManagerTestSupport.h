@@ -15,6 +15,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/FileBytes.h"
+
 // Helpers for driving the project manager and the wizard, whose prompts run modal event loops.
 namespace orbisane::testing {
 
@@ -66,14 +68,6 @@ inline QString shownMessage(const QWidget& dialog, const char* name) {
   return bar != nullptr && bar->isVisible() ? bar->text() : QString();
 }
 
-inline std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+inline std::string fileBytes(const std::filesystem::path& file) { return readBytes(file); }
 
 }  // namespace orbisane::testing

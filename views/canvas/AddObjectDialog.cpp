@@ -33,12 +33,7 @@ constexpr int kTilePadding = 6;
 constexpr QRgb kTileBorder = 0xFFD6D8DE;
 constexpr QRgb kGroupCaption = 0xFF7A7D86;
 
-QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
-  QFont font = theme::interfaceFont();
-  font.setPixelSize(pixelSize);
-  font.setWeight(weight);
-  return font;
-}
+using theme::pixelFont;
 
 // The label broken into at most two lines of the width; what does not fit is cut with an ellipsis.
 QStringList twoLines(const QString& text, const QFont& font, int width) {

@@ -96,10 +96,7 @@ QWidget* ArrangePanel::titleRow() {
   layout->addWidget(icon);
   auto* title = new QLabel("Arrange");
   title->setObjectName("arrange-panel-title");
-  QFont font = theme::interfaceFont();
-  font.setPixelSize(12);
-  font.setWeight(QFont::DemiBold);
-  title->setFont(font);
+  title->setFont(theme::pixelFont(12, QFont::DemiBold));
   layout->addWidget(title);
   layout->addStretch(1);
   auto* close = new QToolButton;

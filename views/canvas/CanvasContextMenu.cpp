@@ -31,12 +31,7 @@ constexpr int kIconGap = 10;
 constexpr int kChevronSize = 14;
 constexpr int kLabelIndent = kRowSidePadding + kIconSize + kIconGap;  // where row labels start
 
-QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
-  QFont font = theme::interfaceFont();
-  font.setPixelSize(pixelSize);
-  font.setWeight(weight);
-  return font;
-}
+using theme::pixelFont;
 
 template <typename Callback, typename... Args>
 void call(const Callback& callback, Args&&... args) {

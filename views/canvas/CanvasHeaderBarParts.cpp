@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/clipart/ClipartImageAsset.h"
@@ -43,10 +44,7 @@ constexpr int kPhoneGap = 10;
 constexpr int kClockPixels = 13;
 
 QFont pixelFont(int pixels, int weight) {
-  QFont font;
-  font.setPixelSize(pixels);
-  font.setWeight(static_cast<QFont::Weight>(weight));
-  return font;
+  return theme::pixelSized(QFont(), pixels, static_cast<QFont::Weight>(weight));
 }
 
 // A clipart picture as a small square pixmap for a menu row.

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/clipart/ClipartImageAsset.h"
@@ -26,10 +27,7 @@ constexpr int kImageInset = 10;
 constexpr int kGap = 3;  // between the picture, the name and the kind
 constexpr int kNameWidth = ClipartCard::kWidth - 8;
 
-QFont pixelSized(QFont font, int pixels) {
-  font.setPixelSize(pixels);
-  return font;
-}
+using theme::pixelSized;
 
 }  // namespace
 

@@ -90,17 +90,10 @@ void HeroPicture::paintEvent(QPaintEvent*) {
 }
 
 QFont sizedFont(const QWidget* widget, int pixelSize, QFont::Weight weight) {
-  QFont font = widget ? widget->font() : theme::projectManagerFont();
-  font.setPixelSize(pixelSize);
-  font.setWeight(weight);
-  return font;
+  return theme::pixelSized(widget ? widget->font() : theme::projectManagerFont(), pixelSize, weight);
 }
 
-QFont sizedMonospaceFont(int pixelSize) {
-  QFont font = theme::monospaceFont();
-  font.setPixelSize(pixelSize);
-  return font;
-}
+QFont sizedMonospaceFont(int pixelSize) { return theme::pixelSized(theme::monospaceFont(), pixelSize); }
 
 QWidget* brandHeader(int logoSize) {
   auto* header = new QWidget;

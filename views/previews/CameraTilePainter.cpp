@@ -26,12 +26,7 @@ constexpr double kStatusIconSize = 22;
 constexpr double kStatusGap = 4;
 constexpr double kGridSpacing = 14;
 
-QFont tileFont(double pixels, QFont::Weight weight) {
-  QFont font = theme::interfaceFont();
-  font.setPixelSize(std::max(1, qRound(pixels)));
-  font.setWeight(weight);
-  return font;
-}
+QFont tileFont(double pixels, QFont::Weight weight) { return theme::pixelFont(pixels, weight); }
 
 QColor white(double opacity) { return withOpacity(Qt::white, opacity); }
 

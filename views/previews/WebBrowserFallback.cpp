@@ -21,11 +21,7 @@ constexpr double kGap = 6;
 constexpr int kTextPixels = 11;
 constexpr int kMaxLines = 2;
 
-QFont fallbackFont() {
-  QFont font = theme::interfaceFont();
-  font.setPixelSize(kTextPixels);
-  return font;
-}
+QFont fallbackFont() { return theme::pixelFont(kTextPixels); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/ScrollingTabStrip.h"
@@ -68,10 +69,7 @@ class PendingBox : public QWidget {
 };
 
 QFont labelFont(bool bold) {
-  QFont font;
-  font.setPixelSize(kLabelPointSize);
-  font.setBold(bold);
-  return font;
+  return theme::pixelSized(QFont(), kLabelPointSize, bold ? QFont::Bold : QFont::Normal);
 }
 
 }  // namespace
