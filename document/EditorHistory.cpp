@@ -1,5 +1,6 @@
 // Undo and redo over snapshots of the object list. A snapshot shares the object values with the list
-// (objects are never changed in place), so taking one copies pointers only.
+// (objects are never changed in place), and the chunks of pointers that an edit left unchanged with
+// the snapshot next to it, so an edit costs the history what it changed.
 #include <unordered_set>
 
 #include "document/EditorShellPageState.h"
@@ -8,7 +9,7 @@ namespace orbisane::document {
 
 namespace {
 
-void pushBounded(std::vector<SmartObjectList>& stack, SmartObjectList snapshot, std::size_t depth) {
+void pushBounded(std::vector<ObjectListSnapshot>& stack, ObjectListSnapshot snapshot, std::size_t depth) {
   stack.push_back(std::move(snapshot));
   if (stack.size() > depth) stack.erase(stack.begin());
 }
@@ -34,7 +35,9 @@ SmartObjectList withoutOrphans(SmartObjectList snapshot, const std::vector<Panel
 }  // namespace
 
 void EditorShellPageState::pushUndoSnapshot() {
-  pushBounded(undoStack, objects, kHistoryDepth);
+  pushBounded(undoStack,
+              undoStack.empty() ? ObjectListSnapshot(objects) : ObjectListSnapshot(objects, undoStack.back()),
+              kHistoryDepth);
   redoStack.clear();
 }
 
@@ -43,10 +46,10 @@ void EditorShellPageState::undo() {
     showMessage("Nothing to undo.", 1000);
     return;
   }
-  SmartObjectList snapshot = std::move(undoStack.back());
+  const ObjectListSnapshot snapshot = std::move(undoStack.back());
   undoStack.pop_back();
-  pushBounded(redoStack, std::move(objects), kHistoryDepth);
-  objects = withoutOrphans(std::move(snapshot), panels, pages);
+  pushBounded(redoStack, ObjectListSnapshot(objects, snapshot), kHistoryDepth);
+  objects = withoutOrphans(snapshot.toList(), panels, pages);
   changed();
   saveNow();
 }
@@ -56,10 +59,10 @@ void EditorShellPageState::redo() {
     showMessage("Nothing to redo.", 1000);
     return;
   }
-  SmartObjectList snapshot = std::move(redoStack.back());
+  const ObjectListSnapshot snapshot = std::move(redoStack.back());
   redoStack.pop_back();
-  pushBounded(undoStack, std::move(objects), kHistoryDepth);
-  objects = withoutOrphans(std::move(snapshot), panels, pages);
+  pushBounded(undoStack, ObjectListSnapshot(objects, snapshot), kHistoryDepth);
+  objects = withoutOrphans(snapshot.toList(), panels, pages);
   changed();
   saveNow();
 }

@@ -11,6 +11,7 @@
 #include "core/CanvasScaler.h"
 #include "core/Json.h"
 #include "core/NavigationPage.h"
+#include "core/ObjectListSnapshot.h"
 #include "core/SmartObject.h"
 #include "models/ActiveProject.h"
 #include "models/CreatePageResult.h"
@@ -38,8 +39,9 @@ namespace orbisane::document {
 // any of it: views are handed values and report changes back through the state's operations.
 //
 // The engine block holders (knxEngine, zigbee, ... acManager, defaultHvacSystemType) are `engines`,
-// a plain record of the core, so that the project document is read and written without Qt. Two more parts of the open project live in process-wide holders and change
-// together with the state: KnxGroupNames::names and the CustomClipartLibrary.
+// a plain record of the core, so that the project document is read and written without Qt. Two more parts of
+// the open project live in process-wide holders and change together with the state: KnxGroupNames::names and
+// the CustomClipartLibrary.
 //
 // Invariants: panels, pages and objects are the same three list objects for the whole run (the
 // Panel Studio edits panels itself); records and objects are replaced, never changed in place; the
@@ -75,9 +77,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   bool showGrid = true;
   bool snapToGrid = true;
   bool runTest = false;
-  SmartObjectList objects;  // of every page; list order is drawing order
-  std::vector<SmartObjectList> undoStack;
-  std::vector<SmartObjectList> redoStack;
+  SmartObjectList objects;                    // of every page; list order is drawing order
+  std::vector<ObjectListSnapshot> undoStack;  // oldest first; each shares unchanged chunks with its neighbour
+  std::vector<ObjectListSnapshot> redoStack;
   std::optional<std::string> selectedObjectId;
   SmartObjectList clipboard;
   bool clipboardFromCut = false;
@@ -255,7 +257,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   std::string buildPastedLabel(const std::string& label, const std::vector<std::string>& batchLabels) const;
 
   // ---------------------------------------------------------------------------------------------
-  // Undo and redo (snapshots of the object list, 80 deep).
+  // Undo and redo (snapshots of the object list, 80 deep, sharing what an edit left unchanged).
   static constexpr std::size_t kHistoryDepth = 80;
   void pushUndoSnapshot();
   void undo();

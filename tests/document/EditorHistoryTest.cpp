@@ -115,6 +115,32 @@ TEST_F(EditorHistoryTest, SnapshotsShareTheObjects) {
   EXPECT_EQ(state.undoStack[0][1], state.objects[1]);
 }
 
+// A move of one object among a thousand costs the history one chunk of pointers; undo and redo
+// keep sharing and give back exactly the lists they took.
+TEST_F(EditorHistoryTest, SnapshotsOfALargeListShareTheChunksAnEditLeftAlone) {
+  for (int i = 0; i < 1000; ++i) addObjects({{"o" + std::to_string(i), kPageA0, 16, 16}});
+  state.pushUndoSnapshot();
+  state.moveObject("o600", 400, 400);
+  state.pushUndoSnapshot();
+  state.moveObject("o10", 400, 400);
+  ASSERT_EQ(state.undoStack.size(), 2u);
+  const std::size_t chunks = state.undoStack[0].chunkCount();
+  EXPECT_EQ(chunks, 4u);
+  EXPECT_EQ(state.undoStack[1].chunksSharedWith(state.undoStack[0]), chunks - 1);  // only o600's chunk
+
+  const SmartObjectList edited = state.objects;
+  state.undo();
+  EXPECT_EQ(positionOf("o10"), QPointF(16, 16));
+  EXPECT_EQ(positionOf("o600"), QPointF(400, 400));
+  EXPECT_EQ(state.redoStack.back().chunksSharedWith(state.undoStack.back()), chunks - 2);  // o10 and o600
+  state.redo();
+  EXPECT_EQ(state.objects, edited);
+  state.undo();
+  state.undo();
+  EXPECT_EQ(positionOf("o600"), QPointF(16, 16));
+  EXPECT_EQ(state.objects.size(), 1000u);
+}
+
 TEST_F(EditorHistoryTest, UndoAndRedoSaveAtOnce) {
   state.addObject("switch", std::nullopt);
   EXPECT_TRUE(saved());
