@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "BlockFixture.h"
+#include "data/SipCatalogue.h"
+#include "data/SystemCommandCatalogue.h"
 #include "models/IntercomRingPage.h"
 #include "models/MqttBrokerSettings.h"
 #include "models/MqttClientSettings.h"
@@ -35,19 +37,10 @@ std::vector<SipAccount> accountsWithExtensions(const std::vector<std::string>& e
 }
 
 PageSpec page(const char* id, const char* panelId, int index, bool isPopup = false) {
-  PageSpec p;
-  p.id = id;
-  p.panelId = panelId;
-  p.index = index;
-  p.isPopup = isPopup;
-  return p;
+  return PageSpec::fromJson(Json{{"id", id}, {"panelId", panelId}, {"index", index}, {"isPopup", isPopup}});
 }
 
-PanelSpec panel(const char* id) {
-  PanelSpec p;
-  p.id = id;
-  return p;
-}
+PanelSpec panel(const char* id) { return PanelSpec::fromJson(Json{{"id", id}}); }
 
 SipIntercomDevice deviceOf(const char* json) {
   Json map = Json::parse(json);
@@ -385,4 +378,22 @@ TEST(CommsBlocks, SwitchingAServiceSavesAtOnceAndOtherEditsWaitForTheAutosave) {
   EXPECT_EQ(VoiceGatewaySettings::saveRuleOf(&VoiceGatewaySettings::alexaEnabled), SaveRule::AtOnce);
   EXPECT_EQ(VoiceGatewaySettings::saveRuleOf(&VoiceGatewaySettings::enabled, &VoiceGatewaySettings::label),
             SaveRule::Autosave);
+}
+
+TEST(SipCatalogue, DefaultsOfTheRecordsAreTheFirstOrTheNamedChoices) {
+  const SipIntercomDevice device = SipIntercomDevice::fromJson(Json{{"id", "i"}});
+  const SipRingGroup group = SipRingGroup::fromJson(Json{{"id", "r"}});
+  EXPECT_EQ(kSipIntercomDeviceTypes[1].value, device.deviceType());
+  EXPECT_EQ(kSipRingtones[0].value, device.ringtoneId());
+  EXPECT_EQ(kSipRingtones[0].value, group.ringtoneId());
+  EXPECT_EQ(kSipIntercomTriggers[0].value, device.commandToExecute());
+  EXPECT_EQ(kSipRingGroupActions[0].value, group.commandToExecute());
+  // A door station offers the KNX triggers of the ring groups, but never opening a page on every client.
+  std::vector<std::string_view> triggers;
+  for (const SipChoice& choice : kSipIntercomTriggers) triggers.push_back(choice.value);
+  EXPECT_EQ(triggers,
+            (std::vector<std::string_view>{"", "knx-send-switch-dpt-1", "knx-send-byte-unsigned-dpt-5"}));
+  // The ring actions' one-byte write is the catalogue's command; its one-bit write is not.
+  EXPECT_NE(getSystemCommandDefinition("knx-send-byte-unsigned-dpt-5"), nullptr);
+  EXPECT_EQ(getSystemCommandDefinition("knx-send-switch-dpt-1"), nullptr);
 }
