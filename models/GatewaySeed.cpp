@@ -1,14 +1,12 @@
 #include "models/GatewaySeed.h"
 
-#include <openssl/rand.h>
-
-#include <array>
 #include <stdexcept>
 #include <string_view>
 
 #include "models/ProjectWizardResult.h"
 #include "utils/JsonRead.h"
 #include "utils/Pbkdf2.h"
+#include "utils/SecureRandom.h"
 
 namespace orbisane {
 
@@ -19,23 +17,7 @@ constexpr std::string_view kReadableAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefgh
 constexpr std::size_t kSipPasswordLength = 12;
 
 // A SIP password from the cryptographic generator, for a user who was given none.
-std::string randomSipPassword() {
-  // Bytes at or above the largest multiple of the alphabet's size are dropped, so that every
-  // character is equally likely.
-  const std::size_t usable = 256 - 256 % kReadableAlphabet.size();
-  std::string password;
-  while (password.size() < kSipPasswordLength) {
-    std::array<unsigned char, 32> random{};
-    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
-      throw std::runtime_error("Could not generate a SIP password: no random bytes.");
-    }
-    for (const unsigned char byte : random) {
-      if (byte >= usable || password.size() == kSipPasswordLength) continue;
-      password += kReadableAlphabet[byte % kReadableAlphabet.size()];
-    }
-  }
-  return password;
-}
+std::string randomSipPassword() { return secureRandomText(kReadableAlphabet, kSipPasswordLength); }
 
 // A password or PIN goes into the project file as its salted hash ("<key>Algo", "<key>Hash",
 // "<key>Salt"), never as typed; an empty one stays an empty text under its own key.

@@ -4,15 +4,17 @@
 #include <string_view>
 #include <tuple>
 
-#include "models/BlockRecord.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 // The voice gateway: which voice assistants may control the visualisation's objects (project key
-// "voiceGateway"). Every choice saves at once; typing the label or the time-out holds the save back
+// "voiceGateway"). Read strictly; the time-out is cut to a whole number but not clamped, and option
+// texts are kept. Every choice saves at once; typing the label or the time-out holds the save back
 // to the autosave delay, also when a choice comes with it.
-struct VoiceGatewaySettings : BlockRecord<VoiceGatewaySettings> {
+struct VoiceGatewaySettings : TableRecord<VoiceGatewaySettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "voiceGateway";
+  static constexpr std::string_view componentId = "voice-gateway";
   static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
   ReadOnly<bool> enabled;
@@ -24,7 +26,10 @@ struct VoiceGatewaySettings : BlockRecord<VoiceGatewaySettings> {
   ReadOnly<bool> appleHomeEnabled;
   ReadOnly<std::string> defaultLanguage{"en"};
   ReadOnly<bool> confirmationRequiredForSensitiveCommands{true};
-  ReadOnly<int> commandTimeoutSeconds{8};
+  ReadOnly<int> commandTimeoutSeconds{8};  // the form keeps it within 1 to 30
+
+  // The block "voice-gateway" under "systemFunctions": the nine settings after "enabled", as stored.
+  Json toDeployJson() const;
 
   static const auto& fields() {
     using R = VoiceGatewaySettings;

@@ -2,7 +2,6 @@
 
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <array>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/Identifiers.h"
+#include "utils/SecureRandom.h"
 
 namespace orbisane {
 
@@ -111,19 +111,7 @@ std::string pbkdf2HmacSha256Hex(std::string_view secret, std::string_view salt) 
 
 std::string generateSalt() {
   // The random part comes from the cryptographic generator, not from a clock-seeded sequence.
-  std::string salt = "id-" + base36(static_cast<std::uint64_t>(nowMicroseconds())) + "-";
-  std::size_t added = 0;
-  while (added < 12) {
-    std::array<unsigned char, 16> random{};
-    check(RAND_bytes(random.data(), static_cast<int>(random.size())) == 1, "no random bytes");
-    for (const unsigned char byte : random) {
-      // Bytes from 252 up are dropped so that every base-36 digit is equally likely.
-      if (byte >= 252 || added == 12) continue;
-      salt += kBase36[byte % 36];
-      ++added;
-    }
-  }
-  return salt;
+  return "id-" + base36(static_cast<std::uint64_t>(nowMicroseconds())) + "-" + secureRandomText(kBase36, 12);
 }
 
 SecretHash hashProjectUserSecret(std::string_view secret) {

@@ -172,9 +172,9 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
       {"sipGateway",
        [&] {
          return written(h.sipGateway.with(&SipGatewaySettings::sipPort, 5070)
-                            .with(&SipGatewaySettings::ringGroups, Json::array()));
+                            .with(&SipGatewaySettings::ringGroups, std::vector<SipRingGroup>{}));
        },
-       R"({"sipPort":5070,"ringGroups":[]})"},
+       R"({"enabled":false,"label":"SIP Gateway","sipPort":5070,"sipAccounts":[],"ringGroups":[],"intercomDevices":[]})"},
       {"wateringManager",
        [&] {
          return written(h.wateringManager.with(&WateringManagerSettings::usePumpControl, true)
@@ -186,7 +186,7 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
          return written(h.voiceGateway.with(&VoiceGatewaySettings::alexaEnabled, true)
                             .with(&VoiceGatewaySettings::commandTimeoutSeconds, 20));
        },
-       R"({"alexaEnabled":true,"commandTimeoutSeconds":20})"},
+       R"({"enabled":false,"label":"Voice Gateway","connectionMode":"cloud-relay","appVoiceEnabled":true,"alexaEnabled":true,"googleHomeEnabled":false,"appleHomeEnabled":false,"defaultLanguage":"en","confirmationRequiredForSensitiveCommands":true,"commandTimeoutSeconds":20})"},
       {"gensetManager",
        [&] {
          return written(h.gensetManager.with(&GensetManagerSettings::capacityKw, 75.0)

@@ -1,0 +1,14 @@
+#include "models/MqttBinding.h"
+
+#include "core/Identifiers.h"
+#include "models/ListNumbering.h"
+
+namespace orbisane {
+
+std::string newMqttBindingId() { return makeIdentifier("mqtt-binding"); }
+
+MqttBinding withFreshId(const MqttBinding& binding, const std::vector<MqttBinding>& existing) {
+  return binding.with(&MqttBinding::id, idNotAmong(textsOf(existing, &MqttBinding::id), newMqttBindingId));
+}
+
+}  // namespace orbisane

@@ -1,0 +1,19 @@
+#include "models/SipRingGroup.h"
+
+#include "core/Identifiers.h"
+#include "models/ListNumbering.h"
+
+namespace orbisane {
+
+std::string newSipRingGroupId() { return makeIdentifier("sip-ring-group"); }
+
+SipRingGroup createSipRingGroup(const std::vector<SipRingGroup>& existing) {
+  const int n =
+      lowestFreeNumber(textsOf(existing, &SipRingGroup::ringGroupNumber), SipRingGroup::kFirstNumber);
+  return SipRingGroup()
+      .with(&SipRingGroup::id, idNotAmong(textsOf(existing, &SipRingGroup::id), newSipRingGroupId))
+      .with(&SipRingGroup::label, "Ring Group " + std::to_string(n))
+      .with(&SipRingGroup::ringGroupNumber, std::to_string(SipRingGroup::kFirstNumber + n));
+}
+
+}  // namespace orbisane
