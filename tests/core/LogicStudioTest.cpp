@@ -364,3 +364,18 @@ TEST(LogicStudioSettings, IdsAreFreshAndLogicFunctionIdsUnique) {
   EXPECT_EQ(fresh.name, "Logic Function");
   EXPECT_NE(fresh.id, createLogicSheet().id);
 }
+
+TEST(LogicStudioSettings, ScriptCodeIsKeptAndDeployedAsTyped) {
+  // The code of a Scripting block is only text to the tool: stored and sent, whatever it holds.
+  const char* code = "while (true) {} /* never run here */ return process.exit(1);";
+  Json block =
+      Json::parse(R"({"sheets":[{"id":"s","nodes":[{"id":"n","category":"script","type":"Scripting"}]}]})");
+  block["sheets"][0]["nodes"][0]["config"] = Json{{"code", code}, {"timeoutMs", -1}};
+  const LogicStudioSettings read = LogicStudioSettings::fromJson(block);
+  const Json config = read.toDeployJson()["sheets"][0]["nodes"][0]["config"];
+  EXPECT_EQ(config.dump(), Json({{"parameters", "parameter1,parameter2"},
+                                 {"code", code},
+                                 {"outputProperty", "output"},
+                                 {"timeoutMs", -1}})
+                               .dump());
+}
