@@ -38,6 +38,7 @@ void EditorShellPageState::setOpenedProject(ProjectDocument document) {
   KnxGroupNames::names = std::move(document.knxGroupNames);
   CustomClipartLibrary::replace(std::move(document.customClipartImages));
   startNewHistory();
+  isDirty = document.changedOnRead;
 }
 
 void EditorShellPageState::setCreatedProject(ActiveProject header) {

@@ -1,16 +1,39 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
-#include "models/LabelledEngineSettings.h"
+#include "models/FormulaExpression.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
-// The formula engine: expressions over bus values that send their results (project key "formulaEngine").
-class FormulaEngineSettings : public LabelledEngineSettings<FormulaEngineSettings> {
- public:
+// The formula engine: formulas over bus values that send their results (project key
+// "formulaEngine"). Read strictly: a value of another kind fails the block. Switching the service on
+// or off saves at once.
+struct FormulaEngineSettings : TableRecord<FormulaEngineSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "formulaEngine";
   static constexpr std::string_view defaultLabel = "Formula Engine";
+
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{std::string(defaultLabel)};
+  ReadOnly<std::vector<FormulaExpression>> expressions;
+
+  static const auto& fields() {
+    using R = FormulaEngineSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("expressions", &R::expressions),
+    };
+    return table;
+  }
+
+  // The "formula-engine" entry of the deploy's system functions: the label and every formula,
+  // enabled or not. The enabled flag travels only in the server components.
+  Json toDeployJson() const;
 };
 
 }  // namespace orbisane

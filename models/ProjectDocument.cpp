@@ -88,6 +88,7 @@ ProjectDocument ProjectDocument::fromJson(Json map, std::filesystem::path file) 
   EngineBlockHolders::forEachEngineBlock(d.engines, [&](std::string_view key, auto& record) {
     record = std::decay_t<decltype(record)>::fromJson(takeObject(map, key));
   });
+  d.changedOnRead = d.engines.sunTimesEvents.madeActionIdsOnRead();
   d.engines.defaultHvacSystemType =
       JsonFields(map).text("defaultHvacSystemType", EngineBlockHolders::defaultHvacSystemTypeDefault);
   return d;

@@ -26,6 +26,9 @@ struct ProjectDocument {
   EngineBlockHolders engines;
   KnxGroupNameMap knxGroupNames;               // for KnxGroupNames::names
   CustomClipartImageList customClipartImages;  // for the CustomClipartLibrary
+  // The read made up data that the file must keep (an id given to a sun-times action that had none):
+  // the opened project starts with unsaved changes, so that the next save stores it.
+  bool changedOnRead = false;
 
   // Reads the map key by key: missing or null keys give their defaults, unknown keys are ignored.
   // Takes the map by value so that a caller who no longer needs it can move it in (the object maps

@@ -59,6 +59,11 @@ std::optional<double> parseDecimalNumber(std::string_view input) {
   return negative ? -value : value;
 }
 
+std::optional<double> parseFiniteNumber(std::string_view text) {
+  const std::optional<double> value = parseDecimalNumber(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 std::string shortestRealText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";

@@ -17,6 +17,11 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 // an infinity of its sign.
 std::optional<double> parseDecimalNumber(std::string_view text);
 
+// A number typed into a field that must hold a finite number: as parseDecimalNumber, but "NaN",
+// "Infinity" and numbers too large for a double ("1e999") give none, so no field ever stores a value
+// that JSON cannot carry.
+std::optional<double> parseFiniteNumber(std::string_view text);
+
 // A real as the shortest text that reads back as the same number, in the style of JavaScript: plain
 // digits from 1e-6 up to below 1e21, else a mantissa, "e", a sign and the exponent ("1e+21", "1e-7");
 // ".0" is added when the text has neither a point nor an exponent (21 gives "21.0", -0 gives "-0.0").

@@ -313,14 +313,14 @@ TEST(SipGatewaySettings, IntercomDevicesForThePreview) {
 
 TEST(SunTimesEventsSettings, DefaultRecordHasTheTenBuiltInEvents) {
   const SunTimesEventsSettings s;
-  const Json& events = s.timeEvents();
+  const std::vector<TimeEvent>& events = s.timeEvents();
   ASSERT_EQ(events.size(), 10u);
   std::vector<std::string> ids;
-  for (const Json& event : events) ids.push_back(event["eventId"]);
+  for (const TimeEvent& event : events) ids.push_back(event.eventId);
   EXPECT_EQ(ids, (std::vector<std::string>{"sunrise", "sunset", "solar-noon", "dawn", "dusk", "fajr", "dhuhr",
                                            "asr", "maghrib", "isha"}));
   EXPECT_EQ(
-      events[2].dump(),
+      events[2].toJson().dump(),
       R"({"name":"Solar Noon","eventId":"solar-noon","offset":0,"actions":[],"sendEventTimeOnBus":false,"eventTimeGroupAddress":"","eventTimeDataType":"10.001"})");
   const Json written = s.toJson();
   EXPECT_EQ(written["componentEnabled"].dump(),
@@ -347,17 +347,22 @@ TEST(SunTimesEventsSettings, StoredEventsAndComponentSwitches) {
   const SunTimesEventsSettings withoutList =
       SunTimesEventsSettings::fromJson(parse(R"({"systemFunction":{"label":"Sun"}})"));
   EXPECT_EQ(withoutList.timeEvents().size(), 10u);
-  EXPECT_EQ(withoutList.toJson()["systemFunction"].dump(), R"({"label":"Sun"})");
+  // Every setting is written, in its fixed order, the defaults included.
+  const Json written = withoutList.toJson()["systemFunction"];
+  EXPECT_EQ(written["label"], "Sun");
+  EXPECT_EQ(written.size(), 13u);
+  EXPECT_EQ(written["timeEvents"].size(), 10u);
 }
 
-TEST(SunTimesEventsSettings, CopyWithChangesTheNestedSwitchInPlace) {
+TEST(SunTimesEventsSettings, CopyWithChangesTheNestedSwitch) {
   const SunTimesEventsSettings s = SunTimesEventsSettings::fromJson(
-      parse(R"({"systemFunction":{"timeEvents":[]},"componentEnabled":{"christian-events":true,"x":1}})"));
+      parse(R"({"systemFunction":{"timeEvents":[]},"componentEnabled":{"christian-events":true},"own":1})"));
   const SunTimesEventsSettings changed =
       s.with(&SunTimesEventsSettings::solarEngineEnabled, true).with(&SunTimesEventsSettings::label, "Sun");
-  EXPECT_EQ(
-      changed.toJson().dump(),
-      R"({"systemFunction":{"timeEvents":[],"label":"Sun"},"componentEnabled":{"christian-events":true,"x":1,"solar-engine":true}})");
+  EXPECT_EQ(changed.toJson()["componentEnabled"].dump(),
+            R"({"solar-engine":true,"solar-events":false,"prayer-times":false,"christian-events":true})");
+  EXPECT_EQ(changed.toJson()["systemFunction"]["label"], "Sun");
+  EXPECT_EQ(changed.toJson()["own"], 1);
   EXPECT_TRUE(changed.solarEngineEnabled());
   EXPECT_TRUE(changed.christianEventsComponentEnabled());
 }

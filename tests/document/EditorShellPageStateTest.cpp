@@ -124,6 +124,19 @@ TEST_F(EditorShellPageStateTest, OpenedProjectSavesBackWithEveryEngineBlockAsRea
   EXPECT_EQ(saved.dump(2), expected.dump(2));
 }
 
+TEST_F(EditorShellPageStateTest, AnOpenedProjectStartsUnsavedOnlyWhenItsReadGaveASunTimesActionAnId) {
+  state.openProjectMap(richProjectMap(), kVillaFile);
+  EXPECT_FALSE(state.isDirty);
+  Json map = richProjectMap();
+  map["sunTimesEvents"]["systemFunction"]["timeEvents"][0]["actions"][0].erase("id");
+  state.openProjectMap(std::move(map), kVillaFile);
+  EXPECT_TRUE(state.isDirty);
+  const std::string madeId = state.engines.sunTimesEvents.timeEvents()[0].actions[0].id;
+  EXPECT_TRUE(madeId.starts_with("action-"));
+  const Json saved = state.buildProjectJson(*state.project, state.project->gateway);
+  EXPECT_EQ(saved["sunTimesEvents"]["systemFunction"]["timeEvents"][0]["actions"][0]["id"], madeId);
+}
+
 TEST_F(EditorShellPageStateTest, SaveWritesTheGatewaySettingsItIsGiven) {
   state.openProjectMap(richProjectMap(), kVillaFile);
   GatewaySeed live = state.project->gateway;

@@ -1,0 +1,17 @@
+#include "models/AutomationItem.h"
+
+#include "core/Identifiers.h"
+
+namespace orbisane {
+
+std::string newAutomationItemId() { return makeIdentifier("automation-item"); }
+
+AutomationItem createAutomationItem(int number) {
+  AutomationItem item;
+  item.id = newAutomationItemId();
+  item.name = "Automation " + std::to_string(number);
+  item.steps = {createAutomationStep()};
+  return item;
+}
+
+}  // namespace orbisane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "models/AutomationStep.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// "automation-item-<microseconds>-<n>".
+std::string newAutomationItemId();
+
+// An automation: a KNX telegram on the trigger group (of the trigger value; an empty value matches
+// any) runs the steps in order. onRetrigger says what a new trigger does while they run: "restart",
+// "ignore" or "cancel". An automation without a text id fails the read.
+struct AutomationItem : TableRecord<AutomationItem, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string name = "Automation";
+  bool enabled = true;
+  std::string triggerGroupAddress;
+  std::string dataType = "1.001";
+  std::string triggerValue = "1";
+  std::string onRetrigger = "restart";
+  std::vector<AutomationStep> steps;
+
+  static const auto& fields() {
+    using R = AutomationItem;
+    static const auto table = std::tuple{
+        field("id", &R::id).required(),        field("name", &R::name),
+        field("enabled", &R::enabled),         field("triggerGroupAddress", &R::triggerGroupAddress),
+        field("dataType", &R::dataType),       field("triggerValue", &R::triggerValue),
+        field("onRetrigger", &R::onRetrigger), field("steps", &R::steps),
+    };
+    return table;
+  }
+};
+
+// A new automation named "Automation <number>" with one default step.
+AutomationItem createAutomationItem(int number);
+
+}  // namespace orbisane

@@ -1,0 +1,42 @@
+#include "models/AutomationStep.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/Identifiers.h"
+#include "utils/Numbers.h"
+
+namespace orbisane {
+
+namespace {
+
+std::string durationText(double duration) {
+  const std::string text = shortestRealText(duration);
+  if (std::isfinite(duration) && duration == std::trunc(duration) && text.ends_with(".0"))
+    return text.substr(0, text.size() - 2);
+  return text;
+}
+
+std::string shortTimeBase(const std::string& base) {
+  static const std::map<std::string, std::string, std::less<>> shortForms = {
+      {"milliseconds", "ms"}, {"seconds", "s"}, {"minutes", "min"}};
+  const auto it = shortForms.find(base);
+  return it == shortForms.end() ? base : it->second;
+}
+
+}  // namespace
+
+std::string newAutomationStepId() { return makeIdentifier("automation-step"); }
+
+std::string AutomationStep::describe() const {
+  if (kind == "pause") return "Pause " + durationText(durationFactor) + " " + shortTimeBase(durationTimeBase);
+  return "Send " + value + " -> " + (groupAddress.empty() ? "(no group)" : groupAddress);
+}
+
+AutomationStep createAutomationStep() {
+  AutomationStep step;
+  step.id = newAutomationStepId();
+  return step;
+}
+
+}  // namespace orbisane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// "automation-step-<microseconds>-<n>".
+std::string newAutomationStepId();
+
+// A step of an automation: send a value to a KNX group address, or pause. Every step carries all
+// fields whatever its kind. The duration is any number, written as a real (1 is written 1.0); a step
+// without a text id fails the read.
+struct AutomationStep : TableRecord<AutomationStep, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string kind = "send-knx-value";  // or "pause"
+  std::string groupAddress;
+  std::string dataType = "1.001";
+  std::string value = "1";
+  double durationFactor = 1;
+  std::string durationTimeBase = "seconds";  // "milliseconds", "seconds" or "minutes"
+
+  // "Pause 2 s", "Pause 0.5 min", "Pause 3 hours" for a pause; "Send 0 -> 1/2/3" or
+  // "Send 0 -> (no group)" for every other kind.
+  std::string describe() const;
+
+  static const auto& fields() {
+    using R = AutomationStep;
+    static const auto table = std::tuple{
+        field("id", &R::id).required(),
+        field("kind", &R::kind),
+        field("groupAddress", &R::groupAddress),
+        field("dataType", &R::dataType),
+        field("value", &R::value),
+        field("durationFactor", &R::durationFactor),
+        field("durationTimeBase", &R::durationTimeBase),
+    };
+    return table;
+  }
+};
+
+// A new step: send "1" as "1.001" to no group yet, the pause fields at 1 second.
+AutomationStep createAutomationStep();
+
+}  // namespace orbisane

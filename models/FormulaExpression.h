@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "models/FormulaVariable.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// "formula-expression-<microseconds>-<n>".
+std::string newFormulaExpressionId();
+
+// A formula of the formula engine: an arithmetic expression over its variables whose result is sent
+// to a KNX group address. Texts are kept as typed; a formula without a text id fails the read.
+struct FormulaExpression : TableRecord<FormulaExpression, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string name = "Formula 1";
+  bool enabled = true;
+  std::string expression = "a";
+  std::string outputSending = "on-change";  // "on-change" or "on-update"
+  std::string outputGroup;
+  std::string outputDataType = "14.001";
+  std::vector<FormulaVariable> variables;
+
+  static const auto& fields() {
+    using R = FormulaExpression;
+    static const auto table = std::tuple{
+        field("id", &R::id).required(),
+        field("name", &R::name),
+        field("enabled", &R::enabled),
+        field("expression", &R::expression),
+        field("outputSending", &R::outputSending),
+        field("outputGroup", &R::outputGroup),
+        field("outputDataType", &R::outputDataType),
+        field("variables", &R::variables),
+    };
+    return table;
+  }
+};
+
+// A new formula for a place in the list: "Formula <place + 1>", expression "a", one variable "a".
+FormulaExpression createFormulaExpression(int index);
+
+}  // namespace orbisane

@@ -1,0 +1,20 @@
+#include "models/FormulaVariable.h"
+
+#include <algorithm>
+
+#include "core/Identifiers.h"
+
+namespace orbisane {
+
+std::string newFormulaVariableId() { return makeIdentifier("formula-variable"); }
+
+FormulaVariable createFormulaVariable(int index) {
+  constexpr int kLastLetter = 25;
+  FormulaVariable variable;
+  variable.id = newFormulaVariableId();
+  variable.name = std::string(1, static_cast<char>('a' + std::clamp(index, 0, kLastLetter)));
+  variable.label = "Variable " + std::to_string(index + 1);
+  return variable;
+}
+
+}  // namespace orbisane

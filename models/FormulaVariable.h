@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// "formula-variable-<microseconds>-<n>".
+std::string newFormulaVariableId();
+
+// An input of a formula: a named variable fed by the telegrams of a KNX group address. Texts are
+// kept as typed; a variable without a text id fails the read.
+struct FormulaVariable : TableRecord<FormulaVariable, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string name = "a";  // how the expression refers to it
+  std::string label = "Variable 1";
+  std::string groupAddress;
+  std::string dataType = "14.001";
+  std::string startupValueMode = "read-current";
+  bool triggerComputation = true;
+
+  static const auto& fields() {
+    using R = FormulaVariable;
+    static const auto table = std::tuple{
+        field("id", &R::id).required(),
+        field("name", &R::name),
+        field("label", &R::label),
+        field("groupAddress", &R::groupAddress),
+        field("dataType", &R::dataType),
+        field("startupValueMode", &R::startupValueMode),
+        field("triggerComputation", &R::triggerComputation),
+    };
+    return table;
+  }
+};
+
+// A new variable for a place in a formula's list: named by the letter of the place ("a" for 0, "z"
+// for 25 and every place after) and labelled "Variable <place + 1>".
+FormulaVariable createFormulaVariable(int index);
+
+}  // namespace orbisane

@@ -1,0 +1,22 @@
+#include "models/KnxAction.h"
+
+#include "core/Identifiers.h"
+
+namespace orbisane {
+
+std::string generateId() { return makeIdentifier("action"); }
+
+KnxAction KnxAction::fromJson(const Json& map) {
+  KnxAction action = TableRecord::fromJson(map);
+  action.idMadeOnRead = JsonFields(map).value("id") == nullptr;
+  return action;
+}
+
+Json KnxAction::toJson() const {
+  Json map = TableRecord::toJson();
+  if (name.empty()) map.erase("name");
+  if (offset == 0) map.erase("offset");
+  return map;
+}
+
+}  // namespace orbisane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// A fresh id of a sun-times action: "action-<microseconds>-<n>".
+std::string generateId();
+
+// A KNX write fired at a time event, delayed by its own offset in minutes on top of the event's. Its
+// id never changes once made (the app's event-actions objects and the gateway refer to it), so only
+// creating or cloning an action makes one; an action read without an id gets a fresh one and says
+// so (idMadeOnRead), so that the project can be saved with it. "name" is written only when not
+// empty and "offset" only when not 0.
+struct KnxAction : TableRecord<KnxAction, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string systemCommandId = "knx-send-bit-dpt-1";
+  std::string groupAddress;
+  std::string value = "1";
+  std::string name;
+  int offset = 0;
+  bool idMadeOnRead = false;  // not stored
+
+  static KnxAction fromJson(const Json& map);
+  Json toJson() const;
+
+  static const auto& fields() {
+    using R = KnxAction;
+    static const auto table = std::tuple{
+        field("id", &R::id).freshWhenMissing(generateId),
+        field("systemCommandId", &R::systemCommandId),
+        field("groupAddress", &R::groupAddress).in("parameters"),
+        field("value", &R::value).in("parameters"),
+        field("name", &R::name),
+        field("offset", &R::offset),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

@@ -1,0 +1,37 @@
+#include "models/RuleGatewayItem.h"
+
+#include <algorithm>
+
+#include "core/Identifiers.h"
+
+namespace orbisane {
+
+namespace {
+
+std::string ruleValueId(std::size_t number) { return "rule:knx_rule_" + std::to_string(number); }
+
+bool valueIdUsed(const std::vector<RuleGatewayItem>& rules, const std::string& valueId) {
+  return std::any_of(rules.begin(), rules.end(),
+                     [&](const RuleGatewayItem& rule) { return rule.valueId == valueId; });
+}
+
+}  // namespace
+
+std::string newRuleGatewayItemId() { return makeIdentifier("rule-item"); }
+
+RuleGatewayItem createRuleGatewayItem(const std::vector<RuleGatewayItem>& rules) {
+  std::size_t number = rules.size() + 1;
+  while (valueIdUsed(rules, ruleValueId(number))) ++number;
+  RuleGatewayItem rule;
+  rule.id = newRuleGatewayItemId();
+  rule.name = "KNX rule " + std::to_string(number);
+  rule.valueId = ruleValueId(number);
+  rule.conditions = {createRuleCondition(0), createRuleCondition(1), createRuleCondition(2)};
+  return rule;
+}
+
+std::string ruleSystemValueId(const RuleGatewayItem& rule) {
+  return rule.valueId.starts_with("system:") ? rule.valueId : "system:" + rule.valueId;
+}
+
+}  // namespace orbisane
