@@ -46,7 +46,7 @@ TEST(EngineSettings, DefaultsOfTheFieldsTheEditorReads) {
   EXPECT_EQ(h.zigbee.label(), "Zigbee");
   EXPECT_EQ(h.zigbee.panId(), 6754);
   EXPECT_EQ(h.zigbee.channel(), 11);
-  EXPECT_TRUE(h.zigbee.devices().is_array() && h.zigbee.devices().empty());
+  EXPECT_TRUE(h.zigbee.devices().empty());
   for (const SerialInterfaceSettings* port : {&h.rs485, &h.rs232}) {
     EXPECT_EQ(port->label(), "");
     EXPECT_EQ(port->devicePath(), "");
@@ -115,31 +115,30 @@ TEST(EngineSettings, LabelsOfTheEnginesThatAreOnlySwitchedAndNamed) {
 
 TEST(EngineSettings, ReadsTheTypedFieldsAndKeepsTheBlockWhole) {
   const char* block =
-      R"({"devices":[{"id":"zb-1","extra":[1,2]}],"channel":25,"enabled":true,"vendor":{"x":1.5},"panId":4660.7,"label":"Net"})";
-  const ZigbeeSettings z = ZigbeeSettings::fromJson(parse(block));
-  EXPECT_TRUE(z.enabled());
-  EXPECT_EQ(z.label(), "Net");
-  EXPECT_EQ(z.panId(), 4660);  // cut to a whole number
-  EXPECT_EQ(z.channel(), 25);
-  EXPECT_EQ(z.devices().size(), 1u);
-  EXPECT_EQ(written(z), block);
+      R"({"sipAccounts":[{"id":"acc-1","extra":[1,2]}],"sipPort":5070.7,"enabled":true,"vendor":{"x":1.5},"label":"Net"})";
+  const SipGatewaySettings sip = SipGatewaySettings::fromJson(parse(block));
+  EXPECT_TRUE(sip.enabled());
+  EXPECT_EQ(sip.label(), "Net");
+  EXPECT_EQ(sip.sipPort(), 5070);  // cut to a whole number
+  EXPECT_EQ(sip.sipAccounts().size(), 1u);
+  EXPECT_EQ(written(sip), block);
 }
 
 TEST(EngineSettings, CopyWithSetsChangedKeysInPlaceAndAppendsMissingOnes) {
-  const ZigbeeSettings held = ZigbeeSettings::fromJson(
-      parse(R"({"channel":20,"vendorTuning":{"a":1},"enabled":false,"label":"Line 1"})"));
-  const ZigbeeSettings changed = held.with(&ZigbeeSettings::enabled, true)
-                                     .with(&ZigbeeSettings::panId, 4660)
-                                     .with(&ZigbeeSettings::channel, 25);
-  EXPECT_EQ(written(changed),
-            R"({"channel":25,"vendorTuning":{"a":1},"enabled":true,"label":"Line 1","panId":4660})");
+  const SipGatewaySettings held = SipGatewaySettings::fromJson(
+      parse(R"({"sipPort":5061,"vendorTuning":{"a":1},"enabled":false,"label":"Line 1"})"));
+  const SipGatewaySettings changed = held.with(&SipGatewaySettings::enabled, true)
+                                         .with(&SipGatewaySettings::ringGroups, parse(R"([{"id":"rg"}])"))
+                                         .with(&SipGatewaySettings::sipPort, 5070);
+  EXPECT_EQ(
+      written(changed),
+      R"({"sipPort":5070,"vendorTuning":{"a":1},"enabled":true,"label":"Line 1","ringGroups":[{"id":"rg"}]})");
   EXPECT_TRUE(changed.enabled());
-  EXPECT_EQ(changed.panId(), 4660);
-  EXPECT_EQ(changed.channel(), 25);
+  EXPECT_EQ(changed.sipPort(), 5070);
   EXPECT_EQ(changed.label(), "Line 1");
   EXPECT_FALSE(held.enabled());  // the held record is never changed
-  EXPECT_EQ(ZigbeeSettings::fromJson(changed.toJson()), changed);
-  EXPECT_EQ(held.with(&ZigbeeSettings::label, "Line 1"), held);
+  EXPECT_EQ(SipGatewaySettings::fromJson(changed.toJson()), changed);
+  EXPECT_EQ(held.with(&SipGatewaySettings::label, "Line 1"), held);
 }
 
 TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
@@ -153,9 +152,11 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
       {"zigbee",
        [&] {
          return written(h.zigbee.with(&ZigbeeSettings::channel, 15)
-                            .with(&ZigbeeSettings::devices, parse(R"([{"id":"d"}])")));
+                            .with(&ZigbeeSettings::devices,
+                                  {ZigbeeDevice::fromJson(parse(R"({"id":"d","kind":"rgb-light"})"))})
+                            .with(&ZigbeeSettings::panId, 255));
        },
-       R"({"channel":15,"devices":[{"id":"d"}]})"},
+       R"({"enabled":false,"label":"Zigbee","panId":255,"channel":15,"devices":[{"id":"d","name":"","ieeeAddr":"","kind":"rgb-light","enabled":true,"onOffValueId":"","publishOnOffToKnx":false,"onOffKnxGroupAddress":"","twoGang":false,"onOff2ValueId":"","publishOnOff2ToKnx":false,"onOff2KnxGroupAddress":"","extraGangs":[],"brightnessValueId":"","publishBrightnessToKnx":false,"brightnessKnxGroupAddress":"","colorValueId":"","publishColorToKnx":false,"colorKnxGroupAddress":"","occupancyValueId":"","publishOccupancyToKnx":false,"occupancyKnxGroupAddress":"","temperatureValueId":"","publishTemperatureToKnx":false,"temperatureKnxGroupAddress":"","humidityValueId":"","publishHumidityToKnx":false,"humidityKnxGroupAddress":"","functionBindings":[]}]})"},
       {"rs485",
        [&] {
          return written(h.rs485.with(&SerialInterfaceSettings::enabled, true)
@@ -212,7 +213,7 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
        R"({"enabled":false,"intervalSec":15,"failThreshold":3,"internetEnabled":false,"internetTargets":["1.1.1.1","8.8.8.8"],"nodes":[]})"},
       {"hue",
        [&] { return written(h.hue.with(&HueSettings::enabled, true).with(&HueSettings::label, "Hue")); },
-       R"({"enabled":true,"label":"Hue"})"},
+       R"({"enabled":true,"label":"Hue","bridges":[],"devices":[]})"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.write(), c.expected) << c.name;
 }
@@ -239,10 +240,10 @@ TEST(EngineSettings, WrongKindsInsideABlockGiveDefaultsAndStayAsTheyWere) {
 }
 
 TEST(EngineSettings, EqualityIsTheBlock) {
-  const auto a = LutronSettings::fromJson(parse(R"({"enabled":true,"host":"10.0.0.1"})"));
-  EXPECT_EQ(a, LutronSettings::fromJson(parse(R"({"enabled":true,"host":"10.0.0.1"})")));
-  EXPECT_NE(a, LutronSettings::fromJson(parse(R"({"enabled":true,"host":"10.0.0.2"})")));
-  EXPECT_NE(a, LutronSettings::fromJson(parse(R"({"host":"10.0.0.1","enabled":true})")));  // order is content
+  const auto a = SipGatewaySettings::fromJson(parse(R"({"enabled":true,"label":"A"})"));
+  EXPECT_EQ(a, SipGatewaySettings::fromJson(parse(R"({"enabled":true,"label":"A"})")));
+  EXPECT_NE(a, SipGatewaySettings::fromJson(parse(R"({"enabled":true,"label":"B"})")));
+  EXPECT_NE(a, SipGatewaySettings::fromJson(parse(R"({"label":"A","enabled":true})")));  // order is content
 }
 
 TEST(AcUnit, NameAndBusPlaceWithClampsAndDefaults) {

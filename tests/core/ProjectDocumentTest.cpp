@@ -172,11 +172,28 @@ TEST_F(ProjectDocumentTest, WrongKindFailsTheWholeRead) {
 
 TEST_F(ProjectDocumentTest, WrongKindsInsideAnEngineBlockAreKeptNotFatal) {
   const ProjectDocument d = ProjectDocument::fromJson(
-      Json::parse(R"({"zigbee": {"enabled": "yes", "channel": "15", "devices": {}}})"), {});
-  EXPECT_FALSE(d.engines.zigbee.enabled());
-  EXPECT_EQ(d.engines.zigbee.channel(), 11);
-  EXPECT_TRUE(d.engines.zigbee.devices().empty());
-  EXPECT_EQ(saveAgain(d)["zigbee"].dump(), R"({"enabled":"yes","channel":"15","devices":{}})");
+      Json::parse(
+          R"({"voiceGateway": {"enabled": "yes", "commandTimeoutSeconds": "15", "alexaEnabled": {}}})"),
+      {});
+  EXPECT_FALSE(d.engines.voiceGateway.enabled());
+  EXPECT_EQ(d.engines.voiceGateway.commandTimeoutSeconds(), 8);
+  EXPECT_FALSE(d.engines.voiceGateway.alexaEnabled());
+  EXPECT_EQ(saveAgain(d)["voiceGateway"].dump(),
+            R"({"enabled":"yes","commandTimeoutSeconds":"15","alexaEnabled":{}})");
+}
+
+TEST_F(ProjectDocumentTest, AWrongKindInsideTheZigbeeBlockFailsTheRead) {
+  const char* cases[] = {
+      R"({"zigbee": {"enabled": "yes"}})",
+      R"({"zigbee": {"channel": "15"}})",
+      R"({"zigbee": {"devices": {}}})",
+      R"({"zigbee": {"devices": [1]}})",
+      R"({"zigbee": {"devices": [{"twoGang": "true"}]}})",
+      R"({"zigbee": {"devices": [{"extraGangs": [{"publishToKnx": 1}]}]}})",
+  };
+  for (const char* text : cases) {
+    EXPECT_THROW(ProjectDocument::fromJson(Json::parse(text), {}), JsonTypeError) << text;
+  }
 }
 
 TEST_F(ProjectDocumentTest, TypeErrorNamesTheKey) {
