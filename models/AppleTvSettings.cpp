@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "models/ListIdAndKey.h"
+#include "models/PickableFields.h"
 
 namespace orbisane {
 
 namespace {
-struct InputField {
-  std::string_view key;
-  std::string_view label;
-};
-
-constexpr InputField kTvInputs[] = {
+constexpr PickableField kTvInputs[] = {
     {"connected", "connected"},
     {"power", "power (1 on, 0 asleep)"},
     {"state", "playback state"},
@@ -45,12 +41,8 @@ std::vector<NetworkInput> appletvAsPickerInputs(const AppleTvSettings& settings)
   std::vector<NetworkInput> inputs;
   for (const AppleTvDevice& device : settings.devices()) {
     if (!device.enabled) continue;
-    for (const InputField& field : kTvInputs) {
-      inputs.push_back(
-          NetworkInput::pickable("appletv-" + device.id + "-" + std::string(field.key),
-                                 "Apple TV - " + device.name + " (" + std::string(field.label) + ")",
-                                 "appletv:" + device.key + "." + std::string(field.key)));
-    }
+    appendPickableFields(inputs, "appletv-" + device.id + "-", "Apple TV - " + device.name + " (",
+                         "appletv:" + device.key + ".", kTvInputs);
   }
   return inputs;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "models/ListIdAndKey.h"
+#include "models/PickableFields.h"
 
 namespace orbisane {
 
@@ -16,12 +17,7 @@ const Item* byId(const std::vector<Item>& items, std::string_view id) {
   return found == items.end() ? nullptr : &*found;
 }
 
-struct InputField {
-  std::string_view key;
-  std::string_view label;
-};
-
-constexpr InputField kBlasterInputs[] = {
+constexpr PickableField kBlasterInputs[] = {
     {"online", "online (1 / 0)"},      {"ip", "IP address"},
     {"version", "firmware"},           {"signal", "WiFi signal (dBm)"},
     {"lastPress", "last button sent"},
@@ -94,12 +90,8 @@ std::vector<NetworkInput> irAsPickerInputs(const IrSettings& settings) {
   std::vector<NetworkInput> inputs;
   for (const IrBlaster& blaster : settings.blasters()) {
     if (!blaster.enabled) continue;
-    for (const InputField& field : kBlasterInputs) {
-      inputs.push_back(
-          NetworkInput::pickable("ir-" + blaster.id + "-" + std::string(field.key),
-                                 "IR blaster - " + blaster.name + " (" + std::string(field.label) + ")",
-                                 "irblaster:" + blaster.key + "." + std::string(field.key)));
-    }
+    appendPickableFields(inputs, "ir-" + blaster.id + "-", "IR blaster - " + blaster.name + " (",
+                         "irblaster:" + blaster.key + ".", kBlasterInputs);
   }
   return inputs;
 }

@@ -4,21 +4,17 @@
 #include <set>
 
 #include "models/ListIdAndKey.h"
+#include "models/PickableFields.h"
 
 namespace orbisane {
 
 namespace {
 
-struct InputField {
-  std::string_view key;
-  std::string_view label;
-};
-
 // The values each kind of device publishes, in order.
-std::vector<InputField> inputFieldsOf(std::string_view kind) {
+std::vector<PickableField> inputFieldsOf(std::string_view kind) {
   if (kind == "output") return {{"level", "level %"}, {"on", "on / off"}};
   if (kind == "shade" || kind == "shadegroup") {
-    std::vector<InputField> fields = {
+    std::vector<PickableField> fields = {
         {"level", "position % (100 open)"}, {"closed", "closed % (0 open)"}, {"on", "open / closed"}};
     if (kind == "shadegroup") fields.push_back({"preset", "preset"});
     return fields;
@@ -104,11 +100,7 @@ std::vector<NetworkInput> lutronAsPickerInputs(const LutronSettings& settings) {
     const std::string idPrefix = "lutron-" + device.id + "-";
     const std::string namePrefix = "Lutron - " + device.name + " (";
     const std::string valuePrefix = "lutron:" + device.key + ".";
-    for (const InputField& field : inputFieldsOf(device.kind)) {
-      inputs.push_back(NetworkInput::pickable(idPrefix + std::string(field.key),
-                                              namePrefix + std::string(field.label) + ")",
-                                              valuePrefix + std::string(field.key)));
-    }
+    appendPickableFields(inputs, idPrefix, namePrefix, valuePrefix, inputFieldsOf(device.kind));
     if (device.kind != "keypad") continue;
     for (const LutronButton& button : device.buttons) {
       const std::string component = std::to_string(button.component);

@@ -216,3 +216,12 @@ TEST(IrSettings, TheCatalogues) {
   EXPECT_EQ(irFunction("nothing"), nullptr);
   EXPECT_EQ(irDriver("gscu1b")->label, "GemeOpen GSCU1B (MQTT)");
 }
+
+TEST(IrSettings, TheBrokerPasswordNeverEntersAnErrorText) {
+  try {
+    IrSettings::fromJson(Json::parse(R"({"broker":{"mode":"external","password":["hunter2"]}})"));
+    FAIL() << "no error";
+  } catch (const JsonTypeError& error) {
+    EXPECT_EQ(std::string(error.what()).find("hunter2"), std::string::npos) << error.what();
+  }
+}

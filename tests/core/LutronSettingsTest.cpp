@@ -217,3 +217,18 @@ TEST(LutronSettings, CommandOptionsOfferTheFittingReachableDevices) {
             (OptionList{{"", "Choose a button"}, {"1", "1 - Welcome"}, {"3", "3 - "}}));
   EXPECT_EQ(lutronButtonOptions(s, "nobody"), (OptionList{{"", "Choose a button"}}));
 }
+
+TEST(LutronSettings, AStoredPasswordNeverEntersAnErrorText) {
+  for (const char* text :
+       {R"({"password":987654})", R"({"password":["hunter2"]})", R"({"password":{"s":"hunter2"}})"}) {
+    try {
+      LutronSettings::fromJson(Json::parse(text));
+      FAIL() << text;
+    } catch (const JsonTypeError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.find("987654"), std::string::npos) << message;
+      EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+      EXPECT_NE(message.find("\"password\""), std::string::npos) << message;
+    }
+  }
+}
