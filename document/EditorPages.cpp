@@ -95,19 +95,24 @@ void EditorShellPageState::createPage(const CreatePageResult& result) {
     showMessage("Create or select a panel first.", 2000);
     return;
   }
+  appendPageToActivePanel(result);
+  changed();
+  saveNow();
+}
+
+std::string EditorShellPageState::appendPageToActivePanel(const CreatePageResult& values) {
   PageSpec page;
   page.id = newPageId();
   page.panelId = *activePanelId;
-  page.name = result.name;
-  page.fontType = result.fontType;
-  page.fontSize = result.fontSize;
+  page.name = values.name;
+  page.fontType = values.fontType;
+  page.fontSize = values.fontSize;
   page.index = nextPageIndex(pages, *activePanelId);
-  page.isPopup = result.isPopup;
-  page.popupSizePercent = result.popupSizePercent;
+  page.isPopup = values.isPopup;
+  page.popupSizePercent = values.popupSizePercent;
   activePageId = page.id;
   pages.push_back(std::move(page));
-  changed();
-  saveNow();
+  return *activePageId;
 }
 
 void EditorShellPageState::removePage(const std::string& pageId) {

@@ -202,6 +202,13 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
     std::optional<int> popupSizePercent;
   };
   void createPage(const CreatePageResult& result);
+  // A remote-control page for an IR device or an Apple TV, as the IR and Apple TV dialogs' "Create
+  // remote page" asks: a new last page of the active panel named after the device, with the remote's
+  // key objects in front of every other object, made the active page with nothing selected, then
+  // saved and reported. Undo takes the keys away and leaves the page. Without an active panel it
+  // only says so for 3 s.
+  void createIrRemote(const IrDevice& device);
+  void createAppletvRemote(const AppleTvDevice& device);
   void removePage(const std::string& pageId);
   void updatePage(const std::string& pageId, const PageChanges& changes);
   void removePanelContent(const std::string& panelId);
@@ -317,6 +324,21 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // Callers that replace an open project write its pending autosave first (flushPendingAutosave), so
   // a pending autosave never saves the new project in place of the old one.
   void startNewHistory();
+
+  // Appends a new page of the active panel (there must be one) after its other pages and makes it the
+  // active page; returns its id.
+  std::string appendPageToActivePanel(const CreatePageResult& values);
+
+  // The start of a remote page: without an active panel it says so and gives none; otherwise it
+  // records an undo step, appends the page named after the device and gives its id and the panel's
+  // design size.
+  struct RemotePageStart {
+    std::string pageId;
+    DesignSize designSize;
+  };
+  std::optional<RemotePageStart> beginRemotePage(const std::string& deviceName);
+  // Puts the remote's objects in front of every other object, selects nothing and saves.
+  void addRemoteObjects(std::vector<SmartObject> remoteObjects);
 
   // The id of the first page of the active panel in ascending index, or none.
   std::optional<std::string> firstPageOfActivePanel() const;

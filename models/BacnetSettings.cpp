@@ -1,25 +1,11 @@
 #include "models/BacnetSettings.h"
 
-#include <algorithm>
-
-#include "utils/Slug.h"
+#include "models/ListIdAndKey.h"
 
 namespace orbisane {
 
 std::pair<std::string, std::string> BacnetSettings::newDeviceIdAndKey(std::string_view name) const {
-  const std::vector<BacnetDevice>& list = devices();
-  const auto hasId = [&](const std::string& id) {
-    return std::any_of(list.begin(), list.end(), [&](const BacnetDevice& d) { return d.id == id; });
-  };
-  const auto hasKey = [&](const std::string& key) {
-    return std::any_of(list.begin(), list.end(), [&](const BacnetDevice& d) { return d.key == key; });
-  };
-  std::size_t n = list.size() + 1;
-  while (hasId("bacnet-" + std::to_string(n))) ++n;
-  const std::string base = slug(name, "bacnet_" + std::to_string(n));
-  std::string key = base;
-  for (int suffix = 2; hasKey(key); ++suffix) key = base + "_" + std::to_string(suffix);
-  return {"bacnet-" + std::to_string(n), key};
+  return newListIdAndKey(devices(), "bacnet-", "bacnet_", name);
 }
 
 Json BacnetSettings::toDeployJson() const {

@@ -163,9 +163,29 @@ std::vector<Item> read(const JsonFields& map, std::string_view key, const std::v
   return items;
 }
 
+// An option set: an enum whose namespace has optionJsonText(value), its text in the file, and
+// optionFromJsonText(text, fallback), the value of a text (the fallback for a text it does not know).
+template <class T>
+concept JsonOption = std::is_enum_v<T> && requires(T value, std::string_view text) {
+  { optionJsonText(value) } -> std::convertible_to<std::string_view>;
+  { optionFromJsonText(text, value) } -> std::same_as<T>;
+};
+
+// An option set from its text: a text it does not know gives the fallback.
+template <JsonOption T>
+T read(const JsonFields& map, std::string_view key, T fallback) {
+  if (map.value(key) == nullptr) return fallback;
+  return optionFromJsonText(map.text(key), fallback);
+}
+
 template <class T>
 Json write(const T& value) {
   return Json(value);
+}
+
+template <JsonOption T>
+Json write(const T& value) {
+  return Json(std::string(optionJsonText(value)));
 }
 
 template <class T>

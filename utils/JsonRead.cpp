@@ -62,7 +62,7 @@ bool JsonFields::accepts(const Json* v, bool rightKind, std::string_view key,
 std::string JsonFields::text(std::string_view key, std::string_view fallback) const {
   const Json* v = value(key);
   if (!accepts(v, v && v->is_string(), key, "a text")) return std::string(fallback);
-  if (mode_ == ReadMode::Lenient) return text::trim(v->get_ref<const std::string&>());
+  if (readsTextNumbers(mode_)) return text::trim(v->get_ref<const std::string&>());
   return v->get_ref<const std::string&>();
 }
 
@@ -88,8 +88,15 @@ std::optional<double> JsonFields::lenientNumber(std::string_view key) const {
   return number;
 }
 
+std::optional<std::int64_t> JsonFields::looseWholeNumber(std::string_view key) const {
+  const Json* v = value(key);
+  if (v == nullptr) return std::nullopt;
+  if (v->is_number()) return saturatingInteger<std::int64_t>(*v);
+  return parseWholeNumber(textOfValue(*v));
+}
+
 double JsonFields::real(std::string_view key, double fallback) const {
-  if (mode_ == ReadMode::Lenient) return lenientNumber(key).value_or(fallback);
+  if (readsTextNumbers(mode_)) return lenientNumber(key).value_or(fallback);
   const Json* v = value(key);
   if (!accepts(v, v && v->is_number(), key, "a number")) return fallback;
   return v->get<double>();
@@ -112,7 +119,7 @@ const Json* JsonFields::list(std::string_view key) const {
 
 bool JsonFields::containerAccepts(const Json* v, bool rightKind, std::string_view key,
                                   std::string_view expected) const {
-  if (mode_ != ReadMode::Lenient) return accepts(v, rightKind, key, expected);
+  if (!readsTextNumbers(mode_)) return accepts(v, rightKind, key, expected);
   return JsonFields(*map_, ReadMode::Strict).accepts(v, rightKind, key, expected);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -24,8 +25,13 @@ class JsonTypeError : public std::runtime_error {
 // rounded to the nearest (halves away from zero) instead of cut, texts are trimmed, and a nested
 // object or list of the wrong kind throws as in a strict read (the entries of a list that are not
 // objects are left out).
+// Loose: as Lenient, but a number is cut toward zero, and a whole number written as text counts only
+// when it is one ("12", " 12 "; "12.5" and digits beyond 64 bits give the default).
 // In all, a missing key and null give the default.
-enum class ReadMode { Strict, Tolerant, Lenient };
+enum class ReadMode { Strict, Tolerant, Lenient, Loose };
+
+// True for the modes that trim texts and take numbers written as text.
+inline bool readsTextNumbers(ReadMode mode) { return mode == ReadMode::Lenient || mode == ReadMode::Loose; }
 
 // "a text", "a number", ... for messages.
 std::string jsonKindName(const Json& value);
@@ -88,6 +94,10 @@ class JsonFields {
       const std::optional<double> v = lenientNumber(key);
       return v ? saturatingInteger<T>(Json(std::round(*v))) : fallback;
     }
+    if (mode_ == ReadMode::Loose) {
+      const std::optional<std::int64_t> v = looseWholeNumber(key);
+      return v ? saturatingInteger<T>(Json(*v)) : fallback;
+    }
     const Json* v = value(key);
     if (!accepts(v, v && v->is_number(), key, "a number")) return fallback;
     return saturatingInteger<T>(*v);
@@ -106,6 +116,8 @@ class JsonFields {
  private:
   // Lenient: a number, or a text that reads as a finite number; none otherwise.
   std::optional<double> lenientNumber(std::string_view key) const;
+  // Loose: a number cut toward zero (saturating at 64 bits), or a text that is a whole number.
+  std::optional<std::int64_t> looseWholeNumber(std::string_view key) const;
 
   // True when v is present and of the expected kind. Strict reads throw for the wrong kind.
   bool accepts(const Json* v, bool rightKind, std::string_view key, std::string_view expected) const;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "models/BlockRecord.h"
 #include "models/EngineBlockHolders.h"
 #include "utils/JsonRead.h"
 
@@ -9,6 +10,23 @@ using namespace orbisane;
 
 namespace {
 Json parse(const char* text) { return Json::parse(text); }
+
+// A record kept as the block it was read from, with fields of each kind a block record reads.
+struct SampleBlock : BlockRecord<SampleBlock> {
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{"Sample"};
+  ReadOnly<int> panId{6754};
+  ReadOnly<int> channel{11};
+  ReadOnly<Json> devices{Json::array()};
+
+  static const auto& fields() {
+    using R = SampleBlock;
+    static const auto table =
+        std::tuple{field("enabled", &R::enabled), field("label", &R::label), field("panId", &R::panId),
+                   field("channel", &R::channel), field("devices", &R::devices)};
+    return table;
+  }
+};
 
 template <class Record>
 std::string written(const Record& record) {
@@ -46,7 +64,7 @@ TEST(EngineSettings, DefaultsOfTheFieldsTheEditorReads) {
   EXPECT_EQ(h.zigbee.label(), "Zigbee");
   EXPECT_EQ(h.zigbee.panId(), 6754);
   EXPECT_EQ(h.zigbee.channel(), 11);
-  EXPECT_TRUE(h.zigbee.devices().is_array() && h.zigbee.devices().empty());
+  EXPECT_TRUE(h.zigbee.devices().empty());
   for (const SerialInterfaceSettings* port : {&h.rs485, &h.rs232}) {
     EXPECT_EQ(port->label(), "");
     EXPECT_EQ(port->devicePath(), "");
@@ -116,7 +134,7 @@ TEST(EngineSettings, LabelsOfTheEnginesThatAreOnlySwitchedAndNamed) {
 TEST(EngineSettings, ReadsTheTypedFieldsAndKeepsTheBlockWhole) {
   const char* block =
       R"({"devices":[{"id":"zb-1","extra":[1,2]}],"channel":25,"enabled":true,"vendor":{"x":1.5},"panId":4660.7,"label":"Net"})";
-  const ZigbeeSettings z = ZigbeeSettings::fromJson(parse(block));
+  const SampleBlock z = SampleBlock::fromJson(parse(block));
   EXPECT_TRUE(z.enabled());
   EXPECT_EQ(z.label(), "Net");
   EXPECT_EQ(z.panId(), 4660);  // cut to a whole number
@@ -126,11 +144,10 @@ TEST(EngineSettings, ReadsTheTypedFieldsAndKeepsTheBlockWhole) {
 }
 
 TEST(EngineSettings, CopyWithSetsChangedKeysInPlaceAndAppendsMissingOnes) {
-  const ZigbeeSettings held = ZigbeeSettings::fromJson(
+  const SampleBlock held = SampleBlock::fromJson(
       parse(R"({"channel":20,"vendorTuning":{"a":1},"enabled":false,"label":"Line 1"})"));
-  const ZigbeeSettings changed = held.with(&ZigbeeSettings::enabled, true)
-                                     .with(&ZigbeeSettings::panId, 4660)
-                                     .with(&ZigbeeSettings::channel, 25);
+  const SampleBlock changed =
+      held.with(&SampleBlock::enabled, true).with(&SampleBlock::panId, 4660).with(&SampleBlock::channel, 25);
   EXPECT_EQ(written(changed),
             R"({"channel":25,"vendorTuning":{"a":1},"enabled":true,"label":"Line 1","panId":4660})");
   EXPECT_TRUE(changed.enabled());
@@ -138,8 +155,8 @@ TEST(EngineSettings, CopyWithSetsChangedKeysInPlaceAndAppendsMissingOnes) {
   EXPECT_EQ(changed.channel(), 25);
   EXPECT_EQ(changed.label(), "Line 1");
   EXPECT_FALSE(held.enabled());  // the held record is never changed
-  EXPECT_EQ(ZigbeeSettings::fromJson(changed.toJson()), changed);
-  EXPECT_EQ(held.with(&ZigbeeSettings::label, "Line 1"), held);
+  EXPECT_EQ(SampleBlock::fromJson(changed.toJson()), changed);
+  EXPECT_EQ(held.with(&SampleBlock::label, "Line 1"), held);
 }
 
 TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
@@ -153,9 +170,11 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
       {"zigbee",
        [&] {
          return written(h.zigbee.with(&ZigbeeSettings::channel, 15)
-                            .with(&ZigbeeSettings::devices, parse(R"([{"id":"d"}])")));
+                            .with(&ZigbeeSettings::devices,
+                                  {ZigbeeDevice::fromJson(parse(R"({"id":"d","kind":"rgb-light"})"))})
+                            .with(&ZigbeeSettings::panId, 255));
        },
-       R"({"channel":15,"devices":[{"id":"d"}]})"},
+       R"({"enabled":false,"label":"Zigbee","panId":255,"channel":15,"devices":[{"id":"d","name":"","ieeeAddr":"","kind":"rgb-light","enabled":true,"onOffValueId":"","publishOnOffToKnx":false,"onOffKnxGroupAddress":"","twoGang":false,"onOff2ValueId":"","publishOnOff2ToKnx":false,"onOff2KnxGroupAddress":"","extraGangs":[],"brightnessValueId":"","publishBrightnessToKnx":false,"brightnessKnxGroupAddress":"","colorValueId":"","publishColorToKnx":false,"colorKnxGroupAddress":"","occupancyValueId":"","publishOccupancyToKnx":false,"occupancyKnxGroupAddress":"","temperatureValueId":"","publishTemperatureToKnx":false,"temperatureKnxGroupAddress":"","humidityValueId":"","publishHumidityToKnx":false,"humidityKnxGroupAddress":"","functionBindings":[]}]})"},
       {"rs485",
        [&] {
          return written(h.rs485.with(&SerialInterfaceSettings::enabled, true)
@@ -212,7 +231,7 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
        R"({"enabled":false,"intervalSec":15,"failThreshold":3,"internetEnabled":false,"internetTargets":["1.1.1.1","8.8.8.8"],"nodes":[]})"},
       {"hue",
        [&] { return written(h.hue.with(&HueSettings::enabled, true).with(&HueSettings::label, "Hue")); },
-       R"({"enabled":true,"label":"Hue"})"},
+       R"({"enabled":true,"label":"Hue","bridges":[],"devices":[]})"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.write(), c.expected) << c.name;
 }
@@ -227,22 +246,22 @@ TEST(EngineSettings, ListsOfItemRecordsAreWrittenWithEveryKeyOfTheirItems) {
 }
 
 TEST(EngineSettings, WrongKindsInsideABlockGiveDefaultsAndStayAsTheyWere) {
-  const char* block = R"({"enabled":"yes","label":7,"capacityKw":"big","driver":null})";
-  const GensetManagerSettings g = GensetManagerSettings::fromJson(parse(block));
-  EXPECT_FALSE(g.enabled());
-  EXPECT_EQ(g.label(), "Genset Manager");
-  EXPECT_EQ(g.capacityKw(), 100);
-  EXPECT_EQ(g.driver(), "mebay");
-  EXPECT_EQ(written(g), block);
-  EXPECT_EQ(written(g.with(&GensetManagerSettings::label, "Gen 1")),
-            R"({"enabled":"yes","label":"Gen 1","capacityKw":"big","driver":null})");
+  const char* block = R"({"enabled":"yes","label":7,"channel":"big","devices":null})";
+  const SampleBlock z = SampleBlock::fromJson(parse(block));
+  EXPECT_FALSE(z.enabled());
+  EXPECT_EQ(z.label(), "Sample");
+  EXPECT_EQ(z.channel(), 11);
+  EXPECT_EQ(z.devices(), Json::array());
+  EXPECT_EQ(written(z), block);
+  EXPECT_EQ(written(z.with(&SampleBlock::label, "Net 1")),
+            R"({"enabled":"yes","label":"Net 1","channel":"big","devices":null})");
 }
 
 TEST(EngineSettings, EqualityIsTheBlock) {
-  const auto a = LutronSettings::fromJson(parse(R"({"enabled":true,"host":"10.0.0.1"})"));
-  EXPECT_EQ(a, LutronSettings::fromJson(parse(R"({"enabled":true,"host":"10.0.0.1"})")));
-  EXPECT_NE(a, LutronSettings::fromJson(parse(R"({"enabled":true,"host":"10.0.0.2"})")));
-  EXPECT_NE(a, LutronSettings::fromJson(parse(R"({"host":"10.0.0.1","enabled":true})")));  // order is content
+  const auto a = SampleBlock::fromJson(parse(R"({"enabled":true,"label":"A"})"));
+  EXPECT_EQ(a, SampleBlock::fromJson(parse(R"({"enabled":true,"label":"A"})")));
+  EXPECT_NE(a, SampleBlock::fromJson(parse(R"({"enabled":true,"label":"B"})")));
+  EXPECT_NE(a, SampleBlock::fromJson(parse(R"({"label":"A","enabled":true})")));  // order is content
 }
 
 TEST(AcUnit, NameAndBusPlaceWithClampsAndDefaults) {

@@ -170,13 +170,32 @@ TEST_F(ProjectDocumentTest, WrongKindFailsTheWholeRead) {
   }
 }
 
-TEST_F(ProjectDocumentTest, WrongKindsInsideAnEngineBlockAreKeptNotFatal) {
+// An engine whose reader is loose takes its defaults for values of the wrong kind, and the project
+// still opens; the written block holds what was read.
+TEST_F(ProjectDocumentTest, WrongKindsInsideALooseEngineBlockGiveDefaultsNotAFailedRead) {
   const ProjectDocument d = ProjectDocument::fromJson(
-      Json::parse(R"({"zigbee": {"enabled": "yes", "channel": "15", "devices": {}}})"), {});
-  EXPECT_FALSE(d.engines.zigbee.enabled());
-  EXPECT_EQ(d.engines.zigbee.channel(), 11);
-  EXPECT_TRUE(d.engines.zigbee.devices().empty());
-  EXPECT_EQ(saveAgain(d)["zigbee"].dump(), R"({"enabled":"yes","channel":"15","devices":{}})");
+      Json::parse(R"({"lutron": {"enabled": "yes", "port": {}, "host": "10.0.0.5"}})"), {});
+  EXPECT_FALSE(d.engines.lutron.enabled());
+  EXPECT_EQ(d.engines.lutron.port(), 23);
+  EXPECT_EQ(d.engines.lutron.host(), "10.0.0.5");
+  const Json saved = saveAgain(d)["lutron"];
+  EXPECT_EQ(saved["enabled"], false);
+  EXPECT_EQ(saved["port"], 23);
+  EXPECT_EQ(saved["host"], "10.0.0.5");
+}
+
+TEST_F(ProjectDocumentTest, AWrongKindInsideTheZigbeeBlockFailsTheRead) {
+  const char* cases[] = {
+      R"({"zigbee": {"enabled": "yes"}})",
+      R"({"zigbee": {"channel": "15"}})",
+      R"({"zigbee": {"devices": {}}})",
+      R"({"zigbee": {"devices": [1]}})",
+      R"({"zigbee": {"devices": [{"twoGang": "true"}]}})",
+      R"({"zigbee": {"devices": [{"extraGangs": [{"publishToKnx": 1}]}]}})",
+  };
+  for (const char* text : cases) {
+    EXPECT_THROW(ProjectDocument::fromJson(Json::parse(text), {}), JsonTypeError) << text;
+  }
 }
 
 TEST_F(ProjectDocumentTest, TypeErrorNamesTheKey) {

@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "models/AppSettings.h"
+#include "models/AppleTvSettings.h"
 #include "models/BacnetSettings.h"
 #include "models/EngineBlockHolders.h"
+#include "models/HueSettings.h"
+#include "models/IrSettings.h"
 #include "models/KnxGroupAddress.h"
+#include "models/LutronSettings.h"
 #include "models/NetworkIoGatewaySettings.h"
 #include "models/NetworkMonitorSettings.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
+#include "models/ZigbeeSettings.h"
 
 using namespace orbisane;
 
@@ -259,7 +264,55 @@ const auto& records() {
           .written = {"enabled", "intervalSec", "failThreshold", "internetEnabled", "internetTargets",
                       "nodes"},
           .samples = {{"nodes", Json::array({{{"id", "net-node-1"}, {"type", "nas"}}})}}},
-      engine<ZigbeeSettings>("ZigbeeSettings"),
+      RecordCase<ZigbeeGang>{.name = "ZigbeeGang",
+                             .mode = ReadMode::Strict,
+                             .written = {"id", "valueId", "publishToKnx", "knxGroupAddress"},
+                             .ownRules = {"id"}},
+      RecordCase<ZigbeeFunctionBinding>{
+          .name = "ZigbeeFunctionBinding",
+          .mode = ReadMode::Strict,
+          .written = {"id", "function", "type", "valueId", "publishToKnx", "knxGroupAddress"},
+          .ownRules = {"id"}},
+      RecordCase<ZigbeeDevice>{.name = "ZigbeeDevice",
+                               .mode = ReadMode::Strict,
+                               .written = {"id",
+                                           "name",
+                                           "ieeeAddr",
+                                           "kind",
+                                           "enabled",
+                                           "onOffValueId",
+                                           "publishOnOffToKnx",
+                                           "onOffKnxGroupAddress",
+                                           "twoGang",
+                                           "onOff2ValueId",
+                                           "publishOnOff2ToKnx",
+                                           "onOff2KnxGroupAddress",
+                                           "extraGangs",
+                                           "brightnessValueId",
+                                           "publishBrightnessToKnx",
+                                           "brightnessKnxGroupAddress",
+                                           "colorValueId",
+                                           "publishColorToKnx",
+                                           "colorKnxGroupAddress",
+                                           "occupancyValueId",
+                                           "publishOccupancyToKnx",
+                                           "occupancyKnxGroupAddress",
+                                           "temperatureValueId",
+                                           "publishTemperatureToKnx",
+                                           "temperatureKnxGroupAddress",
+                                           "humidityValueId",
+                                           "publishHumidityToKnx",
+                                           "humidityKnxGroupAddress",
+                                           "functionBindings"},
+                               .base = {{"id", "zigbee-device-1"}},
+                               .samples = {{"kind", "rgb-light"},
+                                           {"extraGangs", Json::array({{{"id", "g-1"}}})},
+                                           {"functionBindings", Json::array({{{"id", "f-1"}}})}},
+                               .ownRules = {"id"}},
+      RecordCase<ZigbeeSettings>{.name = "ZigbeeSettings",
+                                 .mode = ReadMode::Strict,
+                                 .written = {"enabled", "label", "panId", "channel", "devices"},
+                                 .samples = {{"devices", Json::array({{{"id", "zigbee-device-1"}}})}}},
       RecordCase<ModbusDatapoint>{.name = "ModbusDatapoint",
                                   .mode = ReadMode::Strict,
                                   .written = kModbusDatapointKeys,
@@ -331,15 +384,70 @@ const auto& records() {
           .samples = {{"signals", Json::array({{{"id", "s-1"}}})},
                       {"commands", Json::array({{{"id", "c-1"}}})}}},
       engine<GateControllerSettings>("GateControllerSettings"),
-      engine<HueSettings>("HueSettings"),
+      RecordCase<HueBridge>{.name = "HueBridge", .mode = ReadMode::Loose, .written = {"id", "name", "host"}},
+      RecordCase<HueDevice>{.name = "HueDevice",
+                            .mode = ReadMode::Loose,
+                            .written = {"id", "bridge", "kind", "resourceId", "name", "key", "enabled"},
+                            .samples = {{"kind", "scene"}}},
+      RecordCase<HueSettings>{.name = "HueSettings",
+                              .mode = ReadMode::Loose,
+                              .written = {"enabled", "label", "bridges", "devices"},
+                              // a device written without a key reads the slug of its written name
+                              .samples = {{"devices", Json::array({{{"name", "D"}, {"key", "d"}}})}}},
       RecordCase<BacnetSettings>{
           .name = "BacnetSettings",
           .mode = ReadMode::Lenient,
           .written = {"enabled", "label", "port", "pollSec", "mstp", "devices"},
           .samples = {{"devices", Json::array({{{"id", "bacnet-1"}, {"key", "d"}, {"name", "D"}}})}}},
-      engine<LutronSettings>("LutronSettings"),
-      engine<AppleTvSettings>("AppleTvSettings"),
-      engine<IrSettings>("IrSettings"),
+      RecordCase<LutronButton>{
+          .name = "LutronButton", .mode = ReadMode::Loose, .written = {"component", "name"}},
+      RecordCase<LutronDevice>{
+          .name = "LutronDevice",
+          .mode = ReadMode::Loose,
+          .written = {"id", "name", "key", "kind", "integrationId", "enabled", "buttons"},
+          .samples = {{"kind", "keypad"}},
+          .ownRules = {"integrationId"}},  // a text holding a whole number counts (LutronSettingsTest)
+      RecordCase<LutronKnxOutput>{.name = "LutronKnxOutput",
+                                  .mode = ReadMode::Loose,
+                                  .written = {"id", "name", "deviceId", "groups"}},
+      RecordCase<LutronKnxKey>{
+          .name = "LutronKnxKey",
+          .mode = ReadMode::Loose,
+          .written = {"id", "name", "deviceId", "component", "function", "led", "scene", "groups"},
+          .samples = {{"function", "scene-save"}, {"led", "off"}}},
+      RecordCase<LutronSettings>{
+          .name = "LutronSettings",
+          .mode = ReadMode::Loose,
+          .written = {"enabled", "label", "system", "host", "port", "username", "password", "devices",
+                      "knxOutputs", "knxKeys"},
+          .samples = {{"system", "sr"}, {"devices", Json::array({{{"name", "D"}, {"key", "d"}}})}}},
+      RecordCase<AppleTvDevice>{.name = "AppleTvDevice",
+                                .mode = ReadMode::Loose,
+                                .written = {"id", "name", "key", "deviceId", "enabled"}},
+      RecordCase<AppleTvSettings>{.name = "AppleTvSettings",
+                                  .mode = ReadMode::Loose,
+                                  .written = {"enabled", "label", "devices"},
+                                  .samples = {{"devices", Json::array({{{"name", "D"}, {"key", "d"}}})}}},
+      RecordCase<IrBroker>{.name = "IrBroker",
+                           .mode = ReadMode::Loose,
+                           .written = {"mode", "host", "port", "username", "password"},
+                           .samples = {{"mode", "external"}}},
+      RecordCase<IrButton>{.name = "IrButton",
+                           .mode = ReadMode::Loose,
+                           .written = {"id", "name", "function", "slot", "irData"},
+                           .samples = {{"function", "mute"}}},
+      RecordCase<IrBlaster>{.name = "IrBlaster",
+                            .mode = ReadMode::Loose,
+                            .written = {"id", "name", "key", "driver", "host", "port", "mac", "enabled"},
+                            .samples = {{"driver", "itach"}, {"mac", "a0b1c2d3e4f5"}}},
+      RecordCase<IrDevice>{.name = "IrDevice",
+                           .mode = ReadMode::Loose,
+                           .written = {"id", "name", "key", "blasterId", "channel", "enabled", "buttons"}},
+      RecordCase<IrSettings>{.name = "IrSettings",
+                             .mode = ReadMode::Loose,
+                             .written = {"enabled", "label", "broker", "blasters", "devices"},
+                             .samples = {{"blasters", Json::array({{{"name", "B"}, {"key", "b"}}})},
+                                         {"devices", Json::array({{{"name", "D"}, {"key", "d"}}})}}},
       RecordCase<SwitchScheduleSettings>{"SwitchScheduleSettings", ReadMode::Strict, {"enabled"}},
       RecordCase<VoiceGatewaySettings>{
           .name = "VoiceGatewaySettings",
@@ -556,6 +664,8 @@ ValueOf<Row> sample(const Case& recordCase, const Row& row, const Record& defaul
     return T{7};
   } else if constexpr (kIsRecord<T>) {
     return T::fromJson(Json{{"sample", std::string(row.key)}});
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<T>(static_cast<int>(fallback) + 1);
   } else {
     return "sample " + std::string(row.key);
   }
@@ -565,7 +675,7 @@ ValueOf<Row> sample(const Case& recordCase, const Row& row, const Record& defaul
 template <class T>
 Json wrongKind(ReadMode mode) {
   if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || IsOptionalNumber<T>::value) {
-    return mode == ReadMode::Lenient ? "seven" : "7";
+    return readsTextNumbers(mode) ? "seven" : "7";
   }
   if constexpr (std::is_same_v<T, Json> || IsList<T>::value) return Json{{"not", "a list"}};
   return 7;
@@ -614,7 +724,7 @@ TEST(RecordFields, AValueOfTheWrongKindFailsOrGivesTheDefaultAndStays) {
     using T = ValueOf<decltype(row)>;
     const ReadMode mode = row.mode.value_or(recordCase.mode);
     const Json wrong = recordCase.over(mapWith(row, wrongKind<T>(mode)));
-    if (mode == ReadMode::Strict || (mode == ReadMode::Lenient && kIsContainer<T>)) {
+    if (mode == ReadMode::Strict || (readsTextNumbers(mode) && kIsContainer<T>)) {
       EXPECT_THROW(Record::fromJson(wrong), JsonTypeError);
       return;
     }
@@ -645,6 +755,10 @@ TEST(RecordFields, NumbersDropFractionsAndAreClampedOnlyToTheirRange) {
         if (row.mode.value_or(recordCase.mode) == ReadMode::Lenient) {  // rounded, and read from a text
           EXPECT_EQ(read(inside + 0.4), inside);
           EXPECT_EQ(read(" " + std::to_string(inside) + " "), inside);
+        } else if (row.mode.value_or(recordCase.mode) == ReadMode::Loose) {  // cut, and read from a text
+          EXPECT_EQ(read(inside + 0.9), inside);
+          EXPECT_EQ(read(" " + std::to_string(inside) + " "), inside);
+          EXPECT_EQ(read(std::to_string(inside) + ".5"), row.of(Record()));
         } else {
           EXPECT_EQ(read(inside + 0.9), inside);
         }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "models/TableRecord.h"
+#include "utils/Slug.h"
+
+namespace orbisane {
+
+// One Apple TV of the project. Texts are read trimmed; an empty name reads as "Apple TV", an empty key
+// as the slug of the stored name. Disabled only by the JSON false. Only the name and the enabled flag
+// change after it is added.
+struct AppleTvDevice : TableRecord<AppleTvDevice, UnknownKeys::KeptAfter> {
+  static constexpr ReadMode readMode = ReadMode::Loose;
+  static constexpr std::string_view kDefaultName = "Apple TV";
+
+  std::string id;  // "appletv-" and a number; commands refer to the TV by it
+  std::string name{kDefaultName};
+  std::string key;       // unique among the TVs; the middle part of its value ids
+  std::string deviceId;  // the gateway's id of the TV; empty until it was found
+  bool enabled = true;
+
+  static AppleTvDevice fromJson(const Json& map) {
+    AppleTvDevice device = TableRecord::fromJson(map);
+    if (device.name.empty()) device.name = kDefaultName;
+    if (device.key.empty()) device.key = slug(JsonFields(map, readMode).text("name"));
+    return device;
+  }
+
+  static const auto& fields() {
+    using R = AppleTvDevice;
+    static const auto table = std::tuple{
+        field("id", &R::id),           field("name", &R::name),
+        field("key", &R::key),         field("deviceId", &R::deviceId),
+        field("enabled", &R::enabled),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

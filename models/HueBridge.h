@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// The Hue bridge of the project. Texts are read trimmed; an empty or missing id or name, or one of
+// another kind, takes its default; the host may stay empty.
+struct HueBridge : TableRecord<HueBridge, UnknownKeys::KeptAfter> {
+  static constexpr ReadMode readMode = ReadMode::Loose;
+  static constexpr std::string_view kDefaultId = "bridge-1";
+  static constexpr std::string_view kDefaultName = "Hue bridge";
+
+  std::string id{kDefaultId};
+  std::string name{kDefaultName};
+  std::string host;  // IP address or host name, as typed or found
+
+  static HueBridge fromJson(const Json& map) {
+    HueBridge bridge = TableRecord::fromJson(map);
+    if (bridge.id.empty()) bridge.id = kDefaultId;
+    if (bridge.name.empty()) bridge.name = kDefaultName;
+    return bridge;
+  }
+
+  static const auto& fields() {
+    using R = HueBridge;
+    static const auto table =
+        std::tuple{field("id", &R::id), field("name", &R::name), field("host", &R::host)};
+    return table;
+  }
+};
+
+}  // namespace orbisane

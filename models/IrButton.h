@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "data/IrCatalogue.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// One button of an IR device: its function, the memory slot of its code on the device's blaster and
+// the learned code. Texts are read trimmed; an empty name reads as "Button", a function outside the
+// catalogue as "custom", the slot as a whole number (or a text holding one; else 1) clamped to 1 to 999.
+struct IrButton : TableRecord<IrButton, UnknownKeys::KeptAfter> {
+  static constexpr ReadMode readMode = ReadMode::Loose;
+  static constexpr std::string_view kDefaultName = "Button";
+
+  std::string id;  // the device's id, "-b" and a number
+  std::string name{kDefaultName};
+  std::string function{"custom"};
+  int slot = 1;
+  std::string irData;  // the learned code, or "stored in the blaster"; empty: not learned
+
+  bool isLearned() const { return !irData.empty(); }
+
+  static IrButton fromJson(const Json& map) {
+    IrButton button = TableRecord::fromJson(map);
+    if (button.name.empty()) button.name = kDefaultName;
+    if (irFunction(button.function) == nullptr) button.function = "custom";
+    return button;
+  }
+
+  static const auto& fields() {
+    using R = IrButton;
+    static const auto table = std::tuple{
+        field("id", &R::id),
+        field("name", &R::name),
+        field("function", &R::function),
+        field("slot", &R::slot).clampedTo(1, 999),
+        field("irData", &R::irData),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

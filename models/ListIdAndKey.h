@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "utils/Slug.h"
+
+namespace orbisane {
+
+// The id and key of an item to be added to a list of items with an `id` and a `key`: the id is the
+// prefix and n, n counting up from the number of items + 1 while an item has that id (so a gap left
+// by a removal lower down is not filled); the key is the slug of the name (keyFallback and the same n
+// when the slug is empty), with "_2", "_3", ... after it while an item has it. Both compare exactly.
+template <class Item>
+std::pair<std::string, std::string> newListIdAndKey(const std::vector<Item>& items, std::string_view idPrefix,
+                                                    std::string_view keyFallback, std::string_view name) {
+  const auto hasId = [&](const std::string& id) {
+    return std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.id == id; });
+  };
+  const auto hasKey = [&](const std::string& key) {
+    return std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.key == key; });
+  };
+  std::size_t n = items.size() + 1;
+  while (hasId(std::string(idPrefix) + std::to_string(n))) ++n;
+  const std::string base = slug(name, std::string(keyFallback) + std::to_string(n));
+  std::string key = base;
+  for (int suffix = 2; hasKey(key); ++suffix) key = base + "_" + std::to_string(suffix);
+  return {std::string(idPrefix) + std::to_string(n), key};
+}
+
+}  // namespace orbisane

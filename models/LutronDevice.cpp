@@ -1,0 +1,37 @@
+#include "models/LutronDevice.h"
+
+#include <algorithm>
+
+#include "utils/Slug.h"
+
+namespace orbisane {
+
+namespace {
+bool standsAlone(std::string_view kind) { return kind == "keypad" || kind == "shadegroup" || kind == "area"; }
+}  // namespace
+
+std::string_view LutronDevice::kindLabel() const {
+  for (const auto& [value, label] : kLutronDeviceKinds) {
+    if (value == kind) return label;
+  }
+  return {};
+}
+
+LutronDevice LutronDevice::fromJson(const Json& map) {
+  LutronDevice device = TableRecord::fromJson(map);
+  const JsonFields fields(map, readMode);
+  const std::string storedName = fields.text("name");
+  if (device.name.empty()) device.name = kDefaultName;
+  if (device.key.empty()) device.key = slug(storedName);
+  if (device.kindLabel().empty()) device.kind = "output";
+  const std::int64_t integrationId = fields.integer<std::int64_t>("integrationId", -1);
+  device.integrationId = integrationId < 0 ? std::nullopt : std::optional<std::int64_t>(integrationId);
+  return device;
+}
+
+bool lutronSameFamily(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  return !standsAlone(a) && !standsAlone(b);
+}
+
+}  // namespace orbisane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "models/TableRecord.h"
+#include "models/ZigbeeValueIds.h"
+
+namespace orbisane {
+
+// A function that the gateway learned for a Zigbee device: its name and the kind of its value as
+// the gateway reported them. Read strictly; a binding without an id gets a fresh one.
+struct ZigbeeFunctionBinding : TableRecord<ZigbeeFunctionBinding, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string function;
+  std::string type;
+  std::string valueId;
+  bool publishToKnx = false;
+  std::string knxGroupAddress;
+
+  // A new binding: a fresh id unless one is given.
+  static ZigbeeFunctionBinding make(std::string function, std::string type, std::string valueId,
+                                    std::optional<std::string> id = std::nullopt, bool publishToKnx = false,
+                                    std::string knxGroupAddress = {}) {
+    ZigbeeFunctionBinding binding;
+    binding.id = id ? std::move(*id) : newZigbeeFunctionBindingId();
+    binding.function = std::move(function);
+    binding.type = std::move(type);
+    binding.valueId = std::move(valueId);
+    binding.publishToKnx = publishToKnx;
+    binding.knxGroupAddress = std::move(knxGroupAddress);
+    return binding;
+  }
+
+  static const auto& fields() {
+    using R = ZigbeeFunctionBinding;
+    static const auto table = std::tuple{
+        field("id", &R::id).freshWhenMissing(newZigbeeFunctionBindingId),
+        field("function", &R::function),
+        field("type", &R::type),
+        field("valueId", &R::valueId),
+        field("publishToKnx", &R::publishToKnx),
+        field("knxGroupAddress", &R::knxGroupAddress),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

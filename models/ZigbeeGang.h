@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "models/TableRecord.h"
+#include "models/ZigbeeValueIds.h"
+
+namespace orbisane {
+
+// An extra switching gang of a Zigbee switch: the gang at position i of the device's list is gang
+// i + 3. Read strictly; a gang without an id gets a fresh one.
+struct ZigbeeGang : TableRecord<ZigbeeGang, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string valueId;
+  bool publishToKnx = false;
+  std::string knxGroupAddress;
+
+  // A new gang with its value id: a fresh id unless one is given.
+  static ZigbeeGang make(std::string valueId, std::optional<std::string> id = std::nullopt,
+                         bool publishToKnx = false, std::string knxGroupAddress = {}) {
+    ZigbeeGang gang;
+    gang.id = id ? std::move(*id) : newZigbeeGangId();
+    gang.valueId = std::move(valueId);
+    gang.publishToKnx = publishToKnx;
+    gang.knxGroupAddress = std::move(knxGroupAddress);
+    return gang;
+  }
+
+  static const auto& fields() {
+    using R = ZigbeeGang;
+    static const auto table = std::tuple{
+        field("id", &R::id).freshWhenMissing(newZigbeeGangId),
+        field("valueId", &R::valueId),
+        field("publishToKnx", &R::publishToKnx),
+        field("knxGroupAddress", &R::knxGroupAddress),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane
