@@ -20,21 +20,12 @@
 
 using namespace orbisane;
 using orbisane::testing::fixtureText;
+using orbisane::testing::keysOf;
+using orbisane::testing::writtenBack;
 
 namespace {
 
 Json parse(const char* text) { return Json::parse(text); }
-
-template <class Record>
-std::string writtenBack(const std::string& text) {
-  return JsonWriter::indented(Record::fromJson(Json::parse(text)).toJson());
-}
-
-std::vector<std::string> keysOf(const Json& map) {
-  std::vector<std::string> keys;
-  for (const auto& entry : map.items()) keys.push_back(entry.key());
-  return keys;
-}
 
 using Keys = std::vector<std::string>;
 
