@@ -29,6 +29,12 @@ std::string makeIdentifier(std::string_view kind, std::string_view sequenceKind)
   return std::string(kind) + "-" + std::to_string(nowMicroseconds()) + "-" + std::to_string(sequence);
 }
 
+std::string makeIdentifierNotIn(std::string_view kind, const std::function<bool(const std::string&)>& taken) {
+  std::string id = makeIdentifier(kind);
+  while (taken && taken(id)) id = makeIdentifier(kind);
+  return id;
+}
+
 std::string newObjectId() { return makeIdentifier("object"); }
 std::string newPageId() { return makeIdentifier("page"); }
 std::string newPanelId() { return makeIdentifier("panel"); }

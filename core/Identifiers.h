@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::int64_t nowMicroseconds();
 std::string makeIdentifier(std::string_view kind);
 // The same with the sequence of another kind, for kinds that count together.
 std::string makeIdentifier(std::string_view kind, std::string_view sequenceKind);
+
+// makeIdentifier(kind) again and again (each time with the next sequence number) until the id is one
+// that taken refuses, so an item added in the same clock tick as another, or next to ids read from a
+// file, never shares its id.
+std::string makeIdentifierNotIn(std::string_view kind, const std::function<bool(const std::string&)>& taken);
 
 std::string newObjectId();
 std::string newPageId();

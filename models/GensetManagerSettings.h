@@ -1,18 +1,36 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "models/BlockRecord.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
+// A make of generator controller: its value and the label the form shows.
+struct GensetDriver {
+  std::string_view value;
+  std::string_view label;
+};
+
+inline constexpr std::array<GensetDriver, 2> kGensetDrivers = {{
+    {"mebay", "Mebay DC6xD MK2"},
+    {"deepsea", "DeepSea DSE 550 / 555 / 5210 / 5220 (GenComm)"},
+}};
+
 // The genset manager: the generator controller that the gateway reads over Modbus (project key
-// "gensetManager"). Switching it and choosing the device or the driver save at once; typing the
-// label, the capacity or the write password holds the save back to the autosave delay.
-struct GensetManagerSettings : BlockRecord<GensetManagerSettings> {
+// "gensetManager"). Read strictly, except the driver: a value that is not exactly one of the two
+// makes, of whatever kind, reads as "mebay". The write password keeps only its decimal digits.
+// Switching it and choosing the device or the driver save at once; typing the label, the capacity or
+// the write password holds the save back to the autosave delay.
+//
+// The write password is a secret of the controller: it goes to the project file and the deploy
+// payload only, never to a log or a message.
+struct GensetManagerSettings : TableRecord<GensetManagerSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "gensetManager";
+  static constexpr std::string_view componentId = "genset-manager";
   static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
   ReadOnly<bool> enabled;
@@ -20,7 +38,13 @@ struct GensetManagerSettings : BlockRecord<GensetManagerSettings> {
   ReadOnly<std::string> modbusDeviceId;  // empty: no device
   ReadOnly<double> capacityKw{100};
   ReadOnly<std::string> driver{"mebay"};
-  ReadOnly<std::string> writePassword;
+  ReadOnly<std::string> writePassword;  // decimal digits only
+
+  // The "genset-manager" block under "systemFunctions": every field but enabled, as stored.
+  Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
+
+  static bool isDriver(const std::string& value);
+  static std::string digitsOnly(std::string text);
 
   static const auto& fields() {
     using R = GensetManagerSettings;
@@ -29,8 +53,8 @@ struct GensetManagerSettings : BlockRecord<GensetManagerSettings> {
         field("label", &R::label),
         field("modbusDeviceId", &R::modbusDeviceId).savedAtOnce(),
         field("capacityKw", &R::capacityKw),
-        field("driver", &R::driver).savedAtOnce(),
-        field("writePassword", &R::writePassword),
+        field("driver", &R::driver).savedAtOnce().readAs(ReadMode::Tolerant).acceptedWhen(isDriver),
+        field("writePassword", &R::writePassword).cleanedBy(digitsOnly),
     };
     return table;
   }

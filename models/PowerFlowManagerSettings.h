@@ -1,16 +1,59 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
-#include "models/LabelledEngineSettings.h"
+#include "models/LoadItem.h"
+#include "models/PowerFlowBatterySettings.h"
+#include "models/PowerFlowGridSettings.h"
+#include "models/PowerFlowSolarSettings.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
-// The power-flow manager: its flow signals, dashboard and managed loads (project key "powerFlowManager").
-class PowerFlowManagerSettings : public LabelledEngineSettings<PowerFlowManagerSettings> {
- public:
+// The power flow manager: its grid, solar and battery signals, the sections and time ranges of the
+// deployed dashboard and the managed loads (project key "powerFlowManager"). Read strictly (a value
+// of the wrong kind, a list entry that is not a text or a load without an id fails the project);
+// nothing is clamped and no option text is checked. Switching it saves at once.
+struct PowerFlowManagerSettings : TableRecord<PowerFlowManagerSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "powerFlowManager";
+  static constexpr std::string_view componentId = "power-flow-manager";
   static constexpr std::string_view defaultLabel = "Power Flow Manager";
+
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> label{std::string(defaultLabel)};
+  ReadOnly<double> balancingLimitW{0};
+  ReadOnly<bool> loadBalancingEnabled;
+  ReadOnly<PowerFlowGridSettings> grid;
+  ReadOnly<PowerFlowSolarSettings> solar;
+  ReadOnly<PowerFlowBatterySettings> battery;
+  ReadOnly<std::vector<std::string>> dashboardSections{{"home", "solar", "grid", "battery", "loads"}};
+  ReadOnly<std::vector<std::string>> dashboardRanges{{"now", "day", "week", "month", "year"}};
+  ReadOnly<std::vector<LoadItem>> loads;
+
+  static PowerFlowManagerSettings fromJson(const Json& map);
+
+  // The "power-flow-manager" block under "systemFunctions": every field but enabled, as stored.
+  Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
+
+  static const auto& fields() {
+    using R = PowerFlowManagerSettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled).savedAtOnce(),
+        field("label", &R::label),
+        field("balancingLimitW", &R::balancingLimitW),
+        field("loadBalancingEnabled", &R::loadBalancingEnabled),
+        field("grid", &R::grid),
+        field("solar", &R::solar),
+        field("battery", &R::battery),
+        field("dashboardSections", &R::dashboardSections),
+        field("dashboardRanges", &R::dashboardRanges),
+        field("loads", &R::loads),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

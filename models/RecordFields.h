@@ -141,11 +141,17 @@ std::optional<T> read(const JsonFields& map, std::string_view key, const std::op
 }
 
 // A record held in a nested object: read by the record's own reader; the fallback when missing.
+// A record whose reader takes the fallback (the slot's default) reads over it.
 template <class Item>
 requires requires(const Json& map) { Item::fromJson(map); }
 Item read(const JsonFields& map, std::string_view key, const Item& fallback) {
   const Json* object = map.object(key);
-  return object ? Item::fromJson(*object) : fallback;
+  if (object == nullptr) return fallback;
+  if constexpr (requires { Item::fromJson(*object, fallback); }) {
+    return Item::fromJson(*object, fallback);
+  } else {
+    return Item::fromJson(*object);
+  }
 }
 
 // A list of records: the object entries in list order. Read tolerantly, an entry of another kind is
@@ -224,9 +230,12 @@ struct Field {
   Value (*fresh)() = nullptr;    // makes the value of a missing or null key instead of the default (an id)
   Bounds range = {};
   SaveRule save = SaveRule::Autosave;
-  std::optional<ReadMode> mode = {};  // none: the record's own
-  bool omittedWhenAbsent = false;     // an absent optional value is left out instead of written as null
-  bool isRequired = false;            // a missing or null value fails the read (an id)
+  std::optional<ReadMode> mode = {};        // none: the record's own
+  bool omittedWhenAbsent = false;           // an absent optional value is left out instead of written as null
+  bool isRequired = false;                  // a missing or null value fails the read (an id)
+  bool (*accepts)(const Value&) = nullptr;  // a read value it refuses gives the default
+  Value (*cleaned)(Value) = nullptr;        // applied to a read value before it is kept
+  bool isDerived = false;  // neither read nor written: the record's reader sets it from other keys
 
   // ---- Building a row: field("port", &R::port).clampedTo(1, 65535).savedAtOnce()
   Field freshWhenMissing(Value (*maker)()) const {
@@ -250,6 +259,18 @@ struct Field {
   Field required() const {
     return changed([](Field& f) { f.isRequired = true; });
   }
+  // Only a value that passes the test is taken; any other gives the default (an option text).
+  Field acceptedWhen(bool (*test)(const Value&)) const {
+    return changed([&](Field& f) { f.accepts = test; });
+  }
+  Field cleanedBy(Value (*clean)(Value)) const {
+    return changed([&](Field& f) { f.cleaned = clean; });
+  }
+  // A field that follows from other keys of the map (whether a nested object is there): the
+  // record's own reader sets it and its writer decides what it writes.
+  Field derived() const {
+    return changed([](Field& f) { f.isDerived = true; });
+  }
 
   // ---- Using a row
   const Value& of(const Record& record) const { return MemberValue<Member>::of(record.*member); }
@@ -257,6 +278,7 @@ struct Field {
 
   // Reads the field from the record's map (the record holds its default), clamped to the range.
   void read(const JsonFields& map, Record& record) const {
+    if (isDerived) return;
     const JsonFields own(map.map(), mode.value_or(map.mode()));
     if (isRequired && object.empty() && own.value(key) == nullptr) {
       throw JsonTypeError("The value of \"" + std::string(key) + "\" is missing.");
@@ -266,18 +288,19 @@ struct Field {
         of(record) = fresh();
         return;
       }
-      of(record) = clamp(field_json::read(own, key, of(record)));
+      keep(field_json::read(own, key, of(record)), record);
       return;
     }
     static const Json kNoObject = Json::object();
     const Json* inner = own.object(object);
     const JsonFields nested(inner ? *inner : kNoObject, own.mode());
-    of(record) = clamp(field_json::read(nested, key, of(record)));
+    keep(field_json::read(nested, key, of(record)), record);
   }
 
   // Writes the value under its key: in place when the key is there, appended when not. An absent
   // value that is written only when set removes the key.
   void write(const Value& value, Json& map) const {
+    if (isDerived) return;
     Json* target = &map;
     if (!object.empty()) {
       target = &map[std::string(object)];
@@ -300,6 +323,12 @@ struct Field {
   }
 
  private:
+  void keep(Value value, Record& record) const {
+    if (cleaned != nullptr) value = cleaned(std::move(value));
+    value = clamp(std::move(value));
+    if (accepts == nullptr || accepts(value)) of(record) = std::move(value);
+  }
+
   template <class Change>
   Field changed(Change change) const {
     Field copy = *this;

@@ -4,21 +4,26 @@
 #include <string_view>
 #include <tuple>
 
-#include "models/BlockRecord.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 // The solar manager: the inverter that the gateway reads over Modbus (project key "solarManager").
+// Read strictly (a value of the wrong kind fails the project); the capacity is not bounded when read.
 // Switching it and choosing the device save at once; typing the label or the capacity holds the save
 // back to the autosave delay.
-struct SolarManagerSettings : BlockRecord<SolarManagerSettings> {
+struct SolarManagerSettings : TableRecord<SolarManagerSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "solarManager";
+  static constexpr std::string_view componentId = "solar-manager";
   static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
   ReadOnly<bool> enabled;
   ReadOnly<std::string> label{"Solar Manager"};
   ReadOnly<std::string> modbusDeviceId;  // empty: no device
   ReadOnly<double> capacityKw{50};
+
+  // The "solar-manager" block under "systemFunctions": every field but enabled, as stored.
+  Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
 
   static const auto& fields() {
     using R = SolarManagerSettings;

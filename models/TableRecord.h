@@ -38,11 +38,25 @@ class TableRecord : public FieldTable<Record> {
   }
 
   Json toJson() const {
-    Json map = Json::object();
-    forEachField<Record>([&](const auto& row) { row.write(row.of(self()), map); });
+    Json map = fieldsJson();
     if constexpr (kKeepsUnknownKeys) {
       for (const auto& [key, value] : unknownKeys_.json().items()) map[key] = value;
     }
+    return map;
+  }
+
+  // The record's own keys in table order, without the kept unknown keys (the base of deploy blocks).
+  Json fieldsJson() const {
+    Json map = Json::object();
+    forEachField<Record>([&](const auto& row) { row.write(row.of(self()), map); });
+    return map;
+  }
+
+  // The own keys without "enabled": the block of a service under "systemFunctions" of the deploy,
+  // whose switch travels under "serverComponents".
+  Json fieldsJsonWithoutEnabled() const {
+    Json map = fieldsJson();
+    map.erase("enabled");
     return map;
   }
 

@@ -4,20 +4,24 @@
 #include <string_view>
 #include <tuple>
 
-#include "models/BlockRecord.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 // The UPS manager: the uninterruptible power supply that the gateway reads over Modbus (project key
-// "upsManager"). Switching it and choosing the device save at once; typing the label holds the save
-// back to the autosave delay.
-struct UpsManagerSettings : BlockRecord<UpsManagerSettings> {
+// "upsManager"). Read strictly. Switching it and choosing the device save at once; typing the label
+// holds the save back to the autosave delay.
+struct UpsManagerSettings : TableRecord<UpsManagerSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "upsManager";
+  static constexpr std::string_view componentId = "ups-manager";
   static constexpr SaveRule prevailingSaveRule = SaveRule::Autosave;
 
   ReadOnly<bool> enabled;
   ReadOnly<std::string> label{"UPS Manager"};
   ReadOnly<std::string> modbusDeviceId;  // empty: no device
+
+  // The "ups-manager" block under "systemFunctions": label and device id.
+  Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
 
   static const auto& fields() {
     using R = UpsManagerSettings;

@@ -5,16 +5,18 @@
 #include <tuple>
 #include <vector>
 
-#include "models/BlockRecord.h"
+#include "models/TableRecord.h"
 #include "models/WateringZone.h"
 
 namespace orbisane {
 
 // The watering manager: its irrigation zones, the booster pump interlock and the rain sensor
 // (project key "wateringManager"). Switching the engine, the pump interlock or the rain detection and
-// choosing the rain value save at once.
-struct WateringManagerSettings : BlockRecord<WateringManagerSettings> {
+// choosing the rain value save at once, whether or not the value changed. Read strictly: numbers are
+// cut to whole numbers, nothing is bounded and the rain value keeps any text.
+struct WateringManagerSettings : TableRecord<WateringManagerSettings, UnknownKeys::KeptAfter> {
   static constexpr std::string_view projectKey = "wateringManager";
+  static constexpr std::string_view componentId = "watering-manager";
 
   ReadOnly<bool> enabled;
   ReadOnly<std::string> label{"Watering Manager"};
@@ -27,6 +29,12 @@ struct WateringManagerSettings : BlockRecord<WateringManagerSettings> {
   ReadOnly<std::string> rainDetectionGroupAddress;
   ReadOnly<std::string> rainDetectedValue{"1"};
   ReadOnly<std::vector<WateringZone>> zones;
+
+  int numberOfZones() const { return static_cast<int>(zones().size()); }
+
+  // The "watering-manager" block under "systemFunctions": every field but enabled, then
+  // "numberOfZones".
+  Json toDeployJson() const;
 
   static const auto& fields() {
     using R = WateringManagerSettings;

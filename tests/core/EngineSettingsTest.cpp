@@ -199,7 +199,7 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
          return written(h.wateringManager.with(&WateringManagerSettings::usePumpControl, true)
                             .with(&WateringManagerSettings::rainDetectedValue, "0"));
        },
-       R"({"usePumpControl":true,"rainDetectedValue":"0"})"},
+       R"({"enabled":false,"label":"Watering Manager","safetyDelaySeconds":2,"usePumpControl":true,"pumpGroupAddress":"","pumpFeedbackGroupAddress":"","activeZoneStatusGroupAddress":"","useRainDetection":false,"rainDetectionGroupAddress":"","rainDetectedValue":"0","zones":[]})"},
       {"voiceGateway",
        [&] {
          return written(h.voiceGateway.with(&VoiceGatewaySettings::alexaEnabled, true)
@@ -211,21 +211,21 @@ TEST(EngineSettings, CopyWithOfEveryRecordThatTakesNamedChanges) {
          return written(h.gensetManager.with(&GensetManagerSettings::capacityKw, 75.0)
                             .with(&GensetManagerSettings::writePassword, "42"));
        },
-       R"({"capacityKw":75.0,"writePassword":"42"})"},
+       R"({"enabled":false,"label":"Genset Manager","modbusDeviceId":"","capacityKw":75.0,"driver":"mebay","writePassword":"42"})"},
       {"upsManager", [&] { return written(h.upsManager.with(&UpsManagerSettings::modbusDeviceId, "mb-2")); },
-       R"({"modbusDeviceId":"mb-2"})"},
+       R"({"enabled":false,"label":"UPS Manager","modbusDeviceId":"mb-2"})"},
       {"solarManager",
        [&] {
          return written(h.solarManager.with(&SolarManagerSettings::enabled, true)
                             .with(&SolarManagerSettings::capacityKw, 12.5));
        },
-       R"({"enabled":true,"capacityKw":12.5})"},
+       R"({"enabled":true,"label":"Solar Manager","modbusDeviceId":"","capacityKw":12.5})"},
       {"switchSchedule",
        [&] { return written(h.switchSchedule.with(&SwitchScheduleSettings::enabled, true)); },
        R"({"enabled":true})"},
       {"waterTankPumpControl",
        [&] { return written(h.waterTankPumpControl.with(&WaterTankPumpControlSettings::enabled, true)); },
-       R"({"enabled":true})"},
+       R"({"enabled":true,"tanks":[]})"},
       {"networkMonitor",
        [&] { return written(h.networkMonitor.with(&NetworkMonitorSettings::internetEnabled, false)); },
        R"({"enabled":false,"intervalSec":15,"failThreshold":3,"internetEnabled":false,"internetTargets":["1.1.1.1","8.8.8.8"],"nodes":[]})"},
@@ -242,7 +242,9 @@ TEST(EngineSettings, ListsOfItemRecordsAreWrittenWithEveryKeyOfTheirItems) {
   std::vector<AcUnit> units = held.units();
   std::swap(units[0], units[1]);
   EXPECT_EQ(written(held.with(&AcManagerSettings::units, units)),
-            R"({"enabled":true,"units":[{"id":"ac-2"},{"id":"ac-1","name":"Hall","group":2,"vendor":"x"}]})");
+            R"({"enabled":true,"label":"AC Manager","driver":"daikin","modbusDeviceId":"","units":[)"
+            R"({"id":"ac-2","name":"AC Unit","group":1,"unitInGroup":0,"location":""},)"
+            R"({"id":"ac-1","name":"Hall","group":2,"unitInGroup":0,"location":"","vendor":"x"}]})");
 }
 
 TEST(EngineSettings, WrongKindsInsideABlockGiveDefaultsAndStayAsTheyWere) {
@@ -272,33 +274,34 @@ TEST(AcUnit, NameAndBusPlaceWithClampsAndDefaults) {
     int unitInGroup;
   };
   const Case cases[] = {
-      {R"({})", "AC Unit", 1, 0},
-      {R"({"name":"Bed","group":3,"unitInGroup":12})", "Bed", 3, 12},
-      {R"({"group":7,"unitInGroup":-2})", "AC Unit", 4, 0},
-      {R"({"group":2.9,"unitInGroup":15.9})", "AC Unit", 2, 15},
-      {R"({"group":0,"unitInGroup":16})", "AC Unit", 1, 15},
-      {R"({"name":null,"group":"2"})", "AC Unit", 1, 0},
+      {R"({"id":"u"})", "AC Unit", 1, 0},
+      {R"({"id":"u","name":"Bed","group":3,"unitInGroup":12})", "Bed", 3, 12},
+      {R"({"id":"u","group":7,"unitInGroup":-2})", "AC Unit", 4, 0},
+      {R"({"id":"u","group":2.9,"unitInGroup":15.9})", "AC Unit", 2, 15},
+      {R"({"id":"u","group":0,"unitInGroup":16})", "AC Unit", 1, 15},
+      {R"({"id":"u","name":null})", "AC Unit", 1, 0},
   };
   for (const Case& c : cases) {
     const AcUnit unit = AcUnit::fromJson(parse(c.json));
     EXPECT_EQ(unit.name(), c.name) << c.json;
     EXPECT_EQ(unit.group(), c.group) << c.json;
     EXPECT_EQ(unit.unitInGroup(), c.unitInGroup) << c.json;
-    EXPECT_EQ(unit.toJson().dump(), c.json);
+    EXPECT_EQ(AcUnit::fromJson(unit.toJson()), unit) << c.json;
   }
+  EXPECT_THROW(AcUnit::fromJson(parse(R"({"id":"u","group":"2"})")), JsonTypeError);
 }
 
 TEST(WateringManagerSettings, ZonesForThePreview) {
   const WateringManagerSettings w = WateringManagerSettings::fromJson(parse(
-      R"({"enabled":true,"zones":[{"id":"z1","name":"Lawn","defaultTime":15},{"id":"z2","defaultTime":7.8},{"id":"z3"},"junk"]})"));
+      R"({"enabled":true,"zones":[{"id":"z1","name":"Lawn","defaultTime":15},{"id":"z2","defaultTime":7.8},{"id":"z3"}]})"));
   EXPECT_TRUE(w.enabled());
-  ASSERT_EQ(w.zones().size(), 3u);  // an entry that is not a map is not a zone (it stays in the block)
+  ASSERT_EQ(w.zones().size(), 3u);
   EXPECT_EQ(w.zones()[0].name(), "Lawn");
   EXPECT_EQ(w.zones()[0].defaultTime(), 15);
   EXPECT_EQ(w.zones()[1].name(), "");
   EXPECT_EQ(w.zones()[1].defaultTime(), 7);
   EXPECT_EQ(w.zones()[2].defaultTime(), 10);
-  EXPECT_EQ(w.toJson()["zones"].size(), 4u);
+  EXPECT_EQ(w.toJson()["zones"].size(), 3u);
 }
 
 TEST(GateControllerSettings, GateByIdAndWhatThePreviewReads) {

@@ -38,6 +38,9 @@ struct RecordCase {
   Json samples = Json::object();           // values for the keys that take only some values of their kind
   std::vector<std::string> ownRules = {};  // keys whose reading rule the record's own tests check
   Json writtenAs = Json::object();         // keys the record always writes with the same value
+  // The record decides by its other fields which keys it writes (a gate input writes the address of
+  // its source only); its own tests check the keys it writes.
+  bool writtenByOwnRule = false;
 
   bool hasOwnRule(std::string_view key) const {
     return std::find(ownRules.begin(), ownRules.end(), key) != ownRules.end();
@@ -103,9 +106,29 @@ const auto& records() {
           {"id", "panelId", "name", "fontType", "fontSize", "index", "isPopup", "popupSizePercent"}},
       RecordCase<KnxGroupAddress>{"KnxGroupAddress", ReadMode::Strict, {"address", "name", "dpt"}},
       RecordCase<AppSettings>{"AppSettings", ReadMode::Tolerant, {}},
-      RecordCase<AcUnit>{"AcUnit", ReadMode::Tolerant, {}},
-      RecordCase<GateConfig>{"GateConfig", ReadMode::Tolerant, {}},
-      RecordCase<WateringZone>{"WateringZone", ReadMode::Tolerant, {}},
+      RecordCase<AcUnit>{.name = "AcUnit",
+                         .mode = ReadMode::Strict,
+                         .written = {"id", "name", "group", "unitInGroup", "location"},
+                         .base = {{"id", "ac-unit-1"}},
+                         .ownRules = {"id"}},
+      RecordCase<GateConfig>{
+          .name = "GateConfig",
+          .mode = ReadMode::Lenient,
+          .written = {"id", "name", "enabled", "pulseMode", "closedInput", "commands", "pulseMs",
+                      "travelOpenSec", "travelCloseSec", "marginSec", "afterStop", "autoClose"},
+          .samples =
+              {{"pulseMode", "open-close"},
+               {"afterStop", "same"},
+               {"commands",
+                {{"open", {{"commandId", "knx-send-bit-dpt-1"}, {"parameters", {{"groupAddress", "1/1/1"}}}}},
+                 {"close",
+                  {{"commandId", "knx-send-bit-dpt-1"}, {"parameters", {{"groupAddress", "1/1/2"}}}}}}}},
+          .writtenByOwnRule = true},
+      RecordCase<WateringZone>{.name = "WateringZone",
+                               .mode = ReadMode::Strict,
+                               .written = {"id", "name", "groupAddress", "feedbackAddress", "defaultTime"},
+                               .base = {{"id", "zone-1"}},
+                               .ownRules = {"id"}},
       RecordCase<SipIntercomDevice>{.name = "SipIntercomDevice",
                                     .mode = ReadMode::Strict,
                                     .written = {"id",
@@ -188,6 +211,44 @@ const auto& records() {
                             .mode = ReadMode::Strict,
                             .written = {"id", "systemCommandId", "parameters"},
                             .ownRules = {"id"}},
+      RecordCase<GateInput>{.name = "GateInput",
+                            .mode = ReadMode::Lenient,
+                            .written = {"source", "groupAddress", "dataType", "contact"},
+                            .samples = {{"source", "system"}, {"contact", "nc"}},
+                            .writtenByOwnRule = true},
+      RecordCase<GateCommand>{.name = "GateCommand",
+                              .mode = ReadMode::Lenient,
+                              .written = {"commandId", "parameters"},
+                              .samples = {{"commandId", "modbus-run-command"}}},
+      RecordCase<Tank>{.name = "Tank",
+                       .mode = ReadMode::Strict,
+                       .written = {"id", "name", "waterLevelValueId", "lengthM", "widthM", "heightM",
+                                   "pumpGroupAddress", "pumpFeedbackAddress", "startPumpHeightM",
+                                   "stopPumpHeightM", "cleaningGateAddress", "enabled"},
+                       .base = {{"id", "tank-1"}},
+                       .ownRules = {"id"}},
+      RecordCase<LoadItem>{
+          .name = "LoadItem",
+          .mode = ReadMode::Strict,
+          .written = {"id", "name", "color", "icon", "nominalPowerW", "protocol", "controlAddress",
+                      "meteringEnabled", "meteringAddress", "priority", "shedEnabled"},
+          .base = {{"id", "load-1"}},
+          .ownRules = {"id"}},
+      RecordCase<FlowSignal>{
+          .name = "FlowSignal",
+          .mode = ReadMode::Strict,
+          .written = {"protocol", "groupAddress", "modbusRegister", "mqttTopic", "gewissAddress", "unit"}},
+      RecordCase<PowerFlowGridSettings>{.name = "PowerFlowGridSettings",
+                                        .mode = ReadMode::Strict,
+                                        .written = {"consumedPower", "consumedEnergy", "exportedEnergy"}},
+      RecordCase<PowerFlowSolarSettings>{
+          .name = "PowerFlowSolarSettings",
+          .mode = ReadMode::Strict,
+          .written = {"source", "inverterIp", "inverterPort", "productionPower", "producedEnergy"}},
+      RecordCase<PowerFlowBatterySettings>{
+          .name = "PowerFlowBatterySettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "stateOfCharge", "storedEnergy", "flowPower"}},
       RecordCase<KnxEngineSettings>{"KnxEngineSettings",
                                     ReadMode::Strict,
                                     {"enabled", "label", "knxNetIpInterfaceEnabled", "knxNetIpRoutingEnabled",
@@ -383,7 +444,13 @@ const auto& records() {
           .written = {"enabled", "label", "device", "bitrate", "listenOnly", "signals", "commands"},
           .samples = {{"signals", Json::array({{{"id", "s-1"}}})},
                       {"commands", Json::array({{{"id", "c-1"}}})}}},
-      engine<GateControllerSettings>("GateControllerSettings"),
+      RecordCase<GateControllerSettings>{
+          .name = "GateControllerSettings",
+          .mode = ReadMode::Tolerant,
+          .written = {"enabled", "label", "gates"},
+          // A gate is written with the command of its mode's button.
+          .samples = {{"gates",
+                       Json::array({{{"id", "gate-5"}, {"commands", {{"toggle", Json::object()}}}}})}}},
       RecordCase<HueBridge>{.name = "HueBridge", .mode = ReadMode::Loose, .written = {"id", "name", "host"}},
       RecordCase<HueDevice>{.name = "HueDevice",
                             .mode = ReadMode::Loose,
@@ -455,7 +522,13 @@ const auto& records() {
           .written = {"enabled", "label", "connectionMode", "appVoiceEnabled", "alexaEnabled",
                       "googleHomeEnabled", "appleHomeEnabled", "defaultLanguage",
                       "confirmationRequiredForSensitiveCommands", "commandTimeoutSeconds"}},
-      engine<WateringManagerSettings>("WateringManagerSettings"),
+      RecordCase<WateringManagerSettings>{
+          .name = "WateringManagerSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "safetyDelaySeconds", "usePumpControl", "pumpGroupAddress",
+                      "pumpFeedbackGroupAddress", "activeZoneStatusGroupAddress", "useRainDetection",
+                      "rainDetectionGroupAddress", "rainDetectedValue", "zones"},
+          .samples = {{"zones", Json::array({{{"id", "zone-1"}}})}}},
       RecordCase<SipGatewaySettings>{
           .name = "SipGatewaySettings",
           .mode = ReadMode::Strict,
@@ -463,7 +536,12 @@ const auto& records() {
           .samples = {{"sipAccounts", Json::array({{{"id", "sip-account-1"}}})},
                       {"ringGroups", Json::array({{{"id", "sip-ring-group-1"}}})},
                       {"intercomDevices", Json::array({{{"id", "sip-intercom-1"}}})}}},
-      engine<PowerFlowManagerSettings>("PowerFlowManagerSettings"),
+      RecordCase<PowerFlowManagerSettings>{
+          .name = "PowerFlowManagerSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "balancingLimitW", "loadBalancingEnabled", "grid", "solar",
+                      "battery", "dashboardSections", "dashboardRanges", "loads"},
+          .samples = {{"loads", Json::array({{{"id", "load-1"}}})}}},
       RecordCase<AutomationStep>{.name = "AutomationStep",
                                  .mode = ReadMode::Strict,
                                  .written = {"id", "kind", "groupAddress", "dataType", "value",
@@ -564,16 +642,35 @@ const auto& records() {
                       "busPublishRequestValue", "scheduledPublishEnabled", "scheduledPublishIntervalSeconds",
                       "values"},
           .samples = {{"values", Json::array({{{"id", "stored-value-1"}}})}}},
-      engine<WaterTankPumpControlSettings>("WaterTankPumpControlSettings"),
-      engine<SolarManagerSettings>("SolarManagerSettings"),
-      engine<UpsManagerSettings>("UpsManagerSettings"),
-      engine<GridMeterSettings>("GridMeterSettings"),
+      RecordCase<WaterTankPumpControlSettings>{.name = "WaterTankPumpControlSettings",
+                                               .mode = ReadMode::Strict,
+                                               .written = {"enabled", "tanks"},
+                                               .samples = {{"tanks", Json::array({{{"id", "tank-1"}}})}}},
+      RecordCase<SolarManagerSettings>{.name = "SolarManagerSettings",
+                                       .mode = ReadMode::Strict,
+                                       .written = {"enabled", "label", "modbusDeviceId", "capacityKw"}},
+      RecordCase<UpsManagerSettings>{.name = "UpsManagerSettings",
+                                     .mode = ReadMode::Strict,
+                                     .written = {"enabled", "label", "modbusDeviceId"}},
+      RecordCase<GridMeterSettings>{.name = "GridMeterSettings",
+                                    .mode = ReadMode::Strict,
+                                    .written = {"enabled", "label", "source", "phaseType", "powerUnit",
+                                                "addresses", "dpts", "bindings"},
+                                    .samples = {{"source", "modbus"}, {"powerUnit", "W"}}},
       RecordCase<DisplaySensorsSettings>{.name = "DisplaySensorsSettings",
                                          .mode = ReadMode::Strict,
                                          .written = {"enabled", "label", "displays"},
                                          .samples = {{"displays", Json::array({{{"id", "display-1"}}})}}},
-      engine<GensetManagerSettings>("GensetManagerSettings"),
-      engine<AcManagerSettings>("AcManagerSettings"),
+      RecordCase<GensetManagerSettings>{
+          .name = "GensetManagerSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "modbusDeviceId", "capacityKw", "driver", "writePassword"},
+          .samples = {{"driver", "deepsea"}, {"writePassword", "1234"}}},
+      RecordCase<AcManagerSettings>{
+          .name = "AcManagerSettings",
+          .mode = ReadMode::Strict,
+          .written = {"enabled", "label", "driver", "modbusDeviceId", "units"},
+          .samples = {{"driver", "lg"}, {"units", Json::array({{{"id", "ac-unit-1"}}})}}},
       engine<StrictLabelRecord>("StrictLabelRecord"),
   };
   return table;
@@ -782,6 +879,7 @@ TEST(RecordFields, ARoundTripKeepsEveryValueAndTheBlockKeepsUnknownKeysInPlace) 
         EXPECT_TRUE(row.of(read) == sample(recordCase, row, defaults)) << row.key;
       EXPECT_FALSE(defaults.with(row.member, sample(recordCase, row, defaults)) == defaults) << row.key;
     });
+    if (recordCase.writtenByOwnRule) return;
     EXPECT_EQ(Record::fromJson(read.toJson()), read);
     if constexpr (kKeepsBlock<Record>) {
       EXPECT_EQ(read.toJson().dump(), map.dump());
@@ -805,6 +903,7 @@ TEST(RecordFields, KeysAreWrittenInTableOrderOrKeptInTheirPlaceInTheBlock) {
     using Record = RecordOf<decltype(recordCase)>;
     const Record defaults;
     EXPECT_EQ(keysOf(defaults), recordCase.written);
+    if (recordCase.writtenByOwnRule) return;
 
     // Each field set in reverse table order, starting from a block with a key of its own.
     std::vector<std::function<Record(const Record&)>> edits;

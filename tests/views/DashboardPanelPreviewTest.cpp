@@ -66,10 +66,16 @@ TEST(DashboardPanelPreview, AcUnitReadouts) {
     int position;
     ReadoutText readout;
   } cases[] = {
-      {{{"name", ""}, {"group", 2}, {"unitInGroup", 5}}, 3, {"AC Unit-3", "2-05 · 23.5°C → 24.0°C · ON"}},
-      {{{"name", ""}, {"group", 2}, {"unitInGroup", 12}}, 3, {"AC Unit-3", "2-12 · 23.5°C → 24.0°C · ON"}},
-      {{{"name", "Living"}, {"group", 1}, {"unitInGroup", 0}}, 1, {"Living", "1-00 · 23.5°C → 24.0°C · ON"}},
-      {{{"group", 4}, {"unitInGroup", 15}}, 2, {"AC Unit", "4-15 · 23.5°C → 24.0°C · ON"}},
+      {{{"id", "u-1"}, {"name", ""}, {"group", 2}, {"unitInGroup", 5}},
+       3,
+       {"AC Unit-3", "2-05 · 23.5°C → 24.0°C · ON"}},
+      {{{"id", "u-2"}, {"name", ""}, {"group", 2}, {"unitInGroup", 12}},
+       3,
+       {"AC Unit-3", "2-12 · 23.5°C → 24.0°C · ON"}},
+      {{{"id", "u-3"}, {"name", "Living"}, {"group", 1}, {"unitInGroup", 0}},
+       1,
+       {"Living", "1-00 · 23.5°C → 24.0°C · ON"}},
+      {{{"id", "u-4"}, {"group", 4}, {"unitInGroup", 15}}, 2, {"AC Unit", "4-15 · 23.5°C → 24.0°C · ON"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(acUnitReadout(AcUnit::fromJson(c.unit), c.position), c.readout) << c.unit.dump();
@@ -108,9 +114,9 @@ TEST(DashboardPanelPreview, AcPanelContents) {
   EXPECT_EQ((describePanel(*acPanelContent(objectOf("ac-panel", Json::object()), acManager(Json::array())))),
             (bar + QStringList{"note: No indoor units configured"} + gauge));
 
-  const Json units = {{{"name", "Living"}, {"group", 1}, {"unitInGroup", 0}},
-                      {{"name", "Bedroom"}, {"group", 4}, {"unitInGroup", 12}},
-                      {{"name", ""}, {"group", 2}, {"unitInGroup", 5}}};
+  const Json units = {{{"id", "u-1"}, {"name", "Living"}, {"group", 1}, {"unitInGroup", 0}},
+                      {{"id", "u-2"}, {"name", "Bedroom"}, {"group", 4}, {"unitInGroup", 12}},
+                      {{"id", "u-3"}, {"name", ""}, {"group", 2}, {"unitInGroup", 5}}};
   const Json additional = {
       {"additionalUnits", {Json::object(), {{"name", "Kitchen unit"}, {"location", "Kitchen"}}}}};
   EXPECT_EQ((describePanel(*acPanelContent(objectOf("ac-panel", additional), acManager(units)))),

@@ -12,8 +12,8 @@
 #include "models/GensetManagerSettings.h"
 #include "models/KnxEngineSettings.h"
 #include "models/PanelSpec.h"
-#include "views/controls/ColorPickerDialog.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/controls/ColorPickerDialog.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
@@ -111,7 +111,8 @@ TEST(FormBuilder, CaptionsHelpAndHeaders) {
 
 TEST(FormBuilder, ShowingAFormReportsNothing) {
   Reports<GensetManagerSettings> reports;
-  const auto odd = GensetManagerSettings::fromJson({{"driver", "comap"}, {"modbusDeviceId", "rtu-9"}});
+  const auto odd = GensetManagerSettings::fromJson({{"modbusDeviceId", "rtu-9"}})
+                       .with(&GensetManagerSettings::driver, std::string("comap"));
   std::unique_ptr<FormView> form(buildForm(FormKey{"genset"}, gensetForm(), odd, reports.callback()));
   form->show();
   QCoreApplication::processEvents();
@@ -159,9 +160,12 @@ TEST(FormBuilder, NumbersAreClampedAndABadNumberGivesTheDefault) {
   }
 }
 
+// A held value outside the options (the genset's reader never gives one, but a record may hold one)
+// is shown as an extra entry.
 TEST(FormBuilder, AStoredValueOutsideTheOptionsIsAnExtraEntryWrittenOnlyWhenPicked) {
   Reports<GensetManagerSettings> reports;
-  const auto odd = GensetManagerSettings::fromJson({{"driver", "comap"}, {"modbusDeviceId", "rtu-9"}});
+  const auto odd = GensetManagerSettings::fromJson({{"modbusDeviceId", "rtu-9"}})
+                       .with(&GensetManagerSettings::driver, std::string("comap"));
   std::unique_ptr<FormView> form(buildForm(FormKey{"genset"}, gensetForm(), odd, reports.callback()));
   QComboBox* driver = field<QComboBox>(*form, "genset-driver");
   ASSERT_EQ(driver->count(), 3);
@@ -253,7 +257,8 @@ TEST(FormBuilder, TheSameKeyNeverRefillsAFieldAndTakesTheNewRecordAsBase) {
 TEST(FormBuilder, AnotherKeyRefillsTheFieldsFromItsRecordWithoutReporting) {
   FormView form;
   Reports<GensetManagerSettings> reports;
-  const auto first = GensetManagerSettings::fromJson({{"capacityKw", 40}, {"driver", "comap"}});
+  const auto first = GensetManagerSettings::fromJson({{"capacityKw", 40}})
+                         .with(&GensetManagerSettings::driver, std::string("comap"));
   showForm(form, FormKey{"genset", "a"}, gensetForm(), first, reports.callback());
   QLineEdit* capacity = field<QLineEdit>(form, "genset-capacity-kw");
   QComboBox* driver = field<QComboBox>(form, "genset-driver");
@@ -271,7 +276,8 @@ TEST(FormBuilder, AnotherKeyRefillsTheFieldsFromItsRecordWithoutReporting) {
   EXPECT_EQ(reports.seen.size(), 1u) << "filling reports nothing";
 
   // A third record with a stored value outside the options, then a change made on it.
-  const auto third = GensetManagerSettings::fromJson({{"driver", "comap"}, {"label", "Shed"}});
+  const auto third = GensetManagerSettings::fromJson({{"label", "Shed"}})
+                         .with(&GensetManagerSettings::driver, std::string("comap"));
   showForm(form, FormKey{"genset", "c"}, gensetForm(), third, reports.callback());
   EXPECT_EQ(driver->currentText(), "comap");
   EXPECT_EQ(driver->count(), 3);

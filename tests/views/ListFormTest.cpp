@@ -33,7 +33,7 @@ ListFormSpec<AcUnit> acUnits() {
 }
 
 AcUnit unit(const std::string& name, int group) {
-  return AcUnit::fromJson({{"name", name}, {"group", group}, {"brand", "kept"}});
+  return AcUnit::fromJson({{"id", "ac-unit-" + name}, {"name", name}, {"group", group}, {"brand", "kept"}});
 }
 
 // A list editor over the units, with every report recorded.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <tuple>
+
+#include "models/FlowSignal.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// The battery storage of the power flow manager: whether there is one, and its signals. Read strictly.
+struct PowerFlowBatterySettings : TableRecord<PowerFlowBatterySettings, UnknownKeys::KeptAfter> {
+  bool enabled = false;
+  FlowSignal stateOfCharge = FlowSignal::slot("%");
+  FlowSignal storedEnergy = FlowSignal::slot("kWh");
+  FlowSignal flowPower = FlowSignal::slot("W");  // charge positive, discharge negative
+
+  static const auto& fields() {
+    using R = PowerFlowBatterySettings;
+    static const auto table = std::tuple{
+        field("enabled", &R::enabled),
+        field("stateOfCharge", &R::stateOfCharge),
+        field("storedEnergy", &R::storedEnergy),
+        field("flowPower", &R::flowPower),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

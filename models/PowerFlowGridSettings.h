@@ -1,0 +1,28 @@
+#pragma once
+
+#include <tuple>
+
+#include "models/FlowSignal.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// The grid signals of the power flow manager. Read strictly; a missing or null signal is its slot's
+// default.
+struct PowerFlowGridSettings : TableRecord<PowerFlowGridSettings, UnknownKeys::KeptAfter> {
+  FlowSignal consumedPower = FlowSignal::slot("W");
+  FlowSignal consumedEnergy = FlowSignal::slot("kWh");
+  FlowSignal exportedEnergy = FlowSignal::slot("kWh");
+
+  static const auto& fields() {
+    using R = PowerFlowGridSettings;
+    static const auto table = std::tuple{
+        field("consumedPower", &R::consumedPower),
+        field("consumedEnergy", &R::consumedEnergy),
+        field("exportedEnergy", &R::exportedEnergy),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "models/FlowSignal.h"
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// The solar source and signals of the power flow manager. Read strictly, nothing clamped: the source
+// keeps any text, the port is cut to a whole number and not bounded.
+struct PowerFlowSolarSettings : TableRecord<PowerFlowSolarSettings, UnknownKeys::KeptAfter> {
+  // "generic", "fronius-api", "fronius-modbus", "sma" or "solaredge"
+  std::string source = "generic";
+  std::string inverterIp;  // used when the source is not "generic"
+  int inverterPort = 502;  // used when the source is not "generic"
+  FlowSignal productionPower = FlowSignal::slot("W");
+  FlowSignal producedEnergy = FlowSignal::slot("kWh");
+
+  static const auto& fields() {
+    using R = PowerFlowSolarSettings;
+    static const auto table = std::tuple{
+        field("source", &R::source),
+        field("inverterIp", &R::inverterIp),
+        field("inverterPort", &R::inverterPort),
+        field("productionPower", &R::productionPower),
+        field("producedEnergy", &R::producedEnergy),
+    };
+    return table;
+  }
+};
+
+}  // namespace orbisane

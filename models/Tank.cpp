@@ -1,0 +1,25 @@
+#include "models/Tank.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Identifiers.h"
+
+namespace orbisane {
+
+long long Tank::capacityLitres() const { return std::llround(lengthM * widthM * heightM * 1000.0); }
+
+std::string newTankId(const std::vector<Tank>& tanks) {
+  return makeIdentifierNotIn("tank", [&](const std::string& id) {
+    return std::any_of(tanks.begin(), tanks.end(), [&](const Tank& t) { return t.id == id; });
+  });
+}
+
+Tank createTank(int index, const std::vector<Tank>& tanks) {
+  Tank tank;
+  tank.id = newTankId(tanks);
+  tank.name = "Tank-" + std::to_string(index + 1);
+  return tank;
+}
+
+}  // namespace orbisane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "models/TableRecord.h"
+
+namespace orbisane {
+
+// One water tank of the water tank pump control. Read strictly: a tank without a text "id" fails the
+// read; the measures are not bounded when read (the tanks editor keeps them at their minimums).
+struct Tank : TableRecord<Tank, UnknownKeys::KeptAfter> {
+  std::string id;
+  std::string name = "Tank";
+  std::string waterLevelValueId;  // a "system:" value id; empty: none
+  double lengthM = 1.0;
+  double widthM = 1.0;
+  double heightM = 2.0;
+  std::string pumpGroupAddress;
+  std::string pumpFeedbackAddress;
+  double startPumpHeightM = 0.5;
+  double stopPumpHeightM = 0.0;
+  std::string cleaningGateAddress;
+  bool enabled = true;
+
+  // Length × width × height × 1000, rounded to whole litres (never stored).
+  long long capacityLitres() const;
+
+  static const auto& fields() {
+    using R = Tank;
+    static const auto table = std::tuple{
+        field("id", &R::id).required(),
+        field("name", &R::name),
+        field("waterLevelValueId", &R::waterLevelValueId),
+        field("lengthM", &R::lengthM),
+        field("widthM", &R::widthM),
+        field("heightM", &R::heightM),
+        field("pumpGroupAddress", &R::pumpGroupAddress),
+        field("pumpFeedbackAddress", &R::pumpFeedbackAddress),
+        field("startPumpHeightM", &R::startPumpHeightM),
+        field("stopPumpHeightM", &R::stopPumpHeightM),
+        field("cleaningGateAddress", &R::cleaningGateAddress),
+        field("enabled", &R::enabled),
+    };
+    return table;
+  }
+};
+
+// "tank-", the time in microseconds, "-" and a counter of its own; never one of the tanks' ids.
+std::string newTankId(const std::vector<Tank>& tanks = {});
+
+// The new tank for position i (from 0): a fresh id, the name "Tank-" + (i + 1), every other value at
+// its default.
+Tank createTank(int index, const std::vector<Tank>& tanks = {});
+
+}  // namespace orbisane
