@@ -19,6 +19,7 @@
 #include "utils/JsonWriter.h"
 
 using namespace orbisane;
+using orbisane::testing::expectRoundTrips;
 using orbisane::testing::fixtureText;
 using orbisane::testing::keysOf;
 using orbisane::testing::writtenBack;
@@ -34,23 +35,14 @@ using Keys = std::vector<std::string>;
 // ---- Round trips ---------------------------------------------------------------------------------
 
 TEST(EnergyManagerRecords, EveryBlockReadsAndWritesItsFixtureByteForByte) {
-  struct Case {
-    const char* fixture;
-    std::string (*writeBack)(const std::string&);
-  };
-  const Case cases[] = {
+  expectRoundTrips({
       {"power-flow-manager.json", writtenBack<PowerFlowManagerSettings>},
       {"solar-manager.json", writtenBack<SolarManagerSettings>},
       {"ups-manager.json", writtenBack<UpsManagerSettings>},
       {"genset-manager.json", writtenBack<GensetManagerSettings>},
       {"ac-manager.json", writtenBack<AcManagerSettings>},
       {"grid-meter.json", writtenBack<GridMeterSettings>},
-  };
-  for (const Case& c : cases) {
-    const std::string text = fixtureText(c.fixture);
-    ASSERT_FALSE(text.empty()) << c.fixture;
-    EXPECT_EQ(c.writeBack(text), text) << c.fixture;
-  }
+  });
 }
 
 TEST(EnergyManagerRecords, EmptyBlocksReadAsTheDefaultsWrittenWhole) {

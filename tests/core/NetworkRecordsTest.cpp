@@ -14,7 +14,7 @@
 #include "support/TestProgramFolder.h"
 #include "utils/JsonRead.h"
 #include "utils/JsonWriter.h"
-#include "utils/WholeFile.h"
+#include "support/FixtureText.h"
 
 using namespace orbisane;
 
@@ -22,17 +22,9 @@ namespace {
 
 Json parse(const char* text) { return Json::parse(text); }
 
-std::string fixtureText(const std::string& name) {
-  const std::optional<std::string> text =
-      readWholeFile(orbisane::testing::testProgramFolder() / "fixtures" / name);
-  EXPECT_TRUE(text) << name;
-  return text.value_or("");
-}
-
-template <class Record>
-std::string writtenBack(const std::string& text) {
-  return JsonWriter::indented(Record::fromJson(Json::parse(text)).toJson());
-}
+using orbisane::testing::expectRoundTrips;
+using orbisane::testing::fixtureText;
+using orbisane::testing::writtenBack;
 
 std::string messageOf(const std::function<void()>& read) {
   try {
@@ -48,12 +40,11 @@ std::string messageOf(const std::function<void()>& read) {
 // ---- Round trips ---------------------------------------------------------------------------------
 
 TEST(NetworkRecords, EveryFamilyReadsAndWritesItsFixtureByteForByte) {
-  const std::string io = fixtureText("network-io-gateway.json");
-  EXPECT_EQ(writtenBack<NetworkIoGatewaySettings>(io), io);
-  const std::string monitor = fixtureText("network-monitor.json");
-  EXPECT_EQ(writtenBack<NetworkMonitorSettings>(monitor), monitor);
-  const std::string knx = fixtureText("knx-engine.json");
-  EXPECT_EQ(writtenBack<KnxEngineSettings>(knx), knx);
+  expectRoundTrips({
+      {"network-io-gateway.json", writtenBack<NetworkIoGatewaySettings>},
+      {"network-monitor.json", writtenBack<NetworkMonitorSettings>},
+      {"knx-engine.json", writtenBack<KnxEngineSettings>},
+  });
 }
 
 TEST(NetworkRecords, TheFixturesCarryWhatMustSurvive) {

@@ -14,6 +14,7 @@
 #include "utils/JsonWriter.h"
 
 using namespace orbisane;
+using orbisane::testing::expectRoundTrips;
 using orbisane::testing::fixtureText;
 using orbisane::testing::keysOf;
 using orbisane::testing::writtenBack;
@@ -36,20 +37,11 @@ std::vector<std::string> gateIds(const char* json) {
 }  // namespace
 
 TEST(UtilityManagerRecords, EveryBlockReadsAndWritesItsFixtureByteForByte) {
-  struct Case {
-    const char* fixture;
-    std::string (*writeBack)(const std::string&);
-  };
-  const Case cases[] = {
+  expectRoundTrips({
       {"gate-controller.json", writtenBack<GateControllerSettings>},
       {"water-tank-pump-control.json", writtenBack<WaterTankPumpControlSettings>},
       {"watering-manager.json", writtenBack<WateringManagerSettings>},
-  };
-  for (const Case& c : cases) {
-    const std::string text = fixtureText(c.fixture);
-    ASSERT_FALSE(text.empty()) << c.fixture;
-    EXPECT_EQ(c.writeBack(text), text) << c.fixture;
-  }
+  });
   EXPECT_EQ(GateControllerSettings().toJson().dump(),
             R"({"enabled":false,"label":"Gate Controller","gates":[]})");
   EXPECT_EQ(WaterTankPumpControlSettings().toJson().dump(), R"({"enabled":false,"tanks":[]})");
