@@ -274,7 +274,7 @@ views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
   inputs.copy = [&state] { state.copySelectedObject(); };
   inputs.duplicate = [&state] { state.duplicateSelectedObject(); };
   inputs.paste = [this](QPointF global) {
-    state_->pasteObject(designPointForGlobal(global), !state_->clipboardFromCut);
+    state_->pasteObject(designPointForGlobal(global), !state_->clipboard.fromCut());
   };
   inputs.pasteWithoutSuffix = [this](QPointF global) {
     state_->pasteObject(designPointForGlobal(global), false);
@@ -318,7 +318,7 @@ views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
   operations.remove = [&state] { state.removeSelectedObject(); };
   operations.cut = [&state] { state.cutSelectedObject(); };
   operations.copy = [&state] { state.copySelectedObject(); };
-  operations.paste = [&state] { state.pasteObject(std::nullopt, !state.clipboardFromCut); };
+  operations.paste = [&state] { state.pasteObject(std::nullopt, !state.clipboard.fromCut()); };
   operations.duplicate = [&state] { state.duplicateSelectedObject(); };
   operations.nudge = [&state](double dx, double dy) { state.nudgeSelectedObject(dx, dy); };
   operations.pushUndoSnapshot = [&state] { state.pushUndoSnapshot(); };
@@ -448,7 +448,8 @@ void EditorShellPage::handleToolbarAction(const QString& label) {
       {"Redo", [](EditorShellPage& p) { p.state().redo(); }},
       {"Cut", [](EditorShellPage& p) { p.state().cutSelectedObject(); }},
       {"Copy", [](EditorShellPage& p) { p.state().copySelectedObject(); }},
-      {"Paste", [](EditorShellPage& p) { p.state().pasteObject(std::nullopt, !p.state().clipboardFromCut); }},
+      {"Paste",
+       [](EditorShellPage& p) { p.state().pasteObject(std::nullopt, !p.state().clipboard.fromCut()); }},
       {"Deploy", [](EditorShellPage& p) { p.openDeployDialog(); }},
       {"Export", [](EditorShellPage& p) { p.openExportDialog(); }},
       {"Diagnostics",

@@ -225,8 +225,7 @@ void EditorShellPageState::copySelectedObject() {
     return;
   }
   const std::size_t count = selected.size();
-  clipboard = std::move(selected);
-  clipboardFromCut = false;
+  clipboard.holdCopy(std::move(selected));
   changed();
   showMessage(objectCountText(count, "copied"), 1000);
 }
@@ -240,8 +239,7 @@ void EditorShellPageState::cutSelectedObject() {
   pushUndoSnapshot();
   const std::size_t count = selected.size();
   removeObjectsWithIds(objects, idsOf(selected));
-  clipboard = std::move(selected);
-  clipboardFromCut = true;
+  clipboard.holdCut(std::move(selected));
   editing::clearSelection(*this);
   changed();
   saveNow();
@@ -259,18 +257,15 @@ void EditorShellPageState::pasteObject(std::optional<QPointF> designPoint, bool 
   std::optional<QPointF> target = designPoint;
   if (!target) {
     const double step = pasteStep(snapToGrid);
-    target = groupTopLeft(clipboard) + QPointF(step, step);
+    target = groupTopLeft(clipboard.objects()) + QPointF(step, step);
   }
   const SmartObjectList copies =
-      cloneObjectGroup(clipboard, designSize, placement->pageId, newLabels, *target);
+      cloneObjectGroup(clipboard.objects(), designSize, placement->pageId, newLabels, *target);
 
   pushUndoSnapshot();
   objects.insert(objects.end(), copies.begin(), copies.end());
   editing::setGroupSelection(*this, copies);
-  if (clipboardFromCut) {
-    clipboard.clear();
-    clipboardFromCut = false;
-  }
+  clipboard.pasted();
   changed();
   saveNow();
   showMessage(objectCountText(copies.size(), "pasted"), 1000);

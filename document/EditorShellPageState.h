@@ -13,6 +13,7 @@
 #include "core/NavigationPage.h"
 #include "core/ObjectListSnapshot.h"
 #include "core/SmartObject.h"
+#include "document/ObjectClipboard.h"
 #include "models/ActiveProject.h"
 #include "models/CreatePageResult.h"
 #include "models/EngineBlockHolders.h"
@@ -81,8 +82,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   std::vector<ObjectListSnapshot> undoStack;  // oldest first; each shares unchanged chunks with its neighbour
   std::vector<ObjectListSnapshot> redoStack;
   std::optional<std::string> selectedObjectId;
-  SmartObjectList clipboard;
-  bool clipboardFromCut = false;
+  ObjectClipboard clipboard;
   std::vector<std::string> multiSelectedObjectIds;  // in the order added, no id twice
   bool showArrangePanel = false;
 

@@ -107,12 +107,12 @@ TEST_F(EditorClipboardTest, PastedLabelsFollowTheRuleOnRandomProjects) {
       taken.push_back(randomLabel(random));
       addObjects({{.id = "o" + std::to_string(i), .pageId = kPageA1, .label = taken.back()}});
     }
-    state.clipboard.clear();
-    for (int i = 0; i < 4; ++i)
-      state.clipboard.push_back(makeObject({.id = "c", .label = randomLabel(random)}));
+    SmartObjectList copied;
+    for (int i = 0; i < 4; ++i) copied.push_back(makeObject({.id = "c", .label = randomLabel(random)}));
+    state.clipboard.holdCopy(copied);
 
     const SmartObjectList copies =
-        state.cloneObjectGroup(state.clipboard, DesignSize{1280, 800}, kPageA0, true, {});
+        state.cloneObjectGroup(state.clipboard.objects(), DesignSize{1280, 800}, kPageA0, true, {});
     for (std::size_t i = 0; i < copies.size(); ++i) {
       const std::string expected = referenceLabel(state.clipboard[i]->label, taken);
       EXPECT_EQ(copies[i]->label, expected)
@@ -142,7 +142,7 @@ TEST_F(EditorClipboardTest, CopyingFillsTheClipboardInDrawingOrderWithoutSaving)
   ASSERT_EQ(state.clipboard.size(), 2u);
   EXPECT_EQ(state.clipboard[0], state.objects[0]);
   EXPECT_EQ(state.clipboard[1], state.objects[1]);
-  EXPECT_FALSE(state.clipboardFromCut);
+  EXPECT_FALSE(state.clipboard.fromCut());
   expectMessage("2 objects copied.", 1000);
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_FALSE(state.isDirty);
@@ -163,7 +163,7 @@ TEST_F(EditorClipboardTest, LaterEditsOfTheOriginalsDoNotReachTheClipboard) {
 }
 
 TEST_F(EditorClipboardTest, CopyingNothingKeepsTheClipboard) {
-  state.clipboard = {makeObject({"kept", kPageA0})};
+  state.clipboard.holdCopy({makeObject({"kept", kPageA0})});
   state.copySelectedObject();
   expectMessage("Select an object to copy.", 2000);
   EXPECT_EQ(state.clipboard.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(EditorClipboardTest, CuttingRemovesTheObjectsAndAPasteBringsThemBackOnce)
   select("a", {"b"});
   state.cutSelectedObject();
   EXPECT_EQ(objectIds(), std::vector<std::string>{"keep"});
-  EXPECT_TRUE(state.clipboardFromCut);
+  EXPECT_TRUE(state.clipboard.fromCut());
   EXPECT_FALSE(state.selectedObjectId.has_value());
   EXPECT_TRUE(state.multiSelectedObjectIds.empty());
   EXPECT_EQ(state.undoStack.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(EditorClipboardTest, CuttingRemovesTheObjectsAndAPasteBringsThemBackOnce)
   EXPECT_NE(pasted[0]->id, "a");
   EXPECT_NE(pasted[1]->id, "b");
   EXPECT_TRUE(state.clipboard.empty());
-  EXPECT_FALSE(state.clipboardFromCut);
+  EXPECT_FALSE(state.clipboard.fromCut());
   expectMessage("2 objects pasted.", 1000);
 
   state.pasteObject(std::nullopt, false);
@@ -272,8 +272,8 @@ TEST_F(EditorClipboardTest, RepeatedPastesLandOneStepFromWhereTheObjectsWereCopi
 }
 
 TEST_F(EditorClipboardTest, PastingAtAPointPutsTheGroupsTopLeftThere) {
-  state.clipboard = {makeObject({"a", kPageA0, 100, 100, 56, 56}),
-                     makeObject({"b", kPageA0, 200, 150, 100, 50})};
+  state.clipboard.holdCopy(
+      {makeObject({"a", kPageA0, 100, 100, 56, 56}), makeObject({"b", kPageA0, 200, 150, 100, 50})});
   struct Case {
     QPointF design;
     bool snap;
@@ -295,8 +295,8 @@ TEST_F(EditorClipboardTest, PastingAtAPointPutsTheGroupsTopLeftThere) {
 }
 
 TEST_F(EditorClipboardTest, AGroupWiderThanThePageIsPastedAtTheLeftEdge) {
-  state.clipboard = {makeObject({"a", kPageA0, 100, 100, 1000, 56}),
-                     makeObject({"b", kPageA0, 600, 100, 1000, 56})};
+  state.clipboard.holdCopy(
+      {makeObject({"a", kPageA0, 100, 100, 1000, 56}), makeObject({"b", kPageA0, 600, 100, 1000, 56})});
   state.pasteObject(std::nullopt, true);
   EXPECT_EQ(state.objects[0]->x, 0);
   EXPECT_EQ(state.objects[1]->x, 500);
@@ -333,8 +333,7 @@ TEST_F(EditorClipboardTest, RefusedPastesChangeNothingAndSaveNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    state.clipboard = {makeObject({"a", kPageA0})};
-    state.clipboardFromCut = true;
+    state.clipboard.holdCut({makeObject({"a", kPageA0})});
     state.activePanelId = kPanelA;
     state.activePageId = kPageA0;
     c.arrange(state);
@@ -344,7 +343,7 @@ TEST_F(EditorClipboardTest, RefusedPastesChangeNothingAndSaveNothing) {
     EXPECT_TRUE(state.undoStack.empty());
     EXPECT_FALSE(state.isDirty);
     EXPECT_FALSE(saved());
-    if (!state.clipboard.empty()) EXPECT_TRUE(state.clipboardFromCut);
+    if (!state.clipboard.empty()) EXPECT_TRUE(state.clipboard.fromCut());
   }
 }
 
@@ -353,7 +352,7 @@ TEST_F(EditorClipboardTest, RefusedPastesChangeNothingAndSaveNothing) {
 TEST_F(EditorClipboardTest, DuplicatingCopiesTheSelectionOnItsPageWithNewLabels) {
   addObjects({{.id = "a", .pageId = kPageA0, .x = 10, .y = 10, .label = "Lamp"},
               {.id = "b", .pageId = kPageA0, .x = 100, .y = 10, .label = "Lamp_1"}});
-  state.clipboard = {makeObject({"untouched", kPageA0})};
+  state.clipboard.holdCopy({makeObject({"untouched", kPageA0})});
   select("a", {"b"});
   state.duplicateSelectedObject();
   const SmartObjectList copies = lastAdded(2);

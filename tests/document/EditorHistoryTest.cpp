@@ -166,7 +166,7 @@ TEST_F(EditorHistoryTest, RefusedUndoAndRedoSaveNothing) {
 TEST_F(EditorHistoryTest, UndoLeavesTheSelectionThePageAndTheClipboard) {
   state.addObject("switch", std::nullopt);
   const std::string id = *state.selectedObjectId;
-  state.clipboard = {state.objects.back()};
+  state.clipboard.holdCopy({state.objects.back()});
   state.multiSelectedObjectIds = {"x"};
   state.undo();
   EXPECT_EQ(state.selectedObjectId, id);  // its object is gone: the getters ignore it

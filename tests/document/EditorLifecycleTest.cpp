@@ -151,7 +151,7 @@ TEST_F(Lifecycle, StartupFileThatIsNotAProject) {
 TEST_F(Lifecycle, CreatingWritesAHeaderOnlyFileAndNeverTakesAnotherProjectsFile) {
   const fs::path other = saved("Villa Rosa", projectMap("Villa Rosa"));
   const std::string otherBytes = bytesOf(other);
-  state.clipboard.push_back(std::make_shared<const SmartObject>());
+  state.clipboard.holdCopy({std::make_shared<const SmartObject>()});
   state.showGrid = false;
 
   ProjectEntry entry{"Villa Rosa", "Maya", "maya@example.org", {}, std::nullopt};

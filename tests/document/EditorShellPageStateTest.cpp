@@ -75,7 +75,7 @@ TEST_F(EditorShellPageStateTest, InitialValues) {
   EXPECT_TRUE(state.redoStack.empty());
   EXPECT_FALSE(state.selectedObjectId.has_value());
   EXPECT_TRUE(state.clipboard.empty());
-  EXPECT_FALSE(state.clipboardFromCut);
+  EXPECT_FALSE(state.clipboard.fromCut());
   EXPECT_TRUE(state.multiSelectedObjectIds.empty());
   EXPECT_FALSE(state.showArrangePanel);
 }
@@ -177,8 +177,7 @@ TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitc
   const std::vector<PanelSpec>* panels = &state.panels;
   const std::vector<PageSpec>* pages = &state.pages;
   const SmartObjectList* objects = &state.objects;
-  state.clipboard = {objectWithId("copied-1")};
-  state.clipboardFromCut = true;
+  state.clipboard.holdCut({objectWithId("copied-1")});
   state.multiSelectedObjectIds = {"object-a"};
   state.showPanelStudio = true;
   state.showGrid = false;
@@ -195,7 +194,7 @@ TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitc
   EXPECT_EQ(&state.objects, objects);
   ASSERT_EQ(state.clipboard.size(), 1u);
   EXPECT_EQ(state.clipboard[0]->id, "copied-1");
-  EXPECT_TRUE(state.clipboardFromCut);
+  EXPECT_TRUE(state.clipboard.fromCut());
   EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{"object-a"});
   EXPECT_TRUE(state.showPanelStudio);
   EXPECT_FALSE(state.showGrid);

@@ -448,7 +448,7 @@ TEST_F(CanvasContextMenuInWindow, OpensOverTheCanvasWithoutChangingTheSelection)
   chooseRow("canvas-context-menu-copy");
   EXPECT_EQ(menu(), nullptr);
   ASSERT_EQ(state().clipboard.size(), 1u);
-  EXPECT_EQ(state().clipboard.front()->id, "shape-1");
+  EXPECT_EQ(state().clipboard[0]->id, "shape-1");
 }
 
 TEST_F(CanvasContextMenuInWindow, TheHeaderNamesTheSelectionElseThePageElseThePanel) {
