@@ -242,8 +242,8 @@ void EditorShellPage::composeCanvasColumn() {
   if (panel != nullptr) {
     inputs.page = state_->canvasPage().value_or(NavigationPage{});
     inputs.designSize = document::EditorShellPageState::designSizeFor(*panel);
-    inputs.selectedObjectId = state_->selectedObjectId;
-    inputs.multiSelectedObjectIds = state_->multiSelectedObjectIds;
+    inputs.selectedObjectId = state_->selection.primary;
+    inputs.multiSelectedObjectIds = state_->selection.further;
     inputs.theme = panel->theme;
     inputs.canvasColor = panel->canvasColor;
     inputs.showGrid = state_->showGrid;
@@ -268,7 +268,7 @@ views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
     state_->addObject(type, designPointForGlobal(global));
   };
   inputs.subjectText = contextMenuSubject();
-  inputs.selectedObjectId = state.selectedObjectId;
+  inputs.selectedObjectId = state.selection.primary;
   inputs.remove = [&state] { state.removeSelectedObject(); };
   inputs.cut = [&state] { state.cutSelectedObject(); };
   inputs.copy = [&state] { state.copySelectedObject(); };

@@ -34,9 +34,9 @@ struct OpenEditor {
 
   // The first count objects of the page as the selection.
   void selectFirst(std::size_t count) {
-    editor.selectedObjectId = pageObjects[count - 1]->id;
-    editor.multiSelectedObjectIds.clear();
-    for (std::size_t i = 0; i + 1 < count; ++i) editor.multiSelectedObjectIds.push_back(pageObjects[i]->id);
+    editor.selection.primary = pageObjects[count - 1]->id;
+    editor.selection.further.clear();
+    for (std::size_t i = 0; i + 1 < count; ++i) editor.selection.further.push_back(pageObjects[i]->id);
   }
 };
 

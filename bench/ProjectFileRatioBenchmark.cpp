@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using orbisane::Json;
 using orbisane::ProjectFileService;
-using orbisane::document::EditorShellPageState;
 using orbisane::bench::benchFolder;
+using orbisane::document::EditorShellPageState;
 using Clock = std::chrono::steady_clock;
 
 const Json& largeProject() {

@@ -240,7 +240,7 @@ void EditorShellPageState::cutSelectedObject() {
   const std::size_t count = selected.size();
   removeObjectsWithIds(objects, idsOf(selected));
   clipboard.holdCut(std::move(selected));
-  editing::clearSelection(*this);
+  selection.clear();
   changed();
   saveNow();
   showMessage(objectCountText(count, "cut"), 1000);
@@ -264,7 +264,7 @@ void EditorShellPageState::pasteObject(std::optional<QPointF> designPoint, bool 
 
   pushUndoSnapshot();
   objects.insert(objects.end(), copies.begin(), copies.end());
-  editing::setGroupSelection(*this, copies);
+  selection.group(copies);
   clipboard.pasted();
   changed();
   saveNow();
@@ -285,7 +285,7 @@ void EditorShellPageState::duplicateSelectedObject() {
 
   pushUndoSnapshot();
   objects.insert(objects.end(), copies.begin(), copies.end());
-  editing::setGroupSelection(*this, copies);
+  selection.group(copies);
   changed();
   saveNow();
   showMessage(objectCountText(copies.size(), "duplicated"), 1000);
@@ -296,7 +296,7 @@ void EditorShellPageState::removeSelectedObject() {
   if (ids.empty()) return;
   pushUndoSnapshot();
   removeObjectsWithIds(objects, ids);
-  editing::clearSelection(*this);
+  selection.clear();
   changed();
   saveNow();
 }

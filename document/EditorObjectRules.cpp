@@ -55,27 +55,15 @@ std::vector<std::size_t> effectiveSelectionIndexes(const EditorShellPageState& s
   const std::optional<std::string> pageId = canvasPageId(state);
   std::vector<std::size_t> indexes;
   if (!pageId) return indexes;
-  std::unordered_set<std::string_view> selected(state.multiSelectedObjectIds.begin(),
-                                                state.multiSelectedObjectIds.end());
-  if (state.selectedObjectId) selected.insert(*state.selectedObjectId);
+  std::unordered_set<std::string_view> selected(state.selection.further.begin(),
+                                                state.selection.further.end());
+  if (state.selection.primary) selected.insert(*state.selection.primary);
   if (selected.empty()) return indexes;
   for (std::size_t i = 0; i < state.objects.size(); ++i) {
     const SmartObject& object = *state.objects[i];
     if (object.pageId == *pageId && selected.contains(object.id)) indexes.push_back(i);
   }
   return indexes;
-}
-
-void setGroupSelection(EditorShellPageState& state, const SmartObjectList& group) {
-  if (group.empty()) return;
-  state.selectedObjectId = group.back()->id;
-  state.multiSelectedObjectIds.clear();
-  for (std::size_t i = 0; i + 1 < group.size(); ++i) state.multiSelectedObjectIds.push_back(group[i]->id);
-}
-
-void clearSelection(EditorShellPageState& state) {
-  state.selectedObjectId.reset();
-  state.multiSelectedObjectIds.clear();
 }
 
 }  // namespace orbisane::document::editing

@@ -45,10 +45,4 @@ std::optional<std::size_t> indexOfObject(const SmartObjectList& objects, const s
 // The positions in the object list of the selected objects on the canvas page, in list order.
 std::vector<std::size_t> effectiveSelectionIndexes(const EditorShellPageState& state);
 
-// The last object of the group becomes the primary, the others the further selected ones, in order.
-void setGroupSelection(EditorShellPageState& state, const SmartObjectList& group);
-
-// Empties the selection: no primary, no further ids.
-void clearSelection(EditorShellPageState& state);
-
 }  // namespace orbisane::document::editing

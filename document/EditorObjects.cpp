@@ -61,8 +61,8 @@ void EditorShellPageState::addObject(const std::string& type, std::optional<QPoi
   const QPointF kept = keptOnPage(object, snapped, designSize);
   object.x = kept.x();
   object.y = kept.y();
-  selectedObjectId = object.id;
-  multiSelectedObjectIds.clear();
+  selection.primary = object.id;
+  selection.further.clear();
   objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
   changed();
   saveNow();
@@ -71,8 +71,8 @@ void EditorShellPageState::addObject(const std::string& type, std::optional<QPoi
 // ---- Selection ---------------------------------------------------------------------------------
 
 const SmartObject* EditorShellPageState::selectedObject() const {
-  if (!selectedObjectId) return nullptr;
-  const std::optional<std::size_t> index = indexOfObject(objects, *selectedObjectId);
+  if (!selection.primary) return nullptr;
+  const std::optional<std::size_t> index = indexOfObject(objects, *selection.primary);
   return index ? objects[*index].get() : nullptr;
 }
 
@@ -89,33 +89,18 @@ SmartObjectList EditorShellPageState::selectedObjectsInOrder() const {
 }
 
 void EditorShellPageState::selectObject(const std::optional<std::string>& objectId) {
-  selectedObjectId = objectId;
-  multiSelectedObjectIds.clear();
+  selection.only(objectId);
   changed();
 }
 
 void EditorShellPageState::toggleMultiSelectObject(const std::string& objectId) {
-  auto& further = multiSelectedObjectIds;
-  const auto inFurther = std::find(further.begin(), further.end(), objectId);
-  if (selectedObjectId == objectId) {
-    // The earliest added of the further ids takes over as the primary.
-    selectedObjectId.reset();
-    if (!further.empty()) {
-      selectedObjectId = further.front();
-      further.erase(further.begin());
-    }
-  } else if (inFurther != further.end()) {
-    further.erase(inFurther);
-  } else {
-    if (selectedObjectId) further.push_back(*selectedObjectId);
-    selectedObjectId = objectId;
-  }
+  selection.toggle(objectId);
   changed();
 }
 
 void EditorShellPageState::selectGroup(const SmartObjectList& group) {
   if (group.empty()) return;
-  editing::setGroupSelection(*this, group);
+  selection.group(group);
   changed();
 }
 

@@ -126,7 +126,7 @@ void EditorShellPageState::removePage(const std::string& pageId) {
 
   pages.erase(found);
   std::erase_if(objects, [&](const SmartObjectPtr& object) { return object->pageId == pageId; });
-  if (selectedGoes) selectedObjectId.reset();
+  if (selectedGoes) selection.primary.reset();
   if (activePageId == pageId) activePageId = neighbour;
   changed();
   saveNow();
@@ -161,7 +161,7 @@ void EditorShellPageState::removePanelContent(const std::string& panelId) {
 
   std::erase_if(pages, [&](const PageSpec& page) { return page.panelId == panelId; });
   std::erase_if(objects, [&](const SmartObjectPtr& object) { return onRemovedPanel(*object); });
-  if (selectedGoes) selectedObjectId.reset();
+  if (selectedGoes) selection.primary.reset();
   if (activePanelId == panelId) {
     activePanelId.reset();
     activePageId.reset();
@@ -191,13 +191,13 @@ void EditorShellPageState::updatePanelTheme(const std::string& panelId, const st
 void EditorShellPageState::selectPanel(const std::string& panelId) {
   activePanelId = panelId;
   activePageId = firstPageOfActivePanel();
-  selectedObjectId.reset();
+  selection.primary.reset();
   changed();
 }
 
 void EditorShellPageState::selectPage(const std::string& pageId) {
   activePageId = pageId;
-  selectedObjectId.reset();
+  selection.primary.reset();
   changed();
 }
 

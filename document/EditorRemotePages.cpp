@@ -55,8 +55,8 @@ std::optional<EditorShellPageState::RemotePageStart> EditorShellPageState::begin
 void EditorShellPageState::addRemoteObjects(std::vector<SmartObject> remoteObjects) {
   for (SmartObject& object : remoteObjects)
     objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
-  selectedObjectId.reset();
-  multiSelectedObjectIds.clear();
+  selection.primary.reset();
+  selection.further.clear();
   changed();
   saveNow();
 }

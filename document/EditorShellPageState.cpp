@@ -33,7 +33,7 @@ void EditorShellPageState::setOpenedProject(ProjectDocument document) {
   objects = std::move(document.objects);
   activePanelId = panels.empty() ? std::nullopt : std::optional(panels.front().id);
   activePageId = firstPageOfActivePanel();
-  selectedObjectId.reset();
+  selection.primary.reset();
   engines = std::move(document.engines);
   KnxGroupNames::names = std::move(document.knxGroupNames);
   CustomClipartLibrary::replace(std::move(document.customClipartImages));
@@ -57,7 +57,7 @@ void EditorShellPageState::resetProjectContent() {
   objects.clear();
   activePanelId.reset();
   activePageId.reset();
-  selectedObjectId.reset();
+  selection.primary.reset();
   engines = EngineBlockHolders();
   KnxGroupNames::names.clear();
   CustomClipartLibrary::replace(nullptr);

@@ -14,6 +14,7 @@
 #include "core/ObjectListSnapshot.h"
 #include "core/SmartObject.h"
 #include "document/ObjectClipboard.h"
+#include "document/ObjectSelection.h"
 #include "models/ActiveProject.h"
 #include "models/CreatePageResult.h"
 #include "models/EngineBlockHolders.h"
@@ -81,9 +82,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   SmartObjectList objects;                    // of every page; list order is drawing order
   std::vector<ObjectListSnapshot> undoStack;  // oldest first; each shares unchanged chunks with its neighbour
   std::vector<ObjectListSnapshot> redoStack;
-  std::optional<std::string> selectedObjectId;
+  ObjectSelection selection;
   ObjectClipboard clipboard;
-  std::vector<std::string> multiSelectedObjectIds;  // in the order added, no id twice
   bool showArrangePanel = false;
 
   const EngineBlockHolders& engineBlockHolders() const { return engines; }

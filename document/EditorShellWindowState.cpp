@@ -22,7 +22,7 @@ bool EditorShellPageState::handleObjectSelectedFromTree(const std::string& objec
   const std::string pageId = (*object)->pageId;
   const auto page =
       std::find_if(pages.begin(), pages.end(), [&](const PageSpec& p) { return p.id == pageId; });
-  selectedObjectId = objectId;
+  selection.primary = objectId;
   if (page != pages.end()) {
     activePanelId = page->panelId;
     activePageId = page->id;

@@ -8,8 +8,8 @@ namespace {
 class EditorArrangeTest : public EditingTest {
  protected:
   void selectAll(const std::vector<std::string>& ids) {
-    state.selectedObjectId = ids.front();
-    state.multiSelectedObjectIds.assign(ids.begin() + 1, ids.end());
+    state.selection.primary = ids.front();
+    state.selection.further.assign(ids.begin() + 1, ids.end());
   }
   std::vector<QPointF> positionsOf(const std::vector<std::string>& ids) const {
     std::vector<QPointF> positions;

@@ -22,8 +22,8 @@ class EditorClipboardTest : public EditingTest {
     return labels;
   }
   void select(const std::string& primary, std::vector<std::string> further = {}) {
-    state.selectedObjectId = primary;
-    state.multiSelectedObjectIds = std::move(further);
+    state.selection.primary = primary;
+    state.selection.further = std::move(further);
   }
 };
 
@@ -179,8 +179,8 @@ TEST_F(EditorClipboardTest, CuttingRemovesTheObjectsAndAPasteBringsThemBackOnce)
   state.cutSelectedObject();
   EXPECT_EQ(objectIds(), std::vector<std::string>{"keep"});
   EXPECT_TRUE(state.clipboard.fromCut());
-  EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_TRUE(state.multiSelectedObjectIds.empty());
+  EXPECT_FALSE(state.selection.primary.has_value());
+  EXPECT_TRUE(state.selection.further.empty());
   EXPECT_EQ(state.undoStack.size(), 1u);
   EXPECT_TRUE(saved());
   expectMessage("2 objects cut.", 1000);
@@ -230,8 +230,8 @@ TEST_F(EditorClipboardTest, PastingAddsCopiesInFrontSelectsThemRecordsAndSaves) 
     EXPECT_EQ(copies[i]->properties, state.objects[i]->properties);  // shared until one is edited
     EXPECT_TRUE(copies[i]->id.starts_with("object-"));
   }
-  EXPECT_EQ(state.selectedObjectId, copies[2]->id);
-  EXPECT_EQ(state.multiSelectedObjectIds, (std::vector<std::string>{copies[0]->id, copies[1]->id}));
+  EXPECT_EQ(state.selection.primary, copies[2]->id);
+  EXPECT_EQ(state.selection.further, (std::vector<std::string>{copies[0]->id, copies[1]->id}));
   EXPECT_EQ(state.clipboard.size(), 3u);  // a copied clipboard can be pasted again
   EXPECT_EQ(state.undoStack.size(), 1u);
   EXPECT_EQ(state.undoStack[0].size(), 3u);
@@ -360,8 +360,8 @@ TEST_F(EditorClipboardTest, DuplicatingCopiesTheSelectionOnItsPageWithNewLabels)
   EXPECT_EQ(positionOf(copies[0]->id), QPointF(48, 48));
   EXPECT_EQ(positionOf(copies[1]->id), QPointF(138, 48));
   EXPECT_EQ(copies[0]->pageId, kPageA0);
-  EXPECT_EQ(state.selectedObjectId, copies[1]->id);
-  EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{copies[0]->id});
+  EXPECT_EQ(state.selection.primary, copies[1]->id);
+  EXPECT_EQ(state.selection.further, std::vector<std::string>{copies[0]->id});
   EXPECT_EQ(state.clipboard.size(), 1u);
   EXPECT_EQ(state.clipboard[0]->id, "untouched");
   EXPECT_EQ(state.undoStack.size(), 1u);
@@ -401,8 +401,8 @@ TEST_F(EditorClipboardTest, DeletingRemovesTheSelectedObjectsOfTheCanvasPage) {
   select("c", {"a", "other"});
   state.removeSelectedObject();
   EXPECT_EQ(objectIds(), (std::vector<std::string>{"b", "other"}));
-  EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_TRUE(state.multiSelectedObjectIds.empty());
+  EXPECT_FALSE(state.selection.primary.has_value());
+  EXPECT_TRUE(state.selection.further.empty());
   EXPECT_EQ(state.undoStack.size(), 1u);
   EXPECT_TRUE(saved());
   expectNoMessage();

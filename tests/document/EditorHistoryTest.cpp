@@ -66,7 +66,7 @@ TEST_F(EditorHistoryTest, ANewEditAfterAnUndoLeavesNothingToRedo) {
   addObjects({{"other", kPageA0, 100, 100}});
   state.addObject("switch", std::nullopt);
   state.undo();
-  state.selectedObjectId = "other";
+  state.selection.primary = "other";
   state.nudgeSelectedObject(1, 0);
   EXPECT_TRUE(state.redoStack.empty());
   takeMessages();
@@ -88,7 +88,7 @@ TEST_F(EditorHistoryTest, RedoBringsBackTheObjectWithItsLaterFormEdits) {
 
 TEST_F(EditorHistoryTest, AnUndoAlsoDropsFormEditsMadeAfterItsSnapshot) {
   addObjects({{"nudged", kPageA0, 100, 100}, {"edited", kPageA0, 300, 300}});
-  state.selectedObjectId = "nudged";
+  state.selection.primary = "nudged";
   state.nudgeSelectedObject(16, 0);
   state.updateObject("edited", {.rawPatch = Json{{"fontSize", 20}}});
   state.undo();
@@ -165,13 +165,13 @@ TEST_F(EditorHistoryTest, RefusedUndoAndRedoSaveNothing) {
 
 TEST_F(EditorHistoryTest, UndoLeavesTheSelectionThePageAndTheClipboard) {
   state.addObject("switch", std::nullopt);
-  const std::string id = *state.selectedObjectId;
+  const std::string id = *state.selection.primary;
   state.clipboard.holdCopy({state.objects.back()});
-  state.multiSelectedObjectIds = {"x"};
+  state.selection.further = {"x"};
   state.undo();
-  EXPECT_EQ(state.selectedObjectId, id);  // its object is gone: the getters ignore it
+  EXPECT_EQ(state.selection.primary, id);  // its object is gone: the getters ignore it
   EXPECT_EQ(state.selectedObject(), nullptr);
-  EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{"x"});
+  EXPECT_EQ(state.selection.further, std::vector<std::string>{"x"});
   EXPECT_EQ(state.activePageId, kPageA0);
   EXPECT_EQ(state.clipboard.size(), 1u);
 }

@@ -68,14 +68,14 @@ TEST_F(Lifecycle, SavedProjectsAreListedAndUnreadableOnesLeftOut) {
 
 TEST_F(Lifecycle, OpeningReadsEverythingAndSelectsTheFirstPanelAndPage) {
   const fs::path file = saved("Villa", projectMap("Villa"));
-  state.selectedObjectId = "old";
+  state.selection.primary = "old";
   state.handleProjectOpened({"Villa", "", "", {}, file});
   ASSERT_TRUE(state.project);
   EXPECT_EQ(state.project->name, "Villa");
   EXPECT_EQ(state.project->file, file);
   EXPECT_EQ(state.activePanelId, "panel-1");
   EXPECT_EQ(state.activePageId, "page-a");  // lowest index, not list order
-  EXPECT_EQ(state.selectedObjectId, std::nullopt);
+  EXPECT_EQ(state.selection.primary, std::nullopt);
   EXPECT_EQ(state.objects.size(), 1u);
   EXPECT_FALSE(fs::exists(ProjectFileService::backupFileFor(file)));  // nothing is saved
 

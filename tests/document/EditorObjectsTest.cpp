@@ -20,7 +20,7 @@ class EditorObjectsTest : public EditingTest {
 
 TEST_F(EditorObjectsTest, AddingPutsTheObjectInFrontSelectsItRecordsAndSaves) {
   addObjects({{"first", kPageA0}});
-  state.multiSelectedObjectIds = {"first"};
+  state.selection.further = {"first"};
   state.addObject("switch", std::nullopt);
   ASSERT_EQ(state.objects.size(), 2u);
   const SmartObject& object = added();
@@ -32,8 +32,8 @@ TEST_F(EditorObjectsTest, AddingPutsTheObjectInFrontSelectsItRecordsAndSaves) {
   EXPECT_EQ(object.objectHeight, 56);
   EXPECT_EQ(object.scale, 1);
   EXPECT_EQ(object.properties, objectTypeDefaults("switch").properties);
-  EXPECT_EQ(state.selectedObjectId, object.id);
-  EXPECT_TRUE(state.multiSelectedObjectIds.empty());
+  EXPECT_EQ(state.selection.primary, object.id);
+  EXPECT_TRUE(state.selection.further.empty());
   ASSERT_EQ(state.undoStack.size(), 1u);
   EXPECT_EQ(state.undoStack[0].size(), 1u);
   EXPECT_TRUE(saved());
@@ -185,47 +185,47 @@ TEST_F(EditorObjectsTest, TogglingTheSelection) {
       {"a new id without a primary", std::nullopt, {}, "d", "d", {}},
   };
   for (const Case& c : cases) {
-    state.selectedObjectId = c.primary;
-    state.multiSelectedObjectIds = c.further;
+    state.selection.primary = c.primary;
+    state.selection.further = c.further;
     state.toggleMultiSelectObject(c.toggled);
-    EXPECT_EQ(state.selectedObjectId, c.primaryAfter) << c.what;
-    EXPECT_EQ(state.multiSelectedObjectIds, c.furtherAfter) << c.what;
+    EXPECT_EQ(state.selection.primary, c.primaryAfter) << c.what;
+    EXPECT_EQ(state.selection.further, c.furtherAfter) << c.what;
   }
   EXPECT_EQ(viewUpdates, static_cast<int>(std::size(cases)));
   EXPECT_FALSE(saved());
 }
 
 TEST_F(EditorObjectsTest, APlainTapSelectsOneObjectOrNone) {
-  state.multiSelectedObjectIds = {"b", "c"};
+  state.selection.further = {"b", "c"};
   state.selectObject("a");
-  EXPECT_EQ(state.selectedObjectId, "a");
-  EXPECT_TRUE(state.multiSelectedObjectIds.empty());
-  state.multiSelectedObjectIds = {"b"};
+  EXPECT_EQ(state.selection.primary, "a");
+  EXPECT_TRUE(state.selection.further.empty());
+  state.selection.further = {"b"};
   state.selectObject(std::nullopt);
-  EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_TRUE(state.multiSelectedObjectIds.empty());
+  EXPECT_FALSE(state.selection.primary.has_value());
+  EXPECT_TRUE(state.selection.further.empty());
 }
 
 TEST_F(EditorObjectsTest, SelectingAGroupMakesTheLastThePrimary) {
   addObjects({{"a", kPageA0}, {"b", kPageA0}, {"c", kPageA0}});
   state.selectGroup(state.objects);
-  EXPECT_EQ(state.selectedObjectId, "c");
-  EXPECT_EQ(state.multiSelectedObjectIds, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(state.selection.primary, "c");
+  EXPECT_EQ(state.selection.further, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(EditorObjectsTest, TheEffectiveSelectionCountsOnlyExistingObjectsOfTheCanvasPage) {
   addObjects({{"a", kPageA0}, {"other-page", kPageA1}, {"b", kPageA0}, {"c", kPageA0}});
-  state.selectedObjectId = "c";
-  state.multiSelectedObjectIds = {"gone", "other-page", "a", "c"};
+  state.selection.primary = "c";
+  state.selection.further = {"gone", "other-page", "a", "c"};
   EXPECT_EQ(state.effectiveSelectedObjectIds(), (std::vector<std::string>{"a", "c"}));
   const SmartObjectList inOrder = state.selectedObjectsInOrder();
   ASSERT_EQ(inOrder.size(), 2u);
   EXPECT_EQ(inOrder[0], state.objects[0]);
   EXPECT_EQ(inOrder[1], state.objects[3]);
 
-  state.selectedObjectId = "other-page";  // the primary may stand on another page
+  state.selection.primary = "other-page";  // the primary may stand on another page
   EXPECT_EQ(state.selectedObject()->id, "other-page");
-  state.selectedObjectId = "gone";
+  state.selection.primary = "gone";
   EXPECT_EQ(state.selectedObject(), nullptr);
 
   state.activePageId.reset();  // no active page: the panel itself is the canvas page
@@ -324,8 +324,8 @@ TEST_F(EditorObjectsTest, GroupMoves) {
   for (const Case& c : cases) {
     state.objects = {makeObject({"a", kPageA0, 100, 100}), makeObject({"b", kPageA0, 10, 200}),
                      makeObject({"c", kPageA0, 300, 300}), makeObject({"elsewhere", kPageA1, 400, 400})};
-    state.selectedObjectId = "a";
-    state.multiSelectedObjectIds = {"b", "c", "elsewhere"};
+    state.selection.primary = "a";
+    state.selection.further = {"b", "c", "elsewhere"};
     state.moveObject(c.dragged, c.to.x(), c.to.y(), c.snap);
     EXPECT_EQ(positionOf("a"), c.expected[0]) << c.what;
     EXPECT_EQ(positionOf("b"), c.expected[1]) << c.what;
@@ -336,8 +336,8 @@ TEST_F(EditorObjectsTest, GroupMoves) {
 
 TEST_F(EditorObjectsTest, AnObjectOutsideTheSelectionMovesAlone) {
   addObjects({{"a", kPageA0, 100, 100}, {"b", kPageA0, 200, 200}, {"free", kPageA0, 300, 300}});
-  state.selectedObjectId = "a";
-  state.multiSelectedObjectIds = {"b"};
+  state.selection.primary = "a";
+  state.selection.further = {"b"};
   state.moveObject("free", 320, 320);
   EXPECT_EQ(positionOf("free"), QPointF(320, 320));
   EXPECT_EQ(positionOf("a"), QPointF(100, 100));
@@ -346,8 +346,8 @@ TEST_F(EditorObjectsTest, AnObjectOutsideTheSelectionMovesAlone) {
 
 TEST_F(EditorObjectsTest, ASelectionOfAnotherPageDoesNotMoveWithADrag) {
   addObjects({{"on-a0", kPageA0, 100, 100}, {"on-a1", kPageA1, 100, 100}});
-  state.selectedObjectId = "on-a0";
-  state.multiSelectedObjectIds = {"on-a1"};
+  state.selection.primary = "on-a0";
+  state.selection.further = {"on-a1"};
   state.activePageId = kPageA1;
   state.moveObject("on-a1", 160, 160);
   EXPECT_EQ(positionOf("on-a1"), QPointF(160, 160));
@@ -369,13 +369,13 @@ TEST_F(EditorObjectsTest, MovesAreSavedOnceAfterTheAutosaveDelayWithoutAnUndoSte
 
 TEST_F(EditorObjectsTest, NudgingMovesThePrimaryWithoutSnappingAsOneUndoStep) {
   addObjects({{"a", kPageA0, 100, 100}, {"b", kPageA0, 200, 200}});
-  state.selectedObjectId = "a";
+  state.selection.primary = "a";
   state.nudgeSelectedObject(1, 0);
   EXPECT_EQ(positionOf("a"), QPointF(101, 100));
   state.nudgeSelectedObject(0, -16);
   EXPECT_EQ(positionOf("a"), QPointF(101, 84));
   EXPECT_EQ(state.undoStack.size(), 2u);
-  state.multiSelectedObjectIds = {"b"};
+  state.selection.further = {"b"};
   state.nudgeSelectedObject(-1, 1);
   EXPECT_EQ(positionOf("a"), QPointF(100, 85));
   EXPECT_EQ(positionOf("b"), QPointF(199, 201));
@@ -385,8 +385,8 @@ TEST_F(EditorObjectsTest, NudgingMovesThePrimaryWithoutSnappingAsOneUndoStep) {
 TEST_F(EditorObjectsTest, NudgingWithoutAPrimaryDoesNothing) {
   addObjects({{"a", kPageA0, 100, 100}});
   state.nudgeSelectedObject(1, 1);
-  state.selectedObjectId = "gone";
-  state.multiSelectedObjectIds = {"a"};
+  state.selection.primary = "gone";
+  state.selection.further = {"a"};
   state.nudgeSelectedObject(1, 1);
   EXPECT_EQ(positionOf("a"), QPointF(100, 100));
   EXPECT_TRUE(state.undoStack.empty());

@@ -97,7 +97,7 @@ TEST_F(EditorPagesTest, ObjectCountText) {
 // ---- Creating pages ------------------------------------------------------------------------------
 
 TEST_F(EditorPagesTest, CreatePageAddsTheActivePageAndSavesWithoutAnUndoStep) {
-  state.selectedObjectId = "object-1";
+  state.selection.primary = "object-1";
   state.createPage({.name = "Kitchen",
                     .fontType = "Verdana Regular",
                     .fontSize = 20,
@@ -114,7 +114,7 @@ TEST_F(EditorPagesTest, CreatePageAddsTheActivePageAndSavesWithoutAnUndoStep) {
   EXPECT_TRUE(page.isPopup);
   EXPECT_EQ(page.popupSizePercent, 55);
   EXPECT_EQ(state.activePageId, page.id);
-  EXPECT_EQ(state.selectedObjectId, "object-1");
+  EXPECT_EQ(state.selection.primary, "object-1");
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_TRUE(saved());
   EXPECT_GE(viewUpdates, 1);
@@ -194,25 +194,25 @@ TEST_F(EditorPagesTest, RemovingAPageWithTheSameIndexAsAnotherKeepsListOrderAmon
 TEST_F(EditorPagesTest, RemovingAnotherPageTakesOnlyItsObjectsAndKeepsIndexes) {
   state.pages.push_back(makePage("page-a2", kPanelA, 2));
   addObjects({{"keep-1", kPageA0}, {"gone-1", kPageA1}, {"keep-2", kPageB0}, {"gone-2", kPageA1}});
-  state.selectedObjectId = "gone-2";
-  state.multiSelectedObjectIds = {"gone-1", "keep-1"};
+  state.selection.primary = "gone-2";
+  state.selection.further = {"gone-1", "keep-1"};
 
   state.removePage(kPageA1);
   EXPECT_EQ(state.activePageId, kPageA0);
   EXPECT_EQ(objectIds(), (std::vector<std::string>{"keep-1", "keep-2"}));
   EXPECT_EQ(idsOf(state.pages), (std::vector<std::string>{kPageA0, kPageB0, "page-a2"}));
   EXPECT_EQ(state.pages.back().index, 2);
-  EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_EQ(state.multiSelectedObjectIds, (std::vector<std::string>{"gone-1", "keep-1"}));
+  EXPECT_FALSE(state.selection.primary.has_value());
+  EXPECT_EQ(state.selection.further, (std::vector<std::string>{"gone-1", "keep-1"}));
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_TRUE(saved());
 }
 
 TEST_F(EditorPagesTest, RemovingAPageKeepsASelectedObjectOfAnotherPage) {
   addObjects({{"keep", kPageA0}, {"gone", kPageA1}});
-  state.selectedObjectId = "keep";
+  state.selection.primary = "keep";
   state.removePage(kPageA1);
-  EXPECT_EQ(state.selectedObjectId, "keep");
+  EXPECT_EQ(state.selection.primary, "keep");
 }
 
 TEST_F(EditorPagesTest, RemovingAnUnknownPageDoesNothing) {
@@ -263,7 +263,7 @@ TEST_F(EditorPagesTest, RemovingAPanelsContentTakesItsPagesAndObjects) {
   addObjects({{"a0", kPageA0}, {"b0", kPageB0}, {"on-a", kPanelA}, {"on-b", kPanelB}, {"a1", kPageA1}});
   state.activePanelId = kPanelB;
   state.activePageId = kPageB0;
-  state.selectedObjectId = "on-a";
+  state.selection.primary = "on-a";
   state.panels.erase(state.panels.begin());  // the Panel Studio has taken it out already
 
   state.removePanelContent(kPanelA);
@@ -271,18 +271,18 @@ TEST_F(EditorPagesTest, RemovingAPanelsContentTakesItsPagesAndObjects) {
   EXPECT_EQ(objectIds(), (std::vector<std::string>{"b0", "on-b"}));
   EXPECT_EQ(state.activePanelId, kPanelB);
   EXPECT_EQ(state.activePageId, kPageB0);
-  EXPECT_FALSE(state.selectedObjectId.has_value());
+  EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_TRUE(saved());
 }
 
 TEST_F(EditorPagesTest, RemovingTheActivePanelsContentLeavesNothingActive) {
   addObjects({{"b0", kPageB0}});
-  state.selectedObjectId = "b0";
+  state.selection.primary = "b0";
   state.removePanelContent(kPanelA);
   EXPECT_FALSE(state.activePanelId.has_value());
   EXPECT_FALSE(state.activePageId.has_value());
-  EXPECT_EQ(state.selectedObjectId, "b0");
+  EXPECT_EQ(state.selection.primary, "b0");
 }
 
 // ---- Theme and colours ---------------------------------------------------------------------------
@@ -355,13 +355,13 @@ TEST_F(EditorPagesTest, ThemeOfAnUnknownPanelChangesNothing) {
 
 TEST_F(EditorPagesTest, ChoosingAPanelShowsItsFirstPageAndClearsTheSelectedObject) {
   state.pages.push_back(makePage("page-b-first", kPanelB, -1));
-  state.selectedObjectId = "object-1";
-  state.multiSelectedObjectIds = {"object-2"};
+  state.selection.primary = "object-1";
+  state.selection.further = {"object-2"};
   state.selectPanel(kPanelB);
   EXPECT_EQ(state.activePanelId, kPanelB);
   EXPECT_EQ(state.activePageId, "page-b-first");
-  EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{"object-2"});
+  EXPECT_FALSE(state.selection.primary.has_value());
+  EXPECT_EQ(state.selection.further, std::vector<std::string>{"object-2"});
   EXPECT_EQ(viewUpdates, 1);
 
   state.panels.push_back(makePanel("panel-empty", "balanced"));
@@ -371,10 +371,10 @@ TEST_F(EditorPagesTest, ChoosingAPanelShowsItsFirstPageAndClearsTheSelectedObjec
 }
 
 TEST_F(EditorPagesTest, ChoosingAPageClearsTheSelectedObject) {
-  state.selectedObjectId = "object-1";
+  state.selection.primary = "object-1";
   state.selectPage(kPageA1);
   EXPECT_EQ(state.activePageId, kPageA1);
   EXPECT_EQ(state.activePanelId, kPanelA);
-  EXPECT_FALSE(state.selectedObjectId.has_value());
+  EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_EQ(viewUpdates, 1);
 }

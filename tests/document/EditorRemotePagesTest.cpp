@@ -41,8 +41,8 @@ class EditorRemotePagesTest : public EditingTest {
 
 TEST_F(EditorRemotePagesTest, AnIrRemoteIsANewLastPageWithItsKeysInFront) {
   addObjects({{.id = "object-1", .pageId = kPageA0}});
-  state.selectedObjectId = "object-1";
-  state.multiSelectedObjectIds = {"object-1"};
+  state.selection.primary = "object-1";
+  state.selection.further = {"object-1"};
   state.createIrRemote(tv());
 
   ASSERT_EQ(state.pages.size(), 4u);
@@ -56,8 +56,8 @@ TEST_F(EditorRemotePagesTest, AnIrRemoteIsANewLastPageWithItsKeysInFront) {
   EXPECT_FALSE(page.isPopup);
   EXPECT_EQ(page.popupSizePercent, 70);
   EXPECT_EQ(state.activePageId, page.id);
-  EXPECT_FALSE(state.selectedObjectId.has_value());
-  EXPECT_TRUE(state.multiSelectedObjectIds.empty());
+  EXPECT_FALSE(state.selection.primary.has_value());
+  EXPECT_TRUE(state.selection.further.empty());
 
   // The keys are those of the layout for the panel's design size (1280 x 800), after the old object.
   ASSERT_EQ(state.objects.size(), 7u);

@@ -31,7 +31,7 @@ std::string snapshotOf(const EditorShellPageState& s) {
   view["file"] = s.project ? s.project->file.string() : "";
   view["activePanelId"] = s.activePanelId.value_or("<none>");
   view["activePageId"] = s.activePageId.value_or("<none>");
-  view["selectedObjectId"] = s.selectedObjectId.value_or("<none>");
+  view["selectedObjectId"] = s.selection.primary.value_or("<none>");
   view["knxGroupNames"] = KnxGroupNames::toJson();
   view["customClipartImages"] = CustomClipartLibrary::toJson();
   view["undo"] = s.undoStack.size();
@@ -73,10 +73,10 @@ TEST_F(EditorShellPageStateTest, InitialValues) {
   EXPECT_TRUE(state.objects.empty());
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_TRUE(state.redoStack.empty());
-  EXPECT_FALSE(state.selectedObjectId.has_value());
+  EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_TRUE(state.clipboard.empty());
   EXPECT_FALSE(state.clipboard.fromCut());
-  EXPECT_TRUE(state.multiSelectedObjectIds.empty());
+  EXPECT_TRUE(state.selection.further.empty());
   EXPECT_FALSE(state.showArrangePanel);
 }
 
@@ -98,7 +98,7 @@ TEST_F(EditorShellPageStateTest, OpeningSetsTheProjectAndTheFirstPanelWithItsFir
   EXPECT_EQ(state.objects.size(), 3u);
   EXPECT_EQ(state.activePanelId, "panel-1734180000000000-1");
   EXPECT_EQ(state.activePageId, "page-1734180000000000-1");  // index 0, although listed second
-  EXPECT_FALSE(state.selectedObjectId.has_value());
+  EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_TRUE(state.engines.knxEngine.enabled());
   EXPECT_EQ(state.engines.knxGroupAddresses.size(), 3u);
   EXPECT_EQ(state.engines.knxCheckSkipped.size(), 5u);
@@ -148,7 +148,7 @@ TEST_F(EditorShellPageStateTest, SaveWritesTheGatewaySettingsItIsGiven) {
 
 TEST_F(EditorShellPageStateTest, AWrongKindBlockFailsTheOpenAndChangesNothing) {
   state.openProjectMap(richProjectMap(), kVillaFile);
-  state.selectedObjectId = "object-1734180000000000-1";
+  state.selection.primary = "object-1734180000000000-1";
   state.undoStack.push_back(state.objects);
   state.isDirty = true;
   const std::string before = snapshotOf(state);
@@ -178,7 +178,7 @@ TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitc
   const std::vector<PageSpec>* pages = &state.pages;
   const SmartObjectList* objects = &state.objects;
   state.clipboard.holdCut({objectWithId("copied-1")});
-  state.multiSelectedObjectIds = {"object-a"};
+  state.selection.further = {"object-a"};
   state.showPanelStudio = true;
   state.showGrid = false;
   state.rightPanelWidth = 720;
@@ -195,7 +195,7 @@ TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitc
   ASSERT_EQ(state.clipboard.size(), 1u);
   EXPECT_EQ(state.clipboard[0]->id, "copied-1");
   EXPECT_TRUE(state.clipboard.fromCut());
-  EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{"object-a"});
+  EXPECT_EQ(state.selection.further, std::vector<std::string>{"object-a"});
   EXPECT_TRUE(state.showPanelStudio);
   EXPECT_FALSE(state.showGrid);
   EXPECT_EQ(state.rightPanelWidth, 720);
@@ -236,7 +236,7 @@ TEST_F(EditorShellPageStateTest, ClosingPutsEveryHolderBackAndEmptiesTheProcessW
   state.openProjectMap(richProjectMap(), kVillaFile);
   state.engines.sipGateway = state.engines.sipGateway.with(&SipGatewaySettings::enabled, true)
                                  .with(&SipGatewaySettings::sipPort, 5090);
-  state.selectedObjectId = "object-1734180000000000-2";
+  state.selection.primary = "object-1734180000000000-2";
   state.closeProject();
   EXPECT_FALSE(state.project.has_value());
   EXPECT_TRUE(state.panels.empty());
@@ -244,7 +244,7 @@ TEST_F(EditorShellPageStateTest, ClosingPutsEveryHolderBackAndEmptiesTheProcessW
   EXPECT_TRUE(state.objects.empty());
   EXPECT_FALSE(state.activePanelId.has_value());
   EXPECT_FALSE(state.activePageId.has_value());
-  EXPECT_FALSE(state.selectedObjectId.has_value());
+  EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_EQ(state.engineBlockHolders(), EngineBlockHolders());
   EXPECT_EQ(state.engines.sipGateway, SipGatewaySettings());
   EXPECT_EQ(state.engines.acManager, AcManagerSettings());

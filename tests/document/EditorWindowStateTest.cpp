@@ -36,18 +36,18 @@ TEST(EditorWindowState, GoingToAnObjectShowsItsPanelAndPage) {
   state.objects = {object("on-2", "page-2"), object("orphan", "page-gone")};
   state.activePanelId = "panel-1";
   state.activePageId = "page-1";
-  state.multiSelectedObjectIds = {"x"};
+  state.selection.further = {"x"};
 
   EXPECT_FALSE(state.handleObjectSelectedFromTree("nothing"));
-  EXPECT_EQ(state.selectedObjectId, std::nullopt);
+  EXPECT_EQ(state.selection.primary, std::nullopt);
 
   EXPECT_TRUE(state.handleObjectSelectedFromTree("on-2"));
-  EXPECT_EQ(state.selectedObjectId, "on-2");
+  EXPECT_EQ(state.selection.primary, "on-2");
   EXPECT_EQ(state.activePanelId, "panel-2");
   EXPECT_EQ(state.activePageId, "page-2");
-  EXPECT_EQ(state.multiSelectedObjectIds, std::vector<std::string>{"x"});
+  EXPECT_EQ(state.selection.further, std::vector<std::string>{"x"});
 
   EXPECT_TRUE(state.handleObjectSelectedFromTree("orphan"));  // its page is gone: selected, view unchanged
-  EXPECT_EQ(state.selectedObjectId, "orphan");
+  EXPECT_EQ(state.selection.primary, "orphan");
   EXPECT_EQ(state.activePageId, "page-2");
 }

@@ -256,7 +256,7 @@ TEST_F(AddObjectDialogInWindow, ATileAddsItsObjectCentredOnThePage) {
   const SmartObject& added = *state().objects.back();
   EXPECT_EQ(added.type, "switch");
   EXPECT_EQ(added.pageId, "page-1");
-  EXPECT_EQ(state().selectedObjectId, added.id);
+  EXPECT_EQ(state().selection.primary, added.id);
   // 56 x 56 centred on the middle of 1280 x 800: (612, 372), snapped to (608, 368).
   EXPECT_EQ(positionOf(added.id), QPointF(608, 368));
 }

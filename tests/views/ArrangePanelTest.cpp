@@ -104,15 +104,15 @@ TEST_F(ArrangePanelWithShell, WithNothingSelectedOnlyLayerAndCentreActionsSaySo)
 
 TEST_F(ArrangePanelWithShell, AlignAndCentreMoveTheSelection) {
   addObjects({{"a", kPageA0, 100, 40, 50, 50}, {"b", kPageA0, 300, 200, 80, 80}});
-  state.selectedObjectId = "a";
-  state.multiSelectedObjectIds = {"a", "b"};
+  state.selection.primary = "a";
+  state.selection.further = {"a", "b"};
   press("right");
   EXPECT_EQ(positionOf("a"), QPointF(330, 40));
   EXPECT_EQ(positionOf("b"), QPointF(300, 200));
   press("top");
   EXPECT_EQ(positionOf("b"), QPointF(300, 40));
-  state.selectedObjectId = "b";
-  state.multiSelectedObjectIds.clear();
+  state.selection.primary = "b";
+  state.selection.further.clear();
   press("send-back");
   EXPECT_EQ(objectIds(), (std::vector<std::string>{"b", "a"}));
   expectNoMessage();
@@ -136,8 +136,8 @@ class ArrangePanelInWindow : public orbisane::testing::CanvasWindowTest {
   // The objects as given, three of the four on the first page selected.
   void restore(const orbisane::SmartObjectList& objects) {
     state().objects = objects;
-    state().selectedObjectId = "switch-1";
-    state().multiSelectedObjectIds = {"shape-1", "far-1"};
+    state().selection.primary = "switch-1";
+    state().selection.further = {"shape-1", "far-1"};
     page->compose();
   }
 };

@@ -399,9 +399,9 @@ TEST_F(CanvasContextMenuWithShell, AddedObjectLandsAtTheRightClickPoint) {
     // Clicked far from the right-click point: the place comes from the right click.
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(200, 10));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(state.selectedObjectId.has_value());
-    EXPECT_EQ(object(*state.selectedObjectId).type, c.type);
-    EXPECT_EQ(positionOf(*state.selectedObjectId), c.expectedTopLeft)
+    ASSERT_TRUE(state.selection.primary.has_value());
+    EXPECT_EQ(object(*state.selection.primary).type, c.type);
+    EXPECT_EQ(positionOf(*state.selection.primary), c.expectedTopLeft)
         << (c.snap ? "snap on" : "snap off") << " at " << c.designPoint.x() << ", " << c.designPoint.y();
   }
 }
@@ -439,12 +439,12 @@ class CanvasContextMenuInWindow : public orbisane::testing::CanvasWindowTest {
 
 TEST_F(CanvasContextMenuInWindow, OpensOverTheCanvasWithoutChangingTheSelection) {
   click(centreOf("shape-1"));
-  ASSERT_EQ(state().selectedObjectId, "shape-1");
+  ASSERT_EQ(state().selection.primary, "shape-1");
   rightClickAtDesign(700, 500);
   ASSERT_NE(menu(), nullptr);
   EXPECT_EQ(menu()->mapTo(window(), QPoint(0, 0)), stage()->mapTo(window(), at(700, 500)));
   EXPECT_EQ(subject(), "Selected object :\nshape-1");
-  EXPECT_EQ(state().selectedObjectId, "shape-1");
+  EXPECT_EQ(state().selection.primary, "shape-1");
   chooseRow("canvas-context-menu-copy");
   EXPECT_EQ(menu(), nullptr);
   ASSERT_EQ(state().clipboard.size(), 1u);
@@ -466,8 +466,8 @@ TEST_F(CanvasContextMenuInWindow, TheHeaderNamesTheSelectionElseThePageElseThePa
 TEST_F(CanvasContextMenuInWindow, FlyoutAndPasteUseTheRightClickPoint) {
   rightClickAtDesign(500, 260);
   chooseRow("add-object-Clock");
-  ASSERT_TRUE(state().selectedObjectId.has_value());
-  const SmartObject& clock = object(*state().selectedObjectId);
+  ASSERT_TRUE(state().selection.primary.has_value());
+  const SmartObject& clock = object(*state().selection.primary);
   EXPECT_EQ(clock.type, "clock");
   EXPECT_EQ(clock.pageId, "page-1");
   // 240 x 240 centred on (500, 260): the corner (380, 140) snaps to (384, 144).
@@ -477,7 +477,7 @@ TEST_F(CanvasContextMenuInWindow, FlyoutAndPasteUseTheRightClickPoint) {
   state().copySelectedObject();
   rightClickAtDesign(900, 590);
   chooseRow("canvas-context-menu-paste-without-suffix");
-  const SmartObject& pasted = object(*state().selectedObjectId);
+  const SmartObject& pasted = object(*state().selection.primary);
   EXPECT_NE(pasted.id, "switch-1");
   EXPECT_EQ(pasted.label, "switch-1");
   EXPECT_EQ(positionOf(pasted.id), QPointF(896, 592));

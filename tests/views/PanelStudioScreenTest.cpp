@@ -568,7 +568,7 @@ TEST_F(PanelStudioInTheEditorTest, MovingSavesTheNewOrder) {
 }
 
 TEST_F(PanelStudioInTheEditorTest, DeletingAPanelTakesItsPagesAndObjectsAndSaves) {
-  page->state().selectedObjectId = "o-hall";
+  page->state().selection.primary = "o-hall";
   onNextDialog("confirm-dialog", [](QDialog& confirm) {
     for (auto* button : confirm.findChildren<QPushButton*>()) {
       if (button->text() == "Delete") button->click();
@@ -581,7 +581,7 @@ TEST_F(PanelStudioInTheEditorTest, DeletingAPanelTakesItsPagesAndObjectsAndSaves
   EXPECT_EQ(state.pages[0].id, "page-roof");
   ASSERT_EQ(state.objects.size(), 1u);
   EXPECT_EQ(state.objects[0]->id, "o-roof");
-  EXPECT_EQ(state.selectedObjectId, std::nullopt);
+  EXPECT_EQ(state.selection.primary, std::nullopt);
   EXPECT_EQ(state.activePanelId, std::nullopt);  // the deleted panel was the active one
   EXPECT_EQ(state.activePageId, std::nullopt);
   EXPECT_EQ(saved()["panels"].size(), 1u);

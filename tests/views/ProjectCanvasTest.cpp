@@ -119,23 +119,23 @@ TEST_F(CanvasWindowTest, StageIsScaledToTheCanvasWidthAndMapsScreenPointsToDesig
 
 TEST_F(CanvasWindowTest, TapsSelectToggleAndClear) {
   click(centreOf("switch-1"));
-  EXPECT_EQ(state().selectedObjectId, "switch-1");
+  EXPECT_EQ(state().selection.primary, "switch-1");
   EXPECT_TRUE(stage()->hasFocus());
   click(centreOf("shape-1"), Qt::ShiftModifier);
-  EXPECT_EQ(state().selectedObjectId, "shape-1");
-  EXPECT_EQ(state().multiSelectedObjectIds, std::vector<std::string>{"switch-1"});
+  EXPECT_EQ(state().selection.primary, "shape-1");
+  EXPECT_EQ(state().selection.further, std::vector<std::string>{"switch-1"});
   click(centreOf("switch-1"));  // a plain tap: that object alone
-  EXPECT_EQ(state().selectedObjectId, "switch-1");
-  EXPECT_TRUE(state().multiSelectedObjectIds.empty());
+  EXPECT_EQ(state().selection.primary, "switch-1");
+  EXPECT_TRUE(state().selection.further.empty());
   click(at(1000, 100));  // the stage outside every frame
-  EXPECT_FALSE(state().selectedObjectId);
+  EXPECT_FALSE(state().selection.primary);
 }
 
 TEST_F(CanvasWindowTest, InRunTestATapOnASwitchSelectsItAndFlipsItsImage) {
   state().runTest = true;
   page->compose();
   click(centreOf("switch-1"));
-  EXPECT_EQ(state().selectedObjectId, "switch-1");
+  EXPECT_EQ(state().selection.primary, "switch-1");
   ASSERT_NE(object("switch-1").property("imageDisplay"), nullptr);
   EXPECT_EQ(*object("switch-1").property("imageDisplay"), "On image");
   click(centreOf("shape-1"));  // not a switch: only selected
@@ -192,7 +192,7 @@ TEST_F(CanvasWindowTest, DraggingMovesThroughTheShellWhichSnapsAndClamps) {
   drag(start, {start + QPoint(5, 0), start + QPointF(37 * s, 5 * s).toPoint()});
   EXPECT_EQ(positionOf("switch-1"), QPointF(192, 160));
   EXPECT_EQ(state().undoStack.size(), 1u);  // one snapshot for the whole drag
-  EXPECT_FALSE(state().selectedObjectId);   // a drag is not a tap
+  EXPECT_FALSE(state().selection.primary);  // a drag is not a tap
 
   const QPoint from = centreOf("switch-1");
   drag(from, {from + QPoint(5, 5), from + QPoint(4000, 4000)});
@@ -280,7 +280,7 @@ TEST_F(CanvasWindowTest, GoingToAnObjectShowsItsPageAndScrollsItIntoView) {
   QCoreApplication::processEvents();
   page->goToObject("text-1");
   EXPECT_EQ(state().activePageId, "page-2");
-  EXPECT_EQ(state().selectedObjectId, "text-1");
+  EXPECT_EQ(state().selection.primary, "text-1");
   auto* canvas = page->findChild<ProjectCanvas*>("project-canvas");
   const auto frameCentreShown = [&] {
     const QRect frame = stage()->frameRect("text-1")->toAlignedRect();
@@ -363,7 +363,7 @@ TEST_F(CanvasWindowTest, PreviewsAreChosenByTypeDrawnTransformedAndMayHaveLiveWi
 
   // Selected, it lies inside the 2-pixel border; its hit area is the untransformed frame.
   click(frame.topLeft().toPoint() + QPoint(1, 1));
-  EXPECT_EQ(state().selectedObjectId, "probe-1");
+  EXPECT_EQ(state().selection.primary, "probe-1");
   stage()->repaint();
   EXPECT_EQ(preview->boxes.back(), frame.adjusted(2, 2, -2, -2));
 
