@@ -320,7 +320,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // engine holder at its default, the KNX group names and the custom clipart emptied.
   void resetProjectContent();
 
-  // The project that was open leaves no trace in the history, and nothing of the new one is unsaved.
+  // The project that was open leaves no trace in the history or in the gateway form's values, and
+  // nothing of the new one is unsaved.
   // Callers that replace an open project write its pending autosave first (flushPendingAutosave), so
   // a pending autosave never saves the new project in place of the old one.
   void startNewHistory();
