@@ -13,10 +13,8 @@ void EditorShellPageState::updateDefaultHvacSystemType(std::string type) {
 
 void EditorShellPageState::updateKnxAddress(const std::string& address) {
   if (!project) return;
-  // Built from the live settings, so the deploy token and users as currently typed are kept.
-  GatewaySeed gateway = *liveGatewaySettings();
-  gateway.knxAddress = address;
-  project->gateway = std::move(gateway);
+  // Only the address changes: the deploy token and users as the gateway form last reported them stay.
+  project->gateway.knxAddress = address;
   changed();
   scheduleAutosave();
 }

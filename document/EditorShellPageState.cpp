@@ -67,7 +67,6 @@ void EditorShellPageState::resetProjectContent() {
 void EditorShellPageState::startNewHistory() {
   undoStack.clear();
   redoStack.clear();
-  gatewayFormValues.reset();
   isDirty = false;
 }
 

@@ -63,10 +63,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   bool showPanelStudio = false;
   bool showDiagnostics = false;
   std::vector<ProjectEntry> savedProjects;
-  std::optional<ActiveProject> project;  // none: no project is open
-  // The gateway settings as the gateway form shows them while the user edits them; none while no
-  // form has reported since the project was opened.
-  std::optional<GatewaySeed> gatewayFormValues;
+  std::optional<ActiveProject>
+      project;  // none: no project is open; its gateway is what the gateway form shows
   std::unique_ptr<QTimer> autosaveTimer;  // the pending autosave, none when nothing is pending
   bool autosaveOn;
   bool isDirty = false;
@@ -115,13 +113,14 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   void saveProject();
   // The editor goes away: a pending autosave is written at once.
   void tearDown();
-  // The gateway settings as currently edited: the values the gateway form last reported, else the
-  // project's own; none without a project.
+  // The gateway settings as currently edited (the gateway form reports every edit into the project);
+  // none without a project.
   std::optional<GatewaySeed> liveGatewaySettings() const;
-  // The gateway form reports what it shows after every edit, so that a save writes what the user is
-  // typing; it withdraws them when it goes away.
+  // The gateway form's edit, an edit like any other: the project's gateway settings become what the
+  // form shows, the project is unsaved and the autosave delay starts again. What was typed therefore
+  // stays when the form goes (Panel Studio, Diagnostics, another selection) and is written by the next
+  // save of any kind. Nothing happens without a project.
   void gatewayFormEdited(GatewaySeed values);
-  void gatewayFormClosed();
   // The gateway of these settings, through which every live tool talks to it (the default gateway
   // without a project).
   GatewayLink gatewayLink() const;
@@ -175,8 +174,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
 
   // The project-wide default HVAC system type; saved at once.
   void updateDefaultHvacSystemType(std::string type);
-  // The gateway's KNX physical address, set in the gateway settings as the gateway form shows them;
-  // autosaved.
+  // The gateway's KNX physical address, set in the gateway settings; autosaved.
   void updateKnxAddress(const std::string& address);
   // Reads the addresses of an export text that the user chose (none: nothing happens).
   void importKnxGroupAddresses(const std::optional<std::string>& exportText);
@@ -320,8 +318,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // engine holder at its default, the KNX group names and the custom clipart emptied.
   void resetProjectContent();
 
-  // The project that was open leaves no trace in the history or in the gateway form's values, and
-  // nothing of the new one is unsaved.
+  // The project that was open leaves no trace in the history, and nothing of the new one is unsaved.
   // Callers that replace an open project write its pending autosave first (flushPendingAutosave), so
   // a pending autosave never saves the new project in place of the old one.
   void startNewHistory();

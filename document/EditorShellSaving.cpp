@@ -18,12 +18,15 @@ void EditorShellPageState::showMessage(const std::string& text, int milliseconds
 
 std::optional<GatewaySeed> EditorShellPageState::liveGatewaySettings() const {
   if (!project) return std::nullopt;
-  return gatewayFormValues ? gatewayFormValues : project->gateway;
+  return project->gateway;
 }
 
-void EditorShellPageState::gatewayFormEdited(GatewaySeed values) { gatewayFormValues = std::move(values); }
-
-void EditorShellPageState::gatewayFormClosed() { gatewayFormValues.reset(); }
+void EditorShellPageState::gatewayFormEdited(GatewaySeed values) {
+  if (!project) return;
+  project->gateway = std::move(values);
+  changed();
+  scheduleAutosave();
+}
 
 void EditorShellPageState::markDirty() {
   if (!project || isDirty) return;
@@ -103,7 +106,6 @@ void EditorShellPageState::saveProject() {
     showMessage(saveFailureMessage(project->name, error), 4000);
     return;
   }
-  project->gateway = gateway;
   project->file = written;
   for (ProjectEntry& entry : savedProjects) {
     if (entry.file && platform::samePath(*entry.file, written)) {

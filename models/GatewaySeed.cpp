@@ -1,23 +1,15 @@
 #include "models/GatewaySeed.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include "models/ProjectWizardResult.h"
+#include "models/SipPasswords.h"
 #include "utils/JsonRead.h"
 #include "utils/Pbkdf2.h"
-#include "utils/SecureRandom.h"
 
 namespace orbisane {
 
 namespace {
-
-// Letters and digits that cannot be mistaken for one another when read aloud or typed into a phone.
-constexpr std::string_view kReadableAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
-constexpr std::size_t kSipPasswordLength = 12;
-
-// A SIP password from the cryptographic generator, for a user who was given none.
-std::string randomSipPassword() { return secureRandomText(kReadableAlphabet, kSipPasswordLength); }
 
 // A password or PIN goes into the project file as its salted hash ("<key>Algo", "<key>Hash",
 // "<key>Salt"), never as typed; an empty one stays an empty text under its own key.

@@ -121,29 +121,41 @@ TEST_F(SavingTest, SaveWithoutAProjectAsksForOne) {
   EXPECT_FALSE(state->isDirty);  // nothing to mark without a project
 }
 
-TEST_F(SavingTest, AutosaveWritesWhatTheGatewayFormShowsButKeepsTheHeader) {
+// A gateway form edit is an edit like any other: the project's gateway settings take it at once,
+// the project is unsaved and the autosave writes it after the delay.
+TEST_F(SavingTest, AGatewayFormEditIsAnEditLikeAnyOther) {
+  open(true);
+  int updates = 0;
+  state->onChanged = [&] { ++updates; };
+  GatewaySeed typed = state->project->gateway;
+  typed.localIp = "10.1.1.9";
+  state->gatewayFormEdited(typed);
+  EXPECT_EQ(state->project->gateway, typed);
+  EXPECT_TRUE(state->isDirty);
+  EXPECT_GE(updates, 1);
+  ASSERT_NE(state->autosaveTimer, nullptr);
+  EXPECT_FALSE(written());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return written(); }, 5000));
+  EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.1.1.9");
+  EXPECT_EQ(ProjectFileService::load(file())["gateway"]["deployToken"], "token-1");
+  EXPECT_FALSE(state->isDirty);
+
+  state->project.reset();
+  state->gatewayFormEdited(typed);  // without a project: nothing to edit
+  EXPECT_FALSE(state->project);
+  EXPECT_FALSE(state->isDirty);
+}
+
+// What the gateway form showed belongs to the project it was showing: it stays when the form goes,
+// and another project brings its own settings.
+TEST_F(SavingTest, TheGatewayFormsValuesStayWithTheirProject) {
   open(true);
   GatewaySeed typed;
   typed.localIp = "10.1.1.9";
   state->gatewayFormEdited(typed);
   state->saveNow();
   EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.1.1.9");
-  EXPECT_EQ(state->project->gateway.localIp, "");
-  EXPECT_EQ(state->project->gateway.deployToken, "token-1");
-}
 
-// What a gateway form showed belongs to the project it was showing: a closed form or another
-// project leaves the project's own settings to be written.
-TEST_F(SavingTest, TheGatewayFormsValuesGoWithTheFormAndWithTheProject) {
-  open(true);
-  GatewaySeed typed;
-  typed.localIp = "10.1.1.9";
-  state->gatewayFormEdited(typed);
-  state->gatewayFormClosed();
-  state->saveNow();
-  EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "");
-
-  state->gatewayFormEdited(typed);
   ActiveProject other;
   other.name = "Beach house";
   other.gateway.localIp = "10.2.2.2";

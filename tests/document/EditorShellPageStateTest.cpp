@@ -57,7 +57,6 @@ TEST_F(EditorShellPageStateTest, InitialValues) {
   EXPECT_FALSE(state.showDiagnostics);
   EXPECT_TRUE(state.savedProjects.empty());
   EXPECT_FALSE(state.project.has_value());
-  EXPECT_FALSE(state.gatewayFormValues);
   EXPECT_EQ(state.autosaveTimer, nullptr);
   EXPECT_FALSE(state.isDirty);
   EXPECT_FALSE(state.disposed);

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "document/EditorShellPageState.h"
+#include "services/ProjectFileService.h"
+#include "support/TempHome.h"
+#include "utils/Pbkdf2.h"
+#include "views/gateway/GatewayPropertiesForm.h"
+#include "views/gateway/UsersDialog.h"
+
+using namespace orbisane;
+using orbisane::document::EditorShellPageState;
+using orbisane::views::gateway::GatewayPropertiesForm;
+using orbisane::views::gateway::UsersDialog;
+using orbisane::views::inspector::ReportedHelp;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename T>
+T* find(QWidget& form, const QString& name) {
+  T* widget = form.findChild<T*>(name);
+  EXPECT_NE(widget, nullptr) << name.toStdString();
+  return widget;
+}
+
+QLineEdit* field(QWidget& form, const char* key) {
+  return find<QLineEdit>(form, QString("gateway-property-") + key);
+}
+
+void typeInto(QWidget& form, const char* key, const QString& text) {
+  QLineEdit* edit = field(form, key);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+// Picks the entry of a choice as the user does, with the keyboard.
+void pick(QWidget& form, const char* key, const QString& text) {
+  auto* box = find<QComboBox>(form, QString("gateway-property-") + key);
+  const int target = box->findText(text);
+  ASSERT_GE(target, 0) << text.toStdString();
+  box->setFocus();
+  for (int guard = 0; box->currentIndex() != target && guard < 8; ++guard) {
+    QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+  }
+}
+
+// The names of the grid's rows, headers and notice in the order they stand.
+std::vector<std::string> gridOrder(QWidget& form) {
+  std::vector<std::string> names;
+  QLayout* rows = find<QScrollArea>(form, "gateway-property-grid")->widget()->layout();
+  for (int i = 0; i < rows->count(); ++i) {
+    if (QWidget* widget = rows->itemAt(i)->widget()) names.push_back(widget->objectName().toStdString());
+  }
+  return names;
+}
+
+bool shows(QWidget& form, const char* name) { return form.findChild<QWidget*>(name) != nullptr; }
+
+// Runs drive on the users dialog once the form has opened it; it must close the dialog.
+void whenUsersDialogOpens(QWidget& form, std::function<void(UsersDialog&)> drive) {
+  QTimer::singleShot(0, &form, [&form, drive = std::move(drive)] {
+    auto* dialog = form.findChild<UsersDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    drive(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+void typeInDialog(QWidget& dialog, const char* name, const QString& text) {
+  QLineEdit* edit = find<QLineEdit>(dialog, name);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A form over the project of a real editing state, as the inspector builds it.
+class GatewayFormWithState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.autosaveDelayMs = 50;
+    ActiveProject header;
+    header.name = "Villa Rosa";
+    header.gateway.systemName = "Villa";
+    header.file = ProjectFileService::fileFor("Villa Rosa");
+    state.project = header;
+  }
+  std::unique_ptr<GatewayPropertiesForm> makeForm() {
+    return std::make_unique<GatewayPropertiesForm>(
+        state, state.project->gateway, [this](const ReportedHelp& help) { helps.push_back(help); },
+        state.panels, state.pages);
+  }
+  Json savedGateway() const { return ProjectFileService::load(state.project->file)["gateway"]; }
+
+  orbisane::testing::TempHome home;
+  EditorShellPageState state{true};
+  std::vector<ReportedHelp> helps;
+};
+
+}  // namespace
+
+TEST(GatewayPropertiesForm, WithoutAProject) {
+  EditorShellPageState state(false);
+  const std::vector<PanelSpec> panels;
+  const std::vector<PageSpec> pages;
+  std::vector<ReportedHelp> helps;
+  GatewayPropertiesForm form(
+      state, std::nullopt, [&](const ReportedHelp& h) { helps.push_back(h); }, panels, pages);
+  EXPECT_EQ(field(form, "system-name")->text(), "");
+  EXPECT_EQ(field(form, "system-name")->placeholderText(), "MSHOME");
+  EXPECT_EQ(field(form, "deploy-token")->placeholderText(), "Paste from the gateway's Cloud page");
+  EXPECT_EQ(field(form, "deploy-token")->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(find<QComboBox>(form, "gateway-property-cloud-policy")->currentText(), "Local");
+  EXPECT_EQ(find<QComboBox>(form, "gateway-property-time-server-enabled")->currentText(), "Enabled");
+  EXPECT_TRUE(shows(form, "gateway-property-date-time-group-address"));
+  EXPECT_EQ(find<QPushButton>(form, "gateway-property-users")->text(), "Click to edit...");
+  EXPECT_EQ(form.currentSnapshot(), GatewaySeed());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !helps.empty(); }, 5000));  // after the first frame, once
+  EXPECT_EQ(helps[0].title, "System Name");
+  EXPECT_TRUE(helps[0].text.startsWith("The friendly name shown for this gateway"));
+  QTest::mouseClick(field(form, "deploy-token"), Qt::LeftButton);
+  ASSERT_EQ(helps.size(), 2u);
+  EXPECT_EQ(helps[1].title, "Deploy Token");
+  QTest::mouseClick(find<QWidget>(form, "gateway-row-timezone"), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(helps.back().title, "Timezone");
+  find<QToolButton>(form, "gateway-property-deploy-token-reveal")->click();
+  EXPECT_EQ(field(form, "deploy-token")->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(GatewayFormWithState, ViewsTimeServerNoticeAndCollapsing) {
+  auto form = makeForm();
+  typeInto(*form, "date-group-address", "0/0/31");
+  pick(*form, "time-server-enabled", "Disabled");
+  EXPECT_FALSE(shows(*form, "gateway-property-date-group-address"));
+  EXPECT_FALSE(state.project->gateway.timeServerEnabled);
+  EXPECT_EQ(form->currentSnapshot().dateGroupAddress, "0/0/31");  // kept while hidden
+  pick(*form, "time-server-enabled", "Enabled");
+  EXPECT_EQ(field(*form, "date-group-address")->text(), "0/0/31");
+
+  EXPECT_FALSE(shows(*form, "gateway-remote-access-notice"));
+  pick(*form, "cloud-policy", "Local + Remote");
+  EXPECT_EQ(state.project->gateway.cloudPolicy, "Local + Remote");
+  auto order = gridOrder(*form);
+  const auto policy = std::find(order.begin(), order.end(), "gateway-row-cloud-policy");
+  ASSERT_NE(policy, order.end());
+  EXPECT_EQ(*(policy + 1), "gateway-remote-access-notice");
+  EXPECT_TRUE(find<QLabel>(*form, "gateway-remote-access-notice")->text().contains("<b>8889/TCP</b>"));
+
+  find<QToolButton>(*form, "gateway-category-Network")->click();
+  EXPECT_FALSE(shows(*form, "gateway-remote-access-notice"));
+  EXPECT_FALSE(shows(*form, "gateway-row-local-ip"));
+  EXPECT_EQ(find<QToolButton>(*form, "gateway-category-Network")->arrowType(), Qt::RightArrow);
+
+  find<QToolButton>(*form, "gateway-view-alphabetical")->click();
+  EXPECT_TRUE(find<QToolButton>(*form, "gateway-view-alphabetical")->isChecked());
+  EXPECT_FALSE(find<QToolButton>(*form, "gateway-view-categorized")->isChecked());
+  EXPECT_EQ(
+      gridOrder(*form),
+      (std::vector<std::string>{
+          "gateway-row-cloud-policy", "gateway-row-date-group-address", "gateway-row-date-time-group-address",
+          "gateway-row-deploy-token", "gateway-row-knx-address", "gateway-row-latitude",
+          "gateway-row-local-ip", "gateway-row-location", "gateway-row-longitude", "gateway-row-public-ip",
+          "gateway-row-system-name", "gateway-row-time-group-address", "gateway-row-time-server-enabled",
+          "gateway-row-timezone", "gateway-row-users"}));
+  find<QToolButton>(*form, "gateway-view-declaration-order")->click();
+  EXPECT_EQ(gridOrder(*form).front(), "gateway-row-system-name");
+  EXPECT_EQ(gridOrder(*form).size(), 15u);
+  find<QToolButton>(*form, "gateway-view-categorized")->click();
+  EXPECT_FALSE(shows(*form, "gateway-row-local-ip"));  // still collapsed
+}
+
+TEST_F(GatewayFormWithState, AnUnknownPolicyShowsEmptyAndIsKeptUntilPicked) {
+  state.project->gateway.cloudPolicy = "Satellite";
+  auto form = makeForm();
+  auto* box = find<QComboBox>(*form, "gateway-property-cloud-policy");
+  EXPECT_EQ(box->currentText(), "");
+  EXPECT_FALSE(state.isDirty);  // showing changes nothing
+  typeInto(*form, "location", " Dubai ");
+  EXPECT_EQ(state.project->gateway.cloudPolicy, "Satellite");
+  EXPECT_EQ(state.project->gateway.location, " Dubai ");
+}
+
+// Typing in the form is an edit of the project: what was typed is there when Panel Studio or
+// Diagnostics has replaced the column and the form is made again, and the saved file has it.
+TEST_F(GatewayFormWithState, ATypedDeployTokenOutlivesTheFormAndIsSaved) {
+  auto form = makeForm();
+  EXPECT_FALSE(state.isDirty);
+  typeInto(*form, "deploy-token", "tok-123");
+  EXPECT_TRUE(state.isDirty);
+  EXPECT_EQ(state.project->gateway.deployToken, "tok-123");
+  form.reset();  // the column goes
+
+  form = makeForm();
+  EXPECT_EQ(field(*form, "deploy-token")->text(), "tok-123");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(state.project->file); }, 5000));
+  EXPECT_EQ(savedGateway()["deployToken"], "tok-123");
+
+  typeInto(*form, "deploy-token", "tok-456");
+  form.reset();
+  state.tearDown();  // the window closes before the autosave delay is over
+  EXPECT_EQ(savedGateway()["deployToken"], "tok-456");
+}
+
+TEST_F(GatewayFormWithState, ANewSeedReloadsAndTheFormsOwnDoesNot) {
+  auto form = makeForm();
+  typeInto(*form, "deploy-token", "tok-1");
+  QLineEdit* token = field(*form, "deploy-token");
+  form->showSeed(state.project->gateway);  // what it reported itself
+  EXPECT_EQ(field(*form, "deploy-token"), token);
+
+  state.updateKnxAddress("1.1.250");  // set in the KNX engine's form
+  form->showSeed(state.project->gateway);
+  EXPECT_EQ(field(*form, "knx-address")->text(), "1.1.250");
+  EXPECT_EQ(field(*form, "deploy-token")->text(), "tok-1");
+
+  ActiveProject other;
+  other.name = "Beach";
+  state.setCreatedProject(other);
+  form->showSeed(state.project->gateway);
+  EXPECT_EQ(field(*form, "deploy-token")->text(), "");
+  EXPECT_EQ(field(*form, "system-name")->text(), "");
+}
+
+TEST_F(GatewayFormWithState, UsersKeepTheirHashesThroughSaveAndReopenAndNoSecretIsSaved) {
+  auto form = makeForm();
+  whenUsersDialogOpens(*form, [](UsersDialog& dialog) {
+    find<QPushButton>(dialog, "users-add-button")->click();
+    typeInDialog(dialog, "users-field-username", "anna");
+    typeInDialog(dialog, "users-field-password", "Pw-Secret!1");
+    typeInDialog(dialog, "users-field-pin", "PIN-4711!");
+    typeInDialog(dialog, "users-field-sip-extension", "1007");
+    QTest::mouseClick(find<QPushButton>(dialog, "users-save-button"), Qt::LeftButton);
+  });
+  find<QPushButton>(*form, "gateway-property-users")->click();
+  EXPECT_EQ(find<QPushButton>(*form, "gateway-property-users")->text(),
+            QString::fromUtf8("1 user · Click to edit..."));
+  ASSERT_EQ(state.project->gateway.users.size(), 1u);
+  const Json stored = state.project->gateway.users[0];
+  EXPECT_EQ(stored["passwordHash"],
+            pbkdf2HmacSha256Hex("Pw-Secret!1", stored["passwordSalt"].get<std::string>()));
+  EXPECT_EQ(stored["pinHash"], pbkdf2HmacSha256Hex("PIN-4711!", stored["pinSalt"].get<std::string>()));
+  state.saveProject();
+
+  ProjectEntry entry{"Villa Rosa", "", "", {}, state.project->file};
+  state.handleProjectOpened(entry);
+  form = makeForm();
+  whenUsersDialogOpens(*form, [](UsersDialog& dialog) {
+    EXPECT_EQ(find<QLineEdit>(dialog, "users-field-password")->placeholderText(), "password set");
+    EXPECT_EQ(find<QLineEdit>(dialog, "users-field-pin")->placeholderText(), "PIN set");
+    QTest::mouseClick(find<QPushButton>(dialog, "users-save-button"), Qt::LeftButton);  // valid as it is
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  find<QPushButton>(*form, "gateway-property-users")->click();
+  typeInto(*form, "system-name", "Villa 2");
+  state.saveProject();
+  const Json saved = savedGateway()["users"][0];
+  for (const char* key : {"passwordAlgo", "passwordHash", "passwordSalt", "pinAlgo", "pinHash", "pinSalt"}) {
+    EXPECT_EQ(saved[key], stored[key]) << key;
+  }
+  EXPECT_EQ(saved["password"], "");
+  EXPECT_EQ(saved["sipExtension"], "1007");
+  EXPECT_EQ(saved["sipPassword"].get<std::string>().size(), 12u);
+
+  for (const auto& file : fs::directory_iterator(home.projectsFolder())) {
+    const std::string text = fileText(file.path());
+    EXPECT_EQ(text.find("Pw-Secret!1"), std::string::npos) << file.path();
+    EXPECT_EQ(text.find("PIN-4711!"), std::string::npos) << file.path();
+  }
+}
