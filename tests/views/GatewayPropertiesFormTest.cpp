@@ -47,15 +47,17 @@ void typeInto(QWidget& form, const char* key, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
-// Picks the entry of a choice as the user does, with the keyboard.
+// Picks the entry of a choice as the user does, with the keyboard (a pick rebuilds the grid).
 void pick(QWidget& form, const char* key, const QString& text) {
-  auto* box = find<QComboBox>(form, QString("gateway-property-") + key);
-  const int target = box->findText(text);
-  ASSERT_GE(target, 0) << text.toStdString();
-  box->setFocus();
-  for (int guard = 0; box->currentIndex() != target && guard < 8; ++guard) {
+  const QString name = QString("gateway-property-") + key;
+  for (int guard = 0; guard < 8; ++guard) {
+    auto* box = find<QComboBox>(form, name);
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    if (box->currentIndex() == target) return;
     QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
   }
+  FAIL() << "could not pick " << text.toStdString();
 }
 
 // The names of the grid's rows, headers and notice in the order they stand.
@@ -125,6 +127,7 @@ TEST(GatewayPropertiesForm, WithoutAProject) {
   std::vector<ReportedHelp> helps;
   GatewayPropertiesForm form(
       state, std::nullopt, [&](const ReportedHelp& h) { helps.push_back(h); }, panels, pages);
+  form.show();
   EXPECT_EQ(field(form, "system-name")->text(), "");
   EXPECT_EQ(field(form, "system-name")->placeholderText(), "MSHOME");
   EXPECT_EQ(field(form, "deploy-token")->placeholderText(), "Paste from the gateway's Cloud page");

@@ -1,10 +1,10 @@
 #include "views/gateway/GatewayPropertiesForm.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>

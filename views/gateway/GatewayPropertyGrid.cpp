@@ -1,5 +1,6 @@
 #include "views/gateway/GatewayPropertyGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@ namespace orbisane::views::gateway {
 namespace {
 
 constexpr int kLabelColumnWidth = 170;
-constexpr QRgb kDimmed = 0xFF8A8F9C;
 
 QString qText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,13 +46,6 @@ class PressWatch : public QObject {
   std::function<void()> onPress_;
 };
 
-void dim(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::ButtonText, QColor::fromRgba(kDimmed));
-  palette.setColor(QPalette::WindowText, QColor::fromRgba(kDimmed));
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 QString editorName(const GatewayPropertyRow& row) {
@@ -80,15 +73,17 @@ QWidget* textEditor(const GatewayPropertyRow& row, const QString& text,
   field->setPlaceholderText(qText(row.hint));
   field->setFont(row.monospace ? theme::monospaceFont() : theme::interfaceFont());
   QObject::connect(field, &QLineEdit::textEdited, field, std::move(onChange));
-  if (!row.masked) return field;
+  return row.masked ? withRevealButton(field) : field;
+}
 
+QWidget* withRevealButton(QLineEdit* field) {
   field->setEchoMode(QLineEdit::Password);
   auto* holder = new QWidget;
   auto* layout = new QHBoxLayout(holder);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(field, 1);
   auto* reveal = new QToolButton;
-  reveal->setObjectName(editorName(row) + "-reveal");
+  reveal->setObjectName(field->objectName() + "-reveal");
   reveal->setCheckable(true);
   reveal->setText("Show");
   reveal->setAutoRaise(true);
@@ -98,6 +93,16 @@ QWidget* textEditor(const GatewayPropertyRow& row, const QString& text,
   });
   layout->addWidget(reveal);
   return holder;
+}
+
+void setDimmed(QWidget* widget, bool dimmed) {
+  static const QColor kDimmed(0x8A, 0x8F, 0x9C);
+  QPalette palette = widget->palette();
+  const QPalette normal = QApplication::palette(widget);
+  for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText}) {
+    palette.setColor(role, dimmed ? kDimmed : normal.color(role));
+  }
+  widget->setPalette(palette);
 }
 
 QComboBox* choiceEditor(const GatewayPropertyRow& row, const std::vector<QString>& options,
@@ -123,7 +128,7 @@ QPushButton* usersEditor(const GatewayPropertyRow& row, std::size_t userCount, s
   button->setFlat(true);
   button->setStyleSheet("text-align: left;");
   button->setCursor(Qt::PointingHandCursor);
-  if (userCount == 0) dim(button);
+  setDimmed(button, userCount == 0);
   QObject::connect(button, &QPushButton::clicked, button, std::move(onOpen));
   return button;
 }

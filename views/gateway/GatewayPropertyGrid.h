@@ -44,6 +44,12 @@ QString usersSummary(std::size_t userCount);
 // A category header: its name and an arrow, right while collapsed and down while expanded.
 QToolButton* categoryHeader(std::string_view name, bool collapsed, std::function<void()> onToggle);
 
+// Masks the field and puts beside it the button ("<field name>-reveal") that shows or hides its text.
+QWidget* withRevealButton(QLineEdit* field);
+
+// Shows a button's or label's text dimmed (a value not set yet) or in the normal colour.
+void setDimmed(QWidget* widget, bool dimmed);
+
 // Takes a rebuilt part out of view at once and deletes it after the current event, since the widget
 // whose signal asked for the rebuild may be inside it.
 void discardLater(QWidget* widget);

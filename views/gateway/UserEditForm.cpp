@@ -4,36 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "views/controls/DialogParts.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/gateway/GatewayPropertyGrid.h"
 
 namespace orbisane::views::gateway {
 
 namespace {
-
-constexpr QRgb kDimmed = 0xFF8A8F9C;
-
-// A masked field with the button that shows or hides its text.
-QWidget* withReveal(QLineEdit* field) {
-  field->setEchoMode(QLineEdit::Password);
-  auto* holder = new QWidget;
-  auto* layout = new QHBoxLayout(holder);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(field, 1);
-  auto* reveal = new QToolButton;
-  reveal->setObjectName(field->objectName() + "-reveal");
-  reveal->setCheckable(true);
-  reveal->setText("Show");
-  QObject::connect(reveal, &QToolButton::toggled, field, [field, reveal](bool shown) {
-    field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    reveal->setText(shown ? "Hide" : "Show");
-  });
-  layout->addWidget(reveal);
-  return holder;
-}
 
 // The hint of a secret field: says that a secret is stored when only its hash is there.
 QString secretHint(const std::string& typed, bool stored, const char* storedHint, const char* hint) {
@@ -94,7 +73,7 @@ void UserEditForm::addTextRow(const TextRow& row) {
             changed(list);
           });
   layout()->addWidget(fieldCaption(row.caption, row.required));
-  layout()->addWidget(row.masked ? withReveal(field) : field);
+  layout()->addWidget(row.masked ? withRevealButton(field) : field);
 }
 
 void UserEditForm::addIdleRows() {
@@ -129,10 +108,7 @@ void UserEditForm::addReturnPageRow() {
   for (const auto& entry : returnPages_) menu->addItem(QString::fromStdString(entry.text));
   const auto shown = [this, menu] {
     menu->setCurrentIndex(static_cast<int>(UserListRules::returnPageIndex(returnPages_, user_.returnPage)));
-    QPalette palette = menu->palette();
-    palette.setColor(QPalette::ButtonText,
-                     user_.returnPage.empty() ? QColor::fromRgba(kDimmed) : palette.color(QPalette::Text));
-    menu->setPalette(palette);
+    setDimmed(menu, user_.returnPage.empty());
   };
   shown();
   connect(menu, &QComboBox::activated, this, [this, shown](int index) {
