@@ -33,11 +33,11 @@ GatewayPropertyRow timeServerAddress(std::string_view label, std::string_view ke
 }
 
 GatewayPropertyRow deployToken() {
-  GatewayPropertyRow row = text(
-      kNetwork, "Deploy Token", "deployToken", &G::deployToken, "Paste from the gateway's Cloud page", false,
-      "This gateway's own real deploy token - paste it from the gateway's admin page (Cloud tab > Deploy "
-      "Pairing) once, and Deploy will use it automatically from then on instead of asking for it every "
-      "time.");
+  GatewayPropertyRow row = text(kNetwork, "Deploy Token", "deployToken", &G::deployToken,
+                                "Paste from the gateway's Cloud page", false,
+                                "This gateway's own real deploy token - paste it from the gateway's admin "
+                                "page (Cloud tab > Deploy Pairing) once, and Deploy will use it "
+                                "automatically from then on instead of asking for it every time.");
   row.masked = true;
   return row;
 }
@@ -46,45 +46,36 @@ std::vector<GatewayPropertyRow> declaredRows() {
   return {
       text(kGateway, "System Name", "systemName", &G::systemName, "MSHOME", false,
            "The friendly name shown for this gateway throughout the app - Project Manager, the Server tree, "
-           "and "
-           "any connected panels all display this rather than a raw device address."),
+           "and any connected panels all display this rather than a raw device address."),
       text(kGateway, "Location", "location", &G::location, "Villa / site name", false,
            "A short, human-readable label for where this gateway is physically installed (e.g. a villa or "
-           "site "
-           "name) - purely informational, doesn't affect networking or automations."),
-      text(
-          kGps, "Latitude", "latitude", &G::latitude, "e.g., 25.2048", true,
-          "This installation's geographic latitude - drives location-aware automations like prayer times and "
-          "sunrise/sunset-based schedules. Auto-filled if the project was created from a city pick in the "
-          "wizard."),
+           "site name) - purely informational, doesn't affect networking or automations."),
+      text(kGps, "Latitude", "latitude", &G::latitude, "e.g., 25.2048", true,
+           "This installation's geographic latitude - drives location-aware automations like prayer times "
+           "and sunrise/sunset-based schedules. Auto-filled if the project was created from a city pick in "
+           "the wizard."),
       text(kGps, "Longitude", "longitude", &G::longitude, "e.g., 55.2708", true,
            "This installation's geographic longitude - used together with Latitude for the same "
-           "location-aware "
-           "automations."),
+           "location-aware automations."),
       text(kGps, "Timezone", "timezone", &G::timezone, "e.g., UTC+4", true,
            "The IANA timezone (e.g. \"Asia/Dubai\") this gateway uses for its own clock, scheduling, and the "
            "Time Server's broadcasts below."),
-      text(
-          kNetwork, "Local IP Address", "localIp", &G::localIp, "192.168.1.2", true,
-          "This gateway's address on the local network - client apps on the same network (or the same Wi-Fi) "
-          "connect to it directly using this address."),
-      text(
-          kNetwork, "Public / NAT IP", "publicIp", &G::publicIp, "e.g., 203.0.113.42", true,
-          "There's no automatic detection for this yet - if the site uses Local + Remote and you want remote "
-          "viewers to reach this gateway directly (not through the cloud), forward the gateway's ports on "
-          "the "
-          "site's router and enter the router's own public IP here by hand."),
+      text(kNetwork, "Local IP Address", "localIp", &G::localIp, "192.168.1.2", true,
+           "This gateway's address on the local network - client apps on the same network (or the same "
+           "Wi-Fi) connect to it directly using this address."),
+      text(kNetwork, "Public / NAT IP", "publicIp", &G::publicIp, "e.g., 203.0.113.42", true,
+           "There's no automatic detection for this yet - if the site uses Local + Remote and you want "
+           "remote viewers to reach this gateway directly (not through the cloud), forward the gateway's "
+           "ports on the site's router and enter the router's own public IP here by hand."),
       text(kNetwork, "KNX Individual Address", "knxAddress", &G::knxAddress, "15.15.250", true,
            "This gateway's own address on the KNX bus (area.line.device) - only relevant if the gateway "
-           "itself "
-           "sends or receives KNX telegrams as a bus device, separate from the group addresses it controls."),
-      choice(
-          "Cloud Connection Policy", "cloudPolicy", E::CloudPolicy, kNetwork,
-          "If \"Local + Cloud\" is selected, whenever the local connection fails, the client apps will try "
-          "to "
-          "connect to the server through the cloud instead. If \"Local + Remote\" is selected, whenever the "
-          "local connection fails, the apps will try to reach the gateway directly through its forwarded "
-          "remote port before falling back further."),
+           "itself sends or receives KNX telegrams as a bus device, separate from the group addresses it "
+           "controls."),
+      choice("Cloud Connection Policy", "cloudPolicy", E::CloudPolicy, kNetwork,
+             "If \"Local + Cloud\" is selected, whenever the local connection fails, the client apps will "
+             "try to connect to the server through the cloud instead. If \"Local + Remote\" is selected, "
+             "whenever the local connection fails, the apps will try to reach the gateway directly through "
+             "its forwarded remote port before falling back further."),
       deployToken(),
       choice("Time Server", "timeServerEnabled", E::TimeServer, kNetwork,
              "Whether this gateway broadcasts its current date and time over KNX (using the group addresses "
@@ -95,15 +86,13 @@ std::vector<GatewayPropertyRow> declaredRows() {
       timeServerAddress("Time", "timeGroupAddress", &G::timeGroupAddress, "e.g., 0/0/32",
                         "The KNX group address this gateway sends its current time telegram on, while Time "
                         "Server is Enabled."),
-      timeServerAddress(
-          "Date & Time", "dateTimeGroupAddress", &G::dateTimeGroupAddress, "e.g., 0/0/30",
-          "The KNX group address this gateway sends a single combined date-and-time telegram on, "
-          "while Time Server is Enabled - some bus devices expect this combined form instead of "
-          "separate Date/Time telegrams."),
-      choice(
-          "Users", "users", E::Users, kAccess,
-          "The app users allowed to sign in to this gateway from a phone, tablet, or wall panel, each with "
-          "their own password, SIP extension, and idle-return behavior."),
+      timeServerAddress("Date & Time", "dateTimeGroupAddress", &G::dateTimeGroupAddress, "e.g., 0/0/30",
+                        "The KNX group address this gateway sends a single combined date-and-time telegram "
+                        "on, while Time Server is Enabled - some bus devices expect this combined form "
+                        "instead of separate Date/Time telegrams."),
+      choice("Users", "users", E::Users, kAccess,
+             "The app users allowed to sign in to this gateway from a phone, tablet, or wall panel, each "
+             "with their own password, SIP extension, and idle-return behavior."),
   };
 }
 

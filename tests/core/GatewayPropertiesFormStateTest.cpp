@@ -56,14 +56,12 @@ TEST(GatewayPropertyRows, ViewsTimeServerNoticeAndCollapsedCategories) {
 }
 
 TEST(GatewayPropertyRows, HelpByTitle) {
-  EXPECT_EQ(
-      GatewayPropertyRows::helpFor("Time Server"),
-      "Whether this gateway broadcasts its current date and time over KNX (using the group addresses below) "
-      "for other bus devices to synchronize to.");
-  EXPECT_EQ(
-      GatewayPropertyRows::helpFor("Anything"),
-      "These settings describe the physical gateway, network addresses, KNX address, and cloud connection "
-      "policy.");
+  EXPECT_EQ(GatewayPropertyRows::helpFor("Time Server"),
+            "Whether this gateway broadcasts its current date and time over KNX (using the group addresses "
+            "below) for other bus devices to synchronize to.");
+  EXPECT_EQ(GatewayPropertyRows::helpFor("Anything"),
+            "These settings describe the physical gateway, network addresses, KNX address, and cloud "
+            "connection policy.");
 }
 
 TEST(GatewayPropertiesFormState, WithoutASeedAndSnapshotOfWhatIsShown) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "WidgetLookup.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
@@ -32,9 +33,7 @@ namespace {
 
 template <typename T>
 T* find(QWidget& form, const QString& name) {
-  T* widget = form.findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
+  return orbisane::testing::childNamed<T>(form, name);
 }
 
 QLineEdit* field(QWidget& form, const char* key) {
@@ -42,9 +41,7 @@ QLineEdit* field(QWidget& form, const char* key) {
 }
 
 void typeInto(QWidget& form, const char* key, const QString& text) {
-  QLineEdit* edit = field(form, key);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
+  orbisane::testing::typeOver(form, QString("gateway-property-") + key, text);
 }
 
 // Picks the entry of a choice as the user does, with the keyboard (a pick rebuilds the grid).
@@ -83,9 +80,7 @@ void whenUsersDialogOpens(QWidget& form, std::function<void(UsersDialog&)> drive
 }
 
 void typeInDialog(QWidget& dialog, const char* name, const QString& text) {
-  QLineEdit* edit = find<QLineEdit>(dialog, name);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
+  orbisane::testing::typeOver(dialog, name, text);
 }
 
 std::string fileText(const fs::path& file) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "WidgetLookup.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/gateway/UsersDialog.h"
@@ -19,19 +20,11 @@ namespace {
 
 template <typename T>
 T* find(QWidget& dialog, const QString& name) {
-  T* widget = dialog.findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
+  return orbisane::testing::childNamed<T>(dialog, name);
 }
 
 void typeInto(QWidget& dialog, const char* field, const QString& text) {
-  QLineEdit* edit = find<QLineEdit>(dialog, field);
-  edit->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(edit, text);
-  }
+  orbisane::testing::typeOver(dialog, field, text);
 }
 
 QString itemName(QWidget& dialog, int index) {

@@ -159,8 +159,7 @@ QLabel* remoteAccessNotice() {
   auto* notice = new QLabel(
       "Remote access requires two ports forwarded to this gateway on the site's router: <b>8889/TCP</b> and "
       "<b>8189/UDP</b>. Without both, remote viewers fall back to Cloud (if enabled) or can't reach the "
-      "camera "
-      "away from the LAN.");
+      "camera away from the LAN.");
   notice->setObjectName("gateway-remote-access-notice");
   notice->setTextFormat(Qt::RichText);
   notice->setWordWrap(true);
