@@ -1,6 +1,8 @@
 // The gateway properties form without a window: its rows, the grid of each view and its snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "models/GatewayPropertiesFormState.h"
 #include "models/GatewayPropertyRows.h"
 
