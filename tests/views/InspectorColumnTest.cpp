@@ -211,6 +211,8 @@ TEST_F(InspectorColumnTest, ACanvasSelectionIsHighlightedAndScrolledIntoTheMiddl
   open(150);
   TreeRowList* list = projectList();
   ProjectTree* tree = treePane()->projectTree();
+  // Opening the project made its first page the active one, and so the selected node.
+  EXPECT_EQ(selectedNode(), "project:page:page-1");
   // Collapse the page and then its panel: the object's row is hidden.
   for (const char* key :
        {"project-tree-toggle-project:page:page-2", "project-tree-toggle-project:panel:panel-1"}) {
@@ -219,8 +221,8 @@ TEST_F(InspectorColumnTest, ACanvasSelectionIsHighlightedAndScrolledIntoTheMiddl
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, toggle.center());
   }
   EXPECT_EQ(list->rowOf("function:extra-120"), -1);
-  EXPECT_EQ(list->rows().size(), 3u);  // the project and the two panels
-  EXPECT_FALSE(selectedNode());        // toggles select nothing
+  EXPECT_EQ(list->rows().size(), 3u);                // the project and the two panels
+  EXPECT_EQ(selectedNode(), "project:page:page-1");  // toggles select nothing
 
   state().selectObject("extra-120");
   EXPECT_EQ(selectedNode(), "function:extra-120");
@@ -258,11 +260,12 @@ TEST_F(InspectorColumnTest, GatewayTreeExpandersCollapseWithoutSelecting) {
   open();
   treePane()->setCurrentIndex(TreePane::kServerTab);
   ServerTree* tree = treePane()->serverTree();
+  const std::optional<std::string> before = selectedNode();
   const QRect toggle = tree->toggleRect("toggle-server-group:engines");
   ASSERT_FALSE(toggle.isEmpty());
   QTest::mouseClick(serverList()->viewport(), Qt::LeftButton, {}, toggle.center());
   EXPECT_EQ(tree->rows().size(), 43u - 27u);
-  EXPECT_FALSE(selectedNode());
+  EXPECT_EQ(selectedNode(), before);
   EXPECT_FALSE(tree->highlightedNodeId());
   EXPECT_TRUE(tree->toggleRect("toggle-knx-engine:knx").isEmpty());  // hidden, and a leaf
   QTest::mouseClick(serverList()->viewport(), Qt::LeftButton, {}, toggle.center());

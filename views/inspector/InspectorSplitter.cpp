@@ -1,6 +1,5 @@
 #include "views/inspector/InspectorSplitter.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace orbisane::views::inspector {
@@ -11,10 +10,9 @@ constexpr int kHandleHeight = 4;
 }  // namespace
 
 InspectorSplitter::InspectorSplitter(std::function<void(double dy)> onDrag, QWidget* parent)
-    : QWidget(parent), onDrag_(std::move(onDrag)) {
+    : DragStrip(Qt::Vertical, std::move(onDrag), parent) {
   setObjectName("inspector-splitter");
   setFixedHeight(kHeight);
-  setCursor(Qt::SplitVCursor);
 }
 
 void InspectorSplitter::paintEvent(QPaintEvent*) {
@@ -26,19 +24,5 @@ void InspectorSplitter::paintEvent(QPaintEvent*) {
                       kHandleHeight);
   painter.drawRoundedRect(handle, kHandleHeight / 2.0, kHandleHeight / 2.0);
 }
-
-void InspectorSplitter::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) lastY_ = event->globalPosition().y();
-}
-
-void InspectorSplitter::mouseMoveEvent(QMouseEvent* event) {
-  if (!lastY_) return;
-  const double y = event->globalPosition().y();
-  const double dy = y - *lastY_;
-  lastY_ = y;
-  if (dy != 0 && onDrag_) onDrag_(dy);
-}
-
-void InspectorSplitter::mouseReleaseEvent(QMouseEvent*) { lastY_.reset(); }
 
 }  // namespace orbisane::views::inspector

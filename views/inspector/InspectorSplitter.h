@@ -1,17 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-
-#include <QWidget>
 
 #include "orbisane_app_export.h"
+#include "views/controls/DragStrip.h"
 
 namespace orbisane::views::inspector {
 
 // The 8-pixel strip between the tree pane and the properties, with a centred grey pill as its
 // handle. It reports the vertical movement of every drag step; horizontal movement is ignored.
-class ORBISANE_APP_EXPORT InspectorSplitter : public QWidget {
+class ORBISANE_APP_EXPORT InspectorSplitter : public DragStrip {
   Q_OBJECT
  public:
   static constexpr int kHeight = 8;
@@ -20,13 +18,6 @@ class ORBISANE_APP_EXPORT InspectorSplitter : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  std::function<void(double)> onDrag_;
-  std::optional<double> lastY_;
 };
 
 }  // namespace orbisane::views::inspector

@@ -1,23 +1,13 @@
 #include "views/inspector/ProjectTree.h"
 
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "views/inspector/TreeRowList.h"
 
 namespace orbisane::views::inspector {
 
-ProjectTree::ProjectTree(TreeTap onTap, QWidget* parent) : QWidget(parent) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  list_ = new TreeRowList({TreeRowList::Indent::ByDepth, 0.3}, std::move(onTap), [this] { rebuild(); });
-  list_->setObjectName("project-tree");
-  layout->addWidget(list_);
-}
-
-const TreeRows& ProjectTree::rows() const { return list_->rows(); }
-
-const std::optional<std::string>& ProjectTree::highlightedNodeId() const { return list_->highlight(); }
+ProjectTree::ProjectTree(TreeTap onTap, QWidget* parent)
+    : InspectorTree(false, 0.3, "project-tree", kToggleKeyPrefix, std::move(onTap), parent) {}
 
 void ProjectTree::setInputs(const ProjectTreeInputs& inputs,
                             const std::optional<std::string>& selectedNodeId) {
@@ -65,10 +55,6 @@ void ProjectTree::scrollToHighlight(int attemptsLeft) {
   } else if (attemptsLeft > 1) {
     QTimer::singleShot(16, this, [this, attemptsLeft] { scrollToHighlight(attemptsLeft - 1); });
   }
-}
-
-QRect ProjectTree::toggleRect(const std::string& key) const {
-  return list_->expanderRectOfKey(key, kToggleKeyPrefix);
 }
 
 }  // namespace orbisane::views::inspector
