@@ -149,7 +149,10 @@ TEST_F(InspectorColumnTest, TheSplitterLeavesEightyPixelsOnEachSide) {
   EXPECT_EQ(properties->height(), 80);
   EXPECT_EQ(trees->height(), height - 80 - 8);
   // The share is kept: a lower window keeps the proportion, not the height.
+  dragSplitter(-(height / 3));
   const double share = column()->treeShare();
+  ASSERT_GT(share, 0.4);
+  ASSERT_LT(share, 0.6);
   page->resize(1400, 700);
   QTRY_COMPARE(column()->height(), height - 200);
   EXPECT_NEAR(trees->height(), share * (column()->height() - 8), 1);
@@ -190,7 +193,8 @@ TEST_F(InspectorColumnTest, TappingAnObjectRowSelectsTheObject) {
   tap(projectList(), "function:shape-1");
   EXPECT_EQ(state().selection.primary, "shape-1");
   EXPECT_EQ(selectedNode(), "function:shape-1");
-  EXPECT_EQ(column()->selection().label, "Shape - shape-1");
+  // The shell's new selection made the node again: the row's text is forgotten.
+  EXPECT_EQ(column()->selection().label, std::nullopt);
   EXPECT_EQ(treePane()->projectTree()->highlightedNodeId(), "function:shape-1");
 
   // An object on another page: the shell shows that page, and the page's node ends selected.
@@ -203,6 +207,8 @@ TEST_F(InspectorColumnTest, TappingAnObjectRowSelectsTheObject) {
   // A panel row only chooses what the pane shows: the shell's active panel stays.
   tap(projectList(), "project:panel:panel-2");
   EXPECT_EQ(selectedNode(), "project:panel:panel-2");
+  EXPECT_EQ(column()->selection().label, "Panel - Kitchen");
+  EXPECT_EQ(treePane()->projectTree()->highlightedNodeId(), "project:panel:panel-2");
   EXPECT_EQ(state().activePanelId, "panel-1");
   EXPECT_EQ(state().selection.primary, "text-1");
 }
