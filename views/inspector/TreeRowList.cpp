@@ -79,8 +79,8 @@ QRect TreeRowList::rowRect(int row) const {
 }
 
 int TreeRowList::leadingWidth(const TreeRow& row) const {
-  if (style_.indent == Indent::ByDepth) return kIndent * row.depth;
-  return kIndent * static_cast<int>(row.guides.size()) + (row.depth > 0 ? kIndent : 0);
+  if (style_.indent == Indent::ByDepth) return kInset + kIndent * row.depth;
+  return kInset + kIndent * static_cast<int>(row.guides.size()) + (row.depth > 0 ? kIndent : 0);
 }
 
 QRect TreeRowList::expanderRect(int row) const {
@@ -249,7 +249,7 @@ void TreeRowList::paintGuides(QPainter& painter, const TreeRow& row, const QRect
   painter.save();
   painter.setPen(dashedPen());
   const int centre = kIndent / 2;
-  int x = 0;
+  int x = kInset;
   for (const bool guide : row.guides) {
     if (guide) painter.drawLine(x + centre, box.top(), x + centre, box.bottom());
     x += kIndent;

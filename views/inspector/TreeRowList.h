@@ -26,6 +26,7 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
  public:
   static constexpr int kRowHeight = 24;
   static constexpr int kMargin = 4;
+  static constexpr int kInset = 8;  // the rows keep this far from the list's left edge
   static constexpr int kIndent = 20;
   static constexpr int kExpander = 11;
   static constexpr int kIconSize = 15;
