@@ -27,6 +27,7 @@
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/MessageBar.h"
+#include "views/inspector/RightPanel.h"
 #include "views/projects/ProjectManagerDialog.h"
 #include "views/shell/ConfiguratorTopBar.h"
 #include "views/shell/SettingsDialog.h"
@@ -70,6 +71,8 @@ EditorShellPage::~EditorShellPage() {
   state_->onChanged = nullptr;
   state_->onMessage = nullptr;
   state_->onOpenProjectManager = nullptr;
+  // The column's forms may still talk to the state as they go: they go first.
+  delete rightPanel_;
   state_->tearDown();
 }
 
@@ -116,7 +119,7 @@ QWidget* EditorShellPage::buildEditingArea() {
   QPalette panelPalette = rightPanelBox_->palette();
   panelPalette.setColor(QPalette::Window, QColor(0xF7, 0xF8, 0xFB));
   rightPanelBox_->setPalette(panelPalette);
-  new QVBoxLayout(rightPanelBox_);
+  (new QVBoxLayout(rightPanelBox_))->setContentsMargins(0, 0, 0, 0);
   row->addWidget(rightPanelBox_);
   return area;
 }
@@ -181,6 +184,25 @@ void EditorShellPage::compose() {
   rightPanelBox_->setFixedWidth(static_cast<int>(state_->rightPanelWidth));
   composeCanvasColumn();
   composeDisplayToolbar();
+  composeRightPanel();
+}
+
+void EditorShellPage::composeRightPanel() {
+  if (body_->currentWidget() != editingArea_) {
+    if (rightPanel_) {
+      rightPanelBox_->layout()->removeWidget(rightPanel_);
+      rightPanel_->hide();
+      rightPanel_->deleteLater();
+      rightPanel_ = nullptr;
+    }
+    return;
+  }
+  if (!rightPanel_) {
+    rightPanel_ =
+        new views::inspector::RightPanel(*state_, [this](const std::string& id) { goToObject(id); });
+    rightPanelBox_->layout()->addWidget(rightPanel_);
+  }
+  rightPanel_->refresh();
 }
 
 // ---- The Panel Studio screen -----------------------------------------------------------------

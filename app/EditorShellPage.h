@@ -22,6 +22,9 @@ class CanvasHeaderBar;
 class ConfiguratorTopBar;
 class MessageBar;
 class VerticalSplitter;
+namespace inspector {
+class RightPanel;
+}
 namespace canvas {
 class ProjectCanvas;
 struct CanvasOperations;
@@ -85,6 +88,9 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   // Opens a fresh Panel Studio screen while the state asks for it, refreshes it, or drops it.
   void composePanelStudio();
   screens::PanelStudioScreen* buildPanelStudio();
+  // Refreshes the inspector column while the editing area shows, made anew when it comes back from
+  // another screen; dropped (with its selection and forms) while another screen replaces it.
+  void composeRightPanel();
   views::canvas::CanvasOperations canvasOperations();
   views::CanvasContextMenuInputs contextMenuInputs();
   // What the context menu's header names: the selected object, else the active page, else the panel.
@@ -118,7 +124,8 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   QPointer<views::CanvasDisplayToolbar> displayToolbar_;  // owned by the top bar while a panel is active
   views::VerticalSplitter* splitter_ = nullptr;
   QWidget* rightPanelBox_ = nullptr;
-  QPointer<screens::PanelStudioScreen> panelStudio_;  // only while the screen is open
+  QPointer<views::inspector::RightPanel> rightPanel_;  // only while the editing area shows
+  QPointer<screens::PanelStudioScreen> panelStudio_;   // only while the screen is open
   QWidget* diagnosticsHost_ = nullptr;
   views::MessageBar* messageBar_ = nullptr;
 };

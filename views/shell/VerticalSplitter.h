@@ -1,17 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-
-#include <QWidget>
 
 #include "orbisane_app_export.h"
+#include "views/controls/DragStrip.h"
 
 namespace orbisane::views {
 
 // The bar between the canvas column and the inspector: 7 pixels wide, light grey with a darker line
 // on its left edge. It reports every horizontal drag step (positive to the right).
-class ORBISANE_APP_EXPORT VerticalSplitter : public QWidget {
+class ORBISANE_APP_EXPORT VerticalSplitter : public DragStrip {
   Q_OBJECT
  public:
   static constexpr int kWidth = 7;
@@ -20,13 +18,6 @@ class ORBISANE_APP_EXPORT VerticalSplitter : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  std::function<void(double)> onDrag_;
-  std::optional<double> lastX_;
 };
 
 }  // namespace orbisane::views

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "models/EngineBlockHolders.h"
+#include "views/inspector/GatewayTreeRows.h"
+
+namespace orbisane::views::inspector {
+
+// The badges of the gateway tree from the engine records of the open project: 38 entries, one per
+// interface, engine, sun-times section and internal service.
+EnabledFlags enabledFlagMap(const EngineBlockHolders& engines);
+
+}  // namespace orbisane::views::inspector

@@ -1,0 +1,60 @@
+#include "views/inspector/ProjectTree.h"
+
+#include <QTimer>
+
+#include "views/inspector/TreeRowList.h"
+
+namespace orbisane::views::inspector {
+
+ProjectTree::ProjectTree(TreeTap onTap, QWidget* parent)
+    : InspectorTree(false, 0.3, "project-tree", kToggleKeyPrefix, std::move(onTap), parent) {}
+
+void ProjectTree::setInputs(const ProjectTreeInputs& inputs,
+                            const std::optional<std::string>& selectedNodeId) {
+  bool stale = takeInputs(inputs) || !built_;
+  if (selectedNodeId && selectedNodeId != lastSelectedNodeId_) {
+    lastSelectedNodeId_ = selectedNodeId;
+    stale = follow(*selectedNodeId) || stale;
+  }
+  if (stale) rebuild();
+}
+
+bool ProjectTree::takeInputs(const ProjectTreeInputs& inputs) {
+  const bool same = built_ && projectName_ == inputs.projectName && panels_ == *inputs.panels &&
+                    pages_ == *inputs.pages && objects_ == *inputs.objects;
+  if (same) return false;
+  projectName_ = inputs.projectName;
+  panels_ = *inputs.panels;
+  pages_ = *inputs.pages;
+  objects_ = *inputs.objects;
+  return true;
+}
+
+void ProjectTree::rebuild() {
+  built_ = true;
+  list_->setRows(buildProjectTreeRows({projectName_, &panels_, &pages_, &objects_}, list_->collapsed()));
+}
+
+bool ProjectTree::follow(const std::string& nodeId) {
+  const std::optional<HighlightFollow> follow =
+      followSelection(nodeId, {projectName_, &panels_, &pages_, &objects_});
+  if (!follow) return false;
+  list_->setHighlight(follow->highlight);
+  bool expanded = false;
+  for (const std::string& id : follow->expand) expanded = list_->collapsed().erase(id) > 0 || expanded;
+  // After the next frame, once the rows are laid out.
+  QTimer::singleShot(0, this, [this] { scrollToHighlight(kScrollAttempts); });
+  return expanded;
+}
+
+void ProjectTree::scrollToHighlight(int attemptsLeft) {
+  const std::optional<std::string>& highlighted = list_->highlight();
+  const int row = highlighted ? list_->rowOf(*highlighted) : -1;
+  if (row >= 0 && list_->isVisible() && list_->viewport()->height() > 0) {
+    list_->scrollToCentre(row);
+  } else if (attemptsLeft > 1) {
+    QTimer::singleShot(16, this, [this, attemptsLeft] { scrollToHighlight(attemptsLeft - 1); });
+  }
+}
+
+}  // namespace orbisane::views::inspector

@@ -1,0 +1,93 @@
+#include "views/inspector/RightPanel.h"
+
+#include <cmath>
+
+#include <QVBoxLayout>
+
+#include "document/EditorShellPageState.h"
+#include "views/inspector/EnabledFlagMap.h"
+#include "views/inspector/InspectorNodeIds.h"
+#include "views/inspector/InspectorSplitter.h"
+#include "views/inspector/PropertiesPane.h"
+#include "views/inspector/TreePane.h"
+
+namespace orbisane::views::inspector {
+
+RightPanel::RightPanel(document::EditorShellPageState& state,
+                       std::function<void(const std::string& objectId)> selectObject, QWidget* parent)
+    : QWidget(parent), state_(state), selectObject_(std::move(selectObject)) {
+  setObjectName("right-panel");
+  // A new column selects nothing: what the shell has selected now counts as already seen.
+  lastShellSelection_ = shellSelection();
+  treePaneBox_ = new QWidget(this);
+  treePaneBox_->setObjectName("tree-pane-box");
+  auto* box = new QVBoxLayout(treePaneBox_);
+  box->setContentsMargins(0, 0, 0, 0);
+  treePane_ =
+      new TreePane([this](const std::string& nodeId, const std::string& text) { treeTapped(nodeId, text); });
+  box->addWidget(treePane_);
+  splitter_ = new InspectorSplitter([this](double dy) { splitterDragged(dy); }, this);
+  pane_ = new PropertiesPane(
+      state_, [this](const ReportedHelp& help) { helpReported(help); }, this);
+  // The column sets their heights itself, down to the 80 pixels of the trees and nothing of the pane
+  // in a very low column: what their contents would like does not count.
+  treePaneBox_->setMinimumSize(0, 0);
+  pane_->setMinimumSize(0, 0);
+  layoutChildren();
+}
+
+RightPanel::~RightPanel() = default;
+
+ShellSelection RightPanel::shellSelection() const {
+  return {state_.selection.primary, state_.activePanelId, state_.activePageId};
+}
+
+void RightPanel::refresh() {
+  const ShellSelection now = shellSelection();
+  if (std::optional<std::string> node = nodeSelectedByShell(lastShellSelection_, now)) {
+    selection_ = InspectorSelection{QString::fromStdString(*node), std::nullopt, std::nullopt};
+    treePane_->setCurrentIndex(TreePane::kProjectTab);
+  }
+  lastShellSelection_ = now;
+  std::optional<std::string> projectName;
+  if (state_.project) projectName = state_.project->name;
+  std::optional<std::string> nodeId;
+  if (selection_.nodeId) nodeId = selection_.nodeId->toStdString();
+  treePane_->refresh({projectName, &state_.panels, &state_.pages, &state_.objects}, nodeId,
+                     enabledFlagMap(state_.engines));
+  pane_->showSelection(selection_);
+}
+
+void RightPanel::treeTapped(const std::string& nodeId, const std::string& text) {
+  selection_ = InspectorSelection{QString::fromStdString(nodeId), QString::fromStdString(text), std::nullopt};
+  refresh();
+  if (node_ids::hasPrefix(nodeId, node_ids::kFunctionPrefix) && selectObject_) {
+    selectObject_(std::string(node_ids::idAfter(nodeId, node_ids::kFunctionPrefix)));
+  }
+}
+
+void RightPanel::helpReported(const ReportedHelp& help) {
+  selection_.reportedHelp = help;
+  refresh();
+}
+
+void RightPanel::splitterDragged(double dy) {
+  treeShare_ = layout_.shareAfterDrag(dy);
+  layoutChildren();
+}
+
+void RightPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutChildren();
+}
+
+void RightPanel::layoutChildren() {
+  layout_ = ColumnLayout::of(height(), treeShare_);
+  const int treeHeight = static_cast<int>(std::lround(layout_.treeHeight));
+  const int paneTop = treeHeight + InspectorSplitter::kHeight;
+  treePaneBox_->setGeometry(0, 0, width(), treeHeight);
+  splitter_->setGeometry(0, treeHeight, width(), InspectorSplitter::kHeight);
+  pane_->setGeometry(0, paneTop, width(), std::max(0, height() - paneTop));
+}
+
+}  // namespace orbisane::views::inspector

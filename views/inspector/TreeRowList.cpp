@@ -1,0 +1,279 @@
+#include "views/inspector/TreeRowList.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+#include "theme/Fonts.h"
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+#include "views/inspector/GatewayTreeRows.h"
+
+namespace orbisane::views::inspector {
+
+namespace {
+
+const QColor kText(0x1F, 0x24, 0x30);
+const QColor kIcon(0x5B, 0x61, 0x70);
+const QColor kLine(0xA4, 0xA9, 0xB6);
+const QColor kEnabled(0x1E, 0x8E, 0x4E);
+const QColor kDisabled(0x8A, 0x8F, 0x9C);
+constexpr int kBadgeGap = 8;
+constexpr int kBadgePadding = 5;
+constexpr int kExpanderSlack = 3;  // the expander takes taps a little around its box
+
+QPen dashedPen() {
+  QPen pen(kLine, 1);
+  pen.setDashPattern({2, 2});  // 2-pixel dashes every 4 pixels
+  return pen;
+}
+
+QFont rowFont() { return theme::pixelSized(theme::monospaceFont(), 13); }
+QFont badgeFont() { return theme::pixelSized(theme::monospaceFont(), 11); }
+
+}  // namespace
+
+TreeRowList::TreeRowList(Style style, TreeTap onTap, std::function<void()> onCollapsedChanged,
+                         QWidget* parent)
+    : QAbstractScrollArea(parent),
+      style_(style),
+      onTap_(std::move(onTap)),
+      onCollapsedChanged_(std::move(onCollapsedChanged)) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verticalScrollBar()->setSingleStep(kRowHeight);
+  viewport()->setMouseTracking(true);
+  viewport()->setBackgroundRole(QPalette::Base);
+  tooltipTimer_ = new QTimer(this);
+  tooltipTimer_->setSingleShot(true);
+  tooltipTimer_->setInterval(kTooltipDelayMs);
+  connect(tooltipTimer_, &QTimer::timeout, this, [this] { showRowTooltip(); });
+}
+
+void TreeRowList::setRows(TreeRows rows) {
+  rows_ = std::move(rows);
+  updateScrollRange();
+  viewport()->update();
+}
+
+void TreeRowList::setHighlight(std::optional<std::string> nodeId) {
+  if (highlight_ == nodeId) return;
+  highlight_ = std::move(nodeId);
+  viewport()->update();
+}
+
+int TreeRowList::rowOf(const std::string& nodeId) const {
+  const auto found =
+      std::find_if(rows_.begin(), rows_.end(), [&](const TreeRow& row) { return row.nodeId == nodeId; });
+  return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+QRect TreeRowList::rowRect(int row) const {
+  return QRect(0, kMargin + row * kRowHeight - verticalScrollBar()->value(), viewport()->width(), kRowHeight);
+}
+
+int TreeRowList::leadingWidth(const TreeRow& row) const {
+  if (style_.indent == Indent::ByDepth) return kInset + kIndent * row.depth;
+  return kInset + kIndent * static_cast<int>(row.guides.size()) + (row.depth > 0 ? kIndent : 0);
+}
+
+QRect TreeRowList::expanderRect(int row) const {
+  const QRect box = rowRect(row);
+  const int x = leadingWidth(rows_[static_cast<std::size_t>(row)]);
+  return QRect(x, box.top() + (kRowHeight - kExpander) / 2, kExpander, kExpander);
+}
+
+int TreeRowList::rowAt(int y) const {
+  const int content = y + verticalScrollBar()->value() - kMargin;
+  if (content < 0) return -1;
+  const int row = content / kRowHeight;
+  return row < static_cast<int>(rows_.size()) ? row : -1;
+}
+
+void TreeRowList::updateScrollRange() {
+  const int content = 2 * kMargin + static_cast<int>(rows_.size()) * kRowHeight;
+  verticalScrollBar()->setRange(0, std::max(0, content - viewport()->height()));
+  verticalScrollBar()->setPageStep(viewport()->height());
+}
+
+void TreeRowList::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollRange();
+}
+
+void TreeRowList::scrollToCentre(int row) {
+  QScrollBar* bar = verticalScrollBar();
+  const int target = kMargin + row * kRowHeight + kRowHeight / 2 - viewport()->height() / 2;
+  if (scrolling_) scrolling_->stop();
+  auto* animation = new QPropertyAnimation(bar, "value", this);
+  animation->setDuration(kScrollMs);
+  animation->setEndValue(std::clamp(target, bar->minimum(), bar->maximum()));
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+  scrolling_ = animation;
+}
+
+void TreeRowList::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  const int row = rowAt(at.y());
+  if (row < 0) return;
+  const QRect expander =
+      expanderRect(row).adjusted(-kExpanderSlack, -kExpanderSlack, kExpanderSlack, kExpanderSlack);
+  if (rows_[static_cast<std::size_t>(row)].hasChildren && expander.contains(at)) {
+    toggle(row);
+  } else {
+    tap(row);
+  }
+}
+
+void TreeRowList::tap(int row) {
+  // The tree may build its rows again while it handles the tap: it gets copies.
+  const std::string nodeId = rows_[static_cast<std::size_t>(row)].nodeId;
+  const std::string text = rows_[static_cast<std::size_t>(row)].text;
+  setHighlight(nodeId);
+  onTap_(nodeId, text);
+}
+
+void TreeRowList::toggle(int row) {
+  const std::string nodeId = rows_[static_cast<std::size_t>(row)].nodeId;
+  if (collapsed_.erase(nodeId) == 0) collapsed_.insert(nodeId);
+  onCollapsedChanged_();
+}
+
+QRect TreeRowList::expanderRectOfKey(const std::string& key, const std::string& prefix) const {
+  if (key.rfind(prefix, 0) != 0) return {};
+  const int row = rowOf(key.substr(prefix.size()));
+  if (row < 0 || !rows_[static_cast<std::size_t>(row)].hasChildren) return {};
+  return expanderRect(row);
+}
+
+bool TreeRowList::viewportEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ToolTip: return true;  // the row's own delay decides
+    case QEvent::MouseMove: pointerMoved(static_cast<QMouseEvent*>(event)->position().toPoint()); break;
+    case QEvent::Leave:
+      tooltipTimer_->stop();
+      pointerRow_ = -1;
+      break;
+    default: break;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TreeRowList::pointerMoved(const QPoint& at) {
+  pointer_ = at;
+  const int row = rowAt(at.y());
+  if (row == pointerRow_) return;
+  pointerRow_ = row;
+  QToolTip::hideText();
+  if (row >= 0) {
+    tooltipTimer_->start();
+  } else {
+    tooltipTimer_->stop();
+  }
+}
+
+void TreeRowList::showRowTooltip() {
+  const int row = rowAt(pointer_.y());
+  if (row < 0) return;
+  QToolTip::showText(viewport()->mapToGlobal(pointer_),
+                     QString::fromStdString(rows_[static_cast<std::size_t>(row)].text), viewport(),
+                     rowRect(row));
+}
+
+void TreeRowList::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  const int first = std::max(0, rowAt(0));
+  for (int row = first; row < static_cast<int>(rows_.size()); ++row) {
+    const QRect box = rowRect(row);
+    if (box.top() >= viewport()->height()) break;
+    if (box.bottom() < 0) continue;
+    paintRow(painter, rows_[static_cast<std::size_t>(row)], box);
+  }
+}
+
+void TreeRowList::paintRow(QPainter& painter, const TreeRow& row, const QRect& box) const {
+  if (highlight_ && *highlight_ == row.nodeId) {
+    QColor fill = theme::accentColor();
+    fill.setAlphaF(static_cast<float>(style_.highlightOpacity));
+    painter.fillRect(box, fill);
+  }
+  if (style_.indent == Indent::ByGuides) paintGuides(painter, row, box);
+  int x = leadingWidth(row);
+  if (row.hasChildren) paintExpander(painter, row, box);
+  x += kExpander + kGap;
+  if (!row.icon.empty()) {
+    const QRectF icon(x, box.top() + (kRowHeight - kIconSize) / 2.0, kIconSize, kIconSize);
+    theme::paintIcon(painter, QString::fromLatin1(row.icon.data(), static_cast<int>(row.icon.size())), icon,
+                     kIcon);
+    x += kIconSize + kGap;
+  }
+  QString badge;
+  int badgeWidth = 0;
+  const QFont small = badgeFont();
+  if (row.enabled) {
+    const std::string_view text = badgeText(*row.enabled);
+    badge = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    badgeWidth = QFontMetrics(small).horizontalAdvance(badge) + 2 * kBadgePadding;
+  }
+  painter.setFont(rowFont());
+  painter.setPen(kText);
+  const int room = std::max(0, box.right() - x - (badgeWidth > 0 ? badgeWidth + kBadgeGap + kGap : kGap));
+  const QString full = QString::fromStdString(row.text);
+  const QString shown = painter.fontMetrics().elidedText(full, Qt::ElideRight, room);
+  const QRect textBox(x, box.top(), room, kRowHeight);
+  painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+  if (badgeWidth == 0) return;
+  const int badgeX = x + painter.fontMetrics().horizontalAdvance(shown) + kBadgeGap;
+  const QColor colour = *row.enabled ? kEnabled : kDisabled;
+  QColor fill = colour;
+  fill.setAlphaF(0.12f);
+  const QRectF pill(badgeX, box.top() + 4, badgeWidth, kRowHeight - 8);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(small);
+  painter.setPen(colour);
+  painter.drawText(pill, Qt::AlignCenter, badge);
+}
+
+void TreeRowList::paintGuides(QPainter& painter, const TreeRow& row, const QRect& box) const {
+  painter.save();
+  painter.setPen(dashedPen());
+  const int centre = kIndent / 2;
+  int x = kInset;
+  for (const bool guide : row.guides) {
+    if (guide) painter.drawLine(x + centre, box.top(), x + centre, box.bottom());
+    x += kIndent;
+  }
+  if (row.depth > 0) {
+    const int middle = box.top() + kRowHeight / 2;
+    painter.drawLine(x + centre, box.top(), x + centre, row.isLastChild ? middle : box.bottom());
+    painter.drawLine(x + centre, middle, x + kIndent - 1, middle);
+  }
+  painter.restore();
+}
+
+void TreeRowList::paintExpander(QPainter& painter, const TreeRow& row, const QRect& box) const {
+  const QRect square(leadingWidth(row), box.top() + (kRowHeight - kExpander) / 2, kExpander - 1,
+                     kExpander - 1);
+  painter.save();
+  painter.setPen(kLine);
+  painter.setBrush(Qt::white);
+  painter.drawRect(square);
+  painter.setPen(kText);
+  const QPoint centre = square.center();
+  painter.drawLine(square.left() + 2, centre.y(), square.right() - 2, centre.y());
+  if (!row.expanded) painter.drawLine(centre.x(), square.top() + 2, centre.x(), square.bottom() - 2);
+  painter.restore();
+}
+
+}  // namespace orbisane::views::inspector
