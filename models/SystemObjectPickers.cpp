@@ -1,7 +1,6 @@
 #include "models/SystemObjectPickers.h"
 
 #include <string>
-#include <string_view>
 
 #include "models/EngineValueOptions.h"
 #include "models/IntegrationValueOptions.h"
@@ -30,6 +29,14 @@ OptionList textsOf(const std::vector<DeviceValue>& values) {
   OptionList picker;
   for (const DeviceValue& value : values) putOption(picker, value.valueId, value.text);
   return picker;
+}
+
+// One group per device with values, named by its label, with the values' short texts.
+template <class Device, class LabelOf, class ValuesOf>
+GroupedOptionList groupedByDevice(const std::vector<Device>& devices, LabelOf labelOf, ValuesOf valuesOf) {
+  GroupedOptionList groups;
+  for (const Device& device : devices) putGroup(groups, labelOf(device), textsOf(valuesOf(device)));
+  return groups;
 }
 
 // The catalog entries of one category, each as "<category label>: <label>".
@@ -93,21 +100,11 @@ GroupedOptionList SystemObjectPickers::analogValueSystemObjectPickerOptionsGroup
 }
 
 GroupedOptionList SystemObjectPickers::modbusPickerOptionsGrouped(const std::vector<ModbusDevice>& devices) {
-  GroupedOptionList groups;
-  for (const ModbusDevice& device : devices) {
-    putGroup(groups, Integrations::modbusDeviceLabel(device),
-             textsOf(Integrations::modbusDeviceValues(device)));
-  }
-  return groups;
+  return groupedByDevice(devices, Integrations::modbusDeviceLabel, Integrations::modbusDeviceValues);
 }
 
 GroupedOptionList SystemObjectPickers::zigbeePickerOptionsGrouped(const std::vector<ZigbeeDevice>& devices) {
-  GroupedOptionList groups;
-  for (const ZigbeeDevice& device : devices) {
-    putGroup(groups, Integrations::zigbeeDeviceLabel(device),
-             textsOf(Integrations::zigbeeDeviceValues(device)));
-  }
-  return groups;
+  return groupedByDevice(devices, Integrations::zigbeeDeviceLabel, Integrations::zigbeeDeviceValues);
 }
 
 }  // namespace orbisane
