@@ -13,7 +13,9 @@ std::string AcUnit::address() const {
   return std::to_string(group()) + "-" + unit;
 }
 
-int AcUnit::flatIndex() const { return (group() - 1) * 16 + unitInGroup(); }
+int AcUnit::flatIndex() const {
+  return (std::clamp(group(), 1, 4) - 1) * 16 + std::clamp(unitInGroup(), 0, 15);
+}
 
 std::string newAcUnitId(const std::vector<AcUnit>& units) {
   return makeIdentifierNotIn("ac-unit", [&](const std::string& id) {

@@ -19,7 +19,7 @@ struct AcUnit : TableRecord<AcUnit, UnknownKeys::KeptAfter> {
 
   // The group, "-" and the unit with two digits: "2-05".
   std::string address() const;
-  // (group - 1) × 16 + unit: 0 ... 63.
+  // (group - 1) × 16 + unit: 0 ... 63. A group or unit set out of range counts as the nearest end.
   int flatIndex() const;
 
   static const auto& fields() {

@@ -1,13 +1,13 @@
 #include "models/GateInput.h"
 
+#include "models/SystemValueId.h"
+
 namespace orbisane {
 
 bool GateInput::isSet() const { return source == "system" ? !valueId.empty() : !groupAddress.empty(); }
 
 std::string GateInput::withoutSystemPrefix(std::string valueId) {
-  constexpr std::string_view kPrefix = "system:";
-  if (valueId.starts_with(kPrefix)) valueId.erase(0, kPrefix.size());
-  return valueId;
+  return orbisane::withoutSystemPrefix(valueId);
 }
 
 GateInput GateInput::fromJson(const Json& map) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Identifiers.h"
+#include "models/SystemValueId.h"
 
 namespace orbisane {
 
@@ -30,8 +31,6 @@ RuleGatewayItem createRuleGatewayItem(const std::vector<RuleGatewayItem>& rules)
   return rule;
 }
 
-std::string ruleSystemValueId(const RuleGatewayItem& rule) {
-  return rule.valueId.starts_with("system:") ? rule.valueId : "system:" + rule.valueId;
-}
+std::string ruleSystemValueId(const RuleGatewayItem& rule) { return withSystemPrefix(rule.valueId); }
 
 }  // namespace orbisane
