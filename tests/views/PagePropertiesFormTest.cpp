@@ -11,10 +11,12 @@
 
 #include "document/EditorShellPageState.h"
 #include "support/TempHome.h"
+#include "views/ProjectManagerTestSupport.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/PagePropertiesForm.h"
 
 using namespace orbisane;
+using orbisane::testing::child;
 using orbisane::views::PagePropertiesForm;
 
 namespace {
@@ -32,13 +34,6 @@ PageSpec page(const std::string& id) {
   return spec;
 }
 
-template <class T>
-T* find(QWidget& form, const char* name) {
-  T* widget = form.findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
 void retype(QLineEdit* edit, const QString& text) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Backspace);
@@ -53,12 +48,12 @@ TEST(PagePropertiesForm, ShowsThePageAndReportsNothingWhenShown) {
   form.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(form.objectName(), "page-properties-p1");
-  EXPECT_EQ(find<QLineEdit>(form, "page-properties-label")->text(), "Home");
-  EXPECT_TRUE(find<views::ToggleSwitch>(form, "page-properties-popup")->isChecked());
-  EXPECT_EQ(find<QLineEdit>(form, "page-properties-popup-size")->text(), "60");
-  EXPECT_EQ(find<QComboBox>(form, "page-properties-font-type")->currentText(), "Arial Bold");
-  EXPECT_EQ(find<QLineEdit>(form, "page-properties-font-size")->text(), "18");
-  QLineEdit* index = find<QLineEdit>(form, "page-properties-index");
+  EXPECT_EQ(child<QLineEdit>(form, "page-properties-label")->text(), "Home");
+  EXPECT_TRUE(child<views::ToggleSwitch>(form, "page-properties-popup")->isChecked());
+  EXPECT_EQ(child<QLineEdit>(form, "page-properties-popup-size")->text(), "60");
+  EXPECT_EQ(child<QComboBox>(form, "page-properties-font-type")->currentText(), "Arial Bold");
+  EXPECT_EQ(child<QLineEdit>(form, "page-properties-font-size")->text(), "18");
+  QLineEdit* index = child<QLineEdit>(form, "page-properties-index");
   EXPECT_EQ(index->text(), "2");
   EXPECT_FALSE(index->isEnabled());
   EXPECT_EQ(index->focusPolicy(), Qt::NoFocus);
@@ -96,7 +91,7 @@ TEST(PagePropertiesForm, NumberFieldsReportClampedValuesAndKeepTheTypedText) {
   for (const Case& c : cases) {
     std::vector<PageChanges> reports;
     PagePropertiesForm form(page("p1"), [&](const PageChanges& change) { reports.push_back(change); });
-    QLineEdit* field = find<QLineEdit>(form, c.field);
+    QLineEdit* field = child<QLineEdit>(form, c.field);
     retype(field, c.typed);
     ASSERT_FALSE(reports.empty()) << c.field << " " << c.typed;
     EXPECT_EQ(reports.back(), c.reported) << c.field << " " << c.typed;
@@ -107,7 +102,7 @@ TEST(PagePropertiesForm, NumberFieldsReportClampedValuesAndKeepTheTypedText) {
 TEST(PagePropertiesForm, NotANumberFallsBackToTheSizeThePageHasNow) {
   std::vector<PageChanges> reports;
   PagePropertiesForm form(page("p1"), [&](const PageChanges& change) { reports.push_back(change); });
-  QLineEdit* size = find<QLineEdit>(form, "page-properties-font-size");
+  QLineEdit* size = child<QLineEdit>(form, "page-properties-font-size");
   retype(size, "26");
   QTest::keyClicks(size, "x");
   EXPECT_EQ(reports.back(), PageChanges{.fontSize = 26});
@@ -125,9 +120,9 @@ TEST(PagePropertiesForm, ThePopupSwitchHidesTheWindowSizeAndReportsOnlyItself) {
   std::vector<PageChanges> reports;
   PagePropertiesForm form(page("p1"), [&](const PageChanges& change) { reports.push_back(change); });
   form.show();
-  QLineEdit* windowSize = find<QLineEdit>(form, "page-properties-popup-size");
+  QLineEdit* windowSize = child<QLineEdit>(form, "page-properties-popup-size");
   EXPECT_TRUE(windowSize->isVisible());
-  find<views::ToggleSwitch>(form, "page-properties-popup")->click();
+  child<views::ToggleSwitch>(form, "page-properties-popup")->click();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], PageChanges{.isPopup = false});
   EXPECT_FALSE(windowSize->isVisible());
@@ -140,7 +135,7 @@ TEST(PagePropertiesForm, AnUnknownFontTypeIsShownAndWrittenOnlyWhenPicked) {
   PagePropertiesForm form(odd, [&](const PageChanges& change) { reports.push_back(change); });
   form.show();
   QCoreApplication::processEvents();
-  auto* fontType = find<QComboBox>(form, "page-properties-font-type");
+  auto* fontType = child<QComboBox>(form, "page-properties-font-type");
   QStringList entries;
   for (int i = 0; i < fontType->count(); ++i) entries << fontType->itemText(i);
   EXPECT_EQ(entries,
@@ -194,7 +189,7 @@ TEST_F(PagePropertiesWiredTest, TheFieldKeepsFocusAndCursorWhileTheOwnerRedrawsA
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  QLineEdit* label = find<QLineEdit>(*form, "page-properties-label");
+  QLineEdit* label = child<QLineEdit>(*form, "page-properties-label");
   label->setFocus();
   label->setCursorPosition(2);  // "Ho|me"
   EXPECT_EQ(redraws, 0) << "showing changes nothing";
@@ -213,7 +208,7 @@ TEST_F(PagePropertiesWiredTest, TheFieldKeepsFocusAndCursorWhileTheOwnerRedrawsA
   EXPECT_EQ(label->cursorPosition(), 8);
   EXPECT_TRUE(state.isDirty);
 
-  QLineEdit* size = find<QLineEdit>(*form, "page-properties-font-size");
+  QLineEdit* size = child<QLineEdit>(*form, "page-properties-font-size");
   size->setFocus();
   retype(size, "9");
   EXPECT_EQ(stored("p1").fontSize, 10);
@@ -223,13 +218,13 @@ TEST_F(PagePropertiesWiredTest, TheFieldKeepsFocusAndCursorWhileTheOwnerRedrawsA
 }
 
 TEST_F(PagePropertiesWiredTest, AnotherPageFillsTheFieldsFromIt) {
-  QLineEdit* label = find<QLineEdit>(*form, "page-properties-label");
+  QLineEdit* label = child<QLineEdit>(*form, "page-properties-label");
   QTest::keyClicks(label, "!");
   EXPECT_EQ(stored("p1").name, "Home!");
   shownId = "p2";
   form->showPage(stored("p2"));
   EXPECT_EQ(label->text(), "Other");
-  EXPECT_EQ(find<QLineEdit>(*form, "page-properties-font-size")->text(), "14");
+  EXPECT_EQ(child<QLineEdit>(*form, "page-properties-font-size")->text(), "14");
   QTest::keyClicks(label, "?");
   EXPECT_EQ(stored("p2").name, "Other?");
   EXPECT_EQ(stored("p1").name, "Home!");
