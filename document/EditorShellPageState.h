@@ -18,6 +18,7 @@
 #include "models/ActiveProject.h"
 #include "models/CreatePageResult.h"
 #include "models/EngineBlockHolders.h"
+#include "models/PageChanges.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "models/ProjectDocument.h"
@@ -192,13 +193,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   bool hasPageToPlaceObjects();
   static std::string objectCountText(std::size_t count, const std::string& verb);
 
-  struct PageChanges {
-    std::optional<std::string> name;
-    std::optional<std::string> fontType;
-    std::optional<int> fontSize;
-    std::optional<bool> isPopup;
-    std::optional<int> popupSizePercent;
-  };
+  using PageChanges = orbisane::PageChanges;
   void createPage(const CreatePageResult& result);
   // A remote-control page for an IR device or an Apple TV, as the IR and Apple TV dialogs' "Create
   // remote page" asks: a new last page of the active panel named after the device, with the remote's

@@ -58,6 +58,23 @@ QLabel* fieldCaption(const QString& text, bool required) {
   return label;
 }
 
+QLabel* mutedLabel(const QString& text, qreal scale) {
+  auto* label = new QLabel(text);
+  muteLabel(label, scale);
+  return label;
+}
+
+void muteLabel(QLabel* label, qreal scale) {
+  if (scale != 1) {
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+  }
+  QPalette grey = label->palette();
+  grey.setColor(QPalette::WindowText, QColor(0x6B, 0x70, 0x80));
+  label->setPalette(grey);
+}
+
 QLabel* sectionHeading(const QString& text) {
   auto* label = new QLabel(text);
   QFont font = label->font();

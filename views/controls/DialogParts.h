@@ -29,6 +29,10 @@ ORBISANE_APP_EXPORT QWidget* dialogTitleRow(const QString& title, const QIcon& i
 // A caption; a required one has a red bold "* " in front.
 ORBISANE_APP_EXPORT QLabel* fieldCaption(const QString& text, bool required = false);
 ORBISANE_APP_EXPORT QLabel* sectionHeading(const QString& text);
+// Small print in grey: notes, captions of values, empty-list texts. scale: of the label's font size.
+ORBISANE_APP_EXPORT QLabel* mutedLabel(const QString& text, qreal scale = 1);
+// Gives a label the look of mutedLabel.
+ORBISANE_APP_EXPORT void muteLabel(QLabel* label, qreal scale = 1);
 ORBISANE_APP_EXPORT QFrame* divider();
 
 // A button filled in the accent colour, a plain one and a red one for deletions (Enter never presses

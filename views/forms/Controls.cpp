@@ -1,21 +1,33 @@
 #include "views/forms/Controls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
+#include "models/UserAccess.h"
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "utils/ColorText.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
+#include "views/clipart/ClipartGalleryFlowLayout.h"
 #include "views/controls/ColorPickerDialog.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/KnxAddressField.h"
+#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/controls/UserAccessField.h"
 #include "views/forms/FieldControl.h"
 #include "views/previews/PreviewPaint.h"
 
@@ -59,10 +71,34 @@ class LineControl : public FieldControl {
 
 class TextControl : public LineControl {
  public:
+  explicit TextControl(TextOptions options) : options_(options) {}
+
   QWidget* build(FieldEditor& editor) const override {
     QLineEdit* field = lineEdit(editor, textOf(editor.value()), editor.host());
+    if (options_.numeric) field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    if (options_.obscure) {
+      field->setEchoMode(QLineEdit::Password);
+      field->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
+      field->setInputMethodHints(field->inputMethodHints() | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
+                                 Qt::ImhNoAutoUppercase);
+    }
     QObject::connect(field, &QLineEdit::textChanged, &editor,
                      [&editor](const QString& text) { editor.report(Json(text.toStdString())); });
+    return field;
+  }
+
+ private:
+  TextOptions options_;
+};
+
+// Shows the value; cannot be focused, edited or reported from.
+class ReadOnlyControl : public LineControl {
+ public:
+  QWidget* build(FieldEditor& editor) const override {
+    QLineEdit* field = lineEdit(editor, textOf(editor.value()), editor.host());
+    field->setReadOnly(true);
+    field->setEnabled(false);
+    field->setFocusPolicy(Qt::NoFocus);
     return field;
   }
 };
@@ -78,7 +114,8 @@ std::optional<double> parseDecimal(std::string_view text) {
   return value;
 }
 
-// The value a number field reports for its text: the number, or the field's default.
+// The value a number field reports for its text: the number, or null when it is none (the row then
+// gives its fallback).
 Json numberOf(const FieldInfo& info, const QString& text) {
   const std::string typed = text.toStdString();
   if (info.integral) {
@@ -86,7 +123,7 @@ Json numberOf(const FieldInfo& info, const QString& text) {
   } else if (const std::optional<double> decimal = parseDecimal(typed)) {
     return Json(*decimal);
   }
-  return info.defaultValue;
+  return Json();
 }
 
 class NumberControl : public LineControl {
@@ -147,6 +184,10 @@ class DropdownControl : public FieldControl {
 
   QWidget* build(FieldEditor& editor) const override {
     auto* box = input(editor, new QComboBox(editor.host()));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
+    box->view()->setTextElideMode(Qt::ElideRight);
+    box->setMaxVisibleItems(std::max(1, kMenuHeight / (box->fontMetrics().height() + 8)));
     fill(box, editor);
     // Every pick reports once: a change of entry, or a pick of the entry shown since the filling.
     QObject::connect(box, &QComboBox::currentIndexChanged, &editor,
@@ -166,17 +207,33 @@ class DropdownControl : public FieldControl {
       if (shown < 0 && options_[i].value == editor.value()) shown = static_cast<int>(i);
     }
     const Json& stored = editor.value();
-    if (shown < 0 && !(isEmptyValue(stored) && !options_.empty())) {
+    const bool empty = isEmptyValue(stored);
+    if (shown < 0 && !empty) {
       box->addItem(
           QString::fromStdString(shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString()));
       shown = box->count() - 1;
     }
     box->setCurrentIndex(shown < 0 ? 0 : shown);
     box->setProperty(kReported, -1);
+    const int filling = box->property(kFilling).toInt() + 1;
+    box->setProperty(kFilling, filling);
+    if (empty && !options_.empty()) reportFirstAfterDrawing(editor, box, filling);
   }
 
  private:
   static constexpr const char* kReported = "reportedIndex";
+  static constexpr const char* kFilling = "filling";
+  static constexpr int kMenuHeight = 320;
+
+  // An empty stored value follows what the field shows: its first option is reported once the form
+  // has been drawn, unless the form was filled anew or the user picked in the meantime.
+  void reportFirstAfterDrawing(FieldEditor& editor, QComboBox* box, int filling) const {
+    QTimer::singleShot(0, box, [this, &editor, box, filling] {
+      if (box->property(kFilling).toInt() != filling || box->property(kReported).toInt() >= 0) return;
+      box->setProperty(kReported, 0);
+      editor.report(options_.front().value);
+    });
+  }
 
   // Entries past the options stand for the stored value.
   void pick(FieldEditor& editor, QComboBox* box, int index) const {
@@ -220,6 +277,164 @@ class ToggleControl : public FieldControl {
 
  private:
   std::string text_;
+};
+
+// ---- Enabled box ----------------------------------------------------------------------------------
+
+class EnabledBoxControl : public FieldControl {
+ public:
+  QWidget* build(FieldEditor& editor) const override {
+    auto* box = new QFrame(editor.host());
+    box->setObjectName(editor.objectName() + "-box");
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setSpacing(8);
+    auto* toggle = new views::ToggleSwitch(box);
+    toggle->setObjectName(editor.objectName());
+    layout->addWidget(toggle);
+    auto* word = new QLabel(box);
+    QFont font = theme::interfaceFont();
+    font.setWeight(QFont::DemiBold);
+    word->setFont(font);
+    word->setMinimumWidth(0);
+    word->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(word, 1);
+    QObject::connect(toggle, &views::ToggleSwitch::toggled, &editor, [&editor, box](bool on) {
+      show(box, on);
+      editor.report(Json(on));
+    });
+    fill(box, editor);
+    return box;
+  }
+  void fill(QWidget* built, FieldEditor& editor) const override {
+    const bool on = editor.value().is_boolean() && editor.value().get<bool>();
+    built->findChild<views::ToggleSwitch*>()->setChecked(on);
+    show(built, on);
+  }
+  bool captioned() const override { return false; }
+
+ private:
+  // Green while enabled, grey while disabled.
+  static void show(QWidget* box, bool on) {
+    box->setStyleSheet(on ? QStringLiteral("QFrame#%1 { border: 1px solid #34A853; border-radius: 8px; "
+                                           "background: #E9F7EE; }")
+                                .arg(box->objectName())
+                          : QStringLiteral("QFrame#%1 { border: 1px solid #D5D8E2; border-radius: 8px; "
+                                           "background: #F2F3F6; }")
+                                .arg(box->objectName()));
+    auto* word = box->findChild<QLabel*>();
+    const QString text = on ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
+    word->setText(text);
+    word->setToolTip(text);
+  }
+};
+
+// ---- Chips ----------------------------------------------------------------------------------------
+
+// The chosen list after a chip changed: appended at the end, or every occurrence removed.
+std::vector<std::string> toggledChoice(std::vector<std::string> chosen, const std::string& key, bool on) {
+  if (on) {
+    chosen.push_back(key);
+  } else {
+    std::erase(chosen, key);
+  }
+  return chosen;
+}
+
+class ChipsControl : public FieldControl {
+ public:
+  explicit ChipsControl(std::vector<Option> options) : options_(std::move(options)) {}
+
+  QWidget* build(FieldEditor& editor) const override {
+    auto* group = new QWidget(editor.host());
+    group->setObjectName(editor.objectName());
+    auto* flow = new views::FlowLayout(group, 6, 6);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (const Option& option : options_) {
+      const std::string key = textOf(option.value).toStdString();
+      auto* chip = new QPushButton(QString::fromStdString(option.shown), group);
+      chip->setObjectName(editor.objectName() + "-" + QString::fromStdString(key));
+      chip->setCheckable(true);
+      chip->setFont(theme::interfaceFont());
+      chip->setCursor(Qt::PointingHandCursor);
+      flow->addWidget(chip);
+      QObject::connect(chip, &QPushButton::clicked, &editor, [&editor, group, key](bool on) {
+        const std::vector<std::string> next = toggledChoice(chosenOf(group), key, on);
+        group->setProperty(kChosen, listOf(next));
+        editor.report(Json(next));
+      });
+    }
+    fill(group, editor);
+    return group;
+  }
+  void fill(QWidget* built, FieldEditor& editor) const override {
+    const std::vector<std::string> chosen =
+        form_value::read<std::vector<std::string>>(editor.value(), {}, std::optional<Range<int>>());
+    built->setProperty(kChosen, listOf(chosen));
+    for (const Option& option : options_) {
+      const std::string key = textOf(option.value).toStdString();
+      auto* chip = built->findChild<QPushButton*>(built->objectName() + "-" + QString::fromStdString(key));
+      chip->setChecked(std::find(chosen.begin(), chosen.end(), key) != chosen.end());
+    }
+  }
+
+ private:
+  static constexpr const char* kChosen = "chosen";
+  static QStringList listOf(const std::vector<std::string>& keys) {
+    QStringList list;
+    for (const std::string& key : keys) list << QString::fromStdString(key);
+    return list;
+  }
+  static std::vector<std::string> chosenOf(const QWidget* group) {
+    std::vector<std::string> keys;
+    for (const QString& key : group->property(kChosen).toStringList()) keys.push_back(key.toStdString());
+    return keys;
+  }
+
+  std::vector<Option> options_;
+};
+
+// ---- KNX address ----------------------------------------------------------------------------------
+
+class KnxAddressControl : public LineControl {
+ public:
+  QWidget* build(FieldEditor& editor) const override {
+    auto* field = new views::KnxAddressField(editor.objectName(), QString::fromStdString(editor.info().hint),
+                                             editor.host());
+    views::ProjectKnxAddressesScope::follow(field);
+    field->edit()->setText(textOf(editor.value()));
+    field->onChange = [&editor](const QString& text) { editor.report(Json(text.toStdString())); };
+    return field;
+  }
+  void fill(QWidget* built, FieldEditor& editor) const override {
+    static_cast<views::KnxAddressField*>(built)->edit()->setText(textOf(editor.value()));
+  }
+};
+
+// ---- User access ----------------------------------------------------------------------------------
+
+class UserAccessControl : public FieldControl {
+ public:
+  explicit UserAccessControl(std::string labelKey) : labelKey_(std::move(labelKey)) {}
+
+  QWidget* build(FieldEditor& editor) const override {
+    const std::string labelKey = labelKey_;
+    auto* field = new views::UserAccessField(
+        editor.objectName(),
+        [&editor, labelKey] {
+          const Json label = editor.fieldValue(labelKey);
+          return label.is_string() ? label.get<std::string>() : std::string();
+        },
+        userIdsOfList(editor.value()), editor.host());
+    field->onChange = [&editor](const std::vector<std::string>& ids) { editor.report(Json(ids)); };
+    return field;
+  }
+  void fill(QWidget* built, FieldEditor& editor) const override {
+    static_cast<views::UserAccessField*>(built)->setSelectedIds(userIdsOfList(editor.value()));
+  }
+
+ private:
+  std::string labelKey_;
 };
 
 // ---- Colour ---------------------------------------------------------------------------------------
@@ -287,10 +502,12 @@ class ColourControl : public FieldControl {
   }
 
   static std::string textOfColour(ColourText form, const QColor& colour) {
-    if (form == ColourText::Hex)
-      return hexOfColor(Color::fromRgb(colour.red(), colour.green(), colour.blue()));
-    return std::to_string(colour.red()) + "," + std::to_string(colour.green()) + "," +
-           std::to_string(colour.blue());
+    if (form == ColourText::Rgb) {
+      return std::to_string(colour.red()) + "," + std::to_string(colour.green()) + "," +
+             std::to_string(colour.blue());
+    }
+    const std::string hex = hexOfColor(Color::fromRgb(colour.red(), colour.green(), colour.blue()));
+    return form == ColourText::Hex ? hex : text::toLowerAscii(hex);
   }
 
   ColourText form_;
@@ -317,9 +534,25 @@ class CustomControl : public FieldControl {
 
 }  // namespace
 
-Control textField() { return std::make_shared<TextControl>(); }
+QLabel* pageFieldLabel(const QString& text, bool required) {
+  QLabel* label = views::fieldCaption(text, required);
+  views::muteLabel(label, 0.9);
+  return label;
+}
+
+Control textField(TextOptions options) { return std::make_shared<TextControl>(options); }
 
 Control numberField() { return std::make_shared<NumberControl>(); }
+
+Control readOnlyField() { return std::make_shared<ReadOnlyControl>(); }
+
+Control enabledBox() { return std::make_shared<EnabledBoxControl>(); }
+
+Control chips(std::vector<Option> options) { return std::make_shared<ChipsControl>(std::move(options)); }
+
+Control knxAddressField() { return std::make_shared<KnxAddressControl>(); }
+
+Control userAccess(std::string labelKey) { return std::make_shared<UserAccessControl>(std::move(labelKey)); }
 
 std::vector<Option> textOptions(const QStringList& texts) {
   std::vector<Option> options;

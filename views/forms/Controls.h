@@ -6,10 +6,11 @@
 
 #include <QStringList>
 
-#include "orbisane_app_export.h"
 #include "core/Json.h"
+#include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
 
+class QLabel;
 class QWidget;
 
 // The shared controls of the forms, as controls of form rows (FormTable.h). Each shows the value it
@@ -18,13 +19,26 @@ namespace orbisane::forms {
 
 class FieldEditor;
 
-// A one-line text field; reports the whole text on every change. Enter submits the form.
-ORBISANE_APP_EXPORT Control textField();
+// The caption of a field: small grey text directly above the input; a required one has a red "* ".
+ORBISANE_APP_EXPORT QLabel* pageFieldLabel(const QString& text, bool required = false);
 
-// A number field. Reports the typed number clamped to the field's range; a text that is not a number
-// of the field's kind (a whole number for an integer field) reports the field's default. The field
-// keeps the text as typed.
+struct TextOptions {
+  bool numeric = false;  // asks for a numeric keyboard; what is typed is not filtered
+  bool obscure = false;  // every character shown as "•", for passwords and PINs
+};
+
+// A one-line text field; reports the whole text on every change. Enter submits the form. The row's
+// hint is shown while it is empty.
+ORBISANE_APP_EXPORT Control textField(TextOptions options = {});
+
+// A number field. Each change of the text reports the typed number, or nothing usable (null) when
+// the text is not a number of the field's kind (a whole number for an integer field); the row then
+// gives the field's default, or the record's current value (currentWhenNotANumber), and clamps it to
+// the record's range and the row's limits. The field keeps the text as typed.
 ORBISANE_APP_EXPORT Control numberField();
+
+// A text field that shows the value and cannot be focused or edited; it reports nothing.
+ORBISANE_APP_EXPORT Control readOnlyField();
 
 // One entry of a drop-down: the value stored and the text shown.
 struct Option {
@@ -37,7 +51,9 @@ ORBISANE_APP_EXPORT std::vector<Option> textOptions(const QStringList& texts);
 
 // A drop-down over the options. A stored value that is not among them shows as an extra entry at the
 // end (its own text, or what shownForOther makes of it, such as "15 seconds") and is reported only
-// when the user picks an entry; an empty stored value shows the first option. Showing never reports.
+// when the user picks an entry. An empty stored value shows the first option and reports it once,
+// right after the form is drawn, unless the user picks first. Over no options it shows and reports
+// nothing. The open list is at most 320 pixels tall; long texts are cut with an ellipsis.
 ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options,
                                      std::function<std::string(const Json&)> shownForOther = {});
 
@@ -47,10 +63,29 @@ ORBISANE_APP_EXPORT Control enabledDropdown(std::string trueText = "Enabled");
 // A switch followed by its text, in place of a caption.
 ORBISANE_APP_EXPORT Control toggle(std::string text);
 
+// The on/off box at the top of an engine form: a switch and the word "Enabled" (green box) or
+// "Disabled" (grey box).
+ORBISANE_APP_EXPORT Control enabledBox();
+
+// Filter chips, one per option in order, 6 pixels apart, wrapping; the value is the list of chosen
+// option values (texts). Choosing appends at the end; unchoosing removes every occurrence. Each chip
+// is named by the field's name, "-" and its option's value.
+ORBISANE_APP_EXPORT Control chips(std::vector<Option> options);
+
+// A KNX group address typed freely, with suggestions from the project's imported addresses (those of
+// the nearest ProjectKnxAddressesScope) and the browse button; the row's hint shows while it is empty.
+ORBISANE_APP_EXPORT Control knxAddressField();
+
+// The per-object user picker: the value is the list of user ids the object is restricted to (none:
+// all users); the users are those of the nearest ProjectUsersScope, and the access dialog's title
+// names the object by the form's field labelKey.
+ORBISANE_APP_EXPORT Control userAccess(std::string labelKey = "label");
+
 // How a colour field writes its colour.
 enum class ColourText {
-  Rgb,  // "255,255,255"
-  Hex,  // "#RRGGBB"
+  Rgb,       // "255,255,255"
+  Hex,       // "#RRGGBB"
+  LowerHex,  // "#rrggbb", as the clock keeps its colours
 };
 
 // A colour text field with a swatch of its colour beside it; the swatch opens the colour picker and

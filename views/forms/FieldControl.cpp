@@ -22,6 +22,10 @@ void FieldEditor::fill(const FieldControl& control, QWidget* built, Json value) 
   filling_ = false;
 }
 
+Json FieldEditor::fieldValue(std::string_view fieldKey) const {
+  return reports_.field ? reports_.field(fieldKey) : Json();
+}
+
 void FieldEditor::report(const Json& value) const {
   if (!filling_ && reports_.change) reports_.change(value);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <QObject>
 #include <QString>
 
-#include "orbisane_app_export.h"
 #include "core/Json.h"
+#include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
 
 class QWidget;
@@ -18,9 +19,10 @@ namespace orbisane::forms {
 class ORBISANE_APP_EXPORT FieldEditor : public QObject {
  public:
   struct Reports {
-    std::function<void(const Json&)> change;  // the user changed the value
-    std::function<void()> submit;             // the user pressed Enter in the field
-    std::function<void()> touch;              // the user entered or pressed the field
+    std::function<void(const Json&)> change;      // the user changed the value
+    std::function<void()> submit;                 // the user pressed Enter in the field
+    std::function<void()> touch;                  // the user entered or pressed the field
+    std::function<Json(std::string_view)> field;  // the current value of another field of the form
   };
 
   FieldEditor(FieldInfo info, Json value, QString objectName, QWidget* host, Reports reports);
@@ -38,6 +40,10 @@ class ORBISANE_APP_EXPORT FieldEditor : public QObject {
   // Shows another record's value in the widget the control built: the control fills it, and what
   // the widget says of the change is not reported.
   void fill(const FieldControl& control, QWidget* built, Json value);
+
+  // The value another field of the form holds now, by its key (the object's label for a dialog's
+  // title); null when the form has no such field.
+  Json fieldValue(std::string_view fieldKey) const;
 
   void report(const Json& value) const;
   void submit() const;

@@ -7,11 +7,19 @@
 
 #include "views/clipart/ClipartGalleryFlowLayout.h"
 #include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::forms {
 
 FormSource::~FormSource() = default;
+
+Json FormSource::valueOf(std::string_view fieldKey) const {
+  for (std::size_t i = 0; i < rowCount(); ++i) {
+    if (hasField(i) && info(i).key == fieldKey) return value(i);
+  }
+  return Json();
+}
 
 std::string kebabCase(std::string_view key) {
   std::string out;
@@ -113,13 +121,13 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
   column->setSpacing(layout_.captionGap);
   const bool captioned = info.control && info.control->captioned();
   if (captioned && !info.caption.empty()) {
-    QLabel* caption = views::fieldCaption(QString::fromStdString(info.caption), info.required);
+    QLabel* caption = pageFieldLabel(QString::fromStdString(info.caption), info.required);
     caption->setParent(built.row);
     column->addWidget(caption);
   }
-  const QString name = info.key.empty()
-                           ? QString()
-                           : QString::fromStdString(key_->names + "-" + kebabCase(info.key) + key_->suffix);
+  const std::string ownName = info.name.empty() ? kebabCase(info.key) : info.name;
+  const QString name =
+      info.key.empty() ? QString() : QString::fromStdString(key_->names + "-" + ownName + key_->suffix);
   Content* owner = content_;
   FieldEditor::Reports reports;
   reports.change = [this, owner, index](const Json& value) {
@@ -132,6 +140,9 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
     if (owner != content_ || !hooks_.touched) return;
     const FieldInfo& touched = source_->info(index);
     hooks_.touched(FieldTouch{touched.key, touched.caption, touched.help});
+  };
+  reports.field = [this, owner](std::string_view fieldKey) {
+    return owner == content_ ? source_->valueOf(fieldKey) : Json();
   };
   built.editor = new FieldEditor(info, source_->value(index), name, built.row, std::move(reports));
   if (info.control) {
@@ -146,6 +157,7 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
 void FormView::fieldChanged(std::size_t row, const Json& value) {
   // The report may rebuild this form (the owner shows another key): the source stays until it returns.
   const std::shared_ptr<FormSource> source = source_;
+  if (hooks_.editing) hooks_.editing(source->info(row).key);
   source->change(row, value);
   if (source == source_) showVisibleRows();
 }

@@ -56,6 +56,9 @@ struct FieldTouch {
 struct FormHooks {
   std::function<void(const FieldTouch&)> touched;  // a field took the focus or was pressed
   std::function<void()> submitted;                 // Enter in a text field
+  // A field is about to report a change: called with its key just before the form's change
+  // callback, for an owner that reports each edit as a change of one named field.
+  std::function<void(const std::string& fieldKey)> editing;
 };
 
 // How the rows stand: one under the other, or side by side and wrapping to further lines.
@@ -78,6 +81,8 @@ class ORBISANE_APP_EXPORT FormSource {
   virtual bool hasField(std::size_t row) const = 0;
   virtual Json value(std::size_t row) const = 0;
   virtual bool visible(std::size_t row) const = 0;
+  // The value of the first row with a field under the key; null when there is none.
+  Json valueOf(std::string_view fieldKey) const;
   // Stores the changed record and reports it with the field's save rule.
   virtual void change(std::size_t row, const Json& value) = 0;
 };

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "theme/Palette.h"
+#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 
@@ -24,6 +25,20 @@ LooseRow section(std::string title) {
       },
       {}, false);
   return header;
+}
+
+LooseRow note(std::string text) {
+  LooseRow loose;
+  loose.info.caption = std::move(text);
+  loose.info.control = customControl(
+      [](FieldEditor& editor) {
+        QLabel* label = views::mutedLabel(QString::fromStdString(editor.info().caption), 0.85);
+        label->setParent(editor.host());
+        label->setWordWrap(true);
+        return label;
+      },
+      {}, false);
+  return loose;
 }
 
 LooseRow part(std::string key, std::string caption, Control control, std::string help) {

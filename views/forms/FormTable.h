@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "orbisane_app_export.h"
 #include "core/Json.h"
 #include "models/RecordFields.h"
+#include "orbisane_app_export.h"
 
 // The form table of a record: one row per shown field with its caption, control, help text and
 // visibility. The record's own field table gives the rest (key, default, range, save rule), so a
@@ -39,6 +39,7 @@ using Control = std::shared_ptr<const FieldControl>;
 // What the builder and the controls know of one row, whatever the record.
 struct FieldInfo {
   std::string key;      // the field's key in the record's table, or the row's own name; empty for a header
+  std::string name;     // the control's own name in its form ("label"); empty: the key in kebab case
   std::string caption;  // shown above the control; empty: none
   std::string help;     // the help text of the field, reported when the field is touched
   Control control;
@@ -96,6 +97,13 @@ T read(const Json& value, const T& fallback, const Bounds& bounds) {
   } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
     if (value.is_null()) return std::nullopt;
     return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : fallback;
+  } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+    if (!value.is_array()) return fallback;
+    T texts;
+    for (const Json& entry : value) {
+      if (entry.is_string()) texts.push_back(entry.get<std::string>());
+    }
+    return texts;
   } else if constexpr (std::is_same_v<T, Json>) {
     return value;
   } else {
@@ -160,6 +168,20 @@ struct FormRow {
       };
     });
   }
+  // The control's name in its form in place of the field's key ("label" names the control of `name`
+  // "page-properties-label").
+  FormRow named(std::string name) const {
+    return changed([&](FormRow& r) { r.info.name = std::move(name); });
+  }
+  // A number field whose text is not a number keeps the record's current value instead of the
+  // field's default (the form's limits still apply).
+  FormRow currentWhenNotANumber() const {
+    return changed([](FormRow& r) {
+      r.write = [inner = std::move(r.write), read = r.read](const Record& record, const Json& value) {
+        return inner(record, value.is_null() && read ? read(record) : value);
+      };
+    });
+  }
   // Shown only while the record meets the rule; a hidden row keeps its widgets and their text.
   FormRow shownWhen(std::function<bool(const Record&)> rule) const {
     return changed([&](FormRow& r) { r.visible = std::move(rule); });
@@ -220,6 +242,9 @@ auto row(Member Owner::*member, std::string caption, Control control, std::strin
 
 // A section header: the title that opens a group of fields.
 ORBISANE_APP_EXPORT LooseRow section(std::string title);
+
+// A note in small grey type between the rows.
+ORBISANE_APP_EXPORT LooseRow note(std::string text);
 
 // A part of the form that edits no field of the record, built by its own control (a picture chooser
 // that sets two fields at once, the form's buttons); named and captioned like a field.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+
+#include "models/KnxGroupAddress.h"
+#include "orbisane_app_export.h"
+
+class QFrame;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orbisane::views {
+
+// The one field for a KNX group address: a one-line text field in which the address is typed freely,
+// with the imported addresses that fit the text listed under it while it has the focus, and the
+// browse button at its right end that opens the group-address browser. Without imported addresses it
+// is a plain text field. Every edit, a chosen suggestion and a browsed address are reported through
+// onChange with the field's whole text; nothing is checked here.
+class ORBISANE_APP_EXPORT KnxAddressField : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kListWidth = 320;
+  static constexpr int kListHeight = 220;
+
+  // key: the name of the text field; hint: shown while it is empty.
+  KnxAddressField(const QString& key, const QString& hint, QWidget* parent = nullptr);
+
+  QLineEdit* edit() const { return edit_; }
+  void setAddresses(std::vector<KnxGroupAddress> addresses);
+  const std::vector<KnxGroupAddress>& addresses() const { return addresses_; }
+
+  // The browse button; none while there are no imported addresses.
+  QToolButton* browseButton() const;
+  // The list of suggestions (a panel under the field), shown while the field has the focus and
+  // something fits its text.
+  QFrame* suggestionList() const { return list_; }
+  // Puts the address into the field and reports it, as choosing a suggestion or browsing does.
+  void choose(const QString& address);
+  // Opens the browser with the field's text; a returned address is put into the field.
+  void browse();
+
+  std::function<void(const QString&)> onChange;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildList();
+  void showSuggestions();
+  void hideSuggestions();
+  void placeBrowseButton();
+
+  QLineEdit* edit_ = nullptr;
+  QToolButton* browse_ = nullptr;
+  QFrame* list_ = nullptr;
+  QWidget* rows_ = nullptr;
+  std::vector<KnxGroupAddress> addresses_;
+  bool choosing_ = false;
+};
+
+}  // namespace orbisane::views

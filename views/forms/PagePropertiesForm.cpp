@@ -1,0 +1,79 @@
+#include "views/forms/PagePropertiesForm.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "theme/Fonts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/FormBuilder.h"
+
+namespace orbisane::views {
+
+namespace {
+
+using forms::row;
+
+const forms::FormTable<PageSpec>& pageForm() {
+  using namespace forms;
+  static const FormTable<PageSpec> table = {
+      row(&PageSpec::name, "Label", textField(), "The page's name, shown on its tab.").named("label"),
+      row(&PageSpec::isPopup, "", toggle("Open as a popup"),
+          "A popup opens as a window over the page that is open.")
+          .named("popup"),
+      note("A popup page is left out of the page tabs. An \"Open Panel/Page\" action that targets it "
+           "shows it as a window over the page that is open."),
+      row(&PageSpec::popupSizePercent, "Window size (% of the screen)", numberField(),
+          "How much of the screen the popup covers, from 30 to 100 per cent.")
+          .named("popup-size")
+          .shownWhen([](const PageSpec& page) { return page.isPopup; }),
+      row(&PageSpec::fontType, "Font Type", dropdown(textOptions(theme::panelFontTypes())),
+          "The font of the page's texts."),
+      row(&PageSpec::fontSize, "Font Size", numberField(), "The size of the page's texts, from 10 to 32.")
+          .clampedTo(10, 32)
+          .currentWhenNotANumber(),
+      row(&PageSpec::index, "Index", readOnlyField(), "The page's place among the pages of its panel."),
+  };
+  return table;
+}
+
+forms::FormKey keyOf(const PageSpec& page) { return forms::FormKey{"page-properties", page.id}; }
+
+}  // namespace
+
+PagePropertiesForm::PagePropertiesForm(const PageSpec& page, Change onChange, QWidget* parent)
+    : QWidget(parent), onChange_(std::move(onChange)) {
+  setObjectName("page-properties-" + QString::fromStdString(page.id));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(14);
+  auto* heading = new QLabel("Page Properties", this);
+  heading->setObjectName("page-properties-heading");
+  QFont font = theme::interfaceFont(theme::interfaceFont().pointSizeF() * 1.2);
+  font.setBold(true);
+  heading->setFont(font);
+  layout->addWidget(heading);
+  forms::FormHooks hooks;
+  hooks.editing = [this](const std::string& fieldKey) { editing_ = fieldKey; };
+  form_ = new forms::FormView(forms::FormLayout{}, std::move(hooks), this);
+  layout->addWidget(form_);
+  layout->addStretch(1);
+  showPage(page);
+}
+
+void PagePropertiesForm::showPage(const PageSpec& page) {
+  forms::showForm(*form_, keyOf(page), pageForm(), page,
+                  [this](const PageSpec& next, SaveRule) { report(next); });
+}
+
+// Each edit is a change of the one field edited.
+void PagePropertiesForm::report(const PageSpec& next) {
+  PageChanges changes;
+  if (editing_ == "name") changes.name = next.name;
+  if (editing_ == "fontType") changes.fontType = next.fontType;
+  if (editing_ == "fontSize") changes.fontSize = next.fontSize;
+  if (editing_ == "isPopup") changes.isPopup = next.isPopup;
+  if (editing_ == "popupSizePercent") changes.popupSizePercent = next.popupSizePercent;
+  if (onChange_) onChange_(changes);
+}
+
+}  // namespace orbisane::views

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "models/PageChanges.h"
+#include "models/PageSpec.h"
+#include "orbisane_app_export.h"
+
+namespace orbisane::forms {
+class FormView;
+}
+
+namespace orbisane::views {
+
+// The properties of the selected page: its label, whether it opens as a popup and how large, its font
+// type and size, and its index (shown only). Each edit is reported at once as a change of one field;
+// the owner stores it (EditorShellPageState::updatePage). The form reads the page once: showPage with
+// the same page id takes the newer page as the base of later edits and leaves every field as typed;
+// another page id fills the fields from that page.
+class ORBISANE_APP_EXPORT PagePropertiesForm : public QWidget {
+  Q_OBJECT
+ public:
+  using Change = std::function<void(const PageChanges&)>;
+
+  PagePropertiesForm(const PageSpec& page, Change onChange, QWidget* parent = nullptr);
+
+  // The page as the owner holds it after a redraw.
+  void showPage(const PageSpec& page);
+
+  forms::FormView* form() const { return form_; }
+
+ private:
+  void report(const PageSpec& next);
+
+  forms::FormView* form_ = nullptr;
+  Change onChange_;
+  std::string editing_;  // the field being reported
+};
+
+}  // namespace orbisane::views
