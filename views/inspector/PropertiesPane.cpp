@@ -3,30 +3,151 @@
 #include <utility>
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "document/EditorShellPageState.h"
+#include "views/inspector/PropertiesPaneDerivations.h"
+#include "views/inspector/PropertiesPaneHelp.h"
+#include "views/inspector/PropertiesPaneHelpPanel.h"
+#include "views/inspector/PropertiesPaneRows.h"
 
 namespace orbisane::views::inspector {
 
-PropertiesPane::PropertiesPane(document::EditorShellPageState& state, HelpCallback onHelp,
-                               QWidget* parent)
+namespace {
+
+constexpr int kHeaderPixels = 13;
+constexpr int kFallbackPixels = 12;
+
+QLabel* header(QWidget* parent) {
+  auto* label = new QLabel("Properties", parent);
+  label->setObjectName("properties-header");
+  QFont font = label->font();
+  font.setPixelSize(kHeaderPixels);
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QLabel* fallbackLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName("properties-fallback");
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignCenter);
+  QFont font = label->font();
+  font.setPixelSize(kFallbackPixels);
+  label->setFont(font);
+  label->setStyleSheet("color: #8a8a8a;");
+  return label;
+}
+
+}  // namespace
+
+PropertiesPane::PropertiesPane(document::EditorShellPageState& state, HelpCallback onHelp, QWidget* parent)
     : QWidget(parent), state_(state), onHelp_(std::move(onHelp)) {
   setObjectName("properties-pane");
   auto* layout = new QVBoxLayout(this);
-  fallback_ = new QLabel(this);
-  fallback_->setObjectName("properties-fallback");
-  fallback_->setWordWrap(true);
-  layout->addWidget(fallback_);
-  layout->addStretch(1);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* title = header(this);
+  title->setContentsMargins(12, 8, 12, 8);
+  layout->addWidget(title);
+
+  auto* body = new QScrollArea(this);
+  body->setObjectName("properties-body");
+  body->setWidgetResizable(true);
+  body->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(body);
+  content_ = new QVBoxLayout(content);
+  content_->setContentsMargins(0, 0, 0, 0);
+  fallback_ = fallbackLabel(content);
+  content_->addWidget(fallback_, 1);
+  body->setWidget(content);
+  layout->addWidget(body, 1);
+
+  helpPanel_ = new PropertyHelpPanel(this);
+  layout->addWidget(helpPanel_);
+  // The forms are made on the first refresh; until then the pane reads as with nothing selected.
+  showFallback({}, true);
+  helpPanel_->setHelp(paneHelp({}, state_.pages, state_.objects));
 }
 
 PropertiesPane::~PropertiesPane() = default;
 
 void PropertiesPane::showSelection(const InspectorSelection& selection) {
+  const PaneFormContext context = contextFor(selection);
+  const bool gatewaySelected = context.nodeId.toStdString() == gatewayFormRow().nodeId;
+  showGatewayForm(context, gatewaySelected);
+  const std::optional<Choice> choice = gatewaySelected ? std::nullopt : choose(context);
+  showForm(choice, context);
+  showFallback(selection, !gatewaySelected && !choice);
+  helpPanel_->setHelp(paneHelp(selection, state_.pages, state_.objects));
+}
+
+PaneFormContext PropertiesPane::contextFor(const InspectorSelection& selection) const {
+  return {state_,
+          onHelp_,
+          selection.nodeId.value_or(QString()),
+          selectedPage(selection.nodeId, state_.pages),
+          selectedObject(selection.nodeId, state_.objects),
+          state_.liveGatewaySettings()};
+}
+
+std::optional<PropertiesPane::Choice> PropertiesPane::choose(const PaneFormContext& context) const {
+  if (context.page != nullptr) {
+    const PageFormRow& row = pageFormRow();
+    return Choice{pageFormKey(*context.page), &row.description, row.make};
+  }
+  if (context.object) {
+    const ObjectFormRow& row = objectFormRow(context.object->type);
+    return Choice{objectFormKey(*context.object), &row.description, row.make};
+  }
+  const std::string nodeId = context.nodeId.toStdString();
+  if (const EngineFormRow* row = engineFormRow(nodeId)) {
+    return Choice{*engineFormKey(nodeId), &row->description, row->make};
+  }
+  return std::nullopt;
+}
+
+void PropertiesPane::showGatewayForm(const PaneFormContext& context, bool shown) {
+  if (gatewayForm_.widget == nullptr) {
+    const GatewayFormRow& row = gatewayFormRow();
+    gatewayForm_ = row.make(context, row.description);
+    content_->insertWidget(0, gatewayForm_.widget);
+  } else if (gatewayForm_.refresh) {
+    gatewayForm_.refresh(context);
+  }
+  gatewayForm_.widget->setVisible(shown);
+}
+
+void PropertiesPane::showForm(const std::optional<Choice>& choice, const PaneFormContext& context) {
+  if (choice && formKey_ == choice->key) {
+    if (form_.refresh) form_.refresh(context);
+    return;
+  }
+  dropForm();
+  if (!choice) return;
+  form_ = choice->make(context, *choice->description);
+  formKey_ = choice->key;
+  content_->insertWidget(1, form_.widget, 1);
+}
+
+// The old form may be the one whose report led here, so it goes once control is back in the event loop.
+void PropertiesPane::dropForm() {
+  if (form_.widget != nullptr) {
+    content_->removeWidget(form_.widget);
+    form_.widget->hide();
+    form_.widget->deleteLater();
+  }
+  form_ = {};
+  formKey_.reset();
+}
+
+void PropertiesPane::showFallback(const InspectorSelection& selection, bool shown) {
   QString text = "Properties panel - not built yet";
   if (selection.label) text += "\nSelected: " + *selection.label;
   fallback_->setText(text);
+  fallback_->setVisible(shown);
 }
 
 }  // namespace orbisane::views::inspector

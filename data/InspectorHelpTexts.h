@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orbisane {
+
+// A built-in help entry of the inspector: the title and the text of the help panel.
+struct HelpEntry {
+  std::string_view title;
+  std::string_view text;
+  bool operator==(const HelpEntry&) const = default;
+};
+
+// Shown while nothing is selected.
+HelpEntry noSelectionHelp();
+// Shown for a page, whatever field of the page form was touched.
+HelpEntry pageHelp();
+// Shown for every node without an entry of its own (the project root, a panel, the tree groups …).
+HelpEntry otherNodeHelp();
+
+// The entries of the gateway-tree nodes by node id, in the tree's order of description. The two
+// serial ports have one entry each, with the same text.
+using HelpTable = std::vector<std::pair<std::string_view, HelpEntry>>;
+const HelpTable& gatewayNodeHelpTable();
+// The entry of a gateway-tree node; none for a node without one.
+std::optional<HelpEntry> gatewayNodeHelp(std::string_view nodeId);
+
+// The entries of the object types, tested in this order ("action-button" and "generic-command" share
+// one); every type without an entry of its own, the switch included, gets switchObjectHelp().
+const HelpTable& objectTypeHelpTable();
+HelpEntry switchObjectHelp();
+HelpEntry objectTypeHelp(std::string_view type);
+
+}  // namespace orbisane

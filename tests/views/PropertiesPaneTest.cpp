@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "document/EditorShellPageState.h"
+#include "support/RichProjectFixture.h"
+#include "support/TempHome.h"
+#include "views/inspector/PropertiesPane.h"
+#include "views/inspector/PropertiesPaneHelpPanel.h"
+#include "views/inspector/PropertiesPaneRows.h"
+
+using namespace orbisane;
+using namespace orbisane::views::inspector;
+using orbisane::document::EditorShellPageState;
+
+namespace {
+
+constexpr const char* kSwitchId = "object-1734180000000000-1";
+constexpr const char* kGateId = "object-1734180000000000-2";
+constexpr const char* kHomePage = "page-1734180000000000-1";
+
+InspectorSelection node(const QString& id, std::optional<QString> label = std::nullopt) {
+  return {id, std::move(label), std::nullopt};
+}
+
+class PropertiesPaneTest : public ::testing::Test {
+ protected:
+  void openRichProject() {
+    state.openProjectMap(orbisane::testing::richProjectMap(), home.path() / "villa.json");
+  }
+
+  QString line(const char* name) const {
+    const QWidget* form = pane.currentForm();
+    const QLabel* label = form ? form->findChild<QLabel*>(name) : nullptr;
+    return label ? label->text() : QString("(no line %1)").arg(name);
+  }
+  QString fallbackText() const { return pane.findChild<QLabel*>("properties-fallback")->text(); }
+  bool fallbackShown() const { return !pane.findChild<QLabel*>("properties-fallback")->isHidden(); }
+  ReportedHelp help() const { return pane.findChild<PropertyHelpPanel*>("property-help-panel")->help(); }
+
+  orbisane::testing::TempHome home;
+  EditorShellPageState state{false};
+  std::vector<ReportedHelp> reported;
+  PropertiesPane pane{state, [this](const ReportedHelp& help) { reported.push_back(help); }};
+};
+
+}  // namespace
+
+TEST_F(PropertiesPaneTest, NothingSelectedShowsTheFallbackAloneAndTheGeneralHelp) {
+  pane.showSelection({});
+  ASSERT_NE(pane.gatewayForm(), nullptr);
+  EXPECT_TRUE(pane.gatewayForm()->isHidden());
+  EXPECT_EQ(pane.currentForm(), nullptr);
+  EXPECT_TRUE(fallbackShown());
+  EXPECT_EQ(fallbackText(), "Properties panel - not built yet");
+  EXPECT_EQ(help().title, "Properties help");
+  EXPECT_EQ(pane.findChild<QLabel*>("properties-header")->text(), "Properties");
+}
+
+TEST_F(PropertiesPaneTest, APanelRowShowsTheFallbackWithItsLabel) {
+  openRichProject();
+  pane.showSelection(node("project:panel:panel-1734180000000000-1", QString("Panel - Living")));
+  EXPECT_EQ(pane.currentForm(), nullptr);
+  EXPECT_EQ(fallbackText(), "Properties panel - not built yet\nSelected: Panel - Living");
+  EXPECT_EQ(help().title, "Object properties");
+}
+
+TEST_F(PropertiesPaneTest, TheGatewayFormStaysAliveAndShowsOnlyForTheGatewayNode) {
+  openRichProject();
+  pane.showSelection(node("server-gateway:main"));
+  QWidget* gateway = pane.gatewayForm();
+  EXPECT_FALSE(gateway->isHidden());
+  EXPECT_EQ(pane.currentForm(), nullptr);
+  EXPECT_FALSE(fallbackShown());
+  EXPECT_EQ(help().title, "Gateway properties");
+
+  pane.showSelection(node("server-interface:zigbee"));
+  EXPECT_EQ(pane.gatewayForm(), gateway);
+  EXPECT_TRUE(gateway->isHidden());
+  EXPECT_EQ(pane.currentFormKey(), "zigbee-properties");
+
+  pane.showSelection(node("server-gateway:main"));
+  EXPECT_EQ(pane.gatewayForm(), gateway);
+  EXPECT_FALSE(gateway->isHidden());
+  EXPECT_EQ(pane.currentForm(), nullptr);
+}
+
+TEST_F(PropertiesPaneTest, EachNodeAndObjectShowsTheFormOfItsKey) {
+  openRichProject();
+  for (const EngineFormRow& row : engineFormRows()) {
+    for (std::string_view id : row.nodeIds) {
+      pane.showSelection(node(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))));
+      EXPECT_EQ(pane.currentFormKey(), engineFormKey(id)) << id;
+      EXPECT_EQ(pane.currentForm()->findChild<QLabel*>("placeholder-form-title")->text().toStdString(),
+                row.description.form);
+    }
+  }
+  pane.showSelection(node(QString("function:") + kGateId));
+  EXPECT_EQ(pane.currentFormKey(), std::string("gate-object-properties-") + kGateId);
+  EXPECT_EQ(help().title, "Gate properties");
+  pane.showSelection(node(QString("project:page:") + kHomePage));
+  EXPECT_EQ(pane.currentFormKey(), std::string("page-properties-") + kHomePage);
+  EXPECT_EQ(line("placeholder-argument-page"), QString("page: ") + kHomePage + " (Home)");
+  EXPECT_EQ(help().title, "Page properties");
+  pane.showSelection(node("function:no-such-object", QString("Switch")));
+  EXPECT_EQ(pane.currentForm(), nullptr);
+  EXPECT_EQ(fallbackText(), "Properties panel - not built yet\nSelected: Switch");
+}
+
+TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) {
+  openRichProject();
+  const QString switchNode = QString("function:") + kSwitchId;
+  pane.showSelection(node(switchNode));
+  QWidget* first = pane.currentForm();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(pane.currentFormKey(), std::string("switch-properties-") + kSwitchId);
+
+  EditorShellPageState::ObjectChanges changes;
+  changes.label = "Renamed";
+  state.updateObject(kSwitchId, changes);
+  pane.showSelection(node(switchNode));
+  EXPECT_EQ(pane.currentForm(), first);
+  EXPECT_TRUE(line("placeholder-argument-object").endsWith("Renamed"))
+      << line("placeholder-argument-object").toStdString();
+
+  pane.showSelection(node("solar-engine:solar-events"));
+  QWidget* solar = pane.currentForm();
+  EXPECT_NE(solar, first);
+  EXPECT_EQ(line("placeholder-argument-section"), "section: solar");
+  pane.showSelection(node("solar-engine:solar-events", QString("Solar Events")));
+  EXPECT_EQ(pane.currentForm(), solar);
+  pane.showSelection(node("solar-engine:prayer-times"));
+  EXPECT_NE(pane.currentForm(), solar);
+  EXPECT_EQ(pane.currentFormKey(), "sun-times-properties-solar-engine:prayer-times");
+  EXPECT_EQ(line("placeholder-argument-section"), "section: prayer");
+}
+
+TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTypedWithoutASave) {
+  openRichProject();
+  pane.showSelection(node("server-interface:zigbee"));
+  EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.5:3127");
+  GatewaySeed typed = state.project->gateway;
+  typed.localIp = "http://10.0.0.77/setup";
+  typed.deployToken = "new-secret";
+  state.gatewayFormEdited(typed);
+  pane.showSelection(node("server-interface:zigbee"));
+  EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.77:3127");
+  EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (set, 10 characters)");
+  EXPECT_EQ(state.project->gateway.localIp, "10.0.0.5");
+}
+
+TEST_F(PropertiesPaneTest, WithoutAProjectTheNetworkMonitorGetsTheDefaultAddressAndNoToken) {
+  pane.showSelection(node("internal-service:network-monitor"));
+  EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 192.168.1.15:3127");
+  EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (empty)");
+}
+
+TEST_F(PropertiesPaneTest, ReportedHelpShowsForAnObjectButNeverForAPage) {
+  openRichProject();
+  const ReportedHelp touched{"Label", "The object's name."};
+  pane.showSelection({QString("function:") + kSwitchId, std::nullopt, touched});
+  EXPECT_EQ(help(), touched);
+  pane.showSelection({QString("project:page:") + kHomePage, std::nullopt, touched});
+  EXPECT_EQ(help().title, "Page properties");
+}
+
+TEST_F(PropertiesPaneTest, ShowingFormsChangesNothingInTheProject) {
+  openRichProject();
+  const Json before = state.buildProjectJson(*state.project, state.project->gateway);
+  for (const char* id : {"server-gateway:main", "knx-engine:knx", "internal-service:logic-studio",
+                         "function:object-1734180000000000-3", "project:page:page-1734180000000000-2"}) {
+    pane.showSelection(node(id));
+  }
+  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway), before);
+  EXPECT_FALSE(state.isDirty);
+}
+
+// A change reported by the form of one object goes to that object, also after another is selected.
+TEST_F(PropertiesPaneTest, TheChangeCallbackStaysBoundToItsObject) {
+  openRichProject();
+  const PaneFormContext forSwitch{state, {}, QString("function:") + kSwitchId, nullptr, state.objects[0], {}};
+  const PaneFormContext forGate{state, {}, QString("function:") + kGateId, nullptr, state.objects[1], {}};
+  ASSERT_EQ(state.objects[1]->id, kGateId);
+  const auto switchChanged = objectChangeCallback(forSwitch);
+  const auto gateChanged = objectChangeCallback(forGate);
+  EditorShellPageState::ObjectChanges changes;
+  changes.label = "Main gate";
+  gateChanged(changes);
+  changes.label = "Ceiling light";
+  switchChanged(changes);
+  EXPECT_EQ(state.objects[0]->label, "Ceiling light");
+  EXPECT_EQ(state.objects[1]->label, "Main gate");
+}

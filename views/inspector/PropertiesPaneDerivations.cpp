@@ -1,0 +1,140 @@
+#include "views/inspector/PropertiesPaneDerivations.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
+
+#include "services/GatewayDeployService.h"
+
+namespace orbisane::views::inspector {
+
+namespace {
+
+constexpr std::string_view kPagePrefix = "project:page:";
+constexpr std::string_view kObjectPrefix = "function:";
+
+// The id after the prefix, or none when the node is of another kind.
+std::optional<std::string> idAfter(const std::optional<QString>& nodeId, std::string_view prefix) {
+  if (!nodeId) return std::nullopt;
+  const std::string node = nodeId->toStdString();
+  if (!node.starts_with(prefix)) return std::nullopt;
+  return node.substr(prefix.size());
+}
+
+template <class Item>
+void append(std::vector<Item>& to, const std::vector<Item>& items) {
+  to.insert(to.end(), items.begin(), items.end());
+}
+
+// An ordered map of texts that keeps the first place of a key and its last text, in linear time.
+class OrderedTexts {
+ public:
+  void put(const std::string& key, std::string text) {
+    const auto [at, added] = index_.try_emplace(key, options_.size());
+    if (added) {
+      options_.emplace_back(key, std::move(text));
+    } else {
+      options_[at->second].second = std::move(text);
+    }
+  }
+  OptionList take() { return std::move(options_); }
+
+ private:
+  OptionList options_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+}  // namespace
+
+QString gatewayAddress(const std::optional<GatewaySeed>& gateway) {
+  return GatewayDeployService::normalizeAddress(
+      gateway ? std::optional(QString::fromStdString(gateway->localIp)) : std::nullopt);
+}
+
+std::string deployToken(const std::optional<GatewaySeed>& gateway) {
+  return gateway ? gateway->deployToken : "";
+}
+
+std::vector<Json> gatewayUsers(const std::optional<GatewaySeed>& gateway) {
+  return gateway ? gateway->users : std::vector<Json>{};
+}
+
+std::vector<ModbusDevice> mergedModbusDevices(const EngineBlockHolders& engines) {
+  std::vector<ModbusDevice> devices;
+  append(devices, engines.rs485.modbusDevices());
+  append(devices, engines.rs232.modbusDevices());
+  append(devices, engines.modbusTcp.modbusDevices());
+  return devices;
+}
+
+std::vector<NetworkInput> pickableInputs(const EngineBlockHolders& engines) {
+  std::vector<NetworkInput> inputs = engines.networkIoGateway.inputs();
+  append(inputs, canSignalsAsPickerInputs(engines.can.canSignals()));
+  append(inputs, networkMonitorAsPickerInputs(engines.networkMonitor));
+  append(inputs, gateControllerAsPickerInputs(engines.gateController));
+  // The Hue inputs go here, between the gate controller's and BACnet's, once the Hue engine offers them.
+  append(inputs, bacnetAsPickerInputs(engines.bacnet));
+  append(inputs, lutronAsPickerInputs(engines.lutron));
+  append(inputs, appletvAsPickerInputs(engines.appletv));
+  append(inputs, irAsPickerInputs(engines.ir));
+  return inputs;
+}
+
+const PageSpec* selectedPage(const std::optional<QString>& nodeId, const std::vector<PageSpec>& pages) {
+  const std::optional<std::string> id = idAfter(nodeId, kPagePrefix);
+  if (!id) return nullptr;
+  const auto found =
+      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id == *id; });
+  return found == pages.end() ? nullptr : &*found;
+}
+
+SmartObjectPtr selectedObject(const std::optional<QString>& nodeId, const SmartObjectList& objects) {
+  const std::optional<std::string> id = idAfter(nodeId, kObjectPrefix);
+  if (!id) return nullptr;
+  const auto found = std::find_if(objects.begin(), objects.end(),
+                                  [&](const SmartObjectPtr& object) { return object->id == *id; });
+  return found == objects.end() ? nullptr : *found;
+}
+
+OptionList objectLabels(const SmartObjectList& objects, const std::vector<PageSpec>& pages,
+                        const std::string& selectedObjectId) {
+  std::unordered_map<std::string, std::string> pageNames;
+  for (const PageSpec& page : pages) pageNames.try_emplace(page.id, page.name);  // the first page of an id
+  OrderedTexts labels;
+  for (const SmartObjectPtr& object : objects) {
+    if (object->id == selectedObjectId) continue;
+    const auto page = pageNames.find(object->pageId);
+    const std::string& pageName = page == pageNames.end() ? std::string("Page") : page->second;
+    labels.put(object->id, pageName + " / " + (object->label.empty() ? object->type : object->label));
+  }
+  return labels.take();
+}
+
+OptionList userLabels(const std::optional<GatewaySeed>& gatewayFormValues) {
+  OrderedTexts labels;
+  for (const Json& user : gatewayUsers(gatewayFormValues)) {
+    if (!user.is_object()) continue;
+    const auto text = [&](const char* key) {
+      const auto found = user.find(key);
+      return found != user.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    const std::string username = text("username");
+    if (username.empty()) continue;
+    const std::string displayName = text("displayName");
+    labels.put(username, (displayName.empty() ? username : displayName) + " (" + username + ")");
+  }
+  return labels.take();
+}
+
+std::vector<TimeEventAction> timeEventActions(const SunTimesEventsSettings& settings) {
+  std::vector<TimeEventAction> actions;
+  for (const TimeEvent& event : settings.timeEvents()) {
+    for (const KnxAction& action : event.actions) {
+      actions.push_back({event.name, action.id, action.name.empty() ? event.name : action.name});
+    }
+  }
+  return actions;
+}
+
+}  // namespace orbisane::views::inspector

@@ -1,0 +1,56 @@
+#include "views/inspector/PropertiesPaneHelpPanel.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "theme/Palette.h"
+
+namespace orbisane::views::inspector {
+
+namespace {
+
+constexpr int kBarWidth = 3;
+constexpr int kSmallPixels = 12;
+const QColor kBackground(0xF3, 0xF1, 0xFB);
+
+QLabel* smallLabel(QWidget* parent, const char* name, bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  QFont font = label->font();
+  font.setPixelSize(kSmallPixels);
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+PropertyHelpPanel::PropertyHelpPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName("property-help-panel");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(kBarWidth + 10, 8, 10, 8);
+  layout->setSpacing(3);
+  title_ = smallLabel(this, "property-help-title", true);
+  text_ = smallLabel(this, "property-help-text", false);
+  text_->setTextFormat(Qt::RichText);
+  layout->addWidget(title_);
+  layout->addWidget(text_);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+void PropertyHelpPanel::setHelp(const ReportedHelp& help) {
+  help_ = help;
+  title_->setText(help.title);
+  // A line height of 1.35 times the type size.
+  text_->setText("<div style=\"line-height:135%\">" + help.text.toHtmlEscaped() + "</div>");
+}
+
+void PropertyHelpPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kBackground);
+  painter.fillRect(QRect(0, 0, kBarWidth, height()), theme::accentColor());
+}
+
+}  // namespace orbisane::views::inspector

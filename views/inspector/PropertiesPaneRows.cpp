@@ -1,0 +1,547 @@
+#include "views/inspector/PropertiesPaneRows.h"
+
+#include <algorithm>
+
+#include <QStringList>
+
+#include "data/VisualPanelVariants.h"
+#include "views/inspector/PropertiesPaneDerivations.h"
+#include "views/inspector/PropertiesPanePlaceholder.h"
+
+namespace orbisane::views::inspector {
+
+namespace {
+
+using Context = PaneFormContext;
+
+// ---- How a form still to come shows what it is handed ---------------------------------------------
+
+constexpr qsizetype kShownCharacters = 240;
+constexpr std::size_t kShownItems = 12;
+
+QString elided(QString text) {
+  if (text.size() <= kShownCharacters) return text;
+  return text.left(kShownCharacters) + QStringLiteral("\u2026");
+}
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// The name of a list entry: its "id", else its "address", else its "name".
+QString entryName(const Json& entry) {
+  for (const char* key : {"id", "address", "name"}) {
+    const auto found = entry.find(key);
+    if (found != entry.end() && found->is_string()) return text(found->get<std::string>());
+  }
+  return QStringLiteral("?");
+}
+
+template <class Item>
+QString listed(const std::vector<Item>& items) {
+  QStringList names;
+  for (std::size_t i = 0; i < items.size() && i < kShownItems; ++i) {
+    if constexpr (std::is_same_v<Item, SmartObjectPtr>) {
+      names << text(items[i]->id);
+    } else {
+      names << entryName(items[i].toJson());
+    }
+  }
+  if (items.size() > kShownItems) names << QStringLiteral("\u2026");
+  return QString::number(items.size()) + (items.empty() ? QString() : " (" + names.join(", ") + ")");
+}
+
+QString listedOptions(const OptionList& options) {
+  QStringList entries;
+  for (const auto& [key, shown] : options) entries << text(key) + " = " + text(shown);
+  return elided(QString::number(options.size()) +
+                (options.empty() ? QString() : " (" + entries.join(", ") + ")"));
+}
+
+// A settings record of the project.
+template <auto Holder>
+QString record(const Context& c) {
+  return elided(text((c.state.engines.*Holder).toJson().dump()));
+}
+
+// One of the editing state's update operations, which the form calls with its changes.
+QString update(const Context&) { return QStringLiteral("the editing state's update"); }
+
+QString knx(const Context& c) { return listed(c.state.engines.knxGroupAddresses); }
+QString address(const Context& c) { return gatewayAddress(c.gatewaySettings); }
+// The token itself is never shown.
+QString token(const Context& c) {
+  const std::string value = deployToken(c.gatewaySettings);
+  return value.empty() ? QStringLiteral("(empty)") : QStringLiteral("(set, %1 characters)").arg(value.size());
+}
+QString modbus(const Context& c) { return listed(mergedModbusDevices(c.state.engines)); }
+QString inputs(const Context& c) { return listed(pickableInputs(c.state.engines)); }
+QString rules(const Context& c) { return listed(c.state.engines.ruleGateway.rules()); }
+QString zigbeeDevices(const Context& c) { return listed(c.state.engines.zigbee.devices()); }
+QString rs485Devices(const Context& c) { return listed(c.state.engines.rs485.modbusDevices()); }
+QString rs232Devices(const Context& c) { return listed(c.state.engines.rs232.modbusDevices()); }
+QString tcpDevices(const Context& c) { return listed(c.state.engines.modbusTcp.modbusDevices()); }
+QString nioOutputs(const Context& c) { return listed(c.state.engines.networkIoGateway.outputs()); }
+QString canCommands(const Context& c) { return listed(c.state.engines.can.commands()); }
+QString storedValues(const Context& c) { return listed(c.state.engines.valueStore.values()); }
+QString channels(const Context& c) { return listed(c.state.engines.historyRecorder.channels()); }
+QString gates(const Context& c) { return listed(c.state.engines.gateController.gates()); }
+QString panels(const Context& c) { return listed(c.state.panels); }
+QString pages(const Context& c) { return listed(c.state.pages); }
+QString objects(const Context& c) { return listed(c.state.objects); }
+QString savedKnxAddress(const Context& c) {
+  return c.state.project ? text(c.state.project->gateway.knxAddress) : QString();
+}
+QString hvacType(const Context& c) { return text(c.state.engines.defaultHvacSystemType); }
+QString mqttValueSources(const Context& c) {
+  return QStringLiteral("over %1 Modbus devices, %2 inputs, %3 rules, %4 stored values")
+      .arg(mergedModbusDevices(c.state.engines).size())
+      .arg(pickableInputs(c.state.engines).size())
+      .arg(c.state.engines.ruleGateway.rules().size())
+      .arg(c.state.engines.valueStore.values().size());
+}
+// The sun-times section and the serial port of the node.
+QString section(const Context& c) {
+  static const std::vector<std::pair<QString, QString>> sections = {
+      {"solar-engine:solar-engine", "engine"},
+      {"solar-engine:solar-events", "solar"},
+      {"solar-engine:prayer-times", "prayer"},
+      {"solar-engine:christian-events", "christian"},
+  };
+  const auto found =
+      std::find_if(sections.begin(), sections.end(), [&](const auto& s) { return s.first == c.nodeId; });
+  return found == sections.end() ? QString() : found->second;
+}
+QString portName(const Context& c) { return c.nodeId.section(':', 1); }
+
+// The selected object and what its form is handed besides.
+QString object(const Context& c) {
+  if (!c.object) return {};
+  return text(c.object->id) + " (" + text(c.object->type) + ") " + text(c.object->label);
+}
+QString objectUpdate(const Context& c) {
+  return c.object ? "updateObject(" + text(c.object->id) + ")" : QString();
+}
+QString objectNames(const Context& c) {
+  return c.object ? listedOptions(objectLabels(c.state.objects, c.state.pages, c.object->id)) : QString();
+}
+QString userNames(const Context& c) { return listedOptions(userLabels(c.gatewaySettings)); }
+QString eventActions(const Context& c) {
+  QStringList entries;
+  for (const TimeEventAction& action : timeEventActions(c.state.engines.sunTimesEvents)) {
+    entries << text(action.event) + " / " + text(action.id) + " / " + text(action.name);
+  }
+  return elided(QString::number(entries.size()) +
+                (entries.empty() ? QString() : " (" + entries.join(", ") + ")"));
+}
+
+// The visual panel variant of the selected object.
+const VisualPanelVariant* variantOf(const Context& c) {
+  return c.object ? visualPanelVariant(c.object->type) : nullptr;
+}
+QString sv(std::string_view value) {
+  return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+QString variantTitle(const Context& c) {
+  const VisualPanelVariant* v = variantOf(c);
+  return v ? sv(v->title) + " / " + sv(v->defaultLabel) : QString();
+}
+QString variantHelpMap(const Context& c) {
+  const VisualPanelVariant* v = variantOf(c);
+  if (!v) return {};
+  QStringList labels;
+  for (const auto& [label, help] : *v->helpMap) labels << sv(label);
+  return labels.join(", ") + " (Label: " + sv(v->helpMap->front().second) + ")";
+}
+QString customFields(const Context& c) {
+  const VisualPanelVariant* v = variantOf(c);
+  return v && v->showCustomFields ? QStringLiteral("true") : QStringLiteral("false");
+}
+// The custom-field lists: empty unless the variant shows custom fields.
+QString customModbus(const Context& c) {
+  return customFields(c) == "true" ? modbus(c) : listed(std::vector<ModbusDevice>{});
+}
+QString customInputs(const Context& c) {
+  return customFields(c) == "true" ? inputs(c) : listed(std::vector<NetworkInput>{});
+}
+QString customRules(const Context& c) {
+  return customFields(c) == "true" ? rules(c) : listed(std::vector<RuleGatewayItem>{});
+}
+QString extraOptions(const Context& c) {
+  const VisualPanelVariant* v = variantOf(c);
+  switch (v ? v->extraOptions : VisualPanelExtraOptions::None) {
+    case VisualPanelExtraOptions::Ups:
+      return QStringLiteral("configured UPS system objects of the UPS manager");
+    case VisualPanelExtraOptions::GridMeter: return QStringLiteral("configured grid meter system objects");
+    case VisualPanelExtraOptions::Solar:
+      return QStringLiteral("configured solar system objects of the solar manager");
+    case VisualPanelExtraOptions::None: break;
+  }
+  return QStringLiteral("none");
+}
+QString page(const Context& c) {
+  return c.page ? text(c.page->id) + " (" + text(c.page->name) + ")" : QString();
+}
+QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id) + ")" : QString(); }
+QString savedGateway(const Context& c) {
+  if (!c.state.project) return QStringLiteral("none");
+  return "localIp " + text(c.state.project->gateway.localIp) + ", " +
+         QString::number(c.state.project->gateway.users.size()) + " users";
+}
+
+// ---- Argument sets shared by several rows ----------------------------------------------------------
+
+using Args = std::vector<FormArgument>;
+
+const FormArgument kKnx{"knxGroupAddresses", knx};
+const FormArgument kAddress{"gatewayAddress", address};
+const FormArgument kToken{"deployToken", token};
+const FormArgument kModbus{"modbusDevices", modbus};
+const FormArgument kInputs{"networkInputs", inputs};
+const FormArgument kRules{"ruleGatewayRules", rules};
+const FormArgument kZigbeeDevices{"zigbeeDevices", zigbeeDevices};
+const FormArgument kPanels{"panels", panels};
+const FormArgument kPages{"pages", pages};
+
+template <auto Holder>
+FormArgument settings(std::string_view name) {
+  return {name, record<Holder>};
+}
+
+Args with(Args first, const Args& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+// The form still to come of every row until its own is written.
+constexpr PaneFormFactory kToCome = placeholderForm;
+
+using H = EngineBlockHolders;
+
+EngineFormRow fixed(std::string_view nodeId, std::string_view key, std::string_view form, Args arguments) {
+  return {{nodeId}, key, false, {form, std::move(arguments)}, kToCome};
+}
+
+}  // namespace
+
+// ---- The tables ------------------------------------------------------------------------------------
+
+const std::vector<EngineFormRow>& engineFormRows() {
+  static const std::vector<EngineFormRow> rows = {
+      fixed("knx-engine:knx", "knx-engine-properties", "KnxEnginePropertiesForm",
+            {settings<&H::knxEngine>("KnxEngineSettings"),
+             {"updateKnxEngine", update},
+             {"knxAddress", savedKnxAddress},
+             {"updateKnxAddress", update},
+             kKnx,
+             {"importKnxGroupAddresses", update},
+             {"clearKnxGroupAddresses", update}}),
+      fixed("server-interface:zigbee", "zigbee-properties", "ZigbeePropertiesForm",
+            {settings<&H::zigbee>("ZigbeeSettings"), {"updateZigbee", update}, kKnx, kAddress, kToken}),
+      {{"solar-engine:solar-engine", "solar-engine:solar-events", "solar-engine:prayer-times",
+        "solar-engine:christian-events"},
+       "sun-times-properties-",
+       true,
+       {"SunTimesEventsForm",
+        {{"section", section},
+         settings<&H::sunTimesEvents>("SunTimesEventsSettings"),
+         {"updateSunTimesEvents", update},
+         kKnx}},
+       kToCome},
+      {{"server-interface:rs485", "server-interface:rs232"},
+       "serial-interface-properties-",
+       true,
+       {"SerialInterfacePropertiesForm",
+        {{"portName", portName},
+         {"settings",
+          [](const Context& c) {
+            return c.nodeId.endsWith("rs232") ? record<&H::rs232>(c) : record<&H::rs485>(c);
+          }},
+         {"onChanged", update},
+         kKnx,
+         kAddress,
+         kToken}},
+       kToCome},
+      fixed("server-interface:modbus-tcp", "modbus-tcp-properties", "ModbusTcpPropertiesForm",
+            {settings<&H::modbusTcp>("ModbusTcpSettings"),
+             {"updateModbusTcp", update},
+             kKnx,
+             kAddress,
+             kToken}),
+      fixed("server-interface:hue", "hue-properties", "HuePropertiesForm",
+            {settings<&H::hue>("HueSettings"), {"updateHue", update}, kAddress, kToken}),
+      fixed("server-interface:bacnet", "bacnet-properties", "BacnetPropertiesForm",
+            {settings<&H::bacnet>("BacnetSettings"), {"updateBacnet", update}, kAddress, kToken}),
+      fixed("server-interface:ir", "ir-properties", "IrPropertiesForm",
+            {settings<&H::ir>("IrSettings"),
+             {"updateIr", update},
+             {"createIrRemote", update},
+             kAddress,
+             kToken}),
+      fixed("server-interface:appletv", "appletv-properties", "AppleTvPropertiesForm",
+            {settings<&H::appletv>("AppleTvSettings"),
+             {"updateAppletv", update},
+             {"createAppletvRemote", update},
+             kAddress,
+             kToken}),
+      fixed("server-interface:lutron", "lutron-properties", "LutronPropertiesForm",
+            {settings<&H::lutron>("LutronSettings"), {"updateLutron", update}}),
+      fixed("server-interface:can", "can-properties", "CanPropertiesForm",
+            {settings<&H::can>("CanSettings"), {"updateCan", update}, kKnx}),
+      fixed("internal-service:gate-controller", "gate-controller-properties", "GateControllerPropertiesForm",
+            {settings<&H::gateController>("GateControllerSettings"),
+             {"updateGateController", update},
+             kKnx,
+             kModbus,
+             kInputs,
+             kRules}),
+      fixed("internal-service:network-monitor", "network-monitor-properties", "NetworkMonitorPropertiesForm",
+            {settings<&H::networkMonitor>("NetworkMonitorSettings"),
+             {"updateNetworkMonitor", update},
+             kAddress,
+             kToken}),
+      fixed("server-interface:mqtt", "mqtt-client-properties", "MqttClientPropertiesForm",
+            {settings<&H::mqttClient>("MqttClientSettings"),
+             {"updateMqttClient", update},
+             kKnx,
+             {"systemValueOptions", mqttValueSources}}),
+      fixed("server-interface:mqtt-broker", "mqtt-broker-properties", "MqttBrokerPropertiesForm",
+            {settings<&H::mqttBroker>("MqttBrokerSettings"), {"updateMqttBroker", update}}),
+      fixed("internal-service:switch-schedule", "switch-schedule-properties",
+            "SwitchScheduleMasterPropertiesForm",
+            {settings<&H::switchSchedule>("SwitchScheduleSettings"), {"updateSwitchSchedule", update}}),
+      fixed("internal-service:voice-gateway", "voice-gateway-properties", "VoiceGatewayPropertiesForm",
+            {settings<&H::voiceGateway>("VoiceGatewaySettings"), {"updateVoiceGateway", update}}),
+      fixed("internal-service:watering-manager", "watering-manager-properties",
+            "WateringManagerPropertiesForm",
+            {settings<&H::wateringManager>("WateringManagerSettings"),
+             {"updateWateringManager", update},
+             kKnx}),
+      fixed("internal-service:sip-gateway", "sip-gateway-properties", "SipGatewayPropertiesForm",
+            {settings<&H::sipGateway>("SipGatewaySettings"),
+             {"updateSipGateway", update},
+             kKnx,
+             kPanels,
+             kPages}),
+      fixed("internal-service:power-flow-manager", "power-flow-manager-properties",
+            "PowerFlowManagerPropertiesForm",
+            {settings<&H::powerFlowManager>("PowerFlowManagerSettings"),
+             {"updatePowerFlowManager", update},
+             kKnx}),
+      fixed("internal-service:network-io-gateway", "network-io-gateway-properties",
+            "NetworkIoGatewayPropertiesForm",
+            {settings<&H::networkIoGateway>("NetworkIoGatewaySettings"),
+             {"updateNetworkIoGateway", update},
+             kKnx}),
+      fixed("internal-service:automation", "automation-properties", "AutomationPropertiesForm",
+            {settings<&H::automation>("AutomationSettings"), {"updateAutomation", update}, kKnx}),
+      fixed("internal-service:rule-gateway", "rule-gateway-properties", "RuleGatewayPropertiesForm",
+            {settings<&H::ruleGateway>("RuleGatewaySettings"), {"updateRuleGateway", update}, kKnx}),
+      fixed("internal-service:formula-engine", "formula-engine-properties", "FormulaEnginePropertiesForm",
+            {settings<&H::formulaEngine>("FormulaEngineSettings"), {"updateFormulaEngine", update}, kKnx}),
+      fixed("internal-service:logic-studio", "logic-studio-properties", "LogicStudioPropertiesForm",
+            {settings<&H::logicStudio>("LogicStudioSettings"),
+             {"updateLogicStudio", update},
+             kKnx,
+             kModbus,
+             kInputs,
+             {"networkOutputs", nioOutputs},
+             kRules,
+             {"storedValues", storedValues},
+             settings<&H::hue>("HueSettings"),
+             settings<&H::bacnet>("BacnetSettings"),
+             settings<&H::lutron>("LutronSettings"),
+             settings<&H::appletv>("AppleTvSettings"),
+             settings<&H::ir>("IrSettings")}),
+      fixed("internal-service:history-recorder", "history-recorder-properties",
+            "HistoryRecorderPropertiesForm",
+            {settings<&H::historyRecorder>("HistoryRecorderSettings"),
+             {"updateHistoryRecorder", update},
+             kKnx,
+             kModbus,
+             kZigbeeDevices}),
+      fixed("internal-service:value-store", "value-store-properties", "ValueStorePropertiesForm",
+            {settings<&H::valueStore>("ValueStoreSettings"), {"updateValueStore", update}, kKnx}),
+      fixed("internal-service:water-tank-pump-control", "water-tank-pump-control-properties",
+            "WaterTankPumpControlPropertiesForm",
+            {settings<&H::waterTankPumpControl>("WaterTankPumpControlSettings"),
+             {"updateWaterTankPumpControl", update},
+             kKnx,
+             kModbus,
+             kZigbeeDevices}),
+      fixed("internal-service:solar-manager", "solar-manager-properties", "SolarManagerPropertiesForm",
+            {settings<&H::solarManager>("SolarManagerSettings"),
+             {"updateSolarManager", update},
+             {"rs485Devices", rs485Devices},
+             {"rs232Devices", rs232Devices},
+             {"modbusTcpDevices", tcpDevices}}),
+      fixed("internal-service:ups-manager", "ups-manager-properties", "UpsManagerPropertiesForm",
+            {settings<&H::upsManager>("UpsManagerSettings"),
+             {"updateUpsManager", update},
+             {"rs485Devices", rs485Devices},
+             {"rs232Devices", rs232Devices},
+             {"modbusTcpDevices", tcpDevices}}),
+      fixed("internal-service:display-sensors", "display-sensors-properties", "DisplaySensorsPropertiesForm",
+            {settings<&H::displaySensors>("DisplaySensorsSettings"), {"updateDisplaySensors", update}, kKnx}),
+      fixed("internal-service:grid-meter", "grid-meter-properties", "GridMeterPropertiesForm",
+            {settings<&H::gridMeter>("GridMeterSettings"), {"updateGridMeter", update}, kKnx, kModbus}),
+      // The genset and AC managers are offered no devices of the RS232 port.
+      fixed("internal-service:genset-manager", "genset-manager-properties", "GensetManagerPropertiesForm",
+            {settings<&H::gensetManager>("GensetManagerSettings"),
+             {"updateGensetManager", update},
+             {"rs485Devices", rs485Devices},
+             {"modbusTcpDevices", tcpDevices}}),
+      fixed("internal-service:ac-manager", "ac-manager-properties", "AcManagerPropertiesForm",
+            {settings<&H::acManager>("AcManagerSettings"),
+             {"updateAcManager", update},
+             {"rs485Devices", rs485Devices},
+             {"modbusTcpDevices", tcpDevices}}),
+  };
+  return rows;
+}
+
+namespace {
+
+// What every object form is handed first: the object and its change callback bound to the object's id.
+const Args kObjectArgs = {{"object", object}, {"onChanged", objectUpdate}};
+
+ObjectFormRow objectRow(std::vector<std::string_view> types, std::string_view form,
+                        std::string_view keyPrefix, const Args& more = {}) {
+  return {std::move(types), keyPrefix, {form, with(kObjectArgs, more)}, kToCome};
+}
+
+const FormArgument kHue = settings<&H::hue>("HueSettings");
+const FormArgument kLutron = settings<&H::lutron>("LutronSettings");
+const FormArgument kBacnet = settings<&H::bacnet>("BacnetSettings");
+const FormArgument kAppleTv = settings<&H::appletv>("AppleTvSettings");
+const FormArgument kIr = settings<&H::ir>("IrSettings");
+const FormArgument kWatering = settings<&H::wateringManager>("WateringManagerSettings");
+const FormArgument kSolar = settings<&H::solarManager>("SolarManagerSettings");
+const FormArgument kOutputs{"networkOutputs", nioOutputs};
+const FormArgument kCanCommands{"canCommands", canCommands};
+
+// The four dashboard panels of one shared form, told apart by their variant.
+const Args kVisualPanelArgs = {{"titleAndDefaultLabel", variantTitle},    {"helpMap", variantHelpMap},
+                               {"showCustomFields", customFields},        {"modbusDevices", customModbus},
+                               {"networkInputs", customInputs},           {"ruleGatewayRules", customRules},
+                               {"extraSystemObjectOptions", extraOptions}};
+
+}  // namespace
+
+const std::vector<ObjectFormRow>& objectFormRows() {
+  static const std::vector<ObjectFormRow> rows = {
+      objectRow({"dimmer-light"}, "DimmerLightPropertiesForm", "dimmer-properties-", {kKnx, kHue, kLutron}),
+      objectRow({"rgb-lamp"}, "RgbLampPropertiesForm", "rgb-lamp-properties-",
+                {kKnx, kHue, kLutron, kZigbeeDevices}),
+      objectRow({"hvac"}, "HvacPropertiesForm", "hvac-properties-",
+                {kKnx, {"defaultHvacSystemType", hvacType}, {"updateDefaultHvacSystemType", update}}),
+      objectRow({"ceiling-fan"}, "CeilingFanPropertiesForm", "ceiling-fan-properties-", {kKnx}),
+      objectRow({"roller-shutter"}, "RollerShutterPropertiesForm", "roller-shutter-properties-",
+                {kKnx, kLutron}),
+      objectRow({"graph"}, "GraphPropertiesForm", "graph-properties-", {{"recorderChannels", channels}}),
+      objectRow({"clock"}, "ClockPropertiesForm", "clock-properties-"),
+      objectRow({"static-text"}, "StaticTextPropertiesForm", "static-text-properties-"),
+      objectRow({"picture"}, "PicturePropertiesForm", "picture-properties-"),
+      objectRow({"analog-value"}, "AnalogValuePropertiesForm", "analog-value-properties-",
+                {kKnx, kModbus, kInputs, kRules, kZigbeeDevices}),
+      objectRow({"action-button", "generic-command"}, "ActionButtonPropertiesForm",
+                "action-button-properties-",
+                {kKnx,
+                 kModbus,
+                 kInputs,
+                 kOutputs,
+                 kCanCommands,
+                 kHue,
+                 kBacnet,
+                 kLutron,
+                 kAppleTv,
+                 kIr,
+                 {"objectLabels", objectNames},
+                 {"userLabels", userNames},
+                 kPanels,
+                 kPages}),
+      objectRow({"state-action"}, "StateActionPropertiesForm", "state-action-properties-",
+                {kKnx, kModbus, kInputs, kOutputs, kCanCommands, kHue, kBacnet, kLutron, kAppleTv, kIr,
+                 kPanels, kPages, kZigbeeDevices}),
+      objectRow({"system-text"}, "SystemTextPropertiesForm", "system-text-properties-",
+                {kModbus, kInputs, kRules, kZigbeeDevices}),
+      objectRow({"irrigation-panel"}, "WateringPanelPropertiesForm", "watering-panel-properties-",
+                {kWatering}),
+      objectRow({"power-flow-panel"}, "PowerFlowPanelPropertiesForm", "power-flow-panel-properties-",
+                {kModbus, kSolar}),
+      objectRow({"ac-panel"}, "AcPanelPropertiesForm", "ac-panel-properties-",
+                {settings<&H::acManager>("AcManagerSettings"), kModbus, kInputs, kRules}),
+      objectRow({"genset-panel"}, "VisualPanelPropertiesForm", "genset-panel-properties-", kVisualPanelArgs),
+      objectRow({"ups-panel"}, "VisualPanelPropertiesForm", "ups-panel-properties-", kVisualPanelArgs),
+      objectRow({"grid-meter-panel"}, "VisualPanelPropertiesForm", "grid-meter-panel-properties-",
+                kVisualPanelArgs),
+      objectRow({"solar-panel"}, "VisualPanelPropertiesForm", "solar-panel-properties-", kVisualPanelArgs),
+      objectRow({"weather"}, "WeatherPropertiesForm", "weather-properties-"),
+      objectRow({"event-actions"}, "EventActionsPropertiesForm", "event-actions-properties-",
+                {{"timeEventActions", eventActions}}),
+      objectRow({"gate"}, "GateObjectPropertiesForm", "gate-object-properties-", {{"gates", gates}}),
+      objectRow({"network-status", "network-tree"}, "NetworkObjectPropertiesForm",
+                "network-object-properties-"),
+      objectRow({"scene"}, "ScenePropertiesForm", "scene-properties-", {kKnx}),
+      objectRow({"generator-panel"}, "GeneratorPanelPropertiesForm", "generator-panel-properties-",
+                {settings<&H::gensetManager>("GensetManagerSettings"), kModbus}),
+      objectRow({"ups-generic-panel"}, "UpsGenericPanelPropertiesForm", "ups-generic-panel-properties-",
+                {kModbus, settings<&H::upsManager>("UpsManagerSettings")}),
+      objectRow({"solar-generic-panel"}, "SolarGenericPanelPropertiesForm", "solar-generic-panel-properties-",
+                {kModbus, kSolar}),
+      objectRow({"energy-meter"}, "EnergyMeterPropertiesForm", "energy-meter-properties-", {kKnx, kModbus}),
+      objectRow({"energy-flow-line"}, "EnergyFlowLinePropertiesForm", "energy-flow-line-properties-",
+                {kKnx, kModbus, kInputs, kRules, kWatering}),
+      objectRow({"intercom"}, "IntercomPropertiesForm", "intercom-properties-",
+                {{"objects", objects}, settings<&H::sipGateway>("SipGatewaySettings")}),
+      objectRow({"camera"}, "CameraPropertiesForm", "camera-properties-"),
+      objectRow({"web-browser"}, "WebBrowserPropertiesForm", "web-browser-properties-"),
+      objectRow({"shape"}, "ShapePropertiesForm", "shape-properties-"),
+      objectRow({"line"}, "LinePropertiesForm", "line-properties-"),
+      // Every other type, "switch" included.
+      objectRow({}, "SwitchPropertiesForm", "switch-properties-", {kKnx, kHue, kLutron}),
+  };
+  return rows;
+}
+
+const PageFormRow& pageFormRow() {
+  static const PageFormRow row = {
+      "page-properties-", {"PagePropertiesForm", {{"page", page}, {"onChanged", pageUpdate}}}, kToCome};
+  return row;
+}
+
+const GatewayFormRow& gatewayFormRow() {
+  static const GatewayFormRow row = {
+      "server-gateway:main", {"GatewayPropertiesForm", {{"seed", savedGateway}, kPanels, kPages}}, kToCome};
+  return row;
+}
+
+const EngineFormRow* engineFormRow(std::string_view nodeId) {
+  const auto& rows = engineFormRows();
+  const auto found = std::find_if(rows.begin(), rows.end(), [&](const EngineFormRow& row) {
+    return std::find(row.nodeIds.begin(), row.nodeIds.end(), nodeId) != row.nodeIds.end();
+  });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> engineFormKey(std::string_view nodeId) {
+  const EngineFormRow* row = engineFormRow(nodeId);
+  if (row == nullptr) return std::nullopt;
+  std::string key(row->key);
+  if (row->keyedByNode) key += nodeId;
+  return key;
+}
+
+const ObjectFormRow& objectFormRow(std::string_view type) {
+  const auto& rows = objectFormRows();
+  const auto found = std::find_if(rows.begin(), rows.end(), [&](const ObjectFormRow& row) {
+    return row.types.empty() || std::find(row.types.begin(), row.types.end(), type) != row.types.end();
+  });
+  return *found;  // the last row takes every type
+}
+
+std::string objectFormKey(const SmartObject& object) {
+  return std::string(objectFormRow(object.type).keyPrefix) + object.id;
+}
+
+std::string pageFormKey(const PageSpec& page) { return std::string(pageFormRow().keyPrefix) + page.id; }
+
+}  // namespace orbisane::views::inspector
