@@ -1,5 +1,6 @@
 #include "services/DeployPayloadBuilder.h"
 
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
@@ -39,9 +40,17 @@ Json DeployPayloadBuilder::buildForDeploy(const DeployInputs& inputs, const Depl
 }
 
 QFuture<Json> DeployPayloadBuilder::buildForDeployAsync(DeployInputs inputs, DeployEnvironment environment) {
-  return QtConcurrent::run([inputs = std::move(inputs), environment = std::move(environment)] {
-    return buildForDeploy(inputs, environment);
-  });
+  // The promise carries the builder's own exception (a DeployPayloadError with the user's message) to
+  // the waiting thread, as it was thrown.
+  return QtConcurrent::run(
+      [](QPromise<Json>& promise, const DeployInputs& inputs, const DeployEnvironment& environment) {
+        try {
+          promise.addResult(buildForDeploy(inputs, environment));
+        } catch (...) {
+          promise.setException(std::current_exception());
+        }
+      },
+      std::move(inputs), std::move(environment));
 }
 
 DeployInputs DeployPayloadBuilder::inputsOf(const ProjectDocument& document) {
