@@ -20,6 +20,14 @@ namespace {
 constexpr const char* kKnxRoutingAddress = "224.0.23.12";
 constexpr int kKnxRoutingPort = 3671;
 
+// An empty object with room for its keys: when an ordered map grows, its entries are copied, not
+// moved, and a copy of the payload's project block would copy every object.
+Json objectWithRoomFor(std::size_t keys) {
+  Json object = Json::object();
+  object.get_ref<Json::object_t&>().reserve(keys);
+  return object;
+}
+
 }  // namespace
 
 Json DeployPayloadBuilder::build(const DeployInputs& inputs, const DeployEnvironment& environment) {
@@ -76,7 +84,7 @@ Json DeployPayloadBuilder::buildWithHashedUsers(const DeployInputs& inputs,
       DeployVisuals::collectReferencedClipartIds(smartObjects, navigationPages), custom, environment);
   const std::string savedAt = formatSavedAt(environment.nowMicros());
 
-  Json payload = Json::object();
+  Json payload = objectWithRoomFor(7);  // with "configuratorSource"
   payload["schema"] = kSchema;
   payload["version"] = kVersion;
   payload["savedAt"] = savedAt;
@@ -90,7 +98,7 @@ Json DeployPayloadBuilder::buildWithHashedUsers(const DeployInputs& inputs,
 Json DeployPayloadBuilder::buildProject(const DeployInputs& inputs, const std::vector<Json>& hashedUsers,
                                         Json navigationPages, Json smartObjects, Json clipartLibrary,
                                         const DeployEnvironment& environment) {
-  Json project = Json::object();
+  Json project = objectWithRoomFor(8);
   project["currentProject"] = buildCurrentProject(inputs.project);
   project["navigationPages"] = navigationPages;  // copied: the SIP block reads it below
   project["smartObjects"] = std::move(smartObjects);

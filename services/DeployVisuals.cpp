@@ -23,6 +23,9 @@ constexpr std::array<std::string_view, 4> kImageSlots = {"onImage", "offImage", 
 
 constexpr std::string_view kAssetPathSuffix = "AssetPath";
 
+// At most: "protocol", "groupAddress" and the four slots' ids.
+constexpr std::size_t kAddedKeys = 2 + kImageSlots.size();
+
 bool isText(const Json* value) { return value != nullptr && value->is_string(); }
 
 const Json* member(const Json& map, std::string_view key) {
@@ -169,6 +172,9 @@ Json DeployVisuals::buildNavigationPages(const std::vector<PanelSpec>& panels,
 Json DeployVisuals::buildSmartObject(const SmartObject& object,
                                      const std::vector<CustomClipartImage>& customClipart) {
   Json entry = object.toJson();
+  // Room for the keys added below, so that the map is not copied as it grows.
+  auto& map = entry.get_ref<Json::object_t&>();
+  map.reserve(map.size() + kAddedKeys);
   fillMissing(entry, "protocol", isDeviceControl(object.type) ? "KNX" : "Internal");
   fillMissing(entry, "groupAddress", "");
   const std::vector<std::string> resolvedSlots = putSlotClipartIds(entry, customClipart);
