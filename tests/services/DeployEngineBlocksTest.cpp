@@ -2,17 +2,13 @@
 
 #include "models/ProjectDocument.h"
 #include "services/DeployEngineBlocks.h"
+#include "support/FixtureText.h"
 #include "support/RichProjectFixture.h"
 
 using namespace orbisane;
+using orbisane::testing::keysOf;
 
 namespace {
-
-std::vector<std::string> keysOf(const Json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
 
 EngineBlockHolders richEngines() {
   return ProjectDocument::fromJson(orbisane::testing::richProjectMap(), "rich").engines;

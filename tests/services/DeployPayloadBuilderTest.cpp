@@ -14,16 +14,7 @@
 using namespace orbisane;
 using orbisane::testing::FixedDeployEnvironment;
 using orbisane::testing::fixtureInputs;
-
-namespace {
-
-std::vector<std::string> keysOf(const Json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
-
-}  // namespace
+using orbisane::testing::keysOf;
 
 // The whole payload of a small project: pages, objects with every image rule, the clipart library,
 // hashed users, the engines' switches and blocks, the KNX block, key order included.

@@ -8,14 +8,9 @@
 
 using namespace orbisane;
 using orbisane::testing::FixedDeployEnvironment;
+using orbisane::testing::keysOf;
 
 namespace {
-
-std::vector<std::string> keysOf(const Json& object) {
-  std::vector<std::string> keys;
-  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
 
 const std::vector<std::string> kPasswordOnlyKeys = {"id",
                                                     "username",
