@@ -274,19 +274,27 @@ std::optional<ClipartAssetInfo> clipartAssetInfoForId(std::string_view id) {
 }
 
 std::optional<std::string> clipartIdForName(std::string_view name) {
+  return clipartIdForName(name, *CustomClipartLibrary::images());
+}
+
+std::optional<std::string> clipartIdForName(std::string_view name,
+                                            const std::vector<CustomClipartImage>& custom) {
   for (const ClipartEntry& entry : kEntries) {
     if (entry.name == name) return std::string(entry.id);
   }
-  const CustomClipartImageList images = CustomClipartLibrary::images();
-  for (const CustomClipartImage& image : *images) {
+  for (const CustomClipartImage& image : custom) {
     if (image.name == name) return image.id;
   }
   return std::nullopt;
 }
 
 std::optional<CustomClipartInfo> customClipartInfoForId(std::string_view id) {
-  const CustomClipartImageList images = CustomClipartLibrary::images();
-  for (const CustomClipartImage& image : *images) {
+  return customClipartInfoForId(id, *CustomClipartLibrary::images());
+}
+
+std::optional<CustomClipartInfo> customClipartInfoForId(std::string_view id,
+                                                        const std::vector<CustomClipartImage>& custom) {
+  for (const CustomClipartImage& image : custom) {
     if (image.id == id) return CustomClipartInfo{image.dataUrl, image.name};
   }
   return std::nullopt;

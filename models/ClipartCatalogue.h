@@ -8,6 +8,8 @@
 
 namespace orbisane {
 
+struct CustomClipartImage;
+
 // One built-in clipart image, shipped with the tool under "assets/clipart/" + file.
 struct ClipartEntry {
   std::string_view id;        // "default:" and the entry's slug
@@ -60,9 +62,14 @@ std::optional<ClipartAssetInfo> clipartAssetInfoForId(std::string_view id);
 // The id of the first built-in entry whose display name is exactly the text (letter case counts),
 // else of the first custom image of that name, else none. Turns stored picture labels into ids.
 std::optional<std::string> clipartIdForName(std::string_view name);
+// The same over the given custom images instead of the open project's library.
+std::optional<std::string> clipartIdForName(std::string_view name,
+                                            const std::vector<CustomClipartImage>& custom);
 
 // The first image of the custom clipart library with exactly this id.
 std::optional<CustomClipartInfo> customClipartInfoForId(std::string_view id);
+std::optional<CustomClipartInfo> customClipartInfoForId(std::string_view id,
+                                                        const std::vector<CustomClipartImage>& custom);
 
 // The media type of an imported image by its file name's extension (from the last dot, unless that
 // dot is the first character; any letter case): PNG, JPEG, GIF, WebP or BMP, and "image/png" for

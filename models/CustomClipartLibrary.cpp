@@ -66,9 +66,11 @@ void CustomClipartLibrary::remove(std::string_view id) {
   if (next->size() != images_->size()) images_ = std::move(next);
 }
 
-Json CustomClipartLibrary::toJson() {
+Json CustomClipartLibrary::toJson() { return toJson(images_); }
+
+Json CustomClipartLibrary::toJson(const CustomClipartImageList& images) {
   Json out = Json::array();
-  for (const CustomClipartImage& image : *images_) out.push_back(image.toJson());
+  for (const CustomClipartImage& image : *images) out.push_back(image.toJson());
   return out;
 }
 

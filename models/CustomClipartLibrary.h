@@ -39,6 +39,8 @@ class CustomClipartLibrary {
 
   // The project file form: one {"id", "name", "dataUrl"} per image, in library order.
   static Json toJson();
+  // The same form for the given list.
+  static Json toJson(const CustomClipartImageList& images);
 
   // Replaces the list with the images of a project's "customClipartImages" value; null gives an
   // empty library. Throws JsonTypeError (leaving the library as it was) for a value that is not a

@@ -14,9 +14,11 @@ std::optional<std::string> KnxGroupNames::nameOf(std::string_view groupKey) {
   return it == names.end() ? std::nullopt : std::optional(it->second);
 }
 
-Json KnxGroupNames::toJson() {
+Json KnxGroupNames::toJson() { return toJson(names); }
+
+Json KnxGroupNames::toJson(const KnxGroupNameMap& groupNames) {
   Json out = Json::object();
-  for (const auto& [key, name] : names) out.emplace(key, name);
+  for (const auto& [key, name] : groupNames) out.emplace(key, name);
   return out;
 }
 

@@ -25,6 +25,8 @@ struct KnxGroupNames {
 
   // The project's "knxGroupNames" object.
   static Json toJson();
+  // The same object for the given names.
+  static Json toJson(const KnxGroupNameMap& groupNames);
   // Every key and value of a "knxGroupNames" object as text (a value of another kind becomes its
   // JSON text).
   static KnxGroupNameMap fromJson(const Json& object);

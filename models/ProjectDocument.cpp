@@ -102,7 +102,8 @@ namespace {
 template <class Sink>
 void emitProjectMap(Sink& sink, const ActiveProject& project, const GatewaySeed& gateway,
                     const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
-                    const SmartObjectList& objects, const EngineBlockHolders& engines) {
+                    const SmartObjectList& objects, const EngineBlockHolders& engines,
+                    const KnxGroupNameMap& knxGroupNames, const CustomClipartImageList& customClipart) {
   sink.header(project.toJson(gateway));
   sink.list("panels", panels);
   sink.list("pages", pages);
@@ -110,8 +111,8 @@ void emitProjectMap(Sink& sink, const ActiveProject& project, const GatewaySeed&
   sink.member("knxEngine", engines.knxEngine.toJson());
   sink.list("knxGroupAddresses", engines.knxGroupAddresses);
   sink.member("knxCheckSkipped", listOf(engines.knxCheckSkipped));
-  sink.member("knxGroupNames", KnxGroupNames::toJson());
-  sink.member("customClipartImages", CustomClipartLibrary::toJson());
+  sink.member("knxGroupNames", KnxGroupNames::toJson(knxGroupNames));
+  sink.member("customClipartImages", CustomClipartLibrary::toJson(customClipart));
   EngineBlockHolders::forEachEngineBlock(
       engines, [&](std::string_view key, const auto& record) { sink.member(key, record.toJson()); });
   sink.member("defaultHvacSystemType", Json(engines.defaultHvacSystemType));
@@ -171,8 +172,16 @@ class StreamSink {
 Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
                       const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
                       const SmartObjectList& objects, const EngineBlockHolders& engines) {
+  return buildProjectJson(project, gateway, panels, pages, objects, engines, KnxGroupNames::names,
+                          CustomClipartLibrary::images());
+}
+
+Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
+                      const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
+                      const SmartObjectList& objects, const EngineBlockHolders& engines,
+                      const KnxGroupNameMap& knxGroupNames, const CustomClipartImageList& customClipart) {
   TreeSink sink;
-  emitProjectMap(sink, project, gateway, panels, pages, objects, engines);
+  emitProjectMap(sink, project, gateway, panels, pages, objects, engines, knxGroupNames, customClipart);
   return sink.take();
 }
 
@@ -181,7 +190,8 @@ void writeProjectJson(JsonStream& out, const ActiveProject& project, const Gatew
                       const SmartObjectList& objects, const EngineBlockHolders& engines) {
   StreamSink sink(out);
   out.beginObject();
-  emitProjectMap(sink, project, gateway, panels, pages, objects, engines);
+  emitProjectMap(sink, project, gateway, panels, pages, objects, engines, KnxGroupNames::names,
+                 CustomClipartLibrary::images());
   out.end();
 }
 

@@ -44,6 +44,13 @@ Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
                       const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
                       const SmartObjectList& objects, const EngineBlockHolders& engines);
 
+// The same map with the KNX group names and the custom clipart given, for a copy of the project that
+// is written away from the UI thread (the holders are the UI thread's).
+Json buildProjectJson(const ActiveProject& project, const GatewaySeed& gateway,
+                      const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages,
+                      const SmartObjectList& objects, const EngineBlockHolders& engines,
+                      const KnxGroupNameMap& knxGroupNames, const CustomClipartImageList& customClipart);
+
 // The same map written straight to the stream as one value, byte for byte as buildProjectJson's map
 // is written, without building it: a save of a large project copies no object.
 void writeProjectJson(JsonStream& out, const ActiveProject& project, const GatewaySeed& gateway,

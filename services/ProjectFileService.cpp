@@ -116,13 +116,13 @@ namespace {
 
 // The envelope with the project map inside it; the drain may take the text out as it grows.
 void writeEnvelope(std::string& out, const ProjectFileService::ProjectWriter& writeProject,
-                   const JsonStream::Drain& drain) {
+                   const JsonStream::Drain& drain, std::int64_t savedAtMicros = nowMicroseconds()) {
   out += "{\n  \"schema\": \"";
   out += ProjectFileService::kSchema;
   out += "\",\n  \"version\": ";
   out += std::to_string(ProjectFileService::kVersion);
   out += ",\n  \"savedAt\": \"";
-  out += ProjectFileService::formatSavedAt(nowMicroseconds());
+  out += ProjectFileService::formatSavedAt(savedAtMicros);
   out += "\",\n  \"project\": ";
   JsonStream project(out, 1, drain);
   writeProject(project);
@@ -211,9 +211,11 @@ ProjectFileService::ProjectWriter writerOf(const Json& project) {
 
 }  // namespace
 
-std::string ProjectFileService::encode(const Json& project) {
+std::string ProjectFileService::encode(const Json& project) { return encode(project, nowMicroseconds()); }
+
+std::string ProjectFileService::encode(const Json& project, std::int64_t savedAtMicros) {
   std::string out;
-  writeEnvelope(out, writerOf(project), {});
+  writeEnvelope(out, writerOf(project), {}, savedAtMicros);
   return out;
 }
 

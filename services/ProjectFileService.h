@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -64,6 +65,8 @@ class ProjectFileService {
 
   // The project-file text: the envelope with "savedAt" taken now.
   static std::string encode(const Json& project);
+  // The same with "savedAt" taken from the given moment.
+  static std::string encode(const Json& project, std::int64_t savedAtMicros);
   // The local time as "YYYY-MM-DDTHH:MM:SS.mmm", plus "uuu" when the microseconds are not zero.
   static std::string formatSavedAt(std::int64_t microsecondsSinceEpoch);
 

@@ -111,11 +111,18 @@ std::string pbkdf2HmacSha256Hex(std::string_view secret, std::string_view salt) 
 
 std::string generateSalt() {
   // The random part comes from the cryptographic generator, not from a clock-seeded sequence.
-  return "id-" + base36(static_cast<std::uint64_t>(nowMicroseconds())) + "-" + secureRandomText(kBase36, 12);
+  return generateSalt(nowMicroseconds(), secureRandomText);
+}
+
+std::string generateSalt(std::int64_t nowMicros, const RandomText& random) {
+  return "id-" + base36(static_cast<std::uint64_t>(nowMicros)) + "-" + random(kBase36, 12);
 }
 
 SecretHash hashProjectUserSecret(std::string_view secret) {
-  std::string salt = generateSalt();
+  return hashProjectUserSecret(secret, generateSalt());
+}
+
+SecretHash hashProjectUserSecret(std::string_view secret, std::string salt) {
   std::string hash = pbkdf2HmacSha256Hex(secret, salt);
   return {"pbkdf2", std::move(hash), std::move(salt)};
 }

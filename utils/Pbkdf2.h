@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,17 @@ std::string pbkdf2HmacSha256Hex(std::string_view password, std::string_view salt
 // 100000 rounds, 32 bytes: 64 hexadecimal digits.
 std::string pbkdf2HmacSha256Hex(std::string_view secret, std::string_view salt);
 
+// A source of random text: `length` characters drawn from the alphabet.
+using RandomText = std::function<std::string(std::string_view alphabet, std::size_t length)>;
+
 // "id-" + the time in microseconds in base 36 + "-" + 12 random base-36 characters.
 std::string generateSalt();
+// The same with the clock reading and the random source given.
+std::string generateSalt(std::int64_t nowMicros, const RandomText& random);
 
 // Hashes a password or PIN with a fresh salt.
 SecretHash hashProjectUserSecret(std::string_view secret);
+// Hashes it with the given salt.
+SecretHash hashProjectUserSecret(std::string_view secret, std::string salt);
 
 }  // namespace orbisane

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "services/DeployVisuals.h"
+
+using namespace orbisane;
+
+namespace {
+
+const std::string kRoof = "data:image/png;base64,cm9vZg==";
+const std::string kPorch = "data:image/png;base64,cG9yY2g=";
+
+const std::vector<CustomClipartImage>& customLibrary() {
+  static const std::vector<CustomClipartImage> images = {{"custom:1", "roof.png", kRoof},
+                                                         {"custom:2", "porch.png", kPorch}};
+  return images;
+}
+
+Json entryOf(Json map) {
+  return DeployVisuals::buildSmartObject(SmartObject::fromJson(std::move(map)), customLibrary());
+}
+
+Json object(std::string type, Json extra = Json::object()) {
+  Json map = {{"id", "o"}, {"pageId", "p"}, {"type", std::move(type)}, {"label", "L"}};
+  for (auto it = extra.begin(); it != extra.end(); ++it) map[it.key()] = it.value();
+  return map;
+}
+
+}  // namespace
+
+TEST(DeployVisuals, ProtocolAndGroupAddressAreFilledIn) {
+  struct Case {
+    Json map;
+    const char* protocol;
+  };
+  const Case cases[] = {
+      {object("switch"), "KNX"},
+      {object("roller-shutter", {{"protocol", nullptr}}), "KNX"},
+      {object("scene"), "KNX"},
+      {object("hvac", {{"protocol", "Zigbee"}}), "Zigbee"},
+      {object("action-button"), "Internal"},
+      {object("clock", {{"protocol", nullptr}}), "Internal"},
+      {object("picture", {{"protocol", "KNX"}}), "KNX"},
+  };
+  for (const Case& c : cases) {
+    const Json entry = entryOf(c.map);
+    EXPECT_EQ(entry["protocol"], c.protocol) << c.map.dump();
+    EXPECT_EQ(entry["groupAddress"], "") << c.map.dump();
+  }
+}
+
+TEST(DeployVisuals, FixedFieldsStayInPlaceAsRealNumbers) {
+  Json map = {{"note", 1}, {"x", 10}, {"id", "o"}, {"type", "switch"}, {"groupAddress", "1/2/3"}};
+  const Json entry = entryOf(map);
+  EXPECT_EQ(entry.dump(),
+            R"({"note":1,"x":10.0,"id":"o","type":"switch","groupAddress":"1/2/3","pageId":"","label":"",)"
+            R"("y":0.0,"objectWidth":96.0,"objectHeight":64.0,"scale":1.0,"protocol":"KNX"})");
+}
+
+// Each slot's picture: its label names a built-in or custom image, else its embedded image may be a
+// custom one; an embedded image goes only when its slot got an id.
+TEST(DeployVisuals, ImageSlotsGetClipartIdsAndLoseOnlyReplacedDataUrls) {
+  struct Case {
+    const char* what;
+    Json extra;
+    Json expectedId;  // of onImageId, null for none
+    bool keepsAssetPath;
+  };
+  const Case cases[] = {
+      {"custom label", {{"onImageLabel", "roof.png"}, {"onImageAssetPath", kRoof}}, "custom:1", false},
+      {"built-in label",
+       {{"onImageLabel", "Default - Alert - Grey"}, {"onImageAssetPath", "assets/clipart/alert-grey.png"}},
+       "default:alert-grey",
+       true},
+      {"renamed custom image",
+       {{"onImageLabel", "old name.png"}, {"onImageAssetPath", kPorch}},
+       "custom:2",
+       false},
+      {"deleted custom image",
+       {{"onImageLabel", "deleted.png"}, {"onImageAssetPath", "data:image/png;base64,Z29uZQ=="}},
+       nullptr,
+       true},
+      {"stale id stays", {{"onImageLabel", "deleted.png"}, {"onImageId", "custom:9"}}, "custom:9", true},
+      {"label of another kind", {{"onImageLabel", 5}}, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    const Json entry = entryOf(object("switch", c.extra));
+    EXPECT_EQ(entry.value("onImageId", Json()), c.expectedId) << c.what;
+    EXPECT_EQ(entry.contains("onImageAssetPath"), c.keepsAssetPath && c.extra.contains("onImageAssetPath"))
+        << c.what;
+  }
+}
+
+TEST(DeployVisuals, EveryImageSlotAndFeedbackStateIsResolved) {
+  const Json entry = entryOf(
+      object("state-action",
+             {{"offImageLabel", "porch.png"},
+              {"dimImageLabel", "roof.png"},
+              {"customImageLabel", "Default - Alert - Yellow"},
+              {"otherAssetPath", kRoof},
+              {"feedbackStates",
+               {{{"imageLabel", "porch.png"}, {"imageAssetPath", kPorch}}, 7, {{"imageLabel", "x"}}}}}));
+  EXPECT_EQ(entry["offImageId"], "custom:2");
+  EXPECT_EQ(entry["dimImageId"], "custom:1");
+  EXPECT_EQ(entry["customImageId"], "default:alert-yellow");
+  EXPECT_EQ(entry["otherAssetPath"], kRoof);  // no slot: nothing replaces it
+  EXPECT_EQ(entry["feedbackStates"].dump(),
+            Json::array({{{"imageLabel", "porch.png"}, {"imageAssetPath", kPorch}, {"imageId", "custom:2"}},
+                         7,
+                         {{"imageLabel", "x"}}})
+                .dump());
+}
+
+TEST(DeployVisuals, NavigationEntriesOfPanelsThenPages) {
+  PanelSpec dark;
+  dark.id = "panel-1";
+  dark.name = "Hall";
+  dark.theme = "dark";
+  dark.headerColor = "#111111";
+  dark.pictureLabel = "roof.png";
+  PanelSpec custom = dark;
+  custom.id = "panel-2";
+  custom.theme = "custom";
+  custom.pictureLabel = "Nothing";
+  PanelSpec plain = dark;
+  plain.id = "panel-3";
+  plain.pictureLabel.reset();
+  PageSpec page;
+  page.id = "page-1";
+  page.panelId = "panel-2";
+  page.index = 3;
+  PageSpec popup = page;
+  popup.id = "page-2";
+  popup.isPopup = true;
+  popup.popupSizePercent = 40;
+
+  const Json entries =
+      DeployVisuals::buildNavigationPages({dark, custom, plain}, {page, popup}, customLibrary());
+  ASSERT_EQ(entries.size(), 5u);
+  EXPECT_EQ(entries[0]["clipartId"], "custom:1");
+  EXPECT_FALSE(entries[0].contains("headerColor"));
+  EXPECT_EQ(entries[1]["clipartId"], nullptr);
+  EXPECT_EQ(entries[1]["headerColor"], "#111111");
+  EXPECT_FALSE(entries[1].contains("canvasColor"));
+  EXPECT_FALSE(entries[2].contains("clipartId"));
+  EXPECT_EQ(entries[3].dump(),
+            R"({"id":"page-1","name":"","type":"room","parentPageId":"panel-2","fontType":"Arial Bold",)"
+            R"("fontSize":16,"index":3})");
+  EXPECT_EQ(entries[4]["isPopup"], true);
+  EXPECT_EQ(entries[4]["popupSizePercent"], 40);
+}
+
+TEST(DeployVisuals, ReferencedIdsInOrderOfFirstUse) {
+  const Json objects = Json::array({
+      {{"onImageId", "b"},
+       {"offImageId", ""},
+       {"dimImageId", "a"},
+       {"feedbackStates", {{{"imageId", "c"}}, "x"}}},
+      {{"customImageId", "b"}, {"offImageId", 4}, {"onImageId", "d"}},
+  });
+  const Json pages =
+      Json::array({{{"clipartId", "e"}}, {{"clipartId", nullptr}}, {{"clipartId", "a"}}, {{"id", "p"}}});
+  EXPECT_EQ(DeployVisuals::collectReferencedClipartIds(objects, pages),
+            (std::vector<std::string>{"b", "a", "c", "d", "e"}));
+}
