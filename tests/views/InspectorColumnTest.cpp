@@ -2,6 +2,7 @@
 // taps, and the selection that the canvas makes.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/WidgetLookup.h"
 #include "views/inspector/InspectorSplitter.h"
 #include "views/inspector/ProjectTree.h"
 #include "views/inspector/PropertiesPane.h"
@@ -302,4 +304,48 @@ TEST_F(InspectorColumnTest, ReturningFromAnotherScreenStartsTheColumnAfresh) {
     EXPECT_EQ(treePane()->projectTree()->rows().size(), 8u);  // everything expanded
     EXPECT_FALSE(treePane()->projectTree()->highlightedNodeId());
   }
+}
+
+// The forms the trees reach: the gateway form's edits outlive the column (Panel Studio replaces it)
+// and go into the saved file; the page form renames the page and its tree row.
+TEST_F(InspectorColumnTest, TheGatewayFormsTokenSurvivesPanelStudioAndIsSaved) {
+  open();
+  treePane()->setCurrentIndex(TreePane::kServerTab);
+  tap(serverList(), "server-gateway:main");
+  QWidget* form = column()->findChild<QWidget*>("gateway-properties-form");
+  ASSERT_NE(form, nullptr);
+  QTRY_VERIFY(form->isVisible());
+  orbisane::testing::typeOver(*form, "gateway-property-deploy-token", "tok-from-the-form");
+
+  page->handleToolbarAction("Panel Studio");
+  QTRY_VERIFY(column() == nullptr);
+  QTest::mouseClick(page->findChild<QWidget*>("panel-studio-screen-close"), Qt::LeftButton);
+  QTRY_VERIFY(column() != nullptr && column()->isVisible());
+  treePane()->setCurrentIndex(TreePane::kServerTab);
+  tap(serverList(), "server-gateway:main");
+  form = column()->findChild<QWidget*>("gateway-properties-form");
+  ASSERT_NE(form, nullptr);
+  QTRY_VERIFY(form->isVisible());
+  auto* token = orbisane::testing::childNamed<QLineEdit>(*form, "gateway-property-deploy-token");
+  ASSERT_NE(token, nullptr);
+  EXPECT_EQ(token->text(), "tok-from-the-form");
+
+  state().saveProject();
+  EXPECT_EQ(ProjectFileService::load(file)["gateway"]["deployToken"], "tok-from-the-form");
+}
+
+TEST_F(InspectorColumnTest, ThePageFormRenamesThePageAndItsRow) {
+  open();
+  tap(projectList(), "project:page:page-2");
+  QWidget* form = column()->findChild<QWidget*>("page-properties-page-2");
+  ASSERT_NE(form, nullptr);
+  QTRY_VERIFY(form->isVisible());
+  orbisane::testing::typeOver(*form, "page-properties-label", "Shades");
+  EXPECT_EQ(state().pages[1].name, "Shades");
+  QTRY_VERIFY(projectList()->rowOf("project:page:page-2") >= 0 &&
+              treePane()->projectTree()->rows()[projectList()->rowOf("project:page:page-2")].text ==
+                  "Page - Shades");
+  // The field keeps what was typed while the window redraws after each key.
+  EXPECT_EQ(orbisane::testing::childNamed<QLineEdit>(*form, "page-properties-label")->text(), "Shades");
+  EXPECT_TRUE(state().isDirty);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
@@ -100,7 +101,7 @@ TEST_F(PropertiesPaneTest, EachNodeAndObjectShowsTheFormOfItsKey) {
   EXPECT_EQ(help().title, "Gate properties");
   pane.showSelection(node(QString("project:page:") + kHomePage));
   EXPECT_EQ(pane.currentFormKey(), std::string("page-properties-") + kHomePage);
-  EXPECT_EQ(line("placeholder-argument-page"), QString("page: ") + kHomePage + " (Home)");
+  EXPECT_EQ(pane.currentForm()->findChild<QLineEdit*>("page-properties-label")->text(), "Home");
   EXPECT_EQ(help().title, "Page properties");
   pane.showSelection(node("function:no-such-object", QString("Switch")));
   EXPECT_EQ(pane.currentForm(), nullptr);
@@ -135,7 +136,7 @@ TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) 
   EXPECT_EQ(line("placeholder-argument-section"), "section: prayer");
 }
 
-TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTypedWithoutASave) {
+TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
   openRichProject();
   pane.showSelection(node("server-interface:zigbee"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.5:3127");
@@ -146,7 +147,9 @@ TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTypedWithoutASave)
   pane.showSelection(node("server-interface:zigbee"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.77:3127");
   EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (set, 10 characters)");
-  EXPECT_EQ(state.project->gateway.localIp, "10.0.0.5");
+  // What the gateway form shows is the project's from then on, as any other edit.
+  EXPECT_EQ(state.project->gateway.localIp, "http://10.0.0.77/setup");
+  EXPECT_TRUE(state.isDirty);
 }
 
 TEST_F(PropertiesPaneTest, WithoutAProjectTheNetworkMonitorGetsTheDefaultAddressAndNoToken) {

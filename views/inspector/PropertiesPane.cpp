@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 #include "document/EditorShellPageState.h"
+#include "models/UserAccess.h"
+#include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/controls/ProjectUsersScope.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 #include "views/inspector/PropertiesPaneHelp.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
@@ -46,6 +49,8 @@ QLabel* fallbackLabel(QWidget* parent) {
 PropertiesPane::PropertiesPane(document::EditorShellPageState& state, HelpCallback onHelp, QWidget* parent)
     : QWidget(parent), state_(state), onHelp_(std::move(onHelp)) {
   setObjectName("properties-pane");
+  users_ = new ProjectUsersScope(this);
+  knxAddresses_ = new ProjectKnxAddressesScope(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -76,6 +81,7 @@ PropertiesPane::~PropertiesPane() = default;
 
 void PropertiesPane::showSelection(const InspectorSelection& selection) {
   const PaneFormContext context = contextFor(selection);
+  refreshScopes(context);
   const bool gatewaySelected = context.nodeId.toStdString() == gatewayFormRow().nodeId;
   showGatewayForm(context, gatewaySelected);
   const std::optional<Choice> choice = gatewaySelected ? std::nullopt : choose(context);
@@ -141,6 +147,11 @@ void PropertiesPane::dropForm() {
   }
   form_ = {};
   formKey_.reset();
+}
+
+void PropertiesPane::refreshScopes(const PaneFormContext& context) {
+  users_->setUsers(projectUserOptions(gatewayUsers(context.gatewaySettings)));
+  knxAddresses_->setAddresses(state_.engines.knxGroupAddresses);
 }
 
 void PropertiesPane::showFallback(const InspectorSelection& selection, bool shown) {

@@ -16,6 +16,11 @@ namespace orbisane::document {
 class EditorShellPageState;
 }
 
+namespace orbisane::views {
+class ProjectUsersScope;
+class ProjectKnxAddressesScope;
+}  // namespace orbisane::views
+
 namespace orbisane::views::inspector {
 
 class PropertyHelpPanel;
@@ -58,12 +63,16 @@ class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
   void showForm(const std::optional<Choice>& choice, const PaneFormContext& context);
   void dropForm();
   void showFallback(const InspectorSelection& selection, bool shown);
+  // Hands the project's users and KNX group addresses down to the fields of the forms.
+  void refreshScopes(const PaneFormContext& context);
 
   document::EditorShellPageState& state_;
   HelpCallback onHelp_;
   QVBoxLayout* content_ = nullptr;  // of the body
   QLabel* fallback_ = nullptr;
   PropertyHelpPanel* helpPanel_ = nullptr;
+  ProjectUsersScope* users_ = nullptr;
+  ProjectKnxAddressesScope* knxAddresses_ = nullptr;
   PaneForm gatewayForm_;
   PaneForm form_;
   std::optional<std::string> formKey_;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "data/VisualPanelVariants.h"
+#include "views/inspector/PaneFormFactories.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 #include "views/inspector/PropertiesPanePlaceholder.h"
 
@@ -504,13 +505,14 @@ const std::vector<ObjectFormRow>& objectFormRows() {
 
 const PageFormRow& pageFormRow() {
   static const PageFormRow row = {
-      "page-properties-", {"PagePropertiesForm", {{"page", page}, {"onChanged", pageUpdate}}}, kToCome};
+      "page-properties-", {"PagePropertiesForm", {{"page", page}, {"onChanged", pageUpdate}}}, makePageForm};
   return row;
 }
 
 const GatewayFormRow& gatewayFormRow() {
-  static const GatewayFormRow row = {
-      "server-gateway:main", {"GatewayPropertiesForm", {{"seed", savedGateway}, kPanels, kPages}}, kToCome};
+  static const GatewayFormRow row = {"server-gateway:main",
+                                     {"GatewayPropertiesForm", {{"seed", savedGateway}, kPanels, kPages}},
+                                     makeGatewayForm};
   return row;
 }
 

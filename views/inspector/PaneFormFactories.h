@@ -1,0 +1,14 @@
+#pragma once
+
+#include "views/inspector/PropertiesPaneForms.h"
+
+// The factories of the forms the pane builds that are written: each makes its form from the pane's
+// context and says how the form takes a refresh while its key stays.
+namespace orbisane::views::inspector {
+
+// The selected page's form, reporting each edit through the page's change callback.
+PaneForm makePageForm(const PaneFormContext& context, const FormDescription& description);
+// The gateway's form, made once for the pane and handed the project's gateway settings on refresh.
+PaneForm makeGatewayForm(const PaneFormContext& context, const FormDescription& description);
+
+}  // namespace orbisane::views::inspector
