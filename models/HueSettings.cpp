@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/ListIdAndKey.h"
+#include "models/PickableFields.h"
 
 namespace orbisane {
 
@@ -27,6 +28,45 @@ Json HueSettings::toDeployJson() const {
     if (device.enabled) deployedDevices.push_back(device.toJson());
   }
   return Json{{"bridges", std::move(deployedBridges)}, {"devices", std::move(deployedDevices)}};
+}
+
+namespace {
+
+// The values a device of each kind publishes, in the order of the pickers.
+std::span<const PickableField> valueFieldsOf(std::string_view kind) {
+  static constexpr PickableField light[] = {{"on", "on / off"},
+                                            {"brightness", "brightness %"},
+                                            {"colorTemp", "colour temperature"},
+                                            {"color", "colour"},
+                                            {"reachable", "reachable"}};
+  static constexpr PickableField group[] = {{"on", "on / off"}, {"brightness", "brightness %"}};
+  static constexpr PickableField scene[] = {{"active", "active"}};
+  static constexpr PickableField sensor[] = {{"occupancy", "motion"},
+                                             {"temperature", "temperature"},
+                                             {"illuminance", "light level (lux)"},
+                                             {"battery", "battery %"},
+                                             {"reachable", "reachable"}};
+  static constexpr PickableField button[] = {{"button1", "button 1"},       {"button2", "button 2"},
+                                             {"button3", "button 3"},       {"button4", "button 4"},
+                                             {"lastButton", "last button"}, {"buttonCount", "press counter"},
+                                             {"battery", "battery %"}};
+  if (kind == "light") return light;
+  if (kind == "group") return group;
+  if (kind == "scene") return scene;
+  if (kind == "sensor") return sensor;
+  if (kind == "switch") return button;
+  return {};
+}
+
+}  // namespace
+
+std::vector<NetworkInput> hueAsPickerInputs(const HueSettings& settings) {
+  std::vector<NetworkInput> inputs;
+  for (const HueDevice& device : settings.devices()) {
+    appendPickableFields(inputs, "hue-" + device.id + "-", "Hue - " + device.name + " (",
+                         "hue:" + device.key + ".", valueFieldsOf(device.kind));
+  }
+  return inputs;
 }
 
 }  // namespace orbisane

@@ -8,6 +8,7 @@
 
 #include "models/HueBridge.h"
 #include "models/HueDevice.h"
+#include "models/NetworkInput.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -46,5 +47,9 @@ struct HueSettings : TableRecord<HueSettings, UnknownKeys::KeptAfter> {
     return table;
   }
 };
+
+// One pickable input per value of every device, disabled ones included, in list order: id
+// "hue-<id>-<field>", name "Hue - <name> (<field label>)", value id "hue:<key>.<field>".
+std::vector<NetworkInput> hueAsPickerInputs(const HueSettings& settings);
 
 }  // namespace orbisane

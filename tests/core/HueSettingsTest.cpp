@@ -105,3 +105,28 @@ TEST(HueSettings, TheDeployBlockHoldsBridgesWithAHostAndEnabledDevices) {
   EXPECT_FALSE(deploy.contains("enabled"));
   EXPECT_FALSE(deploy.contains("label"));
 }
+
+// Every device gives one input per value of its kind, the disabled room included.
+TEST(HueSettings, PickableInputsOfEveryDevice) {
+  const HueSettings s = HueSettings::fromJson(fixture("hue.json"));
+  std::vector<std::string> rows;
+  for (const NetworkInput& input : hueAsPickerInputs(s))
+    rows.push_back(input.id() + "|" + input.name() + "|" + input.valueId());
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "hue-hue-1-on|Hue - Sofa lamp (on / off)|hue:sofa_lamp.on",
+                      "hue-hue-1-brightness|Hue - Sofa lamp (brightness %)|hue:sofa_lamp.brightness",
+                      "hue-hue-1-colorTemp|Hue - Sofa lamp (colour temperature)|hue:sofa_lamp.colorTemp",
+                      "hue-hue-1-color|Hue - Sofa lamp (colour)|hue:sofa_lamp.color",
+                      "hue-hue-1-reachable|Hue - Sofa lamp (reachable)|hue:sofa_lamp.reachable",
+                      "hue-hue-2-on|Hue - Kitchen (on / off)|hue:kitchen.on",
+                      "hue-hue-2-brightness|Hue - Kitchen (brightness %)|hue:kitchen.brightness",
+                      "hue-hue-3-button1|Hue - Dimmer (button 1)|hue:dimmer.button1",
+                      "hue-hue-3-button2|Hue - Dimmer (button 2)|hue:dimmer.button2",
+                      "hue-hue-3-button3|Hue - Dimmer (button 3)|hue:dimmer.button3",
+                      "hue-hue-3-button4|Hue - Dimmer (button 4)|hue:dimmer.button4",
+                      "hue-hue-3-lastButton|Hue - Dimmer (last button)|hue:dimmer.lastButton",
+                      "hue-hue-3-buttonCount|Hue - Dimmer (press counter)|hue:dimmer.buttonCount",
+                      "hue-hue-3-battery|Hue - Dimmer (battery %)|hue:dimmer.battery",
+                  }));
+  EXPECT_TRUE(hueAsPickerInputs(HueSettings{}).empty());
+}

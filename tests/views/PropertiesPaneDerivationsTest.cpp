@@ -78,6 +78,7 @@ TEST(PropertiesPaneDerivations, PickableInputsFollowTheFixedOrderOfTheirSources)
       canSignalsAsPickerInputs(e.can.canSignals()),
       networkMonitorAsPickerInputs(e.networkMonitor),
       gateControllerAsPickerInputs(e.gateController),
+      hueAsPickerInputs(e.hue),
       bacnetAsPickerInputs(e.bacnet),
       lutronAsPickerInputs(e.lutron),
       appletvAsPickerInputs(e.appletv),

@@ -73,7 +73,7 @@ std::vector<NetworkInput> pickableInputs(const EngineBlockHolders& engines) {
   append(inputs, canSignalsAsPickerInputs(engines.can.canSignals()));
   append(inputs, networkMonitorAsPickerInputs(engines.networkMonitor));
   append(inputs, gateControllerAsPickerInputs(engines.gateController));
-  // The Hue inputs go here, between the gate controller's and BACnet's, once the Hue engine offers them.
+  append(inputs, hueAsPickerInputs(engines.hue));
   append(inputs, bacnetAsPickerInputs(engines.bacnet));
   append(inputs, lutronAsPickerInputs(engines.lutron));
   append(inputs, appletvAsPickerInputs(engines.appletv));
