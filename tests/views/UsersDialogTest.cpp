@@ -88,9 +88,8 @@ TEST(UsersDialog, SaveShowsTheFirstFailureAndStaysOpen) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->showing());
   EXPECT_EQ(bar->text(), "Two users are both named \"admin\" - usernames must be unique.");
-  // Three seconds (a coarse timer may add up to 5 %): neither the two nor the four of other messages.
-  EXPECT_GT(bar->remainingMs(), 2100);
-  EXPECT_LE(bar->remainingMs(), 3150);
+  // Three seconds: neither the two nor the four of other messages.
+  EXPECT_EQ(bar->durationMs(), 3000);
 
   find<QPushButton>(dialog, "users-item-1")->click();
   typeInto(dialog, "users-field-username", "bob");

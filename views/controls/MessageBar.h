@@ -18,6 +18,8 @@ class ORBISANE_APP_EXPORT MessageBar : public QLabel {
   // Whether a message is on, and for how many milliseconds more.
   bool showing() const { return !isHidden() && hideTimer_.isActive(); }
   int remainingMs() const { return showing() ? hideTimer_.remainingTime() : 0; }
+  // How long the message shown last was given.
+  int durationMs() const { return hideTimer_.interval(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
