@@ -71,7 +71,7 @@ class SwitchFormTest : public ::testing::Test {
     }
     throw std::runtime_error("no object " + id);
   }
-  const Json& bag(const std::string& id = kSwitch) const { return *object(id).properties; }
+  Json bag(const std::string& id = kSwitch) const { return *object(id).properties; }
 
   template <class T = QWidget>
   T* control(const std::string& suffix) const {
@@ -243,19 +243,15 @@ TEST_F(SwitchFormTest, TogglesAndDropDownsSendTheirOwnKeyOnly) {
   paste("label", "Hall light");
   EXPECT_EQ(object().label, "Hall light");
   EXPECT_EQ(reports, 7);
-  Json changed = bag();
-  for (const char* key :
-       {"showLabel", "pinProtection", "switchingType", "usePopup", "timeSchedule", "mirror"}) {
-    changed.erase(key);
-  }
-  Json unchanged = before;
-  for (const char* key :
-       {"showLabel", "pinProtection", "switchingType", "usePopup", "timeSchedule", "mirror"}) {
-    unchanged.erase(key);
-  }
-  changed.erase("label");
-  unchanged.erase("label");
-  EXPECT_EQ(changed, unchanged);
+  // Nothing else of the object changed.
+  const auto rest = [](Json map) {
+    for (const char* key :
+         {"label", "showLabel", "pinProtection", "switchingType", "usePopup", "timeSchedule", "mirror"}) {
+      map.erase(key);
+    }
+    return map;
+  };
+  EXPECT_EQ(rest(bag()), rest(before));
 }
 
 TEST_F(SwitchFormTest, EachProtocolShowsItsOwnBlockAndWritesOnlyTheProtocol) {
@@ -468,7 +464,6 @@ TEST_F(SwitchFormTest, TouchingAFieldShowsItsHelpAndAFieldWithoutAnEntryTheGener
   };
   for (const Case& c : cases) {
     QTest::mousePress(control(c.field), Qt::LeftButton);
-    QTest::mouseRelease(control(c.field), Qt::LeftButton);
     if (auto* box = qobject_cast<QComboBox*>(control(c.field))) box->hidePopup();
     ASSERT_FALSE(helps.empty());
     EXPECT_EQ(helps.back(), (ReportedHelp{c.title, QString::fromStdString(c.text)})) << c.field;
