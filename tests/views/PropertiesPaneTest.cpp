@@ -115,14 +115,16 @@ TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) 
   QWidget* first = pane.currentForm();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(pane.currentFormKey(), std::string("switch-properties-") + kSwitchId);
+  const QString shownLabel = first->findChild<QLineEdit*>("switch-properties-label")->text();
 
   EditorShellPageState::ObjectChanges changes;
   changes.label = "Renamed";
   state.updateObject(kSwitchId, changes);
   pane.showSelection(node(switchNode));
   EXPECT_EQ(pane.currentForm(), first);
-  EXPECT_TRUE(line("placeholder-argument-object").endsWith("Renamed"))
-      << line("placeholder-argument-object").toStdString();
+  // The switch form reads its object once: the field keeps what it showed.
+  EXPECT_EQ(first->findChild<QLineEdit*>("switch-properties-label")->text(), shownLabel);
+  EXPECT_NE(shownLabel, "Renamed");
 
   pane.showSelection(node("solar-engine:solar-events"));
   QWidget* solar = pane.currentForm();

@@ -10,5 +10,9 @@ namespace orbisane::views::inspector {
 PaneForm makePageForm(const PaneFormContext& context, const FormDescription& description);
 // The gateway's form, made once for the pane and handed the project's gateway settings on refresh.
 PaneForm makeGatewayForm(const PaneFormContext& context, const FormDescription& description);
+// The switch form of the selected object (of every type without a form of its own), made with the
+// project's Hue and Lutron settings and reporting each edit to the object. It reads the object once:
+// a refresh while its key stays leaves every field as typed.
+PaneForm makeSwitchForm(const PaneFormContext& context, const FormDescription& description);
 
 }  // namespace orbisane::views::inspector

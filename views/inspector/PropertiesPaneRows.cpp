@@ -498,7 +498,10 @@ const std::vector<ObjectFormRow>& objectFormRows() {
       objectRow({"shape"}, "ShapePropertiesForm", "shape-properties-"),
       objectRow({"line"}, "LinePropertiesForm", "line-properties-"),
       // Every other type, "switch" included.
-      objectRow({}, "SwitchPropertiesForm", "switch-properties-", {kKnx, kHue, kLutron}),
+      {{},
+       "switch-properties-",
+       {"SwitchPropertiesForm", with(kObjectArgs, {kKnx, kHue, kLutron})},
+       makeSwitchForm},
   };
   return rows;
 }
