@@ -22,7 +22,8 @@ std::string shortTimeBase(const std::string& base) {
 std::string newAutomationStepId() { return makeIdentifier("automation-step"); }
 
 std::string AutomationStep::describe() const {
-  if (kind == "pause") return "Pause " + shortestNumberText(durationFactor) + " " + shortTimeBase(durationTimeBase);
+  if (kind == "pause")
+    return "Pause " + shortestNumberText(durationFactor) + " " + shortTimeBase(durationTimeBase);
   return "Send " + value + " -> " + (groupAddress.empty() ? "(no group)" : groupAddress);
 }
 

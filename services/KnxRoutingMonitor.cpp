@@ -29,7 +29,9 @@ bool isUsableIpv4(const QNetworkAddressEntry& entry) {
 
 KnxRoutingMonitor::KnxRoutingMonitor(std::vector<KnxGroupAddress> groupAddresses, QObject* parent,
                                      InterfaceLister listInterfaces)
-    : QObject(parent), groupAddresses_(std::move(groupAddresses)), listInterfaces_(std::move(listInterfaces)) {}
+    : QObject(parent),
+      groupAddresses_(std::move(groupAddresses)),
+      listInterfaces_(std::move(listInterfaces)) {}
 
 KnxRoutingMonitor::~KnxRoutingMonitor() = default;
 
@@ -103,9 +105,9 @@ void KnxRoutingMonitor::readDatagrams() {
 void KnxRoutingMonitor::handleDatagram(const QByteArray& bytes) {
   std::optional<KnxTelegram> telegram;
   try {
-    telegram = KnxTelegramDecoder::parse(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
-        types_);
+    telegram = KnxTelegramDecoder::parse(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                   static_cast<std::size_t>(bytes.size())),
+                                         types_);
   } catch (const std::exception&) {
     return;  // out of memory at worst: this datagram is dropped, the monitor goes on
   }

@@ -39,12 +39,24 @@ struct Frame {
   std::uint8_t messageCode = 0x29;
 
   Bytes bytes() const {
-    Bytes out = {0x06, 0x10, static_cast<std::uint8_t>(serviceType >> 8),
-                 static_cast<std::uint8_t>(serviceType), 0, 0, messageCode,
+    Bytes out = {0x06,
+                 0x10,
+                 static_cast<std::uint8_t>(serviceType >> 8),
+                 static_cast<std::uint8_t>(serviceType),
+                 0,
+                 0,
+                 messageCode,
                  static_cast<std::uint8_t>(additionalInfo.size())};
     out.insert(out.end(), additionalInfo.begin(), additionalInfo.end());
-    const Bytes rest = {0xBC, control2, 0x11, 0x05, 0x09, 0x01,
-                        npduLength.value_or(static_cast<std::uint8_t>(data.size() + 1)), tpci, apci};
+    const Bytes rest = {0xBC,
+                        control2,
+                        0x11,
+                        0x05,
+                        0x09,
+                        0x01,
+                        npduLength.value_or(static_cast<std::uint8_t>(data.size() + 1)),
+                        tpci,
+                        apci};
     out.insert(out.end(), rest.begin(), rest.end());
     out.insert(out.end(), data.begin(), data.end());
     const std::uint16_t total = totalLength.value_or(static_cast<std::uint16_t>(out.size()));
@@ -83,34 +95,73 @@ TEST(KnxTelegramDecoder, ServicesValuesAndImportedTypes) {
     std::string value;
   };
   const Case cases[] = {
-      {"one data byte", hex("06 10 05 30 00 12 29 00 BC E0 11 05 09 01 02 00 80 FF"), {},
-       "GroupValue_Write", "5.x", "255"},
-      {"one data byte as 5.001", hex("06 10 05 30 00 12 29 00 BC E0 11 05 09 01 02 00 80 FF"),
-       {{"1/1/1", "5.001"}}, "GroupValue_Write", "5.001", "100 %"},
-      {"temperature", Frame{.data = {0x0C, 0x1A}}.bytes(), {{"1/1/1", "9.001"}}, "GroupValue_Write",
-       "9.001", "21"},
-      {"negative temperature", Frame{.data = {0x8A, 0x24}}.bytes(), {{"1/1/1", "9.001"}},
-       "GroupValue_Write", "9.001", "-30"},
-      {"read", Frame{.apci = 0x00}.bytes(), {{"1/1/1", "9.001"}}, "GroupValue_Read", std::nullopt, ""},
-      {"response", Frame{.apci = 0x40, .data = {0x0C, 0x1A}}.bytes(), {}, "GroupValue_Response", "9.x",
+      {"one data byte",
+       hex("06 10 05 30 00 12 29 00 BC E0 11 05 09 01 02 00 80 FF"),
+       {},
+       "GroupValue_Write",
+       "5.x",
+       "255"},
+      {"one data byte as 5.001",
+       hex("06 10 05 30 00 12 29 00 BC E0 11 05 09 01 02 00 80 FF"),
+       {{"1/1/1", "5.001"}},
+       "GroupValue_Write",
+       "5.001",
+       "100 %"},
+      {"temperature",
+       Frame{.data = {0x0C, 0x1A}}.bytes(),
+       {{"1/1/1", "9.001"}},
+       "GroupValue_Write",
+       "9.001",
        "21"},
+      {"negative temperature",
+       Frame{.data = {0x8A, 0x24}}.bytes(),
+       {{"1/1/1", "9.001"}},
+       "GroupValue_Write",
+       "9.001",
+       "-30"},
+      {"read", Frame{.apci = 0x00}.bytes(), {{"1/1/1", "9.001"}}, "GroupValue_Read", std::nullopt, ""},
+      {"response", Frame{.apci = 0x40, .data = {0x0C, 0x1A}}.bytes(), {}, "GroupValue_Response", "9.x", "21"},
       {"six-bit response", Frame{.apci = 0x40}.bytes(), {}, "GroupValue_Response", "1.x", "OFF"},
-      {"three bytes without type", Frame{.data = {0x0A, 0xFF, 0x01}}.bytes(), {}, "GroupValue_Write",
-       std::nullopt, "0aff01"},
-      {"5.001 with two bytes guesses", Frame{.data = {0x0C, 0x1A}}.bytes(), {{"1/1/1", "5.001"}},
-       "GroupValue_Write", "9.x", "21"},
-      {"leading zeros do not match", Frame{.data = {0x80}}.bytes(), {{"01/1/1", "5.001"}},
-       "GroupValue_Write", "5.x", "128"},
-      {"extended frame", Frame{.additionalInfo = {0x03, 0x01, 0xAA}, .data = {0x0C, 0x1A}}.bytes(), {},
-       "GroupValue_Write", "9.x", "21"},
-      {"text", Frame{.data = {'H', 'a', 'l', 'l', 0, 0}}.bytes(), {{"1/1/1", "16.000"}},
-       "GroupValue_Write", "16.000", "Hall"},
-      {"bytes past the total length", [] {
+      {"three bytes without type",
+       Frame{.data = {0x0A, 0xFF, 0x01}}.bytes(),
+       {},
+       "GroupValue_Write",
+       std::nullopt,
+       "0aff01"},
+      {"5.001 with two bytes guesses",
+       Frame{.data = {0x0C, 0x1A}}.bytes(),
+       {{"1/1/1", "5.001"}},
+       "GroupValue_Write",
+       "9.x",
+       "21"},
+      {"leading zeros do not match",
+       Frame{.data = {0x80}}.bytes(),
+       {{"01/1/1", "5.001"}},
+       "GroupValue_Write",
+       "5.x",
+       "128"},
+      {"extended frame",
+       Frame{.additionalInfo = {0x03, 0x01, 0xAA}, .data = {0x0C, 0x1A}}.bytes(),
+       {},
+       "GroupValue_Write",
+       "9.x",
+       "21"},
+      {"text",
+       Frame{.data = {'H', 'a', 'l', 'l', 0, 0}}.bytes(),
+       {{"1/1/1", "16.000"}},
+       "GroupValue_Write",
+       "16.000",
+       "Hall"},
+      {"bytes past the total length",
+       [] {
          Bytes bytes = Frame{.data = {0x0C, 0x1A}}.bytes();
          bytes.push_back(0x55);
          return bytes;
        }(),
-       {}, "GroupValue_Write", "9.x", "21"},
+       {},
+       "GroupValue_Write",
+       "9.x",
+       "21"},
   };
   for (const Case& c : cases) {
     const auto telegram = parse(c.datagram, c.types);
@@ -176,8 +227,13 @@ TEST(KnxTelegramDecoder, RandomFramesNeverThrowAndGiveWellFormedTelegrams) {
   for (int round = 0; round < 20000; ++round) {
     Bytes datagram(size(random));
     for (auto& b : datagram) b = static_cast<std::uint8_t>(byte(random));
-    const std::uint8_t head[] = {0x06, 0x10, 0x05, 0x30, static_cast<std::uint8_t>(datagram.size() >> 8),
-                                 static_cast<std::uint8_t>(datagram.size()), 0x29};
+    const std::uint8_t head[] = {0x06,
+                                 0x10,
+                                 0x05,
+                                 0x30,
+                                 static_cast<std::uint8_t>(datagram.size() >> 8),
+                                 static_cast<std::uint8_t>(datagram.size()),
+                                 0x29};
     std::copy(std::begin(head), std::end(head), datagram.begin());
     const std::size_t k = static_cast<std::size_t>(byte(random) % 8);  // short extra information
     datagram[7] = static_cast<std::uint8_t>(k);
@@ -226,9 +282,9 @@ TEST(KnxTelegramDecoder, ValuesByDatapointType) {
       {"13.001", {0x80, 0x00, 0x00, 0x00}, "13.001", "-2147483648"},
       {"14.056", {0x41, 0xAC, 0x00, 0x00}, "14.056", "21.5"},
       {"14.056", {0x3D, 0xCC, 0xCC, 0xCD}, "14.056", "0.1"},
-      {"14.056", {0x3E, 0x00, 0x00, 0x00}, "14.056", "0.13"},    // 0.125: halves away from zero
-      {"14.056", {0xBE, 0x00, 0x00, 0x00}, "14.056", "-0.13"},   // -0.125
-      {"14.056", {0xBA, 0x83, 0x12, 0x6F}, "14.056", "0"},       // -0.001 is no "-0"
+      {"14.056", {0x3E, 0x00, 0x00, 0x00}, "14.056", "0.13"},   // 0.125: halves away from zero
+      {"14.056", {0xBE, 0x00, 0x00, 0x00}, "14.056", "-0.13"},  // -0.125
+      {"14.056", {0xBA, 0x83, 0x12, 0x6F}, "14.056", "0"},      // -0.001 is no "-0"
       {"14.056", {0x7F, 0xC0, 0x00, 0x00}, "14.056", "NaN"},
       {"14.056", {0xFF, 0xC0, 0x00, 0x01}, "14.056", "NaN"},
       {"14.056", {0x7F, 0x80, 0x00, 0x00}, "14.056", "Infinity"},
@@ -236,8 +292,11 @@ TEST(KnxTelegramDecoder, ValuesByDatapointType) {
       {"14.056", {0x7F, 0x7F, 0xFF, 0xFF}, "14.056", "3.4028234663852886e+38"},
       {"14.056", {0x5F, 0x00, 0x00, 0x00}, "14.056", "9223372036854776000"},  // 2^63
       {"16.000", {'O', 'K', 0x00, 0x00}, "16.000", "OK"},
-      {"16.001", {'A', 0x0A, 0x1B, 'B', 0x7F, 0x85, 0xE9, 0xA0}, "16.001",
-       "A\xEF\xBF\xBD\xEF\xBF\xBD" "B\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA9\xC2\xA0"},
+      {"16.001",
+       {'A', 0x0A, 0x1B, 'B', 0x7F, 0x85, 0xE9, 0xA0},
+       "16.001",
+       "A\xEF\xBF\xBD\xEF\xBF\xBD"
+       "B\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA9\xC2\xA0"},
       {"16.000", {}, "16.000", ""},
       {"17.001", {0xC5}, "17.001", "scene 5"},
       {"DPST-9-1", {0x0C, 0x1A}, "9.x", "21"},

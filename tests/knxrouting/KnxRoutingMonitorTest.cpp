@@ -57,19 +57,21 @@ TEST(KnxRoutingMonitor, DecodesMulticastTelegramsAndDropsEverythingElse) {
   Received received(monitor);
   await(monitor.start());
 
-  sender.send(routingFrame(0x0901, QByteArray::fromHex("0C1A")));           // 1/1/1 as 9.001
-  sender.send(QByteArray::fromHex("0610042000150400000029000000"));         // tunnelling request
+  sender.send(routingFrame(0x0901, QByteArray::fromHex("0C1A")));            // 1/1/1 as 9.001
+  sender.send(QByteArray::fromHex("0610042000150400000029000000"));          // tunnelling request
   sender.send(QByteArray::fromHex("06100530FFFF2900BCE0FFFA0902020080FF"));  // huge total length
-  sender.send(QByteArray(2000, '\x06'));                                    // noise
-  sender.send(routingFrame(0x0903, "A\nB\x1b"));                            // 1/1/3 as text
-  sender.send(routingFrame(0x0904, QByteArray::fromHex("7FC00000")));       // NaN, guessed 14.x
-  sender.send(routingFrame(0x0902, {}, 0x00));                              // read of 1/1/2
-  sender.send(routingFrame(0x0902, QByteArray::fromHex("80"), 0x40));       // response 1/1/2
+  sender.send(QByteArray(2000, '\x06'));                                     // noise
+  sender.send(routingFrame(0x0903, "A\nB\x1b"));                             // 1/1/3 as text
+  sender.send(routingFrame(0x0904, QByteArray::fromHex("7FC00000")));        // NaN, guessed 14.x
+  sender.send(routingFrame(0x0902, {}, 0x00));                               // read of 1/1/2
+  sender.send(routingFrame(0x0902, QByteArray::fromHex("80"), 0x40));        // response 1/1/2
   ASSERT_TRUE(received.waitForCount(5)) << received.telegrams.size();
 
   const std::vector<std::tuple<std::string, std::string, std::optional<std::string>, std::string>> expected =
       {{"GroupValue_Write", "1/1/1", "9.001", "21"},
-       {"GroupValue_Write", "1/1/3", "16.000", "A\xEF\xBF\xBD" "B\xEF\xBF\xBD"},
+       {"GroupValue_Write", "1/1/3", "16.000",
+        "A\xEF\xBF\xBD"
+        "B\xEF\xBF\xBD"},
        {"GroupValue_Write", "1/1/4", "14.x", "NaN"},
        {"GroupValue_Read", "1/1/2", std::nullopt, ""},
        {"GroupValue_Response", "1/1/2", "5.001", "50.2 %"}};
@@ -107,7 +109,8 @@ TEST(KnxRoutingMonitor, JoinsEveryMulticastInterfaceAndLeavesOnStop) {
   }
   KnxRoutingMonitor monitor({});
   const std::string failure = failureOf<KnxRoutingMonitorException>(monitor.start());
-  if (interfaces.isEmpty() && !failure.empty()) GTEST_SKIP() << "no network to join the group on: " << failure;
+  if (interfaces.isEmpty() && !failure.empty())
+    GTEST_SKIP() << "no network to join the group on: " << failure;
   ASSERT_EQ(failure, "");
 
   const QSet<QString> joined = devicesJoinedToRoutingGroup().value();
@@ -136,7 +139,8 @@ TEST(KnxRoutingMonitor, JoinsOnTheDefaultInterfaceWhenNoListedInterfaceJoins) {
 
 TEST(KnxRoutingMonitor, PortHeldWithoutSharingFailsTheStartUntilReleased) {
   auto blocker = std::make_unique<QUdpSocket>();
-  ASSERT_TRUE(blocker->bind(QHostAddress::AnyIPv4, KnxRoutingMonitor::kPort, QAbstractSocket::DontShareAddress));
+  ASSERT_TRUE(
+      blocker->bind(QHostAddress::AnyIPv4, KnxRoutingMonitor::kPort, QAbstractSocket::DontShareAddress));
   KnxRoutingMonitor monitor({});
   const std::string failure = failureOf<KnxRoutingMonitorException>(monitor.start());
   EXPECT_EQ(failure, "Could not bind UDP port 3671: The bound address is already in use");
@@ -176,7 +180,8 @@ TEST(KnxRoutingMonitor, StopClosesTheSocketAndAStartAgainKeepsTheListeners) {
   // With the port closed, a second monitor can hold it without sharing: the first one let it go.
   {
     QUdpSocket exclusive;
-    ASSERT_TRUE(exclusive.bind(QHostAddress::AnyIPv4, KnxRoutingMonitor::kPort, QAbstractSocket::DontShareAddress));
+    ASSERT_TRUE(
+        exclusive.bind(QHostAddress::AnyIPv4, KnxRoutingMonitor::kPort, QAbstractSocket::DontShareAddress));
   }
   await(monitor.start());
   sendUnicast(routingFrame(0x0902, {}, 0x80, 1));
