@@ -6,6 +6,7 @@
 
 #include "knxrouting/RoutingTestSupport.h"
 #include "utils/KnxTelegramDecoder.h"
+#include "views/WidgetLookup.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/KnxTelegramsTab.h"
 
@@ -33,7 +34,7 @@ class KnxTelegramsTabTest : public ::testing::Test {
   T* child(const char* key) {
     return childNamed<T>(*tab, key);
   }
-  TableShell* table() { return tab->findChild<TableShell*>(); }
+  const TableShell* table() { return &tab->table(); }
   QString text(const char* key) { return child<QLabel>(key)->text(); }
 
   void click(const char* key) { QTest::mouseClick(child<QPushButton>(key), Qt::LeftButton); }

@@ -24,7 +24,7 @@ constexpr const char* kTestSourceText = "15.15.250";
 // from the test source to the destination, with a six-bit value when data is empty.
 inline QByteArray routingFrame(quint16 destination, const QByteArray& data, quint8 apci = 0x80,
                                quint8 smallValue = 0) {
-  QByteArray frame = QByteArray::fromHex("061005300000290000BCE0");
+  QByteArray frame = QByteArray::fromHex("0610053000002900BCE0");
   frame.append(char(kTestSource >> 8)).append(char(kTestSource & 0xFF));
   frame.append(char(destination >> 8)).append(char(destination & 0xFF));
   frame.append(char(data.size() + 1)).append(char(0)).append(char(apci | (data.isEmpty() ? smallValue : 0)));

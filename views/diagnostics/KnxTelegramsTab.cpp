@@ -80,6 +80,7 @@ KnxTelegramsTab::KnxTelegramsTab(DiagnosticsInputsSource inputs, QWidget* parent
   table_ = new TableShell({"Time", "Direction", "Event", "Source", "Destination", "DPT", "Value"}, QString(),
                           QStringLiteral("diagnostics-knx-empty"));
   card->body()->addWidget(table_);
+  outer->addStretch(1);
   refresh();
 }
 

@@ -40,6 +40,7 @@ class ORBISANE_APP_EXPORT KnxTelegramsTab : public QWidget {
   const std::deque<KnxTelegram>& telegrams() const { return telegrams_; }
   // The failure of the last start; empty when there is none.
   QString errorText() const { return error_.value_or(QString()); }
+  const TableShell& table() const { return *table_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
