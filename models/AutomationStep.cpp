@@ -10,13 +10,6 @@ namespace orbisane {
 
 namespace {
 
-std::string durationText(double duration) {
-  const std::string text = shortestRealText(duration);
-  if (std::isfinite(duration) && duration == std::trunc(duration) && text.ends_with(".0"))
-    return text.substr(0, text.size() - 2);
-  return text;
-}
-
 std::string shortTimeBase(const std::string& base) {
   static const std::map<std::string, std::string, std::less<>> shortForms = {
       {"milliseconds", "ms"}, {"seconds", "s"}, {"minutes", "min"}};
@@ -29,7 +22,8 @@ std::string shortTimeBase(const std::string& base) {
 std::string newAutomationStepId() { return makeIdentifier("automation-step"); }
 
 std::string AutomationStep::describe() const {
-  if (kind == "pause") return "Pause " + durationText(durationFactor) + " " + shortTimeBase(durationTimeBase);
+  if (kind == "pause")
+    return "Pause " + shortestNumberText(durationFactor) + " " + shortTimeBase(durationTimeBase);
   return "Send " + value + " -> " + (groupAddress.empty() ? "(no group)" : groupAddress);
 }
 

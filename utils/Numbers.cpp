@@ -95,6 +95,12 @@ std::string shortestRealText(double value) {
   return text;
 }
 
+std::string shortestNumberText(double value) {
+  std::string text = shortestRealText(value);
+  if (text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
+
 int wholeNumberOr(std::string_view text, int fallback, int min, int max) {
   const std::int64_t value = parseWholeNumber(text).value_or(fallback);
   return static_cast<int>(std::clamp<std::int64_t>(value, min, max));

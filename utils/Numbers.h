@@ -27,6 +27,9 @@ std::optional<double> parseFiniteNumber(std::string_view text);
 // ".0" is added when the text has neither a point nor an exponent (21 gives "21.0", -0 gives "-0.0").
 std::string shortestRealText(double value);
 
+// As shortestRealText, but a whole number is written without ".0" (21 gives "21", 21.5 gives "21.5").
+std::string shortestNumberText(double value);
+
 // The typed whole number clamped to min .. max, or the fallback (also clamped) when the text is not a
 // whole number.
 int wholeNumberOr(std::string_view text, int fallback, int min, int max);

@@ -1,0 +1,5 @@
+#include <QApplication>
+
+#include "support/QtTestMain.h"
+
+ORBISANE_QT_TEST_MAIN(QApplication)
