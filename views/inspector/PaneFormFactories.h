@@ -10,5 +10,8 @@ namespace orbisane::views::inspector {
 PaneForm makePageForm(const PaneFormContext& context, const FormDescription& description);
 // The gateway's form, made once for the pane and handed the project's gateway settings on refresh.
 PaneForm makeGatewayForm(const PaneFormContext& context, const FormDescription& description);
+// The KNX engine's form (KnxEngineFormFactory.cpp), reporting to the editing state and handed the
+// engine record and the number of imported group addresses on refresh.
+PaneForm makeKnxEngineForm(const PaneFormContext& context, const FormDescription& description);
 
 }  // namespace orbisane::views::inspector
