@@ -469,7 +469,7 @@ TEST_F(KnxEngineFormInWindowTest, ImportsThroughThePlatformFileDialog) {
     }
     title = dialog->windowTitle();
     dialog->selectFile(QString::fromStdString(exported.string()));
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its Open button
   };
   QTimer::singleShot(10, answerDialog);
   QTest::mouseClick(childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga"), Qt::LeftButton);

@@ -301,11 +301,12 @@ class EnabledBoxControl : public FieldControl {
     word->setMinimumWidth(0);
     word->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(word, 1);
+    // Filled before it reports, so that showing an enabled record reports nothing.
+    fill(box, editor);
     QObject::connect(toggle, &views::ToggleSwitch::toggled, &editor, [this, &editor, box](bool on) {
       show(box, on);
       editor.report(Json(on));
     });
-    fill(box, editor);
     return box;
   }
   void fill(QWidget* built, FieldEditor& editor) const override {
