@@ -215,6 +215,62 @@ ExportTable readTable(std::string_view text) {
   return table;
 }
 
+// Whether the bytes are UTF-8 as RFC 3629 has it: no overlong forms, no surrogates, nothing past
+// U+10FFFF.
+bool isValidUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the allowed range of the second byte
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+      length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;   // overlong
+      if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;   // overlong
+      if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+      return false;
+    }
+    if (i + length > bytes.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// The characters of the bytes 0x80 to 0x9F in Windows-1252; the five bytes it leaves free keep
+// their C1 control characters, as Windows reads them. 0xA0 to 0xFF are the Latin-1 characters.
+constexpr char32_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 4);
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      text += c;
+    } else {
+      text += text::encodeUtf8(byte < 0xA0 ? kWindows1252High[byte - 0x80] : char32_t{byte});
+    }
+  }
+  return text;
+}
+
 std::int64_t addressPart(const std::vector<std::string>& parts, std::size_t index) {
   if (index >= parts.size()) return 0;
   return parseWholeNumber(parts[index]).value_or(0);
@@ -237,6 +293,11 @@ std::string padded(const std::string& digits, std::size_t width) {
 }
 
 }  // namespace
+
+std::string knxExportTextFromBytes(std::string_view bytes) {
+  if (isValidUtf8(bytes)) return std::string(bytes);
+  return windows1252ToUtf8(bytes);
+}
 
 std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text) {
   return readTable(text).addresses;

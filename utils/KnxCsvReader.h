@@ -12,6 +12,10 @@ namespace orbisane {
 // Readers of an ETS group-address export (CSV or TXT, with or without a header row, delimited by
 // semicolons, commas or tabs). They never fail: rows that do not fit are skipped.
 
+// The text of an export file's bytes: UTF-8 (with or without a byte-order mark) as it is; bytes
+// that are not valid UTF-8 are read as Windows-1252, the encoding of ETS's other export choice.
+std::string knxExportTextFromBytes(std::string_view bytes);
+
 // The group addresses, one per address (a later row replaces an earlier one), sorted in address order.
 std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text);
 

@@ -77,3 +77,40 @@ TEST(KnxCsvReader, DatapointTypes) {
   };
   for (const auto& [cell, dpt] : cases) EXPECT_EQ(normalizeKnxDatapointType(cell), dpt) << cell;
 }
+
+TEST(KnxCsvReader, ExportBytesBecomeUtf8Text) {
+  struct Case {
+    const char* why;
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"plain ASCII", "1/1/1;Hall", "1/1/1;Hall"},
+      {"UTF-8 stays as it is",
+       "K\xC3\xBC"
+       "che \xE2\x82\xAC",
+       "K\xC3\xBC"
+       "che \xE2\x82\xAC"},
+      {"the BOM stays for the reader",
+       "\xEF\xBB\xBF"
+       "Address",
+       "\xEF\xBB\xBF"
+       "Address"},
+      {"Windows-1252 letters",
+       "K\xFC"
+       "che Sp\xE4t \xDF",
+       "K\xC3\xBC"
+       "che Sp\xC3\xA4t \xC3\x9F"},
+      {"Windows-1252 signs of 0x80 to 0x9F", "\x80 \x96 \x93x\x94 \x8A",
+       "\xE2\x82\xAC \xE2\x80\x93 \xE2\x80\x9Cx\xE2\x80\x9D \xC5\xA0"},
+      {"a byte left free in Windows-1252",
+       "a\x81"
+       "b",
+       "a\xC2\x81"
+       "b"},
+      {"an overlong form is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+      {"a cut sequence is not UTF-8", "ab\xE2\x82", "ab\xC3\xA2\xE2\x80\x9A"},
+      {"a surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(knxExportTextFromBytes(c.bytes), c.text) << c.why;
+}

@@ -8,6 +8,7 @@
 #include "support/TempHome.h"
 #include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
+#include "views/inspector/PropertiesPanePlaceholder.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
 using namespace orbisane;
@@ -92,6 +93,8 @@ TEST_F(PropertiesPaneTest, EachNodeAndObjectShowsTheFormOfItsKey) {
     for (std::string_view id : row.nodeIds) {
       pane.showSelection(node(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))));
       EXPECT_EQ(pane.currentFormKey(), engineFormKey(id)) << id;
+      ASSERT_NE(pane.currentForm(), nullptr) << id;
+      if (row.make != placeholderForm) continue;  // a written form
       EXPECT_EQ(pane.currentForm()->findChild<QLabel*>("placeholder-form-title")->text().toStdString(),
                 row.description.form);
     }

@@ -283,6 +283,8 @@ class ToggleControl : public FieldControl {
 
 class EnabledBoxControl : public FieldControl {
  public:
+  explicit EnabledBoxControl(std::string subject) : subject_(std::move(subject)) {}
+
   QWidget* build(FieldEditor& editor) const override {
     auto* box = new QFrame(editor.host());
     box->setObjectName(editor.objectName() + "-box");
@@ -299,11 +301,12 @@ class EnabledBoxControl : public FieldControl {
     word->setMinimumWidth(0);
     word->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(word, 1);
-    QObject::connect(toggle, &views::ToggleSwitch::toggled, &editor, [&editor, box](bool on) {
+    // Filled before it reports, so that showing an enabled record reports nothing.
+    fill(box, editor);
+    QObject::connect(toggle, &views::ToggleSwitch::toggled, &editor, [this, &editor, box](bool on) {
       show(box, on);
       editor.report(Json(on));
     });
-    fill(box, editor);
     return box;
   }
   void fill(QWidget* built, FieldEditor& editor) const override {
@@ -315,7 +318,7 @@ class EnabledBoxControl : public FieldControl {
 
  private:
   // Green while enabled, grey while disabled.
-  static void show(QWidget* box, bool on) {
+  void show(QWidget* box, bool on) const {
     box->setStyleSheet(on ? QStringLiteral("QFrame#%1 { border: 1px solid #34A853; border-radius: 8px; "
                                            "background: #E9F7EE; }")
                                 .arg(box->objectName())
@@ -323,10 +326,13 @@ class EnabledBoxControl : public FieldControl {
                                            "background: #F2F3F6; }")
                                 .arg(box->objectName()));
     auto* word = box->findChild<QLabel*>();
-    const QString text = on ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
+    QString text = on ? QStringLiteral("Enabled") : QStringLiteral("Disabled");
+    if (!subject_.empty()) text = QString::fromStdString(subject_) + " " + text;
     word->setText(text);
     word->setToolTip(text);
   }
+
+  std::string subject_;
 };
 
 // ---- Chips ----------------------------------------------------------------------------------------
@@ -546,7 +552,7 @@ Control numberField() { return std::make_shared<NumberControl>(); }
 
 Control readOnlyField() { return std::make_shared<ReadOnlyControl>(); }
 
-Control enabledBox() { return std::make_shared<EnabledBoxControl>(); }
+Control enabledBox(std::string subject) { return std::make_shared<EnabledBoxControl>(std::move(subject)); }
 
 Control chips(std::vector<Option> options) { return std::make_shared<ChipsControl>(std::move(options)); }
 

@@ -64,8 +64,8 @@ ORBISANE_APP_EXPORT Control enabledDropdown(std::string trueText = "Enabled");
 ORBISANE_APP_EXPORT Control toggle(std::string text);
 
 // The on/off box at the top of an engine form: a switch and the word "Enabled" (green box) or
-// "Disabled" (grey box).
-ORBISANE_APP_EXPORT Control enabledBox();
+// "Disabled" (grey box), after the subject when there is one ("KNX Engine Enabled").
+ORBISANE_APP_EXPORT Control enabledBox(std::string subject = {});
 
 // Filter chips, one per option in order, 6 pixels apart, wrapping; the value is the list of chosen
 // option values (texts). Choosing appends at the end; unchoosing removes every occurrence. Each chip

@@ -14,5 +14,8 @@ PaneForm makeGatewayForm(const PaneFormContext& context, const FormDescription& 
 // project's Hue and Lutron settings and reporting each edit to the object. It reads the object once:
 // a refresh while its key stays leaves every field as typed.
 PaneForm makeSwitchForm(const PaneFormContext& context, const FormDescription& description);
+// The KNX engine's form (KnxEngineFormFactory.cpp), reporting to the editing state and handed the
+// engine record and the number of imported group addresses on refresh.
+PaneForm makeKnxEngineForm(const PaneFormContext& context, const FormDescription& description);
 
 }  // namespace orbisane::views::inspector

@@ -217,8 +217,9 @@ constexpr PaneFormFactory kToCome = placeholderForm;
 
 using H = EngineBlockHolders;
 
-EngineFormRow fixed(std::string_view nodeId, std::string_view key, std::string_view form, Args arguments) {
-  return {{nodeId}, key, false, {form, std::move(arguments)}, kToCome};
+EngineFormRow fixed(std::string_view nodeId, std::string_view key, std::string_view form, Args arguments,
+                    PaneFormFactory make = kToCome) {
+  return {{nodeId}, key, false, {form, std::move(arguments)}, make};
 }
 
 }  // namespace
@@ -234,7 +235,8 @@ const std::vector<EngineFormRow>& engineFormRows() {
              {"updateKnxAddress", update},
              kKnx,
              {"importKnxGroupAddresses", update},
-             {"clearKnxGroupAddresses", update}}),
+             {"clearKnxGroupAddresses", update}},
+            makeKnxEngineForm),
       fixed("server-interface:zigbee", "zigbee-properties", "ZigbeePropertiesForm",
             {settings<&H::zigbee>("ZigbeeSettings"), {"updateZigbee", update}, kKnx, kAddress, kToken}),
       {{"solar-engine:solar-engine", "solar-engine:solar-events", "solar-engine:prayer-times",
