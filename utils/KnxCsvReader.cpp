@@ -146,6 +146,14 @@ std::optional<std::string> groupKey(const std::string& cell) {
   return std::nullopt;
 }
 
+}  // namespace
+
+bool isKnxGroupAddress(std::string_view text) {
+  return std::regex_match(text.begin(), text.end(), threeLevelAddress());
+}
+
+namespace {
+
 bool isAddressOrGroup(const std::string& cell) {
   return std::regex_match(cell, threeLevelAddress()) || groupKey(cell).has_value();
 }

@@ -22,6 +22,9 @@ std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text);
 // The main and middle group names ("1" and "1/2" keys) in the order each key first appeared.
 KnxGroupNameMap parseKnxGroupNames(std::string_view text);
 
+// True for a three-level group address written main/middle/sub with 1-2, 1-3 and 1-3 ASCII digits.
+bool isKnxGroupAddress(std::string_view text);
+
 // Orders two address texts by main, middle and sub number, then by the texts themselves.
 int compareKnxGroupAddresses(std::string_view a, std::string_view b);
 
