@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "DeployTestSupport.h"
 #include "WidgetLookup.h"
 #include "services/GatewayDeployService.h"
 #include "support/AwaitFuture.h"
@@ -18,13 +19,14 @@
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::kDeployWaitMs;
+using orbisane::testing::pressDeploy;
+using orbisane::testing::scriptHealthyGateway;
 using orbisane::views::DeployDialog;
 using orbisane::views::DeployDialogInputs;
 using orbisane::views::DeployState;
 
 namespace {
-
-constexpr int kWaitMs = 20000;
 
 const Json kPayload = {
     {"schema", "raded-ezaz-azazovereviv"}, {"version", 1}, {"project", {{"name", "Villa"}}}};
@@ -61,19 +63,10 @@ DeployDialogInputs inputsFor(const QString& address, std::function<QFuture<Json>
   return inputs;
 }
 
-void scriptHealthyGateway(FakeGateway& gateway) {
-  gateway.on("GET", "/health", {200, R"({"ok":true})"});
-  gateway.on("POST", "/api/project", {200, R"({"success":true})"});
-}
-
 QPushButton* button(DeployDialog& dialog, const char* name) { return childNamed<QPushButton>(dialog, name); }
 
-void pressDeploy(DeployDialog& dialog) {
-  QTest::mouseClick(button(dialog, "deploy-dialog-deploy"), Qt::LeftButton);
-}
-
 bool waitForState(DeployDialog& dialog, DeployState state) {
-  return QTest::qWaitFor([&] { return dialog.state().state == state; }, kWaitMs);
+  return QTest::qWaitFor([&] { return dialog.state().state == state; }, kDeployWaitMs);
 }
 
 // The stage list as shown: each row's label and, for a finished stage, its time.
@@ -188,7 +181,7 @@ TEST(DeployDialog, ASuccessShowsTheSizeSentAndClosesByItself) {
   EXPECT_FALSE(shown(dialog, "deploy-dialog-error"));
   EXPECT_EQ(button(dialog, "deploy-dialog-cancel")->text(), "Close");
 
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kDeployWaitMs));
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -219,7 +212,7 @@ TEST(DeployDialog, ClosedWhilePreparingNothingIsUploaded) {
   dialog.done(QDialog::Rejected);  // the editor goes away, say
   payload.deliver();
   const QFuture<Json> delivered = payload.promise->future();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.isFinished(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.isFinished(); }, kDeployWaitMs));
   QCoreApplication::processEvents();
   // A request of the test's own, after the dialog had every chance to send its own.
   orbisane::testing::await(GatewayDeployService::checkHealth(gateway.baseUri()));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "DeployTestSupport.h"
 #include "ModalWatcher.h"
 #include "WidgetLookup.h"
 #include "app/EditorShellPage.h"
@@ -18,14 +19,15 @@ using namespace orbisane;
 using orbisane::app::EditorShellPage;
 using orbisane::testing::childNamed;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::kDeployWaitMs;
 using orbisane::testing::ModalWatcher;
+using orbisane::testing::pressDeploy;
+using orbisane::testing::scriptHealthyGateway;
 using orbisane::views::DeployDialog;
 using orbisane::views::DeployState;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kWaitMs = 20000;
 
 Json projectWithGateway(Json gateway) {
   return Json{{"name", "Villa"},
@@ -45,7 +47,7 @@ struct OpenEditor {
     page = std::make_unique<EditorShellPage>(file, std::make_unique<document::EditorShellPageState>(true));
     page->resize(1280, 656);
     page->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state().project.has_value(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().project.has_value(); }, kDeployWaitMs));
   }
   document::EditorShellPageState& state() { return page->state(); }
 
@@ -63,22 +65,13 @@ struct OpenEditor {
   }
 };
 
-void pressDeploy(DeployDialog& dialog) {
-  QTest::mouseClick(childNamed<QPushButton>(dialog, "deploy-dialog-deploy"), Qt::LeftButton);
-}
-
 bool waitForOutcome(DeployDialog& dialog) {
   return QTest::qWaitFor(
       [&] {
         const DeployState state = dialog.state().state;
         return state == DeployState::success || state == DeployState::error;
       },
-      kWaitMs);
-}
-
-void scriptHealthyGateway(FakeGateway& gateway) {
-  gateway.on("GET", "/health", {200, "{}"});
-  gateway.on("POST", "/api/project", {200, R"({"success":true})"});
+      kDeployWaitMs);
 }
 
 std::string unreachableText(const QString& base) {
@@ -95,8 +88,8 @@ TEST(DeployFlow, WithoutAProjectItAsksForOneAndOpensTheProjectManager) {
   ModalWatcher watcher;
   watcher.closeNextModal();
   page.show();
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return watcher.seen == "project-manager-dialog"; }, kWaitMs));  // start-up
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen == "project-manager-dialog"; },
+                              kDeployWaitMs));  // start-up
 
   watcher.seen.clear();
   int shownFor = 0;
@@ -106,7 +99,7 @@ TEST(DeployFlow, WithoutAProjectItAsksForOneAndOpensTheProjectManager) {
   };
   watcher.closeNextModal();
   page.handleToolbarAction("Deploy");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen == "project-manager-dialog"; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen == "project-manager-dialog"; }, kDeployWaitMs));
   EXPECT_EQ(watcher.message, "Create or open a project first.");
   EXPECT_GT(shownFor, 0);
   EXPECT_LE(shownFor, 2000);  // what is left of its two seconds
