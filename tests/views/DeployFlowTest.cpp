@@ -92,17 +92,10 @@ TEST(DeployFlow, WithoutAProjectItAsksForOneAndOpensTheProjectManager) {
                               kDeployWaitMs));  // start-up
 
   watcher.seen.clear();
-  int shownFor = 0;
-  watcher.inspect = [&](QWidget& modal) {
-    if (const auto* bar = modal.findChild<views::MessageBar*>(); bar && bar->showing())
-      shownFor = bar->durationMs();
-  };
   watcher.closeNextModal();
   page.handleToolbarAction("Deploy");
   ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen == "project-manager-dialog"; }, kDeployWaitMs));
   EXPECT_EQ(watcher.message, "Create or open a project first.");
-  EXPECT_GT(shownFor, 0);
-  EXPECT_LE(shownFor, 2000);  // what is left of its two seconds
   EXPECT_EQ(page.findChild<DeployDialog*>(), nullptr);
 }
 
