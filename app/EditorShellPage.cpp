@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/EditorDeployFlow.h"
 #include "models/CustomClipartLibrary.h"
 #include "screens/PanelStudioScreen.h"
 #include "services/AppSettingsService.h"
@@ -562,7 +563,7 @@ std::optional<QPointF> EditorShellPage::designPointForGlobal(QPointF global) con
 
 void EditorShellPage::openDeployDialog() {
   if (!requireProject()) return;
-  showMessage("Deploying is not available in this version yet.", 2000);
+  EditorDeployFlow(this, *state_, [this](const std::string& objectId) { goToObject(objectId); }).start();
 }
 
 void EditorShellPage::openExportDialog() {

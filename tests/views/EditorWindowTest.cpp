@@ -13,6 +13,7 @@
 
 #include <fstream>
 
+#include "ModalWatcher.h"
 #include "app/EditorShellPage.h"
 #include "app/QuintrellApp.h"
 #include "services/ProjectFileService.h"
@@ -23,6 +24,7 @@
 
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
+using orbisane::testing::ModalWatcher;
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,30 +34,6 @@ Json projectMap(const std::string& name) {
               {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}}})},
               {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}}})}};
 }
-
-// Closes whatever modal dialog opens next and remembers its name, the message it shows (when it has a
-// message bar showing one) and, when asked, more of it.
-struct ModalWatcher {
-  QString seen;
-  QString message;
-  std::function<void(QWidget&)> inspect;
-  void closeNextModal() {
-    QTimer::singleShot(50, [this] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        seen = modal->objectName();
-        for (const auto* bar : modal->findChildren<views::MessageBar*>()) {
-          // Shown, and inside the dialog where it can be read.
-          const QRect box(bar->mapTo(modal, QPoint(0, 0)), bar->size());
-          if (bar->isVisible() && modal->rect().contains(box)) message = bar->text();
-        }
-        if (inspect) inspect(*modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-      } else {
-        closeNextModal();
-      }
-    });
-  }
-};
 
 QString visibleMessage(QWidget& window) {
   auto* bar = window.findChild<QLabel*>("message-bar");
