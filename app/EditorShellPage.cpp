@@ -12,6 +12,7 @@
 
 #include "app/EditorDeployFlow.h"
 #include "models/CustomClipartLibrary.h"
+#include "screens/DiagnosticsScreen.h"
 #include "screens/PanelStudioScreen.h"
 #include "services/AppSettingsService.h"
 #include "services/GatewayDeployService.h"
@@ -28,6 +29,7 @@
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/MessageBar.h"
+#include "views/diagnostics/DiagnosticsInputs.h"
 #include "views/inspector/RightPanel.h"
 #include "views/projects/ProjectManagerDialog.h"
 #include "views/shell/ConfiguratorTopBar.h"
@@ -96,11 +98,6 @@ void EditorShellPage::buildLayout() {
   body_->setObjectName("editor-body");
   editingArea_ = buildEditingArea();
   body_->addWidget(editingArea_);
-  diagnosticsHost_ = screenHost("diagnostics-screen", "Local Diagnostics", [this] {
-    state_->showDiagnostics = false;
-    compose();
-  });
-  body_->addWidget(diagnosticsHost_);
   layout->addWidget(body_, 1);
   messageBar_ = new views::MessageBar(this);
 }
@@ -151,34 +148,14 @@ QWidget* EditorShellPage::buildCanvasColumn() {
   return canvasColumn_;
 }
 
-QWidget* EditorShellPage::screenHost(const QString& name, const QString& title,
-                                     std::function<void()> onClose) {
-  auto* screen = new QWidget;
-  screen->setObjectName(name);
-  auto* layout = new QVBoxLayout(screen);
-  auto* header = new QHBoxLayout;
-  auto* heading = new QLabel(title);
-  QFont font = heading->font();
-  font.setPointSizeF(font.pointSizeF() * 1.5);
-  font.setBold(true);
-  heading->setFont(font);
-  header->addWidget(heading, 1);
-  auto* close = new QPushButton("Close");
-  close->setObjectName(name + "-close");
-  connect(close, &QPushButton::clicked, screen, [onClose] { onClose(); });
-  header->addWidget(close);
-  layout->addLayout(header);
-  layout->addStretch(1);
-  return screen;
-}
-
 void EditorShellPage::compose() {
   topBar_->setPending(state_->isDirty);
   composePanelStudio();
+  composeDiagnostics();
   if (panelStudio_) {
     body_->setCurrentWidget(panelStudio_);
-  } else if (state_->showDiagnostics) {
-    body_->setCurrentWidget(diagnosticsHost_);
+  } else if (diagnostics_) {
+    body_->setCurrentWidget(diagnostics_);
   } else {
     body_->setCurrentWidget(editingArea_);
   }
@@ -254,6 +231,32 @@ screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {
         state.changed();
         state.saveNow();
       });
+}
+
+// ---- The Local Diagnostics screen ----------------------------------------------------------------
+
+void EditorShellPage::composeDiagnostics() {
+  if (!state_->showDiagnostics || state_->showPanelStudio) {
+    if (diagnostics_) {
+      // Closing stops the CAN poll at once; the screen, its state and any late reply go with it.
+      body_->removeWidget(diagnostics_);
+      diagnostics_->close();
+      diagnostics_->deleteLater();
+      diagnostics_ = nullptr;
+    }
+    return;
+  }
+  if (diagnostics_) {
+    diagnostics_->inputsChanged();
+    return;
+  }
+  diagnostics_ = new screens::DiagnosticsScreen(
+      [this] {
+        state_->showDiagnostics = false;
+        compose();
+      },
+      [this] { return views::diagnostics::diagnosticsInputsOf(*state_); });
+  body_->addWidget(diagnostics_);
 }
 
 // ---- The canvas column and the display toolbar --------------------------------------------------

@@ -36,8 +36,9 @@ class PanelFontScope;
 }
 
 namespace orbisane::screens {
+class DiagnosticsScreen;
 class PanelStudioScreen;
-}
+}  // namespace orbisane::screens
 
 namespace orbisane::app {
 
@@ -88,6 +89,9 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   // Opens a fresh Panel Studio screen while the state asks for it, refreshes it, or drops it.
   void composePanelStudio();
   screens::PanelStudioScreen* buildPanelStudio();
+  // Opens a fresh Local Diagnostics screen while the state asks for it (and Panel Studio is not
+  // open), hands it the current inputs, or closes it.
+  void composeDiagnostics();
   // Refreshes the inspector column while the editing area shows, made anew when it comes back from
   // another screen; dropped (with its selection and forms) while another screen replaces it.
   void composeRightPanel();
@@ -101,7 +105,6 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   std::optional<QPointF> designPointForGlobal(QPointF global) const;
   // The gateway's host and port as currently edited.
   QString liveGatewayAddress() const;
-  QWidget* screenHost(const QString& name, const QString& title, std::function<void()> onClose);
   void showMessage(const QString& text, int milliseconds);
   void revealObjectFrame(const std::string& objectId, int triesLeft);
   // Whether a project is open; otherwise says so and offers the project manager.
@@ -126,7 +129,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   QWidget* rightPanelBox_ = nullptr;
   QPointer<views::inspector::RightPanel> rightPanel_;  // only while the editing area shows
   QPointer<screens::PanelStudioScreen> panelStudio_;   // only while the screen is open
-  QWidget* diagnosticsHost_ = nullptr;
+  QPointer<screens::DiagnosticsScreen> diagnostics_;   // only while the screen is open
   views::MessageBar* messageBar_ = nullptr;
 };
 

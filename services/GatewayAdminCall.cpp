@@ -25,13 +25,20 @@ QNetworkRequest requestFor(const GatewayAdminRequest& call) {
 
 [[noreturn]] void fail(const std::string& message) { throw GatewayAdminException(message); }
 
-Json replyOf(const HttpResult& result, const QString& notFoundMessage, const QString& deployToken) {
+// What the call needs to read its reply.
+struct ReplyRules {
+  QString notFoundMessage;
+  QString deployToken;
+  bool statusTexts = true;
+};
+
+Json replyOf(const HttpResult& result, const ReplyRules& rules) {
   using namespace admin_messages;
   if (result.timedOut) fail(kNoResponseInTime);
   if (result.socketFailure) fail(kUnreachable);
   if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
-  if (result.status == 401 || result.status == 403) fail(kRefused);
-  if (result.status == 404) fail(notFoundMessage.toStdString());
+  if (rules.statusTexts && (result.status == 401 || result.status == 403)) fail(kRefused);
+  if (rules.statusTexts && result.status == 404) fail(rules.notFoundMessage.toStdString());
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
   if (!reply) fail(kInvalidResponse);
   const auto success = reply->find("success");
@@ -39,7 +46,7 @@ Json replyOf(const HttpResult& result, const QString& notFoundMessage, const QSt
   if (result.status >= 200 && result.status <= 299 && succeeded) return *reply;
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string())
-    fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken));
+    fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), rules.deployToken));
   fail("Gateway returned " + std::to_string(result.status) + ".");
 }
 
@@ -49,9 +56,8 @@ QFuture<Json> gatewayAdminCall(const GatewayAdminRequest& call) {
   const QByteArray method = call.body ? "POST" : "GET";
   const QByteArray body = call.body ? gatewayRequestBody(*call.body) : QByteArray();
   return HttpExchange::send(requestFor(call), method, body, call.timeoutMs)
-      .then([notFound = call.notFoundMessage, token = call.deployToken](const HttpResult& result) {
-        return replyOf(result, notFound, token);
-      });
+      .then([rules = ReplyRules{call.notFoundMessage, call.deployToken, call.statusTexts}](
+                const HttpResult& result) { return replyOf(result, rules); });
 }
 
 }  // namespace orbisane

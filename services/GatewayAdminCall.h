@@ -20,6 +20,9 @@ struct GatewayAdminRequest {
   QString path;
   QString deployToken;
   QString notFoundMessage;  // raised when the gateway answers 404
+  // The fixed texts of 401/403 and the not-found message; without them these statuses follow the
+  // general rule (the reply's "error", else "Gateway returned <status>.").
+  bool statusTexts = true;
   std::optional<Json> body;
   std::map<QString, QString> query;
   int timeoutMs = 15000;

@@ -1,0 +1,222 @@
+#include "screens/DiagnosticsScreen.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "screens/DiagnosticsScreenStatusGrid.h"
+#include "theme/Fonts.h"
+#include "theme/Icons.h"
+#include "views/diagnostics/CanTab.h"
+#include "views/diagnostics/DiagnosticsBlocks.h"
+#include "views/diagnostics/DiagnosticsTabParts.h"
+#include "views/diagnostics/ModbusTab.h"
+
+namespace orbisane::screens {
+
+namespace {
+
+using views::diagnostics::textLine;
+
+const QColor kGrey(0x6B, 0x70, 0x80);
+const QColor kDark(0x1F, 0x21, 0x29);
+constexpr int kTabCount = 5;
+
+// The tabs in their order: name (of the key) and label.
+struct TabEntry {
+  DiagTab tab;
+  const char* name;
+  const char* label;
+};
+constexpr TabEntry kTabs[kTabCount] = {
+    {DiagTab::knx, "knx", "KNX Telegrams"},     {DiagTab::zigbee, "zigbee", "Zigbee"},
+    {DiagTab::modbus, "modbus", "Modbus"},      {DiagTab::can, "can", "CAN"},
+    {DiagTab::other, "other", "Other Engines"},
+};
+
+int indexOf(DiagTab tab) { return static_cast<int>(tab); }
+
+const QString kStyleSheet = QStringLiteral(
+    "QWidget#diagnostics-column { background: #F7F8FB; }"
+    "QPushButton[look=\"diagnostics-tab\"] { border: none; border-bottom: 2px solid transparent; "
+    "background: transparent; color: #6B7080; padding: 10px 14px 8px 14px; font-size: 14px; }"
+    "QPushButton[look=\"diagnostics-tab\"][current=\"true\"] { color: #5A3FF0; font-weight: 600; "
+    "border-bottom: 2px solid #5A3FF0; }"
+    "QFrame#diagnostics-divider { background: #E0E0E0; border: none; min-height: 1px; max-height: 1px; }");
+
+}  // namespace
+
+DiagnosticsScreen::DiagnosticsScreen(std::function<void()> onBack,
+                                     views::diagnostics::DiagnosticsInputsSource inputs, QWidget* parent,
+                                     int canPollMs)
+    : QWidget(parent), onBack_(std::move(onBack)), inputs_(std::move(inputs)) {
+  setObjectName(QStringLiteral("diagnostics-screen"));
+  setStyleSheet(kStyleSheet);
+  canPoll_ = new QTimer(this);
+  canPoll_->setInterval(canPollMs);
+  connect(canPoll_, &QTimer::timeout, this, [this] { canTab_->refresh(true); });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(buildColumn());
+  layout->addWidget(scroll);
+  inputsChanged();
+  showCurrentTab();
+}
+
+DiagnosticsScreen::~DiagnosticsScreen() { canPoll_->stop(); }
+
+QWidget* DiagnosticsScreen::buildColumn() {
+  auto* column = new QWidget;
+  column->setObjectName(QStringLiteral("diagnostics-column"));
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(32, 24, 32, 32);
+  layout->setSpacing(0);
+  layout->addWidget(buildHeader());
+  layout->addSpacing(6);
+  layout->addWidget(
+      textLine(QStringLiteral(
+                   "Test and inspect local engines before publishing the project to cloud and runtime apps."),
+               kGrey));
+  layout->addSpacing(24);
+  grid_ = new EngineStatusGrid;
+  layout->addWidget(grid_);
+  layout->addSpacing(24);
+  layout->addWidget(buildTabRow());
+  auto* divider = new QFrame;
+  divider->setObjectName(QStringLiteral("diagnostics-divider"));
+  layout->addWidget(divider);
+  layout->addSpacing(16);
+  layout->addWidget(buildTabBodies());
+  layout->addStretch(1);
+  return column;
+}
+
+QWidget* DiagnosticsScreen::buildHeader() {
+  auto* header = new QWidget;
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(8);
+  auto* back = new QToolButton;
+  back->setObjectName(QStringLiteral("diagnostics-screen-close"));
+  back->setToolTip(QStringLiteral("Back to canvas"));
+  back->setIcon(theme::icon(QStringLiteral("arrow_back"), kDark, 24));
+  back->setIconSize(QSize(24, 24));
+  back->setAutoRaise(true);
+  back->setCursor(Qt::PointingHandCursor);
+  connect(back, &QToolButton::clicked, this, [this] { onBack_(); });
+  row->addWidget(back);
+  QLabel* title = textLine(QStringLiteral("Local Diagnostics"), kDark, QFont::Bold);
+  title->setObjectName(QStringLiteral("diagnostics-title"));
+  title->setFont(theme::pixelFont(26, QFont::Bold));
+  row->addWidget(title, 1);
+  return header;
+}
+
+QWidget* DiagnosticsScreen::buildTabRow() {
+  auto* tabRow = new QWidget;
+  auto* row = new QHBoxLayout(tabRow);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
+  for (const TabEntry& entry : kTabs) row->addWidget(tabButton(entry.tab));
+  row->addStretch(1);
+  return tabRow;
+}
+
+QPushButton* DiagnosticsScreen::tabButton(DiagTab tab) {
+  const TabEntry& entry = kTabs[indexOf(tab)];
+  auto* button = new QPushButton(QString::fromLatin1(entry.label));
+  button->setObjectName(QStringLiteral("diagnostics-tab-") + QLatin1String(entry.name));
+  button->setProperty("look", "diagnostics-tab");
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFlat(true);
+  button->setAutoDefault(false);
+  connect(button, &QPushButton::clicked, this, [this, tab] { selectTab(tab); });
+  tabButtons_[indexOf(tab)] = button;
+  return button;
+}
+
+QWidget* DiagnosticsScreen::buildTabBodies() {
+  auto* bodies = new QWidget;
+  auto* stack = new QVBoxLayout(bodies);
+  stack->setContentsMargins(0, 0, 0, 0);
+  modbusTab_ = new views::diagnostics::ModbusTab(inputs_);
+  canTab_ = new views::diagnostics::CanTab(inputs_);
+  tabBodies_ = {makeKnxTab(), makeZigbeeTab(), modbusTab_, canTab_, makeOtherTab()};
+  for (QWidget* body : tabBodies_) {
+    body->setVisible(false);
+    stack->addWidget(body);
+  }
+  return bodies;
+}
+
+QWidget* DiagnosticsScreen::makeKnxTab() {
+  auto* body = new QWidget;
+  body->setObjectName(QStringLiteral("diagnostics-knx-body"));
+  return body;
+}
+
+QWidget* DiagnosticsScreen::makeZigbeeTab() {
+  auto* body = new QWidget;
+  body->setObjectName(QStringLiteral("diagnostics-zigbee-body"));
+  return body;
+}
+
+QWidget* DiagnosticsScreen::makeOtherTab() {
+  auto* card = new views::diagnostics::DiagnosticsCard;
+  card->setObjectName(QStringLiteral("diagnostics-other-placeholder"));
+  QLabel* note =
+      textLine(QStringLiteral("Diagnostics for RS485, RS232, the Sun Engine, MQTT and a Modbus register "
+                              "test will appear here."),
+               kGrey);
+  note->setAlignment(Qt::AlignCenter);
+  card->body()->addSpacing(24);
+  card->body()->addWidget(note);
+  card->body()->addSpacing(24);
+  return card;
+}
+
+void DiagnosticsScreen::selectTab(DiagTab tab) {
+  current_ = tab;
+  showCurrentTab();
+  syncCanTimer();
+}
+
+void DiagnosticsScreen::syncCanTimer() {
+  canPoll_->stop();
+  if (current_ != DiagTab::can) return;
+  canTab_->refresh();
+  canPoll_->start();
+}
+
+bool DiagnosticsScreen::canPollRunning() const { return canPoll_->isActive(); }
+
+void DiagnosticsScreen::showCurrentTab() {
+  for (int i = 0; i < kTabCount; ++i) {
+    const bool current = i == indexOf(current_);
+    QPushButton* button = tabButtons_[i];
+    button->setProperty("current", current);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    tabBodies_[i]->setVisible(current);
+  }
+}
+
+void DiagnosticsScreen::inputsChanged() { grid_->showInputs(inputs_()); }
+
+void DiagnosticsScreen::closeEvent(QCloseEvent* event) {
+  canPoll_->stop();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace orbisane::screens

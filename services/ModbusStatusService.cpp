@@ -1,0 +1,16 @@
+#include "services/ModbusStatusService.h"
+
+namespace orbisane {
+
+QFuture<std::vector<ModbusBusStatus>> ModbusStatusService::fetch(const QUrl& baseUri,
+                                                                 const QString& deployToken,
+                                                                 int timeLimitMs) {
+  GatewayAdminRequest request;
+  request.baseUri = baseUri;
+  request.path = QStringLiteral("/api/gateway/diagnostics/status");
+  request.deployToken = deployToken;
+  request.timeoutMs = timeLimitMs;
+  return gatewayStatusCall<ModbusStatusException>(request, &ModbusBusStatus::listFromDiagnostics);
+}
+
+}  // namespace orbisane

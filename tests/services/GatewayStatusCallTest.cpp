@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "services/CanStatusService.h"
+#include "services/ModbusStatusService.h"
+#include "support/AwaitFuture.h"
+#include "support/FakeGateway.h"
+
+using namespace orbisane;
+using orbisane::testing::FakeGateway;
+
+namespace {
+
+constexpr const char* kUnreachable =
+    "Could not reach the gateway. Check that it is online and the address is correct.";
+constexpr const char* kInvalid = "Gateway did not return a valid response.";
+
+// How each diagnostics read fails against a gateway: its exception kind and message.
+std::pair<bool, std::string> modbusFailure(const QUrl& base, int limitMs) {
+  return orbisane::testing::failureKindOf<ModbusStatusException>(
+      ModbusStatusService::fetch(base, "tok-123", limitMs));
+}
+std::pair<bool, std::string> canFetchFailure(const QUrl& base, int limitMs) {
+  return orbisane::testing::failureKindOf<CanStatusException>(
+      CanStatusService::fetch(base, "tok-123", limitMs));
+}
+std::pair<bool, std::string> canSendFailure(const QUrl& base, int limitMs) {
+  return orbisane::testing::failureKindOf<CanStatusException>(
+      CanStatusService::send(base, "1", "", "tok-123", false, limitMs));
+}
+
+struct Read {
+  const char* name;
+  const char* method;
+  const char* path;
+  std::pair<bool, std::string> (*failure)(const QUrl&, int);
+};
+const Read kReads[] = {
+    {"modbus", "GET", "/api/gateway/diagnostics/status", modbusFailure},
+    {"can frames", "GET", "/api/gateway/can/frames", canFetchFailure},
+    {"can send", "POST", "/api/gateway/can/send", canSendFailure},
+};
+
+}  // namespace
+
+// Every way a reply can go wrong, with the message the tab shows. Unlike the other admin calls, 401,
+// 403 and 404 have no texts of their own, and a connection that breaks off reads as unreachable.
+TEST(DiagnosticsReads, ErrorMapping) {
+  using Conduct = FakeGateway::Conduct;
+  const std::vector<std::pair<FakeGateway::Reply, std::string>> cases = {
+      {{401, R"({"error":"Bad token"})"}, "Bad token"},
+      {{403, "{}"}, "Gateway returned 403."},
+      {{404, "<html>Not found</html>", "text/html"}, kInvalid},
+      {{404, R"({"success":false})"}, "Gateway returned 404."},
+      {{500, R"({"error":"Bus fault on tok-123"})"}, "Bus fault on ***"},
+      {{500, R"({"error":5})"}, "Gateway returned 500."},
+      {{200, R"({"success":false})"}, "Gateway returned 200."},
+      {{200, R"({"success":false,"error":"Port busy"})"}, "Port busy"},
+      {{200, "[1]"}, kInvalid},
+      {{200, ""}, kInvalid},
+      {{.conduct = Conduct::closeBeforeHeaders}, kUnreachable},
+      {{.status = 200, .body = R"({"success":true})", .conduct = Conduct::closeInBody}, kUnreachable},
+  };
+  for (const Read& read : kReads) {
+    for (const auto& [reply, message] : cases) {
+      SCOPED_TRACE(std::string(read.name) + " " + std::to_string(reply.status) + " " + reply.body);
+      FakeGateway gateway;
+      gateway.on(read.method, read.path, reply);
+      EXPECT_EQ(read.failure(gateway.baseUri(), 8000), std::make_pair(true, message));
+    }
+  }
+}
+
+TEST(DiagnosticsReads, UnreachableAndSlowGateways) {
+  const QUrl closed(QStringLiteral("http://127.0.0.1:%1").arg(orbisane::testing::closedLocalPort()));
+  for (const Read& read : kReads) {
+    SCOPED_TRACE(read.name);
+    EXPECT_EQ(read.failure(closed, 8000), std::make_pair(true, std::string(kUnreachable)));
+    FakeGateway gateway;
+    gateway.on(read.method, read.path, {.status = 200, .body = "{}", .delay = std::chrono::seconds(30)});
+    EXPECT_EQ(read.failure(gateway.baseUri(), 150),
+              std::make_pair(true, std::string("Gateway did not respond in time.")));
+  }
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "screens/DiagnosticsScreen.h"
+#include "views/DiagnosticsTestSupport.h"
+#include "views/WidgetLookup.h"
+#include "views/diagnostics/DiagnosticsBlocks.h"
+#include "views/diagnostics/ModbusTab.h"
+
+using namespace orbisane;
+using orbisane::testing::childNamed;
+using orbisane::testing::DiagnosticsInputsHolder;
+using orbisane::testing::FakeGateway;
+using orbisane::testing::requestsTo;
+using views::diagnostics::ModbusTab;
+
+namespace {
+
+constexpr const char* kStatusPath = "/api/gateway/diagnostics/status";
+
+// The texts of the labels inside a widget, in their order, with their colours.
+std::vector<std::pair<QString, QColor>> linesOf(QWidget& box) {
+  std::vector<std::pair<QString, QColor>> lines;
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (!label->text().isEmpty())
+      lines.emplace_back(label->text(), label->palette().color(QPalette::WindowText));
+  return lines;
+}
+
+bool hasLine(QWidget& box, const QString& text) {
+  const auto lines = linesOf(box);
+  return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.first == text; });
+}
+
+QColor statusColourOf(QWidget& row) {
+  return row.findChild<QLabel*>("diagnostics-modbus-status")->palette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+// The first visit reads the gateway; later visits show the last result until Refresh is pressed.
+TEST(ModbusTab, LoadsTheFirstTimeItShows) {
+  FakeGateway gateway;
+  gateway.on("GET", kStatusPath,
+             {.status = 200, .body = R"({"success":true})", .delay = std::chrono::milliseconds(100)});
+  DiagnosticsInputsHolder holder(gateway);
+  screens::DiagnosticsScreen screen([] {}, holder.source());
+  screen.show();
+  auto* tab = screen.findChild<ModbusTab*>();
+  auto* empty = childNamed<QLabel>(screen, "diagnostics-modbus-empty");
+  QTest::mouseClick(childNamed<QPushButton>(screen, "diagnostics-tab-modbus"), Qt::LeftButton);
+  QTRY_VERIFY(tab->loading());
+  EXPECT_EQ(childNamed<QPushButton>(screen, "diagnostics-modbus-refresh")->text(), "Reading...");
+  EXPECT_FALSE(empty->isVisible());  // nothing below the text until the reply
+  QTRY_VERIFY(tab->loaded());
+  EXPECT_TRUE(empty->isVisible());
+  EXPECT_EQ(empty->text(), "The gateway reports no Modbus connection.");
+  EXPECT_EQ(requestsTo(gateway, kStatusPath), 1u);
+  EXPECT_EQ(gateway.requests().at(0).headers.at("x-orbisane-deploy-token"), "diag-token");
+
+  for (const char* name : {"can", "modbus", "modbus"})
+    QTest::mouseClick(childNamed<QPushButton>(screen, QString("diagnostics-tab-") + name), Qt::LeftButton);
+  QCoreApplication::processEvents();  // where a load would start
+  EXPECT_FALSE(tab->loading());
+
+  gateway.on("GET", kStatusPath, {200, R"({"rs485":{"enabled":true,"connected":true}})"});
+  QTest::mouseClick(childNamed<QPushButton>(screen, "diagnostics-modbus-refresh"), Qt::LeftButton);
+  QTRY_VERIFY(screen.findChild<QWidget*>("diagnostics-modbus-row-rs485") != nullptr);
+  EXPECT_FALSE(empty->isVisible());
+  EXPECT_EQ(requestsTo(gateway, kStatusPath), 2u);
+}
+
+TEST(ModbusTab, RowsShowEachBusInItsColour) {
+  FakeGateway gateway;
+  gateway.on("GET", kStatusPath, {200, R"({
+    "rs485": {"devicePath": "/dev/ttyS1", "enabled": true, "connected": true, "taskCount": 4,
+              "successCount": 120, "errorCount": 2},
+    "rs232": {"enabled": false, "lastError": "<b>port busy</b>"},
+    "modbusTcp": [{"interfaceKey": "tcp:meter", "deviceName": "<i>Meter</i>", "host": "10.0.0.9",
+                   "enabled": true, "connected": false}]})"});
+  DiagnosticsInputsHolder holder(gateway);
+  ModbusTab tab(holder.source());
+  tab.show();
+  QTRY_VERIFY(tab.loaded());
+
+  QWidget* rs485 = childNamed<QWidget>(tab, "diagnostics-modbus-row-rs485");
+  QWidget* rs232 = childNamed<QWidget>(tab, "diagnostics-modbus-row-rs232");
+  QWidget* meter = childNamed<QWidget>(tab, "diagnostics-modbus-row-tcp:meter");
+  ASSERT_TRUE(rs485 && rs232 && meter);
+  EXPECT_TRUE(hasLine(*rs485, "RS485"));
+  EXPECT_TRUE(hasLine(*rs485, "Online"));
+  EXPECT_TRUE(hasLine(*rs485, "/dev/ttyS1"));
+  EXPECT_TRUE(hasLine(*rs485, "4 datapoint(s) - OK 120 / errors 2 - last success never"));
+  EXPECT_EQ(statusColourOf(*rs485), QColor(views::diagnostics::kReadyColour));
+
+  // Not set up: no counter line, but its last error.
+  EXPECT_TRUE(hasLine(*rs232, "Not set up"));
+  EXPECT_TRUE(hasLine(*rs232, "Last error: <b>port busy</b> (never)"));
+  EXPECT_EQ(statusColourOf(*rs232), QColor(views::diagnostics::kPlannedColour));
+  for (const auto& [text, colour] : linesOf(*rs232))
+    EXPECT_FALSE(text.contains("datapoint")) << text.toStdString();
+
+  EXPECT_TRUE(hasLine(*meter, "<i>Meter</i>"));
+  EXPECT_TRUE(hasLine(*meter, "Offline"));
+  EXPECT_TRUE(hasLine(*meter, "10.0.0.9:502 (unit 1)"));
+  EXPECT_EQ(statusColourOf(*meter), QColor(views::diagnostics::kErrorColour));
+
+  // What the gateway sends is never read as markup.
+  for (QLabel* label : tab.findChildren<QLabel*>())
+    if (label->pixmap().isNull())
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+}
+
+// A failure shows the gateway's message in red in place of the rows; the next good read brings them
+// back.
+TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
+  FakeGateway gateway;
+  gateway.on("GET", kStatusPath, {200, R"({"rs485":{}})"});
+  DiagnosticsInputsHolder holder(gateway);
+  ModbusTab tab(holder.source());
+  tab.show();
+  QTRY_VERIFY(tab.findChild<QWidget*>("diagnostics-modbus-row-rs485") != nullptr);
+  auto* error = childNamed<QLabel>(tab, "diagnostics-modbus-error");
+  EXPECT_FALSE(error->isVisible());
+
+  const std::pair<FakeGateway::Reply, const char*> failures[] = {
+      {{401, R"({"error":"Deploy token <missing>"})"}, "Deploy token <missing>"},
+      {{404, "<html>404</html>", "text/html"}, "Gateway did not return a valid response."},
+  };
+  for (const auto& [reply, message] : failures) {
+    gateway.on("GET", kStatusPath, reply);
+    tab.refresh();
+    QTRY_VERIFY(!tab.loading());
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text(), message);
+    EXPECT_EQ(error->palette().color(QPalette::WindowText), QColor(views::diagnostics::kErrorColour));
+    EXPECT_EQ(tab.findChild<QWidget*>("diagnostics-modbus-row-rs485"), nullptr);
+    EXPECT_FALSE(childNamed<QLabel>(tab, "diagnostics-modbus-empty")->isVisible());
+  }
+  gateway.on("GET", kStatusPath, {200, R"({"rs232":{}})"});
+  tab.refresh();
+  QTRY_VERIFY(tab.findChild<QWidget*>("diagnostics-modbus-row-rs232") != nullptr);
+  EXPECT_FALSE(error->isVisible());
+}

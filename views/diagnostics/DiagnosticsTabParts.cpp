@@ -1,0 +1,84 @@
+#include "views/diagnostics/DiagnosticsTabParts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "theme/Fonts.h"
+#include "theme/Icons.h"
+#include "views/controls/DialogParts.h"
+#include "views/diagnostics/DiagnosticsBlocks.h"
+
+namespace orbisane::views::diagnostics {
+
+namespace {
+constexpr int kIconSize = 20;
+}
+
+QLabel* textLine(const QString& text, const QColor& colour, QFont::Weight weight, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  label->setWordWrap(true);
+  QFont font = label->font();
+  font.setWeight(weight);
+  label->setFont(font);
+  setTextColour(label, colour);
+  return label;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+namespace {
+
+QWidget* tabHeader(const QString& iconName, const QString& title, QPushButton* refresh) {
+  auto* header = new QWidget;
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(8);
+  auto* icon = new QLabel;
+  icon->setPixmap(theme::iconPixmap(iconName, kIconSize, QColor(kAccentColour)));
+  icon->setFixedSize(kIconSize, kIconSize);
+  row->addWidget(icon);
+  row->addWidget(textLine(title, QColor(0x1F, 0x21, 0x29), QFont::DemiBold), 1);
+  row->addWidget(refresh);
+  return header;
+}
+
+QPushButton* refreshButton(const QString& key) {
+  QPushButton* button = plainButton(QStringLiteral("Refresh"));
+  button->setObjectName(key);
+  button->setIcon(theme::icon(QStringLiteral("refresh"), QColor(kAccentColour), 16));
+  return button;
+}
+
+}  // namespace
+
+ReadingTabFrame buildReadingTab(QWidget& tab, const ReadingTabTexts& texts) {
+  auto* outer = new QVBoxLayout(&tab);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* card = new DiagnosticsCard;
+  outer->addWidget(card);
+  ReadingTabFrame frame{card->body(), refreshButton(QString::fromLatin1(texts.refreshKey)), nullptr};
+  frame.body->setSpacing(12);
+  frame.body->addWidget(
+      tabHeader(QString::fromLatin1(texts.icon), QString::fromLatin1(texts.title), frame.refresh));
+  frame.body->addWidget(textLine(QString::fromLatin1(texts.intro), QColor(0x6B, 0x70, 0x80)));
+  frame.errorLine = textLine({}, QColor(kErrorColour));
+  frame.errorLine->setObjectName(QString::fromLatin1(texts.errorKey));
+  frame.errorLine->setVisible(false);
+  frame.body->addWidget(frame.errorLine);
+  return frame;
+}
+
+void showLoading(QPushButton* refresh, bool loading) {
+  refresh->setText(loading ? QStringLiteral("Reading...") : QStringLiteral("Refresh"));
+  refresh->setEnabled(!loading);
+}
+
+}  // namespace orbisane::views::diagnostics
