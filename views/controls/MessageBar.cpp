@@ -8,6 +8,7 @@ MessageBar::MessageBar(QWidget* host, int bottomMargin) : QLabel(host), bottomMa
   setObjectName("message-bar");
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setTextFormat(Qt::PlainText);  // messages may carry a gateway's text, never markup to render
   setStyleSheet("QLabel { background: #2A2D36; color: white; border-radius: 6px; padding: 12px 18px; }");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
