@@ -6,6 +6,7 @@
 #include "services/DeployInputs.h"
 #include "services/DeployPayloadBuilder.h"
 #include "services/GatewayDeployService.h"
+#include "views/knx/KnxDeployCheck.h"
 
 namespace orbisane::app {
 
@@ -24,7 +25,10 @@ void EditorDeployFlow::start() {
 }
 
 void EditorDeployFlow::runKnxCheck(std::function<void(bool deploy, QString summary, bool passed)> done) {
-  done(true, QString(), false);  // the KNX project check comes in here
+  views::knx::KnxDeployCheck::run(editor_, *state_, goToObject_,
+                                  [done = std::move(done)](const views::knx::KnxDeployCheckAnswer& answer) {
+                                    done(answer.deploy, answer.summary, answer.passed);
+                                  });
 }
 
 views::DeployDialogInputs EditorDeployFlow::dialogInputs(document::EditorShellPageState& state,

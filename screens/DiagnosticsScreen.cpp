@@ -17,7 +17,9 @@
 #include "views/diagnostics/CanTab.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/DiagnosticsTabParts.h"
+#include "views/diagnostics/KnxTelegramsTab.h"
 #include "views/diagnostics/ModbusTab.h"
+#include "views/diagnostics/ZigbeeDevicesTab.h"
 
 namespace orbisane::screens {
 
@@ -161,16 +163,12 @@ QWidget* DiagnosticsScreen::buildTabBodies() {
 }
 
 QWidget* DiagnosticsScreen::makeKnxTab() {
-  auto* body = new QWidget;
-  body->setObjectName(QStringLiteral("diagnostics-knx-body"));
-  return body;
+  auto* tab = new views::diagnostics::KnxTelegramsTab(inputs_);
+  tab->setObjectName(QStringLiteral("diagnostics-knx-body"));
+  return tab;
 }
 
-QWidget* DiagnosticsScreen::makeZigbeeTab() {
-  auto* body = new QWidget;
-  body->setObjectName(QStringLiteral("diagnostics-zigbee-body"));
-  return body;
-}
+QWidget* DiagnosticsScreen::makeZigbeeTab() { return new views::diagnostics::ZigbeeDevicesTab(inputs_); }
 
 QWidget* DiagnosticsScreen::makeOtherTab() {
   auto* card = new views::diagnostics::DiagnosticsCard;
