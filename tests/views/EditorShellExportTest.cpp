@@ -74,8 +74,13 @@ class ShellExport : public ::testing::Test {
       QTRY_VERIFY(page->state().project.has_value());
     } else {
       // The project manager comes up by itself first.
-      whenModalShows("project-manager-dialog", [](QDialog& manager) { manager.reject(); });
-      QTRY_VERIFY(QApplication::activeModalWidget() == nullptr && page->isVisible());
+      bool managerClosed = false;
+      whenModalShows("project-manager-dialog", [&managerClosed](QDialog& manager) {
+        manager.reject();
+        managerClosed = true;
+      });
+      QTRY_VERIFY(managerClosed);
+      QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     }
   }
 

@@ -242,7 +242,7 @@ TEST(GatewayProjectDialog, OpenHandsOverTheProjectBlockAndCloses) {
   GatewayProjectDialog dialog(harness.inputs());
   ASSERT_TRUE(showDownloaded(dialog, harness, projectNamed("Villa")));
   click(dialog, "gateway-project-open");
-  EXPECT_EQ(harness.opened, std::vector<Json>{Json{{"name", "Villa"}}});
+  EXPECT_EQ(harness.opened, (std::vector<Json>{Json{{"name", "Villa"}}}));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
