@@ -11,11 +11,13 @@
 #include <QVBoxLayout>
 
 #include "app/EditorDeployFlow.h"
+#include "document/EditorProjectExport.h"
 #include "models/CustomClipartLibrary.h"
 #include "screens/DiagnosticsScreen.h"
 #include "screens/PanelStudioScreen.h"
 #include "services/AppSettingsService.h"
 #include "services/GatewayDeployService.h"
+#include "services/GatewayProjectSourceService.h"
 #include "theme/PanelFontScope.h"
 #include "utils/WholeFile.h"
 #include "views/canvas/AddObjectDialog.h"
@@ -30,6 +32,9 @@
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/MessageBar.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
+#include "views/export/ExportDialog.h"
+#include "views/export/GatewayProjectDialog.h"
+#include "views/export/NativeSaveDialog.h"
 #include "views/inspector/RightPanel.h"
 #include "views/projects/ProjectManagerDialog.h"
 #include "views/shell/ConfiguratorTopBar.h"
@@ -570,12 +575,42 @@ void EditorShellPage::openDeployDialog() {
 }
 
 void EditorShellPage::openExportDialog() {
-  if (!requireProject()) return;
-  showMessage("Exporting is not available in this version yet.", 2000);
+  const std::optional<QString> projectName =
+      state_->project ? std::optional(QString::fromStdString(state_->project->name)) : std::nullopt;
+  const QPointer<EditorShellPage> guard(this);
+  const std::optional<views::ExportChoice> choice = views::ExportDialog::ask(projectName, window());
+  if (!guard || !isVisible() || !choice) return;
+  if (*choice == views::ExportChoice::fromGateway) {
+    openGatewayProjectDialog();
+  } else {
+    document::exportProjectFile(*state_, exportPathChooser());
+  }
+}
+
+ExportPathChooser EditorShellPage::exportPathChooser() {
+  return exportPathChooser_ ? exportPathChooser_ : views::nativeSaveDialog(window());
 }
 
 void EditorShellPage::openGatewayProjectDialog() {
-  showMessage("Opening a project from a gateway is not available in this version yet.", 2000);
+  // The gateway as currently edited; with its address blank, the one last downloaded from.
+  const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
+  views::GatewayProjectDialogInputs inputs;
+  inputs.initialAddress = gateway ? QString::fromStdString(gateway->localIp).trimmed() : QString();
+  if (inputs.initialAddress.isEmpty())
+    inputs.initialAddress = QString::fromStdString(AppSettingsService::loadLastGatewayAddress());
+  inputs.initialToken = gateway ? QString::fromStdString(gateway->deployToken) : QString();
+  inputs.open = [this](const Json& project) { document::openProjectFromGateway(*state_, project); };
+  inputs.remember = [](const QString& address) {
+    AppSettingsService::saveLastGatewayAddress(address.toStdString());
+  };
+  inputs.fetch = [](const QUrl& base, const QString& deployToken) {
+    return GatewayProjectSourceService::fetch(base, deployToken);
+  };
+  inputs.saveText = [this](const std::string& text, const std::string& name) {
+    return ProjectExportService::saveText(text, name, exportPathChooser(), state_->savedProjects);
+  };
+  views::GatewayProjectDialog dialog(std::move(inputs), window());
+  dialog.exec();
 }
 
 void EditorShellPage::importKnxGroupAddresses() {

@@ -10,6 +10,7 @@
 
 #include "document/EditorShellPageState.h"
 #include "orbisane_app_export.h"
+#include "services/ProjectExportService.h"
 
 class QStackedWidget;
 
@@ -66,6 +67,8 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   void openDeployDialog();
   void openExportDialog();
   void openGatewayProjectDialog();
+  // Where exports ask for their destination: the native save dialog unless a test hands its own.
+  void setExportPathChooser(ExportPathChooser choose) { exportPathChooser_ = std::move(choose); }
   void importKnxGroupAddresses();
   // Selects the object and scrolls its frame into view once the canvas shows it.
   void goToObject(const std::string& objectId);
@@ -109,6 +112,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   void revealObjectFrame(const std::string& objectId, int triesLeft);
   // Whether a project is open; otherwise says so and offers the project manager.
   bool requireProject();
+  ExportPathChooser exportPathChooser();
 
   std::unique_ptr<document::EditorShellPageState> state_;
   std::optional<std::filesystem::path> startupFile_;
@@ -131,6 +135,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   QPointer<screens::PanelStudioScreen> panelStudio_;   // only while the screen is open
   QPointer<screens::DiagnosticsScreen> diagnostics_;   // only while the screen is open
   views::MessageBar* messageBar_ = nullptr;
+  ExportPathChooser exportPathChooser_;  // none: the native save dialog
 };
 
 }  // namespace orbisane::app

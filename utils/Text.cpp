@@ -59,6 +59,18 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
   return out;
 }
 
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += decodeAt(text, i).length) ++count;
+  return count;
+}
+
+std::string_view leadingCharacters(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) end += decodeAt(text, end).length;
+  return text.substr(0, end);
+}
+
 std::string encodeUtf8(char32_t c) {
   std::string out;
   if (c < 0x80) {

@@ -24,6 +24,10 @@ bool endsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix);
 // Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
 std::vector<char32_t> decodeUtf8(std::string_view text);
 std::string encodeUtf8(char32_t codePoint);
+// The number of characters (code points) of UTF-8 text; a malformed byte counts as one.
+std::size_t characterCount(std::string_view text);
+// The text of the first `count` characters of UTF-8 text (all of it when it is shorter).
+std::string_view leadingCharacters(std::string_view text, std::size_t count);
 
 bool isWhiteSpace(char32_t codePoint);
 

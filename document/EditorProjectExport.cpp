@@ -1,0 +1,58 @@
+// The export of the open project and the opening of a project downloaded from a gateway.
+#include <chrono>
+
+#include "document/EditorProjectExport.h"
+#include "document/EditorShellPageState.h"
+#include "services/ProjectFileService.h"
+#include "utils/Text.h"
+
+namespace orbisane::document {
+
+namespace {
+
+constexpr int kStandardMessageMs = 4000;
+constexpr int kExportFailureMs = 6000;
+constexpr int kOpenedMessageMs = 3000;
+constexpr const char* kUnnamedFromGateway = "Project from gateway";
+
+// The text under the key; "" when it is missing or not a text.
+std::string textOf(const Json& map, const char* key) {
+  const auto value = map.find(key);
+  return value != map.end() && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void exportProjectFile(EditorShellPageState& state, const ExportPathChooser& choose) {
+  if (!state.project) return;
+  const ActiveProject& project = *state.project;
+  std::optional<std::filesystem::path> written;
+  try {
+    const std::string text =
+        ProjectFileService::encode(state.buildProjectJson(project, *state.liveGatewaySettings()));
+    written = ProjectExportService::saveText(text, project.name, choose, state.savedProjects);
+  } catch (const std::exception& error) {
+    state.showMessage(std::string("Could not export the project: ") + error.what(), kExportFailureMs);
+    return;
+  }
+  if (written) state.showMessage("Exported to " + written->string(), kStandardMessageMs);
+}
+
+void openProjectFromGateway(EditorShellPageState& state, Json block) {
+  std::string name = text::trim(textOf(block, "name"));
+  if (name.empty()) name = kUnnamedFromGateway;
+  const std::string uniqueName = ProjectFileService::uniqueProjectName(name);
+  block["name"] = uniqueName;
+  ProjectEntry entry;
+  entry.name = uniqueName;
+  entry.ownerName = textOf(block, "ownerName");
+  entry.ownerEmail = textOf(block, "ownerEmail");
+  entry.modified = std::chrono::system_clock::now();
+  entry.file = ProjectFileService::save(block, uniqueName);
+  state.savedProjects.push_back(entry);
+  state.changed();
+  state.handleProjectOpened(entry);
+  if (!state.disposed) state.showMessage("Opened \"" + uniqueName + "\" from the gateway.", kOpenedMessageMs);
+}
+
+}  // namespace orbisane::document

@@ -1,0 +1,100 @@
+// The download of the project a gateway was last deployed with.
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+#include "services/GatewayDeployService.h"
+#include "services/GatewayExceptions.h"
+#include "services/GatewayJson.h"
+#include "services/GatewayProjectSourceService.h"
+#include "services/HttpExchange.h"
+#include "services/ProjectFileService.h"
+#include "utils/Text.h"
+
+namespace orbisane {
+
+namespace {
+
+constexpr const char* kSourcePath = "/api/project/source";
+constexpr const char* kTimedOut = "The gateway did not send the project within 90 seconds.";
+constexpr const char* kRefused =
+    "The gateway refused the deploy token. Check it in this project's Gateway settings, or copy it from "
+    "the gateway console.";
+constexpr const char* kNotAProjectFile = "The gateway sent something that is not a Orbisane project file.";
+
+[[noreturn]] void fail(const std::string& message) { throw GatewayDeployException(message); }
+
+bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
+
+std::string unreachable(const QUrl& base) {
+  return "Could not reach " + base.toString().toStdString() +
+         ". Check the gateway IP, Wi-Fi/network, and runtime service.";
+}
+
+// The text of a refused download: the reply's "error" text, else the status code.
+[[noreturn]] void failWithStatus(const HttpResult& result, const QString& deployToken) {
+  const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
+  if (reply) {
+    const auto error = reply->find("error");
+    if (error != reply->end() && error->is_string())
+      fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken));
+  }
+  fail("The gateway answered " + std::to_string(result.status) + ".");
+}
+
+std::string sourceText(const HttpResult& result, const QUrl& base, const QString& deployToken) {
+  if (result.timedOut) fail(kTimedOut);
+  if (result.socketFailure) fail(unreachable(base));
+  if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
+  if (result.status == 401) fail(kRefused);
+  if (!isSuccessStatus(result.status)) failWithStatus(result, deployToken);
+  // A body beyond the cap was not taken in: no project file is that big.
+  if (result.oversize) fail(kNotAProjectFile);
+  return result.body.toStdString();
+}
+
+GatewayProject projectOf(std::string text) {
+  GatewayProject downloaded;
+  downloaded.savedAt = GatewayProjectSourceService::readSavedAt(text);
+  try {
+    downloaded.project = ProjectFileService::parse(text);
+  } catch (const ProjectFormatError&) {
+    fail(kNotAProjectFile);
+  }
+  downloaded.rawText = std::move(text);
+  return downloaded;
+}
+
+}  // namespace
+
+std::optional<QDateTime> GatewayProjectSourceService::readSavedAt(std::string_view text) {
+  static const QRegularExpression savedAt(QStringLiteral(R"re("savedAt":\s*"([^"]*)")re"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  const std::string_view start = text::leadingCharacters(text, kSavedAtWindow);
+  const QRegularExpressionMatch match =
+      savedAt.match(QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size())));
+  if (!match.hasMatch()) return std::nullopt;
+  const QDateTime time = QDateTime::fromString(match.captured(1), Qt::ISODateWithMs);
+  if (!time.isValid()) return std::nullopt;
+  return time;
+}
+
+QFuture<std::string> GatewayProjectSourceService::get(const QUrl& base, const QString& deployToken,
+                                                      ProjectSourceLimits limits) {
+  QUrl target = base;
+  target.setPath(kSourcePath);
+  QNetworkRequest request(target);
+  GatewayDeployService::setDeployToken(request, deployToken);
+  return HttpExchange::send(request, "GET", {}, limits.downloadMs, HttpExchange::LimitUntil::End,
+                            limits.maxBytes)
+      .then([base, deployToken](const HttpResult& result) { return sourceText(result, base, deployToken); });
+}
+
+QFuture<GatewayProject> GatewayProjectSourceService::fetch(const QUrl& base, const QString& deployToken,
+                                                           ProjectSourceLimits limits) {
+  return GatewayDeployService::checkHealth(base, limits.healthMs)
+      .then([base, deployToken, limits] { return get(base, deployToken, limits); })
+      .unwrap()
+      .then([](std::string text) { return projectOf(std::move(text)); });
+}
+
+}  // namespace orbisane

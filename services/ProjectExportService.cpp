@@ -1,0 +1,55 @@
+#include "services/ProjectExportService.h"
+
+#include <stdexcept>
+
+#include "services/PlatformFiles.h"
+#include "services/ProjectFileService.h"
+#include "services/TemporaryFile.h"
+
+namespace orbisane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+std::string ProjectExportService::fileNameFor(std::string_view projectName) {
+  return ProjectFileService::sanitizeFileName(projectName) + std::string(ProjectFileService::kExtension);
+}
+
+ExportSaveRequest ProjectExportService::requestFor(std::string_view projectName) {
+  return {kDialogTitle, ProjectFileService::projectsDirectory(), fileNameFor(projectName)};
+}
+
+void ProjectExportService::refuseProjectFile(const fs::path& destination,
+                                             const std::vector<ProjectEntry>& projects) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  if (const ProjectEntry* holder = ProjectFileService::projectHoldingFile(projects, destination, kNone)) {
+    throw std::runtime_error(destination.string() + " is the file of the project " + inQuotes(holder->name) +
+                             ". Choose another file.");
+  }
+  for (const fs::path& file : ProjectFileService::listSaved()) {
+    if (platform::samePath(file, destination))
+      throw std::runtime_error(destination.string() +
+                               " is the file of another project. Choose another file.");
+  }
+}
+
+std::optional<fs::path> ProjectExportService::saveText(std::string_view text, std::string_view projectName,
+                                                       const ExportPathChooser& choose,
+                                                       const std::vector<ProjectEntry>& projects) {
+  const std::optional<fs::path> destination = choose(requestFor(projectName));
+  if (!destination) return std::nullopt;
+  refuseProjectFile(*destination, projects);
+  try {
+    replaceFileContent(*destination, text);
+  } catch (const fs::filesystem_error& error) {
+    throw ProjectFileError("write", *destination, error.code());
+  }
+  return destination;
+}
+
+}  // namespace orbisane
