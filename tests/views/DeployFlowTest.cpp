@@ -14,6 +14,7 @@
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 #include "views/deploy/DeployDialog.h"
+#include "views/knx/KnxCheckDialog.h"
 
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
@@ -79,7 +80,71 @@ std::string unreachableText(const QString& base) {
       .toStdString();
 }
 
+// A project whose switch uses an address the imported ETS list does not know.
+Json projectWithUnknownAddress() {
+  Json map = projectWithGateway(Json{{"localIp", "127.0.0.1:1"}});
+  map["knxGroupAddresses"] = Json::array({Json{{"address", "1/1/1"}, {"name", "Hall"}, {"dpt", "1.001"}}});
+  map["objects"] = Json::array({Json{{"id", "porch"},
+                                     {"pageId", "page-1"},
+                                     {"type", "switch"},
+                                     {"label", "Porch"},
+                                     {"groupAddress", "4/4/4"}}});
+  return map;
+}
+
+views::knx::KnxCheckDialog* shownCheckDialog(QWidget& editor) {
+  for (auto* dialog : editor.findChildren<views::knx::KnxCheckDialog*>("knx-check-dialog")) {
+    if (dialog->isVisible()) return dialog;
+  }
+  return nullptr;
+}
+
+QString knxSummaryOf(DeployDialog& dialog) {
+  return childNamed<QLabel>(dialog, "deploy-dialog-knx-summary")->text();
+}
+
 }  // namespace
+
+TEST(DeployFlow, WithoutImportedAddressesTheDialogSaysTheKnxCheckDidNotRun) {
+  OpenEditor editor(projectWithGateway(Json{{"localIp", "127.0.0.1:1"}}));
+  DeployDialog* dialog = editor.pressDeployAction();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(shownCheckDialog(*editor.page), nullptr);
+  EXPECT_TRUE(knxSummaryOf(*dialog).startsWith("KNX check not run"));
+  EXPECT_NE(dialog->findChild<QWidget*>("deploy-dialog-knx-info"), nullptr);
+}
+
+// The findings come before the deploy dialog. A skip is saved with the project even when the user then
+// goes back to fix; the next Deploy finds nothing left and counts the skip.
+TEST(DeployFlow, TheKnxCheckComesFirstAndASkipIsSavedEvenWhenTheUserGoesBackToFix) {
+  OpenEditor editor(projectWithUnknownAddress());
+  editor.page->handleToolbarAction("Deploy");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownCheckDialog(*editor.page) != nullptr; }, kDeployWaitMs));
+  const QString skip = "knx-check-skip-porch|Group Address|4/4/4|notInFile";
+  childNamed<QPushButton>(*shownCheckDialog(*editor.page), skip)->click();
+  childNamed<QPushButton>(*shownCheckDialog(*editor.page), "knx-check-fix")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownCheckDialog(*editor.page) == nullptr; }, kDeployWaitMs));
+  EXPECT_EQ(editor.page->findChild<DeployDialog*>(), nullptr);
+  EXPECT_EQ(ProjectFileService::load(editor.file)["knxCheckSkipped"],
+            Json::array({"porch|Group Address|4/4/4|notInFile"}));
+
+  DeployDialog* dialog = editor.pressDeployAction();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(knxSummaryOf(*dialog).contains("(1 skipped)")) << knxSummaryOf(*dialog).toStdString();
+}
+
+// Deploy anyway goes on to the dialog, whose summary speaks of the findings as left as they are.
+TEST(DeployFlow, DeployAnywayOpensTheDialogWithTheFindingsLeftAsTheyAre) {
+  OpenEditor editor(projectWithUnknownAddress());
+  editor.page->handleToolbarAction("Deploy");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownCheckDialog(*editor.page) != nullptr; }, kDeployWaitMs));
+  childNamed<QPushButton>(*shownCheckDialog(*editor.page), "knx-check-deploy-anyway")->click();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return editor.page->findChild<DeployDialog*>() != nullptr; }, kDeployWaitMs));
+  DeployDialog* dialog = editor.page->findChild<DeployDialog*>();
+  EXPECT_EQ(knxSummaryOf(*dialog), "KNX check: 1 problem left as they are.");
+  EXPECT_NE(dialog->findChild<QWidget*>("deploy-dialog-knx-info"), nullptr);
+}
 
 TEST(DeployFlow, WithoutAProjectItAsksForOneAndOpensTheProjectManager) {
   orbisane::testing::TempHome home;
