@@ -10,15 +10,16 @@
 
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
-#include "views/deploy/StageSpinner.h"
 
 namespace orbisane::views {
 
 namespace {
 
 constexpr int kIconSize = 18;
+constexpr int kSpinnerSize = 14;
 constexpr int kStageIconSize = 14;
 const QColor kGreen(0x16, 0xA3, 0x4A);
 const QColor kAmber(0xD9, 0x77, 0x06);
@@ -268,7 +269,7 @@ void DeployDialog::renderStages() {
   };
   for (const StageResult& stage : state_.finishedStages)
     addRow(iconLabel("check", kGreen, kStageIconSize), stage.label, stage.milliseconds);
-  if (state_.activeStage) addRow(new StageSpinner, *state_.activeStage, std::nullopt);
+  if (state_.activeStage) addRow(new BusyCircle(kSpinnerSize), *state_.activeStage, std::nullopt);
 }
 
 }  // namespace orbisane::views

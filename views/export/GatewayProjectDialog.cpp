@@ -13,8 +13,8 @@
 #include "services/GatewayDeployService.h"
 #include "theme/Icons.h"
 #include "utils/Text.h"
+#include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
-#include "views/export/BusyCircle.h"
 #include "views/export/NoticeBox.h"
 
 namespace orbisane::views {

@@ -5,7 +5,8 @@
 
 namespace orbisane::views {
 
-// A small turning progress circle, for work of unknown length. It turns only while it is shown.
+// A small turning arc in the accent colour, for work of unknown length (a download, a deploy stage).
+// It turns only while it is shown.
 class BusyCircle : public QWidget {
  public:
   explicit BusyCircle(int size = 16, QWidget* parent = nullptr);

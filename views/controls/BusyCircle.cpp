@@ -1,4 +1,4 @@
-#include "views/export/BusyCircle.h"
+#include "views/controls/BusyCircle.h"
 
 #include <QPainter>
 
