@@ -1,6 +1,5 @@
 #include "app/EditorShellPage.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -19,7 +18,6 @@
 #include "services/GatewayDeployService.h"
 #include "services/GatewayProjectSourceService.h"
 #include "theme/PanelFontScope.h"
-#include "utils/WholeFile.h"
 #include "views/canvas/AddObjectDialog.h"
 #include "views/canvas/ArrangePanel.h"
 #include "views/canvas/CanvasContextMenuArea.h"
@@ -611,15 +609,6 @@ void EditorShellPage::openGatewayProjectDialog() {
   };
   views::GatewayProjectDialog dialog(std::move(inputs), window());
   dialog.exec();
-}
-
-void EditorShellPage::importKnxGroupAddresses() {
-  const QString path = QFileDialog::getOpenFileName(window(), "Import KNX group addresses", QString(),
-                                                    "KNX group addresses (*.csv *.txt)");
-  if (path.isEmpty()) return;
-  const std::optional<std::string> text = readWholeFile(std::filesystem::path(path.toStdU16String()));
-  if (!text) return;
-  state_->importKnxGroupAddresses(*text);
 }
 
 void EditorShellPage::goToObject(const std::string& objectId) {

@@ -69,7 +69,6 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   void openGatewayProjectDialog();
   // Where exports ask for their destination: the native save dialog unless a test hands its own.
   void setExportPathChooser(ExportPathChooser choose) { exportPathChooser_ = std::move(choose); }
-  void importKnxGroupAddresses();
   // Selects the object and scrolls its frame into view once the canvas shows it.
   void goToObject(const std::string& objectId);
 
