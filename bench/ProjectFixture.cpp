@@ -46,8 +46,6 @@ Json objectMap(const std::string& id, const std::string& pageId, int n) {
 // The rest of a project that is in real use: owner and gateway, imported KNX data, custom clipart and
 // a few configured engines. Small next to the objects, but every reader of the project map meets it.
 void addProjectBlocks(Json& project) {
-  project["ownerName"] = "Benchmark Owner";
-  project["ownerEmail"] = "owner@example.org";
   project["gateway"] = {{"systemName", "Benchmark Tower"},
                         {"localIp", "10.0.0.5"},
                         {"knxAddress", "15.15.250"},
@@ -93,8 +91,11 @@ void addProjectBlocks(Json& project) {
 
 Json makeProjectMap(int panels, int pagesPerPanel, int objectsPerPage) {
   Json project = Json::object();
+  // The header's texts first, in the order the tool writes them.
   project["name"] = "Benchmark Tower";
   project["notes"] = "";
+  project["ownerName"] = "Benchmark Owner";
+  project["ownerEmail"] = "owner@example.org";
   project["panels"] = Json::array();
   project["pages"] = Json::array();
   project["objects"] = Json::array();
