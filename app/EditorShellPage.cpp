@@ -95,26 +95,26 @@ void EditorShellPage::buildLayout() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  topBar_ = new views::ConfiguratorTopBar([this](const QString& label) { handleToolbarAction(label); });
+  topBar_ = new views::ConfiguratorTopBar([this](const QString& label) { handleToolbarAction(label); }, this);
   layout->addWidget(topBar_);
-  body_ = new QStackedWidget;
+  body_ = new QStackedWidget(this);
   body_->setObjectName("editor-body");
-  editingArea_ = buildEditingArea();
+  editingArea_ = buildEditingArea(body_);
   body_->addWidget(editingArea_);
   layout->addWidget(body_, 1);
   messageBar_ = new views::MessageBar(this);
 }
 
-QWidget* EditorShellPage::buildEditingArea() {
-  auto* area = new QWidget;
+QWidget* EditorShellPage::buildEditingArea(QWidget* parent) {
+  auto* area = new QWidget(parent);
   area->setObjectName("editing-area");
   auto* row = new QHBoxLayout(area);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  row->addWidget(buildCanvasColumn(), 1);
-  splitter_ = new views::VerticalSplitter([this](double dx) { state_->dragSplitter(dx, width()); });
+  row->addWidget(buildCanvasColumn(area), 1);
+  splitter_ = new views::VerticalSplitter([this](double dx) { state_->dragSplitter(dx, width()); }, area);
   row->addWidget(splitter_);
-  rightPanelBox_ = new QWidget;
+  rightPanelBox_ = new QWidget(area);
   rightPanelBox_->setObjectName("right-panel-box");
   rightPanelBox_->setAutoFillBackground(true);
   QPalette panelPalette = rightPanelBox_->palette();
@@ -125,8 +125,8 @@ QWidget* EditorShellPage::buildEditingArea() {
   return area;
 }
 
-QWidget* EditorShellPage::buildCanvasColumn() {
-  canvasColumn_ = new QWidget;
+QWidget* EditorShellPage::buildCanvasColumn(QWidget* parent) {
+  canvasColumn_ = new QWidget(parent);
   canvasColumn_->setObjectName("canvas-column");
   canvasColumn_->setAutoFillBackground(true);
   QPalette canvasPalette = canvasColumn_->palette();
@@ -135,7 +135,7 @@ QWidget* EditorShellPage::buildCanvasColumn() {
   auto* column = new QVBoxLayout(canvasColumn_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  headerBar_ = new views::CanvasHeaderBar;
+  headerBar_ = new views::CanvasHeaderBar(canvasColumn_);
   column->addWidget(headerBar_);
   canvas_ = new views::canvas::ProjectCanvas;
   fontScope_ = new theme::PanelFontScope(canvas_);
@@ -146,7 +146,7 @@ QWidget* EditorShellPage::buildCanvasColumn() {
         compose();
       });
   // Its inputs are handed over with every composition.
-  contextMenuArea_ = new views::CanvasContextMenuArea(canvasStack_, {});
+  contextMenuArea_ = new views::CanvasContextMenuArea(canvasStack_, {}, canvasColumn_);
   column->addWidget(contextMenuArea_, 1);
   return canvasColumn_;
 }
@@ -179,8 +179,8 @@ void EditorShellPage::composeRightPanel() {
     return;
   }
   if (!rightPanel_) {
-    rightPanel_ =
-        new views::inspector::RightPanel(*state_, [this](const std::string& id) { goToObject(id); });
+    rightPanel_ = new views::inspector::RightPanel(
+        *state_, [this](const std::string& id) { goToObject(id); }, rightPanelBox_);
     rightPanelBox_->layout()->addWidget(rightPanel_);
   }
   rightPanel_->refresh();

@@ -83,8 +83,9 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   void buildLayout();
   void connectState();
   void afterFirstFrame();
-  QWidget* buildEditingArea();
-  QWidget* buildCanvasColumn();
+  // Each part is made inside its parent, so that the shared style reaches every widget once.
+  QWidget* buildEditingArea(QWidget* parent);
+  QWidget* buildCanvasColumn(QWidget* parent);
   void composeCanvasColumn();
   void composeHeaderBar();
   void composeDisplayToolbar();

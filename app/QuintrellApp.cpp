@@ -5,6 +5,7 @@
 
 #include "app/EditorShellPage.h"
 #include "theme/AppStyle.h"
+#include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/QuestionDialog.h"
 
@@ -14,7 +15,7 @@ QuintrellApp::QuintrellApp(std::optional<std::filesystem::path> startupFile, QWi
     : QMainWindow(parent) {
   setObjectName("quintrell-app");
   setWindowTitle(kTitle);
-  setWindowIcon(QIcon(":/assets/images/orbisane-icon-purple.png"));
+  setWindowIcon(QIcon(theme::bundledPicture(":/assets/images/orbisane-icon-purple.png")));
   editor_ = new EditorShellPage(std::move(startupFile), this);
   setCentralWidget(editor_);
   prepareForWebViews();

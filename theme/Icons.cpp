@@ -1,8 +1,10 @@
 #include "theme/Icons.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -99,6 +101,12 @@ QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal dev
 
 QIcon icon(const QString& name, const QColor& color, int size) {
   return QIcon(iconPixmap(name, size, color));
+}
+
+QPixmap bundledPicture(const QString& resourcePath) {
+  QImageReader reader(resourcePath, QFileInfo(resourcePath).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace orbisane::theme

@@ -32,4 +32,9 @@ ORBISANE_APP_EXPORT QPixmap iconPixmap(const QString& name, int size, const QCol
                                        qreal devicePixelRatio = 2, bool outlined = false);
 ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int size = 20);
 
+// A picture compiled into the application (":/assets/images/..."), read by the format its suffix
+// names. Reading a file without a named format makes Qt load every image plug-in to ask it first,
+// some tens of milliseconds at start-up for the window's own pictures.
+ORBISANE_APP_EXPORT QPixmap bundledPicture(const QString& resourcePath);
+
 }  // namespace orbisane::theme

@@ -143,9 +143,10 @@ class ArrangePanelInWindow : public orbisane::testing::CanvasWindowTest {
 };
 
 TEST_F(ArrangePanelInWindow, ShownByTheToolbarAtTheCanvasCornerAndHiddenByItsCross) {
-  ASSERT_NE(panel(), nullptr);
-  EXPECT_FALSE(panel()->isVisible());
+  // Made when first asked for.
+  EXPECT_EQ(panel(), nullptr);
   pressToolbar("Arrange");
+  ASSERT_NE(panel(), nullptr);
   ASSERT_TRUE(panel()->isVisible());
   QWidget* canvasArea = panel()->parentWidget();
   EXPECT_EQ(canvasArea->objectName(), "canvas-area-stack");

@@ -494,9 +494,11 @@ TEST_F(CanvasContextMenuInWindow, RemoveNeedsASelectionAndArrangeShowsThePanel) 
   EXPECT_EQ(state().objects.size(), 2u);
   EXPECT_THROW(object("switch-1"), std::runtime_error);
 
-  EXPECT_FALSE(page->findChild<QWidget*>("arrange-panel")->isVisible());
+  EXPECT_EQ(page->findChild<QWidget*>("arrange-panel"), nullptr);  // made when first shown
   rightClickAtDesign(100, 100);
   chooseRow("canvas-context-menu-arrange");
   EXPECT_TRUE(state().showArrangePanel);
-  EXPECT_TRUE(page->findChild<QWidget*>("arrange-panel")->isVisible());
+  QWidget* panel = page->findChild<QWidget*>("arrange-panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
 }

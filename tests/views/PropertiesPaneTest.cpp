@@ -50,8 +50,8 @@ class PropertiesPaneTest : public ::testing::Test {
 
 TEST_F(PropertiesPaneTest, NothingSelectedShowsTheFallbackAloneAndTheGeneralHelp) {
   pane.showSelection({});
-  ASSERT_NE(pane.gatewayForm(), nullptr);
-  EXPECT_TRUE(pane.gatewayForm()->isHidden());
+  // The gateway form is made only when its node is first selected.
+  EXPECT_EQ(pane.gatewayForm(), nullptr);
   EXPECT_EQ(pane.currentForm(), nullptr);
   EXPECT_TRUE(fallbackShown());
   EXPECT_EQ(fallbackText(), "Properties panel - not built yet");

@@ -143,18 +143,21 @@ void ArrangePanel::paintEvent(QPaintEvent*) {
 
 ArrangePanelStack::ArrangePanelStack(QWidget* canvas, std::function<void(const std::string&)> onAction,
                                      std::function<void()> onClose, QWidget* parent)
-    : QWidget(parent), panel_(new ArrangePanel(std::move(onAction), std::move(onClose), this)) {
+    : QWidget(parent), onAction_(std::move(onAction)), onClose_(std::move(onClose)) {
   setObjectName("canvas-area-stack");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(canvas);
-  // The panel floats over the canvas, outside the layout; it keeps its corner when its size changes.
-  panel_->installEventFilter(this);
-  panel_->hide();
 }
 
 void ArrangePanelStack::setPanelShown(bool shown) {
-  if (shown == panel_->isVisible()) return;
+  if (shown == (panel_ != nullptr && panel_->isVisible())) return;
+  if (!panel_) {
+    // Made when first shown: most sessions never open it.
+    panel_ = new ArrangePanel(onAction_, onClose_, this);
+    // The panel floats over the canvas, outside the layout; it keeps its corner when its size changes.
+    panel_->installEventFilter(this);
+  }
   panel_->setVisible(shown);
   if (shown) {
     placePanel();
@@ -173,6 +176,7 @@ bool ArrangePanelStack::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ArrangePanelStack::placePanel() {
+  if (!panel_) return;
   panel_->adjustSize();
   panel_->move(width() - panel_->width() - ArrangePanel::kCanvasInset, ArrangePanel::kCanvasInset);
 }

@@ -55,6 +55,7 @@ class ORBISANE_APP_EXPORT ArrangePanelStack : public QWidget {
                     std::function<void()> onClose, QWidget* parent = nullptr);
 
   void setPanelShown(bool shown);
+  // The panel; nullptr until it is first shown.
   ArrangePanel* panel() const { return panel_; }
 
  protected:
@@ -64,7 +65,9 @@ class ORBISANE_APP_EXPORT ArrangePanelStack : public QWidget {
  private:
   void placePanel();
 
-  ArrangePanel* panel_;
+  std::function<void(const std::string&)> onAction_;
+  std::function<void()> onClose_;
+  ArrangePanel* panel_ = nullptr;
 };
 
 }  // namespace orbisane::views

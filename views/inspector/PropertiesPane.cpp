@@ -117,6 +117,8 @@ std::optional<PropertiesPane::Choice> PropertiesPane::choose(const PaneFormConte
 
 void PropertiesPane::showGatewayForm(const PaneFormContext& context, bool shown) {
   if (gatewayForm_.widget == nullptr) {
+    // Made when the gateway node is first selected, then kept with its edits.
+    if (!shown) return;
     const GatewayFormRow& row = gatewayFormRow();
     gatewayForm_ = row.make(context, row.description);
     content_->insertWidget(0, gatewayForm_.widget);
@@ -135,7 +137,8 @@ void PropertiesPane::showForm(const std::optional<Choice>& choice, const PaneFor
   if (!choice) return;
   form_ = choice->make(context, *choice->description);
   formKey_ = choice->key;
-  content_->insertWidget(1, form_.widget, 1);
+  // Under the gateway form, when that is made.
+  content_->insertWidget(gatewayForm_.widget != nullptr ? 1 : 0, form_.widget, 1);
 }
 
 // The old form may be the one whose report led here, so it goes once control is back in the event loop.

@@ -31,10 +31,10 @@ struct FormDescription;
 // project from the editing state.
 //
 // From top to bottom: the header "Properties", the body and the help panel. The body holds the gateway
-// form (made on the first refresh and kept for the life of the pane, shown only while the gateway node
-// is selected) and the form of the selection: the page's, the object's by its type or the gateway
-// node's (PropertiesPaneRows.h), or else the fallback text. A form is kept while its key stays the same
-// and made anew when the key changes.
+// form (made when the gateway node is first selected and kept for the life of the pane with its edits,
+// shown only while that node is selected) and the form of the selection: the page's, the object's by its type
+// or the gateway node's (PropertiesPaneRows.h), or else the fallback text. A form is kept while its key stays
+// the same and made anew when the key changes.
 class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
   Q_OBJECT
  public:
@@ -47,7 +47,7 @@ class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
   // The form of the selection and its key; none while the gateway form or the fallback text shows.
   QWidget* currentForm() const { return form_.widget; }
   const std::optional<std::string>& currentFormKey() const { return formKey_; }
-  // The gateway form; nullptr before the first refresh.
+  // The gateway form; nullptr until the gateway node is first selected.
   QWidget* gatewayForm() const { return gatewayForm_.widget; }
 
  private:

@@ -167,7 +167,7 @@ QWidget* logo() {
   label->setFixedSize(64, 64);
   label->setContentsMargins(9, 9, 9, 9);
   label->setScaledContents(true);
-  label->setPixmap(QPixmap(":/assets/images/orbisane-configurator-logo-white.png"));
+  label->setPixmap(theme::bundledPicture(":/assets/images/orbisane-configurator-logo-white.png"));
   return label;
 }
 
@@ -184,7 +184,7 @@ ConfiguratorTopBar::ConfiguratorTopBar(std::function<void(const QString&)> onAct
 
   // The actions scroll sideways when they do not fit; an arrow at each end that hides actions shows
   // that there are more, and the mouse wheel moves the row sideways.
-  auto* strip = new ScrollingTabStrip;
+  auto* strip = new ScrollingTabStrip(this);
   strip->setObjectName("toolbar-actions");
   QList<QWidget*> items;
   for (const ToolbarActionSpec& spec : toolbarActions()) {
