@@ -24,51 +24,46 @@ std::vector<float> gaussianKernel(int radius, double sigma) {
   return kernel;
 }
 
-// One blurring pass along rows (or columns) of a square grid of coverage values.
-std::vector<float> blurPass(const std::vector<float>& in, int side, const std::vector<float>& kernel,
-                            bool alongRows) {
+// The coverage along one line across the blurred square: a run of 2 * pad ones in the middle of 4 * pad
+// places, blurred by the kernel (places beyond the ends count as uncovered).
+std::vector<double> blurredRun(int pad, const std::vector<float>& kernel) {
+  const int side = 4 * pad;
   const int radius = static_cast<int>(kernel.size() / 2);
-  std::vector<float> out(in.size(), 0);
-  for (int a = 0; a < side; ++a) {
-    for (int b = 0; b < side; ++b) {
-      float sum = 0;
-      for (int k = -radius; k <= radius; ++k) {
-        const int c = b + k;
-        if (c < 0 || c >= side) continue;
-        sum += kernel[k + radius] * (alongRows ? in[a * side + c] : in[c * side + a]);
-      }
-      (alongRows ? out[a * side + b] : out[b * side + a]) = sum;
+  std::vector<double> run(side, 0);
+  for (int x = 0; x < side; ++x) {
+    for (int k = -radius; k <= radius; ++k) {
+      if (x + k >= pad && x + k < 3 * pad) run[x] += kernel[k + radius];
     }
   }
-  return out;
+  return run;
 }
 
-// A square of side 2 * pad, blurred, in the middle of an image of side 4 * pad.
-QImage blurredSquare(int pad, double sigma, const QColor& color) {
+}  // namespace
+
+// The square and the Gaussian both split into a row part and a column part, so the blurred square is
+// the product of one blurred run across and one down: no pass over the whole square is needed.
+QImage blurredShadowSquare(int pad, double sigma, const QColor& color) {
   const int side = 4 * pad;
-  std::vector<float> coverage(side * side, 0);
-  for (int y = pad; y < 3 * pad; ++y) {
-    for (int x = pad; x < 3 * pad; ++x) coverage[y * side + x] = 1;
-  }
-  const std::vector<float> kernel = gaussianKernel(pad, sigma);
-  coverage = blurPass(blurPass(coverage, side, kernel, true), side, kernel, false);
+  const std::vector<double> run = blurredRun(pad, gaussianKernel(pad, sigma));
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < side; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < side; ++x) {
       QColor pixel = color;
-      pixel.setAlphaF(color.alphaF() * std::clamp(coverage[y * side + x], 0.0f, 1.0f));
+      pixel.setAlphaF(color.alphaF() * std::clamp(run[x] * run[y], 0.0, 1.0));
       line[x] = qPremultiply(pixel.rgba());
     }
   }
   return image;
 }
 
+namespace {
+
 const QImage& cachedSquare(int pad, double sigma, const QColor& color) {
   static QHash<QString, QImage> cache;
   const QString key = QStringLiteral("%1/%2").arg(pad).arg(color.rgba());
   auto found = cache.find(key);
-  if (found == cache.end()) found = cache.insert(key, blurredSquare(pad, sigma, color));
+  if (found == cache.end()) found = cache.insert(key, blurredShadowSquare(pad, sigma, color));
   return *found;
 }
 
