@@ -410,8 +410,14 @@ TEST_F(ProjectManagerDialogTest, AClickOutsideClosesTheDialog) {
   ASSERT_TRUE(QTest::qWaitFor([&] {
     return (barrier = dialog.findChild<QWidget*>("outside-click-barrier")) && barrier->isVisible();
   }));
-  EXPECT_TRUE(barrier->mask().contains(QPoint(5, 5)));
-  EXPECT_FALSE(barrier->mask().contains(dialog.geometry().center() - barrier->geometry().topLeft()));
+  // The barrier's pieces cover the editor around the dialog and leave the dialog itself free.
+  const QRegion dialogFrame(dialog.frameGeometry());
+  QRegion covered;
+  for (QWidget* piece : dialog.findChildren<QWidget*>("outside-click-barrier")) {
+    EXPECT_FALSE(dialogFrame.intersects(piece->geometry()));
+    covered += piece->geometry();
+  }
+  EXPECT_EQ(covered, QRegion(editor.frameGeometry()) - dialogFrame);
   QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_FALSE(dialog.isVisible());
 }

@@ -7,8 +7,8 @@ class QDialog;
 namespace orbisane::views {
 
 // Makes a click outside the dialog, on the application's windows beneath it, close the dialog as
-// "Cancel" does. The dialog keeps its own modality; a frameless window with a hole where the dialog is
-// lies over the windows beneath and takes those clicks.
+// "Cancel" does. The dialog keeps its own modality; frameless windows over the parts of the windows
+// beneath that the dialog leaves uncovered (objectName "outside-click-barrier") take those clicks.
 ORBISANE_APP_EXPORT void closeOnOutsideClick(QDialog* dialog);
 
 }  // namespace orbisane::views
