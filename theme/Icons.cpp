@@ -8,13 +8,21 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QResource>
 #include <QTextLayout>
 
 namespace orbisane::theme {
 
 QString iconFontFamily() {
   static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont(":/assets/fonts/MaterialIcons-Regular.ttf");
+    // Compiled in uncompressed, the font is used where it lies: reading it as a file would copy it
+    // onto the heap twice (once for the font database, once for the typesetter).
+    const QResource resource(":/assets/fonts/MaterialIcons-Regular.ttf");
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+            : resource.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString("Material Icons") : families.front();
   }();

@@ -167,7 +167,13 @@ QWidget* logo() {
   label->setFixedSize(64, 64);
   label->setContentsMargins(9, 9, 9, 9);
   label->setScaledContents(true);
-  label->setPixmap(theme::bundledPicture(":/assets/images/orbisane-configurator-logo-white.png"));
+  // Kept at the size it is shown at, not as the larger picture it comes from.
+  const qreal ratio = label->devicePixelRatioF();
+  QPixmap picture = theme::bundledPicture(":/assets/images/orbisane-configurator-logo-white.png")
+                        .scaled(label->contentsRect().size() * ratio, Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+  picture.setDevicePixelRatio(ratio);
+  label->setPixmap(picture);
   return label;
 }
 
