@@ -122,4 +122,40 @@ void BM_CanvasDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasDragStep)->Unit(benchmark::kMillisecond);
 
+// A full repaint of a 1920 x 1080 page at scale 1 with four large objects, 1200 x 900 on the screen
+// (a shape, a picture, a graph and a weather tile), each too large for the kept images of ordinary
+// frames. Argument 1: three turned by 20, 35 and 90 degrees and one mirrored; 0: all upright.
+void BM_CanvasLargeTurnedRepaint(benchmark::State& state) {
+  const bool turned = state.range(0) == 1;
+  const char* const types[] = {"shape", "picture", "graph", "weather"};
+  const Json turns[] = {
+      {{"rotation", 20}}, {{"rotation", 35}}, {{"rotation", 90}}, {{"mirror", "Horizontal"}}};
+  CanvasInputs inputs;
+  inputs.designSize = DesignSize{1920, 1080};
+  inputs.showGrid = true;
+  for (int i = 0; i < 4; ++i) {
+    SmartObject object;
+    object.id = "large-" + std::to_string(i);
+    object.pageId = "page-1";
+    object.type = types[i];
+    object.label = "Living room " + std::to_string(i);
+    object.x = 120 + i * 160;
+    object.y = 60 + i * 20;
+    object.objectWidth = 1200;
+    object.objectHeight = 900;
+    object.properties = std::make_shared<const Json>(turned ? turns[i] : Json::object());
+    inputs.page.objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
+  }
+  CanvasStage stage;
+  stage.setAvailableSize(1920 + 32, 1920 + 32);
+  stage.setInputs(inputs);
+  QImage target(stage.size(), QImage::Format_ARGB32_Premultiplied);
+  stage.render(&target);  // first paint: fonts, caches
+  for (auto _ : state) {
+    stage.render(&target, {}, {}, QWidget::DrawChildren);
+  }
+  state.counters["kept_mb"] = double(stage.previewCache().totalBytes()) / (1024 * 1024);
+}
+BENCHMARK(BM_CanvasLargeTurnedRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace

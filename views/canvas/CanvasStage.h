@@ -118,6 +118,8 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   // preview that changes over time its still layer; null when it has none and for frames too large
   // to keep.
   const QImage* cachedPreview(const Frame& frame, const PreviewContext& context, bool changing) const;
+  // The part of the frame's painted bounds that a kept image covers: what the stage box shows of it.
+  QRect keptArea(const Frame& frame) const;
   void dropUnusedCache();
   void syncResizeHandles();
   void syncPartHandles();
