@@ -122,4 +122,73 @@ void BM_CanvasDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasDragStep)->Unit(benchmark::kMillisecond);
 
+// A 1920 x 1080 page at scale 1 with four large objects, 1200 x 900 on the screen (a shape, a picture, a
+// graph and a weather tile), each too large for the kept images of ordinary frames. Turned: three
+// rotated by 20, 35 and 90 degrees and one mirrored; else all upright.
+SmartObjectPtr largeObjectAt(int index, double x, double y, bool turned) {
+  const char* const types[] = {"shape", "picture", "graph", "weather"};
+  const Json turns[] = {
+      {{"rotation", 20}}, {{"rotation", 35}}, {{"rotation", 90}}, {{"mirror", "Horizontal"}}};
+  SmartObject object;
+  object.id = "large-" + std::to_string(index);
+  object.pageId = "page-1";
+  object.type = types[index];
+  object.label = "Living room " + std::to_string(index);
+  object.x = x;
+  object.y = y;
+  object.objectWidth = 1200;
+  object.objectHeight = 900;
+  object.properties = std::make_shared<const Json>(turned ? turns[index] : Json::object());
+  return std::make_shared<const SmartObject>(std::move(object));
+}
+
+CanvasInputs pageOfLargeObjects(bool turned) {
+  CanvasInputs inputs;
+  inputs.designSize = DesignSize{1920, 1080};
+  inputs.showGrid = true;
+  for (int i = 0; i < 4; ++i)
+    inputs.page.objects.push_back(largeObjectAt(i, 120 + i * 160, 60 + i * 20, turned));
+  inputs.operations.move = [](const std::string&, double, double, bool) {};
+  return inputs;
+}
+
+struct LargeStage {
+  CanvasStage stage;
+  QImage target;
+
+  explicit LargeStage(bool turned) {
+    stage.setAvailableSize(1920 + 32, 1920 + 32);
+    stage.setInputs(pageOfLargeObjects(turned));
+    target = QImage(stage.size(), QImage::Format_ARGB32_Premultiplied);
+    stage.render(&target);  // first paint: fonts, caches
+  }
+};
+
+// A full repaint of the page. Argument 1: turned; 0: upright.
+void BM_CanvasLargeTurnedRepaint(benchmark::State& state) {
+  LargeStage s(state.range(0) == 1);
+  for (auto _ : state) {
+    s.stage.render(&s.target, {}, {}, QWidget::DrawChildren);
+  }
+  state.counters["kept_mb"] = double(s.stage.previewCache().totalBytes()) / (1024 * 1024);
+}
+BENCHMARK(BM_CanvasLargeTurnedRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// One step of a drag of the first large object (the shape): new inputs with it moved by 3 design pixels,
+// then the repaint of the area that asked for it. Argument 1: turned; 0: upright.
+void BM_CanvasLargeTurnedDragStep(benchmark::State& state) {
+  const bool turned = state.range(0) == 1;
+  LargeStage s(turned);
+  CanvasInputs inputs = pageOfLargeObjects(turned);
+  double shift = 0;
+  for (auto _ : state) {
+    shift = shift >= 300 ? 0 : shift + 3;
+    inputs.page.objects[0] = largeObjectAt(0, 120 + shift, 60, turned);
+    s.stage.setInputs(inputs);
+    const QRegion damage = s.stage.pendingDamage();
+    s.stage.render(&s.target, damage.boundingRect().topLeft(), damage, QWidget::DrawChildren);
+  }
+}
+BENCHMARK(BM_CanvasLargeTurnedDragStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -86,6 +86,14 @@ void replaceProbe(document::EditorShellPageState& state, const std::string& id, 
   state.changed();
 }
 
+// A paint for the cache of drawn previews that fills the area red and counts its calls.
+std::function<void(QPainter&)> countedFill(int& paints, const QRectF& area) {
+  return [&paints, area](QPainter& painter) {
+    ++paints;
+    painter.fillRect(area, Qt::red);
+  };
+}
+
 QRgb pixelOf(QWidget* widget, const QPointF& point) {
   return widget->grab().toImage().pixelColor(point.toPoint()).rgba();
 }
@@ -441,10 +449,7 @@ TEST_F(CanvasWindowTest, AnimatedPreviewsAreRedrawnOnTimeAndStillOnesAreNot) {
 TEST(PreviewImageCache, KeepsImagesWhileTheirKeyHoldsAndStaysWithinItsBudget) {
   PreviewImageCache cache;
   int paints = 0;
-  const auto paint = [&paints](QPainter& painter) {
-    ++paints;
-    painter.fillRect(QRectF(10, 10, 20, 20), Qt::red);
-  };
+  const auto paint = countedFill(paints, QRectF(10, 10, 20, 20));
   const SmartObjectPtr object = probeObject("a", {});
   PreviewImageCache::Key key{object, &placeholderPreview(), QRectF(10, 10, 20, 20), QRect(8, 8, 24, 24), {},
                              1};
@@ -487,6 +492,72 @@ TEST(PreviewImageCache, KeepsImagesWhileTheirKeyHoldsAndStaysWithinItsBudget) {
   EXPECT_EQ(cache.totalBytes(), 48 * 48 * 4);
   cache.clear();
   EXPECT_EQ(cache.totalBytes(), 0);
+}
+
+TEST(PreviewImageCache, KeepsLargeImagesOnlyForTurnedFramesAskedForTwiceWithinHalfTheBudget) {
+  PreviewImageCache cache;
+  int paints = 0;
+  const auto paint = countedFill(paints, QRectF(0, 0, 10, 10));
+  QTransform turned;
+  turned.rotate(30);
+  const auto keyOf = [](const QRect& bounds, const QTransform& transform) {
+    return PreviewImageCache::Key{
+        probeObject("a", {}), &placeholderPreview(), QRectF(0, 0, 10, 10), bounds, transform, 1};
+  };
+  // Bytes at the edges of the bounds: 4 bytes a pixel, 1024 x 1024 pixels are the ordinary bound.
+  const struct {
+    const char* name;
+    QRect bounds;
+    bool turned;
+    bool kept;
+  } cases[] = {
+      {"ordinary bound, upright", {0, 0, 1024, 1024}, false, true},
+      {"one row more, upright", {0, 0, 1024, 1025}, false, false},
+      {"one row more, turned", {0, 0, 1024, 1025}, true, true},
+      {"turned bound", {0, 0, 2048, 4096}, true, true},
+      {"one row more than the turned bound", {0, 0, 2048, 4097}, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cache.clear();
+    paints = 0;
+    const PreviewImageCache::Key key = keyOf(c.bounds, c.turned ? turned : QTransform());
+    const QImage* first = cache.imageFor("a", key, paint);
+    const bool ordinary = first != nullptr;
+    const QImage* second = cache.imageFor("a", key, paint);
+    const QImage* third = cache.imageFor("a", key, paint);
+    EXPECT_EQ(third != nullptr, c.kept);
+    EXPECT_EQ(second, third);
+    EXPECT_EQ(paints, c.kept ? 1 : 0);
+    EXPECT_EQ(cache.totalBytes(), c.kept ? qint64(c.bounds.width()) * c.bounds.height() * 4 : 0);
+    EXPECT_EQ(cache.largeBytes() > 0, c.kept && !ordinary);
+  }
+
+  // A large frame that changes between asks is never drawn into an image.
+  cache.clear();
+  paints = 0;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cache.imageFor("a", keyOf(QRect(i, 0, 2000, 2000), turned), paint), nullptr);
+  }
+  EXPECT_EQ(paints, 0);
+
+  // Large images take at most half the budget; ordinary ones still find room beside them.
+  cache.clear();
+  for (int i = 0; i < 12; ++i) {
+    const PreviewImageCache::Key big = keyOf(QRect(0, 0, 2000, 2000), turned);  // 16 MB
+    cache.imageFor("big-" + std::to_string(i), big, paint);
+    cache.imageFor("big-" + std::to_string(i), big, paint);
+  }
+  EXPECT_EQ(cache.largeBytes(), 3 * 16000000);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_NE(cache.imageFor("small-" + std::to_string(i), keyOf(QRect(0, 0, 1000, 1000), turned), paint),
+              nullptr);
+  }
+  EXPECT_EQ(cache.totalBytes(), 3 * 16000000 + 12 * 4000000);
+  EXPECT_LE(cache.totalBytes(), PreviewImageCache::kMaxTotalBytes);
+  cache.keepOnly([](const std::string& id, const SmartObjectPtr&) { return id.starts_with("small"); });
+  EXPECT_EQ(cache.largeBytes(), 0);
+  EXPECT_EQ(cache.totalBytes(), 12 * 4000000);
 }
 
 TEST_F(CanvasWindowTest, StageColourFollowsTheTheme) {

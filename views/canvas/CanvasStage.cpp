@@ -514,7 +514,7 @@ void CanvasStage::paintFrame(QPainter& painter, const Frame& frame) const {
   const PreviewContext context = contextFor(*frame.object, QDateTime::currentMSecsSinceEpoch());
   const bool changing = frame.preview->repaintIntervalMs(context) > 0;
   if (const QImage* image = cachedPreview(frame, context, changing)) {
-    const QRectF target(frame.bounds.toAlignedRect().topLeft(), image->deviceIndependentSize());
+    const QRectF target(keptArea(frame).topLeft(), image->deviceIndependentSize());
     drawImageInStrips(painter, target, *image, QPointF());
     if (changing) paintPreview(painter, frame, context, true);
   } else {
@@ -552,9 +552,9 @@ const QImage* CanvasStage::cachedPreview(const Frame& frame, const PreviewContex
                                          bool changing) const {
   // Of a preview that changes over time only the still layer is kept, when it has one.
   if (changing && !frame.preview->hasStillLayer()) return nullptr;
-  const PreviewImageCache::Key key{
-      frame.object,        frame.preview,        frame.box, frame.bounds.toAlignedRect(), frame.transform,
-      devicePixelRatioF(), context.scrollOffset, changing};
+  const PreviewImageCache::Key key{frame.object,         frame.preview,   frame.box,
+                                   keptArea(frame),      frame.transform, devicePixelRatioF(),
+                                   context.scrollOffset, changing};
   // Drawn through the same transform as on the stage, so that a kept image is exactly what a direct
   // paint would give.
   return cache_.imageFor(frame.object->id, key, [&](QPainter& painter) {
@@ -565,6 +565,10 @@ const QImage* CanvasStage::cachedPreview(const Frame& frame, const PreviewContex
       frame.preview->paint(painter, frame.box, context);
     }
   });
+}
+
+QRect CanvasStage::keptArea(const Frame& frame) const {
+  return frame.bounds.toAlignedRect() & stageBox().toAlignedRect();
 }
 
 // ---- Hit testing --------------------------------------------------------------------------------

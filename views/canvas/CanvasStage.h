@@ -115,9 +115,11 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   void paintPreview(QPainter& painter, const Frame& frame, const PreviewContext& context,
                     bool changingLayerOnly = false) const;
   // The frame's preview as drawn on its painted bounds, made on the first paint after a change: for a
-  // preview that changes over time its still layer; null when it has none and for frames too large
-  // to keep.
+  // preview that changes over time its still layer; null when it has none, for frames too large to
+  // keep, and for a large turned frame until it is painted a second time unchanged.
   const QImage* cachedPreview(const Frame& frame, const PreviewContext& context, bool changing) const;
+  // The part of the frame's painted bounds that a kept image covers: what the stage box shows of it.
+  QRect keptArea(const Frame& frame) const;
   void dropUnusedCache();
   void syncResizeHandles();
   void syncPartHandles();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "views/canvas/ObjectPreview.h"
+
 namespace orbisane::views::canvas {
 
 bool PreviewImageCache::Key::operator==(const Key& other) const {
@@ -15,14 +17,18 @@ bool PreviewImageCache::Key::operator==(const Key& other) const {
 const QImage* PreviewImageCache::imageFor(const std::string& objectId, const Key& key,
                                           const std::function<void(QPainter&)>& paint) {
   const auto found = entries_.find(objectId);
-  if (found != entries_.end()) {
-    if (found->second.key == key) return &found->second.image;
-    erase(found);
-  }
+  // A large frame asked for before with this key, and then drawn directly.
+  const bool seen = found != entries_.end() && found->second.key == key;
+  if (seen && !found->second.image.isNull()) return &found->second.image;
+  if (found != entries_.end()) erase(found);
   const QSize pixels(static_cast<int>(std::ceil(key.bounds.width() * key.pixelRatio)),
                      static_cast<int>(std::ceil(key.bounds.height() * key.pixelRatio)));
   const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-  if (pixels.isEmpty() || bytes > kMaxFrameBytes || totalBytes_ + bytes > kMaxTotalBytes) return nullptr;
+  if (pixels.isEmpty() || !fits(key, bytes)) return nullptr;
+  if (bytes > kMaxFrameBytes && !seen) {
+    entries_[objectId] = {key, QImage()};
+    return nullptr;
+  }
 
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return nullptr;
@@ -40,12 +46,14 @@ const QImage* PreviewImageCache::imageFor(const std::string& objectId, const Key
   Entry& entry = entries_[objectId];
   entry = {key, std::move(image)};
   totalBytes_ += entry.image.sizeInBytes();
+  if (entry.image.sizeInBytes() > kMaxFrameBytes) largeBytes_ += entry.image.sizeInBytes();
   return &entry.image;
 }
 
 void PreviewImageCache::clear() {
   entries_.clear();
   totalBytes_ = 0;
+  largeBytes_ = 0;
 }
 
 void PreviewImageCache::keepOnly(
@@ -58,8 +66,16 @@ void PreviewImageCache::keepOnly(
 }
 
 void PreviewImageCache::erase(std::map<std::string, Entry>::iterator entry) {
-  totalBytes_ -= entry->second.image.sizeInBytes();
+  const qint64 bytes = entry->second.image.sizeInBytes();
+  totalBytes_ -= bytes;
+  if (bytes > kMaxFrameBytes) largeBytes_ -= bytes;
   entries_.erase(entry);
+}
+
+bool PreviewImageCache::fits(const Key& key, qint64 bytes) const {
+  if (totalBytes_ + bytes > kMaxTotalBytes) return false;
+  if (bytes <= kMaxFrameBytes) return true;
+  return !isUpright(key.transform) && bytes <= kMaxTurnedFrameBytes && largeBytes_ + bytes <= kMaxLargeBytes;
 }
 
 }  // namespace orbisane::views::canvas

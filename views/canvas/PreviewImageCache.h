@@ -25,10 +25,18 @@ class ObjectPreview;
 // transform and the device pixel ratio. What all previews draw from besides their object (the look:
 // theme, scale, run test, engine records, panel font colour) is the stage's to watch: it clears the
 // cache when that changes. The total size is bounded; a frame that does not fit is drawn directly.
+//
+// A turned (rotated or mirrored) frame paints through its transform, which costs several times what
+// an upright one does, so it is kept up to a larger size. Such a large image is drawn only when the
+// same frame is asked for a second time unchanged: while the frame changes at every repaint (a drag,
+// a resize) it is drawn directly, as before, without the cost of an image. Large images together
+// take at most half the budget, so that the ordinary frames of the page always have room.
 class PreviewImageCache {
  public:
   static constexpr qint64 kMaxFrameBytes = 4LL * 1024 * 1024;
+  static constexpr qint64 kMaxTurnedFrameBytes = 32LL * 1024 * 1024;
   static constexpr qint64 kMaxTotalBytes = 96LL * 1024 * 1024;
+  static constexpr qint64 kMaxLargeBytes = kMaxTotalBytes / 2;
 
   struct Key {
     SmartObjectPtr object;
@@ -43,7 +51,8 @@ class PreviewImageCache {
   };
 
   // The image of the frame, drawn now through paint (with the painter in stage coordinates) when it
-  // is missing or was drawn from something else; null when it is too large to keep.
+  // is missing or was drawn from something else; null when it is too large to keep, or large and not
+  // yet asked for twice with this key.
   const QImage* imageFor(const std::string& objectId, const Key& key,
                          const std::function<void(QPainter&)>& paint);
 
@@ -53,6 +62,8 @@ class PreviewImageCache {
   void keepOnly(const std::function<bool(const std::string& objectId, const SmartObjectPtr& object)>& keep);
 
   qint64 totalBytes() const { return totalBytes_; }
+  // The bytes of the images above kMaxFrameBytes.
+  qint64 largeBytes() const { return largeBytes_; }
   std::size_t size() const { return entries_.size(); }
 
  private:
@@ -61,9 +72,11 @@ class PreviewImageCache {
     QImage image;
   };
   void erase(std::map<std::string, Entry>::iterator entry);
+  bool fits(const Key& key, qint64 bytes) const;
 
   std::map<std::string, Entry> entries_;
   qint64 totalBytes_ = 0;
+  qint64 largeBytes_ = 0;
 };
 
 }  // namespace orbisane::views::canvas
