@@ -9,6 +9,7 @@
 #include <QTransform>
 
 #include "core/SmartObject.h"
+#include "orbisane_app_export.h"
 
 class QPainter;
 
@@ -31,7 +32,7 @@ class ObjectPreview;
 // same frame is asked for a second time unchanged: while the frame changes at every repaint (a drag,
 // a resize) it is drawn directly, as before, without the cost of an image. Large images together
 // take at most half the budget, so that the ordinary frames of the page always have room.
-class PreviewImageCache {
+class ORBISANE_APP_EXPORT PreviewImageCache {
  public:
   static constexpr qint64 kMaxFrameBytes = 4LL * 1024 * 1024;
   static constexpr qint64 kMaxTurnedFrameBytes = 32LL * 1024 * 1024;

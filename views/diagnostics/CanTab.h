@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "orbisane_app_export.h"
 #include "services/CanSnapshot.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
 
@@ -20,7 +21,7 @@ namespace orbisane::views::diagnostics {
 // The CAN tab of the Local Diagnostics screen: the gateway's CAN port, the frames it sees and a form
 // that sends one frame through it. The screen refreshes it when it is opened and polls it quietly
 // while it stays the current tab.
-class CanTab : public QWidget {
+class ORBISANE_APP_EXPORT CanTab : public QWidget {
   Q_OBJECT
  public:
   explicit CanTab(DiagnosticsInputsSource inputs, QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "orbisane_app_export.h"
 #include "services/ModbusBusStatus.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
 
@@ -17,7 +18,7 @@ namespace orbisane::views::diagnostics {
 
 // The Modbus tab of the Local Diagnostics screen: what the deployed gateway reports for each serial
 // bus and each Modbus TCP device, read the first time the tab shows and again on Refresh.
-class ModbusTab : public QWidget {
+class ORBISANE_APP_EXPORT ModbusTab : public QWidget {
   Q_OBJECT
  public:
   explicit ModbusTab(DiagnosticsInputsSource inputs, QWidget* parent = nullptr);

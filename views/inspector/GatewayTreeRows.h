@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orbisane_app_export.h"
 #include "views/inspector/ProjectTreeRows.h"
 #include "views/inspector/TreeRow.h"
 
@@ -28,7 +29,7 @@ using EnabledFlags = std::map<std::string, bool, std::less<>>;
 
 // The rows in display order, depth first, with each row's guide columns and last-child flag; the
 // children of a collapsed node are left out. A badge reads the node's flag, false when it has none.
-TreeRows buildGatewayTreeRows(const CollapsedSet& collapsed, const EnabledFlags& enabled);
+ORBISANE_APP_EXPORT TreeRows buildGatewayTreeRows(const CollapsedSet& collapsed, const EnabledFlags& enabled);
 
 // The badge text of a flag.
 inline std::string_view badgeText(bool enabled) { return enabled ? "Enabled" : "Disabled"; }

@@ -2,13 +2,14 @@
 
 #include <optional>
 #include <string>
+#include "orbisane_app_export.h"
 
 namespace orbisane::views::inspector {
 
 // The height of the inspector column divided between the tree pane and the properties: the share,
 // not the height, is kept, so the proportion survives a change of window height, and each side keeps
 // at least 80 pixels.
-struct ColumnLayout {
+struct ORBISANE_APP_EXPORT ColumnLayout {
   static constexpr double kSplitterHeight = 8;
   static constexpr double kMinSide = 80;
   static constexpr double kMinAvailable = 160;
@@ -31,6 +32,7 @@ struct ShellSelection {
 // The node that the shell's changes select: of the selected object, the active panel and the active
 // page, in this order, each one that is present and changed makes its node, so a changed page beats a
 // changed panel, which beats a changed object. None when nothing present changed.
-std::optional<std::string> nodeSelectedByShell(const ShellSelection& previous, const ShellSelection& next);
+ORBISANE_APP_EXPORT std::optional<std::string> nodeSelectedByShell(const ShellSelection& previous,
+                                                                   const ShellSelection& next);
 
 }  // namespace orbisane::views::inspector

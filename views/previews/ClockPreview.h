@@ -41,7 +41,7 @@ ORBISANE_APP_EXPORT QTime clockTimeAt(qint64 timeMs);
 ORBISANE_APP_EXPORT int msUntilNextSecond(qint64 timeMs);
 
 // Everything the face shows; two equal values draw the same face.
-struct ClockPreviewPainter {
+struct ORBISANE_APP_EXPORT ClockPreviewPainter {
   QTime time;
   QColor circleColor;
   QColor secondHandColor;

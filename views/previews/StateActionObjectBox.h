@@ -27,7 +27,7 @@ namespace orbisane::views::previews {
 ORBISANE_APP_EXPORT const Json* resolveActiveFeedbackState(const SmartObject& object);
 
 // The flashing of a state action's content: on or off, and the period input in milliseconds.
-struct BlinkingOpacity {
+struct ORBISANE_APP_EXPORT BlinkingOpacity {
   static constexpr double kDimmedOpacity = 0.18;
   static constexpr auto kDefaultPeriod =
       static_cast<std::int64_t>(FeedbackStateProperties::flashingTiming.initial());
