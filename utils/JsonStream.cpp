@@ -1,7 +1,10 @@
 #include "utils/JsonStream.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace orbisane {
 
@@ -9,7 +12,36 @@ namespace {
 
 constexpr int kIndent = 2;
 
-void appendIndent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth * kIndent), ' '); }
+// The end of an entry (",\n") and a run of blanks for the next line's indent, so that a separator
+// and its indent go into the text in one piece.
+constexpr std::size_t kBlankRun = 96;
+constexpr std::array<char, 2 + kBlankRun> kCommaLine = [] {
+  std::array<char, 2 + kBlankRun> line{};
+  line.fill(' ');
+  line[0] = ',';
+  line[1] = '\n';
+  return line;
+}();
+constexpr const char* kBlanks = kCommaLine.data() + 2;
+
+std::size_t indentWidth(int depth) { return static_cast<std::size_t>(depth * kIndent); }
+
+void appendIndent(std::string& out, int depth) {
+  std::size_t width = indentWidth(depth);
+  for (; width > kBlankRun; width -= kBlankRun) out.append(kBlanks, kBlankRun);
+  out.append(kBlanks, width);
+}
+
+// ",\n" and the indent of the next line.
+void appendCommaLine(std::string& out, int depth) {
+  const std::size_t width = indentWidth(depth);
+  if (width > kBlankRun) {
+    out.append(kCommaLine.data(), 2);
+    appendIndent(out, depth);
+  } else {
+    out.append(kCommaLine.data(), 2 + width);
+  }
+}
 
 // Bytes that cannot stand as they are inside a JSON string: control characters, '"' and '\\'.
 constexpr bool kEscaped[128] = {
@@ -66,22 +98,45 @@ void appendEscapedCharacter(std::string& out, unsigned char c) {
   }
 }
 
-// One pass over the text: runs of plain bytes are copied at once, escapes written, and multi-byte
-// sequences checked. Broken UTF-8 hands the whole text to dump's replace handler.
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+// True when one of the eight bytes of the word is not plain: below 0x20, '"', '\\' or 0x80 and above
+// (each test sets a byte's high bit, exactly when some byte of the word meets it).
+bool hasNonPlainByte(std::uint64_t word) {
+  const auto zeroByte = [](std::uint64_t w) { return (w - kEachByte) & ~w; };
+  const std::uint64_t below0x20 = (word - kEachByte * 0x20) & ~word;
+  return ((below0x20 | zeroByte(word ^ (kEachByte * '"')) | zeroByte(word ^ (kEachByte * '\\')) | word) &
+          (kEachByte * 0x80)) != 0;
+}
+
+bool isPlain(unsigned char c) { return c < 0x80 && !kEscaped[c]; }
+
+// The first byte from p on that is not plain ASCII (an escape or part of a multi-byte sequence), or
+// end. Eight bytes a step while they are all plain, then byte by byte.
+const unsigned char* skipPlain(const unsigned char* p, const unsigned char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if (hasNonPlainByte(word)) break;
+  }
+  while (p < end && isPlain(*p)) ++p;
+  return p;
+}
+
+// Runs of plain bytes are copied at once, escapes written, and multi-byte sequences checked. Broken
+// UTF-8 hands the whole text to dump's replace handler.
 void appendString(std::string& out, std::string_view text) {
-  const std::size_t mark = out.size();
-  out += '"';
   const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = begin + text.size();
+  const auto* p = skipPlain(begin, end);
+  const std::size_t mark = out.size();
+  out += '"';
   const auto* run = begin;
-  for (const auto* p = begin; p < end;) {
+  for (; p < end; p = skipPlain(p, end)) {
     if (*p < 0x80) {
-      if (kEscaped[*p]) {
-        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-        appendEscapedCharacter(out, *p);
-        run = p + 1;
-      }
-      ++p;
+      out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+      appendEscapedCharacter(out, *p);
+      run = ++p;
       continue;
     }
     const std::size_t length = utf8SequenceLength(p, end);
@@ -103,9 +158,20 @@ void appendInteger(std::string& out, Number value) {
   out.append(buffer, result.ptr);
 }
 
+// Whole numbers below 10^15 are written by dump as their digits and ".0" (the shortest digits that
+// give back such a number are its own); -0.0 keeps its sign through the general path.
+bool isSmallWholeNumber(double value) {
+  return value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value));
+}
+
 void appendReal(std::string& out, double value) {
   if (!std::isfinite(value)) {
     out += "null";
+    return;
+  }
+  if (isSmallWholeNumber(value)) {
+    appendInteger(out, static_cast<std::int64_t>(value));
+    out.append(".0", 2);
     return;
   }
   char buffer[64];
@@ -183,9 +249,12 @@ void JsonStream::nextEntry() {
 
 // Starts a member or element: the comma after the previous one, a new line and the indent.
 void JsonStream::separate(bool first, int depth) {
-  if (!first) out_ += ",\n";
   if (drain_ && out_.size() >= kChunkSize) drain_(out_);
-  appendIndent(out_, depth + 1);
+  if (first) {
+    appendIndent(out_, depth + 1);
+  } else {
+    appendCommaLine(out_, depth + 1);
+  }
 }
 
 void JsonStream::close(char bracket, int depth) {
