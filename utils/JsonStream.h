@@ -49,20 +49,22 @@ class JsonStream {
     bool empty = true;
   };
 
-  void beginValue();
-  void nextEntry();
-  void separate(bool first, int depth);
-  void close(char bracket, int depth);
+  // The ones marked inline run for every member and are defined inline in the source file, used
+  // only there: a function of a shared library that is not inline is never inlined into its callers.
+  inline void beginValue();
+  inline void nextEntry();
+  inline void separate(bool first, int depth);
+  inline void close(char bracket, int depth);
   void write(const Json& value, int depth);
   void writeObject(const Json& object, int depth);
   void writeArray(const Json& array, int depth);
-  void writeString(std::string_view text);
+  inline void writeString(std::string_view text);
   void writeEscapedString(std::string_view text, std::size_t plainLength);
   void writeEscapedCharacter(unsigned char c);
-  void writeInteger(std::int64_t value);
-  void writeInteger(std::uint64_t value);
-  void writeReal(double value);
-  void writeIndent(int depth);
+  inline void writeInteger(std::int64_t value);
+  inline void writeInteger(std::uint64_t value);
+  inline void writeReal(double value);
+  inline void writeIndent(int depth);
   int depth() const { return base_ + static_cast<int>(open_.size()); }
 
   // The text is the first length_ bytes of out_; room() makes room for count more bytes after it and
@@ -83,8 +85,8 @@ class JsonStream {
     ++length_;
   }
   void grow(std::size_t count);
-  void settle();
-  void settleWhenWhole();
+  inline void settle();
+  inline void settleWhenWhole();
 
   std::string& out_;
   std::size_t length_;
