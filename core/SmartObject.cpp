@@ -24,17 +24,27 @@ SmartObject SmartObject::fromJson(Json map) {
   return object;
 }
 
+namespace {
+
+constexpr std::size_t kFixedFieldCount = 9;
+
+// The nine fixed keys, in the order of their fields below.
+constexpr std::array<std::string_view, kFixedFieldCount> kFixedKeys = {
+    "id", "pageId", "type", "label", "x", "y", "objectWidth", "objectHeight", "scale"};
+
+}  // namespace
+
 template <class Visit>
 void SmartObject::forEachFixedField(Visit&& visit) const {
-  visit("id", id);
-  visit("pageId", pageId);
-  visit("type", type);
-  visit("label", label);
-  visit("x", x);
-  visit("y", y);
-  visit("objectWidth", objectWidth);
-  visit("objectHeight", objectHeight);
-  visit("scale", scale);
+  visit(kFixedKeys[0], id);
+  visit(kFixedKeys[1], pageId);
+  visit(kFixedKeys[2], type);
+  visit(kFixedKeys[3], label);
+  visit(kFixedKeys[4], x);
+  visit(kFixedKeys[5], y);
+  visit(kFixedKeys[6], objectWidth);
+  visit(kFixedKeys[7], objectHeight);
+  visit(kFixedKeys[8], scale);
 }
 
 Json SmartObject::toJson() const {
@@ -45,12 +55,34 @@ Json SmartObject::toJson() const {
 
 namespace {
 
-constexpr std::size_t kFixedFieldCount = 9;
+// The place of a fixed key in kFixedKeys, or kFixedFieldCount for any other key. Objects carry a few
+// dozen keys each and a save meets every one, so the key's length picks the one candidate to compare.
+std::size_t fixedFieldIndex(std::string_view key) {
+  std::size_t index = kFixedFieldCount;
+  switch (key.size()) {
+    case 1: index = key[0] == 'x' ? 4 : 5; break;
+    case 2: index = 0; break;
+    case 4: index = 2; break;
+    case 5: index = key[0] == 'l' ? 3 : 8; break;
+    case 6: index = 1; break;
+    case 11: index = 6; break;
+    case 12: index = 7; break;
+    default: return kFixedFieldCount;
+  }
+  return kFixedKeys[index] == key ? index : kFixedFieldCount;
+}
 
 void writeField(JsonStream& out, const std::string& text) { out.string(text); }
 void writeField(JsonStream& out, double number) { out.real(number); }
 
 }  // namespace
+
+void SmartObject::writeFixedField(JsonStream& out, std::size_t index) const {
+  std::size_t at = 0;
+  forEachFixedField([&](std::string_view, const auto& field) {
+    if (at++ == index) writeField(out, field);
+  });
+}
 
 void SmartObject::writeJson(JsonStream& out) const {
   // Each fixed key takes its field's value in its place among the properties; the missing ones
@@ -59,26 +91,22 @@ void SmartObject::writeJson(JsonStream& out) const {
   out.beginObject();
   if (properties->is_object()) {
     for (auto it = properties->begin(); it != properties->end(); ++it) {
-      out.key(it.key());
-      std::size_t index = 0;
-      bool fixed = false;
-      forEachFixedField([&](std::string_view key, const auto& field) {
-        if (!fixed && key == it.key()) {
-          writeField(out, field);
-          written[index] = fixed = true;
-        }
-        ++index;
-      });
-      if (!fixed) out.value(it.value());
+      const std::string& key = it.key();
+      out.key(key);
+      const std::size_t index = fixedFieldIndex(key);
+      if (index == kFixedFieldCount) {
+        out.value(it.value());
+      } else {
+        writeFixedField(out, index);
+        written[index] = true;
+      }
     }
   }
-  std::size_t index = 0;
-  forEachFixedField([&](std::string_view key, const auto& field) {
-    if (!written[index++]) {
-      out.key(key);
-      writeField(out, field);
-    }
-  });
+  for (std::size_t index = 0; index < kFixedFieldCount; ++index) {
+    if (written[index]) continue;
+    out.key(kFixedKeys[index]);
+    writeFixedField(out, index);
+  }
   out.end();
 }
 

@@ -45,6 +45,8 @@ struct SmartObject {
   // Visits the nine fixed keys in their order with their fields.
   template <class Visit>
   void forEachFixedField(Visit&& visit) const;
+  // Writes the value of the fixed field at that place in the visiting order.
+  void writeFixedField(JsonStream& out, std::size_t index) const;
 };
 
 using SmartObjectPtr = std::shared_ptr<const SmartObject>;

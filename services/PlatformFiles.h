@@ -34,11 +34,17 @@ class DurableFile {
   DurableFile& operator=(const DurableFile&) = delete;
 
   void write(std::string_view bytes);
+  // Starts putting what was written so far on the disk and returns without waiting, so that commit
+  // has less left to wait for when a large file is written in pieces. Does nothing where the system
+  // has no such call.
+  void startFlush();
   void commit();
 
  private:
   std::filesystem::path file_;
   std::intptr_t handle_;
+  std::uint64_t written_ = 0;  // bytes written so far
+  std::uint64_t flushed_ = 0;  // the bytes before this offset are on their way to the disk
 };
 
 // Writes the bytes as a DurableFile in one piece.

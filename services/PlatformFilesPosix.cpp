@@ -88,7 +88,21 @@ void DurableFile::write(std::string_view bytes) {
     }
     data += written;
     left -= static_cast<std::size_t>(written);
+    written_ += static_cast<std::uint64_t>(written);
   }
+}
+
+// Whole pages only: the page the next write continues is not sent twice.
+void DurableFile::startFlush() {
+#ifdef __linux__
+  constexpr std::uint64_t kPage = 4096;
+  const std::uint64_t end = written_ & ~(kPage - 1);
+  if (end <= flushed_) return;
+  // A failure here shows again in commit's flush, which reports it.
+  ::sync_file_range(static_cast<int>(handle_), static_cast<off_t>(flushed_),
+                    static_cast<off_t>(end - flushed_), SYNC_FILE_RANGE_WRITE);
+  flushed_ = end;
+#endif
 }
 
 void DurableFile::commit() {

@@ -71,6 +71,9 @@ void DurableFile::write(std::string_view bytes) {
   }
 }
 
+// Windows has no flush that returns before the data is on the disk; commit does it all.
+void DurableFile::startFlush() {}
+
 void DurableFile::commit() {
   const HANDLE handle =
       reinterpret_cast<HANDLE>(std::exchange(handle_, reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)));

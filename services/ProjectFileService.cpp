@@ -129,6 +129,15 @@ void writeEnvelope(std::string& out, const ProjectFileService::ProjectWriter& wr
   out += "\n}";
 }
 
+// Writes a large text in pieces, each sent on its way to the disk at once, so that the commit after
+// them has little left to wait for.
+void writeFlushing(TemporaryFile& out, std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); at += JsonStream::kChunkSize) {
+    out.write(bytes.substr(at, JsonStream::kChunkSize));
+    out.startFlush();
+  }
+}
+
 // Writes the chunks of a file on a thread of its own, so that the next chunk is made while the last
 // one is written. A write error is thrown to the next hand() or to finish().
 class ChunkWriter {
@@ -174,7 +183,7 @@ class ChunkWriter {
       lock.unlock();
       std::exception_ptr error;
       try {
-        out_.write(slot_);
+        writeFlushing(out_, slot_);
       } catch (...) {
         error = std::current_exception();
       }
@@ -307,7 +316,7 @@ class BackupRefresh {
       const std::string current = platform::readFile(file);
       if (!known) decodeEnvelope(current);
       auto copy = std::make_unique<TemporaryFile>(ProjectFileService::temporaryFileFor(backup_));
-      copy->write(current);
+      writeFlushing(*copy, current);
       copy->commit();
       copy_ = std::move(copy);
     } catch (const std::exception&) {

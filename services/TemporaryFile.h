@@ -27,6 +27,7 @@ class TemporaryFile {
 
   // Both throw std::filesystem::filesystem_error.
   void write(std::string_view bytes) { out_->write(bytes); }
+  void startFlush() { out_->startFlush(); }
   void commit() { out_->commit(); }
 
   // Renames the committed file over the target in one step; it is then no longer this object's.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "utils/JsonWriter.h"
 
@@ -39,6 +41,78 @@ TEST(JsonWriter, BrokenUtf8IsReplacedLikeDumpDoes) {
   const Json value = Json::object({{"bad", std::string("a\xC3(b\xFF")}, {"ok", "é"}});
   EXPECT_EQ(JsonWriter::indented(value), value.dump(2, ' ', false, Json::error_handler_t::replace));
   EXPECT_TRUE(Json::accept(JsonWriter::indented(value)));
+}
+
+// Texts are scanned eight bytes at a time while every byte stands as it is. Each byte value, and each
+// whole or broken multi-byte sequence, at every place of a word, also straddling two words and at the
+// very end of the text, must come out as dump writes it.
+TEST(JsonWriter, TextsMatchDumpWhereverTheirSpecialBytesStand) {
+  const auto hexOf = [](const std::string& bytes) {
+    std::string hex;
+    for (const unsigned char c : bytes)
+      hex += "0123456789ABCDEF"[c >> 4] + std::string(1, "0123456789ABCDEF"[c & 15]) + " ";
+    return hex;
+  };
+  std::vector<std::string> specials;
+  for (int byte = 0; byte < 256; ++byte) specials.emplace_back(1, static_cast<char>(byte));
+  const char* sequences[] = {
+      "\xC3\xA9",          // é
+      "\xE2\x82\xAC",      // €
+      "\xF0\x9D\x84\x9E",  // 𝄞
+      "\xC3",              // a lead byte without its continuation
+      "\xE2\x82",          // a three-byte sequence cut short
+      "\xC0\x80",          // an overlong form
+      "\xED\xA0\x80",      // a surrogate
+      "\xF4\x90\x80\x80",  // beyond U+10FFFF
+      "\x80\x80",          // continuations without a lead byte
+      "\\\"\n",            // escapes side by side
+      "\xC3\xA9\"",        // a sequence then an escape
+  };
+  specials.insert(specials.end(), std::begin(sequences), std::end(sequences));
+  for (const std::string& special : specials) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (const std::size_t after : {0, 1, 6, 7, 8, 9, 16}) {
+        const std::string text = std::string(before, 'a') + special + std::string(after, 'Z');
+        const Json value(text);
+        ASSERT_EQ(JsonWriter::indented(value), value.dump(2, ' ', false, Json::error_handler_t::replace))
+            << "plain bytes before: " << before << ", after: " << after
+            << ", special bytes: " << hexOf(special);
+      }
+    }
+  }
+}
+
+// Whole numbers below 10^15 take a short way; on both sides of that line and at the edges of the
+// whole numbers the text is dump's.
+TEST(JsonWriter, RealsNearTheShortWayMatchDump) {
+  const double reals[] = {0.0,
+                          -0.0,
+                          1.0,
+                          -1.0,
+                          0.5,
+                          -0.5,
+                          96.0,
+                          1200.0,
+                          1e14,
+                          999999999999999.0,
+                          -999999999999999.0,
+                          1e15,
+                          -1e15,
+                          1e15 + 2,
+                          4503599627370495.5,
+                          9007199254740993.0,
+                          1e16,
+                          123456.000001,
+                          1e-300,
+                          -2.5e-7,
+                          0.1,
+                          2.0e300,
+                          9.223372036854775807e18,
+                          -9.223372036854775808e18};
+  for (const double real : reals) {
+    const Json value = Json::array({real, Json::object({{"r", real}})});
+    EXPECT_EQ(JsonWriter::indented(value), value.dump(2)) << real;
+  }
 }
 
 TEST(JsonWriter, NonFiniteRealsBecomeNull) {

@@ -76,6 +76,8 @@ TEST(SmartObject, StreamedObjectIsTheTextOfItsMap) {
       R"({"showLabel":true,"x":3})",
       R"({"scale":2,"scale2":"not a fixed key","id":"a","label":"Ä \"q\"\n"})",
       R"({})",
+      // Keys as long as a fixed key, or starting like one, are properties of their own.
+      R"({"X":1,"z":2,"ix":3,"Id":4,"typo":5,"labels":6,"level":7,"scalf":8,"sizing":9,"pageID":10,"objectWidtH":11,"objectheight":12,"objectWidth2":13,"":14,"y":15})",
   };
   for (const char* file : files) {
     SmartObject o = SmartObject::fromJson(Json::parse(file));

@@ -44,3 +44,25 @@ TEST(PlatformFiles, DurableFileReplacesAndNarrowsAnExistingFile) {
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_THROW(platform::DurableFile(home.path() / "no-folder" / "f.txt"), fs::filesystem_error);
 }
+
+// A large file is sent to the disk piece by piece while it is written; the pieces end anywhere, inside
+// a page or on its edge, and the file holds exactly what was written, in order.
+TEST(PlatformFiles, DurableFileFlushedAheadHoldsEveryPieceInOrder) {
+  orbisane::testing::TempHome home;
+  const fs::path file = home.path() / "large.bin";
+  const std::size_t pieceSizes[] = {1, 4095, 4096, 1, 8192, 4097, (1 << 20) + 3, 0, 7};
+  std::string expected;
+  {
+    platform::DurableFile out(file);
+    char fill = 'a';
+    for (const std::size_t size : pieceSizes) {
+      const std::string piece(size, fill++);
+      out.write(piece);
+      out.startFlush();
+      out.startFlush();  // nothing new: nothing happens
+      expected += piece;
+    }
+    out.commit();
+  }
+  EXPECT_TRUE(orbisane::testing::readBytes(file) == expected);
+}
