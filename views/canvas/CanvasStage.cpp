@@ -457,8 +457,10 @@ void CanvasStage::paintEvent(QPaintEvent* event) {
 
 void CanvasStage::paintStage(QPainter& painter, const QRect& exposed) const {
   const QRectF box = stageBox();
-  for (const QRect& margin : (QRegion(exposed) - QRegion(box.toAlignedRect())))
-    painter.fillRect(margin, QColor::fromRgba(kAreaColor));
+  for (const QRect& margin : (QRegion(exposed) - QRegion(box.toAlignedRect()))) {
+    inStrips(margin, devicePixelRatioF(),
+             [&](const QRectF& strip) { painter.fillRect(strip, QColor::fromRgba(kAreaColor)); });
+  }
   if (!box.toAlignedRect().contains(exposed)) {
     paintBoxShadow(painter, box, QColor(0, 0, 0, 138), kShadowOffset, kShadowBlur);
   }
@@ -468,8 +470,10 @@ void CanvasStage::paintStage(QPainter& painter, const QRect& exposed) const {
   const QColor border(255, 255, 255, 61);
   painter.fillRect(QRectF(box.left(), box.top(), box.width(), 1), border);
   painter.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), border);
-  painter.fillRect(QRectF(box.left(), box.top() + 1, 1, box.height() - 2), border);
-  painter.fillRect(QRectF(box.right() - 1, box.top() + 1, 1, box.height() - 2), border);
+  for (const double x : {box.left(), box.right() - 1}) {
+    inStrips(QRectF(x, box.top() + 1, 1, box.height() - 2), devicePixelRatioF(),
+             [&](const QRectF& strip) { painter.fillRect(strip, border); });
+  }
 }
 
 void CanvasStage::paintGrid(QPainter& painter, const QRect& exposed) const {
