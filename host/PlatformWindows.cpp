@@ -50,6 +50,8 @@ void attachConsole() {
   }
 }
 
+void reserveStartupMemory() {}
+
 void initialiseUiThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
 void finishUiThread() { CoUninitialize(); }

@@ -23,6 +23,7 @@ void prepareWebView() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  orbisane::host::reserveStartupMemory();
   orbisane::host::attachConsole();
   orbisane::host::initialiseUiThread();
   const std::vector<std::string> arguments = orbisane::host::argumentsAfterProgram(argc, argv);
