@@ -1,7 +1,6 @@
 #include "utils/Pbkdf2.h"
 
 #include <openssl/core_names.h>
-#include <openssl/evp.h>
 
 #include <array>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "core/Identifiers.h"
+#include "utils/CryptoLibrary.h"
 #include "utils/SecureRandom.h"
 
 namespace orbisane {
@@ -19,8 +19,8 @@ constexpr std::string_view kBase36 = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr std::size_t kSha256Length = 32;
 
 struct MacDeleter {
-  void operator()(EVP_MAC* mac) const { EVP_MAC_free(mac); }
-  void operator()(EVP_MAC_CTX* context) const { EVP_MAC_CTX_free(context); }
+  void operator()(EVP_MAC* mac) const { CryptoLibrary::get().EVP_MAC_free(mac); }
+  void operator()(EVP_MAC_CTX* context) const { CryptoLibrary::get().EVP_MAC_CTX_free(context); }
 };
 using MacPtr = std::unique_ptr<EVP_MAC, MacDeleter>;
 using MacContextPtr = std::unique_ptr<EVP_MAC_CTX, MacDeleter>;
@@ -33,32 +33,33 @@ void check(bool ok, const char* what) {
 // so the 100000 rounds do not re-key each time.
 class KeyedHmac {
  public:
-  explicit KeyedHmac(std::string_view key) {
-    mac_.reset(EVP_MAC_fetch(nullptr, "HMAC", nullptr));
+  explicit KeyedHmac(std::string_view key) : crypto_(CryptoLibrary::get()) {
+    mac_.reset(crypto_.EVP_MAC_fetch(nullptr, "HMAC", nullptr));
     check(mac_ != nullptr, "HMAC is not available");
-    keyed_.reset(EVP_MAC_CTX_new(mac_.get()));
+    keyed_.reset(crypto_.EVP_MAC_CTX_new(mac_.get()));
     check(keyed_ != nullptr, "out of memory");
     char digest[] = "SHA256";
-    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                                 OSSL_PARAM_construct_end()};
+    const OSSL_PARAM params[] = {crypto_.OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                 crypto_.OSSL_PARAM_construct_end()};
     // A zero-length key still needs a valid pointer.
     static const unsigned char noKey = 0;
     const auto* keyBytes = key.empty() ? &noKey : reinterpret_cast<const unsigned char*>(key.data());
-    check(EVP_MAC_init(keyed_.get(), keyBytes, key.size(), params) == 1, "HMAC init failed");
+    check(crypto_.EVP_MAC_init(keyed_.get(), keyBytes, key.size(), params) == 1, "HMAC init failed");
   }
 
   std::array<unsigned char, kSha256Length> digest(const unsigned char* data, std::size_t length) const {
-    MacContextPtr context(EVP_MAC_CTX_dup(keyed_.get()));
+    MacContextPtr context(crypto_.EVP_MAC_CTX_dup(keyed_.get()));
     check(context != nullptr, "out of memory");
-    check(EVP_MAC_update(context.get(), data, length) == 1, "HMAC update failed");
+    check(crypto_.EVP_MAC_update(context.get(), data, length) == 1, "HMAC update failed");
     std::array<unsigned char, kSha256Length> out{};
     std::size_t written = 0;
-    check(EVP_MAC_final(context.get(), out.data(), &written, out.size()) == 1 && written == kSha256Length,
+    check(crypto_.EVP_MAC_final(context.get(), out.data(), &written, out.size()) == 1 && written == kSha256Length,
           "HMAC final failed");
     return out;
   }
 
  private:
+  const CryptoLibrary& crypto_;
   MacPtr mac_;
   MacContextPtr keyed_;
 };

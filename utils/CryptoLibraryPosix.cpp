@@ -1,0 +1,51 @@
+// The crypto library loaded on first use (Unix-like systems).
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "utils/CryptoLibrary.h"
+
+namespace orbisane {
+
+namespace {
+
+// The library's file name as the loader knows it (its SONAME), set when the program is configured.
+constexpr const char* kLibraryFile = ORBISANE_CRYPTO_LIBRARY_FILE;
+
+void* openLibrary() {
+  // Kept open for the life of the program: the functions stay valid.
+  void* handle = ::dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    throw std::runtime_error(std::string("The system's cryptographic library (") + kLibraryFile +
+                             ") could not be loaded: " + ::dlerror());
+  }
+  return handle;
+}
+
+template <typename Function>
+void bind(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  if (function == nullptr) {
+    throw std::runtime_error(std::string("The system's cryptographic library (") + kLibraryFile +
+                             ") has no " + name + ".");
+  }
+}
+
+CryptoLibrary load() {
+  void* handle = openLibrary();
+  CryptoLibrary library;
+#define ORBISANE_CRYPTO_BIND(name) bind(handle, #name, library.name);
+  ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_CRYPTO_BIND)
+#undef ORBISANE_CRYPTO_BIND
+  return library;
+}
+
+}  // namespace
+
+const CryptoLibrary& CryptoLibrary::get() {
+  static const CryptoLibrary library = load();
+  return library;
+}
+
+}  // namespace orbisane
