@@ -15,7 +15,7 @@ QuintrellApp::QuintrellApp(std::optional<std::filesystem::path> startupFile, QWi
     : QMainWindow(parent) {
   setObjectName("quintrell-app");
   setWindowTitle(kTitle);
-  setWindowIcon(QIcon(theme::bundledPicture(":/assets/images/orbisane-icon-purple.png")));
+  setWindowIcon(QIcon(theme::bundledPicture("orbisane-icon-purple")));
   editor_ = new EditorShellPage(std::move(startupFile), this);
   setCentralWidget(editor_);
   prepareForWebViews();

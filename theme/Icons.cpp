@@ -1,15 +1,15 @@
 #include "theme/Icons.h"
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QResource>
 #include <QTextLayout>
+
+#include "theme/BakedPicture.h"
 
 namespace orbisane::theme {
 
@@ -111,10 +111,6 @@ QIcon icon(const QString& name, const QColor& color, int size) {
   return QIcon(iconPixmap(name, size, color));
 }
 
-QPixmap bundledPicture(const QString& resourcePath) {
-  QImageReader reader(resourcePath, QFileInfo(resourcePath).suffix().toLatin1());
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
-}
+QPixmap bundledPicture(const QString& name) { return QPixmap::fromImage(BakedPicture::bundled(name)); }
 
 }  // namespace orbisane::theme

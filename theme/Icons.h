@@ -32,9 +32,8 @@ ORBISANE_APP_EXPORT QPixmap iconPixmap(const QString& name, int size, const QCol
                                        qreal devicePixelRatio = 2, bool outlined = false);
 ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int size = 20);
 
-// A picture compiled into the application (":/assets/images/..."), read by the format its suffix
-// names. Reading a file without a named format makes Qt load every image plug-in to ask it first,
-// some tens of milliseconds at start-up for the window's own pictures.
-ORBISANE_APP_EXPORT QPixmap bundledPicture(const QString& resourcePath);
+// One of the window's own pictures, baked at build time from its PNG under theme/assets/images
+// ("orbisane-icon-purple"): read without an image decoder (theme/BakedPicture.h).
+ORBISANE_APP_EXPORT QPixmap bundledPicture(const QString& name);
 
 }  // namespace orbisane::theme

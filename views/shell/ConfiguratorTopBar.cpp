@@ -169,7 +169,7 @@ QWidget* logo() {
   label->setScaledContents(true);
   // Kept at the size it is shown at, not as the larger picture it comes from.
   const qreal ratio = label->devicePixelRatioF();
-  QPixmap picture = theme::bundledPicture(":/assets/images/orbisane-configurator-logo-white.png")
+  QPixmap picture = theme::bundledPicture("orbisane-configurator-logo-white")
                         .scaled(label->contentsRect().size() * ratio, Qt::IgnoreAspectRatio,
                                 Qt::SmoothTransformation);
   picture.setDevicePixelRatio(ratio);

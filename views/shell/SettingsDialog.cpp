@@ -90,7 +90,7 @@ QWidget* SettingsDialog::aboutRow() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(12);
   auto* icon = new QLabel;
-  icon->setPixmap(theme::bundledPicture(":/assets/images/orbisane-icon-purple.png")
+  icon->setPixmap(theme::bundledPicture("orbisane-icon-purple")
                       .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   icon->setFixedSize(40, 40);
   layout->addWidget(icon);
