@@ -175,7 +175,7 @@ BENCHMARK(BM_StartToWindowShown)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(9)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
