@@ -31,6 +31,10 @@ struct CryptoLibrary {
   // Loads the library on the first call. Throws std::runtime_error, saying what is missing, when the
   // library or one of the functions cannot be found; a later call tries again.
   static const CryptoLibrary& get();
+
+ private:
+  // The functions found, in the platform's way (CryptoLibraryPosix.cpp, CryptoLibraryWindows.cpp).
+  static CryptoLibrary bind();
 };
 
 }  // namespace orbisane

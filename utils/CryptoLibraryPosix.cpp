@@ -24,7 +24,7 @@ void* openLibrary() {
 }
 
 template <typename Function>
-void bind(void* library, const char* name, Function& function) {
+void bindFunction(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(::dlsym(library, name));
   if (function == nullptr) {
     throw std::runtime_error(std::string("The system's cryptographic library (") + kLibraryFile +
@@ -32,19 +32,14 @@ void bind(void* library, const char* name, Function& function) {
   }
 }
 
-CryptoLibrary load() {
-  void* handle = openLibrary();
-  CryptoLibrary library;
-#define ORBISANE_CRYPTO_BIND(name) bind(handle, #name, library.name);
-  ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_CRYPTO_BIND)
-#undef ORBISANE_CRYPTO_BIND
-  return library;
-}
-
 }  // namespace
 
-const CryptoLibrary& CryptoLibrary::get() {
-  static const CryptoLibrary library = load();
+CryptoLibrary CryptoLibrary::bind() {
+  void* handle = openLibrary();
+  CryptoLibrary library;
+#define ORBISANE_CRYPTO_BIND(name) bindFunction(handle, #name, library.name);
+  ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_CRYPTO_BIND)
+#undef ORBISANE_CRYPTO_BIND
   return library;
 }
 
