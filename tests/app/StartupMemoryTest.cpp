@@ -34,6 +34,9 @@ bool kernelPopulatesPages() {
 }
 
 TEST(StartupMemory, TheFirstWindowsHeapBlocksTakeNoFurtherPageFaults) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's allocator replaces the C library's heap";
+#endif
   if (!kernelPopulatesPages()) GTEST_SKIP() << "this kernel cannot make pages present in one call";
   orbisane::host::reserveStartupMemory();
   const long before = minorFaults();
