@@ -24,10 +24,11 @@ export QT_QPA_PLATFORM=offscreen
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 cd "$build"
 
-# The tests that start the web engine run apart: Chromium inside QtWebEngineCore frees some of its own
-# objects with a delete of another size than their new (new-delete-type-mismatch, all frames in that
-# library), a check ASan can only turn off for a whole process. Every other check stays on for them.
-web_engine_tests='^WebBrowser'
+# The tests that start the web engine (the web views' own and the window's readiness for them) run
+# apart: Chromium inside QtWebEngineCore frees some of its own objects with a delete of another size
+# than their new (new-delete-type-mismatch, all frames in that library), a check ASan can only turn
+# off for a whole process. Every other check stays on for them.
+web_engine_tests='^WebBrowser|^EditorWindow\.TheWindowIsReadyForWebViewsFromTheStart$'
 status=0
 ASAN_OPTIONS="$checks" ctest --output-on-failure -j "$jobs" -E "$web_engine_tests" "$@" || status=1
 ASAN_OPTIONS="$checks:new_delete_type_mismatch=0" ctest --output-on-failure -j "$jobs" \

@@ -20,6 +20,9 @@ namespace {
 struct LoadedEngine {
   WebBrowserEngine* engine = nullptr;
   QString error;
+  // Never unloaded: the engine's threads run until the program ends. Kept here, the loader stays
+  // reachable for the life of the program.
+  QPluginLoader* loader = nullptr;
 };
 
 void dropShareContext() {
@@ -39,14 +42,13 @@ void ensureShareContext() {
 
 LoadedEngine loadEngine(const QString& file) {
   ensureShareContext();
-  // Never unloaded: the engine's threads run until the program ends.
   auto* loader = new QPluginLoader(file);
   QObject* instance = loader->instance();
   auto* engine = qobject_cast<WebBrowserEngine*>(instance);
-  if (engine != nullptr) return {engine, {}};
+  if (engine != nullptr) return {engine, {}, loader};
   const QString error =
       instance == nullptr ? loader->errorString() : QStringLiteral("not the web engine plug-in");
-  return {nullptr, QStringLiteral("The web view is not available (%1).").arg(error)};
+  return {nullptr, QStringLiteral("The web view is not available (%1).").arg(error), loader};
 }
 
 const LoadedEngine& loadedEngine() {
