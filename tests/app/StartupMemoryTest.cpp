@@ -1,5 +1,5 @@
-// The host's start-up reserve: once it is made, the heap blocks the first window takes (its picture
-// among them) need no page faults of their own.
+// The host's start-up reserve (Linux): once it is made, the heap blocks the first window takes (its
+// picture among them) need no page faults of their own.
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -11,15 +11,18 @@
 
 #include "host/Platform.h"
 
+#ifdef __linux__
+
 namespace {
 
 #ifndef MADV_POPULATE_WRITE
 constexpr int MADV_POPULATE_WRITE = 23;
 #endif
 
+// This thread's own: other threads of the test program may take faults meanwhile.
 long minorFaults() {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(RUSAGE_THREAD, &usage);
   return usage.ru_minflt;
 }
 
@@ -50,3 +53,5 @@ TEST(StartupMemory, TheFirstWindowsHeapBlocksTakeNoFurtherPageFaults) {
 }
 
 }  // namespace
+
+#endif  // __linux__
