@@ -17,8 +17,8 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/clipart/ClipartGalleryCards.h"
-#include "views/clipart/ClipartGalleryFlowLayout.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/FlowLayout.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/ProjectManagerDialogWidgets.h"
 
