@@ -1,12 +1,12 @@
 #include "app/EditorDeployFlow.h"
 
+#include "app/KnxDeployCheck.h"
 #include "document/EditorShellPageState.h"
 #include "models/CustomClipartLibrary.h"
 #include "models/KnxGroupNames.h"
 #include "services/DeployInputs.h"
 #include "services/DeployPayloadBuilder.h"
 #include "services/GatewayDeployService.h"
-#include "views/knx/KnxDeployCheck.h"
 
 namespace orbisane::app {
 
@@ -25,10 +25,10 @@ void EditorDeployFlow::start() {
 }
 
 void EditorDeployFlow::runKnxCheck(std::function<void(bool deploy, QString summary, bool passed)> done) {
-  views::knx::KnxDeployCheck::run(editor_, *state_, goToObject_,
-                                  [done = std::move(done)](const views::knx::KnxDeployCheckAnswer& answer) {
-                                    done(answer.deploy, answer.summary, answer.passed);
-                                  });
+  KnxDeployCheck::run(editor_, *state_, goToObject_,
+                      [done = std::move(done)](const KnxDeployCheckAnswer& answer) {
+                        done(answer.deploy, answer.summary, answer.passed);
+                      });
 }
 
 views::DeployDialogInputs EditorDeployFlow::dialogInputs(document::EditorShellPageState& state,

@@ -29,6 +29,7 @@
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/MessageBar.h"
+#include "views/controls/MessageScope.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
 #include "views/export/ExportDialog.h"
 #include "views/export/GatewayProjectDialog.h"
@@ -103,6 +104,8 @@ void EditorShellPage::buildLayout() {
   body_->addWidget(editingArea_);
   layout->addWidget(body_, 1);
   messageBar_ = new views::MessageBar(this);
+  new views::MessageScope(this,
+                          [this](const QString& text, int milliseconds) { showMessage(text, milliseconds); });
 }
 
 QWidget* EditorShellPage::buildEditingArea(QWidget* parent) {
@@ -233,7 +236,8 @@ screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {
       [&state] {
         state.changed();
         state.saveNow();
-      });
+      },
+      [this](const QString& text, int milliseconds) { showMessage(text, milliseconds); });
 }
 
 // ---- The Local Diagnostics screen ----------------------------------------------------------------
@@ -258,7 +262,8 @@ void EditorShellPage::composeDiagnostics() {
         state_->showDiagnostics = false;
         compose();
       },
-      [this] { return views::diagnostics::diagnosticsInputsOf(*state_); });
+      [this] { return views::diagnostics::diagnosticsInputsOf(*state_); },
+      [this](const QString& text, int milliseconds) { showMessage(text, milliseconds); });
   body_->addWidget(diagnostics_);
 }
 

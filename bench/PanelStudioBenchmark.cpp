@@ -38,7 +38,7 @@ void BM_PanelStudioOpen(benchmark::State& state) {
   std::vector<PanelSpec> panels = twelvePanels();
   const auto studio = [&panels](QWidget* parent) -> QWidget* {
     return new PanelStudioScreen([] {}, panels, [](const std::string&) {}, [](const std::string&) {}, [] {},
-                                 parent);
+                                 orbisane::views::ShowMessage{}, parent);
   };
   int widgets = 0;
   window.open([&](QWidget* parent) {

@@ -56,9 +56,12 @@ const QString kStyleSheet = QStringLiteral(
 }  // namespace
 
 DiagnosticsScreen::DiagnosticsScreen(std::function<void()> onBack,
-                                     views::diagnostics::DiagnosticsInputsSource inputs, QWidget* parent,
-                                     int canPollMs)
-    : QWidget(parent), onBack_(std::move(onBack)), inputs_(std::move(inputs)) {
+                                     views::diagnostics::DiagnosticsInputsSource inputs,
+                                     views::ShowMessage showMessage, QWidget* parent, int canPollMs)
+    : QWidget(parent),
+      onBack_(std::move(onBack)),
+      inputs_(std::move(inputs)),
+      showMessage_(std::move(showMessage)) {
   setObjectName(QStringLiteral("diagnostics-screen"));
   setStyleSheet(kStyleSheet);
   canPoll_ = new QTimer(this);
@@ -168,7 +171,9 @@ QWidget* DiagnosticsScreen::makeKnxTab() {
   return tab;
 }
 
-QWidget* DiagnosticsScreen::makeZigbeeTab() { return new views::diagnostics::ZigbeeDevicesTab(inputs_); }
+QWidget* DiagnosticsScreen::makeZigbeeTab() {
+  return new views::diagnostics::ZigbeeDevicesTab(inputs_, showMessage_);
+}
 
 QWidget* DiagnosticsScreen::makeOtherTab() {
   auto* card = new views::diagnostics::DiagnosticsCard;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "orbisane_app_export.h"
+#include "views/controls/ShowMessage.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
 
 class QPushButton;
@@ -30,9 +31,11 @@ class ORBISANE_APP_EXPORT DiagnosticsScreen : public QWidget {
  public:
   static constexpr int kCanPollMs = 2000;
 
-  // onBack: the back button. inputs: read afresh at each use. canPollMs: the quiet CAN poll's period.
+  // onBack: the back button. inputs: read afresh at each use. showMessage: the window's message bar.
+  // canPollMs: the quiet CAN poll's period.
   DiagnosticsScreen(std::function<void()> onBack, views::diagnostics::DiagnosticsInputsSource inputs,
-                    QWidget* parent = nullptr, int canPollMs = kCanPollMs);
+                    views::ShowMessage showMessage = {}, QWidget* parent = nullptr,
+                    int canPollMs = kCanPollMs);
   ~DiagnosticsScreen() override;
 
   DiagTab currentTab() const { return current_; }
@@ -63,6 +66,7 @@ class ORBISANE_APP_EXPORT DiagnosticsScreen : public QWidget {
 
   std::function<void()> onBack_;
   views::diagnostics::DiagnosticsInputsSource inputs_;
+  views::ShowMessage showMessage_;
   DiagTab current_ = DiagTab::knx;
   EngineStatusGrid* grid_ = nullptr;
   std::array<QPushButton*, 5> tabButtons_{};

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "views/clipart/ClipartGalleryFlowLayout.h"
+#include "views/controls/FlowLayout.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/DiagnosticsTabParts.h"
 

@@ -23,14 +23,18 @@ void PanelStudioScreenState::resetForm() {
 PanelStudioScreen::PanelStudioScreen(std::function<void()> onClose, std::vector<PanelSpec>& panels,
                                      std::function<void(const std::string&)> onPanelSaved,
                                      std::function<void(const std::string&)> onPanelRemoved,
-                                     std::function<void()> onSave, QWidget* parent)
+                                     std::function<void()> onSave, views::ShowMessage showMessage,
+                                     QWidget* parent)
     : QWidget(parent),
       onClose_(std::move(onClose)),
       panels_(panels),
       onPanelSaved_(std::move(onPanelSaved)),
       onPanelRemoved_(std::move(onPanelRemoved)),
       onSave_(std::move(onSave)),
-      pickPicture_(&views::ClipartGalleryDialog::pick),
+      pickPicture_(
+          [showMessage = std::move(showMessage)](QWidget* parent, const std::optional<std::string>& label) {
+            return views::ClipartGalleryDialog::pick(parent, label, showMessage);
+          }),
       panelForm_(panelForm()) {
   setObjectName("panel-studio-screen");
   buildLayout();

@@ -11,8 +11,9 @@
 #include "models/ClipartCatalogue.h"
 #include "models/PanelSpec.h"
 #include "models/TableRecord.h"
-#include "views/forms/FormTable.h"
 #include "orbisane_app_export.h"
+#include "views/controls/ShowMessage.h"
+#include "views/forms/FormTable.h"
 
 class QAbstractButton;
 class QLabel;
@@ -99,7 +100,8 @@ struct PanelStudioScreenState : PanelStudioDefaults, PanelStudioForm {
 //
 // It works on the shell's own panel list: every add, edit, move and delete changes that list in place
 // and is then reported (onPanelSaved, onPanelRemoved, onSave) so that the shell saves at once. Make a
-// new screen each time it opens; it keeps nothing between openings.
+// new screen each time it opens; it keeps nothing between openings. showMessage tells the user on the
+// window's message bar what a gallery that has closed did (an image imported on picking).
 class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   Q_OBJECT
  public:
@@ -112,7 +114,8 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   PanelStudioScreen(std::function<void()> onClose, std::vector<PanelSpec>& panels,
                     std::function<void(const std::string& panelId)> onPanelSaved,
                     std::function<void(const std::string& panelId)> onPanelRemoved,
-                    std::function<void()> onSave, QWidget* parent = nullptr);
+                    std::function<void()> onSave, views::ShowMessage showMessage = {},
+                    QWidget* parent = nullptr);
 
   // The clipart gallery unless a test hands its own.
   void setPicturePicker(PicturePicker picker);

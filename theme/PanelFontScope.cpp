@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "theme/QtColor.h"
 #include "utils/ColorText.h"
 
 namespace orbisane::theme {
@@ -12,8 +13,6 @@ namespace orbisane::theme {
 namespace {
 
 constexpr QRgb kDarkText = 0xFF1E1E22;
-
-QColor qColorOf(const Color& color) { return QColor::fromRgba(color.argb()); }
 
 double linearised(double channel) {
   return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);

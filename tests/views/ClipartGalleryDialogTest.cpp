@@ -517,7 +517,9 @@ TEST_F(ClipartGalleryDialogTest, ASingleImportInPickModeIsToldByTheWindowUnderne
   views::MessageBar bar(&window);
   window.show();
   FakePicker picker{{{pngBytes(Qt::red), "roof.png"}}};
-  ClipartGalleryDialog dialog(std::nullopt, false, &window, picker.picker());
+  ClipartGalleryDialog dialog(
+      std::nullopt, false, &window, picker.picker(),
+      [&bar](const QString& text, int milliseconds) { bar.showMessage(text, milliseconds); });
   dialog.show();
   dialog.importImages();
   EXPECT_FALSE(dialog.isVisible());

@@ -118,7 +118,7 @@ TEST(DiagnosticsScreen, TappingTheCanTabRefreshesIt) {
   FakeGateway gateway;
   gateway.on("GET", kFramesPath, {200, kFramesReply});
   DiagnosticsInputsHolder holder(gateway);
-  DiagnosticsScreen screen([] {}, holder.source(), nullptr, 60'000);  // no poll tick in this test
+  DiagnosticsScreen screen([] {}, holder.source(), {}, nullptr, 60'000);  // no poll tick in this test
   screen.show();
   auto* canTab = screen.findChild<views::diagnostics::CanTab*>();
   for (std::size_t tap = 1; tap <= 3; ++tap) {
@@ -138,7 +138,7 @@ TEST(DiagnosticsScreen, PollsTheCanTabOnlyWhileItShows) {
   FakeGateway gateway;
   gateway.on("GET", kFramesPath, {200, kFramesReply});
   DiagnosticsInputsHolder holder(gateway);
-  DiagnosticsScreen screen([] {}, holder.source(), nullptr, 50);
+  DiagnosticsScreen screen([] {}, holder.source(), {}, nullptr, 50);
   screen.show();
   letTimePass(gateway, std::chrono::milliseconds(300));
   EXPECT_EQ(requestsTo(gateway, kFramesPath), 0u);  // not before the tab is tapped
@@ -160,7 +160,7 @@ TEST(DiagnosticsScreen, RefreshDuringAQuietReadDoesNothing) {
   gateway.on("GET", kFramesPath,
              {.status = 200, .body = kFramesReply, .delay = std::chrono::milliseconds(150)});
   DiagnosticsInputsHolder holder(gateway);
-  DiagnosticsScreen screen([] {}, holder.source(), nullptr, 20);
+  DiagnosticsScreen screen([] {}, holder.source(), {}, nullptr, 20);
   screen.show();
   auto* canTab = screen.findChild<views::diagnostics::CanTab*>();
   auto* refresh = childNamed<QPushButton>(screen, "diagnostics-can-refresh");
@@ -183,7 +183,7 @@ TEST(DiagnosticsScreen, ClosingWhileAReadIsOnItsWayChangesNothing) {
              {.status = 200, .body = kFramesReply, .delay = std::chrono::milliseconds(150)});
   DiagnosticsInputsHolder holder(gateway);
   int backs = 0;
-  auto* screen = new DiagnosticsScreen([&] { ++backs; }, holder.source(), nullptr, 20);
+  auto* screen = new DiagnosticsScreen([&] { ++backs; }, holder.source(), {}, nullptr, 20);
   screen->show();
   tapTab(*screen, "can");
   QTRY_COMPARE(requestsTo(gateway, kFramesPath), 1u);

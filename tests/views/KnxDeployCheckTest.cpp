@@ -15,13 +15,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include "app/KnxDeployCheck.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
 #include "views/knx/KnxCheckDialog.h"
-#include "views/knx/KnxDeployCheck.h"
 
 using namespace orbisane;
+using namespace orbisane::app;
 using namespace orbisane::views::knx;
 using orbisane::document::EditorShellPageState;
 

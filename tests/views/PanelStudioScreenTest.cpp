@@ -409,7 +409,9 @@ TEST_F(PanelStudioScreenTest, ThePictureComesFromTheGalleryAndReachesThePanelOnS
 
 TEST_F(PanelStudioScreenTest, ChoosingThroughTheRealGallery) {
   panels = {panel("p1", "Hall")};
-  screen().setPicturePicker(&views::ClipartGalleryDialog::pick);
+  screen().setPicturePicker([](QWidget* parent, const std::optional<std::string>& label) {
+    return views::ClipartGalleryDialog::pick(parent, label, {});
+  });
   screen().startEdit(0);
   onNextDialog("clipart-gallery-dialog", [](QDialog& gallery) {
     EXPECT_EQ(gallery.windowTitle(), "Clipart Gallery");

@@ -68,7 +68,10 @@ class ZigbeeDevicesTabTest : public ::testing::Test {
   }
 
   std::unique_ptr<ZigbeeDevicesTab> makeTab() {
-    auto tab = std::make_unique<ZigbeeDevicesTab>(inputs());
+    // The tab tells the user on a bar of its own window, as the editor's window does.
+    auto tab = std::make_unique<ZigbeeDevicesTab>(
+        inputs(), [this](const QString& text, int milliseconds) { bar->showMessage(text, milliseconds); });
+    bar = new views::MessageBar(tab.get());
     tab->resize(1100, 600);
     return tab;
   }
@@ -100,6 +103,7 @@ class ZigbeeDevicesTabTest : public ::testing::Test {
   FakeGateway gateway;
   bool zigbeeEnabled = true;
   int inputReads = 0;
+  views::MessageBar* bar = nullptr;  // on the latest tab
 };
 
 }  // namespace

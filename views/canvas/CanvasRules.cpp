@@ -10,6 +10,7 @@
 #include "core/SmartObject.h"
 #include "models/ObjectTypeDescriptor.h"
 #include "models/ObjectTypeProperties.h"
+#include "theme/QtColor.h"
 #include "utils/ColorText.h"
 #include "utils/Text.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr double kMinimumStageScale = 0.2;
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kTextFrameAllowance = 12;
-
-QColor qColorOf(const Color& color) { return QColor::fromRgba(color.argb()); }
 
 void removeAll(std::string& text, std::string_view part) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
@@ -44,7 +43,7 @@ double stageScale(double availableWidth, int designWidth) {
 QColor stageColor(std::string_view theme, const std::optional<std::string>& canvasColor) {
   if (theme == "white") return Qt::white;
   if (theme == "custom") {
-    if (const std::optional<Color> custom = parseHexColor(canvasColor)) return qColorOf(*custom);
+    if (const std::optional<Color> custom = parseHexColor(canvasColor)) return theme::qColorOf(*custom);
   }
   return QColor::fromRgba(kDarkStageColor);
 }

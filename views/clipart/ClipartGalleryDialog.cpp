@@ -17,8 +17,8 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/clipart/ClipartGalleryCards.h"
-#include "views/clipart/ClipartGalleryFlowLayout.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/FlowLayout.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/ProjectManagerDialogWidgets.h"
 
@@ -58,8 +58,11 @@ QString customTabTitle() { return QStringLiteral("Custom (%1)").arg(CustomClipar
 }  // namespace
 
 ClipartGalleryDialog::ClipartGalleryDialog(std::optional<std::string> currentPictureLabel, bool manage,
-                                           QWidget* parent, FilePicker pickFiles)
-    : QDialog(parent), manage_(manage), pickFiles_(std::move(pickFiles)) {
+                                           QWidget* parent, FilePicker pickFiles, ShowMessage showOnWindow)
+    : QDialog(parent),
+      manage_(manage),
+      pickFiles_(std::move(pickFiles)),
+      showOnWindow_(std::move(showOnWindow)) {
   if (!pickFiles_) pickFiles_ = &ClipartImportService::pickImageFiles;
   if (currentPictureLabel && !currentPictureLabel->empty())
     selectedId_ = clipartIdForName(*currentPictureLabel);
@@ -78,8 +81,9 @@ ClipartGalleryDialog::ClipartGalleryDialog(std::optional<std::string> currentPic
 }
 
 std::optional<ClipartSelection> ClipartGalleryDialog::pick(QWidget* parent,
-                                                           const std::optional<std::string>& currentLabel) {
-  ClipartGalleryDialog dialog(currentLabel, false, parent);
+                                                           const std::optional<std::string>& currentLabel,
+                                                           const ShowMessage& showOnWindow) {
+  ClipartGalleryDialog dialog(currentLabel, false, parent, {}, showOnWindow);
   dialog.exec();
   return dialog.selection();
 }
@@ -222,7 +226,7 @@ void ClipartGalleryDialog::importImages() {
   if (files.size() == 1 && !manage_) {
     // The dialog closes with the new image as the choice; the window underneath tells what happened.
     const CustomClipartImage& image = results.front().image;
-    showMessageOnParentWindow(message, kImportMessageMs);
+    if (showOnWindow_) showOnWindow_(message, kImportMessageMs);
     choose({image.id, image.name, image.dataUrl});
     return;
   }
@@ -248,14 +252,6 @@ QString ClipartGalleryDialog::importMessage(const std::vector<ImportedImageFile>
                    .arg(copies);
   }
   return message;
-}
-
-void ClipartGalleryDialog::showMessageOnParentWindow(const QString& text, int milliseconds) {
-  QWidget* host = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-  if (host == nullptr) return;
-  auto* bar = host->findChild<MessageBar*>("message-bar");
-  if (bar == nullptr) bar = new MessageBar(host);
-  bar->showMessage(text, milliseconds);
 }
 
 void ClipartGalleryDialog::deleteImage(const std::string& id) {

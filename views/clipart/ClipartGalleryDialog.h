@@ -11,6 +11,7 @@
 #include "models/CustomClipartLibrary.h"
 #include "orbisane_app_export.h"
 #include "views/clipart/ClipartGalleryImport.h"
+#include "views/controls/ShowMessage.h"
 
 class QScrollArea;
 class QTabWidget;
@@ -31,12 +32,15 @@ class ORBISANE_APP_EXPORT ClipartGalleryDialog : public QDialog {
   // Chooses the files to import; the platform's open dialog unless a test hands its own.
   using FilePicker = std::function<std::vector<ImportedImageFile>(QWidget* parent)>;
 
+  // showOnWindow shows a message that outlives the dialog on the window it was opened over; without
+  // it such a message is not shown.
   ClipartGalleryDialog(std::optional<std::string> currentPictureLabel, bool manage, QWidget* parent = nullptr,
-                       FilePicker pickFiles = {});
+                       FilePicker pickFiles = {}, ShowMessage showOnWindow = {});
 
-  // Pick mode, modal: the chosen image, or none when the dialog was closed without a choice.
-  static std::optional<ClipartSelection> pick(QWidget* parent,
-                                              const std::optional<std::string>& currentLabel);
+  // Pick mode, modal: the chosen image, or none when the dialog was closed without a choice. A single
+  // import closes the dialog with the new image, and showOnWindow tells what happened.
+  static std::optional<ClipartSelection> pick(QWidget* parent, const std::optional<std::string>& currentLabel,
+                                              const ShowMessage& showOnWindow);
   // Manage mode, modal.
   static void manage(QWidget* parent);
 
@@ -64,12 +68,11 @@ class ORBISANE_APP_EXPORT ClipartGalleryDialog : public QDialog {
   static QString importMessage(const std::vector<ImportedImageFile>& files,
                                const std::vector<CustomClipartLibrary::ImportResult>& results);
   void showMessage(const QString& text, int milliseconds);
-  // For a message that outlives the dialog: the message bar of the window it was opened over.
-  void showMessageOnParentWindow(const QString& text, int milliseconds);
 
   bool manage_;
   std::optional<std::string> selectedId_;
   FilePicker pickFiles_;
+  ShowMessage showOnWindow_;
   bool closed_ = false;
   std::optional<ClipartSelection> selection_;
   QTabWidget* tabs_ = nullptr;

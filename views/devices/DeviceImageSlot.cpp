@@ -6,6 +6,7 @@
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "views/clipart/ClipartGalleryDialog.h"
+#include "views/controls/MessageScope.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::devices {
@@ -32,7 +33,8 @@ class ImageSlotControl : public forms::FieldControl {
     QObject::connect(button, &QPushButton::clicked, &editor, [this, &editor, button] {
       const std::string current = button->property(kLabel).toString().toStdString();
       const std::optional<ClipartSelection> picked = ClipartGalleryDialog::pick(
-          button->window(), current.empty() ? std::nullopt : std::optional<std::string>(current));
+          button->window(), current.empty() ? std::nullopt : std::optional<std::string>(current),
+          MessageScope::of(button));
       if (!picked) return;
       show(button, picked->name);
       editor.report(Json{{"name", picked->name}, {"path", picked->path}});

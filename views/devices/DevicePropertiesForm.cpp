@@ -66,7 +66,7 @@ QLabel* title(const std::string& text, QWidget* parent) {
 }  // namespace
 
 DevicePropertiesForm::DevicePropertiesForm(DeviceFormSpec spec, const SmartObject& object, Change onChange,
-                                           inspector::HelpCallback onHelp, QWidget* parent)
+                                           forms::HelpCallback onHelp, QWidget* parent)
     : QWidget(parent),
       spec_(std::move(spec)),
       object_(object),

@@ -11,7 +11,7 @@
 #include "document/EditorShellPageState.h"
 #include "orbisane_app_export.h"
 #include "views/forms/FormBuilder.h"
-#include "views/inspector/InspectorSelection.h"
+#include "views/forms/HelpCallback.h"
 
 class QLabel;
 
@@ -37,7 +37,7 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   using Change = std::function<void(const document::EditorShellPageState::ObjectChanges&)>;
 
   DevicePropertiesForm(DeviceFormSpec spec, const SmartObject& object, Change onChange,
-                       inspector::HelpCallback onHelp, QWidget* parent = nullptr);
+                       forms::HelpCallback onHelp, QWidget* parent = nullptr);
 
   forms::FormView* form() const { return form_; }
 
@@ -67,7 +67,7 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   DeviceFormSpec spec_;
   SmartObject object_;
   Change onChange_;
-  inspector::HelpCallback onHelp_;
+  forms::HelpCallback onHelp_;
   forms::FormView* form_ = nullptr;
   std::string editing_;  // the key of the field being reported
   Json shown_;           // the record's fields as last reported

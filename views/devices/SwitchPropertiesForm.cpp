@@ -68,7 +68,7 @@ DeviceFormSpec switchSpec() {
 
 SwitchPropertiesForm::SwitchPropertiesForm(const SmartObject& object, const HueSettings& hue,
                                            const LutronSettings& lutron, Change onChange,
-                                           inspector::HelpCallback onHelp, QWidget* parent)
+                                           forms::HelpCallback onHelp, QWidget* parent)
     : DevicePropertiesForm(switchSpec(), object, std::move(onChange), std::move(onHelp), parent) {
   showRecord(switchTable(hue, lutron));
 }

@@ -14,7 +14,7 @@ class ORBISANE_APP_EXPORT SwitchPropertiesForm : public DevicePropertiesForm {
   Q_OBJECT
  public:
   SwitchPropertiesForm(const SmartObject& object, const HueSettings& hue, const LutronSettings& lutron,
-                       Change onChange, inspector::HelpCallback onHelp, QWidget* parent = nullptr);
+                       Change onChange, forms::HelpCallback onHelp, QWidget* parent = nullptr);
 };
 
 }  // namespace orbisane::views::devices

@@ -1,7 +1,7 @@
 #include "views/diagnostics/DiagnosticsInputs.h"
 
 #include "document/EditorShellPageState.h"
-#include "views/inspector/PropertiesPaneDerivations.h"
+#include "services/GatewayDeployService.h"
 
 namespace orbisane::views::diagnostics {
 
@@ -21,8 +21,9 @@ DiagnosticsInputs diagnosticsInputsOf(const document::EditorShellPageState& stat
   inputs.mqttBrokerEnabled = engines.mqttBroker.enabled();
   inputs.mqttClientEnabled = engines.mqttClient.enabled();
   inputs.knxGroupAddresses = engines.knxGroupAddresses;
-  inputs.gatewayAddress = inspector::gatewayAddress(gateway);
-  inputs.deployToken = QString::fromStdString(inspector::deployToken(gateway)).trimmed();
+  inputs.gatewayAddress = GatewayDeployService::normalizeAddress(
+      gateway ? std::optional(QString::fromStdString(gateway->localIp)) : std::nullopt);
+  inputs.deployToken = gateway ? QString::fromStdString(gateway->deployToken).trimmed() : QString();
   return inputs;
 }
 

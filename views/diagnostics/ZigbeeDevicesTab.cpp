@@ -12,7 +12,6 @@
 #include "services/ZigbeeDiscoveryService.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/MessageBar.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/ZigbeeDevicesTabTexts.h"
 
@@ -68,8 +67,8 @@ void setBusy(QPushButton* button, bool busy, const QString& idle, const QString&
 
 }  // namespace
 
-ZigbeeDevicesTab::ZigbeeDevicesTab(DiagnosticsInputsSource inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)) {
+ZigbeeDevicesTab::ZigbeeDevicesTab(DiagnosticsInputsSource inputs, ShowMessage showMessage, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)), showMessage_(std::move(showMessage)) {
   setObjectName("diagnostics-zigbee-tab");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -211,11 +210,8 @@ void ZigbeeDevicesTab::checkZigbeeTopology() {
       });
 }
 
-void ZigbeeDevicesTab::showMessage(const QString& text, int milliseconds) {
-  QWidget* host = window();
-  auto* bar = host->findChild<MessageBar*>("message-bar");
-  if (bar == nullptr) bar = new MessageBar(host);
-  bar->showMessage(text, milliseconds);
+void ZigbeeDevicesTab::showMessage(const QString& text, int milliseconds) const {
+  if (showMessage_) showMessage_(text, milliseconds);
 }
 
 void ZigbeeDevicesTab::redraw() {

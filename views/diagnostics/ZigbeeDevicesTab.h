@@ -11,6 +11,7 @@
 #include "models/ZigbeeCoordinatorStatus.h"
 #include "models/ZigbeeTopologyParent.h"
 #include "orbisane_app_export.h"
+#include "views/controls/ShowMessage.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
 
 class QLabel;
@@ -27,11 +28,12 @@ class TableShell;
 // without a deploy (its state and the devices paired with it, with signal, last-seen time and parent
 // in the mesh), and can open it for pairing for 60 seconds. It holds the screen's Zigbee state and
 // starts a refresh when it is made, if Zigbee is enabled; with Zigbee disabled it shows a note and
-// sends nothing. A reply that arrives after the tab is gone is dropped.
+// sends nothing. A reply that arrives after the tab is gone is dropped. What the pairing request came to
+// is told through showMessage (the window's message bar).
 class ORBISANE_APP_EXPORT ZigbeeDevicesTab : public QWidget {
   Q_OBJECT
  public:
-  explicit ZigbeeDevicesTab(DiagnosticsInputsSource inputs, QWidget* parent = nullptr);
+  ZigbeeDevicesTab(DiagnosticsInputsSource inputs, ShowMessage showMessage, QWidget* parent = nullptr);
   ~ZigbeeDevicesTab() override;
 
   // Asks for the coordinator's status, then for its devices; both are kept only when both arrive.
@@ -46,7 +48,7 @@ class ORBISANE_APP_EXPORT ZigbeeDevicesTab : public QWidget {
 
  private:
   void refresh(std::function<void()> done);
-  void showMessage(const QString& text, int milliseconds);
+  void showMessage(const QString& text, int milliseconds) const;
   QUrl baseUri() const;
   QString deployToken() const;
 
@@ -58,6 +60,7 @@ class ORBISANE_APP_EXPORT ZigbeeDevicesTab : public QWidget {
   void redrawTable();
 
   DiagnosticsInputsSource inputs_;
+  ShowMessage showMessage_;
 
   std::optional<ZigbeeCoordinatorStatus> coordinatorStatus_;
   std::vector<ScannedZigbeeDevice> devices_;

@@ -18,18 +18,18 @@
 #include "models/UserAccess.h"
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
+#include "theme/QtColor.h"
 #include "utils/ColorText.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
-#include "views/clipart/ClipartGalleryFlowLayout.h"
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/FlowLayout.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/controls/UserAccessField.h"
 #include "views/forms/FieldControl.h"
-#include "views/previews/PreviewPaint.h"
 
 namespace orbisane::forms {
 
@@ -504,7 +504,7 @@ class ColourControl : public FieldControl {
     const std::optional<Color> colour =
         form_ == ColourText::Rgb ? object_colors::parseRgb(typed) : object_colors::parseHexColor(typed);
     if (!colour) return std::nullopt;
-    return views::previews::qColorOf(*colour);
+    return theme::qColorOf(*colour);
   }
 
   static std::string textOfColour(ColourText form, const QColor& colour) {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "views/clipart/ClipartGalleryFlowLayout.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/FlowLayout.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include <QString>
 
+#include "views/forms/HelpCallback.h"
+
 namespace orbisane::views::inspector {
 
-// The help a form reported for the field the user touched last.
-struct ReportedHelp {
-  QString title;
-  QString text;
-  bool operator==(const ReportedHelp&) const = default;
-};
+// The column keeps the help a form reported and hands forms their help callback.
+using forms::HelpCallback;
+using forms::ReportedHelp;
 
 // What the inspector column has selected: the tree node id ("function:<object id>",
 // "project:page:<page id>", "server-interface:zigbee", …), the text of the row last tapped (only the
@@ -24,8 +22,5 @@ struct InspectorSelection {
   std::optional<ReportedHelp> reportedHelp;
   bool operator==(const InspectorSelection&) const = default;
 };
-
-// Forms hand the help of a touched field to this callback; the column stores it.
-using HelpCallback = std::function<void(const ReportedHelp&)>;
 
 }  // namespace orbisane::views::inspector

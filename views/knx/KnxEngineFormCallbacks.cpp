@@ -5,7 +5,7 @@
 namespace orbisane::views::knx {
 
 KnxEngineFormCallbacks knxEngineFormCallbacks(document::EditorShellPageState& state,
-                                              inspector::HelpCallback onHelp) {
+                                              forms::HelpCallback onHelp) {
   KnxEngineFormCallbacks callbacks;
   callbacks.updateKnxEngine = [&state](const KnxEngineSettings& next, SaveRule rule) {
     if (next == state.engines.knxEngine) return;

@@ -6,7 +6,7 @@
 #include "models/KnxEngineSettings.h"
 #include "orbisane_app_export.h"
 #include "views/forms/FormBuilder.h"
-#include "views/inspector/InspectorSelection.h"
+#include "views/forms/HelpCallback.h"
 
 namespace orbisane::document {
 class EditorShellPageState;
@@ -21,12 +21,12 @@ struct KnxEngineFormCallbacks {
   std::function<void(const std::string&)> importKnxGroupAddresses;  // the text of the chosen export
   std::function<void()> clearKnxGroupAddresses;
   std::function<void(const std::string& text, int milliseconds)> showMessage;
-  inspector::HelpCallback onHelp;
+  forms::HelpCallback onHelp;
 };
 
 // The form's reports bound to the editing state's operations. A report whose record equals the held
 // one (text in the client count that is no number) stores nothing.
 ORBISANE_APP_EXPORT KnxEngineFormCallbacks knxEngineFormCallbacks(document::EditorShellPageState& state,
-                                                                  inspector::HelpCallback onHelp);
+                                                                  forms::HelpCallback onHelp);
 
 }  // namespace orbisane::views::knx

@@ -10,6 +10,7 @@
 #include "core/SmartObject.h"
 #include "models/ObjectTypeProperties.h"
 #include "theme/Palette.h"
+#include "theme/QtColor.h"
 #include "utils/ColorText.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
@@ -67,7 +68,7 @@ QColor colorOf(const Json& entry) {
     if (found != entry.end() && found->is_string()) text = found->get_ref<const std::string&>();
   }
   const std::optional<Color> color = object_colors::parseHexColor(text);
-  return color ? qColorOf(*color) : QColor::fromRgba(kSampleSeriesColor);
+  return color ? theme::qColorOf(*color) : QColor::fromRgba(kSampleSeriesColor);
 }
 
 QString graphTitle(const SmartObject& object) {

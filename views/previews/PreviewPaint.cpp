@@ -12,6 +12,7 @@
 
 #include "core/SmartObject.h"
 #include "models/ObjectTypeProperties.h"
+#include "theme/QtColor.h"
 #include "utils/ColorText.h"
 #include "views/clipart/ClipartImageAsset.h"
 
@@ -21,8 +22,6 @@ using canvas::textProperty;
 
 // ---- Colours -------------------------------------------------------------------------------------
 
-QColor qColorOf(const Color& color) { return QColor::fromRgba(color.argb()); }
-
 QColor withOpacity(QColor color, double opacity) {
   color.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
   return color;
@@ -30,22 +29,23 @@ QColor withOpacity(QColor color, double opacity) {
 
 std::optional<QColor> hexColorProperty(const SmartObject& object, std::string_view key) {
   const std::optional<Color> color = object_colors::parseHexColor(textProperty(object, key));
-  return color ? std::optional(qColorOf(*color)) : std::nullopt;
+  return color ? std::optional(theme::qColorOf(*color)) : std::nullopt;
 }
 
 std::optional<QColor> rgbColorProperty(const SmartObject& object, std::string_view key) {
   const std::optional<Color> color = object_colors::parseRgb(textProperty(object, key));
-  return color ? std::optional(qColorOf(*color)) : std::nullopt;
+  return color ? std::optional(theme::qColorOf(*color)) : std::nullopt;
 }
 
 QColor hexColorProperty(const SmartObject& object, const TextProperty& property) {
   const std::optional<Color> color = object_colors::parseHexColor(property.stored(object));
-  return qColorOf(color ? *color : object_colors::parseHexColor(property.fallback()).value_or(Color{}));
+  return theme::qColorOf(color ? *color
+                               : object_colors::parseHexColor(property.fallback()).value_or(Color{}));
 }
 
 QColor rgbColorProperty(const SmartObject& object, const TextProperty& property) {
   const std::optional<Color> color = object_colors::parseRgb(property.stored(object));
-  return qColorOf(color ? *color : object_colors::parseRgb(property.fallback()).value_or(Color{}));
+  return theme::qColorOf(color ? *color : object_colors::parseRgb(property.fallback()).value_or(Color{}));
 }
 
 // ---- Numbers -------------------------------------------------------------------------------------

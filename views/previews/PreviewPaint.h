@@ -31,7 +31,6 @@ namespace orbisane::views::previews {
 
 // ---- Colours -------------------------------------------------------------------------------------
 
-ORBISANE_APP_EXPORT QColor qColorOf(const Color& color);
 // The colour with its alpha replaced by opacity (0 .. 1, clamped).
 ORBISANE_APP_EXPORT QColor withOpacity(QColor color, double opacity);
 // An object colour stored as "#" and six hexadecimal digits, or none.

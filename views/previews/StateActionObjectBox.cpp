@@ -9,6 +9,7 @@
 #include "core/SmartObject.h"
 #include "models/ObjectTypeProperties.h"
 #include "theme/Icons.h"
+#include "theme/QtColor.h"
 #include "utils/ColorText.h"
 #include "utils/JsonRead.h"
 #include "utils/Text.h"
@@ -70,7 +71,7 @@ Qt::Alignment stateTextAlignment(const SmartObject& object) {
 }
 
 QColor stateTextColor(const Json* state, const SmartObject& object) {
-  if (auto color = object_colors::parseRgb(stateText(state, "textColor"))) return qColorOf(*color);
+  if (auto color = object_colors::parseRgb(stateText(state, "textColor"))) return theme::qColorOf(*color);
   return rgbColorProperty(object, CommonProperties::textColor);
 }
 

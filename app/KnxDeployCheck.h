@@ -13,7 +13,7 @@ namespace orbisane::document {
 class EditorShellPageState;
 }
 
-namespace orbisane::views::knx {
+namespace orbisane::app {
 
 // How the KNX check before a deploy ended: whether to go on and deploy, the one-line summary the
 // deploy dialog shows, and whether the check ran and found nothing.
@@ -36,4 +36,4 @@ class ORBISANE_APP_EXPORT KnxDeployCheck {
                   std::function<void(const KnxDeployCheckAnswer&)> done);
 };
 
-}  // namespace orbisane::views::knx
+}  // namespace orbisane::app

@@ -1,4 +1,4 @@
-#include "views/clipart/ClipartGalleryFlowLayout.h"
+#include "views/controls/FlowLayout.h"
 
 #include <QWidget>
 

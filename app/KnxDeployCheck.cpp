@@ -1,4 +1,4 @@
-#include "views/knx/KnxDeployCheck.h"
+#include "app/KnxDeployCheck.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -7,10 +7,13 @@
 #include "models/KnxProjectCheck.h"
 #include "views/knx/KnxCheckDialog.h"
 
-namespace orbisane::views::knx {
+namespace orbisane::app {
 
 namespace {
 
+using views::knx::KnxCheckChoice;
+using views::knx::KnxCheckOutcome;
+using views::knx::showKnxCheckDialog;
 using State = document::EditorShellPageState;
 using GoToObject = std::function<void(const std::string&)>;
 using Done = std::function<void(const KnxDeployCheckAnswer&)>;
@@ -71,4 +74,4 @@ void KnxDeployCheck::run(QWidget* editor, document::EditorShellPageState& state,
   checkAndAsk(QPointer<QWidget>(editor), state, std::move(goToObject), std::move(done));
 }
 
-}  // namespace orbisane::views::knx
+}  // namespace orbisane::app

@@ -8,7 +8,8 @@
 namespace orbisane::views {
 
 // Lays its items out left to right and wraps them to further rows when the width runs out, with
-// fixed gaps between items and rows. The clipart cards and the Panel Studio's form fields use it.
+// fixed gaps between items and rows: the clipart cards, the forms' wrapping rows, the Panel Studio's
+// tiles and the diagnostics status cards use it.
 class ORBISANE_APP_EXPORT FlowLayout : public QLayout {
  public:
   explicit FlowLayout(QWidget* parent = nullptr, int horizontalGap = 8, int verticalGap = 8);
