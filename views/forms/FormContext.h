@@ -12,7 +12,8 @@ namespace orbisane::forms {
 // What a property form is handed besides its own record, made afresh by the properties pane on every
 // refresh: the project's records to read (the imported KNX group addresses, the records the option
 // builders make their lists from), the gateway's KNX address, and the few operations a form runs
-// beyond changing its record. A form reads it while it is handed and keeps none of it.
+// beyond changing its record. A form keeps none of it: its own parts read the latest one through
+// LiveFormContext.
 struct FormContext {
   const EngineBlockHolders& engines;  // every engine's record as the project holds it now
   std::string gatewayKnxAddress;      // the gateway's own KNX physical address, as edited

@@ -30,7 +30,6 @@ QLabel* heading(const PropertyFormSpec& spec, QWidget* parent) {
 PropertyFormFrame::PropertyFormFrame(PropertyFormSpec spec, FormContext context, QWidget* parent)
     : QWidget(parent), spec_(std::move(spec)) {
   setObjectName(QString::fromStdString(spec_.names + "-list"));
-  context_ = new LiveFormContext(std::move(context), this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(kRowGap);
@@ -40,6 +39,8 @@ PropertyFormFrame::PropertyFormFrame(PropertyFormSpec spec, FormContext context,
   form_ = new FormView(FormLayout{}, std::move(hooks), this);
   layout->addWidget(form_);
   layout->addStretch(1);
+  // Made last, so that it goes last: the form's parts hold it until they go.
+  context_ = new LiveFormContext(std::move(context), this);
 }
 
 void PropertyFormFrame::showContext(FormContext context) { context_->show(std::move(context)); }
