@@ -26,6 +26,9 @@
 #include "support/TempHome.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/forms/FormBuilder.h"
+#include "views/forms/PropertyFormFrame.h"
+#include "views/forms/PropertyFormRegistry.h"
 #include "views/inspector/RightPanel.h"
 #include "views/inspector/ServerTree.h"
 #include "views/inspector/TreePane.h"
@@ -38,7 +41,7 @@ using orbisane::testing::childNamed;
 using orbisane::testing::readBytes;
 using orbisane::testing::typeOver;
 using orbisane::testing::writeBytes;
-using orbisane::views::knx::KnxEnginePropertiesForm;
+using orbisane::views::knx::KnxGroupAddressesPart;
 namespace fs = std::filesystem;
 
 namespace {
@@ -97,16 +100,27 @@ class KnxEngineFormTest : public ::testing::Test {
       messages.push_back(text + " / " + std::to_string(ms));
     };
     state.onChanged = [this] {
-      if (form) form->showSettings(state.engines.knxEngine, state.engines.knxGroupAddresses.size());
+      if (form) made.refresh(site());
     };
-    form = std::make_unique<KnxEnginePropertiesForm>(
-        state.engines.knxEngine, state.project->gateway.knxAddress, state.engines.knxGroupAddresses.size(),
-        views::knx::knxEngineFormCallbacks(state, [this](const auto& help) { helps.push_back(help); }),
-        [this](QWidget*) { return chosen; });
+    const forms::PropertyFormFactory* make = forms::registeredPropertyForm("KnxEnginePropertiesForm");
+    ASSERT_NE(make, nullptr);
+    made = (*make)(site());
+    form.reset(made.widget);
+    form->findChild<KnxGroupAddressesPart*>()->setFileChooser([this](QWidget*) { return chosen; });
     form->resize(520, 900);
     form->show();
     settle();
     fileBefore = readBytes(file);
+  }
+
+  // Where the properties pane shows the form of the KNX engine node.
+  forms::PropertyFormSite site() {
+    return {state,
+            [this](const auto& help) { helps.push_back(help); },
+            "knx-engine:knx",
+            nullptr,
+            nullptr,
+            state.liveGatewaySettings()};
   }
 
   // Chooses the file with these bytes in the import dialog and presses "Import GA CSV".
@@ -123,7 +137,9 @@ class KnxEngineFormTest : public ::testing::Test {
                                                          : QString();
   }
   Json saved() { return ProjectFileService::load(file); }
-  QWidget* row(const char* fieldKey) { return form->form()->rowWidget(fieldKey); }
+  QWidget* row(const char* fieldKey) {
+    return qobject_cast<forms::PropertyFormFrame*>(form.get())->form()->rowWidget(fieldKey);
+  }
 
   orbisane::testing::TempHome home;
   EditorShellPageState state{true};
@@ -132,7 +148,8 @@ class KnxEngineFormTest : public ::testing::Test {
   std::optional<fs::path> chosen;
   std::vector<std::string> messages;
   std::vector<views::inspector::ReportedHelp> helps;
-  std::unique_ptr<KnxEnginePropertiesForm> form;
+  forms::PropertyForm made;
+  std::unique_ptr<QWidget> form;
 };
 
 // ---- The import ----------------------------------------------------------------------------------
@@ -434,12 +451,10 @@ class KnxEngineFormInWindowTest : public ::testing::Test {
     ASSERT_GE(row, 0);
     const QRect box = list->rowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
-    QTRY_VERIFY(page->findChild<KnxEnginePropertiesForm*>("knx-properties-list") != nullptr &&
-                page->findChild<KnxEnginePropertiesForm*>("knx-properties-list")->isVisible());
+    QTRY_VERIFY(page->findChild<QWidget*>("knx-properties-list") != nullptr &&
+                page->findChild<QWidget*>("knx-properties-list")->isVisible());
   }
-  KnxEnginePropertiesForm* shownForm() {
-    return page->findChild<KnxEnginePropertiesForm*>("knx-properties-list");
-  }
+  QWidget* shownForm() { return page->findChild<QWidget*>("knx-properties-list"); }
 
   orbisane::testing::TempHome home;
   fs::path file;

@@ -94,7 +94,7 @@ TEST_F(PropertiesPaneTest, EachNodeAndObjectShowsTheFormOfItsKey) {
       pane.showSelection(node(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))));
       EXPECT_EQ(pane.currentFormKey(), engineFormKey(id)) << id;
       ASSERT_NE(pane.currentForm(), nullptr) << id;
-      if (row.make != placeholderForm) continue;  // a written form
+      if (isWritten(row.description)) continue;  // a written form
       EXPECT_EQ(pane.currentForm()->findChild<QLabel*>("placeholder-form-title")->text().toStdString(),
                 row.description.form);
     }

@@ -2,6 +2,7 @@
 
 #include "models/TableRecord.h"
 #include "views/devices/DeviceFormRows.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
 
@@ -72,5 +73,19 @@ SwitchPropertiesForm::SwitchPropertiesForm(const SmartObject& object, const HueS
     : DevicePropertiesForm(switchSpec(), object, std::move(onChange), std::move(onHelp), parent) {
   showRecord(switchTable(hue, lutron));
 }
+
+// The switch form of the properties pane (for every object type without a form of its own), made with
+// the project's Hue and Lutron settings and reporting each edit to the object. It reads the object
+// once: a refresh while its key stays leaves every field as typed.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("SwitchPropertiesForm", [](const forms::PropertyFormSite& site) {
+      auto* form = new SwitchPropertiesForm(*site.object, site.state.engines.hue, site.state.engines.lutron,
+                                            forms::objectChangeCallback(site), site.onHelp);
+      return forms::PropertyForm{form, {}};
+    });
+
+}  // namespace
 
 }  // namespace orbisane::views::devices

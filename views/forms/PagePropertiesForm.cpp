@@ -6,6 +6,7 @@
 #include "theme/Fonts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views {
 
@@ -75,5 +76,19 @@ void PagePropertiesForm::report(const PageSpec& next) {
   if (editing_ == "popupSizePercent") changes.popupSizePercent = next.popupSizePercent;
   if (onChange_) onChange_(changes);
 }
+
+// The page form of the properties pane: made for the selected page, reporting each edit through the
+// page's change callback, and handed the page as the project holds it on refresh.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("PagePropertiesForm", [](const forms::PropertyFormSite& site) {
+      auto* form = new PagePropertiesForm(*site.page, forms::pageChangeCallback(site));
+      return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
+                                   if (next.page != nullptr) form->showPage(*next.page);
+                                 }};
+    });
+
+}  // namespace
 
 }  // namespace orbisane::views

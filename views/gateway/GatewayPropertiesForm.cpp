@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "document/EditorShellPageState.h"
+#include "views/forms/PropertyFormRegistry.h"
 #include "views/gateway/GatewayPropertyGrid.h"
 #include "views/gateway/UsersDialog.h"
 
@@ -186,5 +187,24 @@ void GatewayPropertiesForm::report() {
   known_ = snapshot;  // the state hands these back: no reload
   state_.gatewayFormEdited(std::move(snapshot));
 }
+
+// The gateway form of the properties pane: made once for the pane and handed the project's gateway
+// settings on refresh.
+namespace {
+
+std::optional<GatewaySeed> savedGateway(const document::EditorShellPageState& state) {
+  if (!state.project) return std::nullopt;
+  return state.project->gateway;
+}
+
+const bool registered =
+    forms::registerPropertyForm("GatewayPropertiesForm", [](const forms::PropertyFormSite& site) {
+      auto* form = new GatewayPropertiesForm(site.state, savedGateway(site.state), site.onHelp,
+                                             site.state.panels, site.state.pages);
+      return forms::PropertyForm{
+          form, [form](const forms::PropertyFormSite& next) { form->showSeed(savedGateway(next.state)); }};
+    });
+
+}  // namespace
 
 }  // namespace orbisane::views::gateway

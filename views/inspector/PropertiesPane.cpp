@@ -102,15 +102,15 @@ PaneFormContext PropertiesPane::contextFor(const InspectorSelection& selection) 
 std::optional<PropertiesPane::Choice> PropertiesPane::choose(const PaneFormContext& context) const {
   if (context.page != nullptr) {
     const PageFormRow& row = pageFormRow();
-    return Choice{pageFormKey(*context.page), &row.description, row.make};
+    return Choice{pageFormKey(*context.page), &row.description};
   }
   if (context.object) {
     const ObjectFormRow& row = objectFormRow(context.object->type);
-    return Choice{objectFormKey(*context.object), &row.description, row.make};
+    return Choice{objectFormKey(*context.object), &row.description};
   }
   const std::string nodeId = context.nodeId.toStdString();
   if (const EngineFormRow* row = engineFormRow(nodeId)) {
-    return Choice{*engineFormKey(nodeId), &row->description, row->make};
+    return Choice{*engineFormKey(nodeId), &row->description};
   }
   return std::nullopt;
 }
@@ -119,8 +119,7 @@ void PropertiesPane::showGatewayForm(const PaneFormContext& context, bool shown)
   if (gatewayForm_.widget == nullptr) {
     // Made when the gateway node is first selected, then kept with its edits.
     if (!shown) return;
-    const GatewayFormRow& row = gatewayFormRow();
-    gatewayForm_ = row.make(context, row.description);
+    gatewayForm_ = makePaneForm(context, gatewayFormRow().description);
     content_->insertWidget(0, gatewayForm_.widget);
   } else if (gatewayForm_.refresh) {
     gatewayForm_.refresh(context);
@@ -135,7 +134,7 @@ void PropertiesPane::showForm(const std::optional<Choice>& choice, const PaneFor
   }
   dropForm();
   if (!choice) return;
-  form_ = choice->make(context, *choice->description);
+  form_ = makePaneForm(context, *choice->description);
   formKey_ = choice->key;
   // Under the gateway form, when that is made.
   content_->insertWidget(gatewayForm_.widget != nullptr ? 1 : 0, form_.widget, 1);

@@ -51,11 +51,10 @@ class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
   QWidget* gatewayForm() const { return gatewayForm_.widget; }
 
  private:
-  // The form a selection gets: its key, its description and its factory.
+  // The form a selection gets: its key and its description.
   struct Choice {
     std::string key;
     const FormDescription* description = nullptr;
-    PaneFormFactory make = nullptr;
   };
   PaneFormContext contextFor(const InspectorSelection& selection) const;
   std::optional<Choice> choose(const PaneFormContext& context) const;

@@ -1,23 +1,19 @@
 #include "views/inspector/PropertiesPaneForms.h"
 
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/inspector/PropertiesPanePlaceholder.h"
+
 namespace orbisane::views::inspector {
 
-std::function<void(const document::EditorShellPageState::PageChanges&)> pageChangeCallback(
-    const PaneFormContext& context) {
-  if (context.page == nullptr) return {};
-  return [&state = context.state,
-          pageId = context.page->id](const document::EditorShellPageState::PageChanges& changes) {
-    state.updatePage(pageId, changes);
-  };
+bool isWritten(const FormDescription& description) {
+  return forms::registeredPropertyForm(description.form) != nullptr;
 }
 
-std::function<void(const document::EditorShellPageState::ObjectChanges&)> objectChangeCallback(
-    const PaneFormContext& context) {
-  if (!context.object) return {};
-  return [&state = context.state,
-          objectId = context.object->id](const document::EditorShellPageState::ObjectChanges& changes) {
-    state.updateObject(objectId, changes);
-  };
+PaneForm makePaneForm(const PaneFormContext& context, const FormDescription& description) {
+  if (const forms::PropertyFormFactory* make = forms::registeredPropertyForm(description.form)) {
+    return (*make)(context);
+  }
+  return placeholderForm(context, description);
 }
 
 }  // namespace orbisane::views::inspector

@@ -1,50 +1,22 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include <QString>
 
-#include "core/SmartObject.h"
-#include "document/EditorShellPageState.h"
-#include "models/GatewaySeed.h"
-#include "models/PageSpec.h"
 #include "orbisane_app_export.h"
-#include "views/inspector/InspectorSelection.h"
-
-class QWidget;
+#include "views/forms/PropertyFormSite.h"
 
 // What the properties pane hands the forms it builds, and what a form gives back.
 namespace orbisane::views::inspector {
 
-// Everything a form of the pane may be handed: the editing state (the project's values and the update
-// operations), the help callback, the selected node with its page or object, and the gateway settings
-// as edited. The derived lists come from PropertiesPaneDerivations.h over these, afresh for each form.
-struct PaneFormContext {
-  document::EditorShellPageState& state;
-  HelpCallback onHelp;
-  QString nodeId;
-  const PageSpec* page = nullptr;              // the selected page, for the page form
-  SmartObjectPtr object;                       // the selected object, for an object form
-  std::optional<GatewaySeed> gatewaySettings;  // as edited in the gateway form; none without a project
-};
-
-// The change callback of the page form, bound to the id of the page it was built for.
-ORBISANE_APP_EXPORT std::function<void(const document::EditorShellPageState::PageChanges&)>
-pageChangeCallback(const PaneFormContext& context);
-// The change callback of an object form, bound to the id of the object it was built for.
-ORBISANE_APP_EXPORT std::function<void(const document::EditorShellPageState::ObjectChanges&)>
-objectChangeCallback(const PaneFormContext& context);
-
-// A form the pane shows: its widget (owned by the pane from then on) and what the form does when the
-// pane is refreshed while its key stays (none: it keeps what it was given).
-struct PaneForm {
-  QWidget* widget = nullptr;
-  std::function<void(const PaneFormContext&)> refresh;
-};
+// Everything a form of the pane may be handed (views/forms/PropertyFormSite.h): the editing state,
+// the help callback, the selected node with its page or object, and the gateway settings as edited.
+// The derived lists come from PropertiesPaneDerivations.h over these, afresh for each form.
+using PaneFormContext = forms::PropertyFormSite;
+// A form the pane shows: its widget and what it does on a refresh while its key stays.
+using PaneForm = forms::PropertyForm;
 
 // One thing a form is handed, by the name the form gives it, with a short description of its value
 // for a form still to come.
@@ -59,7 +31,10 @@ struct FormDescription {
   std::vector<FormArgument> arguments;
 };
 
-// Makes the form of a row.
-using PaneFormFactory = PaneForm (*)(const PaneFormContext&, const FormDescription&);
+// Whether the form of the description is written: registered under its name by its own source file
+// (views/forms/PropertyFormRegistry.h).
+ORBISANE_APP_EXPORT bool isWritten(const FormDescription& description);
+// The form of a dispatch row: the registered form of its name, or the stand-in of a form still to come.
+ORBISANE_APP_EXPORT PaneForm makePaneForm(const PaneFormContext& context, const FormDescription& description);
 
 }  // namespace orbisane::views::inspector

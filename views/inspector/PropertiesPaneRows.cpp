@@ -5,9 +5,7 @@
 #include <QStringList>
 
 #include "data/VisualPanelVariants.h"
-#include "views/inspector/PaneFormFactories.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
-#include "views/inspector/PropertiesPanePlaceholder.h"
 
 namespace orbisane::views::inspector {
 
@@ -212,14 +210,10 @@ Args with(Args first, const Args& more) {
   return first;
 }
 
-// The form still to come of every row until its own is written.
-constexpr PaneFormFactory kToCome = placeholderForm;
-
 using H = EngineBlockHolders;
 
-EngineFormRow fixed(std::string_view nodeId, std::string_view key, std::string_view form, Args arguments,
-                    PaneFormFactory make = kToCome) {
-  return {{nodeId}, key, false, {form, std::move(arguments)}, make};
+EngineFormRow fixed(std::string_view nodeId, std::string_view key, std::string_view form, Args arguments) {
+  return {{nodeId}, key, false, {form, std::move(arguments)}};
 }
 
 }  // namespace
@@ -235,8 +229,7 @@ const std::vector<EngineFormRow>& engineFormRows() {
              {"updateKnxAddress", update},
              kKnx,
              {"importKnxGroupAddresses", update},
-             {"clearKnxGroupAddresses", update}},
-            makeKnxEngineForm),
+             {"clearKnxGroupAddresses", update}}),
       fixed("server-interface:zigbee", "zigbee-properties", "ZigbeePropertiesForm",
             {settings<&H::zigbee>("ZigbeeSettings"), {"updateZigbee", update}, kKnx, kAddress, kToken}),
       {{"solar-engine:solar-engine", "solar-engine:solar-events", "solar-engine:prayer-times",
@@ -247,8 +240,7 @@ const std::vector<EngineFormRow>& engineFormRows() {
         {{"section", section},
          settings<&H::sunTimesEvents>("SunTimesEventsSettings"),
          {"updateSunTimesEvents", update},
-         kKnx}},
-       kToCome},
+         kKnx}}},
       {{"server-interface:rs485", "server-interface:rs232"},
        "serial-interface-properties-",
        true,
@@ -261,8 +253,7 @@ const std::vector<EngineFormRow>& engineFormRows() {
          {"onChanged", update},
          kKnx,
          kAddress,
-         kToken}},
-       kToCome},
+         kToken}}},
       fixed("server-interface:modbus-tcp", "modbus-tcp-properties", "ModbusTcpPropertiesForm",
             {settings<&H::modbusTcp>("ModbusTcpSettings"),
              {"updateModbusTcp", update},
@@ -408,7 +399,7 @@ const Args kObjectArgs = {{"object", object}, {"onChanged", objectUpdate}};
 
 ObjectFormRow objectRow(std::vector<std::string_view> types, std::string_view form,
                         std::string_view keyPrefix, const Args& more = {}) {
-  return {std::move(types), keyPrefix, {form, with(kObjectArgs, more)}, kToCome};
+  return {std::move(types), keyPrefix, {form, with(kObjectArgs, more)}};
 }
 
 const FormArgument kHue = settings<&H::hue>("HueSettings");
@@ -500,24 +491,20 @@ const std::vector<ObjectFormRow>& objectFormRows() {
       objectRow({"shape"}, "ShapePropertiesForm", "shape-properties-"),
       objectRow({"line"}, "LinePropertiesForm", "line-properties-"),
       // Every other type, "switch" included.
-      {{},
-       "switch-properties-",
-       {"SwitchPropertiesForm", with(kObjectArgs, {kKnx, kHue, kLutron})},
-       makeSwitchForm},
+      {{}, "switch-properties-", {"SwitchPropertiesForm", with(kObjectArgs, {kKnx, kHue, kLutron})}},
   };
   return rows;
 }
 
 const PageFormRow& pageFormRow() {
-  static const PageFormRow row = {
-      "page-properties-", {"PagePropertiesForm", {{"page", page}, {"onChanged", pageUpdate}}}, makePageForm};
+  static const PageFormRow row = {"page-properties-",
+                                  {"PagePropertiesForm", {{"page", page}, {"onChanged", pageUpdate}}}};
   return row;
 }
 
 const GatewayFormRow& gatewayFormRow() {
   static const GatewayFormRow row = {"server-gateway:main",
-                                     {"GatewayPropertiesForm", {{"seed", savedGateway}, kPanels, kPages}},
-                                     makeGatewayForm};
+                                     {"GatewayPropertiesForm", {{"seed", savedGateway}, kPanels, kPages}}};
   return row;
 }
 

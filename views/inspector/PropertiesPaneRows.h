@@ -9,8 +9,8 @@
 #include "views/inspector/PropertiesPaneForms.h"
 
 // The dispatch tables of the properties pane: which form the selected gateway node, object, page or
-// the gateway itself gets, under which key, and what it is handed. A form still to come is made by
-// placeholderForm; its row's `make` names the real form's factory once it exists.
+// the gateway itself gets, under which key, and what it is handed. The form of a row is the one
+// registered under its name (makePaneForm), or the stand-in while it is still to come.
 namespace orbisane::views::inspector {
 
 // A gateway-tree node's form: the first row naming the node wins.
@@ -19,7 +19,6 @@ struct EngineFormRow {
   std::string_view key;      // the form's key, or with keyedByNode the part before the node id
   bool keyedByNode = false;  // one form state per node: the key ends with the node id
   FormDescription description;
-  PaneFormFactory make;
 };
 
 // An object type's form: the first row naming the type wins; the last row (no types) takes every
@@ -28,19 +27,16 @@ struct ObjectFormRow {
   std::vector<std::string_view> types;
   std::string_view keyPrefix;  // followed by the object id
   FormDescription description;
-  PaneFormFactory make;
 };
 
 // The page form (keyed by the page) and the gateway form (one for the life of the pane).
 struct PageFormRow {
   std::string_view keyPrefix;  // followed by the page id
   FormDescription description;
-  PaneFormFactory make;
 };
 struct GatewayFormRow {
   std::string_view nodeId;  // the node that shows it
   FormDescription description;
-  PaneFormFactory make;
 };
 
 ORBISANE_APP_EXPORT const std::vector<EngineFormRow>& engineFormRows();

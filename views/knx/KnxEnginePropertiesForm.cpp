@@ -12,7 +12,9 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/QuestionDialog.h"
 #include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::knx {
 
@@ -61,15 +63,6 @@ constexpr const char* kCountLineEnd =
 
 bool interfaceEnabled(const R& settings) { return settings.knxNetIpInterfaceEnabled(); }
 
-QLabel* heading(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName("knx-properties-heading");
-  QFont font = theme::interfaceFont(theme::interfaceFont().pointSizeF() * 1.2);
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
 QPushButton* iconButton(const QString& objectName, const QString& text, const QString& icon,
                         const QColor& colour) {
   QPushButton* button = plainButton(text);
@@ -104,47 +97,47 @@ bool confirmClear(std::size_t count, QWidget* parent) {
   return dialog.ask() == kClear;
 }
 
-}  // namespace
-
-KnxEnginePropertiesForm::KnxEnginePropertiesForm(const KnxEngineSettings& settings,
-                                                 const std::string& knxAddress, std::size_t importedCount,
-                                                 KnxEngineFormCallbacks callbacks,
-                                                 KnxExportFileChooser chooseFile, QWidget* parent)
-    : QWidget(parent),
-      callbacks_(std::move(callbacks)),
-      chooseFile_(std::move(chooseFile)),
-      knxAddress_(knxAddress),
-      importedCount_(importedCount) {
-  setObjectName("knx-properties-list");
-  if (!chooseFile_) chooseFile_ = &KnxGroupAddressImportService::pickCsvFile;
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(14);
-  layout->addWidget(heading("KNX Engine", this));
-  forms::FormHooks hooks;
-  hooks.touched = [this](const forms::FieldTouch& touch) {
-    reportHelp(QString::fromStdString(touch.caption), touch.help);
-  };
-  form_ = new forms::FormView(forms::FormLayout{}, std::move(hooks), this);
-  layout->addWidget(form_);
-  layout->addStretch(1);
-  table_ = formTable();
-  showSettings(settings, importedCount);
+std::size_t importedCount(const forms::LiveFormContext& context) {
+  return context.current().engines.knxGroupAddresses.size();
 }
 
-forms::FormTable<KnxEngineSettings> KnxEnginePropertiesForm::formTable() {
+// The shared text field with the gateway's physical address, reporting the typed address to the
+// gateway settings (it edits no field of the engine record).
+forms::Control gatewayAddressField(const forms::LiveFormContext& context) {
+  const auto show = [&context](QWidget* built) {
+    auto* field = static_cast<QLineEdit*>(built);
+    const QSignalBlocker quiet(field);
+    field->setText(QString::fromStdString(context.current().gatewayKnxAddress));
+  };
+  return forms::customControl(
+      [&context, show](forms::FieldEditor& editor) {
+        QWidget* field = forms::textField()->build(editor);
+        show(field);
+        QObject::connect(static_cast<QLineEdit*>(field), &QLineEdit::textEdited, field,
+                         [&context](const QString& text) {
+                           const auto& update = context.current().updateKnxAddress;
+                           if (update) update(text.toStdString());
+                         });
+        return field;
+      },
+      show);
+}
+
+forms::Control groupAddressesPart(const forms::LiveFormContext& context) {
+  return forms::customControl([&context](forms::FieldEditor& editor) -> QWidget* {
+    auto* part = new KnxGroupAddressesPart(context, editor.host());
+    part->setObjectName(editor.objectName());
+    return part;
+  });
+}
+
+forms::FormTable<R> knxEngineTable(const forms::LiveFormContext& context) {
   using namespace forms;
   return {
       row(&R::enabled, "KNX Engine Enabled", enabledBox("KNX Engine"), kEnabledHelp),
       row(&R::label, "Label", textField(), kLabelHelp),
       section("GATEWAY KNXNET/IP INTERFACE"),
-      FormRow<R>(part("address", "KNX Address",
-                      customControl([this](FieldEditor& editor) { return buildAddressField(editor); },
-                                    [this](QWidget* built) {
-                                      static_cast<QLineEdit*>(built)->setText(
-                                          QString::fromStdString(knxAddress_));
-                                    }),
-                      kAddressHelp))
+      FormRow<R>(part("address", "KNX Address", gatewayAddressField(context), kAddressHelp))
           .hint("15.15.250"),
       row(&R::knxNetIpInterfaceEnabled, "ETS Access Through Gateway", enabledDropdown(), kInterfaceHelp)
           .named("interface-enabled"),
@@ -162,30 +155,19 @@ forms::FormTable<KnxEngineSettings> KnxEnginePropertiesForm::formTable() {
           .clampedTo(1, 32)
           .shownWhen(interfaceEnabled),
       section("GROUP ADDRESSES"),
-      part("groupAddresses", "Group Addresses",
-           customControl([this](FieldEditor& editor) { return buildGroupAddresses(editor); }),
-           kGroupAddressesHelp),
+      part("groupAddresses", "Group Addresses", groupAddressesPart(context), kGroupAddressesHelp),
   };
 }
 
-// The shared text field, reporting the typed address to the gateway settings (it edits no field of
-// the engine record).
-QWidget* KnxEnginePropertiesForm::buildAddressField(forms::FieldEditor& editor) {
-  auto* field = static_cast<QLineEdit*>(forms::textField()->build(editor));
-  {
-    const QSignalBlocker quiet(field);
-    field->setText(QString::fromStdString(knxAddress_));
-  }
-  connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (callbacks_.updateKnxAddress) callbacks_.updateKnxAddress(text.toStdString());
-  });
-  return field;
-}
+const bool registered = forms::registerPropertyForm(
+    "KnxEnginePropertiesForm", forms::engineForm<&EngineBlockHolders::knxEngine>(
+                                   {"knx-properties", "KNX Engine", kGeneralHelp}, knxEngineTable));
 
-QWidget* KnxEnginePropertiesForm::buildGroupAddresses(forms::FieldEditor& editor) {
-  auto* group = new QWidget(editor.host());
-  group->setObjectName(editor.objectName());
-  auto* column = new QVBoxLayout(group);
+}  // namespace
+
+KnxGroupAddressesPart::KnxGroupAddressesPart(const forms::LiveFormContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), chooseFile_(&KnxGroupAddressImportService::pickCsvFile) {
+  auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   auto* buttons = new QHBoxLayout;
@@ -202,56 +184,50 @@ QWidget* KnxEnginePropertiesForm::buildGroupAddresses(forms::FieldEditor& editor
   buttons->addWidget(clearButton_);
   buttons->addStretch(1);
   column->addLayout(buttons);
-  emptyNote_ = wrappedNote("knx-properties-ga-empty", group);
+  emptyNote_ = wrappedNote("knx-properties-ga-empty", this);
   emptyNote_->setText(kEmptyNote);
   emptyNote_->setStyleSheet(
       "QLabel { background: #E8F1FD; color: #1E4E8C; border: 1px solid #C3DAF7; border-radius: 6px; "
       "padding: 8px; }");
-  countLine_ = wrappedNote("knx-properties-ga-count", group);
+  countLine_ = wrappedNote("knx-properties-ga-count", this);
   muteLabel(countLine_);
   column->addWidget(emptyNote_);
   column->addWidget(countLine_);
-  return group;
+  connect(&context_, &forms::LiveFormContext::shown, this, [this] { showImportedCount(); });
+  showImportedCount();
 }
 
-// One key for the form's whole life: the fields are filled once and keep what was typed.
-void KnxEnginePropertiesForm::showSettings(const KnxEngineSettings& settings, std::size_t importedCount) {
-  forms::showForm(*form_, forms::FormKey{"knx-properties", {}, {}}, table_, settings,
-                  [this](const KnxEngineSettings& next, SaveRule rule) {
-                    if (callbacks_.updateKnxEngine) callbacks_.updateKnxEngine(next, rule);
-                  });
-  showImportedCount(importedCount);
+void KnxGroupAddressesPart::setFileChooser(KnxExportFileChooser chooseFile) {
+  chooseFile_ = std::move(chooseFile);
 }
 
-void KnxEnginePropertiesForm::showImportedCount(std::size_t count) {
-  importedCount_ = count;
+void KnxGroupAddressesPart::showImportedCount() {
+  const std::size_t count = importedCount(context_);
   clearButton_->setEnabled(count > 0);
   emptyNote_->setVisible(count == 0);
   countLine_->setVisible(count > 0);
   countLine_->setText(QString::number(count) + kCountLineEnd);
 }
 
-void KnxEnginePropertiesForm::importGroupAddresses() {
+void KnxGroupAddressesPart::importGroupAddresses() {
   const std::optional<std::filesystem::path> file = chooseFile_(window());
   if (!file) return;
   const std::optional<std::string> text = KnxGroupAddressImportService::readCsvFile(*file);
+  const forms::FormContext& context = context_.current();
   if (!text) {
-    if (callbacks_.showMessage) {
-      callbacks_.showMessage(KnxGroupAddressImportService::unreadableMessage(*file), kMessageMs);
+    if (context.showMessage) {
+      context.showMessage(KnxGroupAddressImportService::unreadableMessage(*file), kMessageMs);
     }
     return;
   }
-  if (callbacks_.importKnxGroupAddresses) callbacks_.importKnxGroupAddresses(*text);
+  if (context.importKnxGroupAddresses) context.importKnxGroupAddresses(*text);
 }
 
-void KnxEnginePropertiesForm::clearGroupAddresses() {
-  if (importedCount_ == 0 || !confirmClear(importedCount_, window())) return;
-  if (callbacks_.clearKnxGroupAddresses) callbacks_.clearKnxGroupAddresses();
-}
-
-void KnxEnginePropertiesForm::reportHelp(const QString& title, const std::string& help) const {
-  if (!callbacks_.onHelp) return;
-  callbacks_.onHelp({title, QString::fromStdString(help.empty() ? kGeneralHelp : help)});
+void KnxGroupAddressesPart::clearGroupAddresses() {
+  const std::size_t count = importedCount(context_);
+  if (count == 0 || !confirmClear(count, window())) return;
+  const forms::FormContext& context = context_.current();
+  if (context.clearKnxGroupAddresses) context.clearKnxGroupAddresses();
 }
 
 }  // namespace orbisane::views::knx

@@ -1,55 +1,44 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include <QWidget>
 
 #include "orbisane_app_export.h"
-#include "views/forms/FormBuilder.h"
-#include "views/knx/KnxEngineFormCallbacks.h"
 #include "views/knx/KnxGroupAddressImportService.h"
 
 class QLabel;
 class QPushButton;
 
-namespace orbisane::views::knx {
+namespace orbisane::forms {
+class LiveFormContext;
+}
 
 // The form of the gateway's KNX engine: the engine switch and label, the gateway's own KNX physical
 // address, the KNXnet/IP interface (ETS access, routing, discovery, client count) and the project's
-// ETS group addresses with their import and clearing. Every edit is reported at once; the form keeps
-// no copy of the project. Its fields are filled once and keep what was typed while the form stays;
-// showSettings hands it the project's values after each redraw.
-class ORBISANE_APP_EXPORT KnxEnginePropertiesForm : public QWidget {
+// ETS group addresses with their import and clearing. Its table and registration are in the source
+// file; the properties pane shows it for the KNX engine node under the name "KnxEnginePropertiesForm".
+namespace orbisane::views::knx {
+
+// The group-address part of the form: "Import GA CSV", "Clear" and the note or count line of the
+// imported addresses, which follows the context the pane hands.
+class ORBISANE_APP_EXPORT KnxGroupAddressesPart : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kMessageMs = 2000;
 
-  KnxEnginePropertiesForm(const KnxEngineSettings& settings, const std::string& knxAddress,
-                          std::size_t importedCount, KnxEngineFormCallbacks callbacks,
-                          KnxExportFileChooser chooseFile = {}, QWidget* parent = nullptr);
+  KnxGroupAddressesPart(const forms::LiveFormContext& context, QWidget* parent);
 
-  // The engine record as the project holds it now (the base of the next change) and the number of
-  // imported group addresses.
-  void showSettings(const KnxEngineSettings& settings, std::size_t importedCount);
-
-  forms::FormView* form() const { return form_; }
+  // The chooser of the export to import: the platform's open dialog unless a test hands its own.
+  void setFileChooser(KnxExportFileChooser chooseFile);
 
  private:
-  forms::FormTable<KnxEngineSettings> formTable();
-  QWidget* buildAddressField(forms::FieldEditor& editor);
-  QWidget* buildGroupAddresses(forms::FieldEditor& editor);
-  void showImportedCount(std::size_t count);
+  void showImportedCount();
   void importGroupAddresses();
   void clearGroupAddresses();
-  void reportHelp(const QString& title, const std::string& help) const;
 
-  KnxEngineFormCallbacks callbacks_;
+  const forms::LiveFormContext& context_;
   KnxExportFileChooser chooseFile_;
-  std::string knxAddress_;  // as handed in; the field keeps what is typed
-  std::size_t importedCount_ = 0;
-  forms::FormTable<KnxEngineSettings> table_;
-  forms::FormView* form_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   QLabel* emptyNote_ = nullptr;
   QLabel* countLine_ = nullptr;

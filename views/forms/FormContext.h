@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "models/EngineBlockHolders.h"
+#include "views/forms/HelpCallback.h"
+
+namespace orbisane::forms {
+
+// What a property form is handed besides its own record, made afresh by the properties pane on every
+// refresh: the project's records to read (the imported KNX group addresses, the records the option
+// builders make their lists from), the gateway's KNX address, and the few operations a form runs
+// beyond changing its record. A form keeps none of it: its own parts read the latest one through
+// LiveFormContext.
+struct FormContext {
+  const EngineBlockHolders& engines;  // every engine's record as the project holds it now
+  std::string gatewayKnxAddress;      // the gateway's own KNX physical address, as edited
+  HelpCallback onHelp;
+  std::function<void(const std::string& text, int milliseconds)> showMessage;
+  // The gateway's KNX physical address (kept in the gateway settings).
+  std::function<void(const std::string& address)> updateKnxAddress;
+  // The project's ETS group addresses: the text of a chosen export (none: nothing happens), clearing.
+  std::function<void(const std::optional<std::string>& exportText)> importKnxGroupAddresses;
+  std::function<void()> clearKnxGroupAddresses;
+};
+
+}  // namespace orbisane::forms

@@ -1,0 +1,29 @@
+#include "views/forms/PropertyFormRegistry.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace orbisane::forms {
+
+namespace {
+
+std::map<std::string, PropertyFormFactory, std::less<>>& registry() {
+  static std::map<std::string, PropertyFormFactory, std::less<>> forms;
+  return forms;
+}
+
+}  // namespace
+
+bool registerPropertyForm(std::string_view form, PropertyFormFactory make) {
+  registry().insert_or_assign(std::string(form), std::move(make));
+  return true;
+}
+
+const PropertyFormFactory* registeredPropertyForm(std::string_view form) {
+  const auto& forms = registry();
+  const auto found = forms.find(form);
+  return found == forms.end() ? nullptr : &found->second;
+}
+
+}  // namespace orbisane::forms

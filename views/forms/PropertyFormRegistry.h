@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "orbisane_app_export.h"
+#include "views/forms/PropertyFormSite.h"
+
+// The written property forms by name. Each form registers itself when the application library loads,
+// at namespace scope in its own source file, under the name by which the properties pane's dispatch
+// knows it:
+//
+//   const bool registered = registerPropertyForm(
+//       "ModbusTcpPropertiesForm",
+//       engineForm<&EngineBlockHolders::modbusTcp>({"modbus-tcp-properties", "Modbus TCP", kHelp}, table));
+//
+// A form that is not registered shows as the pane's stand-in for a form still to come.
+namespace orbisane::forms {
+
+ORBISANE_APP_EXPORT bool registerPropertyForm(std::string_view form, PropertyFormFactory make);
+// The factory of the form; nullptr while the form is still to come.
+ORBISANE_APP_EXPORT const PropertyFormFactory* registeredPropertyForm(std::string_view form);
+
+}  // namespace orbisane::forms
