@@ -104,7 +104,7 @@ class EngineFormTest : public ::testing::Test {
   EditorShellPageState state{true};
   fs::path file;
   std::string fileBefore;
-  std::vector<views::inspector::ReportedHelp> helps;
+  std::vector<forms::ReportedHelp> helps;
   forms::PropertyForm made;
   std::unique_ptr<QWidget> form;
 };

@@ -147,7 +147,7 @@ class KnxEngineFormTest : public ::testing::Test {
   std::string fileBefore;
   std::optional<fs::path> chosen;
   std::vector<std::string> messages;
-  std::vector<views::inspector::ReportedHelp> helps;
+  std::vector<forms::ReportedHelp> helps;
   forms::PropertyForm made;
   std::unique_ptr<QWidget> form;
 };
