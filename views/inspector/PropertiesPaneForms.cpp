@@ -2,21 +2,17 @@
 
 namespace orbisane::views::inspector {
 
-std::function<void(const document::EditorShellPageState::PageChanges&)> pageChangeCallback(
-    const PaneFormContext& context) {
+std::function<void(const FieldEdits&)> pageChangeCallback(const PaneFormContext& context) {
   if (context.page == nullptr) return {};
-  return [&state = context.state,
-          pageId = context.page->id](const document::EditorShellPageState::PageChanges& changes) {
-    state.updatePage(pageId, changes);
+  return [&state = context.state, pageId = context.page->id](const FieldEdits& edits) {
+    state.updatePage(pageId, edits);
   };
 }
 
-std::function<void(const document::EditorShellPageState::ObjectChanges&)> objectChangeCallback(
-    const PaneFormContext& context) {
+std::function<void(const FieldEdits&)> objectChangeCallback(const PaneFormContext& context) {
   if (!context.object) return {};
-  return [&state = context.state,
-          objectId = context.object->id](const document::EditorShellPageState::ObjectChanges& changes) {
-    state.updateObject(objectId, changes);
+  return [&state = context.state, objectId = context.object->id](const FieldEdits& edits) {
+    state.updateObject(objectId, edits);
   };
 }
 

@@ -33,11 +33,10 @@ struct PaneFormContext {
 };
 
 // The change callback of the page form, bound to the id of the page it was built for.
-ORBISANE_APP_EXPORT std::function<void(const document::EditorShellPageState::PageChanges&)>
-pageChangeCallback(const PaneFormContext& context);
+ORBISANE_APP_EXPORT std::function<void(const FieldEdits&)> pageChangeCallback(const PaneFormContext& context);
 // The change callback of an object form, bound to the id of the object it was built for.
-ORBISANE_APP_EXPORT std::function<void(const document::EditorShellPageState::ObjectChanges&)>
-objectChangeCallback(const PaneFormContext& context);
+ORBISANE_APP_EXPORT std::function<void(const FieldEdits&)> objectChangeCallback(
+    const PaneFormContext& context);
 
 // A form the pane shows: its widget (owned by the pane from then on) and what the form does when the
 // pane is refreshed while its key stays (none: it keeps what it was given).
