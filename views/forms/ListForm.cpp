@@ -35,7 +35,19 @@ std::string numberedName(std::string_view kind, std::size_t number) {
 ListFormFrame::ListFormFrame(std::string key, std::string emptyText, QWidget* parent)
     : QWidget(parent), key_(std::move(key)), emptyText_(std::move(emptyText)) {}
 
-ListFormFrame::~ListFormFrame() = default;
+ListFormFrame::~ListFormFrame() {
+  // The forms of the items not shown are outside the widget tree.
+  for (const Slot& slot : slots_) {
+    if (slot.form != detail_) delete slot.form;
+  }
+}
+
+std::optional<std::size_t> ListFormFrame::indexOfSlot(int slot) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i].id == slot) return i;
+  }
+  return std::nullopt;
+}
 
 void ListFormFrame::buildFrame() {
   auto* panes = new QHBoxLayout(this);
@@ -69,17 +81,19 @@ void ListFormFrame::buildFrame() {
   panes->addWidget(side);
 
   auto* detailPane = new QWidget(this);
-  auto* detailColumn = new QVBoxLayout(detailPane);
-  detailColumn->setContentsMargins(0, 0, 0, 0);
-  detail_ = new FormView(FormLayout{}, {}, detailPane);
-  detailColumn->addWidget(detail_);
+  detailColumn_ = new QVBoxLayout(detailPane);
+  detailColumn_->setContentsMargins(0, 0, 0, 0);
+  blank_ = new FormView(FormLayout{}, {}, detailPane);
+  detail_ = blank_;
+  detailColumn_->addWidget(blank_);
   empty_ = new QLabel(QString::fromStdString(emptyText_), detailPane);
   empty_->setObjectName(QString::fromStdString(key_ + "-empty"));
   empty_->setAlignment(Qt::AlignCenter);
-  detailColumn->addWidget(empty_);
-  detailColumn->addStretch(1);
+  detailColumn_->addWidget(empty_);
+  detailColumn_->addStretch(1);
   panes->addWidget(detailPane, 1);
 
+  for (std::size_t i = 0; i < itemCount(); ++i) slots_.push_back(Slot{nextSlot_++, nullptr});
   fillList();
   select(itemCount() > 0 ? std::optional<std::size_t>(0) : std::nullopt);
 }
@@ -102,9 +116,30 @@ void ListFormFrame::select(std::optional<std::size_t> index) {
 }
 
 void ListFormFrame::showSelected() {
+  putDetail(selected_ ? formOfSlot(*selected_) : blank_);
   detail_->setVisible(selected_.has_value());
   empty_->setVisible(!selected_.has_value());
-  if (selected_) showItem(*detail_, FormKey{key_, std::to_string(++shown_)}, *selected_);
+}
+
+FormView* ListFormFrame::formOfSlot(std::size_t index) {
+  Slot& slot = slots_[index];
+  if (slot.form == nullptr) {
+    slot.form = new FormView(FormLayout{}, {}, nullptr);
+    showItem(*slot.form, FormKey{key_, std::to_string(slot.id)}, index, slot.id);
+  }
+  return slot.form;
+}
+
+// The form in the detail pane in place of the shown one, which leaves the widget tree (an item's form
+// is kept by its slot, with whatever its fields hold).
+void ListFormFrame::putDetail(FormView* form) {
+  if (detail_ == form) return;
+  detailColumn_->removeWidget(detail_);
+  detail_->hide();
+  if (detail_ != blank_) detail_->setParent(nullptr);
+  form->setParent(empty_->parentWidget());
+  detailColumn_->insertWidget(0, form);
+  detail_ = form;
 }
 
 void ListFormFrame::updateButtons() {
@@ -115,6 +150,7 @@ void ListFormFrame::updateButtons() {
 
 void ListFormFrame::addItem() {
   appendItem();
+  slots_.push_back(Slot{nextSlot_++, nullptr});
   fillList();
   select(itemCount() - 1);
   reportItems();
@@ -124,6 +160,12 @@ void ListFormFrame::removeSelected() {
   if (!selected_) return;
   const std::size_t index = *selected_;
   eraseItem(index);
+  FormView* gone = slots_[index].form;
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (gone != nullptr) {
+    if (detail_ == gone) putDetail(blank_);
+    gone->deleteLater();
+  }
   fillList();
   select(itemCount() == 0 ? std::nullopt : std::optional<std::size_t>(std::min(index, itemCount() - 1)));
   reportItems();
@@ -134,6 +176,7 @@ void ListFormFrame::moveSelected(int step) {
   const auto target = static_cast<std::ptrdiff_t>(*selected_) + step;
   if (target < 0 || target >= static_cast<std::ptrdiff_t>(itemCount())) return;
   swapItems(*selected_, static_cast<std::size_t>(target));
+  std::swap(slots_[*selected_], slots_[static_cast<std::size_t>(target)]);
   fillList();
   select(static_cast<std::size_t>(target));
   reportItems();

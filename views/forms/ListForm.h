@@ -17,12 +17,15 @@
 class QLabel;
 class QListWidget;
 class QToolButton;
+class QVBoxLayout;
 
 // The list-detail frame of the list editors: the items on the left with buttons to add, remove and
 // move them, the selected item's form (one form table for every item) on the right. Every change is
 // handed at once to the owner's callback with the whole new list; the owner stores it by the save
 // rule of its own list field. New items are made by the owner's maker (named with the item kind and
-// the next number, numberedName) and removed without a question.
+// the next number, numberedName) and removed without a question. Each item keeps its own form while the
+// frame lives: coming back to an item shows its fields as they were left, text, typed not-a-number and
+// all; only the selected item's form is in the frame.
 //
 //   auto* units = new ListForm<AcUnit>(
 //       {"ac-units", kAcUnitForm, [](const AcUnit& u) { return u.name(); },
@@ -49,6 +52,7 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   void removeSelected();
   // Moves the selected item step (-1 or +1) places; it stays selected.
   void moveSelected(int step);
+  // The selected item's form (an empty one while nothing is selected).
   FormView* detail() const { return detail_; }
 
  protected:
@@ -64,22 +68,35 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   virtual void eraseItem(std::size_t index) = 0;
   virtual void swapItems(std::size_t a, std::size_t b) = 0;
   virtual void reportItems() = 0;
-  virtual void showItem(FormView& view, const FormKey& key, std::size_t index) = 0;
+  // Shows the item in its own new form; the form reports for the item of that slot wherever it moves.
+  virtual void showItem(FormView& view, const FormKey& key, std::size_t index, int slot) = 0;
+  // Where the item of a slot stands now; none once it is removed.
+  std::optional<std::size_t> indexOfSlot(int slot) const;
 
  private:
+  // An item's place in the frame: its form, made when the item is first shown.
+  struct Slot {
+    int id = 0;
+    FormView* form = nullptr;
+  };
   void fillList();
   void showSelected();
   void updateButtons();
+  void putDetail(FormView* form);
+  FormView* formOfSlot(std::size_t index);
 
   std::string key_;
   std::string emptyText_;
   std::optional<std::size_t> selected_;
-  int shown_ = 0;  // a new number for each item shown in the form, so that it is built anew
+  std::vector<Slot> slots_;  // one per item, in list order
+  int nextSlot_ = 0;
   QListWidget* list_ = nullptr;
   QToolButton* remove_ = nullptr;
   QToolButton* moveUp_ = nullptr;
   QToolButton* moveDown_ = nullptr;
   FormView* detail_ = nullptr;
+  FormView* blank_ = nullptr;  // shown in place of an item's form while nothing is selected
+  QVBoxLayout* detailColumn_ = nullptr;
   QLabel* empty_ = nullptr;
 };
 
@@ -119,9 +136,11 @@ class ListForm final : public ListFormFrame {
   void reportItems() override {
     if (onChange_) onChange_(items_);
   }
-  void showItem(FormView& view, const FormKey& key, std::size_t index) override {
-    showForm<Item>(view, key, spec_.form, items_[index], [this, index](const Item& next, SaveRule) {
-      items_[index] = next;
+  void showItem(FormView& view, const FormKey& key, std::size_t index, int slot) override {
+    showForm<Item>(view, key, spec_.form, items_[index], [this, slot](const Item& next, SaveRule) {
+      const std::optional<std::size_t> at = indexOfSlot(slot);
+      if (!at) return;
+      items_[*at] = next;
       itemEdited();
       reportItems();
     });
