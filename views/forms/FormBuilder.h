@@ -18,16 +18,19 @@
 
 // The one builder of forms: turns a form table (FormTable.h) and a record into widgets, and every
 // change of the user into `record.with(member, value)` reported with the fields it changed and the
-// field's save rule. The
-// widgets are filled once per form key and never refilled while it stays, so the field being typed
-// in keeps its text, cursor and focus across the shell's redraws. A new key fills them with the new
-// record (the same table: the widgets stay and are refilled; another table: they are built anew).
+// field's save rule. The widgets are filled once per form key and never refilled while it stays, so
+// the field being typed in keeps its text, cursor and focus across the shell's redraws. A new key
+// fills them with the new record (the same table: the widgets stay and are refilled; another table:
+// they are built anew). An owner that stores the whole record takes (next, rule); one that applies
+// the edit field by field takes the whole FormEdit:
 //
 //   FormView* form = new FormView(FormLayout{}, {}, parent);
 //   showForm(*form, FormKey{"modbus-tcp-properties"}, kModbusTcpForm, settings,
 //            [&state](const ModbusTcpSettings& next, SaveRule rule) {
 //              state.updateEngine(&EngineBlockHolders::modbusTcp, next, rule);
 //            });
+//   showForm(*form, FormKey{"page-properties", page.id}, kPageForm, page,
+//            [&state, id = page.id](const FormEdit<PageSpec>& edit) { state.updatePage(id, edit.fields); });
 
 namespace orbisane::forms {
 
