@@ -360,12 +360,10 @@ views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
     state.moveObject(id, x, y, snap);
   };
   operations.updateGeometry = [&state](const std::string& id, const views::canvas::FrameGeometry& geometry) {
-    document::EditorShellPageState::ObjectChanges changes;
-    changes.x = geometry.x;
-    changes.y = geometry.y;
-    changes.objectWidth = geometry.objectWidth;
-    changes.objectHeight = geometry.objectHeight;
-    state.updateObject(id, changes);
+    state.updateObject(id, {{"x", geometry.x},
+                            {"y", geometry.y},
+                            {"objectWidth", geometry.objectWidth},
+                            {"objectHeight", geometry.objectHeight}});
   };
   operations.simulateSwitchTap = [&state](const std::string& id) { state.simulateSwitchTap(id); };
   return operations;

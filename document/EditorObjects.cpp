@@ -5,6 +5,7 @@
 #include "core/Identifiers.h"
 #include "document/EditorObjectRules.h"
 #include "document/EditorShellPageState.h"
+#include "models/ObjectEdits.h"
 #include "models/ObjectTypeCatalogue.h"
 
 namespace orbisane::document {
@@ -36,15 +37,6 @@ SmartObject newObject(const std::string& type, const std::string& pageId, Design
   object.y = at.y() - object.objectHeight / 2;
   object.properties = defaults.newProperties(nowMicroseconds());
   return object;
-}
-
-// The properties with every entry of the patch added over them; a patch never removes a key.
-std::shared_ptr<const Json> patched(const std::shared_ptr<const Json>& properties,
-                                    const std::optional<Json>& patch) {
-  if (!patch || !patch->is_object() || patch->empty()) return properties;
-  auto merged = std::make_shared<Json>(*properties);
-  for (const auto& [key, value] : patch->items()) (*merged)[key] = value;
-  return merged;
 }
 
 }  // namespace
@@ -146,17 +138,10 @@ void EditorShellPageState::nudgeSelectedObject(double dx, double dy) {
 
 // ---- Updating ----------------------------------------------------------------------------------
 
-void EditorShellPageState::updateObject(const std::string& objectId, const ObjectChanges& changes) {
+void EditorShellPageState::updateObject(const std::string& objectId, const FieldEdits& edits) {
   const std::optional<std::size_t> index = indexOfObject(objects, objectId);
   if (!index) return;
-  const SmartObject& old = *objects[*index];
-  auto updated = std::make_shared<SmartObject>(old);
-  updated->label = changes.label.value_or(old.label);
-  updated->x = changes.x.value_or(old.x);
-  updated->y = changes.y.value_or(old.y);
-  updated->objectWidth = changes.objectWidth.value_or(old.objectWidth);
-  updated->objectHeight = changes.objectHeight.value_or(old.objectHeight);
-  updated->scale = changes.scale.value_or(old.scale);
+  auto updated = std::make_shared<SmartObject>(withEdits(*objects[*index], edits));
   if (const std::optional<DesignSize> designSize = activeDesignSize(*this)) {
     // The size first, then the place with the new size and scale; the scale itself is not clamped.
     updated->objectWidth = std::clamp(updated->objectWidth, 1.0, static_cast<double>(designSize->width));
@@ -164,7 +149,6 @@ void EditorShellPageState::updateObject(const std::string& objectId, const Objec
     updated->x = keepOnPage(updated->x, updated->objectWidth * updated->scale, designSize->width);
     updated->y = keepOnPage(updated->y, updated->objectHeight * updated->scale, designSize->height);
   }
-  updated->properties = patched(old.properties, changes.rawPatch);
   objects[*index] = std::move(updated);
   changed();
   scheduleAutosave();
@@ -175,9 +159,7 @@ void EditorShellPageState::simulateSwitchTap(const std::string& objectId) {
   if (!index) return;
   const Json* display = objects[*index]->property("imageDisplay");
   const bool on = display != nullptr && *display == "On image";
-  ObjectChanges flip;
-  flip.rawPatch = Json{{"imageDisplay", on ? "Off image" : "On image"}};
-  updateObject(objectId, flip);
+  updateObject(objectId, {{"imageDisplay", on ? "Off image" : "On image"}});
 }
 
 }  // namespace orbisane::document

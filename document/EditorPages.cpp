@@ -132,17 +132,11 @@ void EditorShellPageState::removePage(const std::string& pageId) {
   saveNow();
 }
 
-void EditorShellPageState::updatePage(const std::string& pageId, const PageChanges& changes) {
+void EditorShellPageState::updatePage(const std::string& pageId, const FieldEdits& edits) {
   const auto found =
       std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id == pageId; });
   if (found == pages.end()) return;
-  PageSpec page = *found;
-  page.name = changes.name.value_or(page.name);
-  page.fontType = changes.fontType.value_or(page.fontType);
-  page.fontSize = changes.fontSize.value_or(page.fontSize);
-  page.isPopup = changes.isPopup.value_or(page.isPopup);
-  page.popupSizePercent = changes.popupSizePercent.value_or(page.popupSizePercent);
-  *found = std::move(page);
+  *found = withEdits(*found, edits);
   changed();
   scheduleAutosave();
 }

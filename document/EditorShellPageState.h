@@ -18,7 +18,7 @@
 #include "models/ActiveProject.h"
 #include "models/CreatePageResult.h"
 #include "models/EngineBlockHolders.h"
-#include "models/PageChanges.h"
+#include "models/FieldEdit.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "models/ProjectDocument.h"
@@ -193,7 +193,6 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   bool hasPageToPlaceObjects();
   static std::string objectCountText(std::size_t count, const std::string& verb);
 
-  using PageChanges = orbisane::PageChanges;
   void createPage(const CreatePageResult& result);
   // A remote-control page for an IR device or an Apple TV, as the IR and Apple TV dialogs' "Create
   // remote page" asks: a new last page of the active panel named after the device, with the remote's
@@ -203,7 +202,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   void createIrRemote(const IrDevice& device);
   void createAppletvRemote(const AppleTvDevice& device);
   void removePage(const std::string& pageId);
-  void updatePage(const std::string& pageId, const PageChanges& changes);
+  // Writes each edited field into the page by its row of the page's field table (clamped as a read
+  // clamps it); the other fields stay. Autosaved.
+  void updatePage(const std::string& pageId, const FieldEdits& edits);
   void removePanelContent(const std::string& panelId);
   void updatePanelTheme(const std::string& panelId, const std::string& theme,
                         std::optional<std::string> canvasColor = std::nullopt,
@@ -231,16 +232,10 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   void moveObject(const std::string& objectId, double x, double y, bool snap = true);
   void nudgeSelectedObject(double dx, double dy);
 
-  struct ObjectChanges {
-    std::optional<std::string> label;
-    std::optional<double> x;
-    std::optional<double> y;
-    std::optional<double> objectWidth;
-    std::optional<double> objectHeight;
-    std::optional<double> scale;
-    std::optional<Json> rawPatch;  // merged into the properties: adds or overwrites, never removes
-  };
-  void updateObject(const std::string& objectId, const ObjectChanges& changes);
+  // Writes each edited field into the object: the label and the five numbers of its own (label, x,
+  // y, objectWidth, objectHeight, scale) into their fields, every other key into its property map
+  // (added or overwritten, never removed). The size and place are then kept on the active panel's page.
+  void updateObject(const std::string& objectId, const FieldEdits& edits);
   void simulateSwitchTap(const std::string& objectId);
 
   // ---------------------------------------------------------------------------------------------

@@ -39,8 +39,23 @@ PropertyTable frameRows() {
   return {C::rotation, C::mirror, C::imageFitting, ControlProperties::imageDisplay};
 }
 
-PropertyTable controlImages() {
-  return {ControlProperties::offImageAssetPath, ControlProperties::onImageAssetPath};
+// What a control holds only once its form wrote it: the image slots, the access list and the devices
+// of the protocols.
+PropertyTable controlFormRows() {
+  using D = DeviceFormProperties;
+  return {ControlProperties::offImageAssetPath,
+          ControlProperties::onImageAssetPath,
+          D::onImageLabel,
+          D::offImageLabel,
+          D::dimImageLabel,
+          D::dimImageAssetPath,
+          D::restrictedUserIds,
+          D::zigbeeDevice,
+          D::zigbeeValue,
+          D::hueDevice,
+          D::lutronDevice,
+          D::fieldBindings,
+          D::deviceId};
 }
 
 PropertyTable dashboardRows() { return {C::internalProtocol, DashboardPanelProperties::textColor}; }
@@ -51,7 +66,7 @@ ObjectTypeDescriptor control(std::string_view id, std::string_view label, AddMen
       .offeredAs(menu)
       .sized(56, 56)
       .holding(std::move(properties))
-      .reading(controlImages());
+      .reading(controlFormRows());
 }
 
 // A dashboard panel: as large as the page.
@@ -105,12 +120,12 @@ Json withFeedbackStates(Json map, std::int64_t time) {
 
 void addControls(std::vector<ObjectTypeDescriptor>& types) {
   const auto menu = [](std::string_view glyph) { return AddMenuEntry{Group::Controls, glyph}; };
-  types.push_back(
-      control("switch", "Switch", menu("bolt"),
-              PropertyTable{C::knxProtocol, C::groupAddress, text("switchingType", "on-off-normal-open"),
-                            C::feedbackAddress, flag("usePopup", false)} +
-                  protectedCaptionRows() + PropertyTable{flag("timeSchedule", false), C::voiceCommandPhrase} +
-                  frameRows()));
+  types.push_back(control("switch", "Switch", menu("bolt"),
+                          PropertyTable{C::knxProtocol, C::groupAddress, SwitchProperties::switchingType,
+                                        C::feedbackAddress, SwitchProperties::usePopup} +
+                              protectedCaptionRows() +
+                              PropertyTable{SwitchProperties::timeSchedule, C::voiceCommandPhrase} +
+                              frameRows()));
   types.push_back(control("dimmer-light", "Dimmer Light", menu("lightbulb_outline"),
                           PropertyTable{C::knxProtocol, C::groupAddress, flag("usePopup", true),
                                         C::feedbackAddress, text("dimmingControlAddress"), C::valueAddress,

@@ -48,6 +48,30 @@ struct ControlProperties {
   static constexpr TextProperty imageFitting = CommonProperties::imageFitting;
 };
 
+// What the device forms edit of a control beyond what a new control holds; a missing key reads as
+// empty (no image, all users, no device).
+struct DeviceFormProperties {
+  static constexpr TextProperty onImageLabel{"onImageLabel", ""};
+  static constexpr TextProperty offImageLabel{"offImageLabel", ""};
+  // The third image, whatever a form calls it (dim, partial, low speed).
+  static constexpr TextProperty dimImageLabel{"dimImageLabel", ""};
+  static constexpr TextProperty dimImageAssetPath{"dimImageAssetPath", ""};
+  static constexpr JsonProperty restrictedUserIds = JsonProperty::list("restrictedUserIds");  // none: all
+  static constexpr TextProperty zigbeeDevice{"zigbeeDevice", ""};
+  static constexpr TextProperty zigbeeValue{"zigbeeValue", ""};
+  static constexpr TextProperty hueDevice{"hueDevice", ""};
+  static constexpr TextProperty lutronDevice{"lutronDevice", ""};
+  // Written only by the Hue and Lutron pickers, with the picked device.
+  static constexpr JsonProperty fieldBindings = JsonProperty::map("fieldBindings");
+  static constexpr TextProperty deviceId{"deviceId", ""};
+};
+
+struct SwitchProperties {
+  static constexpr TextProperty switchingType{"switchingType", "on-off-normal-open"};
+  static constexpr FlagProperty usePopup{"usePopup", false};
+  static constexpr FlagProperty timeSchedule{"timeSchedule", false};
+};
+
 struct PictureProperties {
   static constexpr TextProperty customImageAssetPath = CommonProperties::customImageAssetPath;
   static constexpr TextProperty imageFitting = CommonProperties::imageFitting;

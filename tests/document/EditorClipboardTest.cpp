@@ -157,7 +157,7 @@ TEST_F(EditorClipboardTest, LaterEditsOfTheOriginalsDoNotReachTheClipboard) {
   addObjects({{.id = "a", .pageId = kPageA0, .label = "Lamp"}});
   select("a");
   state.copySelectedObject();
-  state.updateObject("a", {.label = "Renamed", .rawPatch = Json{{"fontSize", 30}}});
+  state.updateObject("a", {{"label", "Renamed"}, {"fontSize", 30}});
   EXPECT_EQ(state.clipboard[0]->label, "Lamp");
   EXPECT_EQ(state.clipboard[0]->property("fontSize"), nullptr);
 }
@@ -263,7 +263,7 @@ TEST_F(EditorClipboardTest, RepeatedPastesLandOneStepFromWhereTheObjectsWereCopi
     state.snapToGrid = c.snap;
     select("a");
     state.copySelectedObject();
-    state.updateObject("a", {.x = 500, .y = 500});  // the clipboard keeps the copied place
+    state.updateObject("a", {{"x", 500}, {"y", 500}});  // the clipboard keeps the copied place
     state.pasteObject(std::nullopt, true);
     state.pasteObject(std::nullopt, true);
     EXPECT_EQ(positionOf(state.objects[1]->id), c.expected) << c.snap;

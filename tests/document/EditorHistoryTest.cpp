@@ -77,7 +77,7 @@ TEST_F(EditorHistoryTest, ANewEditAfterAnUndoLeavesNothingToRedo) {
 TEST_F(EditorHistoryTest, RedoBringsBackTheObjectWithItsLaterFormEdits) {
   state.addObject("switch", std::nullopt);
   const std::string id = state.objects.back()->id;
-  state.updateObject(id, {.label = "Hall"});
+  state.updateObject(id, {{"label", "Hall"}});
   state.undo();
   EXPECT_TRUE(state.objects.empty());
   state.redo();
@@ -90,7 +90,7 @@ TEST_F(EditorHistoryTest, AnUndoAlsoDropsFormEditsMadeAfterItsSnapshot) {
   addObjects({{"nudged", kPageA0, 100, 100}, {"edited", kPageA0, 300, 300}});
   state.selection.primary = "nudged";
   state.nudgeSelectedObject(16, 0);
-  state.updateObject("edited", {.rawPatch = Json{{"fontSize", 20}}});
+  state.updateObject("edited", {{"fontSize", 20}});
   state.undo();
   EXPECT_EQ(positionOf("nudged"), QPointF(100, 100));
   EXPECT_EQ(object("edited").property("fontSize"), nullptr);

@@ -398,18 +398,18 @@ TEST_F(EditorObjectsTest, NudgingWithoutAPrimaryDoesNothing) {
 TEST_F(EditorObjectsTest, UpdatingKeepsTheSizeAndPlaceOnThePage) {
   struct Case {
     const char* what;
-    document::EditorShellPageState::ObjectChanges changes;
+    FieldEdits changes;
     double x, y, width, height, scale;
   };
   const Case cases[] = {
-      {"a width of 0", {.objectWidth = 0}, 100, 100, 1, 56, 1},
-      {"a width larger than the page", {.objectWidth = 5000}, 0, 100, 1280, 56, 1},
-      {"a height larger than the page", {.y = 50, .objectHeight = 900}, 100, 0, 56, 800, 1},
-      {"a place beyond the page", {.x = 1300, .y = -5}, 1224, 0, 56, 56, 1},
-      {"not snapped", {.x = 23.9, .y = 7}, 23.9, 7, 56, 56, 1},
-      {"a scale is not clamped", {.scale = 40}, 0, 0, 56, 56, 40},
-      {"the new scale keeps it on the page", {.x = 1200, .scale = 2}, 1168, 100, 56, 56, 2},
-      {"a resize", {.x = 10, .y = 20, .objectWidth = 300, .objectHeight = 200}, 10, 20, 300, 200, 1},
+      {"a width of 0", {{"objectWidth", 0}}, 100, 100, 1, 56, 1},
+      {"a width larger than the page", {{"objectWidth", 5000}}, 0, 100, 1280, 56, 1},
+      {"a height larger than the page", {{"y", 50}, {"objectHeight", 900}}, 100, 0, 56, 800, 1},
+      {"a place beyond the page", {{"x", 1300}, {"y", -5}}, 1224, 0, 56, 56, 1},
+      {"not snapped", {{"x", 23.9}, {"y", 7}}, 23.9, 7, 56, 56, 1},
+      {"a scale is not clamped", {{"scale", 40}}, 0, 0, 56, 56, 40},
+      {"the new scale keeps it on the page", {{"x", 1200}, {"scale", 2}}, 1168, 100, 56, 56, 2},
+      {"a resize", {{"x", 10}, {"y", 20}, {"objectWidth", 300}, {"objectHeight", 200}}, 10, 20, 300, 200, 1},
   };
   for (const Case& c : cases) {
     state.objects = {makeObject({"o", kPageA0, 100, 100})};
@@ -424,7 +424,7 @@ TEST_F(EditorObjectsTest, UpdatingKeepsTheSizeAndPlaceOnThePage) {
 TEST_F(EditorObjectsTest, WithoutAnActivePanelNothingIsClamped) {
   addObjects({{"o", kPageA0}});
   state.activePanelId.reset();
-  state.updateObject("o", {.x = -10, .objectWidth = 0});
+  state.updateObject("o", {{"x", -10}, {"objectWidth", 0}});
   EXPECT_EQ(object("o").x, -10);
   EXPECT_EQ(object("o").objectWidth, 0);
 }
@@ -435,8 +435,7 @@ TEST_F(EditorObjectsTest, APatchAddsAndOverwritesKeysAndNeverRemovesOne) {
   state.objects = {std::make_shared<const SmartObject>(original)};
   state.objects.push_back(std::make_shared<const SmartObject>(original));  // sharing the same map
 
-  state.updateObject("o",
-                     {.label = "Hall lamp", .rawPatch = Json{{"fontSize", 16}, {"groupAddress", "1/2/3"}}});
+  state.updateObject("o", {{"label", "Hall lamp"}, {"fontSize", 16}, {"groupAddress", "1/2/3"}});
   const SmartObject& updated = *state.objects[0];
   EXPECT_EQ(updated.label, "Hall lamp");
   EXPECT_EQ(updated.id, "o");
@@ -451,7 +450,7 @@ TEST_F(EditorObjectsTest, AnEmptyPatchChangesNothingButStillAutosaves) {
   state.autosaveDelayMs = 20;
   addObjects({{"o", kPageA0, 100, 100}});
   const SmartObject before = object("o");
-  state.updateObject("o", {.rawPatch = Json::object()});
+  state.updateObject("o", {});
   EXPECT_EQ(object("o"), before);
   EXPECT_TRUE(state.isDirty);
   EXPECT_TRUE(state.undoStack.empty());
@@ -460,7 +459,7 @@ TEST_F(EditorObjectsTest, AnEmptyPatchChangesNothingButStillAutosaves) {
 }
 
 TEST_F(EditorObjectsTest, UpdatingAnUnknownObjectDoesNothing) {
-  state.updateObject("gone", {.label = "x"});
+  state.updateObject("gone", {{"label", "x"}});
   EXPECT_FALSE(state.isDirty);
   EXPECT_EQ(viewUpdates, 0);
 }
@@ -471,7 +470,7 @@ TEST_F(EditorObjectsTest, ARunTestTapFlipsTheSwitchImage) {
   EXPECT_EQ((*object("s").properties)["imageDisplay"], "On image");
   state.simulateSwitchTap("s");
   EXPECT_EQ((*object("s").properties)["imageDisplay"], "Off image");
-  state.updateObject("s", {.rawPatch = Json{{"imageDisplay", "something else"}}});
+  state.updateObject("s", {{"imageDisplay", "something else"}});
   state.simulateSwitchTap("s");
   EXPECT_EQ((*object("s").properties)["imageDisplay"], "On image");
   EXPECT_TRUE(state.isDirty);

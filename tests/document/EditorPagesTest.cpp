@@ -231,15 +231,15 @@ TEST_F(EditorPagesTest, UpdatePageChangesOnlyTheGivenFieldsAndAutosaves) {
   before.popupSizePercent = 45;
   state.pages[1] = before;
 
-  state.updatePage(kPageA1, {.isPopup = true});
+  state.updatePage(kPageA1, {edit(&PageSpec::isPopup, true)});
   PageSpec expected = before;
   expected.isPopup = true;
   EXPECT_EQ(state.pages[1], expected);
   EXPECT_TRUE(state.isDirty);
   EXPECT_FALSE(saved());  // not at once: after the autosave delay
 
-  state.updatePage(kPageA1,
-                   {.name = "Hall", .fontType = "Arial Bold", .fontSize = 24, .popupSizePercent = 90});
+  state.updatePage(kPageA1, {edit(&PageSpec::name, "Hall"), edit(&PageSpec::fontType, "Arial Bold"),
+                             edit(&PageSpec::fontSize, 24), edit(&PageSpec::popupSizePercent, 90)});
   expected.name = "Hall";
   expected.fontType = "Arial Bold";
   expected.fontSize = 24;
@@ -252,7 +252,7 @@ TEST_F(EditorPagesTest, UpdatePageChangesOnlyTheGivenFieldsAndAutosaves) {
 
 TEST_F(EditorPagesTest, UpdatingAnUnknownPageDoesNothing) {
   const auto before = state.pages;
-  state.updatePage("page-gone", {.name = "Hall"});
+  state.updatePage("page-gone", {edit(&PageSpec::name, "Hall")});
   EXPECT_EQ(state.pages, before);
   EXPECT_FALSE(state.isDirty);
 }

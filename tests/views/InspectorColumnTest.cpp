@@ -133,7 +133,7 @@ TEST_F(InspectorColumnTest, TheProjectTreeListsPanelsPagesAndObjects) {
   };
   EXPECT_EQ(rowTexts(treePane()->projectTree()->rows()), expected);
   // A renamed object is shown at the next refresh.
-  state().updateObject("shape-1", {.label = "Frame"});
+  state().updateObject("shape-1", {{"label", "Frame"}});
   EXPECT_EQ(rowTexts(treePane()->projectTree()->rows())[4], "      Shape - Frame");
 }
 

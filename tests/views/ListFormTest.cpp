@@ -160,3 +160,37 @@ TEST_F(ListFormTest, AnEmptyListShowsItsTextUntilTheFirstItemIsAdded) {
   EXPECT_TRUE(frame->findChild<QLabel*>("ac-units-empty")->isHidden());
   EXPECT_EQ(detail("ac-units-name")->text(), "AC Unit 1");
 }
+
+// Each item keeps its form: coming back to it shows the fields as they were left, and its edits
+// still reach it after it moved.
+TEST_F(ListFormTest, ComingBackToAnItemShowsItsFieldsAsTheyWereLeft) {
+  open({unit("Living", 1), unit("Bedroom", 2), unit("Office", 3)});
+  QLineEdit* group = detail("ac-units-group");
+  group->clear();
+  QTest::keyClicks(group, "3x");  // no number: the unit keeps its group's default
+  QTest::keyClicks(detail("ac-units-name"), " room");
+  const std::size_t reports = reported.size();
+
+  frame->select(1);
+  EXPECT_EQ(detail("ac-units-group")->text(), "2");
+  EXPECT_EQ(detail("ac-units-name")->text(), "Bedroom");
+  frame->select(0);
+  EXPECT_EQ(detail("ac-units-group"), group) << "the item's own form again";
+  EXPECT_EQ(detail("ac-units-group")->text(), "3x");
+  EXPECT_EQ(detail("ac-units-name")->text(), "Living room");
+  EXPECT_EQ(reported.size(), reports) << "coming back reports nothing";
+
+  frame->moveSelected(+1);
+  frame->select(0);
+  EXPECT_EQ(detail("ac-units-name")->text(), "Bedroom");
+  frame->select(1);
+  EXPECT_EQ(detail("ac-units-group")->text(), "3x");
+  QTest::keyClicks(detail("ac-units-name"), "!");
+  EXPECT_EQ(lastNames(), (std::vector<std::string>{"Bedroom", "Living room!", "Office"}));
+
+  // A removed item's form goes with it; the item now in its place shows its own.
+  QTest::mouseClick(button("ac-units-remove"), Qt::LeftButton);
+  EXPECT_EQ(frame->selected(), 1u);
+  EXPECT_EQ(detail("ac-units-name")->text(), "Office");
+  EXPECT_EQ(detail("ac-units-group")->text(), "3");
+}

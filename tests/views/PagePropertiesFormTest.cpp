@@ -43,8 +43,8 @@ void retype(QLineEdit* edit, const QString& text) {
 }  // namespace
 
 TEST(PagePropertiesForm, ShowsThePageAndReportsNothingWhenShown) {
-  std::vector<PageChanges> reports;
-  PagePropertiesForm form(page("p1"), [&](const PageChanges& c) { reports.push_back(c); });
+  std::vector<FieldEdits> reports;
+  PagePropertiesForm form(page("p1"), [&](const FieldEdits& c) { reports.push_back(c); });
   form.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(form.objectName(), "page-properties-p1");
@@ -73,24 +73,24 @@ TEST(PagePropertiesForm, NumberFieldsReportClampedValuesAndKeepTheTypedText) {
   struct Case {
     const char* field;
     const char* typed;
-    PageChanges reported;
+    FieldEdits reported;
   };
   const Case cases[] = {
-      {"page-properties-font-size", "5", {.fontSize = 10}},
-      {"page-properties-font-size", "40", {.fontSize = 32}},
-      {"page-properties-font-size", "24", {.fontSize = 24}},
-      {"page-properties-font-size", "abc", {.fontSize = 18}},  // the page's current size
-      {"page-properties-font-size", "2.5", {.fontSize = 10}},  // "2" stored 10 on the way
-      {"page-properties-popup-size", "20", {.popupSizePercent = 30}},
-      {"page-properties-popup-size", "250", {.popupSizePercent = 100}},
-      {"page-properties-popup-size", "", {.popupSizePercent = 70}},
-      {"page-properties-popup-size", "x", {.popupSizePercent = 70}},
-      {"page-properties-label", "", {.name = ""}},
-      {"page-properties-label", " Hall ", {.name = " Hall "}},
+      {"page-properties-font-size", "5", {{"fontSize", 10}}},
+      {"page-properties-font-size", "40", {{"fontSize", 32}}},
+      {"page-properties-font-size", "24", {{"fontSize", 24}}},
+      {"page-properties-font-size", "abc", {{"fontSize", 18}}},  // the page's current size
+      {"page-properties-font-size", "2.5", {{"fontSize", 10}}},  // "2" stored 10 on the way
+      {"page-properties-popup-size", "20", {{"popupSizePercent", 30}}},
+      {"page-properties-popup-size", "250", {{"popupSizePercent", 100}}},
+      {"page-properties-popup-size", "", {{"popupSizePercent", 70}}},
+      {"page-properties-popup-size", "x", {{"popupSizePercent", 70}}},
+      {"page-properties-label", "", {{"name", ""}}},
+      {"page-properties-label", " Hall ", {{"name", " Hall "}}},
   };
   for (const Case& c : cases) {
-    std::vector<PageChanges> reports;
-    PagePropertiesForm form(page("p1"), [&](const PageChanges& change) { reports.push_back(change); });
+    std::vector<FieldEdits> reports;
+    PagePropertiesForm form(page("p1"), [&](const FieldEdits& change) { reports.push_back(change); });
     QLineEdit* field = child<QLineEdit>(form, c.field);
     retype(field, c.typed);
     ASSERT_FALSE(reports.empty()) << c.field << " " << c.typed;
@@ -100,12 +100,12 @@ TEST(PagePropertiesForm, NumberFieldsReportClampedValuesAndKeepTheTypedText) {
 }
 
 TEST(PagePropertiesForm, NotANumberFallsBackToTheSizeThePageHasNow) {
-  std::vector<PageChanges> reports;
-  PagePropertiesForm form(page("p1"), [&](const PageChanges& change) { reports.push_back(change); });
+  std::vector<FieldEdits> reports;
+  PagePropertiesForm form(page("p1"), [&](const FieldEdits& change) { reports.push_back(change); });
   QLineEdit* size = child<QLineEdit>(form, "page-properties-font-size");
   retype(size, "26");
   QTest::keyClicks(size, "x");
-  EXPECT_EQ(reports.back(), PageChanges{.fontSize = 26});
+  EXPECT_EQ(reports.back(), (FieldEdits{{"fontSize", 26}}));
 
   // The owner's newer page (undo, say) is the base from then on.
   PageSpec undone = page("p1");
@@ -113,26 +113,26 @@ TEST(PagePropertiesForm, NotANumberFallsBackToTheSizeThePageHasNow) {
   form.showPage(undone);
   EXPECT_EQ(size->text(), "26x") << "the same page: the field is not refilled";
   QTest::keyClicks(size, "y");
-  EXPECT_EQ(reports.back(), PageChanges{.fontSize = 12});
+  EXPECT_EQ(reports.back(), (FieldEdits{{"fontSize", 12}}));
 }
 
 TEST(PagePropertiesForm, ThePopupSwitchHidesTheWindowSizeAndReportsOnlyItself) {
-  std::vector<PageChanges> reports;
-  PagePropertiesForm form(page("p1"), [&](const PageChanges& change) { reports.push_back(change); });
+  std::vector<FieldEdits> reports;
+  PagePropertiesForm form(page("p1"), [&](const FieldEdits& change) { reports.push_back(change); });
   form.show();
   QLineEdit* windowSize = child<QLineEdit>(form, "page-properties-popup-size");
   EXPECT_TRUE(windowSize->isVisible());
   child<views::ToggleSwitch>(form, "page-properties-popup")->click();
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], PageChanges{.isPopup = false});
+  EXPECT_EQ(reports[0], (FieldEdits{{"isPopup", false}}));
   EXPECT_FALSE(windowSize->isVisible());
 }
 
 TEST(PagePropertiesForm, AnUnknownFontTypeIsShownAndWrittenOnlyWhenPicked) {
   PageSpec odd = page("p1");
   odd.fontType = "Comic Regular";
-  std::vector<PageChanges> reports;
-  PagePropertiesForm form(odd, [&](const PageChanges& change) { reports.push_back(change); });
+  std::vector<FieldEdits> reports;
+  PagePropertiesForm form(odd, [&](const FieldEdits& change) { reports.push_back(change); });
   form.show();
   QCoreApplication::processEvents();
   auto* fontType = child<QComboBox>(form, "page-properties-font-type");
@@ -144,7 +144,7 @@ TEST(PagePropertiesForm, AnUnknownFontTypeIsShownAndWrittenOnlyWhenPicked) {
   EXPECT_TRUE(reports.empty());
   fontType->setCurrentIndex(3);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], PageChanges{.fontType = "Verdana Regular"});
+  EXPECT_EQ(reports[0], (FieldEdits{{"fontType", "Verdana Regular"}}));
 }
 
 // The form placed as the properties pane places it: each edit goes to the editing state's page
@@ -161,7 +161,7 @@ class PagePropertiesWiredTest : public ::testing::Test {
     other.name = "Other";
     other.fontSize = 14;
     state.pages = {page("p1"), other};
-    form = std::make_unique<PagePropertiesForm>(state.pages[0], [this](const PageChanges& change) {
+    form = std::make_unique<PagePropertiesForm>(state.pages[0], [this](const FieldEdits& change) {
       changes.push_back(change);
       state.updatePage(shownId, change);
     });
@@ -180,7 +180,7 @@ class PagePropertiesWiredTest : public ::testing::Test {
   document::EditorShellPageState state{true};
   std::unique_ptr<PagePropertiesForm> form;
   std::string shownId = "p1";
-  std::vector<PageChanges> changes;
+  std::vector<FieldEdits> changes;
   int redraws = 0;
 };
 
@@ -196,10 +196,8 @@ TEST_F(PagePropertiesWiredTest, TheFieldKeepsFocusAndCursorWhileTheOwnerRedrawsA
   QTest::keyClicks(label, "use ho");
   EXPECT_EQ(changes.size(), 6u) << "one page update per keystroke";
   EXPECT_GE(redraws, 6) << "each followed by the owner's redraw";
-  for (const PageChanges& change : changes) {
-    EXPECT_TRUE(change.name && !change.fontType && !change.fontSize && !change.isPopup &&
-                !change.popupSizePercent)
-        << "each edit changes the name alone";
+  for (const FieldEdits& change : changes) {
+    EXPECT_TRUE(change.size() == 1 && change[0].key == "name") << "each edit changes the name alone";
   }
   EXPECT_EQ(stored("p1").name, "House home");
   EXPECT_EQ(form->findChild<QLineEdit*>("page-properties-label"), label) << "never rebuilt";

@@ -120,9 +120,7 @@ TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) 
   EXPECT_EQ(pane.currentFormKey(), std::string("switch-properties-") + kSwitchId);
   const QString shownLabel = first->findChild<QLineEdit*>("switch-properties-label")->text();
 
-  EditorShellPageState::ObjectChanges changes;
-  changes.label = "Renamed";
-  state.updateObject(kSwitchId, changes);
+  state.updateObject(kSwitchId, {{"label", "Renamed"}});
   pane.showSelection(node(switchNode));
   EXPECT_EQ(pane.currentForm(), first);
   // The switch form reads its object once: the field keeps what it showed.
@@ -191,11 +189,8 @@ TEST_F(PropertiesPaneTest, TheChangeCallbackStaysBoundToItsObject) {
   ASSERT_EQ(state.objects[1]->id, kGateId);
   const auto switchChanged = objectChangeCallback(forSwitch);
   const auto gateChanged = objectChangeCallback(forGate);
-  EditorShellPageState::ObjectChanges changes;
-  changes.label = "Main gate";
-  gateChanged(changes);
-  changes.label = "Ceiling light";
-  switchChanged(changes);
+  gateChanged({{"label", "Main gate"}});
+  switchChanged({{"label", "Ceiling light"}});
   EXPECT_EQ(state.objects[0]->label, "Ceiling light");
   EXPECT_EQ(state.objects[1]->label, "Main gate");
 }

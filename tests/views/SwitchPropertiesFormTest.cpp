@@ -54,7 +54,7 @@ class SwitchFormTest : public ::testing::Test {
     new views::ProjectUsersScope(host.get());
     form = new SwitchPropertiesForm(
         object(id), hue, lutron,
-        [this, id](const EditorShellPageState::ObjectChanges& changes) {
+        [this, id](const FieldEdits& changes) {
           ++reports;
           state.updateObject(id, changes);
         },
@@ -208,11 +208,8 @@ TEST_F(SwitchFormTest, GeometryFieldsSendNumbersOnlyAndSizeNeverGoesToZeroOrBelo
 }
 
 TEST_F(SwitchFormTest, ValuesAreReadOnceRoundedToWholeNumbers) {
-  EditorShellPageState::ObjectChanges stored;
-  stored.x = 12.6;
-  stored.scale = 0.5;
-  stored.rawPatch = Json{{"fontSize", 14.7}, {"labelOffsetY", -3.9}, {"usePopup", true}};
-  state.updateObject(kSwitch, stored);
+  state.updateObject(
+      kSwitch, {{"x", 12.6}, {"scale", 0.5}, {"fontSize", 14.7}, {"labelOffsetY", -3.9}, {"usePopup", true}});
   show();
   EXPECT_EQ(control<QLineEdit>("position-x")->text(), "13");
   EXPECT_EQ(control<QLineEdit>("scale")->text(), "50");
@@ -409,12 +406,10 @@ TEST_F(SwitchFormTest, ThePickersOfferTheEnabledDevicesAndBindThePickedOne) {
 }
 
 TEST_F(SwitchFormTest, APickerShowsAStoredDeviceItDoesNotOfferAndWritesNothing) {
-  EditorShellPageState::ObjectChanges stored;
-  stored.rawPatch = Json{{"protocol", "Lutron"},
-                         {"lutronDevice", "lutron-9"},
-                         {"hueDevice", "hue-9"},
-                         {"fieldBindings", {{"on", "lutron:gone.on"}}}};
-  state.updateObject(kSwitch, stored);
+  state.updateObject(kSwitch, {{"protocol", "Lutron"},
+                               {"lutronDevice", "lutron-9"},
+                               {"hueDevice", "hue-9"},
+                               {"fieldBindings", {{"on", "lutron:gone.on"}}}});
   state.isDirty = false;
   const Json before = bag();
   show();
@@ -434,9 +429,8 @@ TEST_F(SwitchFormTest, APickerShowsAStoredDeviceItDoesNotOfferAndWritesNothing) 
 }
 
 TEST_F(SwitchFormTest, StoredOptionsTheFormDoesNotOfferAreShownAndKept) {
-  EditorShellPageState::ObjectChanges stored;
-  stored.rawPatch = Json{{"switchingType", "legacy-mode"}, {"protocol", "BACnet"}, {"mirror", "Diagonal"}};
-  state.updateObject(kSwitch, stored);
+  state.updateObject(kSwitch,
+                     {{"switchingType", "legacy-mode"}, {"protocol", "BACnet"}, {"mirror", "Diagonal"}});
   const Json before = bag();
   show();
   EXPECT_EQ(control<QComboBox>("switching-type")->currentText(), "legacy-mode");

@@ -1,6 +1,36 @@
 #include "views/devices/DeviceFormRows.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "views/devices/DeviceImageSlot.h"
+
 namespace orbisane::views::devices {
+
+namespace {
+
+using C = CommonProperties;
+using D = DeviceFormProperties;
+
+// A picker's row: a drop-down over the devices whose pick sets the device and its bindings (nothing
+// when it picks the device it holds), with the grey note while it offers no device.
+template <class Picker, class Patch>
+forms::ObjectFormTable pickerRows(const TextProperty& device, std::string caption, Picker picker,
+                                  std::vector<forms::Option> options, Patch patch, std::string noDeviceNote) {
+  const bool none = options.size() == 1;
+  const std::string key(device.key());
+  forms::ObjectFormTable rows = {forms::pairRow(
+      device, D::fieldBindings, std::move(caption), forms::dropdown(std::move(options), notFound), "",
+      [key, picker = std::move(picker), patch](const Json& id) {
+        const Json sent = patch(picker, id.is_string() ? id.get<std::string>() : std::string());
+        return std::pair{sent.at(key), sent.at("fieldBindings")};
+      },
+      true)};
+  if (none) rows.push_back(forms::note(std::move(noDeviceNote)));
+  return rows;
+}
+
+}  // namespace
 
 std::vector<forms::Option> fontFamilyOptions() {
   return forms::textOptions({"Arial Regular", "Arial Bold", "Times New Roman Regular", "Times New Roman Bold",
@@ -17,5 +47,125 @@ std::vector<forms::Option> imageFittingOptions() {
 }
 
 std::vector<forms::Option> imageDisplayOptions() { return forms::textOptions({"On image", "Off image"}); }
+
+ImageSlot onImageSlot() {
+  return {"On Image", "on-image", D::onImageLabel, ControlProperties::onImageAssetPath};
+}
+
+ImageSlot offImageSlot() {
+  return {"Off Image", "off-image", D::offImageLabel, ControlProperties::offImageAssetPath};
+}
+
+ImageSlot thirdImageSlot(std::string caption, std::string name) {
+  return {std::move(caption), std::move(name), D::dimImageLabel, D::dimImageAssetPath};
+}
+
+forms::ObjectRow imageSlotRow(const ImageSlot& slot) {
+  return forms::pairRow(slot.label, slot.path, slot.caption, imageSlotButton(slot.caption), "",
+                        [](const Json& picked) {
+                          return std::pair{Json(picked.value("name", std::string())),
+                                           Json(picked.value("path", std::string()))};
+                        })
+      .named(slot.name);
+}
+
+forms::ObjectFormTable frameHeadRows(const std::vector<ImageSlot>& images) {
+  using namespace forms;
+  ObjectFormTable rows = {
+      labelRow("Label", textField(), ""),
+      propertyRow(CaptionProperties::showLabel, "Show Label", toggle("Show Label"), ""),
+      wholeNumberRow(CaptionProperties::labelOffsetY, "Label Position (px)", numberField(), "")
+          .named("label-position"),
+      section("Text Style"),
+      wholeNumberRow(CaptionProperties::fontSize, "Font Size", numberField(), "").clampedTo(8, 72),
+      propertyRow(C::textColor, "Text Color (R,G,B)", colourField(ColourText::Rgb), "").hint("255,255,255"),
+      propertyRow(C::fontFamily, "Font Family", dropdown(fontFamilyOptions()), ""),
+  };
+  for (const ImageSlot& image : images) rows.push_back(imageSlotRow(image));
+  rows.push_back(section("Access Control"));
+  rows.push_back(
+      propertyRow(C::pinProtection, "Require PIN", toggle("Require PIN"), "").named("require-pin"));
+  rows.push_back(
+      propertyRow(D::restrictedUserIds, "User access", userAccess("label"), "").named("restrict-users"));
+  return rows;
+}
+
+forms::ObjectFormTable frameGeometryRows() {
+  using namespace forms;
+  return {
+      section("Geometry"),
+      geometryRow("objectWidth", "Width", numberField(), "").named("width"),
+      geometryRow("objectHeight", "Height", numberField(), "").named("height"),
+      geometryRow("x", "Position X", numberField(), "").named("position-x"),
+      geometryRow("y", "Position Y", numberField(), "").named("position-y"),
+      scalePercentRow("Size %", numberField(), ""),
+      wholeNumberRow(C::rotation, "Rotation", numberField(), ""),
+      propertyRow(C::mirror, "Mirror", dropdown(mirrorOptions()), ""),
+      propertyRow(C::imageFitting, "Image Fitting", dropdown(imageFittingOptions()), ""),
+      propertyRow(ControlProperties::imageDisplay, "Image Display", dropdown(imageDisplayOptions()), ""),
+  };
+}
+
+forms::ObjectRow voiceCommandRow() {
+  return forms::propertyRow(C::voiceCommandPhrase, "Voice Command Phrase", forms::textField(), "")
+      .named("voice-command");
+}
+
+forms::ObjectRow timeScheduleRow() {
+  return forms::propertyRow(SwitchProperties::timeSchedule, "Time Schedule", forms::enabledDropdown(), "");
+}
+
+forms::ObjectFormTable shownUnder(forms::ObjectFormTable rows, std::function<bool(const SmartObject&)> rule) {
+  for (forms::ObjectRow& r : rows) {
+    if (r.visible) {
+      r.visible = [rule, own = r.visible](const SmartObject& object) { return rule(object) && own(object); };
+    } else {
+      r.visible = rule;
+    }
+  }
+  return rows;
+}
+
+std::function<bool(const SmartObject&)> protocolIs(std::string protocol) {
+  return [protocol](const SmartObject& object) { return C::knxProtocol.read(object) == protocol; };
+}
+
+forms::ObjectFormTable protocolRows(const ProtocolBlock& block) {
+  using namespace forms;
+  ObjectFormTable rows = {
+      propertyRow(C::knxProtocol, "Protocol", dropdown(textOptions(block.protocols)), "")};
+  const auto add = [&rows](ObjectFormTable more) { rows.insert(rows.end(), more.begin(), more.end()); };
+  std::vector<std::string> ownBlocks = {"KNX", "Zigbee"};
+  add(shownUnder(block.knxRows, protocolIs("KNX")));
+  add(shownUnder(
+      {propertyRow(D::zigbeeDevice, "Zigbee Device", textField(), "").hint("e.g., 0x00124b0012345678"),
+       propertyRow(D::zigbeeValue, "Zigbee Value", textField(), "").hint(block.zigbeeValueHint)},
+      protocolIs("Zigbee")));
+  if (block.hue) {
+    ownBlocks.push_back("Hue");
+    add(shownUnder(pickerRows(D::hueDevice, "Hue Device", *block.hue, hueDeviceOptions(*block.hue),
+                              hueDevicePatch, hueNoDeviceNote()),
+                   protocolIs("Hue")));
+  }
+  if (block.lutron) {
+    ownBlocks.push_back("Lutron");
+    add(shownUnder(
+        pickerRows(D::lutronDevice, "Lutron Device", *block.lutron, lutronDeviceOptions(*block.lutron),
+                   lutronDevicePatch, lutronNoDeviceNote(*block.lutron)),
+        protocolIs("Lutron")));
+  }
+  const auto other = [ownBlocks](const SmartObject& object) {
+    const std::string protocol = C::knxProtocol.read(object);
+    return std::find(ownBlocks.begin(), ownBlocks.end(), protocol) == ownBlocks.end();
+  };
+  add(shownUnder({propertyRow(block.deviceId, "Device ID", textField(), "").named("device-id")}, other));
+  return rows;
+}
+
+forms::ObjectFormTable join(std::initializer_list<forms::ObjectFormTable> parts) {
+  forms::ObjectFormTable all;
+  for (const forms::ObjectFormTable& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
 }  // namespace orbisane::views::devices

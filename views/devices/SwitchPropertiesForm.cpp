@@ -1,29 +1,12 @@
 #include "views/devices/SwitchPropertiesForm.h"
 
-#include "models/TableRecord.h"
+#include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
 
 namespace {
-
-// The switch's own properties beside those of the frame.
-struct SwitchRecord : DeviceFrame, TableRecord<SwitchRecord> {
-  static constexpr ReadMode readMode = ReadMode::Tolerant;
-  std::string switchingType{"on-off-normal-open"};
-  bool usePopup = false;
-  std::string feedbackAddress{CommonProperties::feedbackAddress.initial()};
-
-  static const auto& fields() {
-    using R = SwitchRecord;
-    static const auto table =
-        std::tuple_cat(deviceFrameFields<R>(),
-                       std::tuple{field("switchingType", &R::switchingType), field("usePopup", &R::usePopup),
-                                  field("feedbackAddress", &R::feedbackAddress)});
-    return table;
-  }
-};
 
 std::vector<forms::Option> switchingTypes() {
   const std::pair<const char*, const char*> types[] = {
@@ -42,23 +25,24 @@ std::vector<forms::Option> switchingTypes() {
   return options;
 }
 
-forms::FormTable<SwitchRecord> switchTable(const HueSettings& hue, const LutronSettings& lutron) {
-  using R = SwitchRecord;
+forms::ObjectFormTable switchTable(const HueSettings& hue, const LutronSettings& lutron) {
   using namespace forms;
-  ProtocolBlock<R> block;
+  using C = CommonProperties;
+  using S = SwitchProperties;
+  ProtocolBlock block;
   block.protocols = {"KNX", "Zigbee", "WiFi", "MQTT", "Internal", "Lutron", "Hue"};
   block.knxRows = {
-      row<R>(&DeviceFrame::groupAddress, "Group Address", knxAddressField(), "").hint("e.g., 1/1/1"),
-      row(&R::feedbackAddress, "Feedback GA", knxAddressField(), "").hint("e.g., 1/1/2"),
+      propertyRow(C::groupAddress, "Group Address", knxAddressField(), "").hint("e.g., 1/1/1"),
+      propertyRow(C::feedbackAddress, "Feedback GA", knxAddressField(), "").hint("e.g., 1/1/2"),
   };
   block.hue = HuePicker{hue};
   block.lutron = LutronPicker{lutron};
-  return join<R>({frameHeadRows<R>({onImageSlot(), offImageSlot()}),
-                  {row(&R::switchingType, "Switching Type", dropdown(switchingTypes()), ""),
-                   row(&R::usePopup, "Use Popup", enabledDropdown(), ""), timeScheduleRow<R>()},
-                  protocolRows<R>(block),
-                  {voiceCommandRow<R>()},
-                  frameGeometryRows<R>()});
+  return join({frameHeadRows({onImageSlot(), offImageSlot()}),
+               {propertyRow(S::switchingType, "Switching Type", dropdown(switchingTypes()), ""),
+                propertyRow(S::usePopup, "Use Popup", enabledDropdown(), ""), timeScheduleRow()},
+               protocolRows(block),
+               {voiceCommandRow()},
+               frameGeometryRows()});
 }
 
 DeviceFormSpec switchSpec() {
@@ -71,7 +55,7 @@ SwitchPropertiesForm::SwitchPropertiesForm(const SmartObject& object, const HueS
                                            const LutronSettings& lutron, Change onChange,
                                            forms::HelpCallback onHelp, QWidget* parent)
     : DevicePropertiesForm(switchSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showRecord(switchTable(hue, lutron));
+  showTable(switchTable(hue, lutron));
 }
 
 // The switch form of the properties pane (for every object type without a form of its own), made with

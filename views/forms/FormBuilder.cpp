@@ -157,7 +157,6 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
 void FormView::fieldChanged(std::size_t row, const Json& value) {
   // The report may rebuild this form (the owner shows another key): the source stays until it returns.
   const std::shared_ptr<FormSource> source = source_;
-  if (hooks_.editing) hooks_.editing(source->info(row).key);
   source->change(row, value);
   if (source == source_) showVisibleRows();
 }

@@ -17,16 +17,20 @@
 #include "views/forms/FormTable.h"
 
 // The one builder of forms: turns a form table (FormTable.h) and a record into widgets, and every
-// change of the user into `record.with(member, value)` reported with the field's save rule. The
-// widgets are filled once per form key and never refilled while it stays, so the field being typed
-// in keeps its text, cursor and focus across the shell's redraws. A new key fills them with the new
-// record (the same table: the widgets stay and are refilled; another table: they are built anew).
+// change of the user into `record.with(member, value)` reported with the fields it changed and the
+// field's save rule. The widgets are filled once per form key and never refilled while it stays, so
+// the field being typed in keeps its text, cursor and focus across the shell's redraws. A new key
+// fills them with the new record (the same table: the widgets stay and are refilled; another table:
+// they are built anew). An owner that stores the whole record takes (next, rule); one that applies
+// the edit field by field takes the whole FormEdit:
 //
 //   FormView* form = new FormView(FormLayout{}, {}, parent);
 //   showForm(*form, FormKey{"modbus-tcp-properties"}, kModbusTcpForm, settings,
 //            [&state](const ModbusTcpSettings& next, SaveRule rule) {
 //              state.updateEngine(&EngineBlockHolders::modbusTcp, next, rule);
 //            });
+//   showForm(*form, FormKey{"page-properties", page.id}, kPageForm, page,
+//            [&state, id = page.id](const FormEdit<PageSpec>& edit) { state.updatePage(id, edit.fields); });
 
 namespace orbisane::forms {
 
@@ -56,9 +60,6 @@ struct FieldTouch {
 struct FormHooks {
   std::function<void(const FieldTouch&)> touched;  // a field took the focus or was pressed
   std::function<void()> submitted;                 // Enter in a text field
-  // A field is about to report a change: called with its key just before the form's change
-  // callback, for an owner that reports each edit as a change of one named field.
-  std::function<void(const std::string& fieldKey)> editing;
 };
 
 // How the rows stand: one under the other, or side by side and wrapping to further lines.
@@ -128,15 +129,34 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
 
 // ---- The typed side --------------------------------------------------------------------------------
 
+// A change as the form reports it: the record with the edit, the fields the edit changed (by their
+// keys in the record's table, with their new values) and the save rule of the row's field.
+template <class Record>
+struct FormEdit {
+  Record next;
+  FieldEdits fields;
+  SaveRule save = SaveRule::Autosave;
+};
+
+template <class Record>
+using FormEditReport = std::function<void(const FormEdit<Record>& edit)>;
+
+// The shorter report of a form whose owner stores the whole record.
 template <class Record>
 using FormChange = std::function<void(const Record& next, SaveRule rule)>;
 
+template <class Record>
+FormEditReport<Record> reportingRecords(FormChange<Record> onChange) {
+  if (!onChange) return {};
+  return [onChange = std::move(onChange)](const FormEdit<Record>& edit) { onChange(edit.next, edit.save); };
+}
+
 // A record held by a built form: each change of the user makes `record.with(member, value)`, keeps it
-// as the base of the next change and reports it.
+// as the base of the next change and reports it with the fields it changed.
 template <class Record>
 class RecordForm final : public FormSource {
  public:
-  RecordForm(const FormTable<Record>& table, Record record, FormChange<Record> onChange)
+  RecordForm(const FormTable<Record>& table, Record record, FormEditReport<Record> onChange)
       : table_(table), record_(std::move(record)), onChange_(std::move(onChange)) {}
 
   const Record& record() const { return record_; }
@@ -152,22 +172,25 @@ class RecordForm final : public FormSource {
     return !table_[row].visible || table_[row].visible(record_);
   }
   void change(std::size_t row, const Json& value) override {
-    if (!table_[row].write) return;
-    record_ = table_[row].write(record_, value);
-    if (onChange_) onChange_(record_, table_[row].info.save);
+    const FormRow<Record>& changed = table_[row];
+    if (!changed.write) return;
+    const Record before = std::exchange(record_, changed.write(record_, value));
+    FieldEdits fields = changed.editsBetween(before, record_);
+    if (fields.empty() || !onChange_) return;
+    onChange_(FormEdit<Record>{record_, std::move(fields), changed.info.save});
   }
 
  private:
   FormTable<Record> table_;
   Record record_;
-  FormChange<Record> onChange_;
+  FormEditReport<Record> onChange_;
 };
 
 // Shows the record in the form under the key. A new key fills the widgets with the record; the same
 // key leaves every widget as it is and only takes the record as the base of the next change.
 template <class Record>
 void showForm(FormView& view, const FormKey& key, const FormTable<Record>& table, const Record& record,
-              std::type_identity_t<FormChange<Record>> onChange) {
+              std::type_identity_t<FormEditReport<Record>> onChange) {
   if (view.key() == key && view.source() != nullptr && view.source()->recordType() == typeid(Record)) {
     static_cast<RecordForm<Record>*>(view.source())->take(record);
     return;
@@ -175,14 +198,28 @@ void showForm(FormView& view, const FormKey& key, const FormTable<Record>& table
   view.showSource(key, std::make_shared<RecordForm<Record>>(table, record, std::move(onChange)));
 }
 
+template <class Record>
+void showForm(FormView& view, const FormKey& key, const FormTable<Record>& table, const Record& record,
+              std::type_identity_t<FormChange<Record>> onChange) {
+  showForm<Record>(view, key, table, record, reportingRecords<Record>(std::move(onChange)));
+}
+
 // A form built once, for a dialog that shows one record for its whole life.
+template <class Record>
+FormView* buildForm(const FormKey& key, const FormTable<Record>& table, const Record& record,
+                    std::type_identity_t<FormEditReport<Record>> onChange, FormLayout layout = {},
+                    FormHooks hooks = {}, QWidget* parent = nullptr) {
+  auto* view = new FormView(layout, std::move(hooks), parent);
+  showForm<Record>(*view, key, table, record, std::move(onChange));
+  return view;
+}
+
 template <class Record>
 FormView* buildForm(const FormKey& key, const FormTable<Record>& table, const Record& record,
                     std::type_identity_t<FormChange<Record>> onChange, FormLayout layout = {},
                     FormHooks hooks = {}, QWidget* parent = nullptr) {
-  auto* view = new FormView(layout, std::move(hooks), parent);
-  showForm(*view, key, table, record, std::move(onChange));
-  return view;
+  return buildForm<Record>(key, table, record, reportingRecords<Record>(std::move(onChange)), layout,
+                           std::move(hooks), parent);
 }
 
 }  // namespace orbisane::forms

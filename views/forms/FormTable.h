@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "models/FieldEdit.h"
 #include "models/RecordFields.h"
 #include "orbisane_app_export.h"
 
@@ -140,6 +141,9 @@ struct FormRow {
   std::function<Json(const Record&)> read;                  // none: a row without a field
   std::function<Record(const Record&, const Json&)> write;  // the record with the field changed
   std::function<bool(const Record&)> visible;               // none: always shown
+  // The fields an edit of the row changed, as it is reported: unset, the row's own field with its
+  // value in the changed record. An empty list reports nothing (a number field holding no number).
+  std::function<FieldEdits(const Record& before, const Record& next)> edits;
 
   FormRow() = default;
   FormRow(LooseRow loose) : info(std::move(loose.info)) {}  // NOLINT: a header is a row of every table
@@ -185,6 +189,30 @@ struct FormRow {
   // Shown only while the record meets the rule; a hidden row keeps its widgets and their text.
   FormRow shownWhen(std::function<bool(const Record&)> rule) const {
     return changed([&](FormRow& r) { r.visible = std::move(rule); });
+  }
+  // A row that writes a second field in the same change, derived from the record the row's own edit
+  // made (a data type and its family): both are written together and reported as one change.
+  template <class Member, class Owner>
+  FormRow alsoWrites(Member Owner::*member, std::function<FieldValue<Member>(const Record&)> derive) const {
+    Member Record::*const target = member;
+    return changed([&](FormRow& r) {
+      r.write = [inner = std::move(r.write), target, derive](const Record& record, const Json& value) {
+        const Record first = inner(record, value);
+        return first.with(target, derive(first));
+      };
+      r.edits = [own = r, target](const Record& before, const Record& next) {
+        FieldEdits fields = own.editsBetween(before, next);
+        fields.push_back(edit<Record>(target, MemberValue<Member>::of(next.*target)));
+        return fields;
+      };
+    });
+  }
+
+  // What an edit of the row from before to next reports (see edits).
+  FieldEdits editsBetween(const Record& before, const Record& next) const {
+    if (edits) return edits(before, next);
+    if (!read) return {};
+    return {FieldEdit{info.key, read(next)}};
   }
 
  private:

@@ -17,12 +17,15 @@
 class QLabel;
 class QListWidget;
 class QToolButton;
+class QVBoxLayout;
 
 // The list-detail frame of the list editors: the items on the left with buttons to add, remove and
 // move them, the selected item's form (one form table for every item) on the right. Every change is
 // handed at once to the owner's callback with the whole new list; the owner stores it by the save
 // rule of its own list field. New items are made by the owner's maker (named with the item kind and
-// the next number, numberedName) and removed without a question.
+// the next number, numberedName) and removed without a question. Each item keeps its own form while the
+// frame lives: coming back to an item shows its fields as they were left, text, typed not-a-number and
+// all; only the selected item's form is in the frame.
 //
 //   auto* units = new ListForm<AcUnit>(
 //       {"ac-units", kAcUnitForm, [](const AcUnit& u) { return u.name(); },
@@ -34,9 +37,25 @@ namespace orbisane::forms {
 // "AC Unit 3": the name of the number-th item of a kind.
 ORBISANE_APP_EXPORT std::string numberedName(std::string_view kind, std::size_t number);
 
-// The frame's widgets and its list; ListForm<Item> holds the items. Widget names: "<key>-list",
-// "<key>-add", "<key>-remove", "<key>-move-up", "<key>-move-down", "<key>-empty", and the item form's
-// fields "<key>-<field>".
+// How the items are listed: in a list with tool buttons to add, remove and move them (names
+// "<key>-list", "<key>-add", "<key>-remove", "<key>-move-up", "<key>-move-down"; "<key>-empty" in
+// place of the form while the list is empty), or as cards under an add button, each with its title,
+// a second line and its own delete button (names "<key>-add-button", "<key>-item-<n>" with
+// "<key>-item-<n>-name", "<key>-item-<n>-display" and "<key>-item-<n>-delete"; "<key>-empty" in place
+// of the cards, "<key>-editor-none" in place of the form while nothing is selected).
+enum class ListLook { Tools, Cards };
+
+// What the frame shows beside the items' titles.
+struct ListFormLook {
+  ListLook look = ListLook::Tools;
+  std::string addText = "Add";  // the cards' add button
+  std::string fieldNames;       // the item form's names ("<names>-<field>"); empty: the key
+  std::string noSelectionText;  // cards: in place of the form while nothing is selected
+  bool headed = false;          // a heading ("<key>-editor-title") over the item's form
+};
+
+// The frame's widgets and its list; ListForm<Item> holds the items. The selected item's form is named
+// "<key>-editor" and its fields "<fieldNames>-<field>".
 class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   Q_OBJECT
  public:
@@ -47,12 +66,15 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   // Appends a new item and selects it.
   void addItem();
   void removeSelected();
+  // Removes the item; the selection keeps its place, clamped to the items left.
+  void removeItem(std::size_t index);
   // Moves the selected item step (-1 or +1) places; it stays selected.
   void moveSelected(int step);
+  // The selected item's form (an empty one while nothing is selected).
   FormView* detail() const { return detail_; }
 
  protected:
-  ListFormFrame(std::string key, std::string emptyText, QWidget* parent);
+  ListFormFrame(std::string key, std::string emptyText, ListFormLook look, QWidget* parent);
   // Builds the widgets; the typed frame calls it once its items are in place.
   void buildFrame();
   // After a change of the selected item's form: its list entry shows its new title.
@@ -60,27 +82,51 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
 
   virtual std::size_t itemCount() const = 0;
   virtual std::string itemTitle(std::size_t index) const = 0;
+  virtual std::string itemSubtitle(std::size_t index) const = 0;  // a card's second line; empty: none
+  virtual std::string itemHeading(std::size_t index) const = 0;
   virtual void appendItem() = 0;
   virtual void eraseItem(std::size_t index) = 0;
   virtual void swapItems(std::size_t a, std::size_t b) = 0;
   virtual void reportItems() = 0;
-  virtual void showItem(FormView& view, const FormKey& key, std::size_t index) = 0;
+  // Shows the item in its own new form; the form reports for the item of that slot wherever it moves.
+  virtual void showItem(FormView& view, const FormKey& key, std::size_t index, int slot) = 0;
+  // Where the item of a slot stands now; none once it is removed.
+  std::optional<std::size_t> indexOfSlot(int slot) const;
 
  private:
+  // An item's place in the frame: its form, made when the item is first shown.
+  struct Slot {
+    int id = 0;
+    FormView* form = nullptr;
+  };
+  QWidget* buildToolsSide();
+  QWidget* buildCardsSide();
+  QWidget* card(std::size_t index);
   void fillList();
+  void fillCards();
   void showSelected();
+  void showHeading();
   void updateButtons();
+  void putDetail(FormView* form);
+  FormView* formOfSlot(std::size_t index);
 
   std::string key_;
   std::string emptyText_;
+  ListFormLook look_;
   std::optional<std::size_t> selected_;
-  int shown_ = 0;  // a new number for each item shown in the form, so that it is built anew
+  std::vector<Slot> slots_;  // one per item, in list order
+  int nextSlot_ = 0;
   QListWidget* list_ = nullptr;
   QToolButton* remove_ = nullptr;
   QToolButton* moveUp_ = nullptr;
   QToolButton* moveDown_ = nullptr;
   FormView* detail_ = nullptr;
+  FormView* blank_ = nullptr;  // shown in place of an item's form while nothing is selected
+  QVBoxLayout* detailColumn_ = nullptr;
   QLabel* empty_ = nullptr;
+  QLabel* heading_ = nullptr;
+  QVBoxLayout* cardsColumn_ = nullptr;  // cards: holds the current cards
+  QWidget* cards_ = nullptr;
 };
 
 // What a list editor says of its items.
@@ -90,7 +136,10 @@ struct ListFormSpec {
   FormTable<Item> form;                             // the form of the selected item
   std::function<std::string(const Item&)> title;    // the item's entry in the list
   std::function<Item(std::size_t number)> newItem;  // the item added as the number-th of the list
-  std::string emptyText = "Nothing added yet";      // in place of the form while the list is empty
+  std::string emptyText = "Nothing added yet";      // in place of the form (cards: of the list) while empty
+  ListFormLook look = {};
+  std::function<std::string(const Item&)> subtitle;  // a card's second line; none: no second line
+  std::function<std::string(const Item&)> heading;   // over the item's form (with look.headed)
 };
 
 template <class Item>
@@ -99,7 +148,7 @@ class ListForm final : public ListFormFrame {
   using Change = std::function<void(const std::vector<Item>& items)>;
 
   ListForm(ListFormSpec<Item> spec, std::vector<Item> items, Change onChange, QWidget* parent = nullptr)
-      : ListFormFrame(spec.key, spec.emptyText, parent),
+      : ListFormFrame(spec.key, spec.emptyText, spec.look, parent),
         spec_(std::move(spec)),
         items_(std::move(items)),
         onChange_(std::move(onChange)) {
@@ -111,6 +160,12 @@ class ListForm final : public ListFormFrame {
  protected:
   std::size_t itemCount() const override { return items_.size(); }
   std::string itemTitle(std::size_t index) const override { return spec_.title(items_[index]); }
+  std::string itemSubtitle(std::size_t index) const override {
+    return spec_.subtitle ? spec_.subtitle(items_[index]) : std::string();
+  }
+  std::string itemHeading(std::size_t index) const override {
+    return spec_.heading ? spec_.heading(items_[index]) : std::string();
+  }
   void appendItem() override { items_.push_back(spec_.newItem(items_.size() + 1)); }
   void eraseItem(std::size_t index) override {
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -119,9 +174,11 @@ class ListForm final : public ListFormFrame {
   void reportItems() override {
     if (onChange_) onChange_(items_);
   }
-  void showItem(FormView& view, const FormKey& key, std::size_t index) override {
-    showForm<Item>(view, key, spec_.form, items_[index], [this, index](const Item& next, SaveRule) {
-      items_[index] = next;
+  void showItem(FormView& view, const FormKey& key, std::size_t index, int slot) override {
+    showForm<Item>(view, key, spec_.form, items_[index], [this, slot](const Item& next, SaveRule) {
+      const std::optional<std::size_t> at = indexOfSlot(slot);
+      if (!at) return;
+      items_[*at] = next;
       itemEdited();
       reportItems();
     });

@@ -53,28 +53,16 @@ PagePropertiesForm::PagePropertiesForm(const PageSpec& page, Change onChange, QW
   font.setBold(true);
   heading->setFont(font);
   layout->addWidget(heading);
-  forms::FormHooks hooks;
-  hooks.editing = [this](const std::string& fieldKey) { editing_ = fieldKey; };
-  form_ = new forms::FormView(forms::FormLayout{}, std::move(hooks), this);
+  form_ = new forms::FormView(forms::FormLayout{}, {}, this);
   layout->addWidget(form_);
   layout->addStretch(1);
   showPage(page);
 }
 
 void PagePropertiesForm::showPage(const PageSpec& page) {
-  forms::showForm(*form_, keyOf(page), pageForm(), page,
-                  [this](const PageSpec& next, SaveRule) { report(next); });
-}
-
-// Each edit is a change of the one field edited.
-void PagePropertiesForm::report(const PageSpec& next) {
-  PageChanges changes;
-  if (editing_ == "name") changes.name = next.name;
-  if (editing_ == "fontType") changes.fontType = next.fontType;
-  if (editing_ == "fontSize") changes.fontSize = next.fontSize;
-  if (editing_ == "isPopup") changes.isPopup = next.isPopup;
-  if (editing_ == "popupSizePercent") changes.popupSizePercent = next.popupSizePercent;
-  if (onChange_) onChange_(changes);
+  forms::showForm(*form_, keyOf(page), pageForm(), page, [this](const forms::FormEdit<PageSpec>& edit) {
+    if (onChange_) onChange_(edit.fields);
+  });
 }
 
 // The page form of the properties pane: made for the selected page, reporting each edit through the

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "models/PageChanges.h"
+#include "models/FieldEdit.h"
 #include "models/PageSpec.h"
 #include "orbisane_app_export.h"
 
@@ -15,14 +15,14 @@ class FormView;
 namespace orbisane::views {
 
 // The properties of the selected page: its label, whether it opens as a popup and how large, its font
-// type and size, and its index (shown only). Each edit is reported at once as a change of one field;
-// the owner stores it (EditorShellPageState::updatePage). The form reads the page once: showPage with
-// the same page id takes the newer page as the base of later edits and leaves every field as typed;
-// another page id fills the fields from that page.
+// type and size, and its index (shown only). Each edit is reported at once as a change of one field,
+// by its key in the page's field table; the owner stores it (EditorShellPageState::updatePage). The form
+// reads the page once: showPage with the same page id takes the newer page as the base of later edits and
+// leaves every field as typed; another page id fills the fields from that page.
 class ORBISANE_APP_EXPORT PagePropertiesForm : public QWidget {
   Q_OBJECT
  public:
-  using Change = std::function<void(const PageChanges&)>;
+  using Change = std::function<void(const FieldEdits&)>;
 
   PagePropertiesForm(const PageSpec& page, Change onChange, QWidget* parent = nullptr);
 
@@ -32,11 +32,8 @@ class ORBISANE_APP_EXPORT PagePropertiesForm : public QWidget {
   forms::FormView* form() const { return form_; }
 
  private:
-  void report(const PageSpec& next);
-
   forms::FormView* form_ = nullptr;
   Change onChange_;
-  std::string editing_;  // the field being reported
 };
 
 }  // namespace orbisane::views

@@ -15,19 +15,15 @@ FormContext formContext(const PropertyFormSite& site) {
   };
 }
 
-std::function<void(const PageChanges&)> pageChangeCallback(const PropertyFormSite& site) {
+std::function<void(const FieldEdits&)> pageChangeCallback(const PropertyFormSite& site) {
   if (site.page == nullptr) return {};
-  return [&state = site.state, pageId = site.page->id](const PageChanges& changes) {
-    state.updatePage(pageId, changes);
-  };
+  return [&state = site.state, pageId = site.page->id](const FieldEdits& edits) { state.updatePage(pageId, edits); };
 }
 
-std::function<void(const document::EditorShellPageState::ObjectChanges&)> objectChangeCallback(
-    const PropertyFormSite& site) {
+std::function<void(const FieldEdits&)> objectChangeCallback(const PropertyFormSite& site) {
   if (!site.object) return {};
-  return [&state = site.state,
-          objectId = site.object->id](const document::EditorShellPageState::ObjectChanges& changes) {
-    state.updateObject(objectId, changes);
+  return [&state = site.state, objectId = site.object->id](const FieldEdits& edits) {
+    state.updateObject(objectId, edits);
   };
 }
 

@@ -8,7 +8,7 @@
 #include "core/SmartObject.h"
 #include "document/EditorShellPageState.h"
 #include "models/GatewaySeed.h"
-#include "models/PageChanges.h"
+#include "models/FieldEdit.h"
 #include "models/PageSpec.h"
 #include "orbisane_app_export.h"
 #include "views/forms/FormContext.h"
@@ -46,9 +46,8 @@ using PropertyFormFactory = std::function<PropertyForm(const PropertyFormSite&)>
 ORBISANE_APP_EXPORT FormContext formContext(const PropertyFormSite& site);
 
 // The change callback of the page form, bound to the id of the page it was built for.
-ORBISANE_APP_EXPORT std::function<void(const PageChanges&)> pageChangeCallback(const PropertyFormSite& site);
+ORBISANE_APP_EXPORT std::function<void(const FieldEdits&)> pageChangeCallback(const PropertyFormSite& site);
 // The change callback of an object form, bound to the id of the object it was built for.
-ORBISANE_APP_EXPORT std::function<void(const document::EditorShellPageState::ObjectChanges&)>
-objectChangeCallback(const PropertyFormSite& site);
+ORBISANE_APP_EXPORT std::function<void(const FieldEdits&)> objectChangeCallback(const PropertyFormSite& site);
 
 }  // namespace orbisane::forms

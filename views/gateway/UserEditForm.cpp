@@ -1,133 +1,139 @@
 #include "views/gateway/UserEditForm.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
-#include "views/controls/DialogParts.h"
-#include "views/controls/ToggleSwitch.h"
+#include "views/forms/Controls.h"
+#include "views/forms/FieldControl.h"
 #include "views/gateway/GatewayPropertyGrid.h"
 
 namespace orbisane::views::gateway {
 
 namespace {
 
-// The hint of a secret field: says that a secret is stored when only its hash is there.
-QString secretHint(const std::string& typed, bool stored, const char* storedHint, const char* hint) {
-  return typed.empty() && stored ? storedHint : hint;
+using forms::FormRow;
+using ReturnPages = std::vector<UserListRules::ReturnPageEntry>;
+
+// A row over a member of the user: the user with the new value is an entered one.
+template <class Value, class Write>
+FormRow<SimpleUser> userRow(std::string key, Value SimpleUser::*member, std::string caption,
+                            forms::Control control, Write write) {
+  FormRow<SimpleUser> row;
+  row.info.key = std::move(key);
+  row.info.caption = std::move(caption);
+  row.info.control = std::move(control);
+  row.read = [member](const SimpleUser& user) { return Json(user.*member); };
+  row.write = [write](const SimpleUser& user, const Json& value) {
+    SimpleUser next = user;
+    write(next, value);
+    next.entered = true;
+    return next;
+  };
+  return row;
+}
+
+FormRow<SimpleUser> textRow(std::string key, std::string SimpleUser::*member, std::string caption) {
+  return userRow(std::move(key), member, std::move(caption), forms::textField(),
+                 [member](SimpleUser& user, const Json& value) {
+                   if (value.is_string()) user.*member = value.get<std::string>();
+                 });
+}
+
+// A masked field with its reveal button. Its value is the typed text and whether a secret is stored,
+// which shows the stored hint while nothing is typed.
+forms::Control secretField(QString storedHint, QString hint) {
+  return forms::customControl([storedHint, hint](forms::FieldEditor& editor) -> QWidget* {
+    const Json& value = editor.value();
+    const std::string typed = value.value("text", std::string());
+    auto* field = new QLineEdit(QString::fromStdString(typed));
+    field->setObjectName(editor.objectName());
+    field->setPlaceholderText(typed.empty() && value.value("stored", false) ? storedHint : hint);
+    QObject::connect(field, &QLineEdit::textEdited, &editor,
+                     [&editor](const QString& text) { editor.report(Json(text.toStdString())); });
+    QWidget* holder = withRevealButton(field);
+    holder->setParent(editor.host());
+    return holder;
+  });
+}
+
+FormRow<SimpleUser> secretRow(std::string key, std::string SimpleUser::*member,
+                              std::optional<SecretHash> SimpleUser::*stored, std::string caption,
+                              QString storedHint, QString hint) {
+  FormRow<SimpleUser> row = textRow(std::move(key), member, std::move(caption));
+  row.info.control = secretField(std::move(storedHint), std::move(hint));
+  row.read = [member, stored](const SimpleUser& user) {
+    return Json{{"text", user.*member}, {"stored", stored != nullptr && (user.*stored).has_value()}};
+  };
+  return row;
+}
+
+// The return page: "None (stay on current page)" and every page; a page that is gone shows as none
+// (dimmed) and stays until another is chosen.
+forms::Control returnPageMenu(ReturnPages pages) {
+  return forms::customControl([pages](forms::FieldEditor& editor) -> QWidget* {
+    auto* menu = new QComboBox(editor.host());
+    menu->setObjectName(editor.objectName());
+    for (const auto& entry : pages) menu->addItem(QString::fromStdString(entry.text));
+    const auto show = [menu, pages](const std::string& key) {
+      menu->setCurrentIndex(static_cast<int>(UserListRules::returnPageIndex(pages, key)));
+      setDimmed(menu, key.empty());
+    };
+    show(editor.value().is_string() ? editor.value().get<std::string>() : std::string());
+    QObject::connect(menu, &QComboBox::activated, &editor, [&editor, pages, show](int index) {
+      const std::string key = pages.at(static_cast<std::size_t>(index)).key;
+      show(key);
+      editor.report(Json(key));
+    });
+    return menu;
+  });
+}
+
+forms::FormTable<SimpleUser> userForm(const ReturnPages& returnPages) {
+  using U = SimpleUser;
+  return {
+      textRow("username", &U::username, "Username").required().hint("android-tab"),
+      textRow("displayName", &U::displayName, "Display Name").hint("Kitchen tablet"),
+      secretRow("password", &U::password, &U::passwordHash, "Password", "password set", "Password")
+          .required(),
+      secretRow("pin", &U::pin, &U::pinHash, "PIN", "PIN set", "Optional"),
+      textRow("sipExtension", &U::sipExtension, "SIP Extension").hint("1007"),
+      secretRow("sipPassword", &U::sipPassword, nullptr, "SIP Password", "SIP password", "SIP password"),
+      userRow("idleReturnEnabled", &U::idleReturnEnabled, "Idle Return", forms::toggle("Idle Return"),
+              [](SimpleUser& user, const Json& value) {
+                if (value.is_boolean()) user.idleReturnEnabled = value.get<bool>();
+              })
+          .named("idle-return"),
+      // Typed as text: a whole number is taken (below 0 as 0), anything else keeps the stored number.
+      userRow("idleSeconds", &U::idleSeconds, "Idle Seconds", forms::textField({.numeric = true}),
+              [](SimpleUser& user, const Json& value) {
+                if (value.is_string()) user.setIdleSecondsText(value.get<std::string>());
+              }),
+      userRow("returnPage", &U::returnPage, "Return Page", returnPageMenu(returnPages),
+              [](SimpleUser& user, const Json& value) {
+                if (value.is_string()) user.returnPage = value.get<std::string>();
+              }),
+  };
 }
 
 }  // namespace
 
-// One text field of the editor.
-struct UserEditForm::TextRow {
-  const char* caption;
-  const char* name;
-  bool required;
-  QString hint;
-  bool masked;
-  std::string SimpleUser::*member;
-  bool listShowsIt;
-};
-
-UserEditForm::UserEditForm(SimpleUser& user, const std::vector<UserListRules::ReturnPageEntry>& returnPages,
-                           std::function<void()> onListChanged, QWidget* parent)
-    : QWidget(parent), user_(user), returnPages_(returnPages), onListChanged_(std::move(onListChanged)) {
-  setObjectName("users-editor");
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  title_ = new QLabel;
-  title_->setObjectName("users-editor-title");
-  QFont bold = title_->font();
-  bold.setBold(true);
-  title_->setFont(bold);
-  layout->addWidget(title_);
-  updateTitle();
-  using U = SimpleUser;
-  const TextRow rows[] = {
-      {"Username", "users-field-username", true, "android-tab", false, &U::username, true},
-      {"Display Name", "users-field-display-name", false, "Kitchen tablet", false, &U::displayName, true},
-      {"Password", "users-field-password", true,
-       secretHint(user.password, user.passwordHash.has_value(), "password set", "Password"), true,
-       &U::password, false},
-      {"PIN", "users-field-pin", false, secretHint(user.pin, user.pinHash.has_value(), "PIN set", "Optional"),
-       true, &U::pin, false},
-      {"SIP Extension", "users-field-sip-extension", false, "1007", false, &U::sipExtension, false},
-      {"SIP Password", "users-field-sip-password", false, "SIP password", true, &U::sipPassword, false},
+forms::ListFormSpec<SimpleUser> usersListSpec(const ReturnPages& returnPages) {
+  forms::ListFormSpec<SimpleUser> spec;
+  spec.key = "users";
+  spec.form = userForm(returnPages);
+  spec.title = [](const SimpleUser& user) { return user.username.empty() ? "New user" : user.username; };
+  spec.newItem = [](std::size_t) {
+    SimpleUser user = SimpleUser::created();
+    user.entered = true;
+    return user;
   };
-  for (const TextRow& row : rows) addTextRow(row);
-  addIdleRows();
-  addReturnPageRow();
-  layout->addStretch(1);
-}
-
-void UserEditForm::addTextRow(const TextRow& row) {
-  auto* field = new QLineEdit(QString::fromStdString(user_.*row.member));
-  field->setObjectName(row.name);
-  field->setPlaceholderText(row.hint);
-  connect(field, &QLineEdit::textEdited, this,
-          [this, member = row.member, list = row.listShowsIt](const QString& text) {
-            user_.*member = text.toStdString();
-            changed(list);
-          });
-  layout()->addWidget(fieldCaption(row.caption, row.required));
-  layout()->addWidget(row.masked ? withRevealButton(field) : field);
-}
-
-void UserEditForm::addIdleRows() {
-  auto* idleRow = new QWidget;
-  auto* idleLayout = new QHBoxLayout(idleRow);
-  idleLayout->setContentsMargins(0, 0, 0, 0);
-  idleLayout->addWidget(fieldCaption("Idle Return"), 1);
-  auto* toggle = new ToggleSwitch;
-  toggle->setObjectName("users-field-idle-return");
-  toggle->setChecked(user_.idleReturnEnabled);
-  connect(toggle, &ToggleSwitch::toggled, this, [this](bool on) {
-    user_.idleReturnEnabled = on;
-    changed(false);
-  });
-  idleLayout->addWidget(toggle);
-  layout()->addWidget(idleRow);
-
-  auto* seconds = new QLineEdit(QString::number(user_.idleSeconds));
-  seconds->setObjectName("users-field-idle-seconds");
-  seconds->setInputMethodHints(Qt::ImhDigitsOnly);
-  connect(seconds, &QLineEdit::textEdited, this, [this](const QString& text) {
-    user_.setIdleSecondsText(text.toStdString());
-    changed(false);
-  });
-  layout()->addWidget(fieldCaption("Idle Seconds"));
-  layout()->addWidget(seconds);
-}
-
-void UserEditForm::addReturnPageRow() {
-  auto* menu = new QComboBox;
-  menu->setObjectName("users-field-return-page");
-  for (const auto& entry : returnPages_) menu->addItem(QString::fromStdString(entry.text));
-  const auto shown = [this, menu] {
-    menu->setCurrentIndex(static_cast<int>(UserListRules::returnPageIndex(returnPages_, user_.returnPage)));
-    setDimmed(menu, user_.returnPage.empty());
+  spec.emptyText = "No users yet.";
+  spec.look = {forms::ListLook::Cards, "Add User", "users-field", "Select or add a user to edit.", true};
+  spec.subtitle = [](const SimpleUser& user) { return user.displayName; };
+  spec.heading = [](const SimpleUser& user) {
+    return std::string(user.username.empty() ? "Add App User" : "Edit App User");
   };
-  shown();
-  connect(menu, &QComboBox::activated, this, [this, shown](int index) {
-    user_.returnPage = returnPages_.at(static_cast<std::size_t>(index)).key;
-    shown();
-    changed(true);
-  });
-  layout()->addWidget(fieldCaption("Return Page"));
-  layout()->addWidget(menu);
-}
-
-void UserEditForm::updateTitle() {
-  title_->setText(user_.username.empty() ? "Add App User" : "Edit App User");
-}
-
-void UserEditForm::changed(bool listShowsIt) {
-  user_.entered = true;
-  updateTitle();
-  if (listShowsIt && onListChanged_) onListChanged_();
+  return spec;
 }
 
 }  // namespace orbisane::views::gateway
