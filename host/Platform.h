@@ -11,10 +11,6 @@ namespace orbisane::host {
 // streams at it so that console output is visible (a no-op where consoles need no attaching).
 void attachConsole();
 
-// Makes the memory the first window needs (its heap, the window's picture) ready in one step before
-// anything is built, where single page faults are dear (a no-op where nothing is gained).
-void reserveStartupMemory();
-
 // Prepares the UI thread for the platform's component services (a no-op where there are none).
 void initialiseUiThread();
 

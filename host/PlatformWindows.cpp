@@ -50,8 +50,6 @@ void attachConsole() {
   }
 }
 
-void reserveStartupMemory() {}
-
 void initialiseUiThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
 void finishUiThread() { CoUninitialize(); }

@@ -23,7 +23,6 @@ void prepareWebView() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  orbisane::host::reserveStartupMemory();
   orbisane::host::attachConsole();
   orbisane::host::initialiseUiThread();
   const std::vector<std::string> arguments = orbisane::host::argumentsAfterProgram(argc, argv);

@@ -72,13 +72,13 @@ Json CameraPreviewService::sessionRequestBody(const Json& properties, const QStr
 }
 
 QFuture<CameraPreviewSession> CameraPreviewService::startPreview(const QUrl& baseUri, const Json& properties,
-                                                                 const QString& label) {
+                                                                 const QString& label, int timeLimitMs) {
   QUrl target = baseUri;
   target.setPath("/api/cameras/preview-session");
   QNetworkRequest request(target);
   request.setRawHeader("content-type", "application/json; charset=utf-8");
   const QByteArray body = QByteArray::fromStdString(sessionRequestBody(properties, label).dump());
-  return HttpExchange::send(request, "POST", body, kTimeLimitMs, HttpExchange::LimitUntil::Headers)
+  return HttpExchange::send(request, "POST", body, timeLimitMs, HttpExchange::LimitUntil::Headers)
       .then([baseUri](const HttpResult& result) { return sessionOf(result, baseUri); });
 }
 

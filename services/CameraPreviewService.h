@@ -29,9 +29,10 @@ class CameraPreviewService {
   static constexpr int kTimeLimitMs = 8000;
 
   // POSTs the camera's settings to "/api/cameras/preview-session" of the base address. Fails with
-  // CameraPreviewException carrying the user's message.
+  // CameraPreviewException carrying the user's message, also when the gateway sends no answer within
+  // the time limit (the user's message names the usual 8 seconds).
   static QFuture<CameraPreviewSession> startPreview(const QUrl& baseUri, const Json& properties,
-                                                    const QString& label);
+                                                    const QString& label, int timeLimitMs = kTimeLimitMs);
 
   // The JSON body of the session start: "label", then the camera's settings in a fixed order.
   static Json sessionRequestBody(const Json& properties, const QString& label);

@@ -3,13 +3,12 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QResource>
 #include <QTextLayout>
-
-#include "theme/BakedPicture.h"
 
 namespace orbisane::theme {
 
@@ -111,6 +110,10 @@ QIcon icon(const QString& name, const QColor& color, int size) {
   return QIcon(iconPixmap(name, size, color));
 }
 
-QPixmap bundledPicture(const QString& name) { return QPixmap::fromImage(BakedPicture::bundled(name)); }
+QPixmap bundledPicture(const QString& name) {
+  QImageReader reader(":/assets/images/" + name + ".png", "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
 
 }  // namespace orbisane::theme

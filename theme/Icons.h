@@ -32,8 +32,9 @@ ORBISANE_APP_EXPORT QPixmap iconPixmap(const QString& name, int size, const QCol
                                        qreal devicePixelRatio = 2, bool outlined = false);
 ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int size = 20);
 
-// One of the window's own pictures, baked at build time from its PNG under theme/assets/images
-// ("orbisane-icon-purple"): read without an image decoder (theme/BakedPicture.h).
+// One of the window's own pictures, the PNG of that name under theme/assets/images
+// ("orbisane-icon-purple"); a null picture when there is none. Read as PNG by name: a reader left to
+// guess the format would load every image plug-in to ask it first.
 ORBISANE_APP_EXPORT QPixmap bundledPicture(const QString& name);
 
 }  // namespace orbisane::theme

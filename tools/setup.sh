@@ -11,6 +11,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev
+  libssl3  # libcrypto.so.3, which the tool loads when it first hashes a secret (utils/CryptoLibrary.h)
   libpcre2-dev  # the network inputs' regular expressions, run with a step limit
   libgtest-dev libgmock-dev libbenchmark-dev
   # the check of the Windows host's platform files and resources

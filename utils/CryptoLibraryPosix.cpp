@@ -10,37 +10,40 @@ namespace orbisane {
 
 namespace {
 
-// The library's file name as the loader knows it (its SONAME), set when the program is configured.
-constexpr const char* kLibraryFile = ORBISANE_CRYPTO_LIBRARY_FILE;
+// The system library's file name as the loader knows it (its SONAME), set when the program is
+// configured.
+constexpr const char* kSystemLibraryFile = ORBISANE_CRYPTO_LIBRARY_FILE;
 
-void* openLibrary() {
+void* openLibrary(const char* file) {
   // Kept open for the life of the program: the functions stay valid.
-  void* handle = ::dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
+  void* handle = ::dlopen(file, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    throw std::runtime_error(std::string("The system's cryptographic library (") + kLibraryFile +
+    throw std::runtime_error(std::string("The system's cryptographic library (") + file +
                              ") could not be loaded: " + ::dlerror());
   }
   return handle;
 }
 
 template <typename Function>
-void bindFunction(void* library, const char* name, Function& function) {
+void bindFunction(void* library, const char* file, const char* name, Function& function) {
   function = reinterpret_cast<Function>(::dlsym(library, name));
   if (function == nullptr) {
-    throw std::runtime_error(std::string("The system's cryptographic library (") + kLibraryFile +
-                             ") has no " + name + ".");
+    throw std::runtime_error(std::string("The system's cryptographic library (") + file + ") has no " + name +
+                             ".");
   }
 }
 
 }  // namespace
 
-CryptoLibrary CryptoLibrary::bind() {
-  void* handle = openLibrary();
+CryptoLibrary CryptoLibrary::load(const char* libraryFile) {
+  void* handle = openLibrary(libraryFile);
   CryptoLibrary library;
-#define ORBISANE_CRYPTO_BIND(name) bindFunction(handle, #name, library.name);
+#define ORBISANE_CRYPTO_BIND(name) bindFunction(handle, libraryFile, #name, library.name);
   ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_CRYPTO_BIND)
 #undef ORBISANE_CRYPTO_BIND
   return library;
 }
+
+CryptoLibrary CryptoLibrary::bind() { return load(kSystemLibraryFile); }
 
 }  // namespace orbisane

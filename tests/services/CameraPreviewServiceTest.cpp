@@ -16,9 +16,9 @@ namespace {
 const Json kCamera = Json::parse(R"({"cameraPassword":"pw","cameraType":"generic","cameraUseRtsp":true,
   "cameraLocalPort":"554","zoom":3,"cameraImagePath":"Streaming/Channels/101"})");
 
-std::string startFailure(const QUrl& base) {
+std::string startFailure(const QUrl& base, int timeLimitMs = CameraPreviewService::kTimeLimitMs) {
   return orbisane::testing::failureOf<CameraPreviewException>(
-      CameraPreviewService::startPreview(base, kCamera, "Front door"));
+      CameraPreviewService::startPreview(base, kCamera, "Front door", timeLimitMs));
 }
 
 std::string part(const std::string& jpeg, const char* lengthHeader = "Content-Length: ") {
@@ -104,11 +104,13 @@ TEST(CameraPreviewService, ConnectionClosedBeforeTheHeaders) {
   EXPECT_EQ(message, "The gateway closed the connection before it answered.");
 }
 
+// The time limit is 8 seconds; a short one, handed in, is waited out instead.
 TEST(CameraPreviewService, SilentGatewayTimesOutAfterEightSeconds) {
+  EXPECT_EQ(CameraPreviewService::kTimeLimitMs, 8000);
   FakeGateway gateway;
   gateway.on("POST", "/api/cameras/preview-session",
              {200, "{}", "application/json", std::chrono::milliseconds(9500)});
-  EXPECT_EQ(startFailure(gateway.baseUri()), "Gateway did not respond within 8 seconds.");
+  EXPECT_EQ(startFailure(gateway.baseUri(), 150), "Gateway did not respond within 8 seconds.");
 }
 
 TEST(CameraPreviewService, StreamOfThreeFramesSplitAcrossChunks) {

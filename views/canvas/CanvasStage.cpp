@@ -32,9 +32,11 @@ constexpr double kHandleRadius = 2;
 constexpr int kArrowStep = 1;
 constexpr int kShiftArrowStep = 16;
 
-// The raster engine hands a fill of more than 95 rows to its thread pool and waits for it, which on a
-// busy machine costs more than the fill itself. The stage's large fills and images are drawn in strips
-// of fewer device rows, on this thread; the pixels are the same.
+// Qt's raster engine splits a fill that blends (a semi-transparent colour, an image drawn over the
+// stage) across its thread pool when it covers more than 95 rows, and waits for the pool: the first
+// such fill starts the pool's threads inside the window's first paint, which on a busy machine costs
+// more than the fill itself. The stage's fills, border lines and images are drawn in strips of fewer
+// device rows, on this thread; the pixels are the same.
 constexpr int kStripDeviceRows = 64;
 
 template <typename Draw>

@@ -1,4 +1,4 @@
-#include "views/previews/WebBrowserEnginePlugin.h"
+#include "plugins/webengine/WebBrowserEnginePlugin.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,7 +11,10 @@
 
 #include "views/previews/WebBrowserController.h"
 
-namespace orbisane::views::previews {
+namespace orbisane::plugins::webengine {
+
+using views::previews::WebBrowserController;
+using views::previews::WebBrowserPage;
 
 namespace {
 
@@ -89,4 +92,4 @@ std::unique_ptr<WebBrowserPage> WebBrowserEnginePlugin::createPage(
   return std::make_unique<EnginePage>(viewParent, std::move(onLoadFinished));
 }
 
-}  // namespace orbisane::views::previews
+}  // namespace orbisane::plugins::webengine
