@@ -4,7 +4,8 @@
 #   document/ (the editing state) never includes theme/, views/, screens/ or app/: it holds no view;
 #   theme/ never includes views/, screens/ or app/;
 #   views/ never includes screens/ or app/, and screens/ never includes app/: only the shell in app/
-#   composes them.
+#   composes them;
+#   no layer includes plugins/ (the web engine plug-in): it is loaded by its file name, never linked.
 # Inside views/ the arrows point down as well:
 #   no view folder includes views/inspector (the column that shows the forms) or views/shell (the
 #   window's own bars and dialogs), except the folder itself;
@@ -40,12 +41,12 @@ set(any_include "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
 set(plain_layers core models utils data)
 set(checked_layers ${plain_layers} services document theme views screens)
 # The layers each layer must not include.
-set(above_core services document theme views screens app)
-set(above_services document theme views screens app)
-set(above_document theme views screens app)
-set(above_theme views screens app)
-set(above_views screens app)
-set(above_screens app)
+set(above_core services document theme views screens app plugins)
+set(above_services document theme views screens app plugins)
+set(above_document theme views screens app plugins)
+set(above_theme views screens app plugins)
+set(above_views screens app plugins)
+set(above_screens app plugins)
 # What a form may include.
 set(form_may_include document services models core utils data theme)
 set(form_toolkit forms controls)
