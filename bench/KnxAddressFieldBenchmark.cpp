@@ -1,6 +1,6 @@
 // The KNX address field with an import of 20,000 group addresses: focusing the empty field until its
 // list of every address is painted, and one typed key until the filtered list is painted. Target:
-// under 16 ms (one frame) per key.
+// under 16 ms (one frame) per key, in the field alone and in the inspector around it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFixture.h"
+#include "document/EditorShellPageState.h"
 #include "views/controls/KnxAddressField.h"
+#include "views/inspector/RightPanel.h"
 
 namespace {
 
@@ -41,6 +44,15 @@ const std::vector<KnxGroupAddress>& largeImport() {
   return list;
 }
 
+// The key as the keyboard sends it, then the frame that paints what it changed.
+void pressKey(QLineEdit* edit, int key, const QString& text = {}) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(edit, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(edit, &up);
+  QApplication::processEvents();
+}
+
 // A shown window with the field over the import and another field that holds the focus at first.
 struct FieldWindow {
   QWidget window;
@@ -60,14 +72,7 @@ struct FieldWindow {
     QApplication::processEvents();
     other->setFocus();
   }
-  // The key as the keyboard sends it, then the frame that paints what it changed.
-  void press(int key, const QString& text = {}) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(field->edit(), &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(field->edit(), &up);
-    QApplication::processEvents();
-  }
+  void press(int key, const QString& text = {}) { pressKey(field->edit(), key, text); }
 };
 
 void countRows(benchmark::State& state, const FieldWindow& w) {
@@ -166,5 +171,69 @@ void BM_KnxAddressFieldArrowKey(benchmark::State& state) {
   countRows(state, w);
 }
 BENCHMARK(BM_KnxAddressFieldArrowKey)->Unit(benchmark::kMillisecond);
+
+// A form's field taking the import as the form is built (before it is shown or focused).
+void BM_KnxAddressFieldTakesTheImport(benchmark::State& state) {
+  for (auto _ : state) {
+    KnxAddressField field("knx-field", "e.g., 1/1/1");
+    field.setAddresses(largeImport());
+    benchmark::DoNotOptimize(field.addresses().data());
+  }
+}
+BENCHMARK(BM_KnxAddressFieldTakesTheImport)->Unit(benchmark::kMillisecond);
+
+// The first switch of a project whose import is the large one, its form shown in the inspector
+// column, which the editing state refreshes after every change as the editor window does.
+struct InspectedSwitch {
+  orbisane::document::EditorShellPageState editor{false};
+  orbisane::views::inspector::RightPanel column;
+  KnxAddressField* field = nullptr;
+
+  std::string firstSwitch() const {
+    for (const auto& object : editor.objects) {
+      if (object->type == "switch") return object->id;
+    }
+    return {};
+  }
+
+  InspectedSwitch() : column(editor, nullptr) {
+    orbisane::Json project = orbisane::bench::makeProjectMap(1, 1, 30);
+    project["knxGroupAddresses"] = orbisane::Json::array();
+    for (const KnxGroupAddress& address : largeImport())
+      project["knxGroupAddresses"].push_back(address.toJson());
+    editor.openProjectMap(project, "/projects/benchmark-knx.orbix");
+    editor.onChanged = [this] { column.refresh(); };
+    column.resize(550, 900);
+    column.show();
+    editor.selectPanel(editor.pages.front().panelId);
+    editor.selectPage(editor.pages.front().id);
+    editor.selectObject(firstSwitch());
+    QApplication::processEvents();
+    field = column.findChild<KnxAddressField*>();
+  }
+};
+
+// One key typed into the switch's group-address field in the inspector: the object takes the text,
+// the column refreshes and the field's list is filtered and painted. The key is taken back untimed.
+void BM_KnxAddressFieldTypesOneKeyInTheInspector(benchmark::State& state) {
+  InspectedSwitch inspected;
+  if (inspected.field == nullptr || inspected.field->addresses().size() != largeImport().size()) {
+    state.SkipWithError("no address field with the import in the inspector");
+    return;
+  }
+  QLineEdit* edit = inspected.field->edit();
+  edit->setFocus();
+  edit->clear();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    pressKey(edit, Qt::Key_K, "k");
+    state.PauseTiming();
+    pressKey(edit, Qt::Key_Backspace);
+    state.ResumeTiming();
+  }
+  pressKey(edit, Qt::Key_K, "k");
+  state.counters["rows"] = static_cast<double>(inspected.field->suggestionView()->model()->rowCount());
+}
+BENCHMARK(BM_KnxAddressFieldTypesOneKeyInTheInspector)->Unit(benchmark::kMillisecond);
 
 }  // namespace
