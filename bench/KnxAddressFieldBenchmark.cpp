@@ -16,6 +16,7 @@
 #include "ProjectFixture.h"
 #include "document/EditorShellPageState.h"
 #include "views/controls/KnxAddressField.h"
+#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/inspector/RightPanel.h"
 
 namespace {
@@ -172,11 +173,13 @@ void BM_KnxAddressFieldArrowKey(benchmark::State& state) {
 }
 BENCHMARK(BM_KnxAddressFieldArrowKey)->Unit(benchmark::kMillisecond);
 
-// A form's field taking the import as the form is built (before it is shown or focused).
+// A form's field made under the project's scope, as a form is built: it takes the scope's list.
 void BM_KnxAddressFieldTakesTheImport(benchmark::State& state) {
+  QWidget form;
+  new orbisane::views::ProjectKnxAddressesScope(&form, largeImport());
   for (auto _ : state) {
-    KnxAddressField field("knx-field", "e.g., 1/1/1");
-    field.setAddresses(largeImport());
+    KnxAddressField field("knx-field", "e.g., 1/1/1", &form);
+    orbisane::views::ProjectKnxAddressesScope::follow(&field);
     benchmark::DoNotOptimize(field.addresses().data());
   }
 }

@@ -20,12 +20,19 @@ std::string lowered(std::string_view text) {
 
 }  // namespace
 
+KnxAddressSuggestionFilter::KnxAddressSuggestionFilter()
+    : imported_(std::make_shared<const std::vector<KnxGroupAddress>>()) {}
+
 KnxAddressSuggestionFilter::KnxAddressSuggestionFilter(std::vector<KnxGroupAddress> imported) {
   setAddresses(std::move(imported));
 }
 
 void KnxAddressSuggestionFilter::setAddresses(std::vector<KnxGroupAddress> imported) {
-  imported_ = std::move(imported);
+  setAddresses(std::make_shared<const std::vector<KnxGroupAddress>>(std::move(imported)));
+}
+
+void KnxAddressSuggestionFilter::setAddresses(SharedList imported) {
+  imported_ = imported ? std::move(imported) : std::make_shared<const std::vector<KnxGroupAddress>>();
   lowerAddresses_.clear();
   lowerNames_.clear();
   query_.reset();
@@ -56,7 +63,7 @@ bool KnxAddressSuggestionFilter::setText(std::string_view text) {
 }
 
 void KnxAddressSuggestionFilter::matchAll() {
-  matches_.resize(imported_.size());
+  matches_.resize(imported_->size());
   std::iota(matches_.begin(), matches_.end(), std::uint32_t{0});
 }
 
@@ -66,10 +73,10 @@ bool KnxAddressSuggestionFilter::fits(std::uint32_t index, const std::string& qu
 }
 
 void KnxAddressSuggestionFilter::lowerOnce() {
-  if (!lowerAddresses_.empty() || imported_.empty()) return;
-  lowerAddresses_.reserve(imported_.size());
-  lowerNames_.reserve(imported_.size());
-  for (const KnxGroupAddress& address : imported_) {
+  if (!lowerAddresses_.empty() || imported_->empty()) return;
+  lowerAddresses_.reserve(imported_->size());
+  lowerNames_.reserve(imported_->size());
+  for (const KnxGroupAddress& address : *imported_) {
     lowerAddresses_.push_back(lowered(address.address));
     lowerNames_.push_back(lowered(address.name));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +19,17 @@ namespace orbisane {
 // first search.
 class KnxAddressSuggestionFilter {
  public:
-  KnxAddressSuggestionFilter() = default;
+  using SharedList = std::shared_ptr<const std::vector<KnxGroupAddress>>;
+
+  KnxAddressSuggestionFilter();
   explicit KnxAddressSuggestionFilter(std::vector<KnxGroupAddress> imported);
 
   // Takes a new imported list; nothing is matched until the next text.
   void setAddresses(std::vector<KnxGroupAddress> imported);
-  const std::vector<KnxGroupAddress>& addresses() const { return imported_; }
+  // The same, sharing a list that is not changed afterwards (a project's list shared by its fields).
+  void setAddresses(SharedList imported);
+  const std::vector<KnxGroupAddress>& addresses() const { return *imported_; }
+  const SharedList& sharedAddresses() const { return imported_; }
 
   // The query that a field's text searches for: trimmed and lower-cased.
   static std::string queryOf(std::string_view text);
@@ -34,14 +40,14 @@ class KnxAddressSuggestionFilter {
 
   std::size_t size() const { return matches_.size(); }
   // The match in the given place, in the imported order.
-  const KnxGroupAddress& at(std::size_t row) const { return imported_[matches_[row]]; }
+  const KnxGroupAddress& at(std::size_t row) const { return (*imported_)[matches_[row]]; }
 
  private:
   void matchAll();
   bool fits(std::uint32_t index, const std::string& query) const;
   void lowerOnce();
 
-  std::vector<KnxGroupAddress> imported_;
+  SharedList imported_;                      // never null
   std::vector<std::string> lowerAddresses_;  // empty until the first search
   std::vector<std::string> lowerNames_;
   std::optional<std::string> query_;  // none until the first text

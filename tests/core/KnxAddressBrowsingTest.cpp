@@ -78,12 +78,12 @@ TEST(KnxAddressSuggestionFilter, SearchesAgainOnlyWhenTheQueryChanges) {
   EXPECT_EQ(filter.size(), 3u);
   EXPECT_TRUE(filter.setText("light k"));
   EXPECT_EQ(filter.size(), 0u);
-  filter.setAddresses({{"5/5/5", "Lighthouse", "Unknown"}});
+  filter.setAddresses(std::vector<KnxGroupAddress>{{"5/5/5", "Lighthouse", "Unknown"}});
   EXPECT_FALSE(filter.holds("light")) << "a new import is searched afresh";
   EXPECT_TRUE(filter.setText("light"));
   ASSERT_EQ(filter.size(), 1u);
   EXPECT_EQ(filter.at(0).address, "5/5/5");
-  filter.setAddresses({});
+  filter.setAddresses(std::vector<KnxGroupAddress>());
   filter.setText("");
   EXPECT_EQ(filter.size(), 0u) << "nothing imported, nothing suggested";
 }

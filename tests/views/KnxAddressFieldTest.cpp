@@ -249,3 +249,24 @@ TEST(KnxGroupAddressPickerDialog, SearchingOpensGroupsThatCannotBeClosedAndClear
   EXPECT_EQ(dialog.findChild<QWidget*>("knx-picker-group-1/1"), nullptr) << "back to the expanded set";
   EXPECT_FALSE(dialog.result());
 }
+
+TEST(KnxAddressField, FieldsUnderOneScopeShareItsOneCopyOfTheList) {
+  QWidget host;
+  auto* scope = new views::ProjectKnxAddressesScope(&host, imported());
+  auto* first = new KnxAddressField("first", "", &host);
+  auto* second = new KnxAddressField("second", "", &host);
+  views::ProjectKnxAddressesScope::follow(first);
+  views::ProjectKnxAddressesScope::follow(second);
+  EXPECT_EQ(first->addresses(), imported());
+  EXPECT_EQ(first->addresses().data(), second->addresses().data()) << "one list, not a copy per field";
+  EXPECT_EQ(first->addresses().data(), scope->addresses().data());
+
+  const KnxGroupAddress* before = first->addresses().data();
+  scope->setAddresses(imported());
+  EXPECT_EQ(first->addresses().data(), before) << "an equal list is not handed down again";
+
+  const std::vector<KnxGroupAddress> other = {{"4/4/4", "Porch light", "1.001"}};
+  scope->setAddresses(other);
+  EXPECT_EQ(first->addresses(), other);
+  EXPECT_EQ(second->addresses().data(), first->addresses().data());
+}

@@ -92,6 +92,11 @@ void KnxAddressField::buildList() {
 }
 
 void KnxAddressField::setAddresses(std::vector<KnxGroupAddress> addresses) {
+  setAddresses(std::make_shared<const std::vector<KnxGroupAddress>>(std::move(addresses)));
+}
+
+void KnxAddressField::setAddresses(std::shared_ptr<const std::vector<KnxGroupAddress>> addresses) {
+  if (addresses != nullptr && addresses == model_->sharedAddresses()) return;
   model_->setAddresses(std::move(addresses));
   const bool none = model_->addresses().empty();
   browse_->setVisible(!none);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -35,6 +36,9 @@ class ORBISANE_APP_EXPORT KnxAddressField : public QWidget {
 
   QLineEdit* edit() const { return edit_; }
   void setAddresses(std::vector<KnxGroupAddress> addresses);
+  // Shares a list that is not changed afterwards, as the project's scope hands it to every field; the
+  // list the field already has changes nothing.
+  void setAddresses(std::shared_ptr<const std::vector<KnxGroupAddress>> addresses);
   const std::vector<KnxGroupAddress>& addresses() const;
 
   // The browse button; none while there are no imported addresses.

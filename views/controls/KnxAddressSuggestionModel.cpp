@@ -8,7 +8,7 @@ namespace orbisane::views {
 
 KnxAddressSuggestionModel::KnxAddressSuggestionModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void KnxAddressSuggestionModel::setAddresses(std::vector<KnxGroupAddress> addresses) {
+void KnxAddressSuggestionModel::setAddresses(KnxAddressSuggestionFilter::SharedList addresses) {
   beginResetModel();
   filter_.setAddresses(std::move(addresses));
   endResetModel();

@@ -21,8 +21,9 @@ class ORBISANE_APP_EXPORT KnxAddressSuggestionModel : public QAbstractListModel 
 
   explicit KnxAddressSuggestionModel(QObject* parent = nullptr);
 
-  void setAddresses(std::vector<KnxGroupAddress> addresses);
+  void setAddresses(KnxAddressSuggestionFilter::SharedList addresses);
   const std::vector<KnxGroupAddress>& addresses() const { return filter_.addresses(); }
+  const KnxAddressSuggestionFilter::SharedList& sharedAddresses() const { return filter_.sharedAddresses(); }
   // Filters the rows for the field's text; true when the rows were made again (the highlight is then
   // gone).
   bool setText(const QString& text);
