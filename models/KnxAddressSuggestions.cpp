@@ -1,20 +1,16 @@
 #include "models/KnxAddressSuggestions.h"
 
-#include "utils/Text.h"
+#include "models/KnxAddressSuggestionFilter.h"
 
 namespace orbisane {
 
 std::vector<KnxGroupAddress> knxAddressSuggestions(const std::vector<KnxGroupAddress>& imported,
                                                    std::string_view text) {
-  const std::string query = text::toLowerCase(text::trim(text));
-  if (query.empty()) return imported;
+  KnxAddressSuggestionFilter filter(imported);
+  filter.setText(text);
   std::vector<KnxGroupAddress> matches;
-  for (const KnxGroupAddress& address : imported) {
-    if (text::toLowerCase(address.address).find(query) != std::string::npos ||
-        text::toLowerCase(address.name).find(query) != std::string::npos) {
-      matches.push_back(address);
-    }
-  }
+  matches.reserve(filter.size());
+  for (std::size_t row = 0; row < filter.size(); ++row) matches.push_back(filter.at(row));
   return matches;
 }
 

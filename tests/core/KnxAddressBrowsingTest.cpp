@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "models/KnxAddressSuggestionFilter.h"
 #include "models/KnxAddressSuggestions.h"
 #include "models/KnxGroupAddressTree.h"
 
@@ -50,6 +51,41 @@ TEST(KnxAddressSuggestions, MatchAddressOrNameInListOrder) {
     EXPECT_EQ(addressesOf(knxAddressSuggestions(imported(), c.typed)), c.addresses) << c.typed;
   }
   EXPECT_TRUE(knxAddressSuggestions({}, "").empty());
+}
+
+// A filter that follows a field's text as it is typed and edited lists what a fresh search would.
+TEST(KnxAddressSuggestionFilter, FollowingTheTextGivesWhatAFreshSearchGives) {
+  const std::vector<const char*> typing = {
+      "",      "1",     "1/",       "1/1",       "1/1/",   "1/1",    "1/",           "",  "k", "ki",
+      "KIT",   "kitch", "kitchen ", "kitchen l", "itchen", "garage", "GARAGE LIGHT", "x", "",  "  ",
+      "light", "ligh",  "north",    "9.001"};
+  KnxAddressSuggestionFilter filter(imported());
+  EXPECT_EQ(filter.size(), 0u) << "nothing matched before the first text";
+  for (const char* text : typing) {
+    filter.setText(text);
+    std::vector<std::string> followed;
+    for (std::size_t row = 0; row < filter.size(); ++row) followed.push_back(filter.at(row).address);
+    EXPECT_EQ(followed, addressesOf(knxAddressSuggestions(imported(), text))) << '"' << text << '"';
+    EXPECT_TRUE(filter.holds(text));
+  }
+}
+
+TEST(KnxAddressSuggestionFilter, SearchesAgainOnlyWhenTheQueryChanges) {
+  KnxAddressSuggestionFilter filter(imported());
+  EXPECT_FALSE(filter.holds(""));
+  EXPECT_TRUE(filter.setText("Light"));
+  EXPECT_FALSE(filter.setText(" light ")) << "the same query";
+  EXPECT_EQ(filter.size(), 3u);
+  EXPECT_TRUE(filter.setText("light k"));
+  EXPECT_EQ(filter.size(), 0u);
+  filter.setAddresses(std::vector<KnxGroupAddress>{{"5/5/5", "Lighthouse", "Unknown"}});
+  EXPECT_FALSE(filter.holds("light")) << "a new import is searched afresh";
+  EXPECT_TRUE(filter.setText("light"));
+  ASSERT_EQ(filter.size(), 1u);
+  EXPECT_EQ(filter.at(0).address, "5/5/5");
+  filter.setAddresses(std::vector<KnxGroupAddress>());
+  filter.setText("");
+  EXPECT_EQ(filter.size(), 0u) << "nothing imported, nothing suggested";
 }
 
 TEST(KnxAddressSuggestions, RowTextLeavesOutAnUnknownType) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include "models/TableRecord.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/KnxAddressField.h"
+#include "views/controls/KnxAddressSuggestionModel.h"
 #include "views/controls/KnxGroupAddressPickerDialog.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
@@ -25,6 +27,7 @@ using namespace orbisane;
 using namespace orbisane::forms;
 using orbisane::testing::onNextDialog;
 using orbisane::views::KnxAddressField;
+using orbisane::views::KnxAddressSuggestionModel;
 using orbisane::views::KnxGroupAddressPickerDialog;
 
 namespace {
@@ -74,12 +77,25 @@ struct Pane {
   KnxAddressField* field() { return window.findChild<KnxAddressField*>(); }
   QStringList suggestions() {
     QStringList names;
-    QFrame* list = field()->suggestionList();
-    if (!list->isVisible()) return names;
-    for (QPushButton* row : list->findChildren<QPushButton*>()) {
-      if (row->isVisibleTo(list)) names << row->objectName().mid(QString("knx-address-suggestion-").size());
+    if (!field()->suggestionList()->isVisible()) return names;
+    const QAbstractItemModel* rows = field()->suggestionView()->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+      const QString key = rows->index(row, 0).data(KnxAddressSuggestionModel::KeyRole).toString();
+      names << key.mid(QString("knx-address-suggestion-").size());
     }
     return names;
+  }
+  // The row of the suggestion list whose key is the given one.
+  QModelIndex suggestion(const QString& key) {
+    const QAbstractItemModel* rows = field()->suggestionView()->model();
+    const QModelIndexList found =
+        rows->match(rows->index(0, 0), KnxAddressSuggestionModel::KeyRole, key, 1, Qt::MatchExactly);
+    return found.isEmpty() ? QModelIndex() : found.first();
+  }
+  void click(const QModelIndex& row) {
+    QListView* view = field()->suggestionView();
+    view->scrollTo(row);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
   }
 };
 
@@ -107,13 +123,13 @@ TEST(KnxAddressField, SuggestsImportedAddressesInListOrderWhileFocused) {
 
   edit->clear();
   QTest::keyClicks(edit, "kitchen");
-  auto* row = pane.field()->suggestionList()->findChild<QPushButton*>("knx-address-suggestion-1/1/2");
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->text(), "1/1/2 - Kitchen light");
-  EXPECT_EQ(pane.field()->suggestionList()->findChild<QPushButton*>("knx-address-suggestion-1/2/3")->text(),
+  const QModelIndex row = pane.suggestion("knx-address-suggestion-1/1/2");
+  ASSERT_TRUE(row.isValid());
+  EXPECT_EQ(row.data().toString(), "1/1/2 - Kitchen light");
+  EXPECT_EQ(pane.suggestion("knx-address-suggestion-1/2/3").data().toString(),
             "1/2/3 - Kitchen blind - 5.001");
   const std::size_t before = pane.reports.size();
-  QTest::mouseClick(row, Qt::LeftButton);
+  pane.click(row);
   EXPECT_EQ(edit->text(), "1/1/2");
   ASSERT_EQ(pane.reports.size(), before + 1) << "reported once";
   EXPECT_EQ(pane.reports.back(), "1/1/2");
@@ -232,4 +248,25 @@ TEST(KnxGroupAddressPickerDialog, SearchingOpensGroupsThatCannotBeClosedAndClear
   search->clear();
   EXPECT_EQ(dialog.findChild<QWidget*>("knx-picker-group-1/1"), nullptr) << "back to the expanded set";
   EXPECT_FALSE(dialog.result());
+}
+
+TEST(KnxAddressField, FieldsUnderOneScopeShareItsOneCopyOfTheList) {
+  QWidget host;
+  auto* scope = new views::ProjectKnxAddressesScope(&host, imported());
+  auto* first = new KnxAddressField("first", "", &host);
+  auto* second = new KnxAddressField("second", "", &host);
+  views::ProjectKnxAddressesScope::follow(first);
+  views::ProjectKnxAddressesScope::follow(second);
+  EXPECT_EQ(first->addresses(), imported());
+  EXPECT_EQ(first->addresses().data(), second->addresses().data()) << "one list, not a copy per field";
+  EXPECT_EQ(first->addresses().data(), scope->addresses().data());
+
+  const KnxGroupAddress* before = first->addresses().data();
+  scope->setAddresses(imported());
+  EXPECT_EQ(first->addresses().data(), before) << "an equal list is not handed down again";
+
+  const std::vector<KnxGroupAddress> other = {{"4/4/4", "Porch light", "1.001"}};
+  scope->setAddresses(other);
+  EXPECT_EQ(first->addresses(), other);
+  EXPECT_EQ(second->addresses().data(), first->addresses().data());
 }

@@ -7,15 +7,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
+#include <QListView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "models/KnxAddressSuggestions.h"
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
+#include "views/controls/KnxAddressSuggestionModel.h"
 #include "views/controls/KnxGroupAddressPickerDialog.h"
 
 namespace orbisane::views {
@@ -24,7 +23,7 @@ namespace {
 
 constexpr int kBrowseWidth = 34;
 constexpr int kBrowseHeight = 30;
-constexpr int kRowHeight = 24;
+constexpr int kListMargin = 4;
 
 }  // namespace
 
@@ -66,31 +65,49 @@ void KnxAddressField::buildList() {
   list_->setFrameShape(QFrame::StyledPanel);
   list_->setStyleSheet(
       QStringLiteral("QFrame#knx-address-suggestions { background: white; "
-                     "border: 1px solid #D5D8E2; border-radius: 4px; }"));
+                     "border: 1px solid #D5D8E2; border-radius: 4px; }"
+                     "QListView { background: transparent; border: none; outline: none; }"
+                     "QListView::item { padding: 2px 10px; border: none; color: #1F2330; }"
+                     "QListView::item:hover { background: #F0EEFD; }"
+                     "QListView::item:selected { background: #E2DDFB; color: #1F2330; }"));
   auto* layout = new QVBoxLayout(list_);
-  layout->setContentsMargins(0, 4, 0, 4);
-  auto* scroll = new QScrollArea(list_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  rows_ = new QWidget;
-  auto* column = new QVBoxLayout(rows_);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  scroll->setWidget(rows_);
-  layout->addWidget(scroll);
+  layout->setContentsMargins(0, kListMargin, 0, kListMargin);
+  model_ = new KnxAddressSuggestionModel(this);
+  view_ = new QListView(list_);
+  view_->setObjectName("knx-address-suggestion-list");
+  view_->setModel(model_);
+  view_->setUniformItemSizes(true);  // one row's size serves them all, however many there are
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setFocusPolicy(Qt::NoFocus);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setTextElideMode(Qt::ElideRight);
+  view_->setMouseTracking(true);
+  view_->setFont(theme::pixelSized(theme::monospaceFont(), 12));
+  layout->addWidget(view_);
+  connect(view_, &QListView::clicked, this, [this](const QModelIndex& index) {
+    choose(index.data(KnxAddressSuggestionModel::AddressRole).toString());
+  });
 }
 
 void KnxAddressField::setAddresses(std::vector<KnxGroupAddress> addresses) {
-  addresses_ = std::move(addresses);
-  browse_->setVisible(!addresses_.empty());
-  edit_->setTextMargins(0, 0, addresses_.empty() ? 0 : kBrowseWidth, 0);
+  setAddresses(std::make_shared<const std::vector<KnxGroupAddress>>(std::move(addresses)));
+}
+
+void KnxAddressField::setAddresses(std::shared_ptr<const std::vector<KnxGroupAddress>> addresses) {
+  if (addresses != nullptr && addresses == model_->sharedAddresses()) return;
+  model_->setAddresses(std::move(addresses));
+  const bool none = model_->addresses().empty();
+  browse_->setVisible(!none);
+  edit_->setTextMargins(0, 0, none ? 0 : kBrowseWidth, 0);
   placeBrowseButton();
   if (list_->isVisible()) showSuggestions();
 }
 
-QToolButton* KnxAddressField::browseButton() const { return addresses_.empty() ? nullptr : browse_; }
+const std::vector<KnxGroupAddress>& KnxAddressField::addresses() const { return model_->addresses(); }
+
+QToolButton* KnxAddressField::browseButton() const { return addresses().empty() ? nullptr : browse_; }
 
 void KnxAddressField::choose(const QString& address) {
   hideSuggestions();
@@ -105,47 +122,58 @@ void KnxAddressField::choose(const QString& address) {
 
 void KnxAddressField::browse() {
   const std::optional<std::string> picked =
-      showKnxGroupAddressPicker(this, edit_->text().toStdString(), addresses_);
+      showKnxGroupAddressPicker(this, edit_->text().toStdString(), addresses());
   if (picked) choose(QString::fromStdString(*picked));
 }
 
 void KnxAddressField::showSuggestions() {
-  const std::vector<KnxGroupAddress> found = knxAddressSuggestions(addresses_, edit_->text().toStdString());
-  if (found.empty()) {
+  const bool remade = model_->setText(edit_->text());
+  const int rows = model_->rowCount();
+  if (rows == 0) {
     hideSuggestions();
     return;
   }
-  auto* column = static_cast<QVBoxLayout*>(rows_->layout());
-  while (QLayoutItem* item = column->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
-  const QFont font = theme::pixelSized(theme::monospaceFont(), 12);
-  const QFontMetrics metrics(font);
-  for (const KnxGroupAddress& address : found) {
-    const QString key = QString::fromStdString(address.address);
-    const QString text = QString::fromStdString(knxSuggestionText(address));
-    auto* row = new QPushButton(metrics.elidedText(text, Qt::ElideRight, kListWidth - 28), rows_);
-    row->setObjectName("knx-address-suggestion-" + key);
-    row->setToolTip(text);
-    row->setFont(font);
-    row->setFlat(true);
-    row->setFocusPolicy(Qt::NoFocus);
-    row->setFixedHeight(kRowHeight);
-    row->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; padding: 2px 10px; border: none; }"
-                       "QPushButton:hover { background: #F0EEFD; }"));
-    connect(row, &QPushButton::clicked, this, [this, key] { choose(key); });
-    column->addWidget(row);
-    row->show();
-  }
-  const int height = std::min(kListHeight, static_cast<int>(found.size()) * kRowHeight + 10);
+  if (remade) view_->scrollToTop();
+  const int height =
+      std::min(kListHeight, rows * KnxAddressSuggestionModel::kRowHeight + 2 * kListMargin + 2);
   list_->setFixedSize(std::min(kListWidth, std::max(edit_->width(), 160)), height);
   list_->move(edit_->mapToGlobal(QPoint(0, edit_->height() + 2)));
   list_->show();
 }
 
 void KnxAddressField::hideSuggestions() { list_->hide(); }
+
+void KnxAddressField::moveHighlight(int step) {
+  const int rows = model_->rowCount();
+  const int current = view_->currentIndex().row();  // -1: none yet
+  int next = std::clamp(current + step, 0, rows - 1);
+  if (current < 0) next = step > 0 ? std::min(step, rows) - 1 : -1;
+  if (current == 0 && step < 0) next = -1;
+  if (next < 0) {
+    view_->setCurrentIndex(QModelIndex());  // up from the first row: back to the typed text
+    return;
+  }
+  view_->setCurrentIndex(model_->index(next));
+  view_->scrollTo(view_->currentIndex());
+}
+
+// The keys of a completer while the list is open; true when the key was used.
+bool KnxAddressField::keyInList(const QKeyEvent& key) {
+  const int page = std::max(1, view_->viewport()->height() / KnxAddressSuggestionModel::kRowHeight);
+  switch (key.key()) {
+    case Qt::Key_Down: moveHighlight(1); return true;
+    case Qt::Key_Up: moveHighlight(-1); return true;
+    case Qt::Key_PageDown: moveHighlight(page); return true;
+    case Qt::Key_PageUp: moveHighlight(-page); return true;
+    case Qt::Key_Escape: hideSuggestions(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!view_->currentIndex().isValid()) return false;
+      choose(view_->currentIndex().data(KnxAddressSuggestionModel::AddressRole).toString());
+      return true;
+    default: return false;
+  }
+}
 
 void KnxAddressField::placeBrowseButton() {
   browse_->move(edit_->width() - kBrowseWidth - 2, (edit_->height() - kBrowseHeight) / 2);
@@ -159,10 +187,7 @@ bool KnxAddressField::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Hide: hideSuggestions(); break;
       case QEvent::Resize: placeBrowseButton(); break;
       case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && list_->isVisible()) {
-          hideSuggestions();
-          return true;
-        }
+        if (list_->isVisible() && keyInList(*static_cast<QKeyEvent*>(event))) return true;
         break;
       default: break;
     }

@@ -8,13 +8,13 @@
 namespace orbisane::views {
 
 ProjectKnxAddressesScope::ProjectKnxAddressesScope(QWidget* owner, std::vector<KnxGroupAddress> addresses)
-    : QObject(owner), addresses_(std::move(addresses)) {
+    : QObject(owner), addresses_(std::make_shared<const std::vector<KnxGroupAddress>>(std::move(addresses))) {
   installScope(owner, kName, this);
 }
 
-void ProjectKnxAddressesScope::setAddresses(std::vector<KnxGroupAddress> addresses) {
-  if (addresses == addresses_) return;
-  addresses_ = std::move(addresses);
+void ProjectKnxAddressesScope::setAddresses(const std::vector<KnxGroupAddress>& addresses) {
+  if (addresses == *addresses_) return;
+  addresses_ = std::make_shared<const std::vector<KnxGroupAddress>>(addresses);
   emit addressesChanged();
 }
 
@@ -25,10 +25,10 @@ ProjectKnxAddressesScope* ProjectKnxAddressesScope::nearest(const QWidget* widge
 void ProjectKnxAddressesScope::follow(KnxAddressField* field) {
   followScope(field, kName, [field](QObject* found) {
     auto* scope = qobject_cast<ProjectKnxAddressesScope*>(found);
-    field->setAddresses(scope != nullptr ? scope->addresses() : std::vector<KnxGroupAddress>());
+    field->setAddresses(scope != nullptr ? scope->addresses_ : nullptr);
     if (scope == nullptr) return QMetaObject::Connection();
     return QObject::connect(scope, &ProjectKnxAddressesScope::addressesChanged, field,
-                            [field, scope] { field->setAddresses(scope->addresses()); });
+                            [field, scope] { field->setAddresses(scope->addresses_); });
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QObject>
@@ -22,9 +23,10 @@ class ORBISANE_APP_EXPORT ProjectKnxAddressesScope : public QObject {
 
   explicit ProjectKnxAddressesScope(QWidget* owner, std::vector<KnxGroupAddress> addresses = {});
 
-  const std::vector<KnxGroupAddress>& addresses() const { return addresses_; }
-  // Takes the addresses of a redraw; the fields hear of it only when the list differs.
-  void setAddresses(std::vector<KnxGroupAddress> addresses);
+  const std::vector<KnxGroupAddress>& addresses() const { return *addresses_; }
+  // Takes the addresses of a redraw; the fields hear of it only when the list differs, and are then
+  // handed one copy that they all share.
+  void setAddresses(const std::vector<KnxGroupAddress>& addresses);
 
   static ProjectKnxAddressesScope* nearest(const QWidget* widget);
   // The field offers the addresses of its nearest scope, and follows them while it stays there.
@@ -34,7 +36,7 @@ class ORBISANE_APP_EXPORT ProjectKnxAddressesScope : public QObject {
   void addressesChanged();
 
  private:
-  std::vector<KnxGroupAddress> addresses_;
+  std::shared_ptr<const std::vector<KnxGroupAddress>> addresses_;  // never null
 };
 
 }  // namespace orbisane::views
