@@ -3,6 +3,7 @@
 
 #include "document/EditorProjectExport.h"
 #include "document/EditorShellPageState.h"
+#include "models/ProjectUser.h"
 #include "services/ProjectFileService.h"
 #include "utils/Text.h"
 
@@ -19,6 +20,16 @@ constexpr const char* kUnnamedFromGateway = "Project from gateway";
 std::string textOf(const Json& map, const char* key) {
   const auto value = map.find(key);
   return value != map.end() && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// A project from a gateway goes to its file with its users' passwords and PINs sealed, as every
+// project file this tool writes.
+void hashClearUserSecrets(Json& block) {
+  const auto gateway = block.find("gateway");
+  if (gateway == block.end() || !gateway->is_object()) return;
+  const auto users = gateway->find("users");
+  if (users == gateway->end() || !users->is_array()) return;
+  for (Json& user : *users) hashClearSecrets(user);
 }
 
 }  // namespace
@@ -43,6 +54,7 @@ void openProjectFromGateway(EditorShellPageState& state, Json block) {
   if (name.empty()) name = kUnnamedFromGateway;
   const std::string uniqueName = ProjectFileService::uniqueProjectName(name);
   block["name"] = uniqueName;
+  hashClearUserSecrets(block);
   ProjectEntry entry;
   entry.name = uniqueName;
   entry.ownerName = textOf(block, "ownerName");

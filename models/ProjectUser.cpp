@@ -1,6 +1,7 @@
 #include "models/ProjectUser.h"
 
 #include "utils/JsonRead.h"
+#include "utils/Pbkdf2.h"
 
 namespace orbisane {
 
@@ -12,6 +13,22 @@ std::string projectUserId(const Json& user) {
     }
   }
   return JsonFields(user).text("username");
+}
+
+bool hashClearSecrets(Json& user) {
+  if (!user.is_object()) return false;
+  bool hashed = false;
+  for (const std::string key : {"password", "pin"}) {
+    const auto clear = user.find(key);
+    if (clear == user.end() || !clear->is_string() || clear->get_ref<const std::string&>().empty()) continue;
+    const SecretHash sealed = hashProjectUserSecret(clear->get_ref<const std::string&>());
+    *clear = "";
+    user[key + "Algo"] = sealed.algorithm;
+    user[key + "Hash"] = sealed.hash;
+    user[key + "Salt"] = sealed.salt;
+    hashed = true;
+  }
+  return hashed;
 }
 
 }  // namespace orbisane

@@ -21,9 +21,11 @@ namespace {
 constexpr int kMessageMs = 3000;
 constexpr int kListWidth = 240;
 
+// Plain text: user names may have come with a project from a gateway.
 QLabel* passiveLabel(const QString& text, const QString& name) {
   auto* label = new QLabel(text);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
