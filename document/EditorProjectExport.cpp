@@ -22,16 +22,6 @@ std::string textOf(const Json& map, const char* key) {
   return value != map.end() && value->is_string() ? value->get<std::string>() : std::string();
 }
 
-// A project from a gateway goes to its file with its users' passwords and PINs sealed, as every
-// project file this tool writes.
-void hashClearUserSecrets(Json& block) {
-  const auto gateway = block.find("gateway");
-  if (gateway == block.end() || !gateway->is_object()) return;
-  const auto users = gateway->find("users");
-  if (users == gateway->end() || !users->is_array()) return;
-  for (Json& user : *users) hashClearSecrets(user);
-}
-
 }  // namespace
 
 void exportProjectFile(EditorShellPageState& state, const ExportPathChooser& choose) {
@@ -54,7 +44,7 @@ void openProjectFromGateway(EditorShellPageState& state, Json block) {
   if (name.empty()) name = kUnnamedFromGateway;
   const std::string uniqueName = ProjectFileService::uniqueProjectName(name);
   block["name"] = uniqueName;
-  hashClearUserSecrets(block);
+  hashClearUserSecretsOfProject(block);  // an older runtime may hand back passwords and PINs in clear
   ProjectEntry entry;
   entry.name = uniqueName;
   entry.ownerName = textOf(block, "ownerName");

@@ -20,4 +20,7 @@ std::string projectUserId(const Json& user);
 // Returns whether the map held one. Another map, or a value of another kind, is left alone.
 bool hashClearSecrets(Json& user);
 
+// The same for every app user of a project map (its "gateway" object's "users" list).
+bool hashClearUserSecretsOfProject(Json& projectMap);
+
 }  // namespace orbisane
