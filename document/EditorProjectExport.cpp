@@ -3,6 +3,7 @@
 
 #include "document/EditorProjectExport.h"
 #include "document/EditorShellPageState.h"
+#include "models/ProjectUser.h"
 #include "services/ProjectFileService.h"
 #include "utils/Text.h"
 
@@ -43,6 +44,7 @@ void openProjectFromGateway(EditorShellPageState& state, Json block) {
   if (name.empty()) name = kUnnamedFromGateway;
   const std::string uniqueName = ProjectFileService::uniqueProjectName(name);
   block["name"] = uniqueName;
+  hashClearUserSecretsOfProject(block);  // an older runtime may hand back passwords and PINs in clear
   ProjectEntry entry;
   entry.name = uniqueName;
   entry.ownerName = textOf(block, "ownerName");

@@ -26,6 +26,7 @@ void EditorShellPageState::openProjectMap(Json projectMap, std::filesystem::path
 }
 
 void EditorShellPageState::setOpenedProject(ProjectDocument document) {
+  document.hashClearUserSecrets();
   project = std::move(document.project);
   // Move-assigning keeps each list the same object; only its content is replaced.
   panels = std::move(document.panels);

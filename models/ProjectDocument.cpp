@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "models/ProjectUser.h"
 #include "utils/JsonRead.h"
 #include "utils/JsonStream.h"
 
@@ -92,6 +93,12 @@ ProjectDocument ProjectDocument::fromJson(Json map, std::filesystem::path file) 
   d.engines.defaultHvacSystemType =
       JsonFields(map).text("defaultHvacSystemType", EngineBlockHolders::defaultHvacSystemTypeDefault);
   return d;
+}
+
+void ProjectDocument::hashClearUserSecrets() {
+  for (Json& user : project.gateway.users) {
+    if (hashClearSecrets(user)) changedOnRead = true;
+  }
 }
 
 namespace {

@@ -35,6 +35,11 @@ struct ProjectDocument {
   // then become the objects' properties without a copy). Throws JsonTypeError when a value has the
   // wrong JSON kind or a block's own reader fails.
   static ProjectDocument fromJson(Json map, std::filesystem::path file);
+
+  // Seals every app user's password or PIN that the file kept in clear (hashClearSecrets) and marks
+  // the document changed when there was one, so that the next save stores only their hashes. Run when
+  // a project is opened for editing: hashing is slow on purpose.
+  void hashClearUserSecrets();
 };
 
 // The project map of an editing state: the header with the given gateway settings, then panels,

@@ -14,4 +14,13 @@ namespace orbisane {
 // kind than text throws JsonTypeError.
 std::string projectUserId(const Json& user);
 
+// Seals a password or PIN that the user map holds in clear (a file of an older version kept them so):
+// each non-empty text under "password" or "pin" becomes its salted hash under "<key>Algo",
+// "<key>Hash" and "<key>Salt", and the key itself is left empty, as the users dialog writes it.
+// Returns whether the map held one. Another map, or a value of another kind, is left alone.
+bool hashClearSecrets(Json& user);
+
+// The same for every app user of a project map (its "gateway" object's "users" list).
+bool hashClearUserSecretsOfProject(Json& projectMap);
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 #include "services/GatewayDeployService.h"
 
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -22,9 +23,70 @@ bool namesPort(const QString& hostAndPort) {
   return hostAndPort.mid(bracket + 1).contains(':');
 }
 
+// The host and the port text of an address, the scheme, user information, path, query and fragment
+// left out: "https://ann@10.0.0.7:8443/x" gives "10.0.0.7" and "8443"; "[::1]:80" gives "[::1]" and "80".
+struct AddressParts {
+  QString host;
+  std::optional<QString> port;  // none when the address names no port
+};
+
+AddressParts partsOf(QString text) {
+  if (hasHttpScheme(text)) text.remove(0, text.indexOf("://") + 3);
+  static const QRegularExpression kAuthorityEnd(QStringLiteral("[/?#]"));
+  if (const qsizetype end = text.indexOf(kAuthorityEnd); end >= 0) text.truncate(end);
+  if (const qsizetype at = text.lastIndexOf('@'); at >= 0) text.remove(0, at + 1);
+  const qsizetype bracket = text.startsWith('[') ? text.indexOf(']') : -1;
+  const qsizetype colon = text.indexOf(':', bracket + 1);
+  if (text.startsWith('[') && bracket < 0) return {text, std::nullopt};  // an unclosed IPv6 literal
+  if (colon < 0) return {text, std::nullopt};
+  return {text.left(colon), text.mid(colon + 1)};
+}
+
+bool isPort(const QString& text) {
+  static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,5}$"));
+  if (!kDigits.match(text).hasMatch()) return false;
+  const int port = text.toInt();
+  return port >= 1 && port <= 65535;
+}
+
+// A host name or an IP address, taken as it is written. Text of digits and dots must be a whole IPv4
+// address without leading zeros, and a name must not stand for another address: the URL parser would
+// take "10.0.0" for 10.0.0.0, "010.0.0.1" for 8.0.0.1 and "0x7f.1" for 127.0.0.1.
+bool isHost(const QString& host) {
+  static const QRegularExpression kDigitsAndDots(QStringLiteral("^[0-9.]+$"));
+  static const QRegularExpression kIpv4(QStringLiteral(
+      "^((25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])$"));
+  if (kDigitsAndDots.match(host).hasMatch()) return kIpv4.match(host).hasMatch();
+  QUrl url;
+  url.setScheme(QStringLiteral("http"));
+  url.setHost(host, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty()) return false;
+  return host.startsWith('[') || url.host().compare(host, Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
+std::optional<QString> GatewayDeployService::addressError(const QString& address) {
+  const QString text = address.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  const AddressParts parts = partsOf(text);
+  const auto refused = [&text](const QString& why) {
+    return QStringLiteral("The gateway address \"%1\" is not valid: %2").arg(text, why);
+  };
+  if (parts.port && !isPort(*parts.port))
+    return refused(QStringLiteral("the port must be a number from 1 to 65535."));
+  if (parts.host.isEmpty()) {
+    return refused(QStringLiteral(
+        "it has no host. Enter the gateway's IP address or host name, for example 192.168.1.15."));
+  }
+  if (!isHost(parts.host)) {
+    return refused(QStringLiteral("\"%1\" is not an IP address or host name.").arg(parts.host));
+  }
+  return std::nullopt;
+}
+
 QUrl GatewayDeployService::baseUri(const QString& address) {
+  if (addressError(address)) return {};
   QString text = address.trimmed();
   if (text.isEmpty()) text = QStringLiteral("%1:%2").arg(kDefaultHost).arg(kDefaultPort);
   if (!hasHttpScheme(text)) text.prepend("http://");

@@ -33,8 +33,16 @@ class GatewayDeployService {
   using ProgressCallback = std::function<void(const DeployProgress&)>;
 
   // Scheme, host and port only: "10.0.0.7" gives http://10.0.0.7:3127; "https://" stays; a port the
-  // text names stays; a path, query, fragment or user information is dropped.
+  // text names stays; a path, query, fragment or user information is dropped. An address that
+  // addressError refuses gives an empty URL: no port or host is ever guessed for it, and no request
+  // goes to an empty URL (HttpExchange).
   static QUrl baseUri(const QString& address);
+
+  // Why the address cannot reach a gateway, in a message that names it: a port that is not a number
+  // from 1 to 65535 ("10.0.0.7:abc", ":99999"), no host (":3127"), or a host that is neither an IP
+  // address nor a host name ("10.0.0", "10.0.0.7 x"). None for a usable address, and for an empty
+  // one, which stands for the default address.
+  static std::optional<QString> addressError(const QString& address);
 
   // "host:port" for display: nothing or blanks give "192.168.1.15:3127". An https address keeps its
   // scheme ("https://host:port"), so that the requests made from the shown text stay https.

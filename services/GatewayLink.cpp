@@ -1,6 +1,20 @@
 #include "services/GatewayLink.h"
 
+#include "services/GatewayExceptions.h"
+
 namespace orbisane {
+
+namespace {
+
+// A call to an address that cannot be a gateway's fails at once with the message that names it.
+template <class Result, class Exception>
+std::optional<QFuture<Result>> refusedAddress(const QString& address) {
+  const std::optional<QString> problem = GatewayDeployService::addressError(address);
+  if (!problem) return std::nullopt;
+  return QtFuture::makeExceptionalFuture<Result>(std::make_exception_ptr(Exception(problem->toStdString())));
+}
+
+}  // namespace
 
 GatewayLink::GatewayLink(QString address, QString deployToken)
     : address_(std::move(address)), deployToken_(std::move(deployToken)) {}
@@ -10,15 +24,20 @@ QString GatewayLink::address() const { return GatewayDeployService::normalizeAdd
 QUrl GatewayLink::baseUri() const { return GatewayDeployService::baseUri(address_); }
 
 QFuture<Json> GatewayLink::adminCall(GatewayAdminRequest request) const {
+  if (auto refused = refusedAddress<Json, GatewayAdminException>(address_)) return *refused;
   request.baseUri = baseUri();
   request.deployToken = deployToken_;
   return gatewayAdminCall(request);
 }
 
-QFuture<void> GatewayLink::checkHealth() const { return GatewayDeployService::checkHealth(baseUri()); }
+QFuture<void> GatewayLink::checkHealth() const {
+  if (auto refused = refusedAddress<void, GatewayDeployException>(address_)) return *refused;
+  return GatewayDeployService::checkHealth(baseUri());
+}
 
 QFuture<Json> GatewayLink::deploy(const Json& payload,
                                   GatewayDeployService::ProgressCallback onProgress) const {
+  if (auto refused = refusedAddress<Json, GatewayDeployException>(address_)) return *refused;
   return GatewayDeployService::deploy(baseUri(), deployToken_, std::move(onProgress), payload);
 }
 

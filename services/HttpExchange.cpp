@@ -122,6 +122,14 @@ QFuture<HttpResult> HttpExchange::send(QNetworkRequest request, QByteArray metho
   auto promise = std::make_shared<QPromise<HttpResult>>();
   promise->start();
   QFuture<HttpResult> future = promise->future();
+  // A request without a host (the base of an address that was refused) never goes out.
+  if (request.url().host().isEmpty()) {
+    HttpResult refused;
+    refused.transportError = QStringLiteral("The gateway address is not valid, so nothing was sent.");
+    promise->addResult(std::move(refused));
+    promise->finish();
+    return future;
+  }
 
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   auto* client = new QNetworkAccessManager;

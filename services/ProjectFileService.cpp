@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/Identifiers.h"
+#include "models/ProjectUser.h"
 #include "services/PlatformFiles.h"
 #include "services/TemporaryFile.h"
 #include "services/WholeProjectFiles.h"
@@ -456,6 +457,7 @@ fs::path ProjectFileService::renameProject(const ProjectEntry& entry, std::strin
   const fs::path oldFile = *entry.file;
   Json project = load(oldFile);
   project["name"] = std::string(newName);
+  hashClearUserSecretsOfProject(project);
   if (keepsItsFile(entry, newName)) return save(project, newName, oldFile);
   const fs::path written = save(project, newName);
   try {
@@ -475,13 +477,15 @@ fs::path ProjectFileService::renameProject(const ProjectEntry& entry, std::strin
 ProjectEntry ProjectFileService::cloneProject(const ProjectEntry& source, std::string_view newName) {
   Json project = load(*source.file);
   project["name"] = std::string(newName);
+  hashClearUserSecretsOfProject(project);
   const fs::path written = save(project, newName);
   return {std::string(newName), source.ownerName, source.ownerEmail, std::chrono::system_clock::now(),
           written};
 }
 
 ProjectEntry ProjectFileService::importProject(const fs::path& file) {
-  const Json project = load(file);
+  Json project = load(file);
+  hashClearUserSecretsOfProject(project);
   const JsonFields fields(project);
   std::string name = text::trim(fields.text("name"));
   if (name.empty()) name = "Imported project";

@@ -112,7 +112,8 @@ class ProjectFileService {
   static bool looksIntact(const std::filesystem::path& file);
 
   // The operations of the project manager on a saved project. Each throws on a failure; its text
-  // is the reason shown to the user.
+  // is the reason shown to the user. The project each writes holds its app users' passwords and PINs
+  // as hashes, also when the file read kept them in clear (an older version's).
 
   // Writes the project of the entry (which has a file) under the new name and returns the file that
   // now holds it. The project keeps its file when the new name leads to that same file or has the

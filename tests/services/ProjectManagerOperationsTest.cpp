@@ -6,6 +6,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "utils/Pbkdf2.h"
 
 // The rename, clone, import and export rules of the project manager, without a window.
 
@@ -197,4 +198,43 @@ TEST_F(ProjectManagerOperations, ExportCopiesTheFileByteForByteOverAnOlderExport
   EXPECT_THROW(ProjectFileService::exportProject(home.path() / "missing.orbix", destination),
                fs::filesystem_error);
   EXPECT_EQ(readBytes(destination), bytes);
+}
+
+// A project file of an older version holds app users' passwords and PINs in clear: whatever the
+// project manager writes from it (import, clone, rename) holds only their hashes.
+TEST_F(ProjectManagerOperations, ImportCloneAndRenameWriteNoClearSecret) {
+  const Json users = Json::parse(R"([
+    {"id": "user-1", "username": "ola", "password": "Fjord-Sunrise-2019", "pin": "4711"},
+    {"id": "user-2", "username": "kari", "password": "Hardanger#88", "pin": ""},
+    {"id": "user-3", "username": "guest", "password": "", "passwordAlgo": "pbkdf2",
+     "passwordHash": "0b3c", "passwordSalt": "id-m7q2x1-abcdefghijkl"}])");
+  const std::vector<std::tuple<std::size_t, std::string, std::string>> secrets = {
+      {0, "password", "Fjord-Sunrise-2019"}, {0, "pin", "4711"}, {1, "password", "Hardanger#88"}};
+  const auto expectSealed = [&](const fs::path& file) {
+    SCOPED_TRACE(file.string());
+    const Json written = ProjectFileService::load(file)["gateway"]["users"];
+    ASSERT_EQ(written.size(), 3u);
+    for (const auto& [index, key, secret] : secrets) {
+      const Json& user = written[index];
+      EXPECT_EQ(user[key], "") << key;
+      EXPECT_EQ(pbkdf2HmacSha256Hex(secret, user[key + "Salt"].get<std::string>()), user[key + "Hash"])
+          << key;
+    }
+    EXPECT_FALSE(written[1].contains("pinHash"));
+    EXPECT_EQ(written[2], users[2]);  // nothing in clear: as it was
+  };
+  const fs::path outside = home.path() / "older.orbix";
+  writeBytes(outside,
+             ProjectFileService::encode(Json{{"name", "Old Villa"}, {"gateway", {{"users", users}}}}));
+  const ProjectEntry imported = ProjectFileService::importProject(outside);
+  expectSealed(*imported.file);
+
+  // The manager's own list may hold a file written before: clone and rename read it as it is.
+  const fs::path older = home.projectsFolder() / "older-villa.orbix";
+  fs::copy_file(outside, older);
+  ProjectEntry entry;
+  entry.name = "Old Villa";
+  entry.file = older;
+  expectSealed(*ProjectFileService::cloneProject(entry, "Old Villa copy").file);
+  expectSealed(ProjectFileService::renameProject(entry, "Renamed Villa"));
 }

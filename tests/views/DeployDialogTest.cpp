@@ -263,3 +263,65 @@ TEST(DeployDialog, OnlyAnIdleOrFinishedDialogCanBeDismissed) {
     }
   }
 }
+
+// The gateway's own words are shown as they came, never rendered: no bold, no link, no picture.
+TEST(DeployDialog, TheGatewaysErrorIsShownAsPlainText) {
+  const std::vector<std::string> errors = {
+      "<b>Disk full</b> on the gateway",
+      "Update the runtime <a href=\"http://updates.example/\">here</a> first.",
+      "<img src=\"x.png\">Project rejected &amp; kept",
+      "<h1>Oops</h1><script>alert(1)</script>",
+  };
+  for (const std::string& error : errors) {
+    FakeGateway gateway;
+    gateway.on("GET", "/health", {200, R"({"ok":true})"});
+    gateway.on("POST", "/api/project", {500, Json{{"success", false}, {"error", error}}.dump()});
+    DeployDialog dialog(inputsFor(gateway.address(), readyPayload()), nullptr);
+    dialog.show();
+    pressDeploy(dialog);
+    ASSERT_TRUE(waitForState(dialog, DeployState::error)) << error;
+    const auto* text = childNamed<QLabel>(dialog, "deploy-dialog-error-text");
+    EXPECT_EQ(text->textFormat(), Qt::PlainText) << error;
+    EXPECT_EQ(text->text().toStdString(), error);
+    EXPECT_FALSE(text->openExternalLinks());
+    EXPECT_EQ(childNamed<QLabel>(dialog, "deploy-dialog-success-text")->textFormat(), Qt::PlainText);
+  }
+}
+
+// A malformed address ends the deploy with a message that names it; nothing is sent anywhere.
+TEST(DeployDialog, AMalformedAddressIsRefusedAndNothingIsSent) {
+  FakeGateway gateway;
+  orbisane::testing::scriptHealthyGateway(gateway);
+  const QString port = QString::number(gateway.port());
+  const std::vector<std::pair<QString, QString>> cases = {
+      {"10.0.0.7:abc",
+       "The gateway address \"10.0.0.7:abc\" is not valid: the port must be a number from 1 to 65535."},
+      {":99999", "The gateway address \":99999\" is not valid: the port must be a number from 1 to 65535."},
+      {"127.0.0.1:" + port + "0000", "The gateway address \"127.0.0.1:" + port +
+                                         "0000\" is not valid: the port must be a number from 1 to 65535."},
+      {"127.1:" + port, "The gateway address \"127.1:" + port +
+                            "\" is not valid: \"127.1\" is not an IP address or host name."},
+      {":" + port,
+       "The gateway address \":" + port +
+           "\" is not valid: it has no host. Enter the gateway's IP address or host name, for example "
+           "192.168.1.15."},
+  };
+  for (const auto& [address, message] : cases) {
+    SCOPED_TRACE(address.toStdString());
+    int prepared = 0;
+    DeployDialog dialog(inputsFor(address,
+                                  [&prepared] {
+                                    ++prepared;
+                                    return QtFuture::makeReadyFuture(kPayload);
+                                  }),
+                        nullptr);
+    dialog.show();
+    pressDeploy(dialog);
+    ASSERT_TRUE(waitForState(dialog, DeployState::error));
+    EXPECT_EQ(textOf(dialog, "deploy-dialog-error-text"), message);
+    EXPECT_EQ(prepared, 0);
+    expectFinishedStages(dialog, {"Preparing project"});
+    EXPECT_TRUE(button(dialog, "deploy-dialog-deploy")->isEnabled());
+  }
+  EXPECT_TRUE(gateway.requests().empty());
+}

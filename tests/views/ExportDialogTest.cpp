@@ -84,3 +84,15 @@ TEST(ExportDialog, CancelAndDismissalChooseNothing) {
     EXPECT_EQ(dialog.choice(), std::nullopt);
   }
 }
+
+// A project name with markup (a project from a gateway may carry one) is shown as it is.
+TEST(ExportDialog, TheProjectNameIsShownAsPlainText) {
+  for (const QString name : {QString("<b>Villa</b>"), QString("<a href=\"http://example.com/\">Nord</a>")}) {
+    ExportDialog dialog(name);
+    const auto* description = childNamed<QLabel>(dialog, "export-project-file-description");
+    EXPECT_EQ(description->textFormat(), Qt::PlainText);
+    EXPECT_EQ(description->text(), "Save \"" + name +
+                                       "\", with any changes not yet saved, as a .orbix file wherever you "
+                                       "choose.");
+  }
+}

@@ -315,3 +315,43 @@ TEST(GatewayProjectDialog, DownloadsFromARealGateway) {
   click(dialog, "gateway-project-save");
   EXPECT_EQ(harness.saved.at(0).first, text);
 }
+
+// A malformed address is refused with a message that names it, and the gateway sees no request.
+TEST(GatewayProjectDialog, AMalformedAddressIsRefusedAndNothingIsSent) {
+  FakeGateway gateway;
+  gateway.on("GET", "/health", {204, ""});
+  gateway.on("GET", kSourcePath, {200, ProjectFileService::encode(Json{{"name", "Villa"}})});
+  const QString port = QString::number(gateway.port());
+  const std::vector<std::pair<QString, QString>> cases = {
+      {"10.0.0.7:abc",
+       "The gateway address \"10.0.0.7:abc\" is not valid: the port must be a number from 1 to 65535."},
+      {":99999", "The gateway address \":99999\" is not valid: the port must be a number from 1 to 65535."},
+      {"127.0.0.1:" + port + "x", "The gateway address \"127.0.0.1:" + port +
+                                      "x\" is not valid: the port must be a number from 1 to 65535."},
+      {"127.1:" + port, "The gateway address \"127.1:" + port +
+                            "\" is not valid: \"127.1\" is not an IP address or host name."},
+      {":" + port,
+       "The gateway address \":" + port +
+           "\" is not valid: it has no host. Enter the gateway's IP address or host name, for example "
+           "192.168.1.15."},
+  };
+  for (const auto& [address, message] : cases) {
+    SCOPED_TRACE(address.toStdString());
+    Harness harness;
+    GatewayProjectDialogInputs inputs = harness.inputs(gateway.address(), "tok");
+    int fetched = 0;
+    inputs.fetch = [&fetched](const QUrl& base, const QString& token) {
+      ++fetched;
+      return GatewayProjectSourceService::fetch(base, token);
+    };
+    GatewayProjectDialog dialog(std::move(inputs));
+    dialog.show();
+    typeOver(dialog, "gateway-project-address", address);
+    click(dialog, "gateway-project-download");
+    EXPECT_EQ(boxText(dialog, "gateway-project-error"), message);
+    EXPECT_EQ(fetched, 0);
+    EXPECT_TRUE(childNamed<QPushButton>(dialog, "gateway-project-download")->isEnabled());
+    EXPECT_TRUE(harness.remembered.empty());
+  }
+  EXPECT_TRUE(gateway.requests().empty());
+}

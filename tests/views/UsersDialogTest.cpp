@@ -184,3 +184,21 @@ TEST(UsersDialog, ClosingSealsWhatWasTyped) {
   EXPECT_EQ(user.pinHash->hash, pbkdf2HmacSha256Hex("4711", user.pinHash->salt));
   EXPECT_EQ(user.sipPassword.size(), 12u);  // none typed: a random one
 }
+
+// Names that came with a project from a gateway are shown as typed, markup included.
+TEST(UsersDialog, NamesAreShownAsPlainText) {
+  Fixture f;
+  f.users = {named("<b>ann</b>"), named("<a href=\"http://example.com/\">bob</a>")};
+  f.users[0].displayName = "<i>Kitchen</i> &amp; hall";
+  UsersDialog dialog(f.users, f.panels, f.pages);
+  const std::vector<std::pair<QString, QString>> shown = {
+      {"users-item-0-name", "<b>ann</b>"},
+      {"users-item-0-display", "<i>Kitchen</i> &amp; hall"},
+      {"users-item-1-name", "<a href=\"http://example.com/\">bob</a>"},
+  };
+  for (const auto& [name, text] : shown) {
+    const auto* label = find<QLabel>(dialog, name);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << name.toStdString();
+    EXPECT_EQ(label->text(), text) << name.toStdString();
+  }
+}

@@ -33,8 +33,10 @@ QLabel* iconLabel(const QString& name, const QColor& color, int size) {
   return label;
 }
 
+// Plain text: what the dialog shows may be the gateway's own words, never markup to render.
 QLabel* wrappingLabel(const QString& text = {}) {
   auto* label = new QLabel(text);
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
 }
@@ -180,6 +182,11 @@ void DeployDialog::deploy() {
   closeTimer_.stop();
   state_.enterRunning();
   render();
+  // An address that cannot be a gateway's ends the deploy before anything is prepared or sent.
+  if (const std::optional<QString> problem = GatewayDeployService::addressError(inputs_.address)) {
+    fail(*problem);
+    return;
+  }
   baseUri_ = GatewayDeployService::baseUri(inputs_.address);
   QFuture<Json> payload;
   try {

@@ -47,6 +47,7 @@ ChoiceTile::ChoiceTile(const QString& key, const QString& iconName, const QStrin
   texts->addWidget(heading);
   QLabel* explanation = mutedLabel(description);
   explanation->setObjectName(key + "-description");
+  explanation->setTextFormat(Qt::PlainText);  // it may name a project that came from a gateway
   explanation->setWordWrap(true);
   texts->addWidget(explanation);
   row->addLayout(texts, 1);

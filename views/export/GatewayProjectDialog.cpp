@@ -170,6 +170,11 @@ void GatewayProjectDialog::download() {
     refresh();
     return;
   }
+  if (const std::optional<QString> problem = GatewayDeployService::addressError(typed)) {
+    error_ = *problem;
+    refresh();
+    return;
+  }
   busy_ = true;
   error_.reset();
   notice_.reset();

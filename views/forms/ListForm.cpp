@@ -20,10 +20,12 @@ constexpr int kListWidth = 220;
 constexpr int kCardsWidth = 240;
 constexpr int kCardHeight = 44;
 
-// A text of a card that lets presses through to the card.
+// A text of a card that lets presses through to the card. Plain text: an item's names may have come
+// from a gateway.
 QLabel* passiveLabel(const QString& text, const QString& name) {
   auto* label = new QLabel(text);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
@@ -77,6 +79,7 @@ void ListFormFrame::buildFrame() {
   if (look_.headed) {
     heading_ = new QLabel(detailPane);
     heading_->setObjectName(QString::fromStdString(key_ + "-editor-title"));
+    heading_->setTextFormat(Qt::PlainText);
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);

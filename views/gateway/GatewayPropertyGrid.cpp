@@ -11,6 +11,7 @@
 
 #include "theme/Fonts.h"
 #include "views/forms/FormBuilder.h"
+#include "views/gateway/GatewayAddressProblem.h"
 
 namespace orbisane::views::gateway {
 
@@ -73,6 +74,7 @@ QWidget* textEditor(const GatewayPropertyRow& row, const QString& text,
   field->setPlaceholderText(qText(row.hint));
   field->setFont(row.monospace ? theme::monospaceFont() : theme::interfaceFont());
   QObject::connect(field, &QLineEdit::textEdited, field, std::move(onChange));
+  if (row.key == "localIp") return withAddressProblem(field);
   return row.masked ? withRevealButton(field) : field;
 }
 

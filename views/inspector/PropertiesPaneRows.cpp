@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "data/VisualPanelVariants.h"
+#include "utils/SecretValues.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 
 namespace orbisane::views::inspector {
@@ -55,10 +56,10 @@ QString listedOptions(const OptionList& options) {
                 (options.empty() ? QString() : " (" + entries.join(", ") + ")"));
 }
 
-// A settings record of the project.
+// A settings record of the project, its passwords, PINs and tokens masked.
 template <auto Holder>
 QString record(const Context& c) {
-  return elided(text((c.state.engines.*Holder).toJson().dump()));
+  return elided(text(withSecretsMasked((c.state.engines.*Holder).toJson()).dump()));
 }
 
 // One of the editing state's update operations, which the form calls with its changes.
@@ -67,10 +68,7 @@ QString update(const Context&) { return QStringLiteral("the editing state's upda
 QString knx(const Context& c) { return listed(c.state.engines.knxGroupAddresses); }
 QString address(const Context& c) { return gatewayAddress(c.gatewaySettings); }
 // The token itself is never shown.
-QString token(const Context& c) {
-  const std::string value = deployToken(c.gatewaySettings);
-  return value.empty() ? QStringLiteral("(empty)") : QStringLiteral("(set, %1 characters)").arg(value.size());
-}
+QString token(const Context& c) { return text(maskedSecret(deployToken(c.gatewaySettings))); }
 QString modbus(const Context& c) { return listed(mergedModbusDevices(c.state.engines)); }
 QString inputs(const Context& c) { return listed(pickableInputs(c.state.engines)); }
 QString rules(const Context& c) { return listed(c.state.engines.ruleGateway.rules()); }
