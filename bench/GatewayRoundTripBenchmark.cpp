@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "ProjectFixture.h"
@@ -74,7 +75,8 @@ double plainExchangeMilliseconds(const FakeGateway& gateway, const char* path) {
   bool closed = false;
   QObject::connect(&socket, &QTcpSocket::disconnected, [&closed] { closed = true; });
   QObject::connect(&socket, &QTcpSocket::errorOccurred, [&closed] { closed = true; });
-  const QByteArray request = QByteArray("GET ") + path + " HTTP/1.1\r\nHost: " + gateway.address().toLatin1() +
+  const QByteArray request = QByteArray("GET ") + path +
+                             " HTTP/1.1\r\nHost: " + gateway.address().toLatin1() +
                              "\r\nConnection: close\r\n\r\n";
   QObject::connect(&socket, &QTcpSocket::connected, [&socket, request] { socket.write(request); });
   return millisecondsUntil([&] { socket.connectToHost(QStringLiteral("127.0.0.1"), gateway.port()); },
@@ -129,8 +131,8 @@ orbisane::views::DeployDialogInputs deployInputs(const FakeGateway& gateway) {
   inputs.deployToken = QStringLiteral("bench-token");
   orbisane::Json map = orbisane::bench::makeProjectMap(1, 2, 10);
   map["gateway"]["users"] = orbisane::Json::array();  // no password to hash
-  const orbisane::DeployInputs project = orbisane::DeployPayloadBuilder::inputsOf(
-      orbisane::ProjectDocument::fromJson(std::move(map), "bench"));
+  const orbisane::DeployInputs project =
+      orbisane::DeployPayloadBuilder::inputsOf(orbisane::ProjectDocument::fromJson(std::move(map), "bench"));
   inputs.payload = [project] {
     return orbisane::DeployPayloadBuilder::buildForDeployAsync(project, quietEnvironment());
   };
@@ -154,6 +156,7 @@ void BM_DeployPressToGatewayFound(benchmark::State& state) {
   auto* press = dialog.findChild<QAbstractButton*>(QStringLiteral("deploy-dialog-deploy"));
   const QUrl baseUri = gateway.baseUri();
   RoundTimes times;
+  std::map<QString, std::vector<double>> stageTimes;  // as the dialog shows them
   for (auto _ : state) {
     const double pathMs = millisecondsUntil([press] { press->click(); },
                                             [&dialog] { return findingGatewayDone(dialog.state()); });
@@ -164,11 +167,16 @@ void BM_DeployPressToGatewayFound(benchmark::State& state) {
       state.SkipWithError(("the deploy did not succeed: " + why).c_str());
       break;
     }
-    const double bareMs = millisecondsOf<void>(
-        [&] { return orbisane::GatewayDeployService::checkHealth(baseUri); });
+    for (const orbisane::views::StageResult& stage : dialog.state().finishedStages)
+      stageTimes[stage.label].push_back(static_cast<double>(stage.milliseconds));
+    const double bareMs =
+        millisecondsOf<void>([&] { return orbisane::GatewayDeployService::checkHealth(baseUri); });
     if (!times.add(state, pathMs, bareMs, plainExchangeMilliseconds(gateway, "/health"))) break;
   }
   times.report(state);
+  state.counters["shown_preparing_ms"] =
+      median(stageTimes[orbisane::views::DeployDialogState::kPreparingStage]);
+  state.counters["shown_finding_ms"] = median(stageTimes[orbisane::views::DeployDialogState::kFindingStage]);
 }
 BENCHMARK(BM_DeployPressToGatewayFound)->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -196,9 +204,11 @@ void BM_ModbusRefreshToRows(benchmark::State& state) {
   const QUrl baseUri = gateway.baseUri();
   RoundTimes times;
   for (auto _ : state) {
-    const double pathMs = millisecondsUntil([press] { press->click(); }, [&tab] {
-      return !tab.loading() && tab.findChild<QWidget*>(QStringLiteral("diagnostics-modbus-row-rs485"));
-    });
+    const double pathMs = millisecondsUntil(
+        [press] { press->click(); },
+        [&tab] {
+          return !tab.loading() && tab.findChild<QWidget*>(QStringLiteral("diagnostics-modbus-row-rs485"));
+        });
     const double bareMs = millisecondsOf<std::vector<orbisane::ModbusBusStatus>>(
         [&] { return orbisane::ModbusStatusService::fetch(baseUri, QStringLiteral("bench-token")); });
     if (!times.add(state, pathMs, bareMs, plainExchangeMilliseconds(gateway, kStatusPath))) break;
