@@ -2,8 +2,9 @@
 // press to "Finding gateway" done, and from the Modbus tab's Refresh to its rows shown. Each round
 // also times the bare service call the path wraps and a plain socket exchange of the same request, so
 // that the report shows what the path adds to the call and the call to the wire. 20 rounds; the
-// counters are medians in milliseconds, and "first_ms" is the path's first round (the first network
-// use of the process when the benchmark runs alone).
+// counters are medians in milliseconds, "first_ms" is the path's first round (the first network use
+// of the process when the benchmark runs alone), and the deploy's "shown_" counters are the stage times
+// the dialog itself shows.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
