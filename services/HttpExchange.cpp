@@ -1,7 +1,9 @@
 #include "services/HttpExchange.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPromise>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -86,6 +88,31 @@ void trackWriting(QNetworkReply* reply, bool withBody, const std::shared_ptr<Exc
   });
 }
 
+bool onApplicationThread() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application && application->thread() == QThread::currentThread();
+}
+
+// The network client of the application's thread, made on its first request and kept for all: a
+// client of its own for each request would start and stop a network thread each time, the stop on
+// this thread. It is never deleted: requests may still be on their way when the application ends,
+// and deleting the client would drop them without an end. What a client could carry from one request
+// to the next is left out per request (see isolate).
+QNetworkAccessManager& applicationClient() {
+  static QNetworkAccessManager* const client = new QNetworkAccessManager;
+  return *client;
+}
+
+// Each request stands alone, as on a client of its own: no cookie or remembered credentials from an
+// earlier request go with it, nothing of its reply is kept, and its connection ends with it.
+void isolate(QNetworkRequest& request) {
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+  request.setRawHeader("Connection", "close");
+}
+
 HttpResult resultOf(QNetworkReply& reply, const ExchangeState& state) {
   HttpResult result;
   const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -131,18 +158,19 @@ QFuture<HttpResult> HttpExchange::send(QNetworkRequest request, QByteArray metho
     return future;
   }
 
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  auto* client = new QNetworkAccessManager;
-  QNetworkReply* reply = client->sendCustomRequest(request, method, body);
+  isolate(request);
+  // Another thread (none sends today) has a client for each request, closed when the request ends.
+  QNetworkAccessManager* ownClient = onApplicationThread() ? nullptr : new QNetworkAccessManager;
+  QNetworkReply* reply =
+      (ownClient ? *ownClient : applicationClient()).sendCustomRequest(request, method, body);
   auto state = std::make_shared<ExchangeState>();
   trackWriting(reply, !body.isEmpty(), state);
   if (timeoutMs > 0) startTimeLimit(reply, timeoutMs, limit, state);
   capBody(reply, maxBodyBytes, state);
-  QObject::connect(reply, &QNetworkReply::finished, client, [promise, reply, client, state] {
+  QObject::connect(reply, &QNetworkReply::finished, reply, [promise, reply, ownClient, state] {
     HttpResult result = resultOf(*reply, *state);
     reply->deleteLater();
-    // The client goes with the request, closing any connection it still holds.
-    client->deleteLater();
+    if (ownClient) ownClient->deleteLater();
     promise->addResult(std::move(result));
     promise->finish();
   });

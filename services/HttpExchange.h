@@ -21,12 +21,13 @@ struct HttpResult {
   bool responded() const { return status != 0; }
 };
 
-// One request on a network client of its own, which is closed when the request ends. Redirects are
-// never followed: a 3xx is a status like any other, so headers never go to another host. The time
-// limit runs until the end of the response, or only until its headers arrive: then connecting and
-// sending have the limit, and waiting for the headers after the request went out has it again; 0 means
-// none. A limit that passes aborts the request, closing its connection. A reply body beyond the cap
-// aborts the request too.
+// One request that stands alone: the window thread's one network client sends it, with no cookie or
+// remembered credentials of an earlier request, and its connection is closed when it ends. Redirects are
+// never followed: a 3xx is a status like any other, so headers never go to another host. The time limit
+// runs until the end of the response, or only until its headers arrive: then connecting and sending have
+// the limit, and waiting for the headers after the request went out has it again; 0 means none. A limit
+// that passes aborts the request, closing its connection. A reply body beyond the cap aborts the request
+// too.
 class HttpExchange {
  public:
   enum class LimitUntil { End, Headers };
