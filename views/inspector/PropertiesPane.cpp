@@ -60,7 +60,6 @@ PropertiesPane::PropertiesPane(document::EditorShellPageState& state, HelpCallba
   layout->addWidget(title);
 
   auto* body = new QScrollArea(this);
-  body_ = body;
   body->setObjectName("properties-body");
   body->setWidgetResizable(true);
   body->setFrameShape(QFrame::NoFrame);
@@ -147,7 +146,9 @@ void PropertiesPane::showForm(const std::optional<Choice>& choice, const PaneFor
 void PropertiesPane::rereadForm() { dropForm(); }
 
 // A form that comes into view starts at its top, not where the one before it was scrolled to.
-void PropertiesPane::scrollToTop() { body_->verticalScrollBar()->setValue(0); }
+void PropertiesPane::scrollToTop() {
+  findChild<QScrollArea*>("properties-body", Qt::FindDirectChildrenOnly)->verticalScrollBar()->setValue(0);
+}
 
 // The old form may be the one whose report led here, so it goes once control is back in the event loop.
 void PropertiesPane::dropForm() {

@@ -10,7 +10,6 @@
 #include "views/inspector/PropertiesPaneForms.h"
 
 class QLabel;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace orbisane::document {
@@ -72,7 +71,6 @@ class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
 
   document::EditorShellPageState& state_;
   HelpCallback onHelp_;
-  QScrollArea* body_ = nullptr;
   QVBoxLayout* content_ = nullptr;  // of the body
   QLabel* fallback_ = nullptr;
   PropertyHelpPanel* helpPanel_ = nullptr;
