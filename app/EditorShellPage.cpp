@@ -347,7 +347,12 @@ void EditorShellPage::composeHeaderBar() {
 views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
   views::canvas::CanvasOperations operations;
   document::EditorShellPageState& state = *state_;
-  operations.select = [&state](const std::optional<std::string>& id) { state.selectObject(id); };
+  operations.select = [this](const std::optional<std::string>& id) {
+    // A tap on the object that is selected already brings its form back into the pane.
+    const bool tappedAgain = id && state_->selection.primary == id;
+    state_->selectObject(id);
+    if (tappedAgain && rightPanel_) rightPanel_->showShellObject(*id);
+  };
   operations.toggleMultiSelection = [&state](const std::string& id) { state.toggleMultiSelectObject(id); };
   operations.remove = [&state] { state.removeSelectedObject(); };
   operations.cut = [&state] { state.cutSelectedObject(); };
@@ -464,6 +469,11 @@ bool EditorShellPage::requireProject() {
   return false;
 }
 
+// After an undo or redo the inspector shows the selection as it now is.
+void EditorShellPage::historyStepped() {
+  if (rightPanel_) rightPanel_->historyStepped();
+}
+
 void EditorShellPage::handleToolbarAction(const QString& label) {
   static const std::map<QString, std::function<void(EditorShellPage&)>> actions = {
       {"Project", [](EditorShellPage& p) { p.openProjectManager(); }},
@@ -476,8 +486,16 @@ void EditorShellPage::handleToolbarAction(const QString& label) {
          p.state().showArrangePanel = true;
          p.compose();
        }},
-      {"Undo", [](EditorShellPage& p) { p.state().undo(); }},
-      {"Redo", [](EditorShellPage& p) { p.state().redo(); }},
+      {"Undo",
+       [](EditorShellPage& p) {
+         p.state().undo();
+         p.historyStepped();
+       }},
+      {"Redo",
+       [](EditorShellPage& p) {
+         p.state().redo();
+         p.historyStepped();
+       }},
       {"Cut", [](EditorShellPage& p) { p.state().cutSelectedObject(); }},
       {"Copy", [](EditorShellPage& p) { p.state().copySelectedObject(); }},
       {"Paste",

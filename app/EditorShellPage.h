@@ -81,6 +81,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
 
  private:
   void buildLayout();
+  void historyStepped();
   void connectState();
   void afterFirstFrame();
   // Each part is made inside its parent, so that the shared style reaches every widget once.

@@ -32,22 +32,30 @@ struct ReplyRules {
   bool statusTexts = true;
 };
 
+// The message of a reply that is no success; a refused token is marked as such.
+[[noreturn]] void failReply(const std::string& message, int status, const ReplyRules& rules) {
+  if (refusesToken(status))
+    throw RefusedByGateway<GatewayAdminException>(message, rules.deployToken.trimmed().isEmpty());
+  fail(message);
+}
+
 Json replyOf(const HttpResult& result, const ReplyRules& rules) {
   using namespace admin_messages;
   if (result.timedOut) fail(kNoResponseInTime);
   if (result.socketFailure) fail(kUnreachable);
   if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
-  if (rules.statusTexts && (result.status == 401 || result.status == 403)) fail(kRefused);
+  if (rules.statusTexts && refusesToken(result.status)) failReply(kRefused, result.status, rules);
   if (rules.statusTexts && result.status == 404) fail(rules.notFoundMessage.toStdString());
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
-  if (!reply) fail(kInvalidResponse);
+  if (!reply) failReply(kInvalidResponse, result.status, rules);
   const auto success = reply->find("success");
   const bool succeeded = success == reply->end() || *success != Json(false);
   if (result.status >= 200 && result.status <= 299 && succeeded) return *reply;
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string())
-    fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), rules.deployToken));
-  fail("Gateway returned " + std::to_string(result.status) + ".");
+    failReply(GatewayDeployService::withoutDeployToken(error->get<std::string>(), rules.deployToken),
+              result.status, rules);
+  failReply("Gateway returned " + std::to_string(result.status) + ".", result.status, rules);
 }
 
 }  // namespace

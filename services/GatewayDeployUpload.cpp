@@ -20,6 +20,13 @@ constexpr const char* kNoDeployResponse =
 
 bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
 
+// A failed upload; a refused token is marked as such, so that the user is told what to fix.
+[[noreturn]] void failUpload(const std::string& message, int status, const QString& deployToken) {
+  if (refusesToken(status))
+    throw RefusedByGateway<GatewayDeployException>(message, deployToken.trimmed().isEmpty());
+  fail(message);
+}
+
 QNetworkRequest requestTo(const QUrl& baseUri, const char* path) {
   QUrl target = baseUri;
   target.setPath(path);
@@ -45,7 +52,7 @@ Json verifiedUpload(const HttpResult& result, const QString& deployToken,
   if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
   report(DeployStage::verifying);
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
-  if (!reply) fail(kNoDeployResponse);
+  if (!reply) failUpload(kNoDeployResponse, result.status, deployToken);
   const auto success = reply->find("success");
   if (isSuccessStatus(result.status) && success != reply->end() && success->is_boolean() &&
       success->get<bool>()) {
@@ -54,8 +61,9 @@ Json verifiedUpload(const HttpResult& result, const QString& deployToken,
   }
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string())
-    fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken));
-  fail("Gateway returned " + std::to_string(result.status) + ".");
+    failUpload(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken),
+               result.status, deployToken);
+  failUpload("Gateway returned " + std::to_string(result.status) + ".", result.status, deployToken);
 }
 
 }  // namespace

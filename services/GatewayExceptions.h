@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -16,5 +17,34 @@ class GatewayDeployException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The mark of a call that the gateway refused with 401 or 403: the deploy token is missing or wrong.
+// It remembers whether the call went without a token, so that the help can say which.
+class GatewayTokenRefusal {
+ public:
+  explicit GatewayTokenRefusal(bool withoutToken) : withoutToken_(withoutToken) {}
+  virtual ~GatewayTokenRefusal() = default;
+  bool withoutToken() const { return withoutToken_; }
+
+ private:
+  bool withoutToken_;
+};
+
+// A failure of kind E (its text the user's message, as always) that the gateway's refusal of the
+// token caused.
+template <typename E>
+class RefusedByGateway : public E, public GatewayTokenRefusal {
+ public:
+  RefusedByGateway(const std::string& message, bool withoutToken)
+      : E(message), GatewayTokenRefusal(withoutToken) {}
+};
+
+// The refusal behind a failure, none when the gateway did not refuse the token.
+inline const GatewayTokenRefusal* tokenRefusalOf(const std::exception& failure) {
+  return dynamic_cast<const GatewayTokenRefusal*>(&failure);
+}
+
+// Whether an HTTP status is the gateway refusing the deploy token.
+constexpr bool refusesToken(int status) { return status == 401 || status == 403; }
 
 }  // namespace orbisane

@@ -6,6 +6,7 @@
 #include "services/GatewayExceptions.h"
 #include "services/GatewayJson.h"
 #include "services/GatewayProjectSourceService.h"
+#include "services/GatewayTokenHelp.h"
 #include "services/HttpExchange.h"
 #include "services/ProjectFileService.h"
 #include "utils/Text.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr const char* kSourcePath = "/api/project/source";
 constexpr const char* kTimedOut = "The gateway did not send the project within 90 seconds.";
-constexpr const char* kRefused =
-    "The gateway refused the deploy token. Check it in this project's Gateway settings, or copy it from "
-    "the gateway console.";
 constexpr const char* kNotAProjectFile = "The gateway sent something that is not a Orbisane project file.";
 
 [[noreturn]] void fail(const std::string& message) { throw GatewayDeployException(message); }
@@ -45,7 +43,7 @@ std::string sourceText(const HttpResult& result, const QUrl& base, const QString
   if (result.timedOut) fail(kTimedOut);
   if (result.socketFailure) fail(unreachable(base));
   if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
-  if (result.status == 401) fail(kRefused);
+  if (result.status == 401) fail(token_help::kWrongToken);
   if (!isSuccessStatus(result.status)) failWithStatus(result, deployToken);
   // A body beyond the cap was not taken in: no project file is that big.
   if (result.oversize) fail(kNotAProjectFile);

@@ -8,6 +8,7 @@
 
 #include "core/Json.h"
 #include "services/GatewayAdminCall.h"
+#include "services/GatewayExceptions.h"
 
 namespace orbisane {
 
@@ -33,8 +34,11 @@ auto gatewayStatusCall(GatewayAdminRequest request, Read read)
   request.statusTexts = false;
   return gatewayAdminCall(request)
       .then([read](const Json& reply) { return read(reply); })
-      .onFailed(
-          [](const std::exception& failure) -> Result { throw E(gateway_status::failureMessage(failure)); });
+      .onFailed([](const std::exception& failure) -> Result {
+        if (const GatewayTokenRefusal* refusal = tokenRefusalOf(failure))
+          throw RefusedByGateway<E>(gateway_status::failureMessage(failure), refusal->withoutToken());
+        throw E(gateway_status::failureMessage(failure));
+      });
 }
 
 }  // namespace orbisane

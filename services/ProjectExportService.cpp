@@ -20,28 +20,40 @@ std::string ProjectExportService::fileNameFor(std::string_view projectName) {
   return ProjectFileService::sanitizeFileName(projectName) + std::string(ProjectFileService::kExtension);
 }
 
-ExportSaveRequest ProjectExportService::requestFor(std::string_view projectName) {
-  return {kDialogTitle, ProjectFileService::projectsDirectory(), fileNameFor(projectName)};
+ExportSaveRequest ProjectExportService::requestFor(std::string_view projectName,
+                                                   const std::vector<ProjectEntry>& projects) {
+  const fs::path folder = ProjectFileService::projectsDirectory().parent_path();
+  const std::string stem = ProjectFileService::sanitizeFileName(projectName);
+  const std::string extension(ProjectFileService::kExtension);
+  std::string fileName = stem + extension;
+  for (int n = 1; refusalOf(folder / fileName, projects); ++n)
+    fileName = stem + "-export" + (n == 1 ? std::string() : "-" + std::to_string(n)) + extension;
+  return {kDialogTitle, folder, fileName};
+}
+
+std::optional<std::string> ProjectExportService::refusalOf(const fs::path& destination,
+                                                           const std::vector<ProjectEntry>& projects) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  if (const ProjectEntry* holder = ProjectFileService::projectHoldingFile(projects, destination, kNone))
+    return destination.string() + " is the file of the project " + inQuotes(holder->name) +
+           ". Choose another file.";
+  for (const fs::path& file : ProjectFileService::listSaved()) {
+    if (platform::samePath(file, destination))
+      return destination.string() + " is the file of another project. Choose another file.";
+  }
+  return std::nullopt;
 }
 
 void ProjectExportService::refuseProjectFile(const fs::path& destination,
                                              const std::vector<ProjectEntry>& projects) {
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  if (const ProjectEntry* holder = ProjectFileService::projectHoldingFile(projects, destination, kNone)) {
-    throw std::runtime_error(destination.string() + " is the file of the project " + inQuotes(holder->name) +
-                             ". Choose another file.");
-  }
-  for (const fs::path& file : ProjectFileService::listSaved()) {
-    if (platform::samePath(file, destination))
-      throw std::runtime_error(destination.string() +
-                               " is the file of another project. Choose another file.");
-  }
+  if (const std::optional<std::string> refusal = refusalOf(destination, projects))
+    throw std::runtime_error(*refusal);
 }
 
 std::optional<fs::path> ProjectExportService::saveText(std::string_view text, std::string_view projectName,
                                                        const ExportPathChooser& choose,
                                                        const std::vector<ProjectEntry>& projects) {
-  const std::optional<fs::path> destination = choose(requestFor(projectName));
+  const std::optional<fs::path> destination = choose(requestFor(projectName, projects));
   if (!destination) return std::nullopt;
   refuseProjectFile(*destination, projects);
   try {

@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 
 #include "services/GatewayDeployService.h"
+#include "services/GatewayExceptions.h"
 #include "services/GatewayJson.h"
 #include "services/HttpExchange.h"
 #include "services/ZigbeeDiscoveryException.h"
@@ -16,6 +17,13 @@ namespace {
 
 [[noreturn]] void fail(const std::string& message) { throw ZigbeeDiscoveryException(message); }
 
+// The message of a reply that is no success; a refused token is marked as such.
+[[noreturn]] void failReply(const std::string& message, int status, const QString& deployToken) {
+  if (refusesToken(status))
+    throw RefusedByGateway<ZigbeeDiscoveryException>(message, deployToken.trimmed().isEmpty());
+  fail(message);
+}
+
 // The reply object of a finished exchange. Whether the reply is a JSON object is decided before its
 // status is looked at, so an error page that is not JSON reads as an invalid response.
 Json replyOf(const HttpResult& result, const QString& deployToken) {
@@ -24,16 +32,17 @@ Json replyOf(const HttpResult& result, const QString& deployToken) {
   // A connection that fails or breaks off while sending or waiting: the gateway was not reached.
   if (result.socketFailure || !result.transportError.isEmpty()) fail(kUnreachable);
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
-  if (!reply) fail(kInvalidResponse);
+  if (!reply) failReply(kInvalidResponse, result.status, deployToken);
   const auto success = reply->find("success");
   const bool succeeded = success != reply->end() && *success == Json(true);
   if (result.status >= 200 && result.status <= 299 && succeeded) return *reply;
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string()) {
     // A gateway that echoes the token back never gets it shown.
-    fail(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken));
+    failReply(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken), result.status,
+              deployToken);
   }
-  fail("Gateway returned " + std::to_string(result.status) + ".");
+  failReply("Gateway returned " + std::to_string(result.status) + ".", result.status, deployToken);
 }
 
 // One exchange under /api/gateway/zigbee/: a POST always carries a JSON body ({} when none is given),

@@ -89,7 +89,7 @@ TEST_F(ExportTest, WritesTheUnsavedChangesAndLeavesTheProjectsOwnFileAndStateAlo
 
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].fileName, "villa-nord.orbix");
-  EXPECT_EQ(requests[0].folder, home.projectsFolder());
+  EXPECT_EQ(requests[0].folder, home.projectsFolder().parent_path());
   const Json written = exported(*destination);
   EXPECT_EQ(written["name"], "Villa Nord");
   EXPECT_EQ(written["gateway"]["localIp"], "10.1.2.3");

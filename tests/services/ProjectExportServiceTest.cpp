@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "services/PlatformFiles.h"
 #include "services/ProjectExportService.h"
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
@@ -66,14 +67,14 @@ TEST(ProjectExportNames, FileNameForAProject) {
   for (const Case& c : cases) EXPECT_EQ(ProjectExportService::fileNameFor(c.name), c.fileName) << c.name;
 }
 
-TEST_F(ProjectExport, AsksWithTheTitleTheProjectsFolderAndTheSuggestedName) {
+TEST_F(ProjectExport, AsksWithTheTitleTheDocumentsFolderAndTheSuggestedName) {
   chooser.answer = home.path() / "out" / "villa.orbix";
   fs::create_directories(home.path() / "out");
   const std::optional<fs::path> written =
       ProjectExportService::saveText(kText, "Villa Nord", chooser.function(), {});
   ASSERT_EQ(chooser.requests.size(), 1u);
   EXPECT_EQ(chooser.requests[0].title, "Export project");
-  EXPECT_EQ(chooser.requests[0].folder, home.projectsFolder());
+  EXPECT_EQ(chooser.requests[0].folder, home.projectsFolder().parent_path());
   EXPECT_EQ(chooser.requests[0].fileName, "villa-nord.orbix");
   EXPECT_EQ(written, chooser.answer);
   EXPECT_EQ(readBytes(*chooser.answer), kText);  // the UTF-8 bytes, unchanged
@@ -144,4 +145,61 @@ TEST_F(ProjectExport, NeverOverwritesAProjectFile) {
   chooser.answer = home.projectsFolder() / "villa-copy.orbix";
   EXPECT_EQ(failureOf(projects), "");
   EXPECT_EQ(readBytes(*chooser.answer), kText);
+}
+
+// The suggestion is one the export takes, so that accepting it writes the file: the project's own
+// file, a project file of the projects folder and a project opened from the documents folder are
+// all stepped around.
+TEST_F(ProjectExport, TheSuggestedDestinationIsOneTheExportAccepts) {
+  const fs::path documents = home.projectsFolder().parent_path();
+  const auto openedFrom = [](const std::string& name, const fs::path& file) {
+    ProjectEntry entry;
+    entry.name = name;
+    entry.file = file;
+    return entry;
+  };
+  const ProjectEntry own = savedProject("Villa Nord");
+  const ProjectEntry stranger = savedProject("Villa Nord Stranger");
+  const ProjectEntry fromDocuments = openedFrom("Villa Nord", documents / "villa-nord.orbix");
+  const ProjectEntry exportOpened = openedFrom("Villa Nord export", documents / "villa-nord-export.orbix");
+  struct Case {
+    std::vector<ProjectEntry> projects;
+    std::string fileName;
+  };
+  const std::vector<Case> cases = {
+      {{}, "villa-nord.orbix"},
+      {{own, stranger}, "villa-nord.orbix"},
+      {{own, fromDocuments}, "villa-nord-export.orbix"},
+      {{own, fromDocuments, exportOpened}, "villa-nord-export-2.orbix"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    for (const ProjectEntry& project : c.projects) writeBytes(*project.file, project.name);
+    const ExportSaveRequest request = ProjectExportService::requestFor("Villa Nord", c.projects);
+    EXPECT_EQ(request.folder, documents);
+    EXPECT_EQ(request.fileName, c.fileName);
+    EXPECT_FALSE(platform::samePath(request.folder, home.projectsFolder()));
+    EXPECT_EQ(ProjectExportService::refusalOf(request.folder / request.fileName, c.projects), std::nullopt);
+
+    // Enter in the save dialog: the suggestion is written, and no project's file is touched.
+    chooser.requests.clear();
+    chooser.answer.reset();
+    const ExportPathChooser acceptSuggestion = [this](const ExportSaveRequest& offered) {
+      chooser.requests.push_back(offered);
+      return std::optional<fs::path>(offered.folder / offered.fileName);
+    };
+    const std::optional<fs::path> written =
+        ProjectExportService::saveText(kText, "Villa Nord", acceptSuggestion, c.projects);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, documents / c.fileName);
+    EXPECT_EQ(readBytes(*written), kText);
+    for (const ProjectEntry& project : c.projects) EXPECT_EQ(readBytes(*project.file), project.name);
+  }
+}
+
+// A file the user picks in the projects folder that is a project's is still refused.
+TEST_F(ProjectExport, APickedProjectFileIsStillRefused) {
+  const ProjectEntry own = savedProject("Villa Nord");
+  EXPECT_EQ(ProjectExportService::refusalOf(*own.file, {own}),
+            own.file->string() + " is the file of the project \"Villa Nord\". Choose another file.");
 }

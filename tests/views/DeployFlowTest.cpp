@@ -9,6 +9,7 @@
 #include "WidgetLookup.h"
 #include "app/EditorShellPage.h"
 #include "services/GatewayProjectSourceService.h"
+#include "services/GatewayTokenHelp.h"
 #include "services/ProjectFileService.h"
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
@@ -271,4 +272,43 @@ TEST(DeployFlow, AFailedDeployChangesNothingInTheProject) {
     EXPECT_EQ(orbisane::testing::readBytes(editor.file), fileBytes);
   }
   EXPECT_TRUE(gateway.requests().empty());
+}
+
+// A gateway that refuses the deploy token: the dialog keeps the gateway's own message and says what
+// to fix and where; a project without a token (as one opened from the gateway is) is told it has
+// none.
+TEST(DeployFlow, ARefusedTokenSaysWhatToFixAndWhere) {
+  using namespace orbisane::token_help;
+  const struct {
+    const char* token;
+    FakeGateway::Reply reply;
+    std::string error;
+  } cases[] = {
+      {"tok",
+       {401, R"({"success":false,"error":"Unauthorized"})"},
+       std::string("Unauthorized\n") + kWrongToken},
+      {"", {401, R"({"success":false,"error":"Unauthorized"})"}, std::string("Unauthorized\n") + kNoToken},
+      {"tok", {403, "{}"}, std::string("Gateway returned 403.\n") + kWrongToken},
+      {"tok",
+       {401, ""},
+       std::string("Gateway did not return a deploy response. Restart the gateway runtime and try again.\n") +
+           kWrongToken},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    FakeGateway gateway;
+    gateway.on("GET", "/health", {200, R"({"ok":true})"});
+    gateway.on("POST", "/api/project", c.reply);
+    OpenEditor editor(projectWithGateway(
+        Json{{"localIp", gateway.address().toStdString()}, {"deployToken", std::string(c.token)}}));
+    DeployDialog* dialog = editor.pressDeployAction();
+    ASSERT_NE(dialog, nullptr);
+    pressDeploy(*dialog);
+    ASSERT_TRUE(waitForOutcome(*dialog));
+    EXPECT_EQ(dialog->state().state, DeployState::error);
+    auto* shownError = childNamed<QLabel>(*dialog, "deploy-dialog-error-text");
+    ASSERT_NE(shownError, nullptr);
+    EXPECT_TRUE(shownError->isVisible());
+    EXPECT_EQ(shownError->text().toStdString(), c.error);
+  }
 }

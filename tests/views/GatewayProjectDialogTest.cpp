@@ -355,3 +355,54 @@ TEST(GatewayProjectDialog, AMalformedAddressIsRefusedAndNothingIsSent) {
   }
   EXPECT_TRUE(gateway.requests().empty());
 }
+
+namespace {
+
+// Whether the whole of the widget lies inside every widget that holds it, up to its window: no
+// scroll area's viewport and no dialog edge cuts any of it off.
+bool wholeInView(const QWidget& widget) {
+  const QWidget* window = widget.window();
+  const QRect whole(widget.mapTo(window, QPoint()), widget.size());
+  QRect seen = whole;
+  for (const QWidget* holder = widget.parentWidget(); holder; holder = holder->parentWidget()) {
+    seen &= QRect(holder == window ? QPoint() : holder->mapTo(window, QPoint()), holder->size());
+    if (holder == window) break;
+  }
+  return widget.isVisible() && !whole.isEmpty() && seen == whole;
+}
+
+}  // namespace
+
+// However short the dialog is, the outcome of a download against a real gateway shows in view: the
+// project found, or the gateway's refusal.
+TEST(GatewayProjectDialog, TheResultOfADownloadIsInView) {
+  struct Case {
+    const char* name;
+    FakeGateway::Reply source;
+    const char* box;
+  };
+  const std::string text = ProjectFileService::encode(Json{{"name", "Villa"}});
+  const Case cases[] = {
+      {"found", {200, text}, "gateway-project-found"},
+      {"refused", {401, "{}"}, "gateway-project-error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGateway gateway;
+    gateway.on("GET", "/health", {204, ""});
+    gateway.on("GET", kSourcePath, c.source);
+    Harness harness;
+    GatewayProjectDialogInputs inputs = harness.inputs(gateway.address(), "tok");
+    inputs.fetch = [](const QUrl& base, const QString& token) {
+      return GatewayProjectSourceService::fetch(base, token);
+    };
+    GatewayProjectDialog dialog(std::move(inputs));
+    dialog.resize(dialog.width(), 240);
+    dialog.show();
+    click(dialog, "gateway-project-download");
+    QTRY_VERIFY_WITH_TIMEOUT(shown(dialog, c.box), 10000);
+    auto* box = childNamed<NoticeBox>(dialog, c.box);
+    ASSERT_NE(box, nullptr);
+    QTRY_VERIFY(wholeInView(*box));
+  }
+}

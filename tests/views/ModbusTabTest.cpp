@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "screens/DiagnosticsScreen.h"
+#include "services/GatewayTokenHelp.h"
 #include "views/DiagnosticsTestSupport.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
@@ -126,8 +127,11 @@ TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
   auto* error = childNamed<QLabel>(tab, "diagnostics-modbus-error");
   EXPECT_FALSE(error->isVisible());
 
-  const std::pair<FakeGateway::Reply, const char*> failures[] = {
-      {{401, R"({"error":"Deploy token <missing>"})"}, "Deploy token <missing>"},
+  // A refused token keeps the gateway's message and says what to fix, on a line of its own.
+  const std::pair<FakeGateway::Reply, QString> failures[] = {
+      {{401, R"({"error":"Deploy token <missing>"})"},
+       QStringLiteral("Deploy token <missing>\n") + token_help::kWrongToken},
+      {{403, "{}"}, QStringLiteral("Gateway returned 403.\n") + token_help::kWrongToken},
       {{404, "<html>404</html>", "text/html"}, "Gateway did not return a valid response."},
   };
   for (const auto& [reply, message] : failures) {

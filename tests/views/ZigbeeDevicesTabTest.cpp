@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "WidgetLookup.h"
+#include "services/GatewayTokenHelp.h"
 #include "services/ZigbeeDiscoveryService.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
@@ -158,6 +159,16 @@ TEST_F(ZigbeeDevicesTabTest, AFailedStatusShowsTheErrorAndAsksForNoDevices) {
   // No status has ever arrived: no status line, and the table shows its empty text.
   EXPECT_TRUE(statusLine(*tab).isHidden());
   EXPECT_EQ(table(*tab).shownEmptyText(), "No Zigbee devices paired yet");
+}
+
+// A gateway that refuses the token: the tab keeps the gateway's message and says what to fix and where.
+TEST_F(ZigbeeDevicesTabTest, ARefusedTokenSaysWhatToFixAndWhere) {
+  gateway.on("GET", kStatusPath, {401, R"({"success":false,"error":"Unauthorized"})"});
+  auto tab = makeTab();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !banner(*tab, "diagnostics-zigbee-error").isHidden(); }, 10000));
+  ASSERT_TRUE(refreshEnded(*tab));
+  EXPECT_EQ(banner(*tab, "diagnostics-zigbee-error").text(),
+            QStringLiteral("Could not reach the gateway: Unauthorized\n") + token_help::kWrongToken);
 }
 
 TEST_F(ZigbeeDevicesTabTest, ALaterFailureKeepsTheRowsAndReadsUnreachableUntilARefreshSucceeds) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "services/GatewayTokenHelp.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/BusyCircle.h"
@@ -77,7 +78,7 @@ std::optional<QString> failureOf(QFuture<T>& future) {
   try {
     future.waitForFinished();  // throws the failure
   } catch (const std::exception& error) {
-    return QString::fromUtf8(error.what());
+    return QString::fromStdString(explainedFailure(error));  // a refused token says what to fix
   } catch (...) {
     return QStringLiteral("Unknown error.");
   }

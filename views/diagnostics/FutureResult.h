@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "services/GatewayTokenHelp.h"
+
 namespace orbisane::views::diagnostics {
 
 // Hands the future's result to onValue, or its failure's text to onFailure, on the owner's thread
@@ -25,7 +27,8 @@ void whenFinished(QObject* owner, QFuture<T> future, OnValue onValue, OnFailure 
                      try {
                        value = watcher->result();
                      } catch (const std::exception& error) {
-                       failure = QString::fromUtf8(error.what());
+                       // A refused token says what to fix, after the call's own message.
+                       failure = QString::fromStdString(explainedFailure(error));
                      } catch (...) {
                        failure = QStringLiteral("Unknown error.");
                      }

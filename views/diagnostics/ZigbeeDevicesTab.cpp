@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "services/GatewayDeployService.h"
+#include "services/GatewayTokenHelp.h"
 #include "services/ZigbeeDiscoveryService.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
@@ -44,7 +45,7 @@ void whenFinished(QObject* owner, QFuture<T> future, std::function<void(const T&
     try {
       result = watcher->result();
     } catch (const std::exception& error) {
-      failure = QString::fromUtf8(error.what());
+      failure = QString::fromStdString(explainedFailure(error));  // a refused token says what to fix
     } catch (...) {
       failure = QStringLiteral("Unknown error.");
     }

@@ -80,6 +80,7 @@ GatewayProjectDialog::GatewayProjectDialog(GatewayProjectDialogInputs inputs, QW
   scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroller->setWidget(buildContent());
   layout->addWidget(scroller, 1);
+  layout->addWidget(buildResults());
   layout->addWidget(buildButtons());
   refresh();
 }
@@ -105,8 +106,18 @@ QWidget* GatewayProjectDialog::buildContent() {
       if (!busy_) download();
     });
   }
-  column->addSpacing(6);
+  column->addStretch(1);
+  return content;
+}
 
+// The progress line and the result messages sit under the scrolling fields, above the buttons, so
+// that the outcome of a press is always in view, however far the fields are scrolled.
+QWidget* GatewayProjectDialog::buildResults() {
+  auto* results = new QWidget;
+  results->setObjectName("gateway-project-results");
+  auto* column = new QVBoxLayout(results);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
   progress_ = new QWidget;
   progress_->setObjectName("gateway-project-progress");
   auto* progressRow = new QHBoxLayout(progress_);
@@ -118,8 +129,7 @@ QWidget* GatewayProjectDialog::buildContent() {
   noticeBox_ = new NoticeBox("gateway-project-notice", NoticeBox::Kind::saved);
   errorBox_ = new NoticeBox("gateway-project-error", NoticeBox::Kind::error);
   for (NoticeBox* box : {found_, noticeBox_, errorBox_}) column->addWidget(box);
-  column->addStretch(1);
-  return content;
+  return results;
 }
 
 QWidget* GatewayProjectDialog::buildTokenField() {

@@ -56,6 +56,7 @@ class ORBISANE_APP_EXPORT GatewayProjectDialog : public QDialog {
  private:
   QWidget* buildContent();
   QWidget* buildTokenField();
+  QWidget* buildResults();
   QWidget* buildButtons();
   void download();
   void downloadFinished(const QFuture<GatewayProject>& done, const QString& typedAddress);

@@ -14,7 +14,7 @@ QString qPath(const std::filesystem::path& path) { return QString::fromStdU16Str
 ExportPathChooser nativeSaveDialog(QWidget* parent) {
   return [guard = QPointer<QWidget>(parent)](
              const ExportSaveRequest& request) -> std::optional<std::filesystem::path> {
-    // The dialog starts in the projects folder, which may not exist yet.
+    // The folder it starts in may not exist yet.
     std::error_code ignored;
     std::filesystem::create_directories(request.folder, ignored);
     const QString chosen =

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "document/EditorShellPageState.h"
@@ -124,6 +125,7 @@ void PropertiesPane::showGatewayForm(const PaneFormContext& context, bool shown)
   } else if (gatewayForm_.refresh) {
     gatewayForm_.refresh(context);
   }
+  if (shown && gatewayForm_.widget->isHidden()) scrollToTop();
   gatewayForm_.widget->setVisible(shown);
 }
 
@@ -138,6 +140,14 @@ void PropertiesPane::showForm(const std::optional<Choice>& choice, const PaneFor
   formKey_ = choice->key;
   // Under the gateway form, when that is made.
   content_->insertWidget(gatewayForm_.widget != nullptr ? 1 : 0, form_.widget, 1);
+  scrollToTop();
+}
+
+void PropertiesPane::rereadForm() { dropForm(); }
+
+// A form that comes into view starts at its top, not where the one before it was scrolled to.
+void PropertiesPane::scrollToTop() {
+  findChild<QScrollArea*>("properties-body", Qt::FindDirectChildrenOnly)->verticalScrollBar()->setValue(0);
 }
 
 // The old form may be the one whose report led here, so it goes once control is back in the event loop.

@@ -43,6 +43,9 @@ class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
 
   // Shows the form for the selection (kept when its key is unchanged).
   void showSelection(const InspectorSelection& selection);
+  // The next showSelection builds the form anew, so that it reads the values as they now are (after
+  // an undo or redo); the gateway form keeps its edits.
+  void rereadForm();
 
   // The form of the selection and its key; none while the gateway form or the fallback text shows.
   QWidget* currentForm() const { return form_.widget; }
@@ -61,6 +64,7 @@ class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
   void showGatewayForm(const PaneFormContext& context, bool shown);
   void showForm(const std::optional<Choice>& choice, const PaneFormContext& context);
   void dropForm();
+  void scrollToTop();
   void showFallback(const InspectorSelection& selection, bool shown);
   // Hands the project's users and KNX group addresses down to the fields of the forms.
   void refreshScopes(const PaneFormContext& context);

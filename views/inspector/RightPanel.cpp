@@ -1,5 +1,6 @@
 #include "views/inspector/RightPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QVBoxLayout>
@@ -9,9 +10,19 @@
 #include "views/inspector/InspectorNodeIds.h"
 #include "views/inspector/InspectorSplitter.h"
 #include "views/inspector/PropertiesPane.h"
+#include "views/inspector/PropertiesPaneDerivations.h"
 #include "views/inspector/TreePane.h"
 
 namespace orbisane::views::inspector {
+
+namespace {
+
+bool panelExists(const std::string& node, const std::vector<PanelSpec>& panels) {
+  const std::string_view id = node_ids::idAfter(node, node_ids::kPanelPrefix);
+  return std::any_of(panels.begin(), panels.end(), [&](const PanelSpec& panel) { return panel.id == id; });
+}
+
+}  // namespace
 
 RightPanel::RightPanel(document::EditorShellPageState& state,
                        std::function<void(const std::string& objectId)> selectObject, QWidget* parent)
@@ -49,6 +60,7 @@ void RightPanel::refresh() {
     treePane_->setCurrentIndex(TreePane::kProjectTab);
   }
   lastShellSelection_ = now;
+  dropGoneNode();
   std::optional<std::string> projectName;
   if (state_.project) projectName = state_.project->name;
   std::optional<std::string> nodeId;
@@ -56,6 +68,57 @@ void RightPanel::refresh() {
   treePane_->refresh({projectName, &state_.panels, &state_.pages, &state_.objects}, nodeId,
                      enabledFlagMap(state_.engines));
   pane_->showSelection(selection_);
+}
+
+void RightPanel::showShellObject(const std::string& objectId) {
+  selection_ = InspectorSelection{QString::fromStdString(node_ids::functionNode(objectId)), std::nullopt,
+                                  std::nullopt};
+  treePane_->setCurrentIndex(TreePane::kProjectTab);
+  refresh();
+}
+
+void RightPanel::historyStepped() {
+  if (showsProjectNode()) selection_ = InspectorSelection{shellNode(), std::nullopt, std::nullopt};
+  selection_.reportedHelp.reset();
+  pane_->rereadForm();
+  refresh();
+}
+
+// The node of what the shell has selected: the object (while it exists), else the active page, else
+// the active panel.
+std::optional<QString> RightPanel::shellNode() const {
+  std::optional<std::string> node;
+  const std::optional<std::string>& object = state_.selection.primary;
+  if (object && selectedObject(QString::fromStdString(node_ids::functionNode(*object)), state_.objects)) {
+    node = node_ids::functionNode(*object);
+  } else if (state_.activePageId) {
+    node = node_ids::pageNode(*state_.activePageId);
+  } else if (state_.activePanelId) {
+    node = node_ids::panelNode(*state_.activePanelId);
+  }
+  if (!node) return std::nullopt;
+  return QString::fromStdString(*node);
+}
+
+// Whether the selected node is one of the project tree's (the project, a panel, a page, an object),
+// or none: the gateway tree's nodes have nothing to do with the canvas.
+bool RightPanel::showsProjectNode() const {
+  if (!selection_.nodeId) return true;
+  const std::string node = selection_.nodeId->toStdString();
+  return node_ids::hasPrefix(node, node_ids::kFunctionPrefix) || node_ids::hasPrefix(node, "project:");
+}
+
+// A node whose object, page or panel is gone (undone, redone, deleted) gives way to what the shell has
+// selected now: the pane never names something that is not there.
+void RightPanel::dropGoneNode() {
+  if (!selection_.nodeId) return;
+  const std::string node = selection_.nodeId->toStdString();
+  const bool gone =
+      (node_ids::hasPrefix(node, node_ids::kFunctionPrefix) &&
+       !selectedObject(selection_.nodeId, state_.objects)) ||
+      (node_ids::hasPrefix(node, node_ids::kPagePrefix) && !selectedPage(selection_.nodeId, state_.pages)) ||
+      (node_ids::hasPrefix(node, node_ids::kPanelPrefix) && !panelExists(node, state_.panels));
+  if (gone) selection_ = InspectorSelection{shellNode(), std::nullopt, std::nullopt};
 }
 
 void RightPanel::treeTapped(const std::string& nodeId, const std::string& text) {

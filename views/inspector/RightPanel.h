@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -37,6 +38,14 @@ class ORBISANE_APP_EXPORT RightPanel : public QWidget {
   // selection to the properties pane.
   void refresh();
 
+  // The canvas tapped the object the shell has selected already: the pane shows that object's form
+  // again, whatever node it showed.
+  void showShellObject(const std::string& objectId);
+
+  // An undo or redo changed the objects: a node of the project follows the shell's selection as it
+  // now is, the form reads its values afresh and a form's reported help goes.
+  void historyStepped();
+
   const InspectorSelection& selection() const { return selection_; }
   double treeShare() const { return treeShare_; }
   TreePane* treePane() const { return treePane_; }
@@ -47,6 +56,9 @@ class ORBISANE_APP_EXPORT RightPanel : public QWidget {
 
  private:
   ShellSelection shellSelection() const;
+  std::optional<QString> shellNode() const;
+  bool showsProjectNode() const;
+  void dropGoneNode();
   void layoutChildren();
   void treeTapped(const std::string& nodeId, const std::string& text);
   void helpReported(const ReportedHelp& help);

@@ -172,7 +172,8 @@ void TreeRowList::pointerMoved(const QPoint& at) {
   if (row == pointerRow_) return;
   pointerRow_ = row;
   QToolTip::hideText();
-  if (row >= 0) {
+  // Only a row whose text is cut has a tooltip: one that repeats the row would cover the row below.
+  if (row >= 0 && textIsCut(row)) {
     tooltipTimer_->start();
   } else {
     tooltipTimer_->stop();
@@ -181,7 +182,7 @@ void TreeRowList::pointerMoved(const QPoint& at) {
 
 void TreeRowList::showRowTooltip() {
   const int row = rowAt(pointer_.y());
-  if (row < 0) return;
+  if (row < 0 || !textIsCut(row)) return;
   QToolTip::showText(viewport()->mapToGlobal(pointer_),
                      QString::fromStdString(rows_[static_cast<std::size_t>(row)].text), viewport(),
                      rowRect(row));
@@ -205,26 +206,19 @@ void TreeRowList::paintRow(QPainter& painter, const TreeRow& row, const QRect& b
     painter.fillRect(box, fill);
   }
   if (style_.indent == Indent::ByGuides) paintGuides(painter, row, box);
-  int x = leadingWidth(row);
   if (row.hasChildren) paintExpander(painter, row, box);
-  x += kExpander + kGap;
+  const int x = textLeft(row);
   if (!row.icon.empty()) {
-    const QRectF icon(x, box.top() + (kRowHeight - kIconSize) / 2.0, kIconSize, kIconSize);
+    const QRectF icon(x - kIconSize - kGap, box.top() + (kRowHeight - kIconSize) / 2.0, kIconSize, kIconSize);
     theme::paintIcon(painter, QString::fromLatin1(row.icon.data(), static_cast<int>(row.icon.size())), icon,
                      kIcon);
-    x += kIconSize + kGap;
   }
-  QString badge;
-  int badgeWidth = 0;
+  const QString badge = badgeOf(row);
+  const int badgeWidth = badgeWidthOf(badge);
   const QFont small = badgeFont();
-  if (row.enabled) {
-    const std::string_view text = badgeText(*row.enabled);
-    badge = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-    badgeWidth = QFontMetrics(small).horizontalAdvance(badge) + 2 * kBadgePadding;
-  }
   painter.setFont(rowFont());
   painter.setPen(kText);
-  const int room = std::max(0, box.right() - x - (badgeWidth > 0 ? badgeWidth + kBadgeGap + kGap : kGap));
+  const int room = textRoom(row, box);
   const QString full = QString::fromStdString(row.text);
   const QString shown = painter.fontMetrics().elidedText(full, Qt::ElideRight, room);
   const QRect textBox(x, box.top(), room, kRowHeight);
@@ -243,6 +237,32 @@ void TreeRowList::paintRow(QPainter& painter, const TreeRow& row, const QRect& b
   painter.setFont(small);
   painter.setPen(colour);
   painter.drawText(pill, Qt::AlignCenter, badge);
+}
+
+QString TreeRowList::badgeOf(const TreeRow& row) {
+  if (!row.enabled) return {};
+  const std::string_view text = badgeText(*row.enabled);
+  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+}
+
+int TreeRowList::badgeWidthOf(const QString& badge) {
+  return badge.isEmpty() ? 0 : QFontMetrics(badgeFont()).horizontalAdvance(badge) + 2 * kBadgePadding;
+}
+
+int TreeRowList::textLeft(const TreeRow& row) const {
+  return leadingWidth(row) + kExpander + kGap + (row.icon.empty() ? 0 : kIconSize + kGap);
+}
+
+int TreeRowList::textRoom(const TreeRow& row, const QRect& box) const {
+  const int badgeWidth = badgeWidthOf(badgeOf(row));
+  return std::max(0, box.right() - textLeft(row) - (badgeWidth > 0 ? badgeWidth + kBadgeGap + kGap : kGap));
+}
+
+bool TreeRowList::textIsCut(int row) const {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return false;
+  const TreeRow& shown = rows_[static_cast<std::size_t>(row)];
+  const QString full = QString::fromStdString(shown.text);
+  return QFontMetrics(rowFont()).elidedText(full, Qt::ElideRight, textRoom(shown, rowRect(row))) != full;
 }
 
 void TreeRowList::paintGuides(QPainter& painter, const TreeRow& row, const QRect& box) const {

@@ -57,6 +57,9 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
   // A row's box and its expander's box, in viewport coordinates.
   QRect rowRect(int row) const;
   QRect expanderRect(int row) const;
+  // Whether the row's text is too long for its room and drawn cut with "...": only then does the
+  // row show its whole text as a tooltip.
+  bool textIsCut(int row) const;
   // The expander box of the key made of the prefix and a node id; empty when no shown row has one.
   QRect expanderRectOfKey(const std::string& key, const std::string& prefix) const;
   // Scrolls so that the row sits in the middle of the view, animated.
@@ -71,6 +74,10 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
  private:
   int rowAt(int y) const;
   int leadingWidth(const TreeRow& row) const;
+  int textLeft(const TreeRow& row) const;  // where the text begins, after the expander and icon
+  int textRoom(const TreeRow& row, const QRect& box) const;
+  static QString badgeOf(const TreeRow& row);
+  static int badgeWidthOf(const QString& badge);
   void updateScrollRange();
   void paintRow(QPainter& painter, const TreeRow& row, const QRect& box) const;
   void paintGuides(QPainter& painter, const TreeRow& row, const QRect& box) const;

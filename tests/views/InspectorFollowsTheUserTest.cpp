@@ -1,0 +1,189 @@
+// The properties pane in the editor window follows what the user clicks: a second tap on the selected
+// object, an undo or redo, a switch between forms, and the tree rows' tooltips.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+#include "views/CanvasWindowFixture.h"
+#include "views/devices/SwitchPropertiesForm.h"
+#include "views/inspector/ProjectTree.h"
+#include "views/inspector/PropertiesPane.h"
+#include "views/inspector/PropertiesPaneHelpPanel.h"
+#include "views/inspector/RightPanel.h"
+#include "views/inspector/ServerTree.h"
+#include "views/inspector/TreePane.h"
+#include "views/inspector/TreeRowList.h"
+
+using namespace orbisane;
+using namespace orbisane::views::inspector;
+
+namespace {
+
+class InspectorFollowsTheUser : public orbisane::testing::CanvasWindowTest {
+ protected:
+  RightPanel* column() { return page->findChild<RightPanel*>("right-panel"); }
+  TreePane* treePane() { return column()->treePane(); }
+  PropertiesPane* pane() { return column()->propertiesPane(); }
+  std::string selectedNode() {
+    const auto& node = column()->selection().nodeId;
+    return node ? node->toStdString() : std::string();
+  }
+  QScrollBar* bodyScroll() { return pane()->findChild<QScrollArea*>("properties-body")->verticalScrollBar(); }
+  // The switch form the pane shows now, none when it shows another.
+  views::devices::SwitchPropertiesForm* switchForm() {
+    for (auto* form : pane()->findChildren<views::devices::SwitchPropertiesForm*>()) {
+      if (form->isVisible()) return form;
+    }
+    return nullptr;
+  }
+  QString fallbackText() {
+    auto* fallback = pane()->findChild<QLabel*>("properties-fallback");
+    return fallback->isVisible() ? fallback->text() : QString();
+  }
+  QString helpTitle() { return pane()->findChild<PropertyHelpPanel*>()->help().title; }
+
+  // Taps the row of the node, right of its text, once it is in view.
+  void tap(TreeRowList* list, const std::string& nodeId) {
+    const int row = list->rowOf(nodeId);
+    ASSERT_GE(row, 0) << nodeId;
+    const QRect box = list->rowRect(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
+  }
+  void tapGatewayNode() {
+    treePane()->setCurrentIndex(TreePane::kServerTab);
+    tap(treePane()->serverTree()->list(), "server-gateway:main");
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace
+
+// The switch is selected on the canvas, the gateway's node is tapped in the tree, then the switch is
+// tapped again on the canvas: the pane shows the switch's form again, on the Project tab.
+TEST_F(InspectorFollowsTheUser, TappingTheSelectedObjectAgainBringsItsFormBack) {
+  click(centreOf("switch-1"));
+  ASSERT_EQ(state().selection.primary, "switch-1");
+  EXPECT_EQ(selectedNode(), "function:switch-1");
+  QTRY_VERIFY(switchForm() != nullptr);
+
+  tapGatewayNode();
+  EXPECT_EQ(selectedNode(), "server-gateway:main");
+  QTRY_VERIFY(switchForm() == nullptr);
+
+  click(centreOf("switch-1"));
+  EXPECT_EQ(state().selection.primary, "switch-1");
+  EXPECT_EQ(selectedNode(), "function:switch-1");
+  EXPECT_EQ(treePane()->currentIndex(), TreePane::kProjectTab);
+  QTRY_VERIFY(switchForm() != nullptr);
+
+  // A tap on the page's empty stage still leaves the node as it was (deselecting selects nothing).
+  click(at(900, 600));
+  EXPECT_EQ(state().selection.primary, std::nullopt);
+  EXPECT_EQ(selectedNode(), "function:switch-1");
+}
+
+// A move on the canvas, then an edit in the form (which is no step of the history), then Undo: the
+// form shows the object as it now is, not the text typed before the undo.
+TEST_F(InspectorFollowsTheUser, AfterUndoTheFormReadsTheObjectAsItNowIs) {
+  click(centreOf("switch-1"));
+  QTRY_VERIFY(switchForm() != nullptr);
+  drag(centreOf("switch-1"), {centreOf("switch-1") + QPoint(40, 0), centreOf("switch-1") + QPoint(80, 0)});
+  ASSERT_NE(positionOf("switch-1"), QPointF(160, 160));
+  auto* label = switchForm()->findChild<QLineEdit*>("switch-properties-label");
+  ASSERT_NE(label, nullptr);
+  label->selectAll();
+  label->insert("Hall light");
+  ASSERT_EQ(object("switch-1").label, "Hall light");
+
+  page->handleToolbarAction("Undo");
+  EXPECT_EQ(positionOf("switch-1"), QPointF(160, 160));
+  EXPECT_EQ(object("switch-1").label, "switch-1");
+  EXPECT_EQ(selectedNode(), "function:switch-1");
+  QTRY_VERIFY(switchForm() != nullptr);
+  EXPECT_EQ(switchForm()->findChild<QLineEdit*>("switch-properties-label")->text(), "switch-1");
+  EXPECT_EQ(switchForm()->findChild<QLineEdit*>("switch-properties-position-x")->text(), "160");
+
+  page->handleToolbarAction("Redo");
+  QTRY_VERIFY(switchForm() != nullptr);
+  EXPECT_EQ(switchForm()->findChild<QLineEdit*>("switch-properties-label")->text(), "Hall light");
+}
+
+// An object made and then undone: the pane and its help show what the shell has selected now (the
+// page), never "Selected: " and the row of the object that is gone; Redo brings it back.
+TEST_F(InspectorFollowsTheUser, AnUndoneObjectLeavesNoStaleSelectionBehind) {
+  click(centreOf("switch-1"));
+  state().duplicateSelectedObject();
+  ASSERT_EQ(state().objects.size(), 4u);
+  const std::string copy = state().objects.back()->id;
+  // Chosen in the tree, so that the pane knows the row's text.
+  tap(treePane()->projectTree()->list(), "function:" + copy);
+  ASSERT_EQ(selectedNode(), "function:" + copy);
+
+  page->handleToolbarAction("Undo");
+  ASSERT_EQ(state().objects.size(), 3u);
+  EXPECT_NE(selectedNode(), "function:" + copy);
+  EXPECT_FALSE(fallbackText().contains("Selected:")) << fallbackText().toStdString();
+  EXPECT_EQ(selectedNode(), "project:page:" + state().activePageId.value_or(""));
+  EXPECT_EQ(treePane()->projectTree()->highlightedNodeId(), selectedNode());
+  EXPECT_NE(helpTitle(), QString());
+
+  // Any other way the object goes ends the same: deleted from the canvas after a tree tap.
+  click(centreOf("shape-1"));
+  tap(treePane()->projectTree()->list(), "function:shape-1");
+  state().removeSelectedObject();
+  EXPECT_NE(selectedNode(), "function:shape-1");
+  EXPECT_FALSE(fallbackText().contains("Selected:")) << fallbackText().toStdString();
+}
+
+// A form newly shown starts at its top, wherever the form before it was scrolled to.
+TEST_F(InspectorFollowsTheUser, ANewlyShownFormStartsAtItsTop) {
+  page->resize(1400, 560);
+  click(centreOf("switch-1"));
+  QTRY_VERIFY(switchForm() != nullptr);
+  QTRY_VERIFY(bodyScroll()->maximum() > 0);
+  bodyScroll()->setValue(bodyScroll()->maximum());
+  ASSERT_GT(bodyScroll()->value(), 0);
+
+  click(centreOf("shape-1"));
+  EXPECT_EQ(selectedNode(), "function:shape-1");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bodyScroll()->value(), 0);
+
+  QTRY_VERIFY(bodyScroll()->maximum() > 0);
+  bodyScroll()->setValue(bodyScroll()->maximum());
+  tapGatewayNode();
+  EXPECT_EQ(selectedNode(), "server-gateway:main");
+  EXPECT_EQ(bodyScroll()->value(), 0);
+}
+
+// A row whose text fits has no tooltip (it would only repeat the row and cover the one below); a row
+// whose text is cut shows the whole text.
+TEST_F(InspectorFollowsTheUser, OnlyACutRowShowsItsTextAsATooltip) {
+  const std::string longLabel(120, 'x');
+  state().updateObject("shape-1", {FieldEdit{"label", Json(longLabel)}});
+  TreeRowList* list = treePane()->projectTree()->list();
+  auto* timer = list->findChild<QTimer*>();
+  ASSERT_NE(timer, nullptr);
+  const int shortRow = list->rowOf("function:switch-1");
+  const int longRow = list->rowOf("function:shape-1");
+  ASSERT_GE(shortRow, 0);
+  ASSERT_GE(longRow, 0);
+  EXPECT_FALSE(list->textIsCut(shortRow));
+  EXPECT_TRUE(list->textIsCut(longRow));
+
+  list->setMouseTracking(true);
+  list->viewport()->setMouseTracking(true);
+  QTest::mouseMove(list->viewport(), list->rowRect(shortRow).center());
+  EXPECT_FALSE(timer->isActive());  // no tooltip is on its way
+
+  QTest::mouseMove(list->viewport(), list->rowRect(longRow).center());
+  EXPECT_TRUE(timer->isActive());
+  QTRY_VERIFY(QToolTip::isVisible());
+  EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(longLabel)));
+  QToolTip::hideText();
+}
