@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QPointer>
 
+#include "services/AppSettingsService.h"
+
 namespace orbisane::views {
 
 namespace {
@@ -14,14 +16,18 @@ QString qPath(const std::filesystem::path& path) { return QString::fromStdU16Str
 ExportPathChooser nativeSaveDialog(QWidget* parent) {
   return [guard = QPointer<QWidget>(parent)](
              const ExportSaveRequest& request) -> std::optional<std::filesystem::path> {
-    // The dialog starts in the projects folder, which may not exist yet.
+    // The suggested folder may not exist yet.
     std::error_code ignored;
     std::filesystem::create_directories(request.folder, ignored);
-    const QString chosen =
-        QFileDialog::getSaveFileName(guard, QString::fromStdString(request.title),
-                                     qPath(request.folder / request.fileName), "All files (*)");
+    // A folder an export was saved in before is offered again while it exists.
+    const std::filesystem::path folder =
+        AppSettingsService::lastFolder(RecentFolder::projectExport).value_or(request.folder);
+    const QString chosen = QFileDialog::getSaveFileName(guard, QString::fromStdString(request.title),
+                                                        qPath(folder / request.fileName), "All files (*)");
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdU16String());
+    const std::filesystem::path file(chosen.toStdU16String());
+    AppSettingsService::rememberFolderOf(RecentFolder::projectExport, file);
+    return file;
   };
 }
 
