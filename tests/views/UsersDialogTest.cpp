@@ -184,3 +184,23 @@ TEST(UsersDialog, ClosingSealsWhatWasTyped) {
   EXPECT_EQ(user.pinHash->hash, pbkdf2HmacSha256Hex("4711", user.pinHash->salt));
   EXPECT_EQ(user.sipPassword.size(), 12u);  // none typed: a random one
 }
+
+TEST(UsersDialog, TheFailureNeverCoversTheButtons) {
+  Fixture f;
+  f.users = {named("Admin"), named(" admin ")};
+  UsersDialog dialog(f.users, f.panels, f.pages);
+  for (const QSize size : {QSize(720, 620), QSize(520, 480), QSize(1000, 700)}) {
+    SCOPED_TRACE(size.width());
+    dialog.resize(size);
+    dialog.show();
+    QTest::mouseClick(find<QPushButton>(dialog, "users-save-button"), Qt::LeftButton);
+    MessageBar* bar = dialog.findChild<MessageBar*>();
+    ASSERT_TRUE(bar->showing());
+    for (const char* name : {"users-close-button", "users-save-button"}) {
+      QPushButton* button = find<QPushButton>(dialog, name);
+      const QRect buttonBox(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+      EXPECT_FALSE(bar->geometry().intersects(buttonBox)) << name;
+    }
+    EXPECT_TRUE(dialog.rect().contains(bar->geometry()));
+  }
+}
