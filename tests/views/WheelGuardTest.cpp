@@ -25,6 +25,7 @@
 #include "support/TempHome.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/WheelGuard.h"
+#include "views/forms/PagePropertiesForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 using namespace orbisane;
@@ -134,6 +135,37 @@ TEST_F(WheelOverFormTest, AFocusedDropDownTakesTheWheel) {
   EXPECT_EQ(box->currentText(), "Disabled");
   EXPECT_EQ(scrolled(), 0);
   EXPECT_EQ(held()["knxNetIpDiscoveryEnabled"], false);
+}
+
+TEST(WheelOverPageForm, TheFontTypeAndSizesKeepTheirValuesAndThePaneScrolls) {
+  PageSpec page;
+  page.id = "page-1";
+  page.panelId = "panel-1";
+  page.name = "Home";
+  page.fontType = "Arial Bold";
+  page.isPopup = true;
+  int changes = 0;
+  QScrollArea scroll;
+  scroll.setWidgetResizable(true);
+  auto* form = new views::PagePropertiesForm(page, [&changes](const FieldEdits&) { ++changes; });
+  form->setMinimumHeight(1600);
+  scroll.setWidget(form);
+  scroll.resize(480, 400);
+  scroll.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+  settle();
+  auto* fontType = childNamed<QComboBox>(scroll, "page-properties-font-type");
+  ASSERT_NE(fontType, nullptr);
+  for (const char* name :
+       {"page-properties-font-type", "page-properties-font-size", "page-properties-popup-size"}) {
+    SCOPED_TRACE(name);
+    scroll.verticalScrollBar()->setValue(0);
+    for (int turn = 0; turn < 3; ++turn) turnWheelDown(childNamed<QWidget>(scroll, name));
+    settle();
+    EXPECT_GT(scroll.verticalScrollBar()->value(), 0);
+  }
+  EXPECT_EQ(fontType->currentText(), "Arial Bold");
+  EXPECT_EQ(changes, 0);
 }
 
 // Controls a view builds itself, in a scrolling column, guarded the way the application guards them.
