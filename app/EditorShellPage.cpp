@@ -104,6 +104,8 @@ void EditorShellPage::buildLayout() {
   body_->addWidget(editingArea_);
   layout->addWidget(body_, 1);
   messageBar_ = new views::MessageBar(this);
+  // Over the canvas, never over the properties and their help.
+  messageBar_->keepClearOf(rightPanelBox_);
   new views::MessageScope(this,
                           [this](const QString& text, int milliseconds) { showMessage(text, milliseconds); });
 }

@@ -12,12 +12,17 @@ namespace orbisane {
 struct AppSettings : BlockRecord<AppSettings> {
   ReadOnly<bool> autosaveEnabled{true};
   ReadOnly<std::string> lastGatewayAddress;
+  // The folders the file dialogs last opened a file in (UTF-8 paths).
+  ReadOnly<std::string> lastKnxImportFolder;
+  ReadOnly<std::string> lastExportFolder;
 
   static const auto& fields() {
     using R = AppSettings;
     static const auto table = std::tuple{
         field("autosaveEnabled", &R::autosaveEnabled),
         field("lastGatewayAddress", &R::lastGatewayAddress),
+        field("lastKnxImportFolder", &R::lastKnxImportFolder),
+        field("lastExportFolder", &R::lastExportFolder),
     };
     return table;
   }

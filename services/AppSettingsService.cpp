@@ -40,6 +40,33 @@ std::string AppSettingsService::loadLastGatewayAddress() {
 
 namespace {
 
+ReadOnly<std::string> AppSettings::*folderField(RecentFolder dialog) {
+  return dialog == RecentFolder::knxImport ? &AppSettings::lastKnxImportFolder
+                                           : &AppSettings::lastExportFolder;
+}
+
+fs::path pathOfUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+std::string utf8OfPath(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+std::optional<fs::path> AppSettingsService::lastFolder(RecentFolder dialog) {
+  const std::string last = (AppSettings::fromJson(readSettings()).*folderField(dialog))();
+  std::error_code error;
+  if (last.empty() || !fs::is_directory(pathOfUtf8(last), error)) return std::nullopt;
+  return pathOfUtf8(last);
+}
+
+fs::path AppSettingsService::startFolder(RecentFolder dialog) {
+  return lastFolder(dialog).value_or(ProjectFileService::projectsDirectory());
+}
+
+namespace {
+
 // Puts one setting into the file's map (a present key keeps its place, a new one is appended) and
 // rewrites it compactly. A file that cannot be read or decoded is replaced by the setting alone.
 // Throws ProjectFileError when the folder or the file cannot be written.
@@ -63,6 +90,15 @@ void AppSettingsService::saveAutosaveEnabled(bool enabled) { update(&AppSettings
 
 void AppSettingsService::saveLastGatewayAddress(const std::string& address) {
   update(&AppSettings::lastGatewayAddress, address);
+}
+
+void AppSettingsService::rememberFolderOf(RecentFolder dialog, const std::filesystem::path& chosenFile) {
+  const fs::path folder = chosenFile.parent_path();
+  if (folder.empty()) return;
+  try {
+    update(folderField(dialog), utf8OfPath(folder));
+  } catch (const ProjectFileError&) {
+  }
 }
 
 }  // namespace orbisane

@@ -16,6 +16,11 @@ inline constexpr QRgb kInputBorder = 0xFFD5D8E2;
 // The height of text inputs and drop-downs in forms and dialogs.
 inline constexpr int kInputHeight = 40;
 
+// The margins of every form in the properties pane: its left edge lines up with the pane's title.
+inline constexpr int kFormSideMargin = 12;
+inline constexpr int kFormTopMargin = 8;
+inline constexpr int kFormBottomMargin = 12;
+
 // The style sheet of the whole application.
 ORBISANE_APP_EXPORT const QString& styleSheet();
 

@@ -79,3 +79,47 @@ TEST_F(AppSettings, WriteFailureIsPassedOn) {
   std::ofstream(home.path() / "Documents" / "Orbisane Projects") << "a file where the folder belongs";
   EXPECT_THROW(AppSettingsService::saveAutosaveEnabled(false), std::runtime_error);
 }
+
+TEST_F(AppSettings, FileDialogsStartInTheFolderLastUsedWhileItExists) {
+  const fs::path exports = home.path() / "Downloads" / "ETS exports";
+  const fs::path backups = home.path() / "Backups";
+  fs::create_directories(exports);
+  fs::create_directories(backups);
+  for (const RecentFolder dialog : {RecentFolder::knxImport, RecentFolder::projectExport}) {
+    EXPECT_EQ(AppSettingsService::lastFolder(dialog), std::nullopt) << "never used";
+    EXPECT_EQ(AppSettingsService::startFolder(dialog), home.projectsFolder());
+  }
+  AppSettingsService::rememberFolderOf(RecentFolder::knxImport, exports / "Villa.csv");
+  AppSettingsService::rememberFolderOf(RecentFolder::projectExport, backups / "Villa copy.orbix");
+  EXPECT_EQ(AppSettingsService::startFolder(RecentFolder::knxImport), exports);
+  EXPECT_EQ(AppSettingsService::startFolder(RecentFolder::projectExport), backups) << "each dialog its own";
+
+  fs::remove_all(exports);
+  EXPECT_EQ(AppSettingsService::lastFolder(RecentFolder::knxImport), std::nullopt) << "deleted since";
+  EXPECT_EQ(AppSettingsService::startFolder(RecentFolder::knxImport), home.projectsFolder());
+  EXPECT_EQ(AppSettingsService::startFolder(RecentFolder::projectExport), backups);
+}
+
+TEST_F(AppSettings, ALastFolderThatIsAFileOrNoTextFallsBackToTheProjectsFolder) {
+  const fs::path file = home.path() / "notes.txt";
+  std::ofstream(file) << "x";
+  const std::string cases[] = {
+      R"({"lastKnxImportFolder":")" + file.string() + R"("})",
+      R"({"lastKnxImportFolder":7})",
+      R"({"lastKnxImportFolder":""})",
+  };
+  for (const std::string& text : cases) {
+    writeSettings(text);
+    EXPECT_EQ(AppSettingsService::startFolder(RecentFolder::knxImport), home.projectsFolder()) << text;
+  }
+}
+
+TEST_F(AppSettings, RememberingAFolderKeepsTheOtherKeysAndReadsBackNonAsciiNames) {
+  writeSettings(R"({"autosaveEnabled":false,"lastGatewayAddress":"10.0.0.1"})");
+  const fs::path folder = home.path() / u8"Projekte Küche";
+  fs::create_directories(folder);
+  AppSettingsService::rememberFolderOf(RecentFolder::projectExport, folder / "a.orbix");
+  EXPECT_EQ(AppSettingsService::lastFolder(RecentFolder::projectExport), folder);
+  EXPECT_FALSE(AppSettingsService::loadAutosaveEnabled());
+  EXPECT_EQ(AppSettingsService::loadLastGatewayAddress(), "10.0.0.1");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,5 +85,24 @@ TEST(CreatePageDialog, CancelAndCloseGiveNoResult) {
     QTest::mouseClick(control, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), std::nullopt) << button;
     EXPECT_EQ(dialog.QDialog::result(), QDialog::Rejected);
+  }
+}
+
+TEST(CreatePageDialog, OpensWithTheKeyboardInTheNameField) {
+  struct Case {
+    bool isPopup;
+    const char* typed;
+    const char* name;  // a popup's given name is typed over
+  };
+  for (const Case& c : {Case{false, "Hall", "Hall"}, Case{true, "Menu", "Menu"}}) {
+    SCOPED_TRACE(c.isPopup ? "popup" : "page");
+    CreatePageDialog dialog(c.isPopup);
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* name = find<QLineEdit>(dialog, "create-page-name-field");
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    EXPECT_EQ(name->text(), c.name);
+    dialog.reject();
   }
 }

@@ -2,7 +2,9 @@
 // taps, and the selection that the canvas makes.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -348,4 +350,47 @@ TEST_F(InspectorColumnTest, ThePageFormRenamesThePageAndItsRow) {
   // The field keeps what was typed while the window redraws after each key.
   EXPECT_EQ(orbisane::testing::childNamed<QLineEdit>(*form, "page-properties-label")->text(), "Shades");
   EXPECT_TRUE(state().isDirty);
+}
+
+TEST_F(InspectorColumnTest, AtTheSplittersLowerLimitTheHelpKeepsItsTitleAndScrollsItsText) {
+  open();
+  QWidget* help = part("property-help-panel");
+  auto* title = column()->findChild<QLabel*>("property-help-title");
+  auto* text = column()->findChild<QScrollArea*>("property-help-scroll");
+  ASSERT_TRUE(help && title && text);
+  // With room, the whole help once the pane has laid out the help of the selection.
+  QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+  QTRY_COMPARE(text->height(), text->widget()->height());
+  const int fullHeight = help->height();
+  dragSplitter(2000);
+  ASSERT_EQ(part("properties-pane")->height(), 80);
+  const QRect helpBox(help->mapTo(column(), QPoint(0, 0)), help->size());
+  EXPECT_TRUE(column()->rect().contains(helpBox)) << "inside the window";
+  EXPECT_GT(help->height(), part("properties-body")->height()) << "the form gives way first";
+  EXPECT_GE(title->height(), title->sizeHint().height()) << "the title whole";
+  EXPECT_LT(help->height(), fullHeight);
+  QScrollBar* bar = text->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the rest of the text is scrolled to, not cut off";
+  bar->setValue(bar->maximum());
+  const QWidget* label = text->widget();
+  EXPECT_EQ(label->mapTo(text->viewport(), QPoint(0, label->height())).y(), text->viewport()->height());
+
+  dragSplitter(-400);
+  EXPECT_EQ(help->height(), fullHeight) << "with room again, the whole help";
+  QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(InspectorColumnTest, TheMessageBarNeverCoversTheHelp) {
+  open();
+  for (const int width : {1400, 1000, 1800}) {
+    SCOPED_TRACE(width);
+    page->resize(width, 900);
+    state().onMessage("Deployed to the gateway. The panels load the new project on their next start.", 4000);
+    QWidget* bar = page->findChild<QWidget*>("message-bar");
+    QWidget* help = part("property-help-panel");
+    ASSERT_TRUE(bar->isVisible());
+    const QRect helpBox(help->mapTo(page.get(), QPoint(0, 0)), help->size());
+    EXPECT_FALSE(bar->geometry().intersects(helpBox));
+    EXPECT_TRUE(page->rect().contains(bar->geometry()));
+  }
 }

@@ -7,13 +7,14 @@
 #include "views/controls/OutsideClickClose.h"
 
 using orbisane::views::closeOnOutsideClick;
+using orbisane::views::dimWindowsBeneath;
 
 namespace {
 
-// A red editor window with a dialog over part of it that closes on a click outside.
-class OutsideClickCloseTest : public ::testing::Test {
+// A red editor window with a dialog over part of it, dimming the editor around it.
+class BarrierTest : public ::testing::Test {
  protected:
-  OutsideClickCloseTest() : dialog(&editor) {
+  explicit BarrierTest(void (*keepBarrier)(QDialog*)) : dialog(&editor) {
     editor.setGeometry(0, 0, 800, 600);
     editor.setAutoFillBackground(true);
     QPalette palette = editor.palette();
@@ -22,7 +23,7 @@ class OutsideClickCloseTest : public ::testing::Test {
     editor.show();
     // Drawn before the dialog comes up, as the editor always is.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    closeOnOutsideClick(&dialog);
+    keepBarrier(&dialog);
     dialog.setWindowFlag(Qt::FramelessWindowHint);
     dialog.setGeometry(200, 150, 400, 300);
     dialog.show();
@@ -62,6 +63,18 @@ class OutsideClickCloseTest : public ::testing::Test {
   QDialog dialog;
 };
 
+// The dialog closes on a click outside.
+class OutsideClickCloseTest : public BarrierTest {
+ protected:
+  OutsideClickCloseTest() : BarrierTest(closeOnOutsideClick) {}
+};
+
+// The dialog only dims what lies beneath it.
+class DimBeneathTest : public BarrierTest {
+ protected:
+  DimBeneathTest() : BarrierTest(dimWindowsBeneath) {}
+};
+
 }  // namespace
 
 TEST_F(OutsideClickCloseTest, PiecesCoverTheEditorAroundTheDialogAndShowItDimmed) {
@@ -87,5 +100,16 @@ TEST_F(OutsideClickCloseTest, AClickOnAnyPieceClosesTheDialogAndTakesThePiecesDo
   ASSERT_TRUE(QTest::qWaitFor([&] { return !pieces().empty(); }));
   QTest::mouseClick(pieces().back(), Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(pieces().empty());
+}
+
+TEST_F(DimBeneathTest, PiecesDimTheEditorTheSameWayAndSwallowClicks) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !pieces().empty(); }));
+  EXPECT_EQ(covered(), expectedCover());
+  expectDimmedRed();
+  QTest::mouseClick(pieces().back(), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(covered(), expectedCover());
+  dialog.reject();
   EXPECT_TRUE(pieces().empty());
 }

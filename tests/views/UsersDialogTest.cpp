@@ -202,3 +202,23 @@ TEST(UsersDialog, NamesAreShownAsPlainText) {
     EXPECT_EQ(label->text(), text) << name.toStdString();
   }
 }
+
+TEST(UsersDialog, TheFailureNeverCoversTheButtons) {
+  Fixture f;
+  f.users = {named("Admin"), named(" admin ")};
+  UsersDialog dialog(f.users, f.panels, f.pages);
+  for (const QSize size : {QSize(720, 620), QSize(520, 480), QSize(1000, 700)}) {
+    SCOPED_TRACE(size.width());
+    dialog.resize(size);
+    dialog.show();
+    QTest::mouseClick(find<QPushButton>(dialog, "users-save-button"), Qt::LeftButton);
+    MessageBar* bar = dialog.findChild<MessageBar*>();
+    ASSERT_TRUE(bar->showing());
+    for (const char* name : {"users-close-button", "users-save-button"}) {
+      QPushButton* button = find<QPushButton>(dialog, name);
+      const QRect buttonBox(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+      EXPECT_FALSE(bar->geometry().intersects(buttonBox)) << name;
+    }
+    EXPECT_TRUE(dialog.rect().contains(bar->geometry()));
+  }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include "orbisane_app_export.h"
@@ -15,6 +16,9 @@ class ORBISANE_APP_EXPORT MessageBar : public QLabel {
   explicit MessageBar(QWidget* host, int bottomMargin = 24);
 
   void showMessage(const QString& text, int milliseconds);
+  // A part of the host the bar never covers (a panel's help, a dialog's buttons): the bar stands
+  // beside it on its left when there is room there, above it otherwise.
+  void keepClearOf(QWidget* part);
   // Whether a message is on, and for how many milliseconds more.
   bool showing() const { return !isHidden() && hideTimer_.isActive(); }
   int remainingMs() const { return showing() ? hideTimer_.remainingTime() : 0; }
@@ -26,8 +30,10 @@ class ORBISANE_APP_EXPORT MessageBar : public QLabel {
 
  private:
   void place();
+  QRect standingArea(int* bottom) const;
   QTimer hideTimer_;
   int bottomMargin_;
+  QPointer<QWidget> clearOf_;
 };
 
 }  // namespace orbisane::views

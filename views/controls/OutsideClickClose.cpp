@@ -52,11 +52,12 @@ class OutsideClickBarrier : public QWidget {
  public:
   static constexpr QRgb kScrim = 0x59000000;
 
-  OutsideClickBarrier(QDialog* dialog, const QRect& band, QPixmap backdrop)
+  OutsideClickBarrier(QDialog* dialog, const QRect& band, QPixmap backdrop, bool closesDialog)
       : QWidget(dialog, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint |
                             Qt::WindowDoesNotAcceptFocus),
         dialog_(dialog),
-        backdrop_(std::move(backdrop)) {
+        backdrop_(std::move(backdrop)),
+        closesDialog_(closesDialog) {
     setObjectName("outside-click-barrier");
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -67,9 +68,10 @@ class OutsideClickBarrier : public QWidget {
   const QPixmap& backdrop() const { return backdrop_; }
 
  protected:
+  // A click outside a dialog that only dims is swallowed.
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
-    dialog_->reject();
+    if (closesDialog_) dialog_->reject();
   }
 
   void paintEvent(QPaintEvent*) override {
@@ -81,6 +83,7 @@ class OutsideClickBarrier : public QWidget {
  private:
   QDialog* dialog_;
   QPixmap backdrop_;
+  bool closesDialog_;
 };
 
 // Puts the barrier up when the dialog is shown, follows the dialog when it moves or changes size, and
@@ -89,7 +92,8 @@ class BarrierKeeper : public QObject {
  public:
   static constexpr int kRetryMilliseconds = 50;
 
-  explicit BarrierKeeper(QDialog* dialog) : QObject(dialog), dialog_(dialog) {
+  BarrierKeeper(QDialog* dialog, bool closesDialog)
+      : QObject(dialog), dialog_(dialog), closesDialog_(closesDialog) {
     dialog->installEventFilter(this);
   }
 
@@ -146,7 +150,7 @@ class BarrierKeeper : public QObject {
           if (piece) copyOverlap(painter, band, *piece);
         }
       }
-      auto* barrier = new OutsideClickBarrier(dialog_, band, std::move(backdrop));
+      auto* barrier = new OutsideClickBarrier(dialog_, band, std::move(backdrop), closesDialog_);
       barrier->show();
       barriers_.emplace_back(barrier);
     }
@@ -181,11 +185,14 @@ class BarrierKeeper : public QObject {
   }
 
   QDialog* dialog_;
+  bool closesDialog_;
   std::vector<QPointer<OutsideClickBarrier>> barriers_;
 };
 
 }  // namespace
 
-void closeOnOutsideClick(QDialog* dialog) { new BarrierKeeper(dialog); }
+void closeOnOutsideClick(QDialog* dialog) { new BarrierKeeper(dialog, true); }
+
+void dimWindowsBeneath(QDialog* dialog) { new BarrierKeeper(dialog, false); }
 
 }  // namespace orbisane::views

@@ -11,4 +11,8 @@ namespace orbisane::views {
 // beneath that the dialog leaves uncovered (objectName "outside-click-barrier") take those clicks.
 ORBISANE_APP_EXPORT void closeOnOutsideClick(QDialog* dialog);
 
+// Dims the application's windows beneath the dialog in the same way, for a dialog that a click
+// outside must not close (one holding edits not yet saved): the click there is swallowed.
+ORBISANE_APP_EXPORT void dimWindowsBeneath(QDialog* dialog);
+
 }  // namespace orbisane::views

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 
 namespace orbisane::views::devices {
@@ -31,7 +32,8 @@ DevicePropertiesForm::DevicePropertiesForm(DeviceFormSpec spec, const SmartObjec
       onHelp_(std::move(onHelp)) {
   setObjectName(QString::fromStdString(spec_.keyStem + "-" + object_.id));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(12, 8, 12, 12);
+  layout->setContentsMargins(theme::kFormSideMargin, theme::kFormTopMargin, theme::kFormSideMargin,
+                             theme::kFormBottomMargin);
   layout->setSpacing(14);
   QLabel* heading = title(spec_.title, this);
   heading->setObjectName(QString::fromStdString(spec_.keyStem + "-title"));

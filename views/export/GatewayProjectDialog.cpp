@@ -15,6 +15,7 @@
 #include "utils/Text.h"
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/export/NoticeBox.h"
 
 namespace orbisane::views {
@@ -66,6 +67,7 @@ GatewayProjectDialog::GatewayProjectDialog(GatewayProjectDialogInputs inputs, QW
   setModal(true);
   setFixedWidth(kWidth);
   styleAsWhiteDialog(this);
+  dimWindowsBeneath(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(22, 18, 22, 16);

@@ -3,6 +3,9 @@
 #include <QFileDialog>
 #include <QPointer>
 
+#include "services/AppSettingsService.h"
+#include "services/ProjectExportService.h"
+
 namespace orbisane::views {
 
 namespace {
@@ -14,14 +17,21 @@ QString qPath(const std::filesystem::path& path) { return QString::fromStdU16Str
 ExportPathChooser nativeSaveDialog(QWidget* parent) {
   return [guard = QPointer<QWidget>(parent)](
              const ExportSaveRequest& request) -> std::optional<std::filesystem::path> {
-    // The folder it starts in may not exist yet.
+    // The suggested folder may not exist yet.
     std::error_code ignored;
     std::filesystem::create_directories(request.folder, ignored);
-    const QString chosen =
-        QFileDialog::getSaveFileName(guard, QString::fromStdString(request.title),
-                                     qPath(request.folder / request.fileName), "All files (*)");
+    // A folder an export was saved in before is offered again while it exists, unless the suggested
+    // name would be refused there (a project file of the projects folder).
+    std::filesystem::path folder = request.folder;
+    const std::optional<std::filesystem::path> last =
+        AppSettingsService::lastFolder(RecentFolder::projectExport);
+    if (last && !ProjectExportService::refusalOf(*last / request.fileName, {})) folder = *last;
+    const QString chosen = QFileDialog::getSaveFileName(guard, QString::fromStdString(request.title),
+                                                        qPath(folder / request.fileName), "All files (*)");
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdU16String());
+    const std::filesystem::path file(chosen.toStdU16String());
+    AppSettingsService::rememberFolderOf(RecentFolder::projectExport, file);
+    return file;
   };
 }
 

@@ -29,16 +29,19 @@
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/controls/UserAccessField.h"
+#include "views/controls/WheelGuard.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::forms {
 
 namespace {
 
-// The look every input of a form shares.
+// The look every input of a form shares; the mouse wheel scrolls the form over it unless it has the
+// keyboard focus.
 template <class Input>
 Input* input(FieldEditor& editor, Input* widget) {
   widget->setObjectName(editor.objectName());
+  views::guardWheel(widget);
   widget->setFont(theme::interfaceFont());
   widget->setMinimumHeight(theme::kInputHeight);
   return widget;

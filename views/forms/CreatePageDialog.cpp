@@ -1,6 +1,7 @@
 #include "views/forms/CreatePageDialog.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,6 +72,7 @@ CreatePageDialog::CreatePageDialog(bool isPopup, QWidget* parent)
   styleAsWhiteDialog(this);
   closeOnOutsideClick(this);
   buildLayout();
+  focusName();
 }
 
 CreatePageDialog::~CreatePageDialog() = default;
@@ -98,6 +100,13 @@ void CreatePageDialog::buildLayout() {
   connect(create, &QPushButton::clicked, this, &CreatePageDialog::submit);
   buttons->addWidget(create);
   layout->addLayout(buttons);
+}
+
+void CreatePageDialog::focusName() {
+  // The dialog opens with the keyboard in the name field; a popup's given name is typed over.
+  auto* name = findChild<QLineEdit*>("create-page-name-field");
+  name->selectAll();
+  name->setFocus(Qt::OtherFocusReason);
 }
 
 void CreatePageDialog::submit() {

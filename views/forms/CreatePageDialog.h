@@ -35,6 +35,7 @@ class ORBISANE_APP_EXPORT CreatePageDialog : public QDialog {
 
  private:
   void buildLayout();
+  void focusName();
 
   bool isPopup_;
   std::unique_ptr<Values> values_;  // the form's values as the user edits them

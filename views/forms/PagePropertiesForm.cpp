@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
@@ -45,7 +46,8 @@ PagePropertiesForm::PagePropertiesForm(const PageSpec& page, Change onChange, QW
     : QWidget(parent), onChange_(std::move(onChange)) {
   setObjectName("page-properties-" + QString::fromStdString(page.id));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(theme::kFormSideMargin, theme::kFormTopMargin, theme::kFormSideMargin,
+                             theme::kFormBottomMargin);
   layout->setSpacing(14);
   auto* heading = new QLabel("Page Properties", this);
   heading->setObjectName("page-properties-heading");

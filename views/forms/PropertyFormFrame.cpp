@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/LiveFormContext.h"
@@ -31,7 +32,8 @@ PropertyFormFrame::PropertyFormFrame(PropertyFormSpec spec, FormContext context,
     : QWidget(parent), spec_(std::move(spec)) {
   setObjectName(QString::fromStdString(spec_.names + "-list"));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(theme::kFormSideMargin, theme::kFormTopMargin, theme::kFormSideMargin,
+                             theme::kFormBottomMargin);
   layout->setSpacing(kRowGap);
   layout->addWidget(heading(spec_, this));
   FormHooks hooks;

@@ -8,6 +8,7 @@
 #include "models/UserListRules.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/gateway/UserEditForm.h"
 
 namespace orbisane::views::gateway {
@@ -25,6 +26,7 @@ UsersDialog::UsersDialog(std::vector<SimpleUser>& users, const std::vector<Panel
   setWindowTitle("Users");
   setModal(true);
   styleAsWhiteDialog(this);
+  dimWindowsBeneath(this);
   resize(720, 620);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(dialogTitleRow("Users", QIcon(), "Close", [this] { reject(); }));
@@ -34,6 +36,7 @@ UsersDialog::UsersDialog(std::vector<SimpleUser>& users, const std::vector<Panel
   layout->addWidget(list_, 1);
   layout->addWidget(buildButtons());
   messages_ = new MessageBar(this);
+  messages_->keepClearOf(findChild<QPushButton*>("users-close-button"));
 }
 
 UsersDialog::~UsersDialog() = default;

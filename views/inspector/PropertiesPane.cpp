@@ -63,6 +63,10 @@ PropertiesPane::PropertiesPane(document::EditorShellPageState& state, HelpCallba
   body->setObjectName("properties-body");
   body->setWidgetResizable(true);
   body->setFrameShape(QFrame::NoFrame);
+  // In a low pane the form gives way before the help below it.
+  QSizePolicy yielding = body->sizePolicy();
+  yielding.setVerticalPolicy(QSizePolicy::Ignored);
+  body->setSizePolicy(yielding);
   auto* content = new QWidget(body);
   content_ = new QVBoxLayout(content);
   content_->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "theme/Palette.h"
@@ -25,6 +26,29 @@ QLabel* smallLabel(QWidget* parent, const char* name, bool bold) {
   return label;
 }
 
+// The help text, scrolling within the panel when the panel is lower than the text (at the splitter's
+// lower limit): it is never cut off by the window's edge. Its height follows the text.
+class HelpTextArea : public QScrollArea {
+ public:
+  HelpTextArea(QLabel* text, QWidget* parent) : QScrollArea(parent), text_(text) {
+    setObjectName("property-help-scroll");
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(text);
+    viewport()->setAutoFillBackground(false);
+    text->setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return text_->heightForWidth(width); }
+  QSize sizeHint() const override { return {text_->sizeHint().width(), heightForWidth(width())}; }
+  QSize minimumSizeHint() const override { return {0, 0}; }
+
+ private:
+  QLabel* text_;
+};
+
 }  // namespace
 
 PropertyHelpPanel::PropertyHelpPanel(QWidget* parent) : QWidget(parent) {
@@ -36,7 +60,8 @@ PropertyHelpPanel::PropertyHelpPanel(QWidget* parent) : QWidget(parent) {
   text_ = smallLabel(this, "property-help-text", false);
   text_->setTextFormat(Qt::RichText);
   layout->addWidget(title_);
-  layout->addWidget(text_);
+  textArea_ = new HelpTextArea(text_, this);
+  layout->addWidget(textArea_, 1);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
@@ -45,6 +70,8 @@ void PropertyHelpPanel::setHelp(const ReportedHelp& help) {
   title_->setText(help.title);
   // A line height of 1.35 times the type size.
   text_->setText("<div style=\"line-height:135%\">" + help.text.toHtmlEscaped() + "</div>");
+  // The text's new height reaches the panel's layout through its scrolling area.
+  textArea_->updateGeometry();
 }
 
 void PropertyHelpPanel::paintEvent(QPaintEvent*) {

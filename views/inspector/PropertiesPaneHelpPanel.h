@@ -10,7 +10,8 @@ class QLabel;
 namespace orbisane::views::inspector {
 
 // The help panel under the properties: a title in bold small type and, 3 pixels below, the text in
-// small type, on a light box with an accent bar along its left edge. Its height follows the text.
+// small type, on a light box with an accent bar along its left edge. Its height follows the text; in a
+// pane too low for the whole text, the text scrolls under the title.
 class ORBISANE_APP_EXPORT PropertyHelpPanel : public QWidget {
   Q_OBJECT
  public:
@@ -26,6 +27,7 @@ class ORBISANE_APP_EXPORT PropertyHelpPanel : public QWidget {
   ReportedHelp help_;
   QLabel* title_ = nullptr;
   QLabel* text_ = nullptr;
+  QWidget* textArea_ = nullptr;  // the text, scrolling when the panel is lower than the text
 };
 
 }  // namespace orbisane::views::inspector

@@ -11,6 +11,7 @@
 
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/knx/KnxIssueRow.h"
 
 namespace orbisane::views::knx {
@@ -62,6 +63,7 @@ KnxCheckDialog::KnxCheckDialog(KnxCheckResult result, QString deployButtonText,
   setMaximumWidth(kMaxWidth);
   setMaximumHeight(kMaxHeight);
   styleAsWhiteDialog(this);
+  dimWindowsBeneath(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 18, 24, 20);
   layout->setSpacing(12);

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QUrl>
 
+#include "services/AppSettingsService.h"
 #include "utils/KnxCsvReader.h"
 #include "utils/WholeFile.h"
 
@@ -15,10 +16,14 @@ const QString KnxGroupAddressImportService::kDialogTitle = "Import KNX group add
 const QString KnxGroupAddressImportService::kNameFilter = "ETS group addresses (*.csv,*.txt) (*.csv *.txt)";
 
 std::optional<std::filesystem::path> KnxGroupAddressImportService::pickCsvFile(QWidget* parent) {
-  const QUrl chosen = QFileDialog::getOpenFileUrl(parent, kDialogTitle, QUrl(), kNameFilter, nullptr,
+  const QUrl start = QUrl::fromLocalFile(
+      QString::fromStdU16String(AppSettingsService::startFolder(RecentFolder::knxImport).u16string()));
+  const QUrl chosen = QFileDialog::getOpenFileUrl(parent, kDialogTitle, start, kNameFilter, nullptr,
                                                   QFileDialog::HideNameFilterDetails, {"file"});
   if (chosen.isEmpty() || !chosen.isLocalFile()) return std::nullopt;
-  return std::filesystem::path(chosen.toLocalFile().toStdU16String());
+  const std::filesystem::path file(chosen.toLocalFile().toStdU16String());
+  AppSettingsService::rememberFolderOf(RecentFolder::knxImport, file);
+  return file;
 }
 
 std::optional<std::string> KnxGroupAddressImportService::readCsvFile(const std::filesystem::path& file) {

@@ -25,6 +25,7 @@
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectManagerDialogWidgets.h"
 #include "views/controls/ToggleSwitch.h"
 
@@ -307,6 +308,7 @@ ProjectWizardDialog::ProjectWizardDialog(QWidget* parent)
   setModal(true);
   setFixedSize(kWidth, kHeight);
   styleAsWhiteDialog(this);
+  dimWindowsBeneath(this);
   theme::withProjectManagerFont(this);
   buildLayout();
   showStep(0);
