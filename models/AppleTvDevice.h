@@ -4,13 +4,13 @@
 #include <string_view>
 #include <tuple>
 
+#include "models/ListIdAndKey.h"
 #include "models/TableRecord.h"
-#include "utils/Slug.h"
 
 namespace orbisane {
 
 // One Apple TV of the project. Texts are read trimmed; an empty name reads as "Apple TV", an empty key
-// as the slug of the stored name. Disabled only by the JSON false. Only the name and the enabled flag
+// as the slug of the name as written. Disabled only by the JSON false. Only the name and the enabled flag
 // change after it is added.
 struct AppleTvDevice : TableRecord<AppleTvDevice, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
@@ -21,11 +21,12 @@ struct AppleTvDevice : TableRecord<AppleTvDevice, UnknownKeys::KeptAfter> {
   std::string key;       // unique among the TVs; the middle part of its value ids
   std::string deviceId;  // the gateway's id of the TV; empty until it was found
   bool enabled = true;
+  bool keyMadeOnRead = false;  // not stored: read without name and key (giveKeyOnRead)
 
   static AppleTvDevice fromJson(const Json& map) {
     AppleTvDevice device = TableRecord::fromJson(map);
     if (device.name.empty()) device.name = kDefaultName;
-    if (device.key.empty()) device.key = slug(JsonFields(map, readMode).text("name"));
+    device.keyMadeOnRead = giveKeyOnRead(device, JsonFields(map, readMode).text("name"));
     return device;
   }
 

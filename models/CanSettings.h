@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -20,7 +21,7 @@ struct CanSettings : TableRecord<CanSettings, UnknownKeys::KeptAfter> {
   ReadOnly<bool> enabled;
   ReadOnly<std::string> label{"CAN"};  // no editor changes it
   ReadOnly<std::string> device{"can0"};
-  ReadOnly<int> bitrate{250000};  // not limited when read
+  ReadOnly<std::int64_t> bitrate{250000};  // not limited when read
   ReadOnly<bool> listenOnly;
   // "signals" in the file; the member has another name because Qt code reserves the word signals.
   ReadOnly<std::vector<CanSignal>> canSignals;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utils/Slug.h"
+#include "models/ListIdAndKey.h"
 
 namespace orbisane {
 
@@ -14,7 +14,7 @@ HueDevice HueDevice::fromJson(const Json& map) {
                                      [&](const auto& kind) { return kind.first == device.kind; });
   if (!knownKind) device.kind = "light";
   if (device.name.empty()) device.name = kDefaultName;
-  if (device.key.empty()) device.key = slug(storedName);
+  device.keyMadeOnRead = giveKeyOnRead(device, storedName);
   return device;
 }
 

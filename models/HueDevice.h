@@ -21,7 +21,8 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kH
 
 // One bridge resource that the project uses. Texts are read trimmed (another kind counts as empty);
 // an empty bridge, kind or name takes its default (a kind outside the table reads as "light"), and an
-// empty key becomes the slug of the stored name. Disabled only by the JSON false.
+// empty key becomes the slug of the name as written (the default name when none was stored). Disabled only by
+// the JSON false.
 struct HueDevice : TableRecord<HueDevice, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
   static constexpr std::string_view kDefaultBridge = "bridge-1";
@@ -34,6 +35,7 @@ struct HueDevice : TableRecord<HueDevice, UnknownKeys::KeptAfter> {
   std::string name{kDefaultName};
   std::string key;  // unique among the devices; the device part of its value ids ("hue:" + key + ...)
   bool enabled = true;
+  bool keyMadeOnRead = false;  // not stored: read without name and key (giveKeyOnRead)
 
   static HueDevice fromJson(const Json& map);
 

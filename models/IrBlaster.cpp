@@ -1,7 +1,7 @@
 #include "models/IrBlaster.h"
 
 #include "data/IrCatalogue.h"
-#include "utils/Slug.h"
+#include "models/ListIdAndKey.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -46,10 +46,11 @@ IrBlaster IrBlaster::fromJson(const Json& stored) {
   const JsonFields fields(map, readMode);
   const std::string storedName = fields.text("name");
   if (blaster.name.empty()) blaster.name = kDefaultName;
-  if (blaster.key.empty()) blaster.key = slug(storedName);
+  blaster.keyMadeOnRead = giveKeyOnRead(blaster, storedName);
   blaster.mac = irCleanMac(blaster.mac);
   if (irDriver(fields.text("driver")) == nullptr) {  // a missing driver too: the record's default is no guess
-    blaster.driver = !blaster.mac.empty() && blaster.host.empty() ? "gscu1b" : "kc868-agv3";
+    // The MAC as stored: one with no hexadecimal digit still says that the blaster is reached by MQTT.
+    blaster.driver = !fields.text("mac").empty() && blaster.host.empty() ? "gscu1b" : "kc868-agv3";
   }
   blaster.port = fields.integer("port", irDefaultPort(blaster.driver), 1, 65535);
   return blaster;

@@ -19,9 +19,9 @@ int irMaxLearned(std::string_view driver);
 std::string irCleanMac(std::string_view text);
 
 // A WiFi infrared blaster. Texts are read trimmed; an empty name reads as "IR blaster", an empty key
-// as the slug of the stored name; a driver outside the catalogue reads as "gscu1b" when a MAC is
-// stored and no host, else "kc868-agv3"; the port as a whole number (else the driver's default)
-// clamped to 1 to 65535; the MAC cleaned. Disabled only by the JSON false. The MQTT topics of a
+// as the slug of the name as written; a driver outside the catalogue reads as "gscu1b" when a MAC text is
+// stored (before cleaning) and no host, else "kc868-agv3"; the port as a whole number (else the driver's
+// default) clamped to 1 to 65535; the MAC cleaned. Disabled only by the JSON false. The MQTT topics of a
 // "gscu1b" are written between "mac" and "enabled" and never read.
 struct IrBlaster : TableRecord<IrBlaster, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
@@ -35,6 +35,7 @@ struct IrBlaster : TableRecord<IrBlaster, UnknownKeys::KeptAfter> {
   int port = 4196;
   std::string mac;  // lower-case hexadecimal digits; MQTT drivers
   bool enabled = true;
+  bool keyMadeOnRead = false;  // not stored: read without name and key (giveKeyOnRead)
 
   bool isMqtt() const { return driver == "gscu1b"; }
   bool isTcp() const { return driver == "kc868-agv3" || driver == "itach"; }

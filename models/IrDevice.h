@@ -7,14 +7,14 @@
 
 #include "models/IrButton.h"
 #include "models/TableRecord.h"
-#include "utils/Slug.h"
 
 namespace orbisane {
 
 // A device controlled by infrared (a TV, a set-top box) with its buttons. Texts are read trimmed; an
-// empty name reads as "IR device", an empty key as the slug of the stored name, the channel (the
+// empty name reads as "IR device", an empty key as the slug of the name as written, the channel (the
 // blaster's output that reaches the device) as a whole number clamped to 1 to 3. Disabled only by the
-// JSON false.
+// JSON false. A button read without an id gets a fresh one, so that each keeps its own key on a
+// remote page.
 struct IrDevice : TableRecord<IrDevice, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
   static constexpr std::string_view kDefaultName = "IR device";
@@ -26,13 +26,14 @@ struct IrDevice : TableRecord<IrDevice, UnknownKeys::KeptAfter> {
   int channel = 1;
   bool enabled = true;
   std::vector<IrButton> buttons;
+  bool keyMadeOnRead = false;        // not stored: read without name and key (giveKeyOnRead)
+  bool buttonIdsMadeOnRead = false;  // not stored: a button was read without an id
 
-  static IrDevice fromJson(const Json& map) {
-    IrDevice device = TableRecord::fromJson(map);
-    if (device.name.empty()) device.name = kDefaultName;
-    if (device.key.empty()) device.key = slug(JsonFields(map, readMode).text("name"));
-    return device;
-  }
+  // The id of a button to be added: the device's id, "-b" and n, n counting up from the number of
+  // buttons + 1 while a button has that id.
+  std::string newButtonId() const;
+
+  static IrDevice fromJson(const Json& map);
 
   static const auto& fields() {
     using R = IrDevice;

@@ -57,12 +57,7 @@ std::optional<int> IrSettings::freeSlot(std::string_view blasterId) const {
   return std::nullopt;
 }
 
-std::string IrSettings::newButtonId(const IrDevice& device) {
-  std::size_t n = device.buttons.size() + 1;
-  const auto idFor = [&](std::size_t number) { return device.id + "-b" + std::to_string(number); };
-  while (byId(device.buttons, idFor(n)) != nullptr) ++n;
-  return idFor(n);
-}
+std::string IrSettings::newButtonId(const IrDevice& device) { return device.newButtonId(); }
 
 std::pair<std::string, std::string> IrSettings::newDeviceIdAndKey() const {
   return newListIdAndKey(devices(), "irdev-", "", "TV");

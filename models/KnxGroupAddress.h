@@ -11,8 +11,8 @@ namespace orbisane {
 
 // One group address imported from an ETS export. The project keeps them as "knxGroupAddresses".
 // Every key must hold a text when present (another kind throws JsonTypeError); written as "address",
-// "name", "dpt" and, when set, "description".
-struct KnxGroupAddress : TableRecord<KnxGroupAddress> {
+// "name", "dpt" and, when set, "description", then the keys it does not know as they were read.
+struct KnxGroupAddress : TableRecord<KnxGroupAddress, UnknownKeys::KeptAfter> {
   std::string address;  // main/middle/sub
   std::string name;
   std::string dpt = "Unknown";

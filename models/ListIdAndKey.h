@@ -31,4 +31,14 @@ std::pair<std::string, std::string> newListIdAndKey(const std::vector<Item>& ite
   return {std::string(idPrefix) + std::to_string(n), key};
 }
 
+// Gives an item read without a key the slug of the name it is written with, so that its value ids are
+// the same at every open. True when that key does not follow from the file alone (the item had no
+// usable name either, and is written under its default name): the project must then be saved to keep it.
+template <class Item>
+bool giveKeyOnRead(Item& item, std::string_view storedName) {
+  if (!item.key.empty()) return false;
+  item.key = slug(item.name);
+  return item.key != slug(storedName);
+}
+
 }  // namespace orbisane

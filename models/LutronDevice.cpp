@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utils/Slug.h"
+#include "models/ListIdAndKey.h"
 
 namespace orbisane {
 
@@ -22,7 +22,7 @@ LutronDevice LutronDevice::fromJson(const Json& map) {
   const JsonFields fields(map, readMode);
   const std::string storedName = fields.text("name");
   if (device.name.empty()) device.name = kDefaultName;
-  if (device.key.empty()) device.key = slug(storedName);
+  device.keyMadeOnRead = giveKeyOnRead(device, storedName);
   if (device.kindLabel().empty()) device.kind = "output";
   const std::int64_t integrationId = fields.integer<std::int64_t>("integrationId", -1);
   device.integrationId = integrationId < 0 ? std::nullopt : std::optional<std::int64_t>(integrationId);

@@ -24,7 +24,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kL
 }};
 
 // One Lutron device that the project uses. Texts are read trimmed (another kind counts as empty); an
-// empty name reads as "Lutron device", an empty key as the slug of the stored name, a kind outside
+// empty name reads as "Lutron device", an empty key as the slug of the name as written, a kind outside
 // the table as "output". The Integration ID is none when missing, null, negative or not a whole
 // number (0 is kept). Disabled only by the JSON false.
 struct LutronDevice : TableRecord<LutronDevice, UnknownKeys::KeptAfter> {
@@ -38,6 +38,7 @@ struct LutronDevice : TableRecord<LutronDevice, UnknownKeys::KeptAfter> {
   std::optional<std::int64_t> integrationId;  // none until one is given
   bool enabled = true;
   std::vector<LutronButton> buttons;  // of a keypad
+  bool keyMadeOnRead = false;         // not stored: read without name and key (giveKeyOnRead)
 
   bool isShade() const { return kind == "shade" || kind == "shadegroup"; }
   bool isDimmable() const { return kind == "output" || isShade(); }

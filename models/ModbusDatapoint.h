@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -19,9 +20,9 @@ struct ModbusDatapoint : TableRecord<ModbusDatapoint, UnknownKeys::KeptAfter> {
   std::string readFunction = "3";
   std::string writeFunction = "none";
   std::string dataType = "uint16";
-  int registerCount = 1;         // not normalised when read (normalizeModbusRegisterCount)
-  std::optional<int> bitNumber;  // for "bit": the bit within the 16-bit register
-  double scale = 1.0;            // stored for the gateway, which converts the raw value
+  std::int64_t registerCount = 1;         // not normalised when read (normalizeModbusRegisterCount)
+  std::optional<std::int64_t> bitNumber;  // for "bit": the bit within the 16-bit register
+  double scale = 1.0;                     // stored for the gateway, which converts the raw value
   double offset = 0.0;
   std::string unit;
   bool pollEnabled = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,14 +22,14 @@ struct ModbusDevice : TableRecord<ModbusDevice, UnknownKeys::KeptAfter> {
   std::string id;
   std::string name;
   std::string driverId = "generic";  // the profile that last filled it, or "custom"
-  int slaveId = 1;                   // slave address (RTU) or unit id (TCP)
+  std::int64_t slaveId = 1;          // slave address (RTU) or unit id (TCP)
   bool enabled = true;
-  int timeoutMs = 1000;
-  int retries = 2;
+  std::int64_t timeoutMs = 1000;
+  std::int64_t retries = 2;
   std::vector<ModbusDatapoint> datapoints;
   std::vector<ModbusCommand> commands;
   std::string host;  // TCP only
-  int port = kDefaultPort;
+  std::int64_t port = kDefaultPort;
 
   Json toJson() const;
 

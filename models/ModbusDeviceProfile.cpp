@@ -9,7 +9,7 @@
 namespace orbisane {
 
 std::vector<ModbusDatapoint> ModbusDeviceProfile::buildDatapoints(std::string_view deviceName,
-                                                                  int slaveId) const {
+                                                                  std::int64_t slaveId) const {
   std::vector<ModbusDatapoint> points;
   points.reserve(datapointTemplates.size());
   for (const ModbusProfileDatapointTemplate& t : datapointTemplates) {
@@ -34,7 +34,7 @@ std::vector<ModbusDatapoint> ModbusDeviceProfile::buildDatapoints(std::string_vi
 }
 
 std::vector<ModbusCommand> ModbusDeviceProfile::buildCommands(std::string_view deviceName,
-                                                              int slaveId) const {
+                                                              std::int64_t slaveId) const {
   std::vector<ModbusCommand> commands;
   commands.reserve(commandTemplates.size());
   for (const ModbusProfileCommandTemplate& t : commandTemplates) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,9 +51,9 @@ struct ModbusDeviceProfile {
 
   // One new datapoint per template, in order, with a new id, the register count normalised for its
   // data type and the value id of the device name and slave id; not published to KNX.
-  std::vector<ModbusDatapoint> buildDatapoints(std::string_view deviceName, int slaveId) const;
+  std::vector<ModbusDatapoint> buildDatapoints(std::string_view deviceName, std::int64_t slaveId) const;
   // One new command per template, in order, with a new id and the command id of the device.
-  std::vector<ModbusCommand> buildCommands(std::string_view deviceName, int slaveId) const;
+  std::vector<ModbusCommand> buildCommands(std::string_view deviceName, std::int64_t slaveId) const;
   // "vendor - title", or the title alone.
   std::string dropdownLabel() const;
 };

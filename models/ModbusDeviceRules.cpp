@@ -34,14 +34,14 @@ std::string cloneName(const std::string& name, const std::vector<ModbusDevice>& 
   return next;
 }
 
-// "<stem>" + k for the first k from `first` up whose id (by idOf) is used neither in the project nor
-// on the device itself.
-std::string firstFreeName(std::string_view stem, int first, const ModbusDevice& device,
+// "<stem>" + k for the lowest k from 1 up whose id (by idOf) is used neither in the project nor on
+// the device itself, so that a number left free by a removal is taken again.
+std::string firstFreeName(std::string_view stem, const ModbusDevice& device,
                           const std::set<std::string>& idsInUse,
                           const std::function<std::string(const std::string&)>& idOf) {
   const std::vector<ModbusDevice> itself{device};
   const std::set<std::string> onDevice = modbusIdsInUse({&itself});
-  for (int k = first;; ++k) {
+  for (int k = 1;; ++k) {
     std::string name = std::string(stem) + std::to_string(k);
     const std::string id = idOf(name);
     if (!idsInUse.contains(id) && !onDevice.contains(id)) return name;
@@ -99,8 +99,7 @@ ModbusDatapoint newModbusDatapoint(const ModbusDevice& device, const std::set<st
   };
   ModbusDatapoint point;
   point.id = newModbusId();
-  point.name = firstFreeName("Datapoint-", static_cast<int>(device.datapoints.size()) + 1, device, idsInUse,
-                             valueIdOf);
+  point.name = firstFreeName("Datapoint-", device, idsInUse, valueIdOf);
   point.valueId = valueIdOf(point.name);
   return point;
 }
@@ -111,8 +110,7 @@ ModbusCommand newModbusCommand(const ModbusDevice& device, const std::set<std::s
   };
   ModbusCommand command;
   command.id = newModbusId();
-  command.name =
-      firstFreeName("Command-", static_cast<int>(device.commands.size()) + 1, device, idsInUse, commandIdOf);
+  command.name = firstFreeName("Command-", device, idsInUse, commandIdOf);
   command.commandId = commandIdOf(command.name);
   return command;
 }

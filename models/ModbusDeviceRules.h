@@ -28,8 +28,8 @@ std::vector<std::pair<std::string, std::string>> modbusActionOptions(const std::
 ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices);
 
 // The datapoint and command that the devices dialog appends to a device: "Datapoint-" + k and
-// "Command-" + k, where k is the number of items + 1, or the next number up while the derived id is
-// among idsInUse (all Modbus interfaces of the project). A new datapoint reads a holding register as
+// "Command-" + k, k the lowest number from 1 up whose derived id is neither on the device nor among
+// idsInUse (all Modbus interfaces of the project). A new datapoint reads a holding register as
 // "uint16"; a new command is a neutral single-register write (function 6 at "0x0000", no values).
 ModbusDatapoint newModbusDatapoint(const ModbusDevice& device, const std::set<std::string>& idsInUse);
 ModbusCommand newModbusCommand(const ModbusDevice& device, const std::set<std::string>& idsInUse);

@@ -6,19 +6,19 @@ namespace orbisane {
 
 namespace {
 std::string referenceId(std::string_view prefix, std::string_view itemName, std::string_view itemFallback,
-                        std::string_view deviceName, int slaveId) {
+                        std::string_view deviceName, std::int64_t slaveId) {
   const std::string deviceFallback = "device_" + std::to_string(slaveId);
   return std::string(prefix) + slug(deviceName, deviceFallback) + "." + slug(itemName, itemFallback);
 }
 }  // namespace
 
-std::string modbusDatapointValueId(std::string_view datapointName, std::string_view deviceName, int slaveId,
-                                   std::string_view existingValueId) {
+std::string modbusDatapointValueId(std::string_view datapointName, std::string_view deviceName,
+                                   std::int64_t slaveId, std::string_view existingValueId) {
   if (!existingValueId.empty()) return std::string(existingValueId);
   return referenceId("modbus:", datapointName, "value", deviceName, slaveId);
 }
 
-std::string modbusCommandId(std::string_view commandName, std::string_view deviceName, int slaveId,
+std::string modbusCommandId(std::string_view commandName, std::string_view deviceName, std::int64_t slaveId,
                             std::string_view existingCommandId) {
   if (!existingCommandId.empty()) return std::string(existingCommandId);
   return referenceId("modbus-command:", commandName, "command", deviceName, slaveId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,23 +32,23 @@ struct NetworkInput : TableRecord<NetworkInput, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> url;
   ReadOnly<std::vector<NetworkRequestParameter>> requestParameters;
   ReadOnly<std::string> listenerProtocol{"TCP"};
-  ReadOnly<int> listenerPort{9000};
+  ReadOnly<std::int64_t> listenerPort{9000};
   ReadOnly<std::string> separator{"\\n"};  // a backslash and the letter n, not a line break
-  ReadOnly<int> refreshSeconds;
-  ReadOnly<int> timeoutMs{5000};
-  ReadOnly<int> retries{1};
+  ReadOnly<std::int64_t> refreshSeconds;
+  ReadOnly<std::int64_t> timeoutMs{5000};
+  ReadOnly<std::int64_t> retries{1};
   ReadOnly<std::string> dataFormatInput;
   ReadOnly<std::string> responseFormatType{"JSON"};  // "JSON", "String" (once "Text") or "XML"
   ReadOnly<std::string> responsePath;
   ReadOnly<std::string> stringExtractionMode{"as-is"};  // "as-is", "regex" or "substring"
   ReadOnly<std::string> stringRegex;
   ReadOnly<std::string> substringStartMode{"index"};  // "index" or "text"
-  ReadOnly<int> substringStartIndex;
+  ReadOnly<std::int64_t> substringStartIndex;
   ReadOnly<std::string> substringStartText;
   ReadOnly<std::string> substringEndMode{"length"};  // "index", "text" or "length"
-  ReadOnly<int> substringEndIndex;
+  ReadOnly<std::int64_t> substringEndIndex;
   ReadOnly<std::string> substringEndText;
-  ReadOnly<int> substringLength;
+  ReadOnly<std::int64_t> substringLength;
   ReadOnly<std::string> valuePart{"full"};      // "full", "hour" or "minute"
   ReadOnly<std::string> castValueTo{"String"};  // "String", "Number", "Integer" or "Boolean"
   ReadOnly<bool> trimResponse;

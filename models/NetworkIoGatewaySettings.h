@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,7 +22,7 @@ struct NetworkIoGatewaySettings : TableRecord<NetworkIoGatewaySettings, UnknownK
 
   ReadOnly<bool> enabled;
   ReadOnly<std::string> label{std::string(defaultLabel)};
-  ReadOnly<int> defaultTimeoutMs{5000};
+  ReadOnly<std::int64_t> defaultTimeoutMs{5000};
   ReadOnly<bool> useKnxGateway;  // the service's own switch; each input and output has its own too
   ReadOnly<std::vector<NetworkInput>> inputs;
   ReadOnly<std::vector<NetworkOutput>> outputs;

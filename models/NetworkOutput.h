@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,9 +25,9 @@ struct NetworkOutput : TableRecord<NetworkOutput, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> commandType{"http-get"};
   ReadOnly<std::string> target;   // a URL, host:port or a MAC address
   ReadOnly<std::string> payload;  // free text, several lines allowed
-  ReadOnly<int> timeoutMs{5000};
-  ReadOnly<int> retries{1};
-  ReadOnly<int> refreshSeconds;
+  ReadOnly<std::int64_t> timeoutMs{5000};
+  ReadOnly<std::int64_t> retries{1};
+  ReadOnly<std::int64_t> refreshSeconds;
   ReadOnly<bool> useCredentials;
   ReadOnly<std::string> username;
   ReadOnly<std::string> password;  // kept as typed: the gateway logs in with it

@@ -1,5 +1,6 @@
 #include "models/ProjectDocument.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "models/ProjectUser.h"
@@ -63,6 +64,21 @@ Json listOf(const SmartObjectList& objects) {
   return list;
 }
 
+// Whether the read made up keys or ids that the file must keep, because the next open could not
+// make them again the same way: action ids, the keys of items stored without name and key, the ids
+// of IR buttons stored without one.
+bool madeDataOnRead(const EngineBlockHolders& engines) {
+  const auto keyMade = [](const auto& item) { return item.keyMadeOnRead; };
+  const auto anyOf = [](const auto& items, const auto& test) {
+    return std::any_of(items.begin(), items.end(), test);
+  };
+  return engines.sunTimesEvents.madeActionIdsOnRead() || anyOf(engines.hue.devices(), keyMade) ||
+         anyOf(engines.lutron.devices(), keyMade) || anyOf(engines.ir.blasters(), keyMade) ||
+         anyOf(engines.ir.devices(),
+               [](const IrDevice& d) { return d.keyMadeOnRead || d.buttonIdsMadeOnRead; }) ||
+         anyOf(engines.appletv.devices(), keyMade);
+}
+
 Json listOf(const std::set<std::string>& texts) {
   Json list = Json::array();
   for (const std::string& text : texts) list.push_back(text);
@@ -89,7 +105,7 @@ ProjectDocument ProjectDocument::fromJson(Json map, std::filesystem::path file) 
   EngineBlockHolders::forEachEngineBlock(d.engines, [&](std::string_view key, auto& record) {
     record = std::decay_t<decltype(record)>::fromJson(takeObject(map, key));
   });
-  d.changedOnRead = d.engines.sunTimesEvents.madeActionIdsOnRead();
+  d.changedOnRead = madeDataOnRead(d.engines);
   d.engines.defaultHvacSystemType =
       JsonFields(map).text("defaultHvacSystemType", EngineBlockHolders::defaultHvacSystemTypeDefault);
   return d;

@@ -26,7 +26,8 @@ struct ProjectDocument {
   EngineBlockHolders engines;
   KnxGroupNameMap knxGroupNames;               // for KnxGroupNames::names
   CustomClipartImageList customClipartImages;  // for the CustomClipartLibrary
-  // The read made up data that the file must keep (an id given to a sun-times action that had none):
+  // The read made up data that the file must keep (an id given to a sun-times action or an IR button
+  // that had none, a key given to a Hue, Lutron, IR or Apple TV item stored without name and key):
   // the opened project starts with unsaved changes, so that the next save stores it.
   bool changedOnRead = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -20,10 +21,10 @@ struct SerialInterfaceSettings : TableRecord<SerialInterfaceSettings, UnknownKey
   ReadOnly<bool> enabled;
   ReadOnly<std::string> label;
   ReadOnly<std::string> devicePath;
-  ReadOnly<int> baudRate{9600};
-  ReadOnly<int> dataBits{8};
+  ReadOnly<std::int64_t> baudRate{9600};
+  ReadOnly<std::int64_t> dataBits{8};
   ReadOnly<std::string> parity{"none"};
-  ReadOnly<int> stopBits{1};
+  ReadOnly<std::int64_t> stopBits{1};
   ReadOnly<std::vector<ModbusDevice>> modbusDevices;
 
   // The port's block under "systemFunctions" of the deploy payload: the settings without "enabled",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "models/JsonBlock.h"
@@ -39,9 +40,7 @@ class TableRecord : public FieldTable<Record> {
 
   Json toJson() const {
     Json map = fieldsJson();
-    if constexpr (kKeepsUnknownKeys) {
-      for (const auto& [key, value] : unknownKeys_.json().items()) map[key] = value;
-    }
+    if constexpr (kKeepsUnknownKeys) writeUnknownKeys(map);
     return map;
   }
 
@@ -76,16 +75,51 @@ class TableRecord : public FieldTable<Record> {
  private:
   const Record& self() const { return static_cast<const Record&>(*this); }
 
-  // The entries of the map whose keys no row reads, in the map's order.
+  // The entries of the map whose keys no row reads, in the map's order. Of a nested object that
+  // rows read from ("autoClose"), the entries no row reads, under the object's key.
   static Json keysOutsideTable(const Json& map) {
     Json rest = Json::object();
-    for (const auto& [key, value] : map.items()) {
-      bool own = false;
-      forEachField<Record>(
-          [&](const auto& row) { own = own || (row.object.empty() ? row.key : row.object) == key; });
-      if (!own) rest[key] = value;
+    // Named entries rather than structured bindings: clang before 16 cannot capture those in a lambda.
+    for (const auto& entry : map.items()) {
+      const std::string& key = entry.key();
+      if (!isNestedObjectKey(key)) {
+        if (!isReadKey({}, key)) rest[key] = entry.value();
+        continue;
+      }
+      if (!entry.value().is_object()) continue;
+      Json inner = Json::object();
+      for (const auto& innerEntry : entry.value().items()) {
+        if (!isReadKey(key, innerEntry.key())) inner[innerEntry.key()] = innerEntry.value();
+      }
+      if (!inner.empty()) rest[key] = std::move(inner);
     }
     return rest;
+  }
+
+  // Whether a row reads the key from the nested object (from the map itself when object is empty).
+  static bool isReadKey(std::string_view object, const std::string& key) {
+    bool read = false;
+    forEachField<Record>([&](const auto& row) { read = read || (row.object == object && row.key == key); });
+    return read;
+  }
+
+  static bool isNestedObjectKey(const std::string& key) {
+    bool nested = false;
+    forEachField<Record>(
+        [&](const auto& row) { nested = nested || (!row.object.empty() && row.object == key); });
+    return nested;
+  }
+
+  // The kept unknown keys written into the map: those of a nested object after its own keys.
+  void writeUnknownKeys(Json& map) const {
+    for (const auto& entry : unknownKeys_.json().items()) {
+      Json& target = map[entry.key()];
+      if (isNestedObjectKey(entry.key()) && target.is_object() && entry.value().is_object()) {
+        for (const auto& innerEntry : entry.value().items()) target[innerEntry.key()] = innerEntry.value();
+      } else {
+        target = entry.value();
+      }
+    }
   }
 
   [[no_unique_address]] std::conditional_t<kKeepsUnknownKeys, JsonBlock, NoUnknownKeys> unknownKeys_;

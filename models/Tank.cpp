@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "core/Identifiers.h"
+#include "utils/Numbers.h"
 
 namespace orbisane {
 
-long long Tank::capacityLitres() const { return std::llround(lengthM * widthM * heightM * 1000.0); }
+double Tank::capacityLitres() const { return std::round(lengthM * widthM * heightM * 1000.0); }
+
+std::string Tank::capacityText() const { return shortestNumberText(capacityLitres()); }
 
 std::string newTankId(const std::vector<Tank>& tanks) {
   return makeIdentifierNotIn("tank", [&](const std::string& id) {

@@ -24,8 +24,12 @@ struct Tank : TableRecord<Tank, UnknownKeys::KeptAfter> {
   std::string cleaningGateAddress;
   bool enabled = true;
 
-  // Length × width × height × 1000, rounded to whole litres (never stored).
-  long long capacityLitres() const;
+  // Length × width × height × 1000, rounded to whole litres (never stored). Reckoned in doubles, so
+  // an absurd size gives a huge or infinite number, never a wrapped one.
+  double capacityLitres() const;
+  // The capacity as shown: whole litres without decimals ("2000"), an absurd size as it is ("1e+203",
+  // "Infinity"), the product of an overflow and a zero "NaN".
+  std::string capacityText() const;
 
   static const auto& fields() {
     using R = Tank;

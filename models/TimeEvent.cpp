@@ -1,21 +1,20 @@
 #include "models/TimeEvent.h"
 
-#include <cctype>
+#include "utils/Text.h"
 
 namespace orbisane {
 
 std::string slugify(std::string_view name) {
-  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   std::string slug;
   bool pendingGap = false;
-  for (const char c : name) {
-    if (blank(c)) {
+  for (const char32_t c : text::decodeUtf8(text::toLowerCase(name))) {
+    if (text::isWhiteSpace(c)) {
       pendingGap = !slug.empty();
       continue;
     }
     if (pendingGap) slug += '-';
     pendingGap = false;
-    slug += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    slug += text::encodeUtf8(c);
   }
   return slug;
 }

@@ -10,8 +10,9 @@
 
 namespace orbisane {
 
-// The event id made of a name: trimmed, lower case, every run of white space one "-"; nothing else
-// changes ("Solar Noon" gives "solar-noon").
+// The event id made of a name: trimmed, lower case (the Unicode letters of text::toLowerCase, in
+// every locale), every run of white space one "-"; nothing else changes ("Solar Noon" gives
+// "solar-noon", "ÉTÉ Fest" "été-fest").
 std::string slugify(std::string_view name);
 
 // A time event of the solar engine (a sun time, a prayer time or a calendar day) with the KNX actions

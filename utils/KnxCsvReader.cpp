@@ -279,6 +279,50 @@ std::string windows1252ToUtf8(std::string_view bytes) {
   return text;
 }
 
+// The lines of the bytes, each with its line feed, so that joined they give the bytes again.
+std::vector<std::string_view> linesWithEnds(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const std::size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+    lines.push_back(bytes.substr(0, end));
+    bytes.remove_prefix(end);
+  }
+  return lines;
+}
+
+enum class Utf16ByteOrder { LittleEndian, BigEndian };
+
+char16_t utf16Unit(std::string_view bytes, std::size_t at, Utf16ByteOrder order) {
+  const auto first = static_cast<unsigned char>(bytes[at]);
+  const auto second = static_cast<unsigned char>(bytes[at + 1]);
+  return order == Utf16ByteOrder::LittleEndian ? char16_t(first | second << 8)
+                                               : char16_t(first << 8 | second);
+}
+
+bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// UTF-16 text (its byte-order mark becomes U+FEFF like the one of a UTF-8 file). A surrogate without
+// its partner and a last odd byte become U+FFFD.
+std::string utf16ToUtf8(std::string_view bytes, Utf16ByteOrder order) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::string text;
+  text.reserve(bytes.size());
+  std::size_t at = 0;
+  for (; at + 1 < bytes.size(); at += 2) {
+    char32_t unit = utf16Unit(bytes, at, order);
+    if (isHighSurrogate(unit) && at + 3 < bytes.size() && isLowSurrogate(utf16Unit(bytes, at + 2, order))) {
+      unit = 0x10000 + ((unit - 0xD800) << 10) + (utf16Unit(bytes, at + 2, order) - 0xDC00);
+      at += 2;
+    } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+      unit = kReplacement;
+    }
+    text += text::encodeUtf8(unit);
+  }
+  if (at < bytes.size()) text += text::encodeUtf8(kReplacement);
+  return text;
+}
+
 std::int64_t addressPart(const std::vector<std::string>& parts, std::size_t index) {
   if (index >= parts.size()) return 0;
   return parseWholeNumber(parts[index]).value_or(0);
@@ -303,8 +347,14 @@ std::string padded(const std::string& digits, std::size_t width) {
 }  // namespace
 
 std::string knxExportTextFromBytes(std::string_view bytes) {
+  if (text::startsWith(bytes, "\xFF\xFE")) return utf16ToUtf8(bytes, Utf16ByteOrder::LittleEndian);
+  if (text::startsWith(bytes, "\xFE\xFF")) return utf16ToUtf8(bytes, Utf16ByteOrder::BigEndian);
   if (isValidUtf8(bytes)) return std::string(bytes);
-  return windows1252ToUtf8(bytes);
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 4);
+  for (const std::string_view line : linesWithEnds(bytes))
+    text += isValidUtf8(line) ? std::string(line) : windows1252ToUtf8(line);
+  return text;
 }
 
 std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text) {

@@ -12,8 +12,10 @@ namespace orbisane {
 // Readers of an ETS group-address export (CSV or TXT, with or without a header row, delimited by
 // semicolons, commas or tabs). They never fail: rows that do not fit are skipped.
 
-// The text of an export file's bytes: UTF-8 (with or without a byte-order mark) as it is; bytes
-// that are not valid UTF-8 are read as Windows-1252, the encoding of ETS's other export choice.
+// The text of an export file's bytes. A UTF-16 file (little or big endian) is known by its
+// byte-order mark. Otherwise each line that is valid UTF-8 (with or without a byte-order mark) stays
+// as it is, and a line that is not is read as Windows-1252, the encoding of ETS's other export
+// choice; so a stray byte changes the reading of its own line only.
 std::string knxExportTextFromBytes(std::string_view bytes);
 
 // The group addresses, one per address (a later row replaces an earlier one), sorted in address order.

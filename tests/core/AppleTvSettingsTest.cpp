@@ -28,9 +28,9 @@ TEST(AppleTvSettings, ReadersTrimFallBackAndFailOnlyForTheLabelAndTheList) {
   const Case cases[] = {
       {R"({"key":"","name":" Living Room "})",
        R"({"id":"","name":"Living Room","key":"living_room","deviceId":"","enabled":true})"},
-      {R"({"enabled":null})", R"({"id":"","name":"Apple TV","key":"","deviceId":"","enabled":true})"},
+      {R"({"enabled":null})", R"({"id":"","name":"Apple TV","key":"apple_tv","deviceId":"","enabled":true})"},
       {R"({"id":3,"deviceId":" x ","enabled":false,"name":true})",
-       R"({"id":"","name":"Apple TV","key":"","deviceId":"x","enabled":false})"},
+       R"({"id":"","name":"Apple TV","key":"apple_tv","deviceId":"x","enabled":false})"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AppleTvDevice::fromJson(Json::parse(c.json)).toJson().dump(), c.written);

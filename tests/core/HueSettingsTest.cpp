@@ -46,11 +46,11 @@ TEST(HueSettings, ItemsReadTrimmedTextsAndFallBackToTheirDefaults) {
       {R"({"name":"  Living Room  "})",
        R"({"id":"","bridge":"bridge-1","kind":"light","resourceId":"","name":"Living Room","key":"living_room","enabled":true})"},
       {R"({"id":5,"bridge":" ","kind":"Light","name":3,"enabled":null,"key":""})",
-       R"({"id":"","bridge":"bridge-1","kind":"light","resourceId":"","name":"Hue device","key":"","enabled":true})"},
+       R"({"id":"","bridge":"bridge-1","kind":"light","resourceId":"","name":"Hue device","key":"hue_device","enabled":true})"},
       {R"({"kind":" scene ","name":"x","key":" k ","enabled":"false","resourceId":" r1 "})",
        R"({"id":"","bridge":"bridge-1","kind":"scene","resourceId":"r1","name":"x","key":"k","enabled":true})"},
       {R"({"enabled":false,"kind":"dimmer"})",
-       R"({"id":"","bridge":"bridge-1","kind":"light","resourceId":"","name":"Hue device","key":"","enabled":false})"},
+       R"({"id":"","bridge":"bridge-1","kind":"light","resourceId":"","name":"Hue device","key":"hue_device","enabled":false})"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(HueDevice::fromJson(Json::parse(c.json)).toJson().dump(), c.written) << c.json;

@@ -64,6 +64,10 @@ TEST(IrSettings, BlastersInferTheirDriverAndPortAndCleanTheMac) {
       {R"({"driver":"itach","port":"abc"})", "itach", 4998, ""},
       {R"({"driver":"other","port":4000.7})", "kc868-agv3", 4000, ""},
       {R"({"driver":"gscu1b","mac":"zz"})", "gscu1b", 4196, ""},
+      // The guess looks at the MAC text as stored, before it is cleaned.
+      {R"({"mac":"zz:zz"})", "gscu1b", 4196, ""},
+      {R"({"mac":"  ","driver":"none"})", "kc868-agv3", 4196, ""},
+      {R"({"mac":"-","host":"10.0.0.9"})", "kc868-agv3", 4196, ""},
   };
   for (const Case& c : cases) {
     const IrBlaster b = IrBlaster::fromJson(Json::parse(c.json));
@@ -76,7 +80,7 @@ TEST(IrSettings, BlastersInferTheirDriverAndPortAndCleanTheMac) {
   EXPECT_EQ(named.key, "den_blaster");
   EXPECT_TRUE(named.enabled);
   EXPECT_EQ(IrBlaster::fromJson(Json::object()).name, "IR blaster");
-  EXPECT_EQ(IrBlaster::fromJson(Json::object()).key, "");
+  EXPECT_EQ(IrBlaster::fromJson(Json::object()).key, "ir_blaster");  // keyed by the name it is saved with
   EXPECT_EQ(irCleanMac("AA-BB-cc:dd-zz"), "aabbccdd");
 }
 
@@ -85,7 +89,7 @@ TEST(IrSettings, DevicesAndButtonsClampAndFallBack) {
       R"({"channel":5,"buttons":[{"slot":0},{"slot":1200,"function":"volume up","name":" "},{"slot":"7","function":"mute"},3]})"));
   EXPECT_EQ(d.channel, 3);
   EXPECT_EQ(d.name, "IR device");
-  EXPECT_EQ(d.key, "");
+  EXPECT_EQ(d.key, "ir_device");
   ASSERT_EQ(d.buttons.size(), 3u);
   EXPECT_EQ(d.buttons[0].slot, 1);
   EXPECT_EQ(d.buttons[1].slot, 999);

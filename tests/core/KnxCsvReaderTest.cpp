@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "support/TestProgramFolder.h"
 #include "utils/KnxCsvReader.h"
 
 using namespace orbisane;
@@ -111,6 +115,61 @@ TEST(KnxCsvReader, ExportBytesBecomeUtf8Text) {
       {"an overlong form is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
       {"a cut sequence is not UTF-8", "ab\xE2\x82", "ab\xC3\xA2\xE2\x80\x9A"},
       {"a surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+      {"only the line with a stray byte is Windows-1252",
+       "K\xC3\xBC"
+       "che\r\nK\xFC"
+       "che\nK\xC3\xBC"
+       "che",
+       "K\xC3\xBC"
+       "che\r\nK\xC3\xBC"
+       "che\nK\xC3\xBC"
+       "che"},
+      {"UTF-16 little endian",
+       std::string("\xFF\xFE"
+                   "K\0\xFC\0\xAC\x20\n\0",
+                   10),
+       "\xEF\xBB\xBF"
+       "K\xC3\xBC\xE2\x82\xAC\n"},
+      {"UTF-16 big endian", std::string("\xFE\xFF\0K\0\xFC\x20\xAC\0\n", 10),
+       "\xEF\xBB\xBF"
+       "K\xC3\xBC\xE2\x82\xAC\n"},
+      {"a UTF-16 surrogate pair", std::string("\xFF\xFE\x3D\xD8\xAA\xDE", 6), "\xEF\xBB\xBF\xF0\x9F\x9A\xAA"},
+      {"a UTF-16 surrogate alone and a last odd byte", std::string("\xFE\xFF\xD8\x3D\0A\x41", 7),
+       "\xEF\xBB\xBF\xEF\xBF\xBD"
+       "A\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) EXPECT_EQ(knxExportTextFromBytes(c.bytes), c.text) << c.why;
+}
+
+namespace {
+std::string fixtureBytes(const std::string& name) {
+  std::ifstream in(orbisane::testing::testProgramFolder() / "fixtures" / name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// The same export as ETS writes it in its encodings: every accented name, sign and emoji arrives.
+TEST(KnxCsvReader, ExportFilesInEveryEncoding) {
+  const std::vector<KnxGroupAddress> exported = {
+      record("1/1/1", "Küche Decke", "1.001", "Lumière été"),
+      record("1/2/3", "Température salon", "9.001"),
+      record("2/0/0", "Straße Tor", "5", "Ø 100 mm – Tor 🚪"),
+  };
+  std::vector<KnxGroupAddress> withStrayByteRow = exported;
+  withStrayByteRow.insert(withStrayByteRow.begin() + 2, record("1/2/4", "Aussen", "9.001", "Fuehler – Nord"));
+  struct Case {
+    const char* file;
+    std::vector<KnxGroupAddress> addresses;
+  };
+  const Case cases[] = {
+      {"ets-export-utf16le.csv", exported},
+      {"ets-export-utf16be.csv", exported},
+      {"ets-export-utf8-stray-byte.csv", withStrayByteRow},
+  };
+  for (const Case& c : cases) {
+    const std::string text = knxExportTextFromBytes(fixtureBytes(c.file));
+    EXPECT_EQ(parseKnxGroupAddressCsv(text), c.addresses) << c.file;
+    EXPECT_EQ(parseKnxGroupNames(text), (KnxGroupNameMap{{"1", "Éclairage"}})) << c.file;
+  }
 }

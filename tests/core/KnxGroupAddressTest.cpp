@@ -18,6 +18,26 @@ TEST(KnxGroupAddress, ReadsWithDefaultsAndWritesDescriptionOnlyWhenSet) {
   EXPECT_EQ(KnxGroupAddress::fromJson(Json::parse(R"({"dpt":null,"description":null})")).dpt, "Unknown");
 }
 
+// Keys a newer tool or the user added travel through a save unchanged, after the record's own keys.
+TEST(KnxGroupAddress, KeepsKeysItDoesNotKnow) {
+  struct Case {
+    const char* stored;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {R"({"address":"1/2/3","central":true,"name":"Hall","dpt":"1.001"})",
+       R"({"address":"1/2/3","name":"Hall","dpt":"1.001","central":true})"},
+      {R"({"security":{"keyring":"a"},"address":"1/2/4","description":"West","tags":["x",2]})",
+       R"({"address":"1/2/4","name":"","dpt":"Unknown","description":"West","security":{"keyring":"a"},"tags":["x",2]})"},
+      {R"({"address":"1/2/5","note":null})", R"({"address":"1/2/5","name":"","dpt":"Unknown","note":null})"},
+  };
+  for (const Case& c : cases) {
+    const KnxGroupAddress read = KnxGroupAddress::fromJson(Json::parse(c.stored));
+    EXPECT_EQ(read.toJson().dump(), c.saved) << c.stored;
+    EXPECT_EQ(KnxGroupAddress::fromJson(read.toJson()), read) << c.stored;
+  }
+}
+
 TEST(KnxGroupAddress, EveryValueMustBeText) {
   for (const char* text :
        {R"({"address":1})", R"({"name":true})", R"({"dpt":1.001})", R"({"description":[]})"}) {

@@ -102,7 +102,7 @@ TEST(LutronSettings, DevicesTakeTheirNameKeyAndKindDefaults) {
   };
   const Case cases[] = {
       {R"({"name":"Living Room"})", "Living Room", "living_room", "output", true},
-      {R"({})", "Lutron device", "", "output", true},
+      {R"({})", "Lutron device", "lutron_device", "output", true},  // keyed by the name it is saved with
       {R"({"name":" ","key":" k ","kind":"shadegroup","enabled":"no"})", "Lutron device", "k", "shadegroup",
        true},
       {R"({"name":"A","kind":"dimmer","enabled":false})", "A", "a", "output", false},

@@ -259,16 +259,58 @@ TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheFirstNameWhoseIdIsFreeInT
   EXPECT_EQ(next.registerCount, 1);
   EXPECT_EQ(newModbusDatapoint(meter, {}).name, "Datapoint-2");
 
-  // After a removal the count points at a name that is still on the device.
+  // After a removal lower down, the number left free is taken again.
   ModbusCommand second;
   second.name = "Command-2";
   const ModbusDevice gen = device("Gen", 1, {}, {second});
   const ModbusCommand command = newModbusCommand(gen, {});
-  EXPECT_EQ(command.name, "Command-3");
-  EXPECT_EQ(command.commandId, "modbus-command:gen.command_3");
+  EXPECT_EQ(command.name, "Command-1");
+  EXPECT_EQ(command.commandId, "modbus-command:gen.command_1");
   // A new command is neutral: no vendor's password or key code.
   EXPECT_EQ(command.functionCode, "6");
   EXPECT_EQ(command.startAddress, "0x0000");
   EXPECT_EQ(command.values, "");
   EXPECT_EQ(newModbusCommand(device("Gen", 1), {}).name, "Command-1");
+}
+
+TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheLowestFreeNumber) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> onDevice;   // names of the device's datapoints, and of its commands
+    std::vector<std::string> inProject;  // names of the same device on another interface
+    int expected;
+  };
+  const Case cases[] = {
+      {"an empty device", {}, {}, 1},
+      {"numbers in a row", {"1", "2", "3"}, {}, 4},
+      {"a gap left by a removal lower down", {"1", "3", "4"}, {}, 2},
+      {"the first removed", {"2", "3"}, {}, 1},
+      {"the lowest of two gaps", {"2", "5"}, {}, 1},
+      {"a free number used on another interface", {"1", "3"}, {"2"}, 4},
+      {"names of the user's own do not count", {"Flow", "Power"}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<ModbusDatapoint> points;
+    std::vector<ModbusCommand> commands;
+    for (const std::string& n : c.onDevice) {
+      const bool numbered = n.find_first_not_of("0123456789") == std::string::npos;
+      points.push_back(point(numbered ? "Datapoint-" + n : n));
+      ModbusCommand command;
+      command.name = numbered ? "Command-" + n : n;
+      commands.push_back(command);
+    }
+    const ModbusDevice meter = device("Meter", 2, points, commands);
+    std::vector<ModbusDatapoint> otherPoints;
+    std::vector<ModbusCommand> otherCommands;
+    for (const std::string& n : c.inProject) {
+      otherPoints.push_back(point("Datapoint-" + n));
+      ModbusCommand command;
+      command.name = "Command-" + n;
+      otherCommands.push_back(command);
+    }
+    const std::vector<ModbusDevice> other = {device("Meter", 2, otherPoints, otherCommands)};
+    const std::set<std::string> used = modbusIdsInUse({&other});
+    EXPECT_EQ(newModbusDatapoint(meter, used).name, "Datapoint-" + std::to_string(c.expected)) << c.why;
+    EXPECT_EQ(newModbusCommand(meter, used).name, "Command-" + std::to_string(c.expected)) << c.why;
+  }
 }

@@ -86,7 +86,8 @@ const auto& records() {
       RecordCase<HueDevice>{.name = "HueDevice",
                             .mode = ReadMode::Loose,
                             .written = {"id", "bridge", "kind", "resourceId", "name", "key", "enabled"},
-                            .samples = {{"kind", "scene"}}},
+                            .samples = {{"kind", "scene"}},
+                            .ownRules = {"key"}},  // an empty key is the slug of the written name
       RecordCase<HueSettings>{.name = "HueSettings",
                               .mode = ReadMode::Loose,
                               .written = {"enabled", "label", "bridges", "devices"},
@@ -99,7 +100,10 @@ const auto& records() {
           .mode = ReadMode::Loose,
           .written = {"id", "name", "key", "kind", "integrationId", "enabled", "buttons"},
           .samples = {{"kind", "keypad"}},
-          .ownRules = {"integrationId"}},  // a text holding a whole number counts (LutronSettingsTest),
+          // a text holding a whole number counts; an empty key is the slug of the written name
+          // (LutronSettingsTest)
+          .ownRules = {"integrationId", "key"}},
+      ,
       RecordCase<LutronKnxOutput>{.name = "LutronKnxOutput",
                                   .mode = ReadMode::Loose,
                                   .written = {"id", "name", "deviceId", "groups"}},
@@ -116,7 +120,8 @@ const auto& records() {
           .samples = {{"system", "sr"}, {"devices", Json::array({{{"name", "D"}, {"key", "d"}}})}}},
       RecordCase<AppleTvDevice>{.name = "AppleTvDevice",
                                 .mode = ReadMode::Loose,
-                                .written = {"id", "name", "key", "deviceId", "enabled"}},
+                                .written = {"id", "name", "key", "deviceId", "enabled"},
+                                .ownRules = {"key"}},  // an empty key is the slug of the written name
       RecordCase<AppleTvSettings>{.name = "AppleTvSettings",
                                   .mode = ReadMode::Loose,
                                   .written = {"enabled", "label", "devices"},
@@ -132,10 +137,14 @@ const auto& records() {
       RecordCase<IrBlaster>{.name = "IrBlaster",
                             .mode = ReadMode::Loose,
                             .written = {"id", "name", "key", "driver", "host", "port", "mac", "enabled"},
-                            .samples = {{"driver", "itach"}, {"mac", "a0b1c2d3e4f5"}}},
+                            .samples = {{"driver", "itach"}, {"mac", "a0b1c2d3e4f5"}},
+                            .ownRules = {"key"}},  // an empty key is the slug of the written name
       RecordCase<IrDevice>{.name = "IrDevice",
                            .mode = ReadMode::Loose,
-                           .written = {"id", "name", "key", "blasterId", "channel", "enabled", "buttons"}},
+                           .written = {"id", "name", "key", "blasterId", "channel", "enabled", "buttons"},
+                           // a button read without an id gets a fresh one (StableIdsOnReadTest)
+                           .samples = {{"buttons", Json::array({{{"id", "b-1"}}})}},
+                           .ownRules = {"key"}},  // an empty key is the slug of the written name
       RecordCase<IrSettings>{.name = "IrSettings",
                              .mode = ReadMode::Loose,
                              .written = {"enabled", "label", "broker", "blasters", "devices"},

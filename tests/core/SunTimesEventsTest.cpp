@@ -139,6 +139,9 @@ TEST(SunTimesEvents, SlugsAndSections) {
       {"Eid al-Fitr", "eid-al-fitr"},
       {"A_B.C", "a_b.c"},
       {"", ""},
+      {"ÉTÉ Fest", "été-fest"},
+      {"Ωmega\u00a0ДЕНЬ", "ωmega-день"},
+      {"\u3000Nuit\u2003Blanche ", "nuit-blanche"},
   };
   for (const auto& [name, slug] : slugs) EXPECT_EQ(slugify(name), slug) << name;
 

@@ -305,6 +305,34 @@ TEST(WaterTankPumpControlSettings, NewTanksCapacityAndTheDeployBlock) {
 
 // ---- Watering manager ----------------------------------------------------------------------------
 
+TEST(Tank, CapacityNeverWrapsAndShowsAnAbsurdSizeAsItIs) {
+  struct Case {
+    double lengthM;
+    double widthM;
+    double heightM;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 1, 2, "2000"},        {1.2345, 0.5, 1, "617"},       {0, 5, 5, "0"},
+      {0.0004, 1, 1, "0"},      {-1, 2, 3, "-6000"},           {1e6, 1e6, 1e6, "1e+21"},
+      {1e200, 1, 1, "1e+203"},  {1e200, 1e200, 1, "Infinity"}, {-1e200, 1e200, 1, "-Infinity"},
+      {1e200, 1e200, 0, "NaN"},
+  };
+  for (const Case& c : cases) {
+    Tank tank;
+    tank.lengthM = c.lengthM;
+    tank.widthM = c.widthM;
+    tank.heightM = c.heightM;
+    EXPECT_EQ(tank.capacityText(), c.text) << c.lengthM << " " << c.widthM << " " << c.heightM;
+    if (c.lengthM >= 0 && c.widthM >= 0 && c.heightM >= 0) EXPECT_FALSE(tank.capacityLitres() < 0);
+  }
+  Tank large;
+  large.lengthM = 3e6;
+  large.widthM = 1e6;
+  large.heightM = 1e6;
+  EXPECT_EQ(large.capacityLitres(), 3e21);  // far past 64 bits, and still positive
+}
+
 TEST(WateringManagerSettings, ReadsStrictlyCutsNumbersAndKeepsAnyRainValue) {
   const auto w = WateringManagerSettings::fromJson(parse(
       R"({"safetyDelaySeconds":2.9,"rainDetectedValue":"maybe","zones":[{"id":"z1","defaultTime":12.7},{"id":"z2"}]})"));
