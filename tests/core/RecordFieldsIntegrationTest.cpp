@@ -103,7 +103,6 @@ const auto& records() {
           // a text holding a whole number counts; an empty key is the slug of the written name
           // (LutronSettingsTest)
           .ownRules = {"integrationId", "key"}},
-      ,
       RecordCase<LutronKnxOutput>{.name = "LutronKnxOutput",
                                   .mode = ReadMode::Loose,
                                   .written = {"id", "name", "deviceId", "groups"}},
