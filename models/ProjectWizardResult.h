@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
-// The values of a new project as the new-project wizard hands them over.
-struct ProjectWizardResult {
+// The values of a new project as the new-project wizard hands them over. A field named as one of the
+// project header or of the gateway settings fills that one (ActiveProject, GatewaySeed::fromWizard).
+struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
   std::string projectName;  // trimmed, never empty
   std::string notes;
   std::string ownerName;  // trimmed, never empty
@@ -28,7 +32,32 @@ struct ProjectWizardResult {
   std::int64_t idleSeconds = 60;
   bool idleReturnEnabled = false;
 
-  bool operator==(const ProjectWizardResult&) const = default;
+  static const auto& fields() {
+    using R = ProjectWizardResult;
+    static const auto table = std::tuple{
+        field("projectName", &R::projectName),
+        field("notes", &R::notes),
+        field("ownerName", &R::ownerName),
+        field("ownerEmail", &R::ownerEmail),
+        field("ownerAddress", &R::ownerAddress),
+        field("ownerCountry", &R::ownerCountry),
+        field("ownerCity", &R::ownerCity),
+        field("localIp", &R::localIp),
+        field("cloudPolicy", &R::cloudPolicy),
+        field("latitude", &R::latitude),
+        field("longitude", &R::longitude),
+        field("timezone", &R::timezone),
+        field("timeServerEnabled", &R::timeServerEnabled),
+        field("username", &R::username),
+        field("displayName", &R::displayName),
+        field("password", &R::password),
+        field("sipExtension", &R::sipExtension),
+        field("sipPassword", &R::sipPassword),
+        field("idleSeconds", &R::idleSeconds),
+        field("idleReturnEnabled", &R::idleReturnEnabled),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane
