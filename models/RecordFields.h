@@ -140,7 +140,8 @@ inline std::vector<std::string> read(const JsonFields& map, std::string_view key
 }
 
 // A list of maps kept as they are, every key of each (the app users): every entry must be an object.
-inline std::vector<Json> read(const JsonFields& map, std::string_view key, const std::vector<Json>& fallback) {
+inline std::vector<Json> read(const JsonFields& map, std::string_view key,
+                              const std::vector<Json>& fallback) {
   const Json* list = map.list(key);
   if (list == nullptr) return fallback;
   std::vector<Json> maps;
@@ -261,8 +262,8 @@ struct Field {
   Member Record::*member;
   std::string_view object = {};  // the nested object of the map that holds the key; empty: the map itself
   Value (*fresh)() = nullptr;    // makes the value of a missing or null key instead of the default (an id)
-  Bounds range = {};      // the read range: a value of the file is clamped to it
-  Bounds editRange = {};  // the edit range of a field read unclamped: what a form lets the user enter
+  Bounds range = {};             // the read range: a value of the file is clamped to it
+  Bounds editRange = {};         // the edit range of a field read unclamped: what a form lets the user enter
   SaveRule save = SaveRule::Autosave;
   std::optional<ReadMode> mode = {};        // none: the record's own
   bool omittedWhenAbsent = false;           // an absent optional value is left out instead of written as null

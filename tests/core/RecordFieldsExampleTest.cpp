@@ -61,8 +61,7 @@ TEST(RecordFieldsExample, ReadsClampsOnlyByTheReadRange) {
 TEST(RecordFieldsExample, WritesInTableOrderWithUnknownKeysAfterAndChangesThroughWith) {
   const Json file = {{"extra", 1}, {"port", 600}, {"enabled", true}};
   const SyslogSettings settings = SyslogSettings::fromJson(file);
-  EXPECT_EQ(settings.toJson().dump(),
-            R"({"enabled":true,"label":"","port":600,"timeoutMs":1000,"extra":1})");
+  EXPECT_EQ(settings.toJson().dump(), R"({"enabled":true,"label":"","port":600,"timeoutMs":1000,"extra":1})");
   const SyslogSettings renamed = settings.with(&SyslogSettings::label, std::string("Log"));
   EXPECT_EQ(renamed.label(), "Log");
   EXPECT_EQ(settings.label(), "");

@@ -75,10 +75,8 @@ std::unique_ptr<FormView> syslogForm(const SyslogSettings& settings, std::vector
 
 TEST(FormTableExample, KeepsEnteredNumbersWithinTheEditRangeThenTheReadRange) {
   const EntryCase cases[] = {
-      {"syslog-port", "70000", 65535, 1000},
-      {"syslog-port", "600", 600, 1000},
-      {"syslog-timeout-ms", "5", 514, 100},
-      {"syslog-timeout-ms", "90000", 514, 60000},
+      {"syslog-port", "70000", 65535, 1000},    {"syslog-port", "600", 600, 1000},
+      {"syslog-timeout-ms", "5", 514, 100},     {"syslog-timeout-ms", "90000", 514, 60000},
       {"syslog-timeout-ms", "2500", 514, 2500},
   };
   for (const EntryCase& c : cases) {

@@ -222,7 +222,8 @@ void describeField(const FieldRow& fieldRow, const typename FieldRow::Value& def
 template <class FieldRow>
 Json withinEditRange(const FieldRow& fieldRow, const Json& value) {
   if constexpr (FieldRow::kRanged) {
-    if (fieldRow.editRange) return form_value::clamped(value, fieldRow.editRange->min, fieldRow.editRange->max);
+    if (fieldRow.editRange)
+      return form_value::clamped(value, fieldRow.editRange->min, fieldRow.editRange->max);
   }
   return value;
 }

@@ -14,6 +14,17 @@ std::optional<GatewaySeed> savedGateway(const document::EditorShellPageState& st
   return state.project->gateway;
 }
 
+// The gateway form's edits go to the editing state; its users dialog offers the project's pages.
+gateway::GatewayFormCallbacks gatewayCallbacks(const PaneFormContext& context) {
+  document::EditorShellPageState& state = context.state;
+  gateway::GatewayFormCallbacks callbacks;
+  callbacks.edited = [&state](GatewaySeed values) { state.gatewayFormEdited(std::move(values)); };
+  callbacks.onHelp = context.onHelp;
+  callbacks.panels = [&state]() -> const std::vector<PanelSpec>& { return state.panels; };
+  callbacks.pages = [&state]() -> const std::vector<PageSpec>& { return state.pages; };
+  return callbacks;
+}
+
 }  // namespace
 
 PaneForm makePageForm(const PaneFormContext& context, const FormDescription&) {
@@ -24,8 +35,7 @@ PaneForm makePageForm(const PaneFormContext& context, const FormDescription&) {
 }
 
 PaneForm makeGatewayForm(const PaneFormContext& context, const FormDescription&) {
-  auto* form = new gateway::GatewayPropertiesForm(context.state, savedGateway(context.state), context.onHelp,
-                                                  context.state.panels, context.state.pages);
+  auto* form = new gateway::GatewayPropertiesForm(savedGateway(context.state), gatewayCallbacks(context));
   return {form, [form](const PaneFormContext& next) { form->showSeed(savedGateway(next.state)); }};
 }
 
