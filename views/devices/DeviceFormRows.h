@@ -23,7 +23,7 @@
 //   join<R>({frameHeadRows<R>({kOnImage, kOffImage}), {row(&R::switchingType, …)},
 //            protocolRows<R>(block), {voiceCommandRow<R>()}, frameGeometryRows<R>()})
 //
-// Captions are the help labels: DevicePropertiesForm gives each row the help of its caption.
+// DevicePropertiesForm gives each row the help of its field's key.
 namespace orbisane::views::devices {
 
 // ---- Options -------------------------------------------------------------------------------------

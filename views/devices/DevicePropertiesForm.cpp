@@ -103,8 +103,8 @@ Json DevicePropertiesForm::recordMapOf(const SmartObject& object) {
   return map;
 }
 
-std::string DevicePropertiesForm::helpOf(const std::string& label) const {
-  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, label) : std::nullopt;
+std::string DevicePropertiesForm::helpOf(const std::string& fieldKey) const {
+  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, fieldKey) : std::nullopt;
   return std::string(own.value_or(spec_.generalText));
 }
 

@@ -29,7 +29,7 @@ struct DeviceFormSpec {
 // the object read once. Each edit is sent at once as one change of the object: the label and geometry
 // as its fixed fields, every other field as a patch of its property bag. A decimal geometry text that is
 // not a number and a Size % of 0 or below send nothing; a picker's pick of the device it holds sends
-// nothing. Touching a field reports its help (the form's entry for the field's label, else the general
+// nothing. Touching a field reports its help (the form's entry for the field's key, else the general
 // text). Showing the form sends nothing.
 class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   Q_OBJECT
@@ -58,10 +58,10 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
  private:
   template <class Record>
   forms::FormTable<Record> withHelp(forms::FormTable<Record> table) const {
-    for (forms::FormRow<Record>& row : table) row.info.help = helpOf(row.info.caption);
+    for (forms::FormRow<Record>& row : table) row.info.help = helpOf(row.info.key);
     return table;
   }
-  std::string helpOf(const std::string& label) const;
+  std::string helpOf(const std::string& fieldKey) const;
   void report(Json fields);
 
   DeviceFormSpec spec_;
