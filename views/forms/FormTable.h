@@ -176,7 +176,7 @@ struct FormRow {
     return changed([&](FormRow& r) { r.info.name = std::move(name); });
   }
   // A number field whose text is not a number keeps the record's current value instead of the
-  // field's default (the form's limits still apply).
+  // field's default (the form's limits still apply, and so does the field's edit range).
   FormRow currentWhenNotANumber() const {
     return changed([](FormRow& r) {
       r.write = [inner = std::move(r.write), read = r.read](const Record& record, const Json& value) {
