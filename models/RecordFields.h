@@ -355,6 +355,9 @@ struct Field {
     (*target)[std::string(key)] = field_json::write(value);
   }
 
+  // Keeps a value in the record as a read one is kept: cleaned, clamped and, when refused, not taken.
+  void store(Value value, Record& record) const { keep(std::move(value), record); }
+
   Value clamp(Value value) const {
     if constexpr (kRanged) {
       if (range) return value < range->min ? range->min : value > range->max ? range->max : value;
@@ -409,8 +412,9 @@ void useFieldRow(Member Owner::*member, Use&& use) {
   if (!found) throw std::logic_error("The member is not in the record's field table.");
 }
 
-// Copies into `to` every field of `from` whose key and type a field of To's table shares: the values
-// one record hands another under the same names (the wizard's result its notes to the project header).
+// Copies into `to` every field of `from` whose key and type a field of To's table shares, each kept as
+// To's row keeps a read value (cleaned, clamped): the values one record hands another under the same
+// names (the wizard's result its notes to the project header).
 template <class To, class From>
 void copyFieldsByKey(const From& from, To& to) {
   forEachField<To>([&](const auto& toRow) {
@@ -419,7 +423,7 @@ void copyFieldsByKey(const From& from, To& to) {
       using FromValue = typename std::decay_t<decltype(fromRow)>::Value;
       if constexpr (std::is_same_v<ToValue, FromValue>) {
         const bool same = toRow.key == fromRow.key && toRow.object.empty() && fromRow.object.empty();
-        if (same) toRow.of(to) = fromRow.of(from);
+        if (same) toRow.store(fromRow.of(from), to);
       }
     });
   });
