@@ -436,95 +436,94 @@ HelpEntry switchObjectHelp() { return {"Switch properties", kDeviceFieldsStoredT
 
 const FieldHelpMap& switchFieldHelp() {
   static const FieldHelpMap map = {
-      {"Label",
+      {"label",
        "The text caption shown below (or hidden by) this switch on the canvas - purely cosmetic, doesn't "
        "affect its KNX behavior."},
-      {"Show Label",
+      {"showLabel",
        "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
        "the icon."},
-      {"Label Position (px)",
+      {"labelOffsetY",
        "Vertical offset (design pixels) applied to the label's position relative to its default spot "
        "directly under the icon - negative moves it up, positive moves it down."},
-      {"Font Size",
+      {"fontSize",
        "The label text's own font size, in design pixels - scales with the canvas the same way every other "
        "on-canvas element does."},
-      {"Text Color (R,G,B)",
+      {"textColor",
        "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
        "button to pick one visually instead of typing values by hand."},
-      {"Font Family",
+      {"fontFamily",
        "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
        "Courier New, Georgia, Verdana), not just a stored label."},
-      {"On Image",
+      {"onImageLabel",
        "The icon/picture shown while this switch's own on/off preview is 'on' - opens the Clipart Gallery to "
        "pick one. Falls back to a generic bolt icon until you choose something."},
-      {"Off Image",
+      {"offImageLabel",
        "The icon/picture shown while this switch's own on/off preview is 'off' - same picker as On Image."},
-      {"Require PIN",
+      {"pinProtection",
        "When on, opening this switch's control popup (if Use Popup is also enabled) asks for a PIN first. "
        "This configurator just stores that setting - the actual prompt and enforcement happen in the "
        "deployed client."},
-      {"User access",
+      {"restrictedUserIds",
        "Only the selected users see and can use this object. The gateway also refuses commands from "
        "everybody else. Leave empty for all users."},
-      {"Switching Type",
+      {"switchingType",
        "How a press/release on this switch is interpreted - a plain toggle (On/Off, either polarity) or a "
        "momentary press/release action that sends a fixed value."},
-      {"Use Popup",
+      {"usePopup",
        "When enabled, tapping this switch (in the deployed client) opens a small control popup instead of "
        "acting immediately."},
-      {"Time Schedule",
+      {"timeSchedule",
        "Whether this switch follows a weekly on/off timer at all. The actual timers themselves (days, On/Off "
        "times) are configured on the deployed client's own popup for this switch, not here - this "
        "configurator only stores the on/off master flag. Gated by Switch Schedule Master's own Enabled "
        "switch (Server > Internal services) as well as this switch actually being KNX-protocol with a Group "
        "Address set."},
-      {"Protocol",
+      {"protocol",
        "Which bus or system this switch talks to - KNX, Zigbee, WiFi, MQTT, Internal, Lutron or Hue. The "
        "fields below change with it; what you typed for another protocol is kept and comes back when you "
        "switch back to it."},
-      {"Group Address",
+      {"groupAddress",
        "The KNX group address this switch sends its own on/off telegram to, e.g. 1/1/1. This configurator "
        "doesn't connect to a live KNX bus - this field just stores the address for the deployed system to "
        "use. Suggests from whatever's been imported under KNX Engine Properties' own Group Addresses "
        "section, if anything has."},
-      {"Feedback GA",
+      {"feedbackAddress",
        "The KNX group address this switch listens to for its own current on/off STATE - separate from the "
        "address it sends commands to. Same as Group Address: stored here for the deployed system, not read "
        "live by this configurator - and also suggests from any imported Group Addresses."},
-      {"Zigbee Device",
+      {"zigbeeDevice",
        "The Zigbee device this switch controls. This configurator doesn't browse a live Zigbee network, so "
        "this is free-text instead of a device picker."},
-      {"Zigbee Value",
+      {"zigbeeValue",
        "Which attribute/value on that Zigbee device this switch actually sets (e.g. 'state') - same "
        "reasoning as Zigbee Device."},
-      {"Device ID",
+      {"deviceId",
        "A plain identifier for whatever device this switch controls under the selected protocol - this "
        "configurator doesn't include a device picker for WiFi/MQTT/Internal, so it's free text."},
-      {"Voice Command Phrase",
+      {"voiceCommandPhrase",
        "The phrase a voice assistant would use to control this switch (e.g. 'light one'). This configurator "
        "just stores the phrase - voice recognition itself happens elsewhere in the product."},
-      {"Width",
+      {"objectWidth",
        "This switch's own on-canvas width, in design pixels. The canvas has no resize handles for a switch, "
        "so this field is the only way to change its size."},
-      {"Height", "This switch's own on-canvas height, in design pixels."},
-      {"Position X",
+      {"objectHeight", "This switch's own on-canvas height, in design pixels."},
+      {"x",
        "This switch's own horizontal position on the canvas, in design pixels from the left edge - the same "
        "value dragging it changes."},
-      {"Position Y",
-       "This switch's own vertical position on the canvas, in design pixels from the top edge."},
-      {"Size %",
+      {"y", "This switch's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale",
        "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
        "larger, and so on."},
-      {"Rotation",
+      {"rotation",
        "Rotates this switch (and its label) clockwise by this many degrees around its own center - a real "
        "transform, visible on the canvas immediately."},
-      {"Mirror",
+      {"mirror",
        "Flips this switch's own icon horizontally, vertically, or both - useful for icons that visually "
        "imply a direction."},
-      {"Image Fitting",
+      {"imageFitting",
        "How the On/Off image scales to fill this switch's own box - Contain keeps its whole aspect ratio "
        "visible, Cover fills the box and may crop, Fill stretches to match exactly."},
-      {"Image Display",
+      {"imageDisplay",
        "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle "
        "(see Run Test in the canvas toolbar for the click-to-simulate version), not a live reading from the "
        "deployed system."},
@@ -532,9 +531,9 @@ const FieldHelpMap& switchFieldHelp() {
   return map;
 }
 
-std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view label) {
+std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view fieldKey) {
   const auto found =
-      std::find_if(map.begin(), map.end(), [&](const auto& row) { return row.first == label; });
+      std::find_if(map.begin(), map.end(), [&](const auto& row) { return row.first == fieldKey; });
   if (found == map.end()) return std::nullopt;
   return found->second;
 }

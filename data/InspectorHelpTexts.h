@@ -34,12 +34,13 @@ const HelpTable& objectTypeHelpTable();
 HelpEntry switchObjectHelp();
 HelpEntry objectTypeHelp(std::string_view type);
 
-// The help of a form's fields: the field label, then the text shown under it when the field is touched.
+// The help of a form's fields: the field's key (the object property it edits, never its caption, so
+// that a renamed caption keeps its help), then the text shown when the field is touched.
 using FieldHelpMap = std::vector<std::pair<std::string_view, std::string_view>>;
 // The switch form's fields, in the form's order. Its other fields (the Hue and Lutron pickers) show the
 // switch's general text, switchObjectHelp().text.
 const FieldHelpMap& switchFieldHelp();
-// The text of a field label in the map; none for a label without an entry.
-std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view label);
+// The text of a field key in the map; none for a field without an entry.
+std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view fieldKey);
 
 }  // namespace orbisane

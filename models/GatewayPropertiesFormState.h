@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "models/GatewayPropertyRows.h"
 #include "models/GatewaySeed.h"
 #include "models/SimpleUser.h"
 
 namespace orbisane {
+
+// The three views of the gateway form's property grid.
+enum class GatewayViewMode { Categorized, Alphabetical, DeclarationOrder };
 
 // What the gateway properties form holds while the user edits it: the texts and choices as they
 // stand in their fields (kept in `shown`, whose users list is not used), the users as records, the

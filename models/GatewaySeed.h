@@ -1,16 +1,19 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Json.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
 struct ProjectWizardResult;
 
-// The gateway's own settings and its app users (project key "gateway").
-struct GatewaySeed {
+// The gateway's own settings and its app users (project key "gateway"), read strictly and written in
+// table order.
+struct GatewaySeed : TableRecord<GatewaySeed> {
   std::string systemName;
   std::string location;
   std::string latitude;   // as typed, not parsed
@@ -20,18 +23,38 @@ struct GatewaySeed {
   std::string publicIp;
   std::string knxAddress;
   std::string cloudPolicy = "Local";
-  bool timeServerEnabled = true;
   std::string dateGroupAddress;
   std::string timeGroupAddress;
   std::string dateTimeGroupAddress;
-  std::string deployToken;
+  bool timeServerEnabled = true;
   std::vector<Json> users;  // one map per app user, written back with every key it holds
+  std::string deployToken;
 
-  static GatewaySeed fromJson(const Json& map);
-  Json toJson() const;
+  // The fields the wizard's result holds under the same names, the project name as the system name,
+  // the city and the country as the location and its app user, if it names one, as the first user.
   static GatewaySeed fromWizard(const ProjectWizardResult& result);
 
-  bool operator==(const GatewaySeed&) const = default;
+  static const auto& fields() {
+    using R = GatewaySeed;
+    static const auto table = std::tuple{
+        field("systemName", &R::systemName),
+        field("location", &R::location),
+        field("latitude", &R::latitude),
+        field("longitude", &R::longitude),
+        field("timezone", &R::timezone),
+        field("localIp", &R::localIp),
+        field("publicIp", &R::publicIp),
+        field("knxAddress", &R::knxAddress),
+        field("cloudPolicy", &R::cloudPolicy),
+        field("dateGroupAddress", &R::dateGroupAddress),
+        field("timeGroupAddress", &R::timeGroupAddress),
+        field("dateTimeGroupAddress", &R::dateTimeGroupAddress),
+        field("timeServerEnabled", &R::timeServerEnabled),
+        field("users", &R::users),
+        field("deployToken", &R::deployToken),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "models/EditableFontSizes.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -29,7 +30,7 @@ struct PageSpec : TableRecord<PageSpec> {
         field("panelId", &R::panelId),
         field("name", &R::name),
         field("fontType", &R::fontType),
-        field("fontSize", &R::fontSize),
+        field("fontSize", &R::fontSize).editedWithin(kEditableFontSizes.min, kEditableFontSizes.max),
         field("index", &R::index),
         field("isPopup", &R::isPopup),
         field("popupSizePercent", &R::popupSizePercent).clampedTo(kMinPopupSizePercent, kMaxPopupSizePercent),

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/CanvasScaler.h"
+#include "models/EditableFontSizes.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -40,7 +41,7 @@ struct PanelSpec : TableRecord<PanelSpec> {
         field("id", &R::id),
         field("name", &R::name),
         field("fontType", &R::fontType),
-        field("fontSize", &R::fontSize),
+        field("fontSize", &R::fontSize).editedWithin(kEditableFontSizes.min, kEditableFontSizes.max),
         field("pictureLabel", &R::pictureLabel),
         field("pictureAssetPath", &R::pictureAssetPath),
         field("scale", &R::scale),

@@ -83,26 +83,10 @@ std::optional<std::string> wizardFinishError(const ProjectWizardForm& form) {
 
 ProjectWizardResult wizardResultOf(const ProjectWizardForm& form) {
   ProjectWizardResult r;
-  r.projectName = text::trim(form.projectName);
-  r.notes = text::trim(form.comments);
-  r.ownerName = text::trim(form.ownerName);
-  r.ownerEmail = text::trim(form.email);
-  r.ownerAddress = text::trim(form.address);
+  copyFieldsByKey(form, r);
   r.ownerCountry = form.country ? form.country->name : std::string();
   r.ownerCity = form.city ? form.city->name : std::string();
-  r.localIp = text::trim(form.localIp);
-  r.cloudPolicy = form.clientConnection;
-  r.latitude = text::trim(form.latitude);
-  r.longitude = text::trim(form.longitude);
-  r.timezone = text::trim(form.timezone);
-  r.timeServerEnabled = form.timeServerEnabled;
-  r.username = text::trim(form.username);
-  r.displayName = text::trim(form.displayName);
-  r.password = form.password;
-  r.sipExtension = text::trim(form.sipExtension);
-  r.sipPassword = form.sipPin;
   r.idleSeconds = parseWholeNumber(form.idleSeconds).value_or(kDefaultIdleSeconds);
-  r.idleReturnEnabled = form.idleReturnEnabled;
   return r;
 }
 

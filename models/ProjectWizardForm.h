@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "data/WizardGeography.h"
 #include "models/ProjectWizardResult.h"
+#include "models/TableRecord.h"
 
 namespace orbisane {
 
@@ -16,8 +18,9 @@ enum class WizardStep { project = 0, owner = 1, connectivity = 2, location = 3, 
 inline constexpr int kWizardStepCount = 5;
 
 // The wizard's fields as the user has typed and chosen them, with the values a new wizard starts with.
-// Texts are kept as typed; the result trims them.
-struct ProjectWizardForm {
+// Texts are kept as typed; each field's key is that of the result's field it fills, which trims it
+// where the result's table says so. The chosen country and city are no fields.
+struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
   std::string projectName = "New Project";
   std::string comments;
   std::string ownerName;
@@ -38,6 +41,31 @@ struct ProjectWizardForm {
   std::string sipPin;
   std::string idleSeconds = "60";
   bool idleReturnEnabled = true;
+
+  static const auto& fields() {
+    using R = ProjectWizardForm;
+    static const auto table = std::tuple{
+        field("projectName", &R::projectName),
+        field("notes", &R::comments),
+        field("ownerName", &R::ownerName),
+        field("ownerEmail", &R::email),
+        field("ownerAddress", &R::address),
+        field("localIp", &R::localIp),
+        field("cloudPolicy", &R::clientConnection),
+        field("latitude", &R::latitude),
+        field("longitude", &R::longitude),
+        field("timezone", &R::timezone),
+        field("timeServerEnabled", &R::timeServerEnabled),
+        field("username", &R::username),
+        field("displayName", &R::displayName),
+        field("password", &R::password),
+        field("sipExtension", &R::sipExtension),
+        field("sipPassword", &R::sipPin),
+        field("idleSeconds", &R::idleSeconds),  // a text: the result reads the number itself
+        field("idleReturnEnabled", &R::idleReturnEnabled),
+    };
+    return table;
+  }
 
   // Another country: no city chosen any more; coordinates and time zone stay as they are.
   void chooseCountry(const WizardCountry& chosen);

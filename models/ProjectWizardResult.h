@@ -2,11 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+
+#include "models/TableRecord.h"
+#include "utils/Text.h"
 
 namespace orbisane {
 
-// The values of a new project as the new-project wizard hands them over.
-struct ProjectWizardResult {
+// The values of a new project as the new-project wizard hands them over. A field named as one of the
+// project header or of the gateway settings fills that one (ActiveProject, GatewaySeed::fromWizard).
+// The texts whose rows are cleaned by `trimmed` lose their leading and trailing blanks when the
+// wizard's fields are copied in (wizardResultOf); the others are kept as typed.
+struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
   std::string projectName;  // trimmed, never empty
   std::string notes;
   std::string ownerName;  // trimmed, never empty
@@ -28,7 +35,34 @@ struct ProjectWizardResult {
   std::int64_t idleSeconds = 60;
   bool idleReturnEnabled = false;
 
-  bool operator==(const ProjectWizardResult&) const = default;
+  static std::string trimmed(std::string typed) { return text::trim(typed); }
+
+  static const auto& fields() {
+    using R = ProjectWizardResult;
+    static const auto table = std::tuple{
+        field("projectName", &R::projectName).cleanedBy(trimmed),
+        field("notes", &R::notes).cleanedBy(trimmed),
+        field("ownerName", &R::ownerName).cleanedBy(trimmed),
+        field("ownerEmail", &R::ownerEmail).cleanedBy(trimmed),
+        field("ownerAddress", &R::ownerAddress).cleanedBy(trimmed),
+        field("ownerCountry", &R::ownerCountry),
+        field("ownerCity", &R::ownerCity),
+        field("localIp", &R::localIp).cleanedBy(trimmed),
+        field("cloudPolicy", &R::cloudPolicy),
+        field("latitude", &R::latitude).cleanedBy(trimmed),
+        field("longitude", &R::longitude).cleanedBy(trimmed),
+        field("timezone", &R::timezone).cleanedBy(trimmed),
+        field("timeServerEnabled", &R::timeServerEnabled),
+        field("username", &R::username).cleanedBy(trimmed),
+        field("displayName", &R::displayName).cleanedBy(trimmed),
+        field("password", &R::password),
+        field("sipExtension", &R::sipExtension).cleanedBy(trimmed),
+        field("sipPassword", &R::sipPassword),
+        field("idleSeconds", &R::idleSeconds),
+        field("idleReturnEnabled", &R::idleReturnEnabled),
+    };
+    return table;
+  }
 };
 
 }  // namespace orbisane

@@ -15,20 +15,34 @@
 
 // The field table of a record: one row per field with its JSON key, the member that holds it (the
 // member's initialiser is the default), its range, how it is read and how an edit of it is saved.
-// The record bases (TableRecord, BlockRecord) read, write, copy and compare a record from its table.
 //
-//   struct ModbusTcpSettings : BlockRecord<ModbusTcpSettings> {
+// The one shape of a record (models/SipAccount.h is one): a TableRecord, with UnknownKeys::KeptAfter
+// when the file may hold keys this version does not know, whose members are ReadOnly: read as
+// `record.port()`, changed only through `record.with(&R::port, 503)`. TableRecord reads, writes, copies
+// and compares the record from its table. Records that the editing state still changes member by
+// member (PanelSpec, PageSpec, the project header, the gateway settings and the wizard's records) have
+// plain members and are read and written the same way; BlockRecord is kept for the app settings
+// file, which is written back with every key in the place it was read.
+//
+//   struct SyslogSettings : TableRecord<SyslogSettings, UnknownKeys::KeptAfter> {
 //     ReadOnly<bool> enabled;
-//     ReadOnly<int> port{502};
+//     ReadOnly<std::string> label;
+//     ReadOnly<int> port{514};
+//     ReadOnly<int> timeoutMs{1000};
 //     static const auto& fields() {
-//       using R = ModbusTcpSettings;
+//       using R = SyslogSettings;
 //       static const auto table = std::tuple{
 //           field("enabled", &R::enabled).savedAtOnce(),
+//           field("label", &R::label),
 //           field("port", &R::port).clampedTo(1, 65535),
+//           field("timeoutMs", &R::timeoutMs).editedWithin(100, 60000),
 //       };
 //       return table;
 //     }
 //   };
+//
+// `clampedTo` is the read range: the file's value is kept within it. `editedWithin` is the edit range
+// of a field the file reads unclamped: forms keep what the user types within it.
 
 namespace orbisane {
 
@@ -125,6 +139,20 @@ inline std::vector<std::string> read(const JsonFields& map, std::string_view key
   return texts;
 }
 
+// A list of maps kept as they are, every key of each (the app users): every entry must be an object.
+inline std::vector<Json> read(const JsonFields& map, std::string_view key,
+                              const std::vector<Json>& fallback) {
+  const Json* list = map.list(key);
+  if (list == nullptr) return fallback;
+  std::vector<Json> maps;
+  maps.reserve(list->size());
+  for (const Json& entry : *list) {
+    requireObjectEntry(entry, key);
+    maps.push_back(entry);
+  }
+  return maps;
+}
+
 // A list kept as JSON.
 inline Json read(const JsonFields& map, std::string_view key, const Json& fallback) {
   const Json* list = map.list(key);
@@ -201,6 +229,12 @@ Json write(const std::optional<T>& value) {
 
 inline Json write(const std::vector<std::string>& texts) { return Json(texts); }
 
+inline Json write(const std::vector<Json>& maps) {
+  Json list = Json::array();
+  for (const Json& map : maps) list.push_back(map);
+  return list;
+}
+
 template <class Item>
 Json write(const std::vector<Item>& items) {
   Json list = Json::array();
@@ -228,7 +262,8 @@ struct Field {
   Member Record::*member;
   std::string_view object = {};  // the nested object of the map that holds the key; empty: the map itself
   Value (*fresh)() = nullptr;    // makes the value of a missing or null key instead of the default (an id)
-  Bounds range = {};
+  Bounds range = {};             // the read range: a value of the file is clamped to it
+  Bounds editRange = {};         // the edit range of a field read unclamped: what a form lets the user enter
   SaveRule save = SaveRule::Autosave;
   std::optional<ReadMode> mode = {};        // none: the record's own
   bool omittedWhenAbsent = false;           // an absent optional value is left out instead of written as null
@@ -246,6 +281,11 @@ struct Field {
   }
   Field clampedTo(Value min, Value max) const requires kRanged {
     return changed([&](Field& f) { f.range = Range<Value>{min, max}; });
+  }
+  // The edit range of a field that the file reads unclamped (the page's font size): the forms keep an
+  // entered value within it; a value of the file is taken as it is.
+  Field editedWithin(Value min, Value max) const requires kRanged {
+    return changed([&](Field& f) { f.editRange = Range<Value>{min, max}; });
   }
   Field in(std::string_view objectKey) const {
     return changed([&](Field& f) { f.object = objectKey; });
@@ -315,6 +355,9 @@ struct Field {
     (*target)[std::string(key)] = field_json::write(value);
   }
 
+  // Keeps a value in the record as a read one is kept: cleaned, clamped and, when refused, not taken.
+  void store(Value value, Record& record) const { keep(std::move(value), record); }
+
   Value clamp(Value value) const {
     if constexpr (kRanged) {
       if (range) return value < range->min ? range->min : value > range->max ? range->max : value;
@@ -337,8 +380,8 @@ struct Field {
   }
 };
 
-// A row of Record's table. Record is the member's class unless given (a member of a base of the
-// record, such as `enabled` of LabelledEngineSettings, names the record).
+// A row of Record's table. Record is the member's class unless given (a member that a record takes
+// over from a base of its own names the record: field<Record>("enabled", &Base::enabled)).
 template <class Record = void, class Member, class Owner>
 auto field(std::string_view key, Member Owner::*member) {
   using R = std::conditional_t<std::is_void_v<Record>, Owner, Record>;
@@ -367,6 +410,23 @@ void useFieldRow(Member Owner::*member, Use&& use) {
     }
   });
   if (!found) throw std::logic_error("The member is not in the record's field table.");
+}
+
+// Copies into `to` every field of `from` whose key and type a field of To's table shares, each kept as
+// To's row keeps a read value (cleaned, clamped): the values one record hands another under the same
+// names (the wizard's result its notes to the project header).
+template <class To, class From>
+void copyFieldsByKey(const From& from, To& to) {
+  forEachField<To>([&](const auto& toRow) {
+    forEachField<From>([&](const auto& fromRow) {
+      using ToValue = typename std::decay_t<decltype(toRow)>::Value;
+      using FromValue = typename std::decay_t<decltype(fromRow)>::Value;
+      if constexpr (std::is_same_v<ToValue, FromValue>) {
+        const bool same = toRow.key == fromRow.key && toRow.object.empty() && fromRow.object.empty();
+        if (same) toRow.store(fromRow.of(from), to);
+      }
+    });
+  });
 }
 
 // One field and its new value, as an edit hands it over: change(&ZigbeeSettings::channel, 15).

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "models/ClipartCatalogue.h"
+#include "models/EditableFontSizes.h"
 #include "models/PanelSpec.h"
 #include "models/TableRecord.h"
 #include "orbisane_app_export.h"
@@ -65,7 +66,7 @@ struct PanelStudioForm : TableRecord<PanelStudioForm> {
 
   std::string formName;
   std::string formFontType = "Georgia Bold";
-  int formFontSize = kDefaultFontSize;  // 10 ... 32
+  int formFontSize = kDefaultFontSize;  // within kEditableFontSizes
   std::optional<std::string> formPictureLabel;
   std::optional<std::string> formPicturePath;
   int formScale = kDefaultScale;  // 25 ... 300
@@ -75,7 +76,7 @@ struct PanelStudioForm : TableRecord<PanelStudioForm> {
     static const auto table = std::tuple{
         field("name", &R::formName),
         field("fontType", &R::formFontType),
-        field("fontSize", &R::formFontSize).clampedTo(10, 32),
+        field("fontSize", &R::formFontSize).clampedTo(kEditableFontSizes.min, kEditableFontSizes.max),
         field("pictureLabel", &R::formPictureLabel),
         field("picturePath", &R::formPicturePath),
         field("scale", &R::formScale).clampedTo(25, 300),

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +26,7 @@
 
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
+using orbisane::views::gateway::GatewayFormCallbacks;
 using orbisane::views::gateway::GatewayPropertiesForm;
 using orbisane::views::gateway::UsersDialog;
 using orbisane::views::inspector::ReportedHelp;
@@ -57,14 +60,54 @@ void pick(QWidget& form, const char* key, const QString& text) {
   FAIL() << "could not pick " << text.toStdString();
 }
 
+// The widgets named "gateway-..." under the layout, in the order they stand (the grid's rows,
+// headers and notice stand in the form builder's rows).
+void collectGridLines(QLayout* layout, std::vector<QWidget*>& lines) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* widget = item->widget()) {
+      if (widget->objectName().startsWith("gateway-")) {
+        lines.push_back(widget);
+      } else if (widget->layout() != nullptr) {
+        collectGridLines(widget->layout(), lines);
+      }
+    } else if (item->layout() != nullptr) {
+      collectGridLines(item->layout(), lines);
+    }
+  }
+}
+
+std::vector<QWidget*> gridLines(QWidget& form) {
+  std::vector<QWidget*> lines;
+  collectGridLines(find<QScrollArea>(form, "gateway-property-grid")->widget()->layout(), lines);
+  return lines;
+}
+
 // The names of the grid's rows, headers and notice in the order they stand.
 std::vector<std::string> gridOrder(QWidget& form) {
   std::vector<std::string> names;
-  QLayout* rows = find<QScrollArea>(form, "gateway-property-grid")->widget()->layout();
-  for (int i = 0; i < rows->count(); ++i) {
-    if (QWidget* widget = rows->itemAt(i)->widget()) names.push_back(widget->objectName().toStdString());
-  }
+  for (QWidget* line : gridLines(form)) names.push_back(line->objectName().toStdString());
   return names;
+}
+
+// The grid as it reads: "[category]" for an expanded header, "[category +]" for a collapsed one,
+// "(notice)" and each row's label.
+std::vector<std::string> gridLabels(QWidget& form) {
+  std::vector<std::string> out;
+  for (QWidget* line : gridLines(form)) {
+    const QString name = line->objectName();
+    if (name == "gateway-remote-access-notice") {
+      out.emplace_back("(notice)");
+    } else if (auto* header = line->findChild<QToolButton*>(name)) {
+      const bool collapsed = header->arrowType() == Qt::RightArrow;
+      out.push_back("[" + header->text().toStdString() + (collapsed ? " +]" : "]"));
+    } else {
+      // The caption as shown (a caption label is rich text: "Date &amp; Time").
+      out.push_back(
+          QTextDocumentFragment::fromHtml(line->findChild<QLabel*>()->text()).toPlainText().toStdString());
+    }
+  }
+  return out;
 }
 
 bool shows(QWidget& form, const char* name) { return form.findChild<QWidget*>(name) != nullptr; }
@@ -90,6 +133,17 @@ std::string fileText(const fs::path& file) {
   return text.str();
 }
 
+// The callbacks of a form that reports to the editing state, as the inspector hands them.
+GatewayFormCallbacks callbacksOf(EditorShellPageState& state,
+                                 orbisane::views::inspector::HelpCallback onHelp) {
+  GatewayFormCallbacks callbacks;
+  callbacks.edited = [&state](GatewaySeed values) { state.gatewayFormEdited(std::move(values)); };
+  callbacks.onHelp = std::move(onHelp);
+  callbacks.panels = [&state]() -> const std::vector<PanelSpec>& { return state.panels; };
+  callbacks.pages = [&state]() -> const std::vector<PageSpec>& { return state.pages; };
+  return callbacks;
+}
+
 // A form over the project of a real editing state, as the inspector builds it.
 class GatewayFormWithState : public ::testing::Test {
  protected:
@@ -103,8 +157,8 @@ class GatewayFormWithState : public ::testing::Test {
   }
   std::unique_ptr<GatewayPropertiesForm> makeForm() {
     return std::make_unique<GatewayPropertiesForm>(
-        state, state.project->gateway, [this](const ReportedHelp& help) { helps.push_back(help); },
-        state.panels, state.pages);
+        state.project->gateway,
+        callbacksOf(state, [this](const ReportedHelp& help) { helps.push_back(help); }));
   }
   Json savedGateway() const { return ProjectFileService::load(state.project->file)["gateway"]; }
 
@@ -117,11 +171,9 @@ class GatewayFormWithState : public ::testing::Test {
 
 TEST(GatewayPropertiesForm, WithoutAProject) {
   EditorShellPageState state(false);
-  const std::vector<PanelSpec> panels;
-  const std::vector<PageSpec> pages;
   std::vector<ReportedHelp> helps;
-  GatewayPropertiesForm form(
-      state, std::nullopt, [&](const ReportedHelp& h) { helps.push_back(h); }, panels, pages);
+  GatewayPropertiesForm form(std::nullopt,
+                             callbacksOf(state, [&](const ReportedHelp& h) { helps.push_back(h); }));
   form.show();
   EXPECT_EQ(field(form, "system-name")->text(), "");
   EXPECT_EQ(field(form, "system-name")->placeholderText(), "MSHOME");
@@ -284,4 +336,56 @@ TEST_F(GatewayFormWithState, UsersKeepTheirHashesThroughSaveAndReopenAndNoSecret
     EXPECT_EQ(text.find("Pw-Secret!1"), std::string::npos) << file.path();
     EXPECT_EQ(text.find("PIN-4711!"), std::string::npos) << file.path();
   }
+}
+
+// The grid's lines in each view, with the time server off and the remote-access notice on.
+TEST_F(GatewayFormWithState, ViewsOfTheTimeServerNoticeAndCollapsedCategories) {
+  state.project->gateway.timeServerEnabled = false;
+  state.project->gateway.cloudPolicy = "Local + Remote";
+  auto form = makeForm();
+  find<QToolButton>(*form, "gateway-view-declaration-order")->click();
+  EXPECT_EQ(gridLabels(*form),
+            (std::vector<std::string>{"System Name", "Location", "Latitude", "Longitude", "Timezone",
+                                      "Local IP Address", "Public / NAT IP", "KNX Individual Address",
+                                      "Cloud Connection Policy", "Deploy Token", "Time Server", "Users"}));
+  find<QToolButton>(*form, "gateway-view-categorized")->click();
+  find<QToolButton>(*form, "gateway-category-Location (GPS)")->click();
+  EXPECT_EQ(gridLabels(*form),
+            (std::vector<std::string>{"[Gateway Properties]", "System Name", "Location", "[Location (GPS) +]",
+                                      "[Network]", "Local IP Address", "Public / NAT IP",
+                                      "KNX Individual Address", "Cloud Connection Policy", "(notice)",
+                                      "Deploy Token", "Time Server", "[Access]", "Users"}));
+  find<QToolButton>(*form, "gateway-category-Location (GPS)")->click();
+  find<QToolButton>(*form, "gateway-category-Network")->click();
+  EXPECT_EQ(gridLabels(*form), (std::vector<std::string>{"[Gateway Properties]", "System Name", "Location",
+                                                         "[Location (GPS)]", "Latitude", "Longitude",
+                                                         "Timezone", "[Network +]", "[Access]", "Users"}));
+}
+
+TEST_F(GatewayFormWithState, AlphabeticalOrderIsCharacterCodeOrderAndAnUnknownPolicyHasNoNotice) {
+  state.project->gateway.cloudPolicy = "Someday";  // not an option: no notice
+  auto form = makeForm();
+  const auto categorized = gridLabels(*form);
+  EXPECT_EQ(std::count(categorized.begin(), categorized.end(), "(notice)"), 0);
+  find<QToolButton>(*form, "gateway-view-alphabetical")->click();
+  EXPECT_EQ(gridLabels(*form),
+            (std::vector<std::string>{"Cloud Connection Policy", "Date", "Date & Time", "Deploy Token",
+                                      "KNX Individual Address", "Latitude", "Local IP Address", "Location",
+                                      "Longitude", "Public / NAT IP", "System Name", "Time", "Time Server",
+                                      "Timezone", "Users"}));
+}
+
+// The help of a row is its caption and the text of its row in the form's table.
+TEST_F(GatewayFormWithState, APressedRowReportsItsOwnHelp) {
+  auto form = makeForm();
+  QTest::mouseClick(find<QWidget>(*form, "gateway-row-time-server-enabled"), Qt::LeftButton, {},
+                    QPoint(10, 10));
+  ASSERT_FALSE(helps.empty());
+  EXPECT_EQ(helps.back().title, "Time Server");
+  EXPECT_EQ(helps.back().text,
+            "Whether this gateway broadcasts its current date and time over KNX (using the group addresses "
+            "below) for other bus devices to synchronize to.");
+  const std::size_t reported = helps.size();
+  QTest::mouseClick(find<QToolButton>(*form, "gateway-category-Network"), Qt::LeftButton);
+  EXPECT_EQ(helps.size(), reported);  // headers report no help
 }

@@ -450,9 +450,9 @@ TEST_F(SwitchFormTest, TouchingAFieldShowsItsHelpAndAFieldWithoutAnEntryTheGener
     std::string text;
   };
   const Case cases[] = {
-      {"protocol", "Protocol", std::string(*fieldHelp(switchFieldHelp(), "Protocol"))},
-      {"font-size", "Font Size", std::string(*fieldHelp(switchFieldHelp(), "Font Size"))},
-      {"scale", "Size %", std::string(*fieldHelp(switchFieldHelp(), "Size %"))},
+      {"protocol", "Protocol", std::string(*fieldHelp(switchFieldHelp(), "protocol"))},
+      {"font-size", "Font Size", std::string(*fieldHelp(switchFieldHelp(), "fontSize"))},
+      {"scale", "Size %", std::string(*fieldHelp(switchFieldHelp(), "scale"))},
       {"hue-device", "Hue Device", general},
       {"lutron-device", "Lutron Device", general},
   };
@@ -463,8 +463,8 @@ TEST_F(SwitchFormTest, TouchingAFieldShowsItsHelpAndAFieldWithoutAnEntryTheGener
     EXPECT_EQ(helps.back(), (ReportedHelp{c.title, QString::fromStdString(c.text)})) << c.field;
   }
   EXPECT_EQ(switchFieldHelp().size(), 29u);
-  EXPECT_NE(fieldHelp(switchFieldHelp(), "Protocol"), std::nullopt);
-  EXPECT_NE(fieldHelp(switchFieldHelp(), "Width"), std::nullopt);
+  EXPECT_NE(fieldHelp(switchFieldHelp(), "protocol"), std::nullopt);
+  EXPECT_NE(fieldHelp(switchFieldHelp(), "objectWidth"), std::nullopt);
 }
 
 // An object of a type no form claims gets the switch form, keeps its type and gains only what is edited.

@@ -52,15 +52,15 @@ DevicePropertiesForm::DevicePropertiesForm(DeviceFormSpec spec, const SmartObjec
 
 void DevicePropertiesForm::showTable(const forms::ObjectFormTable& table) {
   forms::ObjectFormTable helped = table;
-  for (forms::ObjectRow& row : helped) row.info.help = helpOf(row.info.caption);
+  for (forms::ObjectRow& row : helped) row.info.help = helpOf(row.info.key);
   forms::showForm(*form_, forms::FormKey{spec_.keyStem, object_.id, ""}, helped, object_,
                   [this](const forms::FormEdit<SmartObject>& edit) {
                     if (onChange_) onChange_(edit.fields);
                   });
 }
 
-std::string DevicePropertiesForm::helpOf(const std::string& label) const {
-  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, label) : std::nullopt;
+std::string DevicePropertiesForm::helpOf(const std::string& fieldKey) const {
+  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, fieldKey) : std::nullopt;
   return std::string(own.value_or(spec_.generalText));
 }
 

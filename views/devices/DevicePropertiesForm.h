@@ -47,7 +47,7 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   void showTable(const forms::ObjectFormTable& table);
 
  private:
-  std::string helpOf(const std::string& label) const;
+  std::string helpOf(const std::string& fieldKey) const;
 
   DeviceFormSpec spec_;
   SmartObject object_;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "models/EditableFontSizes.h"
 #include "models/PageSpec.h"
 #include "models/TableRecord.h"
 #include "theme/Fonts.h"
@@ -28,7 +29,7 @@ struct CreatePageDialog::Values : TableRecord<Values> {
     static const auto table = std::tuple{
         field("name", &R::name),
         field("fontType", &R::fontType),
-        field("fontSize", &R::fontSize).clampedTo(10, 32),
+        field("fontSize", &R::fontSize).clampedTo(kEditableFontSizes.min, kEditableFontSizes.max),
         field("popupSize", &R::popupSize)
             .clampedTo(PageSpec::kMinPopupSizePercent, PageSpec::kMaxPopupSizePercent),
     };

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -116,13 +117,16 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
   const FieldInfo& info = source_->info(index);
   Row built;
   built.row = new QWidget(host);
-  auto* column = new QVBoxLayout(built.row);
-  column->setContentsMargins(0, 0, 0, 0);
+  const bool captionAtLeft = layout_.captionWidth > 0;
+  QBoxLayout* column = captionAtLeft ? static_cast<QBoxLayout*>(new QHBoxLayout(built.row))
+                                     : static_cast<QBoxLayout*>(new QVBoxLayout(built.row));
+  column->setContentsMargins(layout_.rowMargins);
   column->setSpacing(layout_.captionGap);
   const bool captioned = info.control && info.control->captioned();
   if (captioned && !info.caption.empty()) {
     QLabel* caption = pageFieldLabel(QString::fromStdString(info.caption), info.required);
     caption->setParent(built.row);
+    if (captionAtLeft) caption->setFixedWidth(layout_.captionWidth);
     column->addWidget(caption);
   }
   const std::string ownName = info.name.empty() ? kebabCase(info.key) : info.name;
@@ -148,7 +152,7 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
   if (info.control) {
     built.control = info.control->build(*built.editor);
     if (info.width > 0) built.control->setFixedWidth(info.width);
-    column->addWidget(built.control);
+    column->addWidget(built.control, captionAtLeft ? 1 : 0);
   }
   built.editor->watchTouches(built.row);
   return built;

@@ -69,6 +69,9 @@ struct FormLayout {
   int rowGap = 12;     // between rows (and lines of a wrapping form)
   int columnGap = 14;  // between the rows of a line of a wrapping form
   int captionGap = 6;  // between a caption and its control
+  // > 0: each caption stands left of its control in a column this wide (a property grid); 0: above it.
+  int captionWidth = 0;
+  QMargins rowMargins;  // around each row
 };
 
 // The record that a built form edits, as the builder sees it: its rows and their values, and the

@@ -18,15 +18,16 @@
 #include "orbisane_app_export.h"
 
 // The form table of a record: one row per shown field with its caption, control, help text and
-// visibility. The record's own field table gives the rest (key, default, range, save rule), so a
-// form row names only the member:
+// visibility. The record's own field table gives the rest (key, default, read and edit ranges, save
+// rule), so a form row names only the member. With the record of RecordFields.h:
 //
-//   const FormTable<ModbusTcpSettings> kModbusTcpForm = {
-//       section("Modbus TCP"),
-//       row(&ModbusTcpSettings::enabled, "Status", enabledDropdown(), "Runs the Modbus TCP engine."),
-//       row(&ModbusTcpSettings::label, "Name", textField(), "Shown in the project tree."),
-//       row(&ModbusTcpSettings::port, "Port", numberField(), "TCP port of the devices.")
-//           .shownWhen([](const ModbusTcpSettings& s) { return s.enabled(); }),
+//   const FormTable<SyslogSettings> kSyslogForm = {
+//       section("Syslog"),
+//       row(&SyslogSettings::enabled, "Status", enabledDropdown(), "Sends the gateway's log."),
+//       row(&SyslogSettings::label, "Name", textField(), "Shown in the project tree."),
+//       row(&SyslogSettings::port, "Port", numberField(), "UDP port of the syslog server.")
+//           .shownWhen([](const SyslogSettings& s) { return s.enabled(); }),
+//       row(&SyslogSettings::timeoutMs, "Timeout (ms)", numberField(), "How long one send may take."),
 //   };
 //
 // FormBuilder.h turns a table into widgets; Controls.h has the shared controls.
@@ -162,7 +163,8 @@ struct FormRow {
     return changed([&](FormRow& r) { r.info.width = pixels; });
   }
   // The form's own limits of a number that the record reads unclamped (a client count the form keeps
-  // within 1 to 32); the record's range, if any, still applies after them.
+  // within 1 to 32); the record's range, if any, still applies after them. A limit that every form
+  // of the field shares belongs on the field's row instead (Field::editedWithin), which row() reads.
   FormRow clampedTo(double min, double max) const {
     return changed([&](FormRow& r) {
       r.info.min = min;
@@ -178,7 +180,7 @@ struct FormRow {
     return changed([&](FormRow& r) { r.info.name = std::move(name); });
   }
   // A number field whose text is not a number keeps the record's current value instead of the
-  // field's default (the form's limits still apply).
+  // field's default (the form's limits still apply, and so does the field's edit range).
   FormRow currentWhenNotANumber() const {
     return changed([](FormRow& r) {
       r.write = [inner = std::move(r.write), read = r.read](const Record& record, const Json& value) {
@@ -237,17 +239,28 @@ void describeField(const FieldRow& fieldRow, const typename FieldRow::Value& def
   info.integral = std::is_integral_v<Value> && !std::is_same_v<Value, bool>;
   info.save = fieldRow.save;
   if constexpr (FieldRow::kRanged) {
-    if (fieldRow.range) {
-      info.min = static_cast<double>(fieldRow.range->min);
-      info.max = static_cast<double>(fieldRow.range->max);
+    if (const auto& limits = fieldRow.editRange ? fieldRow.editRange : fieldRow.range) {
+      info.min = static_cast<double>(limits->min);
+      info.max = static_cast<double>(limits->max);
     }
   }
 }
 
+// A value entered in a form, kept within the field's edit range (none: as it is).
+template <class FieldRow>
+Json withinEditRange(const FieldRow& fieldRow, const Json& value) {
+  if constexpr (FieldRow::kRanged) {
+    if (fieldRow.editRange)
+      return form_value::clamped(value, fieldRow.editRange->min, fieldRow.editRange->max);
+  }
+  return value;
+}
+
 }  // namespace detail
 
-// The row of a member of Record's field table. Record is the member's class unless given (a member of
-// a base of the record names the record: row<KnxEngineSettings>(&LabelledEngineSettings::enabled, …)).
+// The row of a member of Record's field table. Record is the member's class unless given (a member
+// that a record takes over from a base of its own names the record: row<Record>(&Base::enabled, …)).
+// An entered number is kept within the field's edit range, then its read range.
 template <class Record = void, class Member, class Owner>
 auto row(Member Owner::*member, std::string caption, Control control, std::string help) {
   using R = std::conditional_t<std::is_void_v<Record>, Owner, Record>;
@@ -262,7 +275,8 @@ auto row(Member Owner::*member, std::string caption, Control control, std::strin
     result.read = [fieldRow](const R& record) { return form_value::of(fieldRow.of(record)); };
     result.write = [fieldRow, target](const R& record, const Json& value) {
       const Value fallback = fieldRow.of(R{});
-      return record.with(target, form_value::read<Value>(value, fallback, fieldRow.range));
+      const Json entered = detail::withinEditRange(fieldRow, value);
+      return record.with(target, form_value::read<Value>(entered, fallback, fieldRow.range));
     };
   });
   return result;

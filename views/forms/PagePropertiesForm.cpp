@@ -31,7 +31,6 @@ const forms::FormTable<PageSpec>& pageForm() {
       row(&PageSpec::fontType, "Font Type", dropdown(textOptions(theme::panelFontTypes())),
           "The font of the page's texts."),
       row(&PageSpec::fontSize, "Font Size", numberField(), "The size of the page's texts, from 10 to 32.")
-          .clampedTo(10, 32)
           .currentWhenNotANumber(),
       row(&PageSpec::index, "Index", readOnlyField(), "The page's place among the pages of its panel."),
   };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QWidget>
@@ -9,28 +12,40 @@
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "orbisane_app_export.h"
-#include "views/inspector/InspectorSelection.h"
+#include "views/forms/FormTable.h"
+#include "views/gateway/GatewayPropertyGrid.h"
+#include "views/forms/HelpCallback.h"
 
 class QScrollArea;
 class QToolButton;
 
-namespace orbisane::document {
-class EditorShellPageState;
+namespace orbisane::forms {
+class FormView;
 }
 
 namespace orbisane::views::gateway {
 
+// What the gateway form hands out, and the project lists its users dialog offers.
+struct GatewayFormCallbacks {
+  // The settings as the fields hold them, after every change the user makes (not when a new seed
+  // is shown).
+  std::function<void(GatewaySeed)> edited;
+  forms::HelpCallback onHelp;  // a row was pressed: its caption and help
+  // The project's panels and pages, for the return page of an app user.
+  std::function<const std::vector<PanelSpec>&()> panels;
+  std::function<const std::vector<PageSpec>&()> pages;
+};
+
 // The form of the gateway node: a property grid over the project's gateway settings (name, site,
 // position, addresses, cloud policy, deploy token, KNX time server, app users), with a toolbar of
-// three views (categorized, alphabetical, declaration order). Every edit is reported to the editing
-// state at once, so the project holds what the form shows whether or not the form stays.
+// three views (categorized, alphabetical, declaration order). Its rows are one form table, built by
+// the form builder; every edit is reported through `edited` at once, so that whoever keeps the
+// project holds what the form shows whether or not the form stays.
 class ORBISANE_APP_EXPORT GatewayPropertiesForm : public QWidget {
   Q_OBJECT
  public:
-  // The panels and pages are the project's lists; they must outlive the form.
-  GatewayPropertiesForm(document::EditorShellPageState& state, std::optional<GatewaySeed> seed,
-                        inspector::HelpCallback onHelp, const std::vector<PanelSpec>& panels,
-                        const std::vector<PageSpec>& pages, QWidget* parent = nullptr);
+  GatewayPropertiesForm(std::optional<GatewaySeed> seed, GatewayFormCallbacks callbacks,
+                        QWidget* parent = nullptr);
   ~GatewayPropertiesForm() override;
 
   // The shell's gateway settings, handed on every refresh: every field is loaded again when they are
@@ -42,25 +57,30 @@ class ORBISANE_APP_EXPORT GatewayPropertiesForm : public QWidget {
   const GatewayPropertiesFormState& formState() const { return form_; }
 
  private:
+  forms::FormTable<GatewaySeed> declaredRows();
   void load(const std::optional<GatewaySeed>& seed);
   QWidget* buildToolbar();
   void rebuildGrid();
-  QWidget* buildEditor(const GatewayPropertyRow& row);
+  forms::FormTable<GatewaySeed> gridRows();
+  void nameGridRows();
+  void edited(const GatewaySeed& next);
   void setViewMode(GatewayViewMode mode);
-  void toggleCategory(std::string_view name);
+  void toggleCategory(const std::string& name);
   void openUsersDialog();
-  void reportHelp(std::string_view title);
-  // Hands the settings as shown to the editing state when they changed.
+  std::size_t rowOf(std::string_view fieldKey) const;
+  void reportHelp(std::size_t row);
+  // Hands the settings as shown on when they changed.
   void report();
 
-  document::EditorShellPageState& state_;
-  inspector::HelpCallback onHelp_;
-  const std::vector<PanelSpec>& panels_;
-  const std::vector<PageSpec>& pages_;
+  GatewayFormCallbacks callbacks_;
   GatewayPropertiesFormState form_;
-  std::optional<GatewaySeed> known_;  // the settings last loaded or reported
-  GatewaySeed reported_;              // the snapshot the state holds
+  forms::FormTable<GatewaySeed> table_;  // every row, in declaration order, its sections the categories
+  std::vector<GridEntry> grid_;          // the lines the grid shows
+  int builds_ = 0;                       // tells one build of the grid from the next
+  std::optional<GatewaySeed> known_;     // the settings last loaded or reported
+  GatewaySeed reported_;                 // the snapshot last handed on
   QScrollArea* scroll_ = nullptr;
+  forms::FormView* gridView_ = nullptr;
   std::vector<std::pair<GatewayViewMode, QToolButton*>> viewButtons_;
 };
 
