@@ -29,10 +29,7 @@ endif()
 # each as "<including file>|<include as written>". An entry that no longer matches an include fails
 # the check, so that the list only shrinks.
 set(pending_moves
-  "views/gateway/GatewayPropertiesForm.h|views/inspector/InspectorSelection.h"
-  "views/gateway/GatewayPropertiesForm.cpp|views/gateway/GatewayPropertyGrid.h"
   "views/gateway/GatewayPropertiesForm.cpp|views/gateway/UsersDialog.h"
-  "views/gateway/UserEditForm.cpp|views/gateway/GatewayPropertyGrid.h"
   "views/knx/KnxEnginePropertiesForm.h|views/knx/KnxGroupAddressImportService.h")
 
 set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*(\\.h)?[>\"]")

@@ -25,12 +25,9 @@ QLabel* problemLine(QWidget& form) {
 
 TEST(GatewayAddressProblem, TheAddressFieldSaysWhatIsWrongWhileTyping) {
   orbisane::testing::TempHome home;
-  EditorShellPageState state(false);
-  ActiveProject header;
-  header.name = "Villa Rosa";
-  header.gateway.localIp = "10.0.0.7:abc";
-  state.project = header;
-  GatewayPropertiesForm form(state, state.project->gateway, {}, state.panels, state.pages);
+  GatewaySeed seed;
+  seed.localIp = "10.0.0.7:abc";
+  GatewayPropertiesForm form(seed, {});
   form.show();
   // A stored address is judged as soon as it is shown.
   ASSERT_NE(problemLine(form), nullptr);

@@ -29,7 +29,7 @@ using orbisane::document::EditorShellPageState;
 using orbisane::views::gateway::GatewayFormCallbacks;
 using orbisane::views::gateway::GatewayPropertiesForm;
 using orbisane::views::gateway::UsersDialog;
-using orbisane::views::inspector::ReportedHelp;
+using orbisane::forms::ReportedHelp;
 namespace fs = std::filesystem;
 
 namespace {
@@ -135,7 +135,7 @@ std::string fileText(const fs::path& file) {
 
 // The callbacks of a form that reports to the editing state, as the inspector hands them.
 GatewayFormCallbacks callbacksOf(EditorShellPageState& state,
-                                 orbisane::views::inspector::HelpCallback onHelp) {
+                                 orbisane::forms::HelpCallback onHelp) {
   GatewayFormCallbacks callbacks;
   callbacks.edited = [&state](GatewaySeed values) { state.gatewayFormEdited(std::move(values)); };
   callbacks.onHelp = std::move(onHelp);

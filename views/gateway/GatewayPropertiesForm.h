@@ -13,8 +13,8 @@
 #include "models/PanelSpec.h"
 #include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
-#include "views/gateway/GatewayPropertyGrid.h"
 #include "views/forms/HelpCallback.h"
+#include "views/gateway/GatewayFormGrid.h"
 
 class QScrollArea;
 class QToolButton;

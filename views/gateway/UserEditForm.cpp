@@ -5,7 +5,7 @@
 
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
-#include "views/gateway/GatewayPropertyGrid.h"
+#include "views/gateway/GatewayFormGrid.h"
 
 namespace orbisane::views::gateway {
 

@@ -1,4 +1,4 @@
-#include "views/gateway/GatewayPropertyGrid.h"
+#include "views/gateway/GatewayFormGrid.h"
 
 #include <algorithm>
 
