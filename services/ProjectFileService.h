@@ -84,7 +84,7 @@ class ProjectFileService {
   // The same with the project map written by the writer, so that a large project is written straight
   // from its records. The backup is copied on a thread of its own meanwhile (see refreshBackup); a
   // copy that fails is ignored, and one that may have kept the new file from being written is dropped
-  // and made after it.
+  // and made after it. The writer is then called a second time, so it must write the same map again.
   static std::filesystem::path save(const ProjectWriter& writeProject, std::string_view name,
                                     const std::optional<std::filesystem::path>& existingFile = std::nullopt);
 
