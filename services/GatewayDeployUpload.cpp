@@ -38,7 +38,7 @@ void verifyHealth(const HttpResult& result, const QUrl& baseUri) {
     fail("Could not reach " + baseUri.toString().toStdString() +
          ". Check the gateway IP, Wi-Fi/network, and runtime service.");
   }
-  if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
+  if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
   // The body is not read: an oversize one only ended the request early.
   if (!isSuccessStatus(result.status))
     fail("Gateway health check returned " + std::to_string(result.status) + ".");
@@ -49,7 +49,7 @@ Json verifiedUpload(const HttpResult& result, const QString& deployToken,
                     const std::function<void(DeployStage)>& report) {
   if (result.timedOut) fail(kUploadTimedOut);
   if (result.socketFailure) fail(kUploadUnreachable);
-  if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
+  if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
   report(DeployStage::verifying);
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
   if (!reply) failUpload(kNoDeployResponse, result.status, deployToken);

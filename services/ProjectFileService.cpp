@@ -130,10 +130,16 @@ void writeEnvelope(std::string& out, const ProjectFileService::ProjectWriter& wr
   out += "\n}";
 }
 
+ProjectFileService::WriteFault& writeFault() {
+  static ProjectFileService::WriteFault fault;
+  return fault;
+}
+
 // Writes a large text in pieces, each sent on its way to the disk at once, so that the commit after
 // them has little left to wait for.
 void writeFlushing(TemporaryFile& out, std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size(); at += JsonStream::kChunkSize) {
+    if (writeFault()) writeFault()(out.path());
     out.write(bytes.substr(at, JsonStream::kChunkSize));
     out.startFlush();
   }
@@ -298,6 +304,9 @@ class BackupRefresh {
   BackupRefresh(const BackupRefresh&) = delete;
   BackupRefresh& operator=(const BackupRefresh&) = delete;
 
+  // True when a copy was started beside the save.
+  bool wasDue() const { return copying_.valid(); }
+
   void install() {
     if (!copying_.valid()) return;
     copying_.wait();
@@ -345,7 +354,42 @@ void moveOverTarget(TemporaryFile& temporary, const fs::path& target) {
   WholeProjectFiles::remember(target);
 }
 
+// Writes the new file into its temporary file, made afresh. Throws std::filesystem::filesystem_error.
+void writeNewFile(std::optional<TemporaryFile>& temporary, const fs::path& target,
+                  const ProjectFileService::ProjectWriter& writeProject) {
+  temporary.reset();
+  temporary.emplace(ProjectFileService::temporaryFileFor(target));
+  writeProjectFile(*temporary, writeProject);
+}
+
+// Writes the new file while the backup's copy is made beside it, and puts the copy in place once the
+// new file is on the disk. The copy must never cost the save: where the new file could not be
+// written while the copy was made (on a disk with room for one of them, the copy takes the room), the
+// copy is dropped and the new file is written again alone; then the backup is refreshed after it,
+// with its errors ignored, as a save without the overlap does.
+void writeBesideBackup(std::optional<TemporaryFile>& temporary, const fs::path& target,
+                       const ProjectFileService::ProjectWriter& writeProject) {
+  {
+    BackupRefresh backup(target);
+    try {
+      writeNewFile(temporary, target, writeProject);
+      backup.install();
+      return;
+    } catch (const fs::filesystem_error& error) {
+      if (!backup.wasDue()) failFile("save", target, error.code());
+    }
+  }  // the copy is dropped here, and the room it took is free again
+  try {
+    writeNewFile(temporary, target, writeProject);
+  } catch (const fs::filesystem_error& error) {
+    failFile("save", target, error.code());
+  }
+  BackupRefresh(target).install();
+}
+
 }  // namespace
+
+void ProjectFileService::setWriteFaultForTesting(WriteFault fault) { writeFault() = std::move(fault); }
 
 fs::path ProjectFileService::save(const Json& project, std::string_view name,
                                   const std::optional<fs::path>& existingFile) {
@@ -360,16 +404,9 @@ fs::path ProjectFileService::save(const ProjectWriter& writeProject, std::string
     fs::create_directories(target.parent_path(), error);
     if (error) failFile("create the folder", target.parent_path(), error);
   }
-  BackupRefresh backup(target);
   // The temporary file is deleted on every way out of here but the rename.
   std::optional<TemporaryFile> temporary;
-  try {
-    temporary.emplace(temporaryFileFor(target));
-    writeProjectFile(*temporary, writeProject);
-  } catch (const fs::filesystem_error& error) {
-    failFile("save", target, error.code());
-  }
-  backup.install();
+  writeBesideBackup(temporary, target, writeProject);
   moveOverTarget(*temporary, target);
   return target;
 }

@@ -82,7 +82,9 @@ class ProjectFileService {
   static std::filesystem::path save(const Json& project, std::string_view name,
                                     const std::optional<std::filesystem::path>& existingFile = std::nullopt);
   // The same with the project map written by the writer, so that a large project is written straight
-  // from its records. The backup is copied on a thread of its own meanwhile (see refreshBackup).
+  // from its records. The backup is copied on a thread of its own meanwhile (see refreshBackup); a
+  // copy that fails is ignored, and one that may have kept the new file from being written is dropped
+  // and made after it. The writer is then called a second time, so it must write the same map again.
   static std::filesystem::path save(const ProjectWriter& writeProject, std::string_view name,
                                     const std::optional<std::filesystem::path>& existingFile = std::nullopt);
 
@@ -110,6 +112,12 @@ class ProjectFileService {
   static void refreshBackup(const std::filesystem::path& file);
   // True when one of the first 64 bytes of the file is not zero.
   static bool looksIntact(const std::filesystem::path& file);
+
+  // For tests: called with the file about to be written before each piece a save writes, the new
+  // file's and the backup's copy alike, on the thread that writes it; a std::filesystem::filesystem_error
+  // it throws fails that write as the disk would. Set it only while no save runs; empty for none.
+  using WriteFault = std::function<void(const std::filesystem::path& file)>;
+  static void setWriteFaultForTesting(WriteFault fault);
 
   // The operations of the project manager on a saved project. Each throws on a failure; its text
   // is the reason shown to the user. The project each writes holds its app users' passwords and PINs

@@ -134,7 +134,13 @@ JsonInputError::JsonInputError(std::string reason)
 Json parseJsonInput(std::string_view text) {
   LimitedBuilder builder;
   const bool parsed = Json::sax_parse(text, &builder);
-  return builder.take(parsed);
+  Json value = builder.take(parsed);
+  // The parser takes a NUL byte for the end of the text, so a value followed by a NUL and anything
+  // after it would pass. No valid text holds a raw NUL byte: strings must escape it.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    throw JsonInputError("is not valid JSON (at byte " + std::to_string(nul + 1) + ")");
+  }
+  return value;
 }
 
 Json parseJsonInputOrDiscarded(std::string_view text) {

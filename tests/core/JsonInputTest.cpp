@@ -83,6 +83,36 @@ TEST(JsonInput, RefusesWhatNoReaderCanUse) {
   for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.reason) << c.text.substr(0, 80);
 }
 
+// A value ends the text, but for whitespace: a NUL byte and whatever follows it are trailing bytes too.
+TEST(JsonInput, RefusesBytesAfterTheValue) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    std::string reason;  // empty: read
+  };
+  const Case cases[] = {
+      {"{\"a\":1}\0"s, "is not valid JSON (at byte 8)"},
+      {"{\"a\":1}\0garbage"s, "is not valid JSON (at byte 8)"},
+      {"{\"a\":1}\0{\"b\":2}"s, "is not valid JSON (at byte 8)"},
+      {"{\"a\":1}  \n\0"s, "is not valid JSON (at byte 11)"},
+      {"[1,2]\0\0\0"s, "is not valid JSON (at byte 6)"},
+      {"true\0false"s, "is not valid JSON (at byte 5)"},
+      {"\0{\"a\":1}"s, "is not valid JSON (at byte 1)"},
+      {"{\"a\":1} garbage", "is not valid JSON (at byte 9)"},
+      {"{\"a\":1}}", "is not valid JSON (at byte 8)"},
+      {"{\"a\":\"x\0y\"}"s, "is not valid JSON (at byte 8)"},
+      {"{\"a\":1}", ""},
+      {"{\"a\":1} \t\r\n ", ""},
+      {"\n [1, 2] \n", ""},
+      {"{\"a\":\"x\\u0000y\"}", ""},  // an escaped NUL inside a string is a character like any other
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(refusal(c.text), c.reason) << ::testing::PrintToString(c.text);
+    EXPECT_EQ(parseJsonInputOrDiscarded(c.text).is_discarded(), !c.reason.empty())
+        << ::testing::PrintToString(c.text);
+  }
+}
+
 // Members are gathered in linear time: a file of a hundred thousand keys reads at once (the library's
 // own parser looks each key up among all before it).
 TEST(JsonInput, ReadsAHugeObjectWithItsRepeatedKeys) {

@@ -105,7 +105,7 @@ TEST(GatewayAddressErrors, NoRequestIsSentForAMalformedAddress) {
     // Whoever forms the base itself gets an empty one, and nothing goes out for it.
     const QUrl base = GatewayDeployService::baseUri(c.address);
     EXPECT_EQ(failureKindOf<GatewayDeployException>(GatewayDeployService::checkHealth(base)),
-              std::pair(false, std::string(kNothingSent)));
+              std::pair(true, std::string(kNothingSent)));
     EXPECT_EQ(failureKindOf<GatewayDeployException>(GatewayProjectSourceService::fetch(base, "t0ken")).second,
               kNothingSent);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "services/GatewayDeployService.h"
@@ -48,7 +50,79 @@ bool closedByClient(const FakeGateway& gateway, const std::string& path) {
   return false;
 }
 
+// A server on 127.0.0.1 that answers the request of each connection with the bytes its answer gives
+// for the request's first line, then closes the connection.
+class RawServer {
+ public:
+  explicit RawServer(std::function<QByteArray(const QByteArray& requestLine)> answer)
+      : answer_(std::move(answer)) {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
+    });
+  }
+  QUrl baseUri() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
+
+ private:
+  void serve(QTcpSocket* socket) {
+    auto received = std::make_shared<QByteArray>();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+      received->append(socket->readAll());
+      const qsizetype headEnd = received->indexOf("\r\n\r\n");
+      if (headEnd < 0) return;
+      // The upload's body is read whole first, so that the client sees the answer, not a reset.
+      const qsizetype length = contentLength(received->left(headEnd));
+      if (received->size() < headEnd + 4 + length) return;
+      socket->write(answer_(received->left(received->indexOf("\r\n"))));
+      socket->disconnectFromHost();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  }
+
+  static qsizetype contentLength(const QByteArray& head) {
+    for (const QByteArray& line : head.split('\n')) {
+      if (line.toLower().startsWith("content-length:")) return line.mid(15).trimmed().toLongLong();
+    }
+    return 0;
+  }
+
+  QTcpServer server_;
+  std::function<QByteArray(const QByteArray&)> answer_;
+};
+
+const QByteArray kGarbage("\x16\x03\x01\x02\x00garbage that is no HTTP at all\r\n\r\n", 40);
+
 }  // namespace
+
+// Every failure of the health check and of the upload is the deploy's own, whatever the transport did.
+TEST(GatewayDeploy, TransportFailuresAreDeployFailures) {
+  struct Case {
+    const char* name;
+    bool healthAnswersGarbage;
+    DeployStage lastStage;
+  };
+  const Case cases[] = {
+      {"the health check answered with bytes that are no HTTP", true, DeployStage::checking},
+      {"the upload answered with bytes that are no HTTP", false, DeployStage::uploading},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawServer server([&c](const QByteArray& requestLine) {
+      if (requestLine.startsWith("GET /health ") && !c.healthAnswersGarbage)
+        return QByteArray("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+      return kGarbage;
+    });
+    std::vector<DeployProgress> reports;
+    const auto [deployFailure, message] =
+        orbisane::testing::failureKindOf<GatewayDeployException>(GatewayDeployService::deploy(
+            server.baseUri(), "s3cret", [&reports](const DeployProgress& p) { reports.push_back(p); },
+            kPayload));
+    EXPECT_TRUE(deployFailure) << message;
+    EXPECT_FALSE(message.empty());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().stage, c.lastStage);
+  }
+}
 
 TEST(GatewayHealthCheck, AnyTwoHundredIsHealthyAndNoTokenIsSent) {
   for (const int status : {200, 204}) {
@@ -116,7 +190,7 @@ TEST(GatewayDeploy, FailureMessages) {
        {},
        "The gateway closed the connection before it answered.",
        DeployStage::checking,
-       false},
+       true},
       {"success as a text",
        healthy,
        {200, R"({"success":"true"})"},
@@ -168,7 +242,7 @@ TEST(GatewayDeploy, FailureMessages) {
        {.conduct = Conduct::closeBeforeHeaders},
        "The gateway closed the connection before it answered.",
        DeployStage::uploading,
-       false},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

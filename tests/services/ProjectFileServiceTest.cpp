@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <regex>
 
 #include "services/ProjectFileService.h"
@@ -254,6 +255,110 @@ TEST_F(ProjectFiles, FailedSaveThrowsAndLeavesFileAndBackupIntact) {
   writeBytes(home.path() / "blocker", "x");
   EXPECT_THROW(ProjectFileService::save(projectNamed("x"), "x", home.path() / "blocker" / "x.orbix"),
                ProjectFileError);
+}
+
+namespace {
+
+bool isBackupCopy(const fs::path& file) { return file.string().ends_with(".bak.tmp"); }
+
+// The disk full for the backup's copy: every piece of the copy fails with that error.
+ProjectFileService::WriteFault failingBackupCopy(std::errc code) {
+  return [code](const fs::path& file) {
+    if (isBackupCopy(file)) throw fs::filesystem_error("write", file, std::make_error_code(code));
+  };
+}
+
+// A disk with room for one more file: a save's temporary file cannot grow while the other one is there.
+ProjectFileService::WriteFault roomForOneFile(const fs::path& target) {
+  return [target](const fs::path& file) {
+    const fs::path newFile = ProjectFileService::temporaryFileFor(target);
+    const fs::path copy = ProjectFileService::temporaryFileFor(ProjectFileService::backupFileFor(target));
+    if (fs::exists(file == newFile ? copy : newFile)) {
+      throw fs::filesystem_error("write", file, std::make_error_code(std::errc::no_space_on_device));
+    }
+  };
+}
+
+// The new file's first piece fails once, while the backup's copy is made beside it.
+ProjectFileService::WriteFault newFileFailsOnce(const fs::path& target) {
+  auto failed = std::make_shared<bool>(false);
+  return [target, failed](const fs::path& file) {
+    if (file != ProjectFileService::temporaryFileFor(target) || *failed) return;
+    *failed = true;
+    throw fs::filesystem_error("write", file, std::make_error_code(std::errc::no_space_on_device));
+  };
+}
+
+struct FaultClearer {
+  ~FaultClearer() { ProjectFileService::setWriteFaultForTesting({}); }
+};
+
+}  // namespace
+
+// A save succeeds wherever writing the new file alone succeeds: the backup's copy never costs it.
+TEST_F(ProjectFiles, BackupThatCannotBeWrittenNeverFailsTheSave) {
+  const FaultClearer clearer;
+  struct Case {
+    std::string what;
+    std::function<ProjectFileService::WriteFault(const fs::path& target)> fault;
+    bool backupRefreshed;  // else it stays as it was
+  };
+  const Case cases[] = {
+      {"the copy meets a full disk",
+       [](const fs::path&) { return failingBackupCopy(std::errc::no_space_on_device); }, false},
+      {"the copy meets an I/O error", [](const fs::path&) { return failingBackupCopy(std::errc::io_error); },
+       false},
+      {"room for one of the two files", roomForOneFile, false},
+      {"the new file fails once beside the copy", newFileFailsOnce, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool hadBackup : {false, true}) {
+      SCOPED_TRACE(c.what + (hadBackup ? ", old backup there" : ", no backup yet"));
+      const fs::path file = home.path() / "full" / "Tower.orbix";
+      const fs::path backup = ProjectFileService::backupFileFor(file);
+      fs::remove_all(file.parent_path());
+      ProjectFileService::save(projectNamed("Tower", 1), "Tower", file);
+      if (hadBackup) {
+        writeBytes(backup, ProjectFileService::encode(projectNamed("Tower", 0)));
+        ageFile(backup, std::chrono::hours(1));  // due for a refresh
+      }
+      const std::string backupBefore = hadBackup ? readBytes(backup) : std::string();
+
+      ProjectFileService::setWriteFaultForTesting(c.fault(file));
+      ASSERT_NO_THROW(ProjectFileService::save(projectNamed("Tower", 2), "Tower", file));
+      ProjectFileService::setWriteFaultForTesting({});
+
+      EXPECT_EQ(ProjectFileService::load(file)["marker"], 2);
+      if (c.backupRefreshed) {
+        EXPECT_EQ(ProjectFileService::parse(readBytes(backup))["marker"], 1);
+      } else if (hadBackup) {
+        EXPECT_EQ(readBytes(backup), backupBefore);
+      } else {
+        EXPECT_FALSE(fs::exists(backup));
+      }
+      EXPECT_FALSE(fs::exists(ProjectFileService::temporaryFileFor(file)));
+      EXPECT_FALSE(fs::exists(ProjectFileService::temporaryFileFor(backup)));
+    }
+  }
+}
+
+// Where the new file cannot be written even alone, the save fails as before and changes nothing.
+TEST_F(ProjectFiles, NewFileThatCannotBeWrittenFailsTheSaveWithItsBackupDue) {
+  const FaultClearer clearer;
+  const fs::path file = ProjectFileService::save(projectNamed("Full", 1), "Full");
+  const fs::path backup = ProjectFileService::backupFileFor(file);
+  const std::string fileBytes = readBytes(file);
+  ProjectFileService::setWriteFaultForTesting([&](const fs::path& written) {
+    if (written == ProjectFileService::temporaryFileFor(file)) {
+      throw fs::filesystem_error("write", written, std::make_error_code(std::errc::no_space_on_device));
+    }
+  });
+  EXPECT_THROW(ProjectFileService::save(projectNamed("Full", 2), "Full", file), ProjectFileError);
+  ProjectFileService::setWriteFaultForTesting({});
+  EXPECT_EQ(readBytes(file), fileBytes);
+  EXPECT_FALSE(fs::exists(backup));
+  EXPECT_FALSE(fs::exists(ProjectFileService::temporaryFileFor(file)));
+  EXPECT_FALSE(fs::exists(ProjectFileService::temporaryFileFor(backup)));
 }
 
 TEST_F(ProjectFiles, SaveIntoAReadOnlyFolderThrowsAndChangesNothing) {
