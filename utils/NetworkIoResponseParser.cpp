@@ -1,8 +1,5 @@
 #include "utils/NetworkIoResponseParser.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "utils/BoundedRegexSearch.h"
 #include "utils/JsonInput.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
@@ -145,66 +143,14 @@ std::string extractXml(std::string_view sample, std::string_view path) {
 
 // ---- String extraction ---------------------------------------------------------------------------
 
-struct CodeDeleter {
-  void operator()(pcre2_code* code) const { pcre2_code_free(code); }
-};
-struct MatchDataDeleter {
-  void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
-};
-struct MatchContextDeleter {
-  void operator()(pcre2_match_context* context) const { pcre2_match_context_free(context); }
-};
-
-std::string pcreErrorText(int code) {
-  PCRE2_UCHAR buffer[256];
-  pcre2_get_error_message(code, buffer, sizeof buffer);
-  return reinterpret_cast<const char*>(buffer);
-}
-
-// The user's expression with the rules of JavaScript as far as the engine has them: "." stops at
-// line breaks, "^" and "$" anchor the whole sample, \u escapes, unset groups match empty. The match
-// runs under a step, depth and memory limit, so no pattern can hang or crash the tool.
-std::unique_ptr<pcre2_code, CodeDeleter> compileUserRegex(const std::string& pattern) {
-  pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
-  pcre2_set_compile_extra_options(context, PCRE2_EXTRA_ALT_BSUX);
-  pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
-  int error = 0;
-  PCRE2_SIZE offset = 0;
-  const uint32_t options =
-      PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_ALT_BSUX | PCRE2_MATCH_UNSET_BACKREF | PCRE2_DOLLAR_ENDONLY;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options,
-                                   &error, &offset, context);
-  pcre2_compile_context_free(context);
-  if (code == nullptr) {
-    throw Failure("Invalid regular expression: " + pcreErrorText(error) + " (at character " +
-                  std::to_string(offset) + ").");
-  }
-  return std::unique_ptr<pcre2_code, CodeDeleter>(code);
-}
-
 std::string extractByRegex(std::string_view sample, const std::string& pattern) {
-  const auto code = compileUserRegex(pattern);
-  const std::unique_ptr<pcre2_match_data, MatchDataDeleter> match(
-      pcre2_match_data_create_from_pattern(code.get(), nullptr));
-  const std::unique_ptr<pcre2_match_context, MatchContextDeleter> limits(pcre2_match_context_create(nullptr));
-  pcre2_set_match_limit(limits.get(), NetworkIoResponseParser::kRegexStepLimit);
-  pcre2_set_depth_limit(limits.get(), 100'000);
-  pcre2_set_heap_limit(limits.get(), 64 * 1024);  // kibibytes
-  const int result = pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(sample.data()), sample.size(), 0, 0,
-                                 match.get(), limits.get());
-  if (result == PCRE2_ERROR_NOMATCH) throw Failure("Regular expression did not match.");
-  if (result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
-      result == PCRE2_ERROR_HEAPLIMIT) {
+  const BoundedRegexSearch::Result found = BoundedRegexSearch(pattern).search(sample);
+  if (found.outcome == BoundedRegexSearch::Outcome::NoMatch)
+    throw Failure("Regular expression did not match.");
+  if (found.outcome == BoundedRegexSearch::Outcome::TooCostly) {
     throw Failure(std::string(NetworkIoResponseParser::kRegexTooCostly));
   }
-  if (result < 0) throw Failure("The regular expression could not run: " + pcreErrorText(result) + ".");
-  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match.get());
-  std::uint32_t groups = 0;
-  pcre2_pattern_info(code.get(), PCRE2_INFO_CAPTURECOUNT, &groups);
-  const bool groupOneSet = groups > 0 && result > 1 && ovector[2] != PCRE2_UNSET;
-  const std::size_t begin = groupOneSet ? ovector[2] : ovector[0];
-  const std::size_t end = groupOneSet ? ovector[3] : ovector[1];
-  return std::string(sample.substr(begin, end - begin));
+  return std::string(sample.substr(found.begin, found.end - found.begin));
 }
 
 // The position of the marker in the characters from `from` on, or none.

@@ -26,9 +26,8 @@ using NetworkIoParseResult = std::variant<std::string, double, std::int64_t, boo
 // time. The offline test of the data-format dialog shows what it gives.
 class NetworkIoResponseParser {
  public:
-  // The user's regular expression may try at most this many backtracking steps on one reply; past
-  // that the parse fails with kRegexTooCostly instead of running for minutes.
-  static constexpr std::uint32_t kRegexStepLimit = 1'000'000;
+  // The user's regular expression may spend a bounded amount of work on one whole reply (see
+  // BoundedRegexSearch); past that the parse fails with kRegexTooCostly instead of running for minutes.
   static constexpr std::string_view kRegexTooCostly =
       "The regular expression needs too many steps on this response. Simplify it.";
 
