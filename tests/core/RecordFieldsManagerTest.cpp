@@ -5,19 +5,7 @@
 #include <vector>
 
 #include "core/RecordFieldsChecks.h"
-#include "models/AppSettings.h"
-#include "models/AppleTvSettings.h"
-#include "models/BacnetSettings.h"
 #include "models/EngineBlockHolders.h"
-#include "models/HueSettings.h"
-#include "models/IrSettings.h"
-#include "models/KnxGroupAddress.h"
-#include "models/LutronSettings.h"
-#include "models/NetworkIoGatewaySettings.h"
-#include "models/NetworkMonitorSettings.h"
-#include "models/PageSpec.h"
-#include "models/PanelSpec.h"
-#include "models/ZigbeeSettings.h"
 
 using namespace orbisane;
 using orbisane::testing::record_fields::engine;
