@@ -14,6 +14,7 @@
 #include "services/GatewayDeployService.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
+#include "support/MalformedGatewayAddresses.h"
 #include "views/deploy/DeployDialog.h"
 
 using namespace orbisane;
@@ -292,20 +293,8 @@ TEST(DeployDialog, TheGatewaysErrorIsShownAsPlainText) {
 TEST(DeployDialog, AMalformedAddressIsRefusedAndNothingIsSent) {
   FakeGateway gateway;
   orbisane::testing::scriptHealthyGateway(gateway);
-  const QString port = QString::number(gateway.port());
-  const std::vector<std::pair<QString, QString>> cases = {
-      {"10.0.0.7:abc",
-       "The gateway address \"10.0.0.7:abc\" is not valid: the port must be a number from 1 to 65535."},
-      {":99999", "The gateway address \":99999\" is not valid: the port must be a number from 1 to 65535."},
-      {"127.0.0.1:" + port + "0000", "The gateway address \"127.0.0.1:" + port +
-                                         "0000\" is not valid: the port must be a number from 1 to 65535."},
-      {"127.1:" + port, "The gateway address \"127.1:" + port +
-                            "\" is not valid: \"127.1\" is not an IP address or host name."},
-      {":" + port,
-       "The gateway address \":" + port +
-           "\" is not valid: it has no host. Enter the gateway's IP address or host name, for example "
-           "192.168.1.15."},
-  };
+  const std::vector<std::pair<QString, QString>> cases =
+      orbisane::testing::malformedGatewayAddresses(gateway.port());
   for (const auto& [address, message] : cases) {
     SCOPED_TRACE(address.toStdString());
     int prepared = 0;

@@ -11,6 +11,7 @@
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
 #include "support/FakeGateway.h"
+#include "support/MalformedGatewayAddresses.h"
 #include "views/export/GatewayProjectDialog.h"
 #include "views/export/NoticeBox.h"
 
@@ -321,20 +322,8 @@ TEST(GatewayProjectDialog, AMalformedAddressIsRefusedAndNothingIsSent) {
   FakeGateway gateway;
   gateway.on("GET", "/health", {204, ""});
   gateway.on("GET", kSourcePath, {200, ProjectFileService::encode(Json{{"name", "Villa"}})});
-  const QString port = QString::number(gateway.port());
-  const std::vector<std::pair<QString, QString>> cases = {
-      {"10.0.0.7:abc",
-       "The gateway address \"10.0.0.7:abc\" is not valid: the port must be a number from 1 to 65535."},
-      {":99999", "The gateway address \":99999\" is not valid: the port must be a number from 1 to 65535."},
-      {"127.0.0.1:" + port + "x", "The gateway address \"127.0.0.1:" + port +
-                                      "x\" is not valid: the port must be a number from 1 to 65535."},
-      {"127.1:" + port, "The gateway address \"127.1:" + port +
-                            "\" is not valid: \"127.1\" is not an IP address or host name."},
-      {":" + port,
-       "The gateway address \":" + port +
-           "\" is not valid: it has no host. Enter the gateway's IP address or host name, for example "
-           "192.168.1.15."},
-  };
+  const std::vector<std::pair<QString, QString>> cases =
+      orbisane::testing::malformedGatewayAddresses(gateway.port());
   for (const auto& [address, message] : cases) {
     SCOPED_TRACE(address.toStdString());
     Harness harness;
