@@ -3,6 +3,8 @@
 // form in the editor window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,6 +36,7 @@
 #include "views/inspector/TreePane.h"
 #include "views/inspector/TreeRowList.h"
 #include "views/knx/KnxEnginePropertiesForm.h"
+#include "views/knx/KnxGroupAddressImportService.h"
 
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
@@ -260,6 +263,49 @@ TEST_F(KnxEngineFormTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
   EXPECT_EQ(readBytes(file), fileBefore);
   EXPECT_FALSE(state.isDirty);
+}
+
+// What is not a regular file would block the read for ever or never end; a file beyond the size an
+// export can have would take the memory. Each is refused like a file that cannot be read.
+TEST_F(KnxEngineFormTest, FifosDevicesAndOversizedFilesAreRefused) {
+  const fs::path fifo = home.path() / "fifo.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path linkToZero = home.path() / "zero.csv";
+  fs::create_symlink("/dev/zero", linkToZero);
+  const fs::path oversized = home.path() / "huge.csv";
+  writeBytes(oversized, "1/1/1;Hall\n");
+  fs::resize_file(oversized, views::knx::KnxGroupAddressImportService::kMaxFileBytes + 1);
+  for (const fs::path& refused : {fifo, fs::path("/dev/zero"), linkToZero, oversized}) {
+    SCOPED_TRACE(refused.string());
+    messages.clear();
+    chosen = refused;
+    QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Could not read " + refused.filename().string() + ". / 2000"});
+  }
+  EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
+  EXPECT_EQ(readBytes(file), fileBefore);
+  EXPECT_FALSE(state.isDirty);
+}
+
+// A datapoint-type cell as long as a hostile export makes it neither crashes the import nor becomes a
+// datapoint type; a line beyond the reader's limit is skipped.
+TEST_F(KnxEngineFormTest, ImportsAnExportWithVeryLongDatapointTypeCells) {
+  struct Case {
+    std::size_t length;
+    std::vector<KnxGroupAddress> addresses;
+  };
+  const Case cases[] = {
+      {27'000, {record("1/1/1", "Hall", "Unknown"), record("1/1/2", "Stairs", "1.001")}},
+      {200'000, {record("1/1/2", "Stairs", "1.001")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    importBytes("long-" + std::to_string(c.length) + ".csv", "Address;Name;DatapointType\n1/1/1;Hall;DPT " +
+                                                                 std::string(c.length, '1') +
+                                                                 "\n1/1/2;Stairs;DPST-1-1\n");
+    EXPECT_EQ(state.engines.knxGroupAddresses, c.addresses);
+  }
 }
 
 TEST_F(KnxEngineFormTest, ChoosingNothingDoesNothing) {
