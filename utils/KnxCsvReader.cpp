@@ -1,6 +1,7 @@
 #include "utils/KnxCsvReader.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -58,6 +59,14 @@ char detectDelimiter(std::string_view firstLine) {
   return best;
 }
 
+// The cell without leading and trailing white space; a cell that begins and ends with a visible ASCII
+// character has none.
+std::string trimmedCell(const std::string& cell) {
+  const auto visibleAscii = [](char c) { return c > ' ' && c < 0x7F; };
+  if (!cell.empty() && visibleAscii(cell.front()) && visibleAscii(cell.back())) return cell;
+  return text::trim(cell);
+}
+
 std::vector<std::string> splitDelimitedLine(std::string_view line, char delimiter) {
   std::vector<std::string> cells;
   std::string cell;
@@ -72,13 +81,13 @@ std::vector<std::string> splitDelimitedLine(std::string_view line, char delimite
         quoted = !quoted;
       }
     } else if (c == delimiter && !quoted) {
-      cells.push_back(text::trim(cell));
+      cells.push_back(trimmedCell(cell));
       cell.clear();
     } else {
       cell += c;
     }
   }
-  cells.push_back(text::trim(cell));
+  cells.push_back(trimmedCell(cell));
   return cells;
 }
 
@@ -223,6 +232,19 @@ std::optional<std::string> cellAt(const std::vector<std::string>& row, std::opti
   return row[*column];
 }
 
+// The main, middle and sub numbers of an address text; a part that is missing or not a whole number
+// counts as 0.
+std::array<std::int64_t, 3> addressNumbers(std::string_view text) {
+  std::array<std::int64_t, 3> numbers{};
+  for (std::int64_t& number : numbers) {
+    const std::size_t slash = text.find('/');
+    number = parseWholeNumber(text.substr(0, slash)).value_or(0);
+    if (slash == std::string_view::npos) break;
+    text.remove_prefix(slash + 1);
+  }
+  return numbers;
+}
+
 // Reads an export's rows one by one: the first decides the delimiter and may be the header.
 class ExportReader {
  public:
@@ -241,12 +263,17 @@ class ExportReader {
   }
 
   KnxExportTable finish() {
-    KnxExportTable table;
-    table.addresses.reserve(records_.size());
-    for (auto& [address, record] : records_) table.addresses.push_back(std::move(record));
-    std::sort(table.addresses.begin(), table.addresses.end(), [](const auto& a, const auto& b) {
-      return compareKnxGroupAddresses(a.address, b.address) < 0;
+    // In the order of compareKnxGroupAddresses, each address's numbers read once.
+    using Keyed = std::pair<std::array<std::int64_t, 3>, KnxGroupAddress>;
+    std::vector<Keyed> keyed;
+    keyed.reserve(records_.size());
+    for (auto& [address, record] : records_) keyed.emplace_back(addressNumbers(address), std::move(record));
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      return a.first != b.first ? a.first < b.first : a.second.address < b.second.address;
     });
+    KnxExportTable table;
+    table.addresses.reserve(keyed.size());
+    for (Keyed& entry : keyed) table.addresses.push_back(std::move(entry.second));
     table.groupNames = std::move(names_);
     return table;
   }
@@ -413,23 +440,6 @@ std::string utf16ToUtf8(std::string_view bytes, Utf16ByteOrder order) {
   return text;
 }
 
-std::int64_t addressPart(const std::vector<std::string>& parts, std::size_t index) {
-  if (index >= parts.size()) return 0;
-  return parseWholeNumber(parts[index]).value_or(0);
-}
-
-std::vector<std::string> splitAtSlash(std::string_view text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t slash = text.find('/', start);
-    parts.emplace_back(text.substr(start, slash - start));
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 std::string knxExportTextFromBytes(std::string_view bytes) {
@@ -456,11 +466,10 @@ std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text) {
 KnxGroupNameMap parseKnxGroupNames(std::string_view text) { return readKnxExport(text).groupNames; }
 
 int compareKnxGroupAddresses(std::string_view a, std::string_view b) {
-  const auto left = splitAtSlash(a);
-  const auto right = splitAtSlash(b);
+  const auto left = addressNumbers(a);
+  const auto right = addressNumbers(b);
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::int64_t difference = addressPart(left, i) - addressPart(right, i);
-    if (difference != 0) return difference < 0 ? -1 : 1;
+    if (left[i] != right[i]) return left[i] < right[i] ? -1 : 1;
   }
   return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
 }
