@@ -20,6 +20,13 @@ std::string_view trimEnd(std::string_view line) {
   return line.substr(0, end);
 }
 
+bool isVisibleAscii(char c) { return c > ' ' && c < 0x7F; }
+
+// Whether the line holds only white space; one that ends in a visible ASCII character does not.
+bool isBlank(std::string_view line) {
+  return line.empty() || (!isVisibleAscii(line.back()) && text::trim(line).empty());
+}
+
 // Calls `take` with every line of the text that is neither blank nor longer than the reader takes,
 // its line break and trailing white space removed.
 template <typename Take>
@@ -30,7 +37,7 @@ void forEachKeptLine(std::string_view text, Take take) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view kept = trimEnd(text.substr(start, end - start));
-    if (kept.size() <= kKnxExportMaxLineLength && !text::trim(kept).empty()) take(kept);
+    if (kept.size() <= kKnxExportMaxLineLength && !isBlank(kept)) take(kept);
     start = end + 1;
   }
 }
@@ -59,11 +66,10 @@ char detectDelimiter(std::string_view firstLine) {
   return best;
 }
 
-// The cell without leading and trailing white space; a cell that begins and ends with a visible ASCII
-// character has none.
+// The cell without leading and trailing white space; an empty cell, or one that begins and ends with a
+// visible ASCII character, has none.
 std::string trimmedCell(const std::string& cell) {
-  const auto visibleAscii = [](char c) { return c > ' ' && c < 0x7F; };
-  if (!cell.empty() && visibleAscii(cell.front()) && visibleAscii(cell.back())) return cell;
+  if (cell.empty() || (isVisibleAscii(cell.front()) && isVisibleAscii(cell.back()))) return cell;
   return text::trim(cell);
 }
 
