@@ -21,7 +21,11 @@ void EditorShellPageState::updateKnxAddress(const std::string& address) {
 
 void EditorShellPageState::importKnxGroupAddresses(const std::optional<std::string>& exportText) {
   if (!exportText || disposed) return;
-  KnxExportTable table = readKnxExport(*exportText);
+  importKnxExport(readKnxExport(*exportText));
+}
+
+void EditorShellPageState::importKnxExport(KnxExportTable&& table) {
+  if (disposed) return;
   if (table.addresses.empty()) {
     showMessage("No KNX group addresses found in this CSV file.", 2000);
     return;

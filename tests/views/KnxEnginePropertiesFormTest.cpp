@@ -130,7 +130,13 @@ class KnxEngineFormTest : public ::testing::Test {
   void importBytes(const std::string& name, const std::string& bytes) {
     chosen = home.path() / "exports" / name;
     writeBytes(*chosen, bytes);
+    pressImport();
+  }
+
+  // Presses "Import GA CSV" and waits until the file, read off the window's thread, is taken.
+  void pressImport() {
     QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return button("knx-properties-import-ga")->isEnabled(); }, 30'000));
   }
 
   QPushButton* button(const char* name) { return childNamed<QPushButton>(*form, name); }
@@ -256,7 +262,7 @@ TEST_F(KnxEngineFormTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   for (const fs::path& unreadable : {home.path() / "gone.csv", folder}) {
     messages.clear();
     chosen = unreadable;
-    QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+    pressImport();
     EXPECT_EQ(messages,
               std::vector<std::string>{"Could not read " + unreadable.filename().string() + ". / 2000"});
   }
@@ -279,7 +285,7 @@ TEST_F(KnxEngineFormTest, FifosDevicesAndOversizedFilesAreRefused) {
     SCOPED_TRACE(refused.string());
     messages.clear();
     chosen = refused;
-    QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+    pressImport();
     EXPECT_EQ(messages,
               std::vector<std::string>{"Could not read " + refused.filename().string() + ". / 2000"});
   }
@@ -306,6 +312,22 @@ TEST_F(KnxEngineFormTest, ImportsAnExportWithVeryLongDatapointTypeCells) {
                                                                  "\n1/1/2;Stairs;DPST-1-1\n");
     EXPECT_EQ(state.engines.knxGroupAddresses, c.addresses);
   }
+}
+
+// The file is read off the window's thread: until it is taken, the part shows it is busy and takes no
+// second import or a clear.
+TEST_F(KnxEngineFormTest, ThePartShowsItIsBusyWhileTheFileIsRead) {
+  importBytes("first.csv", etsExports()[0].bytes);
+  chosen = home.path() / "exports" / "second.txt";
+  writeBytes(*chosen, etsExports()[2].bytes);
+  QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+  EXPECT_FALSE(button("knx-properties-import-ga")->isEnabled());
+  EXPECT_FALSE(button("knx-properties-clear-ga")->isEnabled());
+  EXPECT_EQ(form->findChild<KnxGroupAddressesPart*>()->cursor().shape(), Qt::BusyCursor);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return button("knx-properties-import-ga")->isEnabled(); }, 30'000));
+  EXPECT_TRUE(button("knx-properties-clear-ga")->isEnabled());
+  EXPECT_EQ(form->findChild<KnxGroupAddressesPart*>()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(state.engines.knxGroupAddresses, etsExports()[2].addresses);
 }
 
 TEST_F(KnxEngineFormTest, ChoosingNothingDoesNothing) {
@@ -534,6 +556,9 @@ TEST_F(KnxEngineFormInWindowTest, ImportsThroughThePlatformFileDialog) {
   };
   QTimer::singleShot(10, answerDialog);
   QTest::mouseClick(childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga"), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga")->isEnabled(); },
+      30'000));
   EXPECT_EQ(title, "Import KNX group addresses");
   EXPECT_EQ(page->state().engines.knxGroupAddresses.size(), 3u);
   EXPECT_EQ(childNamed<QLabel>(*shownForm(), "knx-properties-ga-count")->text(),
