@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
@@ -212,24 +211,6 @@ void KnxGroupAddressesPart::showImportedCount() {
   countLine_->setText(QString::number(count) + kCountLineEnd);
 }
 
-namespace {
-
-// The export's addresses and group names, read and parsed on a worker thread; none when the file
-// cannot be read or its table does not fit in memory.
-QFuture<std::optional<KnxExportTable>> readExportOffThread(const std::filesystem::path& file) {
-  return QtConcurrent::run([file]() -> std::optional<KnxExportTable> {
-    try {
-      const std::optional<std::string> text = KnxGroupAddressImportService::readCsvFile(file);
-      if (!text) return std::nullopt;
-      return readKnxExport(*text);
-    } catch (const std::bad_alloc&) {
-      return std::nullopt;
-    }
-  });
-}
-
-}  // namespace
-
 // The file is read and parsed off the window's thread while the part shows it is busy; the result
 // reaches the project only if the part is still there.
 void KnxGroupAddressesPart::importGroupAddresses() {
@@ -250,7 +231,7 @@ void KnxGroupAddressesPart::importGroupAddresses() {
     }
     if (context.importKnxExport) context.importKnxExport(*std::move(table));
   });
-  watcher->setFuture(readExportOffThread(*file));
+  watcher->setFuture(KnxGroupAddressImportService::readExportOffThread(*file));
 }
 
 void KnxGroupAddressesPart::showBusy(bool busy) {

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 #include <fstream>
 #include <new>
 
@@ -55,6 +56,19 @@ std::optional<std::string> KnxGroupAddressImportService::readCsvFile(const std::
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
+}
+
+QFuture<std::optional<KnxExportTable>> KnxGroupAddressImportService::readExportOffThread(
+    const std::filesystem::path& file) {
+  return QtConcurrent::run([file]() -> std::optional<KnxExportTable> {
+    try {
+      const std::optional<std::string> text = readCsvFile(file);
+      if (!text) return std::nullopt;
+      return readKnxExport(*text);
+    } catch (const std::bad_alloc&) {
+      return std::nullopt;
+    }
+  });
 }
 
 std::string KnxGroupAddressImportService::unreadableMessage(const std::filesystem::path& file) {

@@ -6,11 +6,16 @@
 #include <optional>
 #include <string>
 
+#include <QFuture>
 #include <QString>
 
 #include "orbisane_app_export.h"
 
 class QWidget;
+
+namespace orbisane {
+struct KnxExportTable;
+}
 
 namespace orbisane::views::knx {
 
@@ -35,6 +40,10 @@ class ORBISANE_APP_EXPORT KnxGroupAddressImportService {
   // cannot be read, is not a regular file (a link is followed), is larger than kMaxFileBytes or does
   // not fit in memory.
   static std::optional<std::string> readCsvFile(const std::filesystem::path& file);
+
+  // The export's addresses and group names, read and parsed on a worker thread; none when the file
+  // cannot be read (as readCsvFile) or its table does not fit in memory.
+  static QFuture<std::optional<KnxExportTable>> readExportOffThread(const std::filesystem::path& file);
 
   // What the user is told when the chosen file cannot be read.
   static std::string unreadableMessage(const std::filesystem::path& file);
