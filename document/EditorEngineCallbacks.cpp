@@ -21,14 +21,18 @@ void EditorShellPageState::updateKnxAddress(const std::string& address) {
 
 void EditorShellPageState::importKnxGroupAddresses(const std::optional<std::string>& exportText) {
   if (!exportText || disposed) return;
-  std::vector<KnxGroupAddress> addresses = parseKnxGroupAddressCsv(*exportText);
-  if (addresses.empty()) {
+  importKnxExport(readKnxExport(*exportText));
+}
+
+void EditorShellPageState::importKnxExport(KnxExportTable&& table) {
+  if (disposed) return;
+  if (table.addresses.empty()) {
     showMessage("No KNX group addresses found in this CSV file.", 2000);
     return;
   }
-  KnxGroupNames::names = parseKnxGroupNames(*exportText);
-  const std::size_t count = addresses.size();
-  engines.knxGroupAddresses = std::move(addresses);
+  KnxGroupNames::names = std::move(table.groupNames);
+  const std::size_t count = table.addresses.size();
+  engines.knxGroupAddresses = std::move(table.addresses);
   changed();
   saveNow();
   showMessage("Imported " + std::to_string(count) + " KNX group addresses.", 2000);

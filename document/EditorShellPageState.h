@@ -32,7 +32,8 @@ class QTimer;
 
 namespace orbisane {
 class GatewayLink;
-}
+struct KnxExportTable;
+}  // namespace orbisane
 
 namespace orbisane::document {
 
@@ -179,6 +180,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   void updateKnxAddress(const std::string& address);
   // Reads the addresses of an export text that the user chose (none: nothing happens).
   void importKnxGroupAddresses(const std::optional<std::string>& exportText);
+  // Takes the addresses and group names of an export already read (as the import form reads it off
+  // the window's thread).
+  void importKnxExport(KnxExportTable&& table);
   void clearKnxGroupAddresses();
 
   // ---------------------------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 #include "utils/KnxCsvReader.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <optional>
-#include <regex>
+#include <unordered_map>
 
 #include "utils/Numbers.h"
 #include "utils/Text.h"
@@ -14,31 +14,32 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-struct ExportTable {
-  std::vector<KnxGroupAddress> addresses;
-  KnxGroupNameMap groupNames;
-};
-
-std::string trimEnd(std::string_view line) {
+std::string_view trimEnd(std::string_view line) {
   std::size_t end = line.size();
   while (end > 0 && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
-  return std::string(line.substr(0, end));
+  return line.substr(0, end);
 }
 
-std::vector<std::string> nonBlankLines(std::string_view text) {
+bool isVisibleAscii(char c) { return c > ' ' && c < 0x7F; }
+
+// Whether the line holds only white space; one that ends in a visible ASCII character does not.
+bool isBlank(std::string_view line) {
+  return line.empty() || (!isVisibleAscii(line.back()) && text::trim(line).empty());
+}
+
+// Calls `take` with every line of the text that is neither blank nor longer than the reader takes,
+// its line break and trailing white space removed.
+template <typename Take>
+void forEachKeptLine(std::string_view text, Take take) {
   if (text::startsWith(text, kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::string kept = trimEnd(line);
-    if (!text::trim(kept).empty()) lines.push_back(std::move(kept));
+    const std::string_view kept = trimEnd(text.substr(start, end - start));
+    if (kept.size() <= kKnxExportMaxLineLength && !isBlank(kept)) take(kept);
     start = end + 1;
   }
-  return lines;
 }
 
 int countOutsideQuotes(std::string_view line, char delimiter) {
@@ -65,6 +66,13 @@ char detectDelimiter(std::string_view firstLine) {
   return best;
 }
 
+// The cell without leading and trailing white space; an empty cell, or one that begins and ends with a
+// visible ASCII character, has none.
+std::string trimmedCell(const std::string& cell) {
+  if (cell.empty() || (isVisibleAscii(cell.front()) && isVisibleAscii(cell.back()))) return cell;
+  return text::trim(cell);
+}
+
 std::vector<std::string> splitDelimitedLine(std::string_view line, char delimiter) {
   std::vector<std::string> cells;
   std::string cell;
@@ -79,13 +87,13 @@ std::vector<std::string> splitDelimitedLine(std::string_view line, char delimite
         quoted = !quoted;
       }
     } else if (c == delimiter && !quoted) {
-      cells.push_back(text::trim(cell));
+      cells.push_back(trimmedCell(cell));
       cell.clear();
     } else {
       cell += c;
     }
   }
-  cells.push_back(text::trim(cell));
+  cells.push_back(trimmedCell(cell));
   return cells;
 }
 
@@ -131,31 +139,98 @@ Columns columnsOf(const std::vector<std::string>& header) {
   return c;
 }
 
-const std::regex& threeLevelAddress() {
-  static const std::regex pattern(R"(^\d{1,2}/\d{1,3}/\d{1,3}$)");
-  return pattern;
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isAsciiWordCharacter(char c) {
+  return isAsciiDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Takes a run of 1 to `most` ASCII digits from the front of the text; none (and nothing taken) when
+// the run there is empty or longer.
+std::optional<std::string_view> takeNumber(std::string_view& text,
+                                           std::size_t most = std::string_view::npos) {
+  std::size_t length = 0;
+  while (length < text.size() && isAsciiDigit(text[length])) ++length;
+  if (length == 0 || length > most) return std::nullopt;
+  const std::string_view number = text.substr(0, length);
+  text.remove_prefix(length);
+  return number;
+}
+
+// Takes the word (upper case ASCII) from the front of the text in any letter case.
+bool takeWord(std::string_view& text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (lowerAscii(text[i]) != lowerAscii(word[i])) return false;
+  }
+  text.remove_prefix(word.size());
+  return true;
+}
+
+bool isThreeLevelAddress(std::string_view text) {
+  return takeNumber(text, 2) && takeWord(text, "/") && takeNumber(text, 3) && takeWord(text, "/") &&
+         takeNumber(text, 3) && text.empty();
 }
 
 // "1" for a main-group cell "1/-/-", "1/2" for a middle-group cell "1/2/-", else none.
-std::optional<std::string> groupKey(const std::string& cell) {
-  static const std::regex main(R"(^(\d{1,2})/-/-$)");
-  static const std::regex middle(R"(^(\d{1,2})/(\d{1,3})/-$)");
-  std::smatch match;
-  if (std::regex_match(cell, match, main)) return match[1].str();
-  if (std::regex_match(cell, match, middle)) return match[1].str() + "/" + match[2].str();
+std::optional<std::string> groupKey(std::string_view cell) {
+  const std::optional<std::string_view> main = takeNumber(cell, 2);
+  if (!main || !takeWord(cell, "/")) return std::nullopt;
+  if (cell == "-/-") return std::string(*main);
+  const std::optional<std::string_view> middle = takeNumber(cell, 3);
+  if (!middle || cell != "/-") return std::nullopt;
+  return std::string(*main) + "/" + std::string(*middle);
+}
+
+std::string padded(std::string_view digits, std::size_t width) {
+  const std::size_t zeros = digits.size() >= width ? 0 : width - digits.size();
+  return std::string(zeros, '0') + std::string(digits);
+}
+
+// The spellings ETS writes, in any letter case: "DPST-m-s" gives m.sss, "DPT-m" gives m.
+std::optional<std::string> etsDatapointType(std::string_view text) {
+  if (!takeWord(text, "DP")) return std::nullopt;
+  if (takeWord(text, "ST-")) {
+    const auto main = takeNumber(text);
+    if (!main || !takeWord(text, "-")) return std::nullopt;
+    const auto sub = takeNumber(text);
+    if (!sub || !text.empty()) return std::nullopt;
+    return std::string(*main) + "." + padded(*sub, 3);
+  }
+  if (!takeWord(text, "T-")) return std::nullopt;
+  const auto main = takeNumber(text);
+  if (!main || !text.empty()) return std::nullopt;
+  return std::string(*main);
+}
+
+// The digits and points after the first word "DPT" (any letter case, optional white space between)
+// that has some.
+std::optional<std::string> looseDatapointType(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (at > 0 && isAsciiWordCharacter(text[at - 1])) continue;
+    std::string_view rest = text.substr(at);
+    if (!takeWord(rest, "DPT")) continue;
+    std::size_t begin = 0;
+    while (begin < rest.size() && isAsciiSpace(rest[begin])) ++begin;
+    std::size_t end = begin;
+    while (end < rest.size() && (isAsciiDigit(rest[end]) || rest[end] == '.')) ++end;
+    if (end > begin) return std::string(rest.substr(begin, end - begin));
+  }
   return std::nullopt;
 }
 
 }  // namespace
 
-bool isKnxGroupAddress(std::string_view text) {
-  return std::regex_match(text.begin(), text.end(), threeLevelAddress());
-}
+bool isKnxGroupAddress(std::string_view text) { return isThreeLevelAddress(text); }
 
 namespace {
 
 bool isAddressOrGroup(const std::string& cell) {
-  return std::regex_match(cell, threeLevelAddress()) || groupKey(cell).has_value();
+  return isThreeLevelAddress(cell) || groupKey(cell).has_value();
 }
 
 std::optional<std::string> cellAt(const std::vector<std::string>& row, std::optional<std::size_t> column) {
@@ -163,65 +238,113 @@ std::optional<std::string> cellAt(const std::vector<std::string>& row, std::opti
   return row[*column];
 }
 
-// One data row into the table: a group name, an address record, or nothing.
-void readRow(const std::vector<std::string>& row, const Columns& columns,
-             std::map<std::string, KnxGroupAddress>& records, KnxGroupNameMap& names) {
-  std::optional<std::size_t> addressIndex = columns.address;
-  if (addressIndex) {
-    if (*addressIndex >= row.size()) return;
-  } else {
-    const auto found = std::find_if(row.begin(), row.end(), isAddressOrGroup);
-    if (found == row.end()) return;
-    addressIndex = static_cast<std::size_t>(found - row.begin());
+// The main, middle and sub numbers of an address text; a part that is missing or not a whole number
+// counts as 0.
+std::array<std::int64_t, 3> addressNumbers(std::string_view text) {
+  std::array<std::int64_t, 3> numbers{};
+  for (std::int64_t& number : numbers) {
+    const std::size_t slash = text.find('/');
+    number = parseWholeNumber(text.substr(0, slash)).value_or(0);
+    if (slash == std::string_view::npos) break;
+    text.remove_prefix(slash + 1);
   }
-  const std::string& address = row[*addressIndex];
-  std::optional<std::string> fallbackName;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    if (i != *addressIndex && !row[i].empty() && !std::regex_match(row[i], threeLevelAddress())) {
-      fallbackName = row[i];
-      break;
-    }
-  }
-  if (const auto key = groupKey(address)) {
-    if (!fallbackName) return;
-    const auto existing =
-        std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == *key; });
-    if (existing != names.end()) {
-      existing->second = *fallbackName;
-    } else {
-      names.emplace_back(*key, *fallbackName);
-    }
-    return;
-  }
-  if (!std::regex_match(address, threeLevelAddress())) return;
-  KnxGroupAddress record;
-  record.address = address;
-  record.name = cellAt(row, columns.name).value_or(fallbackName.value_or(address));
-  record.description = cellAt(row, columns.description);
-  const bool hasDpt = columns.dpt && *columns.dpt < row.size();
-  record.dpt = normalizeKnxDatapointType(hasDpt ? row[*columns.dpt] : std::string());
-  records.insert_or_assign(address, std::move(record));
+  return numbers;
 }
 
-ExportTable readTable(std::string_view text) {
-  ExportTable table;
-  const std::vector<std::string> lines = nonBlankLines(text);
-  if (lines.empty()) return table;
-  const char delimiter = detectDelimiter(lines.front());
-  std::vector<std::vector<std::string>> rows;
-  rows.reserve(lines.size());
-  for (const std::string& line : lines) rows.push_back(splitDelimitedLine(line, delimiter));
-  const bool header = isHeaderRow(rows.front());
-  const Columns columns = header ? columnsOf(rows.front()) : Columns{};
-  std::map<std::string, KnxGroupAddress> records;
-  for (std::size_t i = header ? 1 : 0; i < rows.size(); ++i)
-    readRow(rows[i], columns, records, table.groupNames);
-  for (auto& [address, record] : records) table.addresses.push_back(std::move(record));
-  std::stable_sort(table.addresses.begin(), table.addresses.end(), [](const auto& a, const auto& b) {
-    return compareKnxGroupAddresses(a.address, b.address) < 0;
-  });
-  return table;
-}
+// Reads an export's rows one by one: the first decides the delimiter and may be the header.
+class ExportReader {
+ public:
+  void readLine(std::string_view line) {
+    if (!delimiter_) {
+      delimiter_ = detectDelimiter(line);
+      const std::vector<std::string> first = splitDelimitedLine(line, *delimiter_);
+      if (isHeaderRow(first)) {
+        columns_ = columnsOf(first);
+        return;
+      }
+      readRow(first);
+      return;
+    }
+    readRow(splitDelimitedLine(line, *delimiter_));
+  }
+
+  KnxExportTable finish() {
+    // In the order of compareKnxGroupAddresses, each address's numbers read once.
+    using Keyed = std::pair<std::array<std::int64_t, 3>, KnxGroupAddress>;
+    std::vector<Keyed> keyed;
+    keyed.reserve(records_.size());
+    for (auto& [address, record] : records_) keyed.emplace_back(addressNumbers(address), std::move(record));
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      return a.first != b.first ? a.first < b.first : a.second.address < b.second.address;
+    });
+    KnxExportTable table;
+    table.addresses.reserve(keyed.size());
+    for (Keyed& entry : keyed) table.addresses.push_back(std::move(entry.second));
+    table.groupNames = std::move(names_);
+    return table;
+  }
+
+ private:
+  // One data row: a group name, an address record, or nothing.
+  void readRow(const std::vector<std::string>& row) {
+    const std::optional<std::size_t> addressIndex = addressColumnOf(row);
+    if (!addressIndex) return;
+    const std::string& address = row[*addressIndex];
+    const std::optional<std::string> fallbackName = fallbackNameOf(row, *addressIndex);
+    if (const std::optional<std::string> key = groupKey(address)) {
+      if (fallbackName) nameGroup(*key, *fallbackName);
+      return;
+    }
+    if (!isThreeLevelAddress(address)) return;
+    KnxGroupAddress record;
+    record.address = address;
+    record.name = cellAt(row, columns_.name).value_or(fallbackName.value_or(address));
+    record.description = cellAt(row, columns_.description);
+    record.dpt = normalizeKnxDatapointType(datapointTypeCell(row));
+    records_.insert_or_assign(address, std::move(record));
+  }
+
+  std::optional<std::size_t> addressColumnOf(const std::vector<std::string>& row) const {
+    if (columns_.address) {
+      if (*columns_.address >= row.size()) return std::nullopt;
+      return columns_.address;
+    }
+    const auto found = std::find_if(row.begin(), row.end(), isAddressOrGroup);
+    if (found == row.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - row.begin());
+  }
+
+  static std::optional<std::string> fallbackNameOf(const std::vector<std::string>& row,
+                                                   std::size_t addressIndex) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i != addressIndex && !row[i].empty() && !isThreeLevelAddress(row[i])) return row[i];
+    }
+    return std::nullopt;
+  }
+
+  // The datapoint-type cell; empty when there is none or it is longer than any datapoint type.
+  std::string_view datapointTypeCell(const std::vector<std::string>& row) const {
+    if (!columns_.dpt || *columns_.dpt >= row.size()) return {};
+    const std::string& cell = row[*columns_.dpt];
+    return cell.size() <= kKnxDatapointTypeMaxLength ? std::string_view(cell) : std::string_view();
+  }
+
+  // A later row with the same key replaces the name; the key keeps its first place.
+  void nameGroup(const std::string& key, const std::string& name) {
+    const auto [entry, added] = groupIndex_.try_emplace(key, names_.size());
+    if (added) {
+      names_.emplace_back(key, name);
+    } else {
+      names_[entry->second].second = name;
+    }
+  }
+
+  std::optional<char> delimiter_;
+  Columns columns_;
+  std::unordered_map<std::string, KnxGroupAddress> records_;
+  std::unordered_map<std::string, std::size_t> groupIndex_;
+  KnxGroupNameMap names_;
+};
 
 // Whether the bytes are UTF-8 as RFC 3629 has it: no overlong forms, no surrogates, nothing past
 // U+10FFFF.
@@ -323,27 +446,6 @@ std::string utf16ToUtf8(std::string_view bytes, Utf16ByteOrder order) {
   return text;
 }
 
-std::int64_t addressPart(const std::vector<std::string>& parts, std::size_t index) {
-  if (index >= parts.size()) return 0;
-  return parseWholeNumber(parts[index]).value_or(0);
-}
-
-std::vector<std::string> splitAtSlash(std::string_view text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t slash = text.find('/', start);
-    parts.emplace_back(text.substr(start, slash - start));
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return parts;
-}
-
-std::string padded(const std::string& digits, std::size_t width) {
-  return digits.size() >= width ? digits : std::string(width - digits.size(), '0') + digits;
-}
-
 }  // namespace
 
 std::string knxExportTextFromBytes(std::string_view bytes) {
@@ -357,18 +459,23 @@ std::string knxExportTextFromBytes(std::string_view bytes) {
   return text;
 }
 
-std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text) {
-  return readTable(text).addresses;
+KnxExportTable readKnxExport(std::string_view text) {
+  ExportReader reader;
+  forEachKeptLine(text, [&reader](std::string_view line) { reader.readLine(line); });
+  return reader.finish();
 }
 
-KnxGroupNameMap parseKnxGroupNames(std::string_view text) { return readTable(text).groupNames; }
+std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text) {
+  return readKnxExport(text).addresses;
+}
+
+KnxGroupNameMap parseKnxGroupNames(std::string_view text) { return readKnxExport(text).groupNames; }
 
 int compareKnxGroupAddresses(std::string_view a, std::string_view b) {
-  const auto left = splitAtSlash(a);
-  const auto right = splitAtSlash(b);
+  const auto left = addressNumbers(a);
+  const auto right = addressNumbers(b);
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::int64_t difference = addressPart(left, i) - addressPart(right, i);
-    if (difference != 0) return difference < 0 ? -1 : 1;
+    if (left[i] != right[i]) return left[i] < right[i] ? -1 : 1;
   }
   return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
 }
@@ -376,14 +483,8 @@ int compareKnxGroupAddresses(std::string_view a, std::string_view b) {
 std::string normalizeKnxDatapointType(std::string_view cell) {
   const std::string trimmed = text::trim(cell);
   if (trimmed.empty()) return "Unknown";
-  static const std::regex ets(R"(^DP(?:ST-(\d+)-(\d+)|T-(\d+))$)", std::regex::icase);
-  static const std::regex loose(R"(\bDPT\s*([0-9.]+))", std::regex::icase);
-  std::smatch match;
-  if (std::regex_match(trimmed, match, ets)) {
-    if (match[1].matched) return match[1].str() + "." + padded(match[2].str(), 3);
-    return match[3].str();
-  }
-  if (std::regex_search(trimmed, match, loose)) return match[1].str();
+  if (std::optional<std::string> type = etsDatapointType(trimmed)) return *std::move(type);
+  if (std::optional<std::string> type = looseDatapointType(trimmed)) return *std::move(type);
   return trimmed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,20 @@ namespace orbisane {
 // as it is, and a line that is not is read as Windows-1252, the encoding of ETS's other export
 // choice; so a stray byte changes the reading of its own line only.
 std::string knxExportTextFromBytes(std::string_view bytes);
+
+// The longest line the reader takes; a longer line is skipped like any other row that does not fit.
+inline constexpr std::size_t kKnxExportMaxLineLength = 64 * 1024;
+// The longest datapoint-type cell the reader takes; a longer one counts as no datapoint type.
+inline constexpr std::size_t kKnxDatapointTypeMaxLength = 256;
+
+// Both halves of one reading of an export.
+struct KnxExportTable {
+  std::vector<KnxGroupAddress> addresses;
+  KnxGroupNameMap groupNames;
+};
+
+// The group addresses and group names of an export, read in one pass.
+KnxExportTable readKnxExport(std::string_view text);
 
 // The group addresses, one per address (a later row replaces an earlier one), sorted in address order.
 std::vector<KnxGroupAddress> parseKnxGroupAddressCsv(std::string_view text);

@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "support/TestProgramFolder.h"
 #include "utils/KnxCsvReader.h"
+#include "utils/Text.h"
 
 using namespace orbisane;
 
@@ -172,4 +174,150 @@ TEST(KnxCsvReader, ExportFilesInEveryEncoding) {
     EXPECT_EQ(parseKnxGroupAddressCsv(text), c.addresses) << c.file;
     EXPECT_EQ(parseKnxGroupNames(text), (KnxGroupNameMap{{"1", "Éclairage"}})) << c.file;
   }
+}
+
+namespace {
+// The datapoint type as the reader once read it with regular expressions: the reference the
+// scanner's results are checked against.
+std::string datapointTypeByRegex(const std::string& cell) {
+  const std::string trimmed = orbisane::text::trim(cell);
+  if (trimmed.empty()) return "Unknown";
+  static const std::regex ets(R"(^DP(?:ST-(\d+)-(\d+)|T-(\d+))$)", std::regex::icase);
+  static const std::regex loose(R"(\bDPT\s*([0-9.]+))", std::regex::icase);
+  std::smatch match;
+  if (std::regex_match(trimmed, match, ets)) {
+    if (!match[1].matched) return match[3].str();
+    const std::string sub = match[2].str();
+    return match[1].str() + "." + std::string(sub.size() < 3 ? 3 - sub.size() : 0, '0') + sub;
+  }
+  if (std::regex_search(trimmed, match, loose)) return match[1].str();
+  return trimmed;
+}
+}  // namespace
+
+TEST(KnxCsvReader, DatapointTypeScannerReadsAsTheRegularExpressionsDid) {
+  const char* cells[] = {
+      "DPST-1-1",
+      "dPsT-01-0001",
+      "DPST-232-600",
+      "DPST-1-1234",
+      "DPST-1-",
+      "DPST--1",
+      "DPST-1-1 ",
+      " DPST-1-1",
+      "DPST-1-1x",
+      "DPST-a-1",
+      "DPT-5",
+      "dpt-05",
+      "DPT-",
+      "DPT-5-1",
+      "DPT-5.1",
+      "DPS-1-1",
+      "DP",
+      "D",
+      "DPT",
+      "DPT 9.001",
+      "dpt9.001 temp",
+      "DPT\t\t7",
+      "DPT 5.",
+      "DPT .",
+      "xDPT 5",
+      "x DPT 5",
+      "_DPT 5",
+      "9DPT 5",
+      "-DPT 5",
+      "DPTx 5",
+      "DPT x DPT 7",
+      "DPT DPT 8",
+      "DPTDPT 8",
+      "a.DPT3",
+      "DPT 1.2.3.",
+      "(DPT 4)",
+      "DPT\v2",
+      "DPT\x0c 2",
+      "\xC3\xA9"
+      "DPT 3",
+      "DPT \xC2\xA0 3",
+      "1.001",
+      "Switch",
+      "",
+      "   ",
+      "DPST-1-1 DPT 9",
+      "DPST 1 1",
+      "DPT-1 DPT 2",
+      "dpT   12.34 x",
+      "DP T 5",
+      "DPT-",
+  };
+  for (const char* cell : cells) {
+    EXPECT_EQ(normalizeKnxDatapointType(cell), datapointTypeByRegex(cell)) << cell;
+  }
+}
+
+TEST(KnxCsvReader, AddressAndGroupCellsReadAsTheRegularExpressionsDid) {
+  const std::regex address(R"(^\d{1,2}/\d{1,3}/\d{1,3}$)");
+  const char* cells[] = {"1/1/1",  "01/001/255", "123/1/1", "1/1234/1", "1/1/1234", "1/1/",   "/1/1",
+                         "1/1/1/", "1//1",       "a/1/1",   "1/1/1 ",   "1/-/-",    "1/1/-",  "1/1/1/1",
+                         "",       "1",          "1/1",     "1/-",      "12/123/0", "1/2/3x", "\xD9\xA1/1/1"};
+  for (const char* cell : cells) EXPECT_EQ(isKnxGroupAddress(cell), std::regex_match(cell, address)) << cell;
+
+  const char* text =
+      "1/-/-;Main\n12/-/-;Main twelve\n123/-/-;Too long\n1/2/-;Middle\n1/1234/-;Too long\n1/-/1;No\n"
+      "1/2/--;No\n-/-/-;No\n1/1/1;Address\n";
+  EXPECT_EQ(parseKnxGroupNames(text),
+            (KnxGroupNameMap{{"1", "Main"}, {"12", "Main twelve"}, {"1/2", "Middle"}}));
+  EXPECT_EQ(parseKnxGroupAddressCsv(text),
+            std::vector<KnxGroupAddress>{record("1/1/1", "Address", "Unknown")});
+}
+
+// A datapoint-type cell of any length is read without the stack growing with it: the cell counts as
+// no datapoint type when it is longer than any, and a line longer than the reader takes is skipped.
+TEST(KnxCsvReader, VeryLongDatapointTypeCells) {
+  struct Case {
+    const char* why;
+    std::size_t length;
+    std::vector<KnxGroupAddress> addresses;
+  };
+  const Case cases[] = {
+      {"a cell within the line limit",
+       27'000,
+       {record("1/1/1", "Hall", "Unknown"), record("1/1/2", "Next", "1.001")}},
+      {"a line above the limit", 200'000, {record("1/1/2", "Next", "1.001")}},
+  };
+  for (const Case& c : cases) {
+    for (const char filler : {'1', '.', ' ', 'D'}) {
+      const std::string cell = "DPT " + std::string(c.length, filler) + "9";
+      const std::string text = "Address;Name;DPT\n1/1/1;Hall;" + cell + "\n1/1/2;Next;DPST-1-1\n";
+      EXPECT_EQ(parseKnxGroupAddressCsv(text), c.addresses) << c.why << " of " << filler;
+    }
+  }
+  const std::string run(200'000, '5');
+  const std::pair<std::string, std::string> cases2[] = {
+      {"DPT " + run, run},
+      {"DPT " + std::string(200'000, '.'), std::string(200'000, '.')},
+      {"DPT" + std::string(200'000, ' ') + "x", "DPT" + std::string(200'000, ' ') + "x"},
+      {"DPT " + std::string(200'000, 'D'), "DPT " + std::string(200'000, 'D')},
+      {std::string(200'000, ' ') + "DPT-5", "5"},
+      {"DPST-" + run + "-1", run + ".001"},
+      {"DPT-" + run, run},
+  };
+  for (const auto& [cell, dpt] : cases2)
+    EXPECT_EQ(normalizeKnxDatapointType(cell), dpt) << cell.substr(0, 20);
+}
+
+TEST(KnxCsvReader, AMillionGroupRows) {
+  constexpr int kGroups = 1'000'000;
+  std::string text = "Address;Name\n";
+  text.reserve(std::size_t{kGroups} * 24);
+  for (int i = 0; i < kGroups; ++i) {
+    text +=
+        std::to_string(i % 32) + "/" + std::to_string(i / 32 % 1000) + "/-;Group " + std::to_string(i) + "\n";
+  }
+  text += "1/1/1;Hall\n";
+  const KnxExportTable table = readKnxExport(text);
+  EXPECT_EQ(table.addresses, std::vector<KnxGroupAddress>{record("1/1/1", "Hall", "Unknown")});
+  // 32 mains × 1000 middles: a later row of a key replaces its name and keeps its place.
+  ASSERT_EQ(table.groupNames.size(), 32'000u);
+  EXPECT_EQ(table.groupNames.front(), (std::pair<std::string, std::string>{"0/0", "Group 992000"}));
+  EXPECT_EQ(table.groupNames.back(), (std::pair<std::string, std::string>{"31/999", "Group 991999"}));
 }

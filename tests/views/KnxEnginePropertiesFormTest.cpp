@@ -3,6 +3,8 @@
 // form in the editor window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,6 +36,7 @@
 #include "views/inspector/TreePane.h"
 #include "views/inspector/TreeRowList.h"
 #include "views/knx/KnxEnginePropertiesForm.h"
+#include "views/knx/KnxGroupAddressImportService.h"
 
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
@@ -127,7 +130,13 @@ class KnxEngineFormTest : public ::testing::Test {
   void importBytes(const std::string& name, const std::string& bytes) {
     chosen = home.path() / "exports" / name;
     writeBytes(*chosen, bytes);
+    pressImport();
+  }
+
+  // Presses "Import GA CSV" and waits until the file, read off the window's thread, is taken.
+  void pressImport() {
     QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return button("knx-properties-import-ga")->isEnabled(); }, 30'000));
   }
 
   QPushButton* button(const char* name) { return childNamed<QPushButton>(*form, name); }
@@ -253,13 +262,72 @@ TEST_F(KnxEngineFormTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   for (const fs::path& unreadable : {home.path() / "gone.csv", folder}) {
     messages.clear();
     chosen = unreadable;
-    QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+    pressImport();
     EXPECT_EQ(messages,
               std::vector<std::string>{"Could not read " + unreadable.filename().string() + ". / 2000"});
   }
   EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
   EXPECT_EQ(readBytes(file), fileBefore);
   EXPECT_FALSE(state.isDirty);
+}
+
+// What is not a regular file would block the read for ever or never end; a file beyond the size an
+// export can have would take the memory. Each is refused like a file that cannot be read.
+TEST_F(KnxEngineFormTest, FifosDevicesAndOversizedFilesAreRefused) {
+  const fs::path fifo = home.path() / "fifo.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path linkToZero = home.path() / "zero.csv";
+  fs::create_symlink("/dev/zero", linkToZero);
+  const fs::path oversized = home.path() / "huge.csv";
+  writeBytes(oversized, "1/1/1;Hall\n");
+  fs::resize_file(oversized, views::knx::KnxGroupAddressImportService::kMaxFileBytes + 1);
+  for (const fs::path& refused : {fifo, fs::path("/dev/zero"), linkToZero, oversized}) {
+    SCOPED_TRACE(refused.string());
+    messages.clear();
+    chosen = refused;
+    pressImport();
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Could not read " + refused.filename().string() + ". / 2000"});
+  }
+  EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
+  EXPECT_EQ(readBytes(file), fileBefore);
+  EXPECT_FALSE(state.isDirty);
+}
+
+// A datapoint-type cell as long as a hostile export makes it neither crashes the import nor becomes a
+// datapoint type; a line beyond the reader's limit is skipped.
+TEST_F(KnxEngineFormTest, ImportsAnExportWithVeryLongDatapointTypeCells) {
+  struct Case {
+    std::size_t length;
+    std::vector<KnxGroupAddress> addresses;
+  };
+  const Case cases[] = {
+      {27'000, {record("1/1/1", "Hall", "Unknown"), record("1/1/2", "Stairs", "1.001")}},
+      {200'000, {record("1/1/2", "Stairs", "1.001")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    importBytes("long-" + std::to_string(c.length) + ".csv", "Address;Name;DatapointType\n1/1/1;Hall;DPT " +
+                                                                 std::string(c.length, '1') +
+                                                                 "\n1/1/2;Stairs;DPST-1-1\n");
+    EXPECT_EQ(state.engines.knxGroupAddresses, c.addresses);
+  }
+}
+
+// The file is read off the window's thread: until it is taken, the part shows it is busy and takes no
+// second import or a clear.
+TEST_F(KnxEngineFormTest, ThePartShowsItIsBusyWhileTheFileIsRead) {
+  importBytes("first.csv", etsExports()[0].bytes);
+  chosen = home.path() / "exports" / "second.txt";
+  writeBytes(*chosen, etsExports()[2].bytes);
+  QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+  EXPECT_FALSE(button("knx-properties-import-ga")->isEnabled());
+  EXPECT_FALSE(button("knx-properties-clear-ga")->isEnabled());
+  EXPECT_EQ(form->findChild<KnxGroupAddressesPart*>()->cursor().shape(), Qt::BusyCursor);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return button("knx-properties-import-ga")->isEnabled(); }, 30'000));
+  EXPECT_TRUE(button("knx-properties-clear-ga")->isEnabled());
+  EXPECT_EQ(form->findChild<KnxGroupAddressesPart*>()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(state.engines.knxGroupAddresses, etsExports()[2].addresses);
 }
 
 TEST_F(KnxEngineFormTest, ChoosingNothingDoesNothing) {
@@ -488,6 +556,9 @@ TEST_F(KnxEngineFormInWindowTest, ImportsThroughThePlatformFileDialog) {
   };
   QTimer::singleShot(10, answerDialog);
   QTest::mouseClick(childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga"), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga")->isEnabled(); },
+      30'000));
   EXPECT_EQ(title, "Import KNX group addresses");
   EXPECT_EQ(page->state().engines.knxGroupAddresses.size(), 3u);
   EXPECT_EQ(childNamed<QLabel>(*shownForm(), "knx-properties-ga-count")->text(),

@@ -7,6 +7,10 @@
 #include "models/EngineBlockHolders.h"
 #include "views/forms/HelpCallback.h"
 
+namespace orbisane {
+struct KnxExportTable;
+}
+
 namespace orbisane::forms {
 
 // What a property form is handed besides its own record, made afresh by the properties pane on every
@@ -24,6 +28,8 @@ struct FormContext {
   // The project's ETS group addresses: the text of a chosen export (none: nothing happens), clearing.
   std::function<void(const std::optional<std::string>& exportText)> importKnxGroupAddresses;
   std::function<void()> clearKnxGroupAddresses;
+  // The addresses and group names of an export already read.
+  std::function<void(KnxExportTable&& table)> importKnxExport;
 };
 
 }  // namespace orbisane::forms

@@ -1,5 +1,7 @@
 #include "views/forms/PropertyFormSite.h"
 
+#include "utils/KnxCsvReader.h"
+
 namespace orbisane::forms {
 
 FormContext formContext(const PropertyFormSite& site) {
@@ -12,12 +14,15 @@ FormContext formContext(const PropertyFormSite& site) {
       [&state](const std::string& address) { state.updateKnxAddress(address); },
       [&state](const std::optional<std::string>& exportText) { state.importKnxGroupAddresses(exportText); },
       [&state] { state.clearKnxGroupAddresses(); },
+      [&state](KnxExportTable&& table) { state.importKnxExport(std::move(table)); },
   };
 }
 
 std::function<void(const FieldEdits&)> pageChangeCallback(const PropertyFormSite& site) {
   if (site.page == nullptr) return {};
-  return [&state = site.state, pageId = site.page->id](const FieldEdits& edits) { state.updatePage(pageId, edits); };
+  return [&state = site.state, pageId = site.page->id](const FieldEdits& edits) {
+    state.updatePage(pageId, edits);
+  };
 }
 
 std::function<void(const FieldEdits&)> objectChangeCallback(const PropertyFormSite& site) {

@@ -1,5 +1,6 @@
 #include "views/knx/KnxEnginePropertiesForm.h"
 
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
+#include "utils/KnxCsvReader.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/QuestionDialog.h"
 #include "views/forms/Controls.h"
@@ -172,7 +174,7 @@ KnxGroupAddressesPart::KnxGroupAddressesPart(const forms::LiveFormContext& conte
   column->setSpacing(8);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
-  QPushButton* import =
+  QPushButton* import = importButton_ =
       iconButton("knx-properties-import-ga", "Import GA CSV", "upload", QColor(0x30, 0x32, 0x3B));
   clearButton_ = iconButton("knx-properties-clear-ga", "Clear", "delete", QColor(0xD9, 0x36, 0x36));
   clearButton_->setStyleSheet(
@@ -209,18 +211,38 @@ void KnxGroupAddressesPart::showImportedCount() {
   countLine_->setText(QString::number(count) + kCountLineEnd);
 }
 
+// The file is read and parsed off the window's thread while the part shows it is busy; the result
+// reaches the project only if the part is still there.
 void KnxGroupAddressesPart::importGroupAddresses() {
   const std::optional<std::filesystem::path> file = chooseFile_(window());
   if (!file) return;
-  const std::optional<std::string> text = KnxGroupAddressImportService::readCsvFile(*file);
-  const forms::FormContext& context = context_.current();
-  if (!text) {
-    if (context.showMessage) {
-      context.showMessage(KnxGroupAddressImportService::unreadableMessage(*file), kMessageMs);
+  showBusy(true);
+  auto* watcher = new QFutureWatcher<std::optional<KnxExportTable>>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, file = *file] {
+    watcher->deleteLater();
+    std::optional<KnxExportTable> table = watcher->result();
+    showBusy(false);
+    const forms::FormContext& context = context_.current();
+    if (!table) {
+      if (context.showMessage) {
+        context.showMessage(KnxGroupAddressImportService::unreadableMessage(file), kMessageMs);
+      }
+      return;
     }
-    return;
+    if (context.importKnxExport) context.importKnxExport(*std::move(table));
+  });
+  watcher->setFuture(KnxGroupAddressImportService::readExportOffThread(*file));
+}
+
+void KnxGroupAddressesPart::showBusy(bool busy) {
+  importButton_->setEnabled(!busy);
+  if (busy) {
+    clearButton_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+  } else {
+    unsetCursor();
+    showImportedCount();
   }
-  if (context.importKnxGroupAddresses) context.importKnxGroupAddresses(*text);
 }
 
 void KnxGroupAddressesPart::clearGroupAddresses() {

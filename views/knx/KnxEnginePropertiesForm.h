@@ -36,9 +36,11 @@ class ORBISANE_APP_EXPORT KnxGroupAddressesPart : public QWidget {
   void showImportedCount();
   void importGroupAddresses();
   void clearGroupAddresses();
+  void showBusy(bool busy);
 
   const forms::LiveFormContext& context_;
   KnxExportFileChooser chooseFile_;
+  QPushButton* importButton_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   QLabel* emptyNote_ = nullptr;
   QLabel* countLine_ = nullptr;
