@@ -123,6 +123,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // stays when the form goes (Panel Studio, Diagnostics, another selection) and is written by the next
   // save of any kind. Nothing happens without a project.
   void gatewayFormEdited(GatewaySeed values);
+  // The same for the fields the form changed, by their keys in the settings' table: only those fields
+  // change, so a field set elsewhere meanwhile (the KNX address from the KNX engine form) stays.
+  void gatewayFormEdited(const FieldEdits& edits);
   // The gateway of these settings, through which every live tool talks to it (the default gateway
   // without a project).
   GatewayLink gatewayLink() const;

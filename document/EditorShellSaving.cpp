@@ -28,6 +28,11 @@ void EditorShellPageState::gatewayFormEdited(GatewaySeed values) {
   scheduleAutosave();
 }
 
+void EditorShellPageState::gatewayFormEdited(const FieldEdits& edits) {
+  if (!project || edits.empty()) return;
+  gatewayFormEdited(withEdits(project->gateway, edits));
+}
+
 void EditorShellPageState::markDirty() {
   if (!project || isDirty) return;
   isDirty = true;

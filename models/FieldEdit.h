@@ -81,4 +81,17 @@ Record withEdits(Record record, const FieldEdits& edits) {
   return record;
 }
 
+// The edits that make `after` of `before`: every field of the table whose written value differs, in
+// table order (none when the two hold the same values).
+template <class Record>
+FieldEdits fieldEditsBetween(const Record& before, const Record& after) {
+  FieldEdits edits;
+  forEachField<Record>([&](const auto& row) {
+    if (row.isDerived) return;
+    Json value = field_json::write(row.of(after));
+    if (value != field_json::write(row.of(before))) edits.push_back({std::string(row.key), std::move(value)});
+  });
+  return edits;
+}
+
 }  // namespace orbisane

@@ -96,3 +96,15 @@ TEST(ObjectEdits, OwnFieldsGoToTheObjectAndEveryOtherKeyToItsProperties) {
   EXPECT_FALSE(isObjectOwnField("type"));
   EXPECT_FALSE(isObjectOwnField("fontSize"));
 }
+
+// The edits between two records name exactly the fields that differ, and applying them to the first
+// gives the second.
+TEST(FieldEdit, TheEditsBetweenTwoRecordsAreTheFieldsThatDiffer) {
+  PageSpec after = page();
+  EXPECT_TRUE(fieldEditsBetween(page(), after).empty());
+  after.name = "Hall";
+  after.isPopup = true;
+  const FieldEdits edits = fieldEditsBetween(page(), after);
+  EXPECT_EQ(edits, (FieldEdits{{"name", "Hall"}, {"isPopup", true}}));
+  EXPECT_EQ(withEdits(page(), edits), after);
+}

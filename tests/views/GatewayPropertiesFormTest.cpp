@@ -137,7 +137,7 @@ std::string fileText(const fs::path& file) {
 GatewayFormCallbacks callbacksOf(EditorShellPageState& state,
                                  orbisane::forms::HelpCallback onHelp) {
   GatewayFormCallbacks callbacks;
-  callbacks.edited = [&state](GatewaySeed values) { state.gatewayFormEdited(std::move(values)); };
+  callbacks.edited = [&state](const FieldEdits& edits) { state.gatewayFormEdited(edits); };
   callbacks.onHelp = std::move(onHelp);
   callbacks.panels = [&state]() -> const std::vector<PanelSpec>& { return state.panels; };
   callbacks.pages = [&state]() -> const std::vector<PageSpec>& { return state.pages; };
@@ -269,6 +269,17 @@ TEST_F(GatewayFormWithState, ATypedDeployTokenOutlivesTheFormAndIsSaved) {
   form.reset();
   state.tearDown();  // the window closes before the autosave delay is over
   EXPECT_EQ(savedGateway()["deployToken"], "tok-456");
+}
+
+// Each edit reaches the project as the fields it changed: a field the KNX engine form set meanwhile
+// stays as it was set there.
+TEST_F(GatewayFormWithState, AnEditChangesOnlyItsOwnFields) {
+  auto form = makeForm();
+  state.updateKnxAddress("1.1.7");  // set in the KNX engine form while this form stays built
+  typeInto(*form, "deploy-token", "tok-9");
+  EXPECT_EQ(state.project->gateway.deployToken, "tok-9");
+  EXPECT_EQ(state.project->gateway.knxAddress, "1.1.7");
+  EXPECT_EQ(state.project->gateway.systemName, "Villa");
 }
 
 TEST_F(GatewayFormWithState, ANewSeedReloadsAndTheFormsOwnDoesNot) {

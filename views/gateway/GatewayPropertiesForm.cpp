@@ -306,10 +306,11 @@ void GatewayPropertiesForm::reportHelp(std::size_t row) {
 
 void GatewayPropertiesForm::report() {
   GatewaySeed snapshot = form_.currentSnapshot();
-  if (snapshot == reported_) return;
+  const FieldEdits edits = fieldEditsBetween(reported_, snapshot);
+  if (edits.empty()) return;
   reported_ = snapshot;
   known_ = snapshot;  // handed back on the next refresh: no reload
-  if (callbacks_.edited) callbacks_.edited(std::move(snapshot));
+  if (callbacks_.edited) callbacks_.edited(edits);
 }
 
 // The gateway form of the properties pane: made once for the pane, its edits going to the editing
@@ -325,7 +326,7 @@ std::optional<GatewaySeed> savedGateway(const document::EditorShellPageState& st
 GatewayFormCallbacks gatewayCallbacks(const forms::PropertyFormSite& site) {
   document::EditorShellPageState& state = site.state;
   GatewayFormCallbacks callbacks;
-  callbacks.edited = [&state](GatewaySeed values) { state.gatewayFormEdited(std::move(values)); };
+  callbacks.edited = [&state](const FieldEdits& edits) { state.gatewayFormEdited(edits); };
   callbacks.onHelp = site.onHelp;
   callbacks.panels = [&state]() -> const std::vector<PanelSpec>& { return state.panels; };
   callbacks.pages = [&state]() -> const std::vector<PageSpec>& { return state.pages; };

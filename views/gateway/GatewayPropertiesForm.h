@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include "models/FieldEdit.h"
 #include "models/GatewayPropertiesFormState.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
@@ -27,9 +28,9 @@ namespace orbisane::views::gateway {
 
 // What the gateway form hands out, and the project lists its users dialog offers.
 struct GatewayFormCallbacks {
-  // The settings as the fields hold them, after every change the user makes (not when a new seed
-  // is shown).
-  std::function<void(GatewaySeed)> edited;
+  // The fields the user changed, by their keys in the settings' table, with their new values, after
+  // every change the user makes (not when a new seed is shown).
+  std::function<void(const FieldEdits&)> edited;
   forms::HelpCallback onHelp;  // a row was pressed: its caption and help
   // The project's panels and pages, for the return page of an app user.
   std::function<const std::vector<PanelSpec>&()> panels;
