@@ -554,8 +554,11 @@ TEST_F(KnxEngineFormInWindowTest, ImportsThroughThePlatformFileDialog) {
     dialog->selectFile(QString::fromStdString(exported.string()));
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its Open button
   };
+  // A click lands only on a laid-out button: the form's layout may still be on its way.
+  QPushButton* import = childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga");
+  QTRY_VERIFY(import->isVisible() && !import->rect().isEmpty());
   QTimer::singleShot(10, answerDialog);
-  QTest::mouseClick(childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga"), Qt::LeftButton);
+  QTest::mouseClick(import, Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga")->isEnabled(); },
       30'000));
