@@ -19,6 +19,7 @@
 #include "WidgetLookup.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
+#include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
 #include "utils/Pbkdf2.h"
 #include "views/gateway/GatewayPropertiesForm.h"
@@ -26,10 +27,10 @@
 
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
+using orbisane::forms::ReportedHelp;
 using orbisane::views::gateway::GatewayFormCallbacks;
 using orbisane::views::gateway::GatewayPropertiesForm;
 using orbisane::views::gateway::UsersDialog;
-using orbisane::forms::ReportedHelp;
 namespace fs = std::filesystem;
 
 namespace {
@@ -134,8 +135,7 @@ std::string fileText(const fs::path& file) {
 }
 
 // The callbacks of a form that reports to the editing state, as the inspector hands them.
-GatewayFormCallbacks callbacksOf(EditorShellPageState& state,
-                                 orbisane::forms::HelpCallback onHelp) {
+GatewayFormCallbacks callbacksOf(EditorShellPageState& state, orbisane::forms::HelpCallback onHelp) {
   GatewayFormCallbacks callbacks;
   callbacks.edited = [&state](const FieldEdits& edits) { state.gatewayFormEdited(edits); };
   callbacks.onHelp = std::move(onHelp);
@@ -280,6 +280,23 @@ TEST_F(GatewayFormWithState, AnEditChangesOnlyItsOwnFields) {
   EXPECT_EQ(state.project->gateway.deployToken, "tok-9");
   EXPECT_EQ(state.project->gateway.knxAddress, "1.1.7");
   EXPECT_EQ(state.project->gateway.systemName, "Villa");
+}
+
+// Typing key by key while the pane hands the project's settings back after each edit, as its redraw
+// does: the field being typed in stays the same widget with its text, and every key reaches the project.
+TEST_F(GatewayFormWithState, TypingKeyByKeyThroughTheRedrawsKeepsTheField) {
+  state.project->gateway = GatewaySeed::fromJson(orbisane::testing::richProjectMap()["gateway"]);
+  auto form = makeForm();
+  form->show();
+  QLineEdit* field = find<QLineEdit>(*form, "gateway-property-system-name");
+  field->selectAll();
+  for (const QChar key : QString("Villa-Test")) {
+    QTest::keyClicks(field, QString(key));
+    form->showSeed(state.project->gateway);
+    ASSERT_EQ(find<QLineEdit>(*form, "gateway-property-system-name"), field) << "rebuilt under the cursor";
+  }
+  EXPECT_EQ(field->text(), "Villa-Test");
+  EXPECT_EQ(state.project->gateway.systemName, "Villa-Test");
 }
 
 TEST_F(GatewayFormWithState, ANewSeedReloadsAndTheFormsOwnDoesNot) {

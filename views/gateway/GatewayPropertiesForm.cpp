@@ -306,11 +306,13 @@ void GatewayPropertiesForm::reportHelp(std::size_t row) {
 
 void GatewayPropertiesForm::report() {
   GatewaySeed snapshot = form_.currentSnapshot();
-  const FieldEdits edits = fieldEditsBetween(reported_, snapshot);
-  if (edits.empty()) return;
+  if (snapshot == reported_) return;
+  // Against the settings last loaded or reported, which the project holds: what the form fills in on
+  // loading travels with the first edit, and nothing else the project holds is touched.
+  const FieldEdits edits = fieldEditsBetween(known_.value_or(GatewaySeed{}), snapshot);
   reported_ = snapshot;
   known_ = snapshot;  // handed back on the next refresh: no reload
-  if (callbacks_.edited) callbacks_.edited(edits);
+  if (callbacks_.edited && !edits.empty()) callbacks_.edited(edits);
 }
 
 // The gateway form of the properties pane: made once for the pane, its edits going to the editing
