@@ -15,6 +15,7 @@
 
 #include "ProjectFixture.h"
 #include "document/EditorShellPageState.h"
+#include "support/LargeKnxImport.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/inspector/RightPanel.h"
@@ -24,26 +25,7 @@ namespace {
 using orbisane::KnxGroupAddress;
 using orbisane::views::KnxAddressField;
 
-// 10 main groups of 8 middle groups of 250 addresses, named as an ETS export names them.
-const std::vector<KnxGroupAddress>& largeImport() {
-  static const std::vector<KnxGroupAddress> list = [] {
-    const char* rooms[] = {"Hall", "Kitchen", "Living", "Bath", "Office", "Garage", "Garden", "Stairs"};
-    const char* kinds[] = {"light", "blind", "heating", "window", "socket"};
-    const char* types[] = {"1.001", "5.001", "9.001", "1.019", "Unknown"};
-    std::vector<KnxGroupAddress> made;
-    for (int main = 0; main < 10; ++main) {
-      for (int middle = 0; middle < 8; ++middle) {
-        for (int sub = 0; sub < 250; ++sub) {
-          made.push_back({std::to_string(main) + "/" + std::to_string(middle) + "/" + std::to_string(sub),
-                          "Floor " + std::to_string(main) + " " + rooms[middle] + " " + kinds[sub % 5],
-                          types[sub % 5]});
-        }
-      }
-    }
-    return made;
-  }();
-  return list;
-}
+const std::vector<KnxGroupAddress>& largeImport() { return orbisane::testing::largeKnxImport(); }
 
 // The key as the keyboard sends it, then the frame that paints what it changed.
 void pressKey(QLineEdit* edit, int key, const QString& text = {}) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LargeKnxImport.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/KnxAddressSuggestionModel.h"
 
@@ -20,26 +21,7 @@ using orbisane::views::KnxAddressSuggestionModel;
 
 namespace {
 
-// 10 main groups of 8 middle groups of 250 addresses, named "Floor 3 Kitchen light" and the like.
-const std::vector<KnxGroupAddress>& largeImport() {
-  static const std::vector<KnxGroupAddress> list = [] {
-    const char* rooms[] = {"Hall", "Kitchen", "Living", "Bath", "Office", "Garage", "Garden", "Küche"};
-    const char* kinds[] = {"light", "blind", "heating", "window", "socket"};
-    const char* types[] = {"1.001", "5.001", "9.001", "1.019", "Unknown"};
-    std::vector<KnxGroupAddress> made;
-    for (int main = 0; main < 10; ++main) {
-      for (int middle = 0; middle < 8; ++middle) {
-        for (int sub = 0; sub < 250; ++sub) {
-          made.push_back({std::to_string(main) + "/" + std::to_string(middle) + "/" + std::to_string(sub),
-                          "Floor " + std::to_string(main) + " " + rooms[middle] + " " + kinds[sub % 5],
-                          types[sub % 5]});
-        }
-      }
-    }
-    return made;
-  }();
-  return list;
-}
+const std::vector<KnxGroupAddress>& largeImport() { return orbisane::testing::largeKnxImport(); }
 
 // A shown window with the field over the large import and a second field to take the focus away.
 struct Window {
