@@ -5,6 +5,7 @@
 
 #include <QNetworkDatagram>
 #include <QPromise>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace orbisane {
@@ -28,10 +29,11 @@ bool isUsableIpv4(const QNetworkAddressEntry& entry) {
 }  // namespace
 
 KnxRoutingMonitor::KnxRoutingMonitor(std::vector<KnxGroupAddress> groupAddresses, QObject* parent,
-                                     InterfaceLister listInterfaces)
+                                     InterfaceLister listInterfaces, quint16 port)
     : QObject(parent),
       groupAddresses_(std::move(groupAddresses)),
-      listInterfaces_(std::move(listInterfaces)) {}
+      listInterfaces_(std::move(listInterfaces)),
+      port_(port) {}
 
 KnxRoutingMonitor::~KnxRoutingMonitor() = default;
 
@@ -71,8 +73,8 @@ QFuture<void> KnxRoutingMonitor::stop() {
 
 std::unique_ptr<QUdpSocket> KnxRoutingMonitor::openSocket() const {
   auto socket = std::make_unique<QUdpSocket>();
-  if (!socket->bind(QHostAddress::AnyIPv4, kPort, QAbstractSocket::ShareAddress)) {
-    throw KnxRoutingMonitorException("Could not bind UDP port " + std::to_string(kPort) + ": " +
+  if (!socket->bind(QHostAddress::AnyIPv4, port_, QAbstractSocket::ShareAddress)) {
+    throw KnxRoutingMonitorException("Could not bind UDP port " + std::to_string(port_) + ": " +
                                      socket->errorString().toStdString());
   }
   socket->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
@@ -95,11 +97,24 @@ bool KnxRoutingMonitor::joinListedInterfaces(QUdpSocket& socket) const {
 
 void KnxRoutingMonitor::readDatagrams() {
   // A listener may stop the monitor while it is told of a telegram.
-  while (socket_ && socket_->hasPendingDatagrams()) {
+  for (int taken = 0; taken < kDatagramsPerTurn; ++taken) {
+    if (!socket_ || !socket_->hasPendingDatagrams()) return;
     const QNetworkDatagram datagram = socket_->receiveDatagram();
-    if (!datagram.isValid()) break;
+    if (!datagram.isValid()) return;
     handleDatagram(datagram.data());
   }
+  readRestNextTurn();
+}
+
+// Datagrams left unread are read once the event loop has had its turn, whether or not the socket
+// signals them again.
+void KnxRoutingMonitor::readRestNextTurn() {
+  if (readQueued_ || !socket_ || !socket_->hasPendingDatagrams()) return;
+  readQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    readQueued_ = false;
+    readDatagrams();
+  });
 }
 
 void KnxRoutingMonitor::handleDatagram(const QByteArray& bytes) {

@@ -34,12 +34,16 @@ class KnxRoutingMonitor : public QObject {
  public:
   static constexpr const char* kMulticastGroup = "224.0.23.12";
   static constexpr quint16 kPort = 3671;
+  // The most datagrams read in one turn of the event loop; the rest wait for the next turn, so that a
+  // flood leaves the window free to paint and answer input.
+  static constexpr int kDatagramsPerTurn = 64;
 
   // The interfaces to join the group on; the default lists this machine's (multicastInterfaces).
   using InterfaceLister = std::function<QList<QNetworkInterface>()>;
 
+  // Listens on the routing port unless another port is given.
   explicit KnxRoutingMonitor(std::vector<KnxGroupAddress> groupAddresses, QObject* parent = nullptr,
-                             InterfaceLister listInterfaces = multicastInterfaces);
+                             InterfaceLister listInterfaces = multicastInterfaces, quint16 port = kPort);
   ~KnxRoutingMonitor() override;
 
   static QHostAddress multicastGroup() { return QHostAddress(QString::fromLatin1(kMulticastGroup)); }
@@ -48,7 +52,7 @@ class KnxRoutingMonitor : public QObject {
   // link-local.
   static QList<QNetworkInterface> multicastInterfaces();
 
-  // Binds UDP port 3671 on every local IPv4 address, sharing it with other listeners, and joins the
+  // Binds its UDP port (3671) on every local IPv4 address, sharing it with other listeners, and joins the
   // group on every listed interface (passing over those that refuse), or once on the system's default
   // interface when none joined. Fails with KnxRoutingMonitorException when the port cannot be bound
   // or no membership obtained. Does nothing when started.
@@ -65,10 +69,13 @@ class KnxRoutingMonitor : public QObject {
   std::unique_ptr<QUdpSocket> openSocket() const;
   bool joinListedInterfaces(QUdpSocket& socket) const;
   void readDatagrams();
+  void readRestNextTurn();
   void handleDatagram(const QByteArray& bytes);
 
   std::vector<KnxGroupAddress> groupAddresses_;
   InterfaceLister listInterfaces_;
+  quint16 port_;
+  bool readQueued_ = false;
   KnxTypeMap types_;
   std::unique_ptr<QUdpSocket> socket_;
 };

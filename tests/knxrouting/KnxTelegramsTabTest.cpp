@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include "knxrouting/RoutingTestSupport.h"
+#include "support/DatagramFlood.h"
+#include "support/EventLoopStallMeter.h"
 #include "utils/KnxTelegramDecoder.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
@@ -21,14 +23,21 @@ constexpr const char* kListeningEmptyText = "Listening... no KNX telegrams captu
 
 using Send = std::function<void(const QByteArray&)>;
 
+// Each test's tab listens on a port of its own, so that other programs on this machine that listen on
+// the routing port neither disturb it nor are disturbed.
 class KnxTelegramsTabTest : public ::testing::Test {
  protected:
   KnxTelegramsTabTest() {
     inputs.knxGroupAddresses = {{"0/0/7", "Dimmer", "5.001"}};
-    tab = std::make_unique<KnxTelegramsTab>([this] { return inputs; });
+    tab = makeTab();
     tab->resize(1200, 600);
     tab->show();
   }
+
+  std::unique_ptr<KnxTelegramsTab> makeTab() {
+    return std::make_unique<KnxTelegramsTab>([this] { return inputs; }, nullptr, port);
+  }
+  void send(const QByteArray& datagram) { sendUnicast(datagram, port); }
 
   template <typename T = QWidget>
   T* child(const char* key) {
@@ -82,6 +91,7 @@ class KnxTelegramsTabTest : public ::testing::Test {
     EXPECT_EQ(table()->cellText(493, 5), "9.x");  // 0/0/7 is imported as 5.001, but two bytes are guessed
   }
 
+  const quint16 port = freeUdpPort();
   DiagnosticsInputs inputs;
   std::unique_ptr<KnxTelegramsTab> tab;
 };
@@ -116,12 +126,12 @@ TEST_F(KnxTelegramsTabTest, HeaderNoteAndEmptyTableBeforeStart) {
 TEST_F(KnxTelegramsTabTest, TheNewestOf501MulticastTelegramsStandFirstAndTheOldestGoes) {
   LoopbackMulticastSender sender;
   if (const std::string problem = sender.probe(); !problem.empty()) GTEST_SKIP() << problem;
-  expectNewestFirstCapped([&](const QByteArray& datagram) { sender.send(datagram); });
+  expectNewestFirstCapped([&](const QByteArray& datagram) { sender.send(datagram, port); });
 }
 
 // Runs everywhere, multicast or not: the same through a unicast send to the monitor's port.
 TEST_F(KnxTelegramsTabTest, TheNewestOf501UnicastTelegramsStandFirstAndTheOldestGoes) {
-  expectNewestFirstCapped([](const QByteArray& datagram) { sendUnicast(datagram); });
+  expectNewestFirstCapped([&](const QByteArray& datagram) { send(datagram); });
 }
 
 TEST_F(KnxTelegramsTabTest, ClearWhileMonitoringKeepsMonitoringAndStopKeepsTheList) {
@@ -132,9 +142,9 @@ TEST_F(KnxTelegramsTabTest, ClearWhileMonitoringKeepsMonitoringAndStopKeepsTheLi
   EXPECT_TRUE(child<QPushButton>("diagnostics-knx-stop")->isEnabled());
   EXPECT_EQ(table()->shownEmptyText(), kListeningEmptyText);
 
-  sendUnicast(routingFrame(0x0007, QByteArray::fromHex("FF")));
-  sendUnicast(routingFrame(0x0008, QByteArray::fromHex("0A0B0C")));
-  sendUnicast(routingFrame(0x0009, {}, 0x00));
+  send(routingFrame(0x0007, QByteArray::fromHex("FF")));
+  send(routingFrame(0x0008, QByteArray::fromHex("0A0B0C")));
+  send(routingFrame(0x0009, {}, 0x00));
   ASSERT_TRUE(QTest::qWaitFor([&] { return table()->rowCount() == 3; }, 10'000));
   const QStringList read = {"GroupValue_Read", kTestSourceText, "0/0/9", "", ""};
   const QStringList hexValue = {"GroupValue_Write", kTestSourceText, "0/0/8", "", "0a0b0c"};
@@ -147,7 +157,7 @@ TEST_F(KnxTelegramsTabTest, ClearWhileMonitoringKeepsMonitoringAndStopKeepsTheLi
   EXPECT_EQ(table()->rowCount(), 0);
   EXPECT_TRUE(tab->isMonitoring());
   EXPECT_EQ(table()->shownEmptyText(), kListeningEmptyText);
-  sendUnicast(routingFrame(0x000A, {}, 0x80, 1));
+  send(routingFrame(0x000A, {}, 0x80, 1));
   ASSERT_TRUE(QTest::qWaitFor([&] { return table()->rowCount() == 1; }, 10'000));
 
   click("diagnostics-knx-stop");
@@ -158,31 +168,24 @@ TEST_F(KnxTelegramsTabTest, ClearWhileMonitoringKeepsMonitoringAndStopKeepsTheLi
   ASSERT_EQ(table()->rowCount(), 1);
   EXPECT_EQ(table()->cellText(0, 6), "ON");
   // The port is free again once the stopped monitor is gone.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [] {
-        QUdpSocket exclusive;
-        return exclusive.bind(QHostAddress::AnyIPv4, KnxRoutingMonitor::kPort,
-                              QAbstractSocket::DontShareAddress);
-      },
-      10'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portIsFree(port); }, 10'000));
   click("diagnostics-knx-clear");
   EXPECT_EQ(table()->shownEmptyText(), kIdleEmptyText);
 }
 
 TEST_F(KnxTelegramsTabTest, AFailedStartShowsItsErrorUntilTheNextStart) {
   auto blocker = std::make_unique<QUdpSocket>();
-  ASSERT_TRUE(
-      blocker->bind(QHostAddress::AnyIPv4, KnxRoutingMonitor::kPort, QAbstractSocket::DontShareAddress));
+  ASSERT_TRUE(blocker->bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress));
   start();
   EXPECT_FALSE(tab->isMonitoring());
   EXPECT_EQ(text("diagnostics-knx-status"), "Stopped");
   const QLabel* error = child<QLabel>("diagnostics-knx-error");
   EXPECT_TRUE(error->isVisible());
-  EXPECT_EQ(
-      error->text(),
-      "Could not listen for KNX telegrams: Could not bind UDP port 3671: The bound address is already in "
-      "use. Check that this PC is on the KNX/IP router's network and that the firewall allows the "
-      "Configurator.");
+  EXPECT_EQ(error->text(),
+            QString("Could not listen for KNX telegrams: Could not bind UDP port %1: The bound address is "
+                    "already in use. Check that this PC is on the KNX/IP router's network and that the "
+                    "firewall allows the Configurator.")
+                .arg(port));
   EXPECT_EQ(error->textFormat(), Qt::PlainText);
 
   blocker.reset();
@@ -193,21 +196,46 @@ TEST_F(KnxTelegramsTabTest, AFailedStartShowsItsErrorUntilTheNextStart) {
 }
 
 TEST_F(KnxTelegramsTabTest, ClosingWhileMonitoringOrStartingLetsThePortGo) {
-  const auto portIsFree = [] {
-    QUdpSocket exclusive;
-    return exclusive.bind(QHostAddress::AnyIPv4, KnxRoutingMonitor::kPort, QAbstractSocket::DontShareAddress);
-  };
   start();
   ASSERT_TRUE(tab->isMonitoring());
-  ASSERT_FALSE(portIsFree());
-  sendUnicast(routingFrame(0x0001, {}, 0x80, 1));
+  ASSERT_FALSE(portIsFree(port));
+  send(routingFrame(0x0001, {}, 0x80, 1));
   tab.reset();  // closing the screen; the telegram may still be on its way
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(portIsFree(port));
 
   // Closed in the middle of a start: the answer finds no tab and the port is let go.
-  tab = std::make_unique<KnxTelegramsTab>([this] { return inputs; });
+  tab = makeTab();
   click("diagnostics-knx-start-monitor");
   tab.reset();
   QTest::qWait(0);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(portIsFree(port));
+}
+
+// A host floods the monitor's port with group telegrams: the window keeps getting its turns (an event
+// loop held for seconds would show here), the table shows the newest telegrams, and Stop ends the
+// intake at once while the flood goes on.
+TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce) {
+  start();
+  ASSERT_TRUE(tab->isMonitoring()) << tab->errorText().toStdString();
+  DatagramFlood flood(port, 20'000, [](std::uint64_t index) {
+    return routingFrame(quint16(index), QByteArray::fromHex("0C1A"));
+  });
+  EventLoopStallMeter meter;
+  ASSERT_TRUE(meter.runUntil([&] { return flood.sent() >= 20'000 && table()->rowCount() == 500; }, 60'000))
+      << flood.sent() << " sent, " << table()->rowCount() << " rows";
+  EXPECT_LT(meter.longestMs(), 500.0);
+  EXPECT_EQ(table()->cellText(0, 3), kTestSourceText);
+
+  click("diagnostics-knx-stop");
+  EXPECT_FALSE(tab->isMonitoring());
+  EXPECT_EQ(text("diagnostics-knx-status"), "Stopped");
+  EXPECT_TRUE(portIsFree(port));
+  const std::deque<KnxTelegram> atStop = tab->telegrams();
+  const QString firstRowAtStop = table()->cellText(0, 4);
+  const std::uint64_t sentAtStop = flood.sent();
+  ASSERT_TRUE(meter.runUntil([&] { return flood.sent() >= sentAtStop + 10'000; }, 60'000));
+  EXPECT_TRUE(tab->telegrams() == atStop);
+  EXPECT_EQ(table()->rowCount(), 500);
+  EXPECT_EQ(table()->cellText(0, 4), firstRowAtStop);
+  EXPECT_LT(meter.longestMs(), 500.0);
 }

@@ -12,27 +12,9 @@
 #include <QUdpSocket>
 
 #include "services/KnxRoutingMonitor.h"
+#include "support/KnxRoutingFrame.h"
 
 namespace orbisane::testing {
-
-// The source address of every telegram the tests send (15.15.250), so that a telegram of a real
-// KNX network that happens to reach this machine is told apart.
-constexpr quint16 kTestSource = 0xFFFA;
-constexpr const char* kTestSourceText = "15.15.250";
-
-// A routing indication of one group telegram: a write (apci 0x80), response (0x40) or read (0x00)
-// from the test source to the destination, with a six-bit value when data is empty.
-inline QByteArray routingFrame(quint16 destination, const QByteArray& data, quint8 apci = 0x80,
-                               quint8 smallValue = 0) {
-  QByteArray frame = QByteArray::fromHex("0610053000002900BCE0");
-  frame.append(char(kTestSource >> 8)).append(char(kTestSource & 0xFF));
-  frame.append(char(destination >> 8)).append(char(destination & 0xFF));
-  frame.append(char(data.size() + 1)).append(char(0)).append(char(apci | (data.isEmpty() ? smallValue : 0)));
-  frame.append(data);
-  frame[4] = char(frame.size() >> 8);
-  frame[5] = char(frame.size() & 0xFF);
-  return frame;
-}
 
 inline std::optional<QNetworkInterface> loopbackInterface() {
   for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
@@ -87,10 +69,15 @@ class LoopbackMulticastSender {
   std::string problem_;
 };
 
-inline void sendUnicast(const QByteArray& datagram) {
+inline void sendUnicast(const QByteArray& datagram, quint16 port = KnxRoutingMonitor::kPort) {
   QUdpSocket socket;
-  ASSERT_EQ(socket.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), KnxRoutingMonitor::kPort),
-            datagram.size());
+  ASSERT_EQ(socket.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), port), datagram.size());
+}
+
+// Whether a socket can hold the port without sharing it, that is whether no one else holds it.
+inline bool portIsFree(quint16 port) {
+  QUdpSocket exclusive;
+  return exclusive.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress);
 }
 
 }  // namespace orbisane::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QStandardItemModel>
 
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
@@ -63,6 +64,29 @@ TEST(TableShellTest, GrowsWithItsRowsAndPaintsHundredsOfThem) {
   table.resize(300, table.sizeHint().height());
   const QPixmap shot = table.grab();
   EXPECT_EQ(shot.height(), table.height());
+}
+
+TEST(TableShellTest, FollowsTheRowsOfAModel) {
+  TableShell table({"A", "B"}, "Empty", "empty");
+  QStandardItemModel model(0, 2);
+  table.setModel(&model);
+  auto* empty = table.findChild<QLabel*>("empty");
+  EXPECT_EQ(table.shownEmptyText(), "Empty");
+
+  model.appendRow({new QStandardItem("a1"), new QStandardItem("b1")});
+  model.insertRow(0, {new QStandardItem("a0"), new QStandardItem("b0")});
+  EXPECT_TRUE(empty->isHidden());
+  EXPECT_EQ(table.rowCount(), 2);
+  EXPECT_EQ(table.cellText(0, 1), "b0");
+  EXPECT_EQ(table.cellText(1, 0), "a1");
+  EXPECT_EQ(table.cellText(2, 0), "");
+  EXPECT_EQ(table.sizeHint().height(), TableShell::kHeaderHeight + 2 * TableShell::kRowHeight + 1);
+
+  model.item(1, 0)->setText("changed");
+  EXPECT_EQ(table.cellText(1, 0), "changed");
+  model.removeRows(0, 2);
+  EXPECT_FALSE(empty->isHidden());
+  EXPECT_EQ(table.shownEmptyText(), "Empty");
 }
 
 TEST(DiagnosticsInputsTest, WithoutProjectGiveTheDefaultsAndTheDefaultGateway) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractItemModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -87,10 +88,38 @@ TableShell::TableShell(QStringList titles, const QString& emptyText, const QStri
 
 void TableShell::setRows(std::vector<QStringList> rows) {
   rows_ = std::move(rows);
-  empty_->setVisible(rows_.empty());
+  laidOutRows_ = rowCount();
+  empty_->setVisible(rowCount() == 0);
   updateGeometry();
   update();
 }
+
+void TableShell::setModel(const QAbstractItemModel* model) {
+  if (model_) model_->disconnect(this);
+  model_ = model;
+  if (model_) {
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &TableShell::followModel);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &TableShell::followModel);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TableShell::followModel);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &TableShell::followModel);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, &TableShell::followModel);
+    connect(model_, &QObject::destroyed, this, [this] { model_ = nullptr; });
+  }
+  followModel();
+}
+
+// Marks the table for the next frame's paint; the layout is asked again only when the number of rows,
+// and with it the height, changed.
+void TableShell::followModel() {
+  empty_->setVisible(rowCount() == 0);
+  if (rowCount() != laidOutRows_) {
+    laidOutRows_ = rowCount();
+    updateGeometry();
+  }
+  update();
+}
+
+int TableShell::rowCount() const { return model_ ? model_->rowCount() : static_cast<int>(rows_.size()); }
 
 void TableShell::setEmptyText(const QString& text) {
   empty_->setText(text);
@@ -99,14 +128,15 @@ void TableShell::setEmptyText(const QString& text) {
 
 QString TableShell::cellText(int row, int column) const {
   if (row < 0 || row >= rowCount()) return {};
+  if (model_) return model_->index(row, column).data().toString();
   return rows_[static_cast<size_t>(row)].value(column);
 }
 
-QString TableShell::shownEmptyText() const { return rows_.empty() ? empty_->text() : QString(); }
+QString TableShell::shownEmptyText() const { return rowCount() == 0 ? empty_->text() : QString(); }
 
 QSize TableShell::sizeHint() const {
   const int body =
-      rows_.empty() ? empty_->sizeHint().height() + 2 * kEmptyTextSpace : rowCount() * kRowHeight;
+      rowCount() == 0 ? empty_->sizeHint().height() + 2 * kEmptyTextSpace : rowCount() * kRowHeight;
   return {std::max(320, static_cast<int>(titles_.size()) * 80), kHeaderHeight + body + 1};
 }
 
@@ -117,7 +147,7 @@ void TableShell::resizeEvent(QResizeEvent*) { placeEmptyText(); }
 void TableShell::placeEmptyText() {
   empty_->setGeometry(1, kHeaderHeight + kEmptyTextSpace, std::max(0, width() - 2),
                       empty_->sizeHint().height());
-  empty_->setVisible(rows_.empty());
+  empty_->setVisible(rowCount() == 0);
 }
 
 int TableShell::columnWidth() const {
@@ -155,12 +185,11 @@ void TableShell::paintRow(QPainter& painter, int row) const {
   painter.setFont(font());
   const int top = kHeaderHeight + row * kRowHeight;
   const int cell = columnWidth();
-  const QStringList& cells = rows_[static_cast<size_t>(row)];
   painter.setPen(kCellText);
   for (int column = 0; column < titles_.size(); ++column) {
     const QRect box(1 + column * cell + kCellPadding, top, cell - 2 * kCellPadding, kRowHeight);
     painter.drawText(box, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(cells.value(column), Qt::ElideRight, box.width()));
+                     painter.fontMetrics().elidedText(cellText(row, column), Qt::ElideRight, box.width()));
   }
   painter.setPen(kRule);
   painter.drawLine(1, top + kRowHeight, width() - 2, top + kRowHeight);

@@ -9,6 +9,7 @@
 
 #include "orbisane_app_export.h"
 
+class QAbstractItemModel;
 class QLabel;
 class QVBoxLayout;
 
@@ -53,7 +54,9 @@ class ORBISANE_APP_EXPORT InfoBanner : public QFrame {
 // A bordered table of one-line cells: a header row of the column titles, then one line per row, each
 // cell an equal share of the width and elided when too long. With no rows, a light grey text follows
 // the header instead; it carries the key it was given. Rows are painted, not made of widgets, so a
-// table of hundreds of rows is redrawn cheaply.
+// table of hundreds of rows is redrawn cheaply. The rows are either given whole or read from a table
+// model that the table follows: any number of changes to the model between two frames cost one
+// repaint of the rows in sight.
 class ORBISANE_APP_EXPORT TableShell : public QWidget {
  public:
   static constexpr int kHeaderHeight = 36;
@@ -63,9 +66,11 @@ class ORBISANE_APP_EXPORT TableShell : public QWidget {
              QWidget* parent = nullptr);
 
   void setRows(std::vector<QStringList> rows);
+  // Shows the display texts of the model's rows from now on, instead of rows given whole.
+  void setModel(const QAbstractItemModel* model);
   void setEmptyText(const QString& text);
 
-  int rowCount() const { return static_cast<int>(rows_.size()); }
+  int rowCount() const;
   // The text of a cell as given (not elided); empty beyond the row's cells.
   QString cellText(int row, int column) const;
   // The empty text while there are no rows; empty otherwise.
@@ -80,12 +85,15 @@ class ORBISANE_APP_EXPORT TableShell : public QWidget {
 
  private:
   void placeEmptyText();
+  void followModel();
   int columnWidth() const;
   void paintHeader(QPainter& painter) const;
   void paintRow(QPainter& painter, int row) const;
 
   QStringList titles_;
   std::vector<QStringList> rows_;
+  const QAbstractItemModel* model_ = nullptr;
+  int laidOutRows_ = 0;  // the row count the size hint last gave
   QLabel* empty_;
 };
 

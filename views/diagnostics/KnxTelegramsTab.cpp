@@ -1,17 +1,20 @@
 #include "views/diagnostics/KnxTelegramsTab.h"
 
-#include <QDateTime>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "services/KnxRoutingMonitor.h"
 #include "theme/Icons.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
+#include "views/diagnostics/KnxTelegramModel.h"
 
 namespace orbisane::views::diagnostics {
+
+static_assert(KnxTelegramsTab::kMaxTelegrams == KnxTelegramModel::kMaxRows);
 
 namespace {
 
@@ -47,25 +50,13 @@ QPushButton* button(const QString& text, const QString& key, const QString& icon
   return push;
 }
 
-QString timeText(std::chrono::system_clock::time_point time) {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-  return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss"));
-}
-
-QStringList rowOf(const KnxTelegram& telegram) {
-  return {timeText(telegram.time),
-          QString::fromStdString(telegram.direction),
-          QString::fromStdString(telegram.service),
-          QString::fromStdString(telegram.source),
-          QString::fromStdString(telegram.destination),
-          QString::fromStdString(telegram.dpt.value_or("")),
-          QString::fromStdString(telegram.value)};
-}
-
 }  // namespace
 
-KnxTelegramsTab::KnxTelegramsTab(DiagnosticsInputsSource inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)), startWatcher_(new QFutureWatcher<void>(this)) {
+KnxTelegramsTab::KnxTelegramsTab(DiagnosticsInputsSource inputs, QWidget* parent, std::optional<quint16> port)
+    : QWidget(parent),
+      inputs_(std::move(inputs)),
+      port_(port),
+      startWatcher_(new QFutureWatcher<void>(this)) {
   connect(startWatcher_, &QFutureWatcher<void>::finished, this, &KnxTelegramsTab::finishStart);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -77,10 +68,16 @@ KnxTelegramsTab::KnxTelegramsTab(DiagnosticsInputsSource inputs, QWidget* parent
   errorLabel_->setWordWrap(true);
   setTextColour(*errorLabel_, kErrorColour);
   card->body()->addWidget(errorLabel_);
-  table_ = new TableShell({"Time", "Direction", "Event", "Source", "Destination", "DPT", "Value"}, QString(),
-                          QStringLiteral("diagnostics-knx-empty"));
+  table_ =
+      new TableShell(KnxTelegramModel::columnTitles(), QString(), QStringLiteral("diagnostics-knx-empty"));
   card->body()->addWidget(table_);
   outer->addStretch(1);
+  model_ = new KnxTelegramModel(this);
+  table_->setModel(model_);
+  gatherTimer_ = new QTimer(this);
+  gatherTimer_->setSingleShot(true);
+  gatherTimer_->setInterval(kGatherMs);
+  connect(gatherTimer_, &QTimer::timeout, this, &KnxTelegramsTab::showArrived);
   refresh();
 }
 
@@ -152,7 +149,9 @@ void KnxTelegramsTab::startKnxMonitor() {
   if (monitoring_ || starting_) return;  // a second press while the port is being bound is ignored
   error_.reset();
   refresh();
-  starting_ = std::make_unique<KnxRoutingMonitor>(inputs_().knxGroupAddresses);
+  starting_ = std::make_unique<KnxRoutingMonitor>(inputs_().knxGroupAddresses, nullptr,
+                                                  KnxRoutingMonitor::multicastInterfaces,
+                                                  port_.value_or(KnxRoutingMonitor::kPort));
   startWatcher_->setFuture(starting_->start());
 }
 
@@ -179,6 +178,7 @@ void KnxTelegramsTab::finishStart() {
 void KnxTelegramsTab::stopKnxMonitor() {
   disconnect(subscription_);
   subscription_ = {};
+  showArrived();
   std::unique_ptr<KnxRoutingMonitor> taken = std::move(monitor_);
   monitoring_ = false;
   refresh();
@@ -187,15 +187,28 @@ void KnxTelegramsTab::stopKnxMonitor() {
   taken.release()->deleteLater();
 }
 
+const std::deque<KnxTelegram>& KnxTelegramsTab::telegrams() const { return model_->telegrams(); }
+
 void KnxTelegramsTab::clearTelegrams() {
-  telegrams_.clear();
+  gatherTimer_->stop();
+  arrived_.clear();
+  model_->clear();
   refreshTable();
 }
 
 void KnxTelegramsTab::addTelegram(const KnxTelegram& telegram) {
-  telegrams_.push_front(telegram);
-  if (telegrams_.size() > std::size_t{kMaxTelegrams}) telegrams_.resize(kMaxTelegrams);
-  refreshTable();
+  arrived_.push_back(telegram);
+  // Only the newest kMaxTelegrams can be shown; older ones are let go in bulk.
+  if (arrived_.size() >= std::size_t{2 * kMaxTelegrams})
+    arrived_.erase(arrived_.begin(), arrived_.end() - kMaxTelegrams);
+  if (!gatherTimer_->isActive()) gatherTimer_->start();
+}
+
+void KnxTelegramsTab::showArrived() {
+  gatherTimer_->stop();
+  if (arrived_.empty()) return;
+  model_->addArrived(std::move(arrived_));
+  arrived_.clear();
 }
 
 void KnxTelegramsTab::refresh() {
@@ -222,10 +235,6 @@ void KnxTelegramsTab::refresh() {
 void KnxTelegramsTab::refreshTable() {
   table_->setEmptyText(monitoring_ ? QStringLiteral("Listening... no KNX telegrams captured yet")
                                    : QStringLiteral("No KNX telegrams captured yet"));
-  std::vector<QStringList> rows;
-  rows.reserve(telegrams_.size());
-  for (const KnxTelegram& telegram : telegrams_) rows.push_back(rowOf(telegram));
-  table_->setRows(std::move(rows));
 }
 
 }  // namespace orbisane::views::diagnostics
