@@ -5,7 +5,6 @@
 
 #include <QNetworkDatagram>
 #include <QPromise>
-#include <QTimer>
 #include <QUdpSocket>
 
 namespace orbisane {
@@ -95,6 +94,9 @@ bool KnxRoutingMonitor::joinListedInterfaces(QUdpSocket& socket) const {
   return joined;
 }
 
+// Reads a bounded batch and returns to the event loop. The socket signals the datagrams still waiting
+// at the loop's next turn again, as long as every signal was answered by reading at least one: nothing
+// else reads from it.
 void KnxRoutingMonitor::readDatagrams() {
   // A listener may stop the monitor while it is told of a telegram.
   for (int taken = 0; taken < kDatagramsPerTurn; ++taken) {
@@ -103,18 +105,6 @@ void KnxRoutingMonitor::readDatagrams() {
     if (!datagram.isValid()) return;
     handleDatagram(datagram.data());
   }
-  readRestNextTurn();
-}
-
-// Datagrams left unread are read once the event loop has had its turn, whether or not the socket
-// signals them again.
-void KnxRoutingMonitor::readRestNextTurn() {
-  if (readQueued_ || !socket_ || !socket_->hasPendingDatagrams()) return;
-  readQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    readQueued_ = false;
-    readDatagrams();
-  });
 }
 
 void KnxRoutingMonitor::handleDatagram(const QByteArray& bytes) {

@@ -69,13 +69,11 @@ class KnxRoutingMonitor : public QObject {
   std::unique_ptr<QUdpSocket> openSocket() const;
   bool joinListedInterfaces(QUdpSocket& socket) const;
   void readDatagrams();
-  void readRestNextTurn();
   void handleDatagram(const QByteArray& bytes);
 
   std::vector<KnxGroupAddress> groupAddresses_;
   InterfaceLister listInterfaces_;
   quint16 port_;
-  bool readQueued_ = false;
   KnxTypeMap types_;
   std::unique_ptr<QUdpSocket> socket_;
 };

@@ -211,19 +211,27 @@ TEST_F(KnxTelegramsTabTest, ClosingWhileMonitoringOrStartingLetsThePortGo) {
   EXPECT_TRUE(portIsFree(port));
 }
 
-// A host floods the monitor's port with group telegrams: the window keeps getting its turns (an event
-// loop held for seconds would show here), the table shows the newest telegrams, and Stop ends the
-// intake at once while the flood goes on.
+// A host floods the monitor's port with group telegrams numbered by their destination: the window
+// keeps getting its turns (an event loop held for seconds would show here), the table keeps taking the
+// newest telegrams to the flood's end, and Stop ends the intake at once while the flood goes on.
 TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce) {
   start();
   ASSERT_TRUE(tab->isMonitoring()) << tab->errorText().toStdString();
+  constexpr std::uint64_t kFlood = 20'000;
   DatagramFlood flood(port, 20'000, [](std::uint64_t index) {
     return routingFrame(quint16(index), QByteArray::fromHex("0C1A"));
   });
+  const auto newestNumber = [&] {
+    if (tab->telegrams().empty()) return -1;
+    const QStringList parts = QString::fromStdString(tab->telegrams().front().destination).split('/');
+    return (parts[0].toInt() << 11) | (parts[1].toInt() << 8) | parts[2].toInt();
+  };
   EventLoopStallMeter meter;
-  ASSERT_TRUE(meter.runUntil([&] { return flood.sent() >= 20'000 && table()->rowCount() == 500; }, 60'000))
-      << flood.sent() << " sent, " << table()->rowCount() << " rows";
+  ASSERT_TRUE(
+      meter.runUntil([&] { return flood.sent() >= kFlood && newestNumber() >= int(kFlood * 3 / 4); }, 60'000))
+      << flood.sent() << " sent, the newest shown is number " << newestNumber();
   EXPECT_LT(meter.longestMs(), 500.0);
+  EXPECT_EQ(table()->rowCount(), 500);
   EXPECT_EQ(table()->cellText(0, 3), kTestSourceText);
 
   click("diagnostics-knx-stop");
@@ -231,11 +239,9 @@ TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce)
   EXPECT_EQ(text("diagnostics-knx-status"), "Stopped");
   EXPECT_TRUE(portIsFree(port));
   const std::deque<KnxTelegram> atStop = tab->telegrams();
-  const QString firstRowAtStop = table()->cellText(0, 4);
   const std::uint64_t sentAtStop = flood.sent();
   ASSERT_TRUE(meter.runUntil([&] { return flood.sent() >= sentAtStop + 10'000; }, 60'000));
   EXPECT_TRUE(tab->telegrams() == atStop);
   EXPECT_EQ(table()->rowCount(), 500);
-  EXPECT_EQ(table()->cellText(0, 4), firstRowAtStop);
   EXPECT_LT(meter.longestMs(), 500.0);
 }
