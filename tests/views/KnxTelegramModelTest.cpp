@@ -30,6 +30,11 @@ struct ArrivalCase {
   int removed;   // rows the insertion pushed out
 };
 
+// Names the case in test listings: "500_held_1_arriving".
+std::string caseName(const ::testing::TestParamInfo<ArrivalCase>& info) {
+  return std::to_string(info.param.held) + "_held_" + std::to_string(info.param.arriving) + "_arriving";
+}
+
 class KnxTelegramModelArrivalTest : public ::testing::TestWithParam<ArrivalCase> {};
 
 TEST_P(KnxTelegramModelArrivalTest, PutsTheNewestFirstAndDropsTheOldestBeyond500) {
@@ -43,8 +48,8 @@ TEST_P(KnxTelegramModelArrivalTest, PutsTheNewestFirstAndDropsTheOldestBeyond500
   ASSERT_EQ(model.rowCount(), c.rows);
   EXPECT_EQ(model.index(0, 6).data().toString().toInt(), c.firstRow);
   EXPECT_EQ(model.index(c.rows - 1, 6).data().toString().toInt(), c.lastRow);
-  for (int row = 1; row < c.rows; ++row)
-    ASSERT_EQ(model.telegrams()[row - 1].value, std::to_string(c.firstRow - row + 1)) << row;
+  for (int row = 0; row < c.rows; ++row)
+    ASSERT_EQ(model.telegrams()[row].value, std::to_string(c.firstRow - row)) << row;
   EXPECT_EQ(inserted.size(), c.arriving > 0 ? 1 : 0);  // one insertion however many arrived
   EXPECT_EQ(removed.size(), c.removed > 0 ? 1 : 0);
   if (c.removed > 0) EXPECT_EQ(removed[0][2].toInt() - removed[0][1].toInt() + 1, c.removed);
@@ -58,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, KnxTelegramModelArrivalTest,
                                            ArrivalCase{500, 1, 500, 501, 2, 1},  // the 501st drops the 1st
                                            ArrivalCase{480, 64, 500, 544, 45, 44},
                                            ArrivalCase{500, 500, 500, 1000, 501, 500},
-                                           ArrivalCase{10, 2000, 500, 2010, 1511, 10}));  // a flood
+                                           ArrivalCase{10, 2000, 500, 2010, 1511, 10}),  // a flood
+                         caseName);
 
 TEST(KnxTelegramModelTest, HasTheSevenColumnsAndTheirTexts) {
   KnxTelegramModel model;
