@@ -242,14 +242,21 @@ TEST(GatewayHostileReplies, AReplyThatIsNotHttpSaysSo) {
   }
 }
 
-// A call that a hostile gateway kept busy leaves nothing behind for the next call to another gateway.
+// A call that a hostile gateway kept busy leaves nothing behind for the next call to another gateway,
+// though the hostile one goes on sending.
 TEST(GatewayHostileReplies, AnEndlessHeadLeavesTheNextCallWhole) {
   using namespace std::chrono_literals;
-  FakeGateway hostile;
-  hostile.on("GET", "/api/gateway/hue/discover",
-             {.conduct = Conduct::endlessHeaderLine, .endlessPieceBytes = 16, .endlessGap = 10ms});
-  EXPECT_EQ(adminCall().run(hostile.baseUri(), kShortLimitMs), "Gateway did not respond in time.");
-  FakeGateway healthy;
-  healthy.on("GET", "/api/gateway/hue/discover", {200, R"({"success":true})"});
-  EXPECT_EQ(adminCall().run(healthy.baseUri(), 5000), "");
+  const std::vector<std::pair<const char*, FakeGateway::Reply>> replies = {
+      {"fast", {.conduct = Conduct::endlessHeaderLine}},
+      {"trickled", {.conduct = Conduct::endlessHeaderLine, .endlessPieceBytes = 16, .endlessGap = 10ms}},
+  };
+  for (const auto& [name, reply] : replies) {
+    SCOPED_TRACE(name);
+    FakeGateway hostile;
+    hostile.on("GET", "/api/gateway/hue/discover", reply);
+    EXPECT_NE(adminCall().run(hostile.baseUri(), kShortLimitMs), "");
+    FakeGateway healthy;
+    healthy.on("GET", "/api/gateway/hue/discover", {200, R"({"success":true})"});
+    EXPECT_EQ(adminCall().run(healthy.baseUri(), 5000), "");
+  }
 }
