@@ -78,49 +78,63 @@ QByteArray HttpReplyReader::takeBody() {
 HttpReplyReader::State HttpReplyReader::read(QByteArrayView bytes) {
   anyBytes_ = anyBytes_ || !bytes.isEmpty();
   qsizetype at = 0;
-  while (at < bytes.size() && state_ == State::reading) {
-    bool ended = false;
-    switch (part_) {
-      case Part::statusLine:
-      case Part::headers:
-      case Part::trailers:
-        if (part_ == Part::statusLine && !canBeginStatusLine(startOf(line_, bytes.sliced(at)))) {
-          fail(State::notHttp);
-          break;
-        }
-        at = readLine(bytes, at, kMaxHeadBytes - headBytes_, line_, ended);
-        if (at < 0 || !ended) break;
-        headBytes_ += line_.size();
-        if (part_ == Part::statusLine)
-          onStatusLine(withoutLineEnd(std::exchange(line_, {})));
-        else if (part_ == Part::headers)
-          onHeaderLine(withoutLineEnd(std::exchange(line_, {})));
-        else if (withoutLineEnd(std::exchange(line_, {})).isEmpty())
-          part_ = Part::done;
-        break;
-      case Part::chunkSize:
-      case Part::chunkEnd:
-        at = readLine(bytes, at, kMaxChunkSizeLine, line_, ended);
-        if (at < 0 || !ended) break;
-        if (part_ == Part::chunkSize)
-          onChunkSize(withoutLineEnd(std::exchange(line_, {})));
-        else if (withoutLineEnd(std::exchange(line_, {})).isEmpty())
-          part_ = Part::chunkSize;
-        else
-          fail(State::badFraming);
-        break;
-      case Part::lengthBody:
-      case Part::chunkData:
-        at = readBodyBytes(bytes, at, bodyLeft_);
-        if (bodyLeft_ == 0) part_ = part_ == Part::chunkData ? Part::chunkEnd : Part::done;
-        break;
-      case Part::untilEnd: at = readBodyBytes(bytes, at, -1); break;
-      case Part::done: at = bytes.size(); break;  // bytes after the reply are not read
-    }
-    if (part_ == Part::done && state_ == State::reading) state_ = State::complete;
-  }
+  while (at >= 0 && at < bytes.size() && state_ == State::reading) at = readPart(bytes, at);
   if (part_ == Part::done && state_ == State::reading) state_ = State::complete;
   return state_;
+}
+
+qsizetype HttpReplyReader::readPart(QByteArrayView bytes, qsizetype at) {
+  switch (part_) {
+    case Part::statusLine:
+    case Part::headers:
+    case Part::trailers: return readHeadLine(bytes, at);
+    case Part::chunkSize:
+    case Part::chunkEnd: return readChunkLine(bytes, at);
+    case Part::lengthBody:
+    case Part::chunkData: return readFramedBody(bytes, at);
+    case Part::untilEnd: return readBodyBytes(bytes, at, -1);
+    case Part::done: break;  // bytes after the reply are not read
+  }
+  return bytes.size();
+}
+
+qsizetype HttpReplyReader::readHeadLine(QByteArrayView bytes, qsizetype at) {
+  if (part_ == Part::statusLine && !canBeginStatusLine(startOf(line_, bytes.sliced(at)))) {
+    fail(State::notHttp);
+    return -1;
+  }
+  bool ended = false;
+  at = readLine(bytes, at, kMaxHeadBytes - headBytes_, line_, ended);
+  if (at < 0 || !ended) return at;
+  headBytes_ += line_.size();
+  const QByteArray line = withoutLineEnd(std::exchange(line_, {}));
+  if (part_ == Part::statusLine)
+    onStatusLine(line);
+  else if (part_ == Part::headers)
+    onHeaderLine(line);
+  else if (line.isEmpty())
+    part_ = Part::done;  // the end of the trailer lines
+  return at;
+}
+
+qsizetype HttpReplyReader::readChunkLine(QByteArrayView bytes, qsizetype at) {
+  bool ended = false;
+  at = readLine(bytes, at, kMaxChunkSizeLine, line_, ended);
+  if (at < 0 || !ended) return at;
+  const QByteArray line = withoutLineEnd(std::exchange(line_, {}));
+  if (part_ == Part::chunkSize)
+    onChunkSize(line);
+  else if (line.isEmpty())
+    part_ = Part::chunkSize;
+  else
+    fail(State::badFraming);  // a chunk longer than its size says
+  return at;
+}
+
+qsizetype HttpReplyReader::readFramedBody(QByteArrayView bytes, qsizetype at) {
+  at = readBodyBytes(bytes, at, bodyLeft_);
+  if (bodyLeft_ == 0) part_ = part_ == Part::chunkData ? Part::chunkEnd : Part::done;
+  return at;
 }
 
 HttpReplyReader::State HttpReplyReader::readEnd() {

@@ -51,6 +51,11 @@ class HttpReplyReader {
     done
   };
 
+  // Each reads on from the given place and gives where reading goes on (-1 once the reader failed).
+  qsizetype readPart(QByteArrayView bytes, qsizetype at);
+  qsizetype readHeadLine(QByteArrayView bytes, qsizetype at);
+  qsizetype readChunkLine(QByteArrayView bytes, qsizetype at);
+  qsizetype readFramedBody(QByteArrayView bytes, qsizetype at);
   qsizetype readLine(QByteArrayView bytes, qsizetype at, qsizetype limit, QByteArray& line, bool& ended);
   qsizetype readBodyBytes(QByteArrayView bytes, qsizetype at, qint64 wanted);
   void onStatusLine(const QByteArray& line);
