@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFuture>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QString>
 
@@ -16,18 +15,20 @@ struct HttpResult {
   bool oversize = false;       // the body passed the size cap: the request was aborted and the body dropped
   bool socketFailure = false;  // the host could not be reached, refused or reset the connection
   QString transportError;      // any other transport failure (a connection closed before or during
-                               // the reply), in the user's words
+                               // the reply, a reply that is not HTTP), in the user's words
 
   bool responded() const { return status != 0; }
 };
 
-// One request that stands alone: the window thread's one network client sends it, with no cookie or
-// remembered credentials of an earlier request, and its connection is closed when it ends. Redirects are
+// One request that stands alone: an HTTP/1.1 exchange over a connection of its own, read on the thread
+// that sends it (HttpSocketExchange), with no cookie or remembered credentials of an earlier request;
+// its connection is closed when it ends. Only the request's URL and raw headers are sent. Redirects are
 // never followed: a 3xx is a status like any other, so headers never go to another host. The time limit
-// runs until the end of the response, or only until its headers arrive: then connecting and sending have
-// the limit, and waiting for the headers after the request went out has it again; 0 means none. A limit
-// that passes aborts the request, closing its connection. A reply body beyond the cap aborts the request
-// too.
+// runs until the end of the response, headers and body, or only until its headers arrive: then
+// connecting and sending have the limit, and waiting for the headers after the request went out has it
+// again; 0 means none. A limit that passes aborts the request, closing its connection. A reply body
+// beyond the cap aborts the request as soon as it passes the cap, and headers beyond their own limit
+// or a reply that is not HTTP end it too.
 class HttpExchange {
  public:
   enum class LimitUntil { End, Headers };
@@ -38,12 +39,6 @@ class HttpExchange {
   static QFuture<HttpResult> send(QNetworkRequest request, QByteArray method, QByteArray body, int timeoutMs,
                                   LimitUntil limit = LimitUntil::End,
                                   qint64 maxBodyBytes = kMaxStatusReplyBytes);
-
-  // True for the failures below HTTP that mean the gateway was not reached: connection refused, host
-  // not found, network unreachable. A connection closed or reset while the request was still being
-  // written counts too; one closed after the whole request went out is a transport error instead (Qt
-  // reports a reset then just like a close).
-  static bool isSocketFailure(QNetworkReply::NetworkError error, bool requestWritten);
 };
 
 }  // namespace orbisane

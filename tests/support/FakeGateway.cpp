@@ -5,12 +5,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace orbisane::testing {
 
@@ -161,12 +164,17 @@ FakeGateway::Request requestOf(const std::string& head) {
   return request;
 }
 
+std::string statusLineOf(const FakeGateway::Reply& reply) {
+  return "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) + "\r\n";
+}
+
 std::string headOf(const FakeGateway::Reply& reply) {
-  std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) + "\r\n";
+  std::string head = statusLineOf(reply);
   if (!reply.contentType.empty()) head += "Content-Type: " + reply.contentType + "\r\n";
   for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
   head += "Connection: close\r\n";
-  if (!reply.chunks.empty()) return head + "Transfer-Encoding: chunked\r\n\r\n";
+  if (!reply.chunks.empty() || reply.conduct == FakeGateway::Conduct::endlessChunks)
+    return head + "Transfer-Encoding: chunked\r\n\r\n";
   const std::size_t announced =
       reply.body.size() + (reply.conduct == FakeGateway::Conduct::closeInBody ? 100 : 0);
   return head + "Content-Length: " + std::to_string(announced) + "\r\n\r\n";
@@ -176,6 +184,25 @@ std::string chunkOf(const std::string& data) {
   char size[32];
   std::snprintf(size, sizeof size, "%zx\r\n", data.size());
   return size + data + "\r\n";
+}
+
+// What an endless reply starts with, and the piece it then repeats for ever.
+std::pair<std::string, std::string> endlessReplyOf(const FakeGateway::Reply& reply) {
+  using Conduct = FakeGateway::Conduct;
+  const std::size_t size = reply.endlessPieceBytes;
+  if (reply.conduct == Conduct::endlessChunks) return {headOf(reply), chunkOf(std::string(size, 'x'))};
+  if (reply.conduct == Conduct::endlessHeaderLine)
+    return {statusLineOf(reply) + "X-Pad: ", std::string(size, 'a')};
+  const std::string line = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
+  std::string piece;
+  while (piece.size() + line.size() <= std::max(size, line.size())) piece += line;
+  return {statusLineOf(reply), piece};
+}
+
+bool isEndless(FakeGateway::Conduct conduct) {
+  using Conduct = FakeGateway::Conduct;
+  return conduct == Conduct::endlessChunks || conduct == Conduct::endlessHeaderLine ||
+         conduct == Conduct::endlessHeaders;
 }
 
 }  // namespace
@@ -188,6 +215,7 @@ struct FakeGateway::Server {
   std::vector<std::thread> connections;
   std::map<std::string, Reply> replies;
   std::vector<Request> requests;
+  std::atomic<std::uint64_t> endlessBytes{0};
 
   void acceptLoop();
   void serve(int fd);
@@ -196,6 +224,8 @@ struct FakeGateway::Server {
   void markClosedByClient(std::size_t index);
   // Streams the reply; false when the client went away before it was complete.
   bool answer(Connection& connection, const Reply& reply) const;
+  // Sends an endless reply until the client goes away (or the server stops).
+  void answerEndlessly(Connection& connection, const Reply& reply);
 };
 
 void FakeGateway::Server::acceptLoop() {
@@ -248,6 +278,12 @@ bool FakeGateway::Server::answer(Connection& connection, const Reply& reply) con
   return connection.sendAll("0\r\n\r\n");
 }
 
+void FakeGateway::Server::answerEndlessly(Connection& connection, const Reply& reply) {
+  const auto [start, piece] = endlessReplyOf(reply);
+  if (!connection.sendAll(start)) return;
+  while (connection.pause(reply.endlessGap) && connection.sendAll(piece)) endlessBytes += piece.size();
+}
+
 void FakeGateway::Server::serve(int fd) {
   Connection connection(fd, stopPipe[0]);
   std::string head;
@@ -266,6 +302,16 @@ void FakeGateway::Server::serve(int fd) {
   const std::size_t index = record(std::move(request));
   if (reply.conduct == Conduct::closeBeforeHeaders) {
     connection.close();
+    return;
+  }
+  if (reply.conduct == Conduct::notHttp) {
+    connection.sendAll(reply.body);
+    connection.close();
+    return;
+  }
+  if (isEndless(reply.conduct)) {
+    answerEndlessly(connection, reply);
+    markClosedByClient(index);
     return;
   }
   if (!answer(connection, reply)) markClosedByClient(index);
@@ -309,6 +355,8 @@ std::vector<FakeGateway::Request> FakeGateway::requests() const {
   std::lock_guard lock(server_->mutex);
   return server_->requests;
 }
+
+std::uint64_t FakeGateway::endlessBytesSent() const { return server_->endlessBytes; }
 
 int closedLocalPort() {
   // A port the system just handed out and that was closed again: nothing listens there.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +16,8 @@ namespace orbisane::testing {
 // script, one request per connection. A route answers with a status, headers and a body after an
 // optional delay, streams chunks, or misbehaves on the socket (closes it before answering, breaks off
 // in the body, resets it while the request is still arriving). Every request is recorded, and so is a
-// client that closes the connection before its answer is complete.
+// client that closes the connection before its answer is complete. It can also answer without end
+// (a body, a header line, header lines) or with bytes that are no HTTP at all.
 class FakeGateway {
  public:
   enum class Conduct {
@@ -23,6 +25,10 @@ class FakeGateway {
     closeBeforeHeaders,   // reads the request, then closes the connection without a word
     closeInBody,          // announces more body than it sends, then closes the connection
     resetWhileReceiving,  // reads the request head, then resets the connection with the body unread
+    endlessChunks,        // a chunked body that never ends, sent as fast as the client takes it
+    endlessHeaderLine,    // the status line, then one header line that never ends
+    endlessHeaders,       // the status line, then header lines that never end
+    notHttp,              // the body as it is instead of an HTTP reply, then the connection closed
   };
 
   struct Reply {
@@ -35,6 +41,9 @@ class FakeGateway {
     bool breakOffAfterChunks = false;  // close the connection after the chunks instead of ending well
     std::map<std::string, std::string> headers;  // further reply headers ("Location")
     Conduct conduct = Conduct::answer;
+    // An endless reply repeats a piece of this size, with this pause before each.
+    std::size_t endlessPieceBytes = 64 * 1024;
+    std::chrono::milliseconds endlessGap{0};
   };
 
   struct Request {
@@ -61,6 +70,8 @@ class FakeGateway {
   QString address() const;  // "127.0.0.1:<port>"
 
   std::vector<Request> requests() const;
+  // The bytes of the endless replies sent so far, on all connections.
+  std::uint64_t endlessBytesSent() const;
 
  private:
   struct Server;
