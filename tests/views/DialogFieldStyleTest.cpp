@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,8 +20,11 @@
 
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
+#include "models/ProjectEntry.h"
 #include "models/SimpleUser.h"
+#include "support/TempHome.h"
 #include "theme/AppStyle.h"
+#include "theme/Fonts.h"
 #include "views/canvas/AddObjectDialog.h"
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/ColorPickerDialog.h"
@@ -35,6 +39,7 @@
 #include "views/gateway/UsersDialog.h"
 #include "views/knx/KnxCheckDialog.h"
 #include "views/projects/NameDialog.h"
+#include "views/projects/ProjectManagerDialog.h"
 #include "views/projects/ProjectWizardDialog.h"
 #include "views/shell/SettingsDialog.h"
 
@@ -63,6 +68,12 @@ QDialog* usersDialogEditing(QWidget* parent) {
     if (button->text() == "Add User") button->click();
   }
   return dialog;
+}
+
+// The project manager over an empty projects folder (of the test's temporary home).
+QDialog* projectManager(QWidget* parent) {
+  static std::vector<ProjectEntry> projects;
+  return new views::ProjectManagerDialog(projects, std::nullopt, {}, parent);
 }
 
 KnxCheckResult knxCheckWithOneIssue() {
@@ -114,6 +125,7 @@ std::vector<DialogCase> dialogCases() {
       {"clipart gallery", [](QWidget* p) { return new ClipartGalleryDialog(std::nullopt, false, p); }, false,
        kNotChecked},
       {"add object", [](QWidget* p) { return new AddObjectDialog({}, {}, p); }, false, kNotChecked},
+      {"project manager", projectManager, false, kNotChecked},
   };
 }
 
@@ -178,6 +190,7 @@ class Shown {
 }  // namespace
 
 TEST(DialogFieldStyle, EveryFieldIsACaptionAboveAnInputOfTheSharedLook) {
+  orbisane::testing::TempHome home;
   for (const DialogCase& c : dialogCases()) {
     if (!c.hasFields) continue;
     SCOPED_TRACE(c.name);
@@ -201,10 +214,11 @@ TEST(DialogFieldStyle, EveryFieldIsACaptionAboveAnInputOfTheSharedLook) {
 }
 
 TEST(DialogFieldStyle, EveryDialogWithAContentColumnHasTheSharedMargins) {
+  orbisane::testing::TempHome home;
   const QMargins shared(theme::kDialogSideMargin, theme::kDialogTopMargin, theme::kDialogSideMargin,
                         theme::kDialogBottomMargin);
   // Dialogs whose content is not one column from edge to edge: a picture beside it, a header bar.
-  const std::vector<std::string> ownFrames = {"new-project wizard", "add object"};
+  const std::vector<std::string> ownFrames = {"new-project wizard", "add object", "project manager"};
   for (const DialogCase& c : dialogCases()) {
     if (std::find(ownFrames.begin(), ownFrames.end(), c.name) != ownFrames.end()) continue;
     SCOPED_TRACE(c.name);
@@ -215,6 +229,7 @@ TEST(DialogFieldStyle, EveryDialogWithAContentColumnHasTheSharedMargins) {
 }
 
 TEST(DialogFieldStyle, EveryModalDialogDimsTheWindowBeneathTheSharedWay) {
+  orbisane::testing::TempHome home;
   for (const DialogCase& c : dialogCases()) {
     SCOPED_TRACE(c.name);
     Shown shown(c);
@@ -230,5 +245,41 @@ TEST(DialogFieldStyle, EveryModalDialogDimsTheWindowBeneathTheSharedWay) {
       covered += barrier->geometry();
     }
     EXPECT_TRUE((QRegion(shown.window().frameGeometry()) - covered).isEmpty());
+  }
+}
+
+// The shared look keeps a dialog's own face: the wizard and the project manager's prompt are written
+// in the project manager's face, addresses, coordinates and paths in the monospaced one.
+TEST(DialogFieldStyle, TheProjectDialogsKeepTheirOwnFacesInTheSharedLook) {
+  orbisane::testing::TempHome home;
+  struct Case {
+    const char* dialog;
+    const char* field;
+    const QStringList& families;
+  };
+  const Case cases[] = {
+      {"new-project wizard", "project-wizard-project-name-field", theme::projectManagerFontFamilies()},
+      {"new-project wizard", "project-wizard-country-input", theme::projectManagerFontFamilies()},
+      {"new-project wizard", "project-wizard-local-ip-field", theme::monospaceFontFamilies()},
+      {"new-project wizard", "project-wizard-timezone-field", theme::monospaceFontFamilies()},
+      {"name prompt", "project-manager-name-field", theme::projectManagerFontFamilies()},
+      {"path prompt", "project-manager-name-field", theme::monospaceFontFamilies()},
+  };
+  const std::vector<DialogCase> dialogs = dialogCases();
+  const DialogCase pathPrompt{"path prompt",
+                              [](QWidget* p) {
+                                return new views::NameDialog("Export", "File", "", "/tmp/villa.orbix",
+                                                             views::NameDialog::Content::filePath, p);
+                              },
+                              true, kNotChecked};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + " " + c.field);
+    const auto found = std::find_if(dialogs.begin(), dialogs.end(),
+                                    [&c](const DialogCase& d) { return std::string(d.name) == c.dialog; });
+    Shown shown(found != dialogs.end() ? *found : pathPrompt);
+    auto* field = shown.dialog().findChild<QLineEdit*>(c.field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->font().families(), c.families);
+    EXPECT_EQ(field->minimumHeight(), theme::kInputHeight);
   }
 }

@@ -32,9 +32,6 @@ NameDialog::NameDialog(const QString& title, const QString& label, const QString
   field_->setObjectName("project-manager-name-field");
   field_->setPlaceholderText(hint);
   styleFieldInput(field_);
-  // The field look of every dialog, in the project manager's font, or the monospaced one for a path.
-  theme::setFontFace(field_,
-                     content == Content::filePath ? theme::monospaceFont() : theme::projectManagerFont());
   connect(field_, &QLineEdit::returnPressed, this, &QDialog::accept);
   layout->addWidget(captionedField(label, field_));
   layout->addSpacing(10);
@@ -49,6 +46,10 @@ NameDialog::NameDialog(const QString& title, const QString& label, const QString
   buttons->addWidget(save);
   layout->addLayout(buttons);
 
+  // The field look of every dialog, in the project manager's face, or the monospaced one for a path;
+  // given once the field has its place in the dialog, so that it outlasts the move there.
+  theme::setFontFace(field_,
+                     content == Content::filePath ? theme::monospaceFont() : theme::projectManagerFont());
   field_->setFocus();
   closeOnOutsideClick(this);
 }

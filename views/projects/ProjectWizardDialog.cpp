@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -97,32 +96,35 @@ forms::Control switchControl() {
   });
 }
 
-// The inputs keep the field look of every form and take the wizard's own font family; the fields
-// of addresses, coordinates and time zones the monospaced one.
-void useWizardFamilies(QWidget& form, std::initializer_list<const char*> monospaced) {
-  for (QWidget* input : form.findChildren<QWidget*>()) {
+// The fields of addresses, coordinates and time zones, written in the monospaced face.
+constexpr const char* kMonospacedFields[] = {"project-wizard-local-ip-field", "project-wizard-latitude-field",
+                                             "project-wizard-longitude-field",
+                                             "project-wizard-timezone-field"};
+
+// The inputs keep the field look of every form in the wizard's own face, and the monospaced fields in
+// the monospaced one. Given once the whole wizard stands: a font given to an input before it has its
+// place in the dialog would not outlast its move there.
+void useWizardFaces(QWidget& wizard) {
+  for (QWidget* input : wizard.findChildren<QWidget*>()) {
     if (qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input))
       theme::setFontFace(input, theme::projectManagerFont());
   }
-  for (const char* name : monospaced) {
-    if (auto* input = form.findChild<QLineEdit*>(name)) theme::setFontFace(input, theme::monospaceFont());
+  for (const char* name : kMonospacedFields) {
+    if (auto* input = wizard.findChild<QLineEdit*>(name)) theme::setFontFace(input, theme::monospaceFont());
   }
 }
 
 // The fields of one step, side by side at their widths and wrapping into further rows, in the field
 // look of every form. Each edit is reported as the fields it changed.
 forms::FormView* stepForm(forms::FormTable<Form> table, const Form& values,
-                          std::function<void(const FieldEdits&)> onEdit,
-                          std::initializer_list<const char*> monospaced = {}) {
+                          std::function<void(const FieldEdits&)> onEdit) {
   forms::FormLayout wrapping;
   wrapping.flow = forms::FormLayout::Flow::Wrapping;
-  forms::FormView* form = forms::buildForm<Form>(
+  return forms::buildForm<Form>(
       forms::FormKey{"project-wizard", "", "-field"}, table, values,
       forms::FormEditReport<Form>(
           [onEdit = std::move(onEdit)](const forms::FormEdit<Form>& edit) { onEdit(edit.fields); }),
       wrapping);
-  useWizardFamilies(*form, monospaced);
-  return form;
 }
 
 // A row of the wizard's form at its width. The wizard shows no help pane, so its rows have no help.
@@ -325,6 +327,7 @@ ProjectWizardDialog::ProjectWizardDialog(QWidget* parent)
   dimWindowsBeneath(this);
   theme::withProjectManagerFont(this);
   buildLayout();
+  useWizardFaces(*this);
   showStep(0);
 }
 
@@ -591,7 +594,7 @@ QWidget* ProjectWizardDialog::connectivitySection() {
           wizardRow(&Form::clientConnection, "Client connection",
                     forms::dropdown(forms::textOptions(connections)), kWideField),
       },
-      *form_, [this](const FieldEdits& fields) { applyEdit(fields); }, {"project-wizard-local-ip-field"});
+      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
   auto* publicIp = form->findChild<QLineEdit*>("project-wizard-public-ip-field");
   publicIp->setToolTip(publicIp->placeholderText());  // the hint is longer than the field
   body->addWidget(form);
@@ -625,8 +628,7 @@ QWidget* ProjectWizardDialog::locationSection() {
           wizardRow(&Form::timezone, "Timezone", textField(), kCoordinateWidth).hint("Asia/Dubai"),
           wizardRow(&Form::timeServerEnabled, "Gateway time server", switchControl(), kFullRowWidth),
       },
-      *form_, [this](const FieldEdits& fields) { applyEdit(fields); },
-      {"project-wizard-latitude-field", "project-wizard-longitude-field", "project-wizard-timezone-field"});
+      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
   latitudeInput_ = form->findChild<QLineEdit*>("project-wizard-latitude-field");
   longitudeInput_ = form->findChild<QLineEdit*>("project-wizard-longitude-field");
   body->addWidget(form);
