@@ -62,6 +62,13 @@ QFont pixelSized(QFont font, qreal pixels, std::optional<QFont::Weight> weight) 
 
 QFont pixelFont(qreal pixels, QFont::Weight weight) { return pixelSized(interfaceFont(), pixels, weight); }
 
+void setFontFace(QWidget* widget, const QFont& face) {
+  QFont font = widget->font();
+  font.setFamilies(face.families());
+  font.setStyleHint(face.styleHint());
+  widget->setFont(font);
+}
+
 void withProjectManagerFont(QWidget* content) {
   // A widget's font propagates to its children unless they set their own; setting the families on
   // the content alone keeps every size and weight that the children choose.

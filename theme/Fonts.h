@@ -31,6 +31,9 @@ ORBISANE_APP_EXPORT QFont pixelSized(QFont font, qreal pixels,
 // The interface font at a size in pixels and a weight.
 ORBISANE_APP_EXPORT QFont pixelFont(qreal pixels, QFont::Weight weight = QFont::Normal);
 
+// Gives the widget's font the families and style hint of the face, keeping its size and weight.
+ORBISANE_APP_EXPORT void setFontFace(QWidget* widget, const QFont& face);
+
 // Re-themes the content (and every widget inside it, now and later) with the project manager font,
 // keeping each widget's size and weight.
 ORBISANE_APP_EXPORT void withProjectManagerFont(QWidget* content);

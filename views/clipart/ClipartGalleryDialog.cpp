@@ -97,9 +97,7 @@ void ClipartGalleryDialog::manage(QWidget* parent) {
 // dialog polishes each widget once.
 void ClipartGalleryDialog::buildLayout() {
   setStyleSheet(clipartGalleryStyleSheet());
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 16);
-  layout->setSpacing(12);
+  QVBoxLayout* layout = dialogColumn(this, 12);
   layout->addWidget(buildHeader());
 
   tabs_ = new QTabWidget(this);

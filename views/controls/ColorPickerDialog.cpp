@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "theme/AppStyle.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
 
@@ -230,9 +231,7 @@ ColorPickerDialog::ColorPickerDialog(const QColor& initial, QWidget* parent)
 }
 
 void ColorPickerDialog::buildLayout() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(12);
+  QVBoxLayout* layout = dialogColumn(this, 12);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* title = new QHBoxLayout;
@@ -283,7 +282,7 @@ QWidget* ColorPickerDialog::buildFieldsRow() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(theme::kCaptionGap);
     column->addWidget(fieldCaption(caption));
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
@@ -295,10 +294,12 @@ QWidget* ColorPickerDialog::buildFieldsRow() {
   };
   hexField_ = new QLineEdit;
   hexField_->setObjectName("color-picker-hex");
+  styleFieldInput(hexField_);
   connect(hexField_, &QLineEdit::textEdited, this, [this](const QString& text) { applyHex(text); });
   layout->addWidget(captioned("Hex", "#", hexField_, QString()), 1);
   brightnessField_ = new QLineEdit;
   brightnessField_->setObjectName("color-picker-brightness");
+  styleFieldInput(brightnessField_);
   brightnessField_->setFixedWidth(68);
   brightnessField_->setInputMethodHints(Qt::ImhDigitsOnly);
   connect(brightnessField_, &QLineEdit::textEdited, this,

@@ -6,11 +6,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "theme/AppStyle.h"
+#include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "views/controls/WheelGuard.h"
 
 namespace orbisane::views {
+
+namespace {
+
+constexpr qreal kCaptionScale = 0.9;
+
+}  // namespace
 
 QWidget* dialogTitleRow(const QString& title, const QIcon& icon, const QString& closeToolTip,
                         const std::function<void()>& onClose) {
@@ -55,7 +65,32 @@ QLabel* fieldCaption(const QString& text, bool required) {
   label->setText(required
                      ? QStringLiteral("<span style=\"color:#E5484D; font-weight:700\">* </span>") + caption
                      : caption);
+  muteLabel(label, kCaptionScale);
   return label;
+}
+
+void styleFieldInput(QWidget* input) {
+  guardWheel(input);
+  input->setFont(theme::interfaceFont());
+  input->setMinimumHeight(theme::kInputHeight);
+}
+
+QWidget* captionedField(const QString& caption, QWidget* input, bool required) {
+  auto* field = new QWidget;
+  auto* column = new QVBoxLayout(field);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(theme::kCaptionGap);
+  column->addWidget(fieldCaption(caption, required));
+  column->addWidget(input);
+  return field;
+}
+
+QVBoxLayout* dialogColumn(QWidget* dialog, int spacing) {
+  auto* column = new QVBoxLayout(dialog);
+  column->setContentsMargins(theme::kDialogSideMargin, theme::kDialogTopMargin, theme::kDialogSideMargin,
+                             theme::kDialogBottomMargin);
+  column->setSpacing(spacing);
+  return column;
 }
 
 QLabel* mutedLabel(const QString& text, qreal scale) {

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class QIcon;
 
@@ -26,8 +27,20 @@ ORBISANE_APP_EXPORT QWidget* dialogTitleRow(const QString& title, const QIcon& i
                                             const QString& closeToolTip,
                                             const std::function<void()>& onClose);
 
-// A caption; a required one has a red bold "* " in front.
+// The caption of a field, in every form and dialog: small grey text; a required one has a red bold
+// "* " in front.
 ORBISANE_APP_EXPORT QLabel* fieldCaption(const QString& text, bool required = false);
+
+// Gives an input (a text field, a drop-down, a spin box) the look every field of a form or dialog
+// shares: the interface font, the input height, and the mouse wheel only while it has the keyboard
+// focus (otherwise a wheel turn scrolls what encloses it).
+ORBISANE_APP_EXPORT void styleFieldInput(QWidget* input);
+
+// A field of a dialog as the forms lay it out: its caption directly above its input.
+ORBISANE_APP_EXPORT QWidget* captionedField(const QString& caption, QWidget* input, bool required = false);
+
+// The column of a dialog's content, with the margins every dialog shares.
+ORBISANE_APP_EXPORT QVBoxLayout* dialogColumn(QWidget* dialog, int spacing);
 ORBISANE_APP_EXPORT QLabel* sectionHeading(const QString& text);
 // Small print in grey: notes, captions of values, empty-list texts. scale: of the label's font size.
 ORBISANE_APP_EXPORT QLabel* mutedLabel(const QString& text, qreal scale = 1);

@@ -126,9 +126,7 @@ KnxGroupAddressPickerDialog::KnxGroupAddressPickerDialog(std::vector<KnxGroupAdd
 }
 
 void KnxGroupAddressPickerDialog::buildLayout() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 16, 16, 16);
-  layout->setSpacing(12);
+  QVBoxLayout* layout = dialogColumn(this, 12);
   QWidget* title = dialogTitleRow("KNX group addresses", QIcon(), "Close", [this] { reject(); });
   if (auto* heading = title->findChild<QLabel*>()) heading->setFont(theme::pixelFont(16, QFont::DemiBold));
   layout->addWidget(title);

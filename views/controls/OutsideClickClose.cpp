@@ -15,6 +15,8 @@ namespace orbisane::views {
 
 namespace {
 
+constexpr const char* kKeeperName = "windows-beneath-dimming";
+
 // The screen area of the windows beneath the dialog: its parent's window and that window's own
 // parents, so that a prompt over the project manager covers the manager and the editor alike.
 QRect areaBeneath(const QDialog* dialog) {
@@ -94,6 +96,7 @@ class BarrierKeeper : public QObject {
 
   BarrierKeeper(QDialog* dialog, bool closesDialog)
       : QObject(dialog), dialog_(dialog), closesDialog_(closesDialog) {
+    setObjectName(kKeeperName);
     dialog->installEventFilter(this);
   }
 
@@ -194,5 +197,9 @@ class BarrierKeeper : public QObject {
 void closeOnOutsideClick(QDialog* dialog) { new BarrierKeeper(dialog, true); }
 
 void dimWindowsBeneath(QDialog* dialog) { new BarrierKeeper(dialog, false); }
+
+bool dimsWindowsBeneath(const QDialog* dialog) {
+  return dialog->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly) != nullptr;
+}
 
 }  // namespace orbisane::views

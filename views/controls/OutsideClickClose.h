@@ -15,4 +15,7 @@ ORBISANE_APP_EXPORT void closeOnOutsideClick(QDialog* dialog);
 // outside must not close (one holding edits not yet saved): the click there is swallowed.
 ORBISANE_APP_EXPORT void dimWindowsBeneath(QDialog* dialog);
 
+// Whether the dialog dims the windows beneath it in the shared way (through either of the above).
+ORBISANE_APP_EXPORT bool dimsWindowsBeneath(const QDialog* dialog);
+
 }  // namespace orbisane::views

@@ -20,9 +20,7 @@ QuestionDialog::QuestionDialog(const QString& objectName, const QString& title, 
   setFixedWidth(kWidth);
   styleAsWhiteDialog(this);
   closeOnOutsideClick(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(10);
+  QVBoxLayout* layout = dialogColumn(this, 10);
   layout->addWidget(dialogTitleRow(title, QIcon(), "Close", [this] { reject(); }));
   auto* question = new QLabel(text);
   question->setObjectName("question-text");

@@ -51,9 +51,7 @@ QString UserAccessDialog::keyed(const QString& suffix) const {
 }
 
 void UserAccessDialog::buildLayout() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(10);
+  QVBoxLayout* layout = dialogColumn(this, 10);
   layout->addWidget(dialogTitleRow(windowTitle(), QIcon(), "Close", [this] { reject(); }));
   auto* intro = new QLabel(
       "Choose which users can see and use this object. Leave everyone unselected to allow all users.");

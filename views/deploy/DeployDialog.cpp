@@ -95,9 +95,7 @@ DeployDialog::DeployDialog(DeployDialogInputs inputs, QWidget* parent, DeployDia
   setModal(true);
   styleAsWhiteDialog(this);
   closeOnOutsideClick(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(12);
+  QVBoxLayout* layout = dialogColumn(this, 12);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(dialogTitleRow("Deploy to Gateway", theme::icon("cloud_upload", theme::accentColor()),
                                    "Close", [this] { reject(); }));

@@ -32,9 +32,7 @@ ExportDialog::ExportDialog(const std::optional<QString>& projectName, QWidget* p
   styleAsWhiteDialog(this);
   closeOnOutsideClick(this);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(22, 18, 22, 16);
-  layout->setSpacing(12);
+  QVBoxLayout* layout = dialogColumn(this, 12);
   layout->addWidget(dialogTitleRow("Export", QIcon(), "Cancel", [this] { reject(); }));
   layout->addWidget(new ChoiceTile("export-project-file", "save", "Project file",
                                    projectFileDescription(projectName), projectName.has_value(),

@@ -11,6 +11,7 @@
 
 #include "models/ProjectListRules.h"
 #include "services/GatewayDeployService.h"
+#include "theme/AppStyle.h"
 #include "theme/Icons.h"
 #include "utils/Text.h"
 #include "views/controls/BusyCircle.h"
@@ -50,14 +51,6 @@ QString failureText(QFuture<GatewayProject> done, std::optional<GatewayProject>&
   return {};
 }
 
-QLineEdit* labelledField(QVBoxLayout* layout, const QString& caption, const QString& key) {
-  layout->addWidget(fieldCaption(caption));
-  auto* field = new QLineEdit;
-  field->setObjectName(key);
-  layout->addWidget(field);
-  return field;
-}
-
 }  // namespace
 
 GatewayProjectDialog::GatewayProjectDialog(GatewayProjectDialogInputs inputs, QWidget* parent)
@@ -69,9 +62,7 @@ GatewayProjectDialog::GatewayProjectDialog(GatewayProjectDialogInputs inputs, QW
   styleAsWhiteDialog(this);
   dimWindowsBeneath(this);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(22, 18, 22, 16);
-  layout->setSpacing(12);
+  QVBoxLayout* layout = dialogColumn(this, 12);
   layout->addWidget(dialogTitleRow("Get project from gateway", QIcon(), "Close", [this] {
     if (!busy_) reject();
   }));
@@ -92,17 +83,17 @@ QWidget* GatewayProjectDialog::buildContent() {
   content->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(6);
+  column->setSpacing(theme::kFieldGap);
   QLabel* intro = mutedLabel(kIntro);
   intro->setWordWrap(true);
   column->addWidget(intro);
-  column->addSpacing(6);
-  address_ = labelledField(column, "Gateway address", "gateway-project-address");
+  address_ = new QLineEdit;
+  address_->setObjectName("gateway-project-address");
   address_->setPlaceholderText("192.168.1.10");
   address_->setText(initialAddressOf(inputs_.initialAddress));
-  column->addSpacing(4);
-  column->addWidget(fieldCaption("Deploy token"));
-  column->addWidget(buildTokenField());
+  styleFieldInput(address_);
+  column->addWidget(captionedField("Gateway address", address_));
+  column->addWidget(captionedField("Deploy token", buildTokenField()));
   for (QLineEdit* field : {address_, token_}) {
     connect(field, &QLineEdit::returnPressed, this, [this] {
       if (!busy_) download();
@@ -137,6 +128,7 @@ QWidget* GatewayProjectDialog::buildResults() {
 QWidget* GatewayProjectDialog::buildTokenField() {
   token_ = new QLineEdit;
   token_->setObjectName("gateway-project-token");
+  styleFieldInput(token_);
   token_->setText(inputs_.initialToken.trimmed());
   tokenToggle_ = token_->addAction(QIcon(), QLineEdit::TrailingPosition);
   tokenToggle_->setObjectName("gateway-project-token-visibility");

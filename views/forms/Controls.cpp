@@ -41,9 +41,7 @@ namespace {
 template <class Input>
 Input* input(FieldEditor& editor, Input* widget) {
   widget->setObjectName(editor.objectName());
-  views::guardWheel(widget);
-  widget->setFont(theme::interfaceFont());
-  widget->setMinimumHeight(theme::kInputHeight);
+  views::styleFieldInput(widget);
   return widget;
 }
 
@@ -543,11 +541,7 @@ class CustomControl : public FieldControl {
 
 }  // namespace
 
-QLabel* pageFieldLabel(const QString& text, bool required) {
-  QLabel* label = views::fieldCaption(text, required);
-  views::muteLabel(label, 0.9);
-  return label;
-}
+QLabel* pageFieldLabel(const QString& text, bool required) { return views::fieldCaption(text, required); }
 
 Control textField(TextOptions options) { return std::make_shared<TextControl>(options); }
 

@@ -79,9 +79,7 @@ CreatePageDialog::CreatePageDialog(bool isPopup, QWidget* parent)
 CreatePageDialog::~CreatePageDialog() = default;
 
 void CreatePageDialog::buildLayout() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(6);
+  QVBoxLayout* layout = dialogColumn(this, 6);
   layout->addWidget(
       dialogTitleRow(isPopup_ ? "Create Popup" : "Create Page", QIcon(), "Close", [this] { reject(); }));
   layout->addSpacing(8);

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "orbisane_app_export.h"
+#include "theme/AppStyle.h"
 #include "views/forms/FormTable.h"
 
 // The one builder of forms: turns a form table (FormTable.h) and a record into widgets, and every
@@ -66,9 +67,9 @@ struct FormHooks {
 struct FormLayout {
   enum class Flow { Column, Wrapping };
   Flow flow = Flow::Column;
-  int rowGap = 12;     // between rows (and lines of a wrapping form)
-  int columnGap = 14;  // between the rows of a line of a wrapping form
-  int captionGap = 6;  // between a caption and its control
+  int rowGap = theme::kFieldGap;           // between rows (and lines of a wrapping form)
+  int columnGap = theme::kFieldColumnGap;  // between the rows of a line of a wrapping form
+  int captionGap = theme::kCaptionGap;     // between a caption and its control
   // > 0: each caption stands left of its control in a column this wide (a property grid); 0: above it.
   int captionWidth = 0;
   QMargins rowMargins;  // around each row

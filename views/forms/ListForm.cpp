@@ -255,7 +255,8 @@ void ListFormFrame::putDetail(FormView* form) {
   detail_->hide();
   if (detail_ != blank_) detail_->setParent(nullptr);
   form->setParent(empty_->parentWidget());
-  detailColumn_->insertWidget(0, form);
+  // Under the heading, where the blank form stood.
+  detailColumn_->insertWidget(detailColumn_->indexOf(empty_), form);
   detail_ = form;
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/gateway/GatewayFormGrid.h"
@@ -47,6 +48,7 @@ forms::Control secretField(QString storedHint, QString hint) {
     const std::string typed = value.value("text", std::string());
     auto* field = new QLineEdit(QString::fromStdString(typed));
     field->setObjectName(editor.objectName());
+    views::styleFieldInput(field);
     field->setPlaceholderText(typed.empty() && value.value("stored", false) ? storedHint : hint);
     QObject::connect(field, &QLineEdit::textEdited, &editor,
                      [&editor](const QString& text) { editor.report(Json(text.toStdString())); });
@@ -73,6 +75,7 @@ forms::Control returnPageMenu(ReturnPages pages) {
   return forms::customControl([pages](forms::FieldEditor& editor) -> QWidget* {
     auto* menu = new QComboBox(editor.host());
     menu->setObjectName(editor.objectName());
+    views::styleFieldInput(menu);
     for (const auto& entry : pages) menu->addItem(QString::fromStdString(entry.text));
     const auto show = [menu, pages](const std::string& key) {
       menu->setCurrentIndex(static_cast<int>(UserListRules::returnPageIndex(pages, key)));

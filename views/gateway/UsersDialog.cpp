@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "models/UserListRules.h"
+#include "theme/AppStyle.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/OutsideClickClose.h"
@@ -28,7 +29,7 @@ UsersDialog::UsersDialog(std::vector<SimpleUser>& users, const std::vector<Panel
   styleAsWhiteDialog(this);
   dimWindowsBeneath(this);
   resize(720, 620);
-  auto* layout = new QVBoxLayout(this);
+  QVBoxLayout* layout = dialogColumn(this, theme::kFieldGap);
   layout->addWidget(dialogTitleRow("Users", QIcon(), "Close", [this] { reject(); }));
   list_ = new forms::ListForm<SimpleUser>(
       usersListSpec(UserListRules::returnPageEntries(panels, pages)), users_,

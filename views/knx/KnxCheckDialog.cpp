@@ -64,9 +64,7 @@ KnxCheckDialog::KnxCheckDialog(KnxCheckResult result, QString deployButtonText,
   setMaximumHeight(kMaxHeight);
   styleAsWhiteDialog(this);
   dimWindowsBeneath(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(24, 18, 24, 20);
-  layout->setSpacing(12);
+  QVBoxLayout* layout = dialogColumn(this, 12);
   QWidget* title = dialogTitleRow("KNX group addresses do not match the imported file", QIcon(), "Close",
                                   [this] { reject(); });
   useTitleFont(title);

@@ -23,24 +23,17 @@ NameDialog::NameDialog(const QString& title, const QString& label, const QString
   styleAsWhiteDialog(this);
   theme::withProjectManagerFont(this);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(24, 20, 24, 18);
-  layout->setSpacing(8);
+  QVBoxLayout* layout = dialogColumn(this, 8);
   auto* heading = new QLabel(title);
   heading->setFont(sizedFont(this, 18, QFont::Bold));
   layout->addWidget(heading);
   layout->addSpacing(6);
 
-  auto* caption = new QLabel(label);
-  caption->setFont(sizedFont(this, 12, QFont::Medium));
-  caption->setStyleSheet("color: #5A5E6B;");
-  layout->addWidget(caption);
   field_->setObjectName("project-manager-name-field");
   field_->setPlaceholderText(hint);
-  field_->setFont(content == Content::filePath ? sizedMonospaceFont(13) : sizedFont(this, 14));
-  field_->setMinimumHeight(theme::kInputHeight);
+  styleFieldInput(field_);
   connect(field_, &QLineEdit::returnPressed, this, &QDialog::accept);
-  layout->addWidget(field_);
+  layout->addWidget(captionedField(label, field_));
   layout->addSpacing(10);
 
   auto* buttons = new QHBoxLayout;
@@ -53,6 +46,10 @@ NameDialog::NameDialog(const QString& title, const QString& label, const QString
   buttons->addWidget(save);
   layout->addLayout(buttons);
 
+  // The field look of every dialog, in the project manager's face, or the monospaced one for a path;
+  // given once the field has its place in the dialog, so that it outlasts the move there.
+  theme::setFontFace(field_,
+                     content == Content::filePath ? theme::monospaceFont() : theme::projectManagerFont());
   field_->setFocus();
   closeOnOutsideClick(this);
 }

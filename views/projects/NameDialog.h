@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "orbisane_app_export.h"
+
 class QLineEdit;
 
 namespace orbisane::views {
@@ -11,7 +13,7 @@ namespace orbisane::views {
 // The project manager's small prompt: a title, one captioned text field that starts with a value and
 // has the focus, and "Cancel" and "Save". "Save" or Enter closes it with the text; "Cancel", the
 // close of the window or a click outside closes it with nothing.
-class NameDialog : public QDialog {
+class ORBISANE_APP_EXPORT NameDialog : public QDialog {
   Q_OBJECT
  public:
   // A file path is written in the monospaced face, in a wider field.

@@ -28,6 +28,9 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectManagerDialogWidgets.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/forms/Controls.h"
+#include "views/forms/FieldControl.h"
+#include "views/forms/FormBuilder.h"
 
 namespace orbisane::views {
 
@@ -36,9 +39,10 @@ namespace {
 constexpr int kHeroWidth = 260;
 constexpr int kFullRowWidth = 616;
 constexpr int kWideField = 300;
-constexpr int kFieldGap = 16;
 constexpr QRgb kMutedText = 0xFF6B7080;
 constexpr QRgb kLineGrey = 0xFFC9CCD6;
+
+using Form = ProjectWizardForm;
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
@@ -52,41 +56,6 @@ constexpr StepInfo kSteps[kWizardStepCount] = {
     {"Connectivity", LineIcon::networkPort}, {"Location", LineIcon::search},
     {"App User", LineIcon::clipboard},
 };
-
-// A caption over its input at a fixed width; a required field's caption starts with a red "* ".
-QWidget* wizardField(const QString& label, bool required, int width, QWidget* input) {
-  auto* field = new QWidget;
-  field->setFixedWidth(width);
-  auto* layout = new QVBoxLayout(field);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(6);
-  QLabel* caption = fieldCaption(label, required);
-  caption->setFont(sizedFont(field, 13, QFont::DemiBold));
-  caption->setStyleSheet("color: #30323B;");
-  layout->addWidget(caption);
-  layout->addWidget(input);
-  return field;
-}
-
-// The fields side by side, wrapping into a new row when the next one would pass the full row width.
-void addFieldRows(QVBoxLayout* section, const std::vector<QWidget*>& fields) {
-  QHBoxLayout* row = nullptr;
-  int used = 0;
-  for (QWidget* field : fields) {
-    const int width = field->maximumWidth();
-    if (row == nullptr || used + kFieldGap + width > kFullRowWidth) {
-      row = new QHBoxLayout;
-      row->setSpacing(kFieldGap);
-      row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      section->addLayout(row);
-      used = 0;
-    } else {
-      used += kFieldGap;
-    }
-    row->addWidget(field, 0, Qt::AlignTop);
-    used += width;
-  }
-}
 
 // A switch with "On" or "Off" beside it.
 QWidget* wizardSwitch(bool on, std::function<void(bool)> onChanged) {
@@ -113,8 +82,55 @@ QWidget* wizardSwitch(bool on, std::function<void(bool)> onChanged) {
 QLineEdit* styledLineEdit(const QString& hint) {
   auto* input = new QLineEdit;
   input->setPlaceholderText(hint);
-  input->setMinimumHeight(theme::kInputHeight);
+  styleFieldInput(input);
   return input;
+}
+
+// The wizard's switch as the control of a form row, under its caption.
+forms::Control switchControl() {
+  return forms::customControl([](forms::FieldEditor& editor) -> QWidget* {
+    const bool on = editor.value().is_boolean() && editor.value().get<bool>();
+    QWidget* box = wizardSwitch(on, [&editor](bool checked) { editor.report(Json(checked)); });
+    box->setParent(editor.host());
+    return box;
+  });
+}
+
+// The fields of addresses, coordinates and time zones, written in the monospaced face.
+constexpr const char* kMonospacedFields[] = {"project-wizard-local-ip-field", "project-wizard-latitude-field",
+                                             "project-wizard-longitude-field",
+                                             "project-wizard-timezone-field"};
+
+// The inputs keep the field look of every form in the wizard's own face, and the monospaced fields in
+// the monospaced one. Given once the whole wizard stands: a font given to an input before it has its
+// place in the dialog would not outlast its move there.
+void useWizardFaces(QWidget& wizard) {
+  for (QWidget* input : wizard.findChildren<QWidget*>()) {
+    if (qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input))
+      theme::setFontFace(input, theme::projectManagerFont());
+  }
+  for (const char* name : kMonospacedFields) {
+    if (auto* input = wizard.findChild<QLineEdit*>(name)) theme::setFontFace(input, theme::monospaceFont());
+  }
+}
+
+// The fields of one step, side by side at their widths and wrapping into further rows, in the field
+// look of every form. Each edit is reported as the fields it changed.
+forms::FormView* stepForm(forms::FormTable<Form> table, const Form& values,
+                          std::function<void(const FieldEdits&)> onEdit) {
+  forms::FormLayout wrapping;
+  wrapping.flow = forms::FormLayout::Flow::Wrapping;
+  return forms::buildForm<Form>(
+      forms::FormKey{"project-wizard", "", "-field"}, table, values,
+      forms::FormEditReport<Form>(
+          [onEdit = std::move(onEdit)](const forms::FormEdit<Form>& edit) { onEdit(edit.fields); }),
+      wrapping);
+}
+
+// A row of the wizard's form at its width. The wizard shows no help pane, so its rows have no help.
+template <class Member>
+forms::FormRow<Form> wizardRow(Member Form::*member, std::string caption, forms::Control control, int width) {
+  return forms::row(member, std::move(caption), std::move(control), {}).width(width);
 }
 
 }  // namespace
@@ -311,6 +327,7 @@ ProjectWizardDialog::ProjectWizardDialog(QWidget* parent)
   dimWindowsBeneath(this);
   theme::withProjectManagerFont(this);
   buildLayout();
+  useWizardFaces(*this);
   showStep(0);
 }
 
@@ -334,7 +351,7 @@ void ProjectWizardDialog::buildLayout() {
 
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(32, 14, 24, 16);
+  layout->setContentsMargins(theme::kDialogSideMargin, 14, theme::kDialogSideMargin, 16);
   layout->setSpacing(8);
   layout->addWidget(buildHeader());
   layout->addWidget(divider());
@@ -472,15 +489,9 @@ QWidget* sectionFrame(const QString& chip, const QString& title, const QString& 
 
 }  // namespace
 
-QLineEdit* ProjectWizardDialog::textInput(std::string ProjectWizardForm::*field, const QString& hint,
-                                          const char* identifier) {
-  QLineEdit* input = styledLineEdit(hint);
-  input->setFont(sizedFont(this, 14));
-  input->setText(qText(form_.get()->*field));
-  if (identifier) input->setObjectName(identifier);
-  connect(input, &QLineEdit::textChanged, this,
-          [this, field](const QString& text) { form_.get()->*field = text.toStdString(); });
-  return input;
+void ProjectWizardDialog::applyEdit(const FieldEdits& fields) {
+  *form_ = withEdits(*form_, fields);
+  if (remoteNote_ != nullptr) remoteNote_->setVisible(form_->clientConnection == kRemoteClientConnection);
 }
 
 QWidget* ProjectWizardDialog::projectSection() {
@@ -488,55 +499,55 @@ QWidget* ProjectWizardDialog::projectSection() {
   QWidget* section =
       sectionFrame("Project", "Create the project shell",
                    "Name the installation and keep a short note for handover or future service work.", body);
-  addFieldRows(body,
-               {
-                   wizardField("Project name", true, kWideField,
-                               textInput(&ProjectWizardForm::projectName, "HOME-TEST",
-                                         "project-wizard-project-name-field")),
-                   wizardField("Comments", false, kWideField,
-                               textInput(&ProjectWizardForm::comments, "Brief description of the project")),
-               });
+  using forms::textField;
+  body->addWidget(stepForm(
+      {
+          wizardRow(&Form::projectName, "Project name", textField(), kWideField).required().hint("HOME-TEST"),
+          wizardRow(&Form::comments, "Comments", textField(), kWideField)
+              .hint("Brief description of the project"),
+      },
+      *form_, [this](const FieldEdits& fields) { applyEdit(fields); }));
   return section;
 }
 
-QWidget* ProjectWizardDialog::countryField() {
-  countryInput_ = new AutocompleteField(
-      "Select country", "project-wizard-country-input", "project-wizard-country-suggestions",
-      [](const std::string& typed) {
-        std::vector<std::string> names;
-        for (const WizardCountry* country : suggestWizardCountries(typed)) names.push_back(country->name);
-        return names;
-      },
-      [this](std::size_t position, const std::string& typed) {
-        form_->chooseCountry(*suggestWizardCountries(typed).at(position));
-        cityInput_->showChosenName();
-      },
-      [this] { return form_->country ? form_->country->name : std::string(); });
-  countryInput_->input()->setFont(sizedFont(this, 14));
-  QWidget* field = wizardField("Country", true, kWideField, countryInput_);
-  field->setObjectName("project-wizard-country-field");
-  return field;
+forms::Control ProjectWizardDialog::countryControl() {
+  return forms::customControl([this](forms::FieldEditor& editor) -> QWidget* {
+    countryInput_ = new AutocompleteField(
+        "Select country", "project-wizard-country-input", "project-wizard-country-suggestions",
+        [](const std::string& typed) {
+          std::vector<std::string> names;
+          for (const WizardCountry* country : suggestWizardCountries(typed)) names.push_back(country->name);
+          return names;
+        },
+        [this](std::size_t position, const std::string& typed) {
+          form_->chooseCountry(*suggestWizardCountries(typed).at(position));
+          cityInput_->showChosenName();
+        },
+        [this] { return form_->country ? form_->country->name : std::string(); });
+    countryInput_->setParent(editor.host());
+    return countryInput_;
+  });
 }
 
-QWidget* ProjectWizardDialog::cityField() {
-  cityInput_ = new AutocompleteField(
-      "Select city", "project-wizard-city-input", "project-wizard-city-suggestions",
-      [this](const std::string& typed) {
-        std::vector<std::string> names;
-        for (const WizardCity* city : suggestWizardCities(*form_->country, typed))
-          names.push_back(city->name);
-        return names;
-      },
-      [this](std::size_t position, const std::string& typed) {
-        form_->chooseCity(*suggestWizardCities(*form_->country, typed).at(position));
-        latitudeInput_->setText(qText(form_->latitude));
-        longitudeInput_->setText(qText(form_->longitude));
-      },
-      [this] { return form_->city ? form_->city->name : std::string(); });
-  cityInput_->input()->setFont(sizedFont(this, 14));
-  QWidget* field = wizardField("City", true, kWideField, cityInput_);
-  field->setObjectName("project-wizard-city-field");
-  return field;
+forms::Control ProjectWizardDialog::cityControl() {
+  return forms::customControl([this](forms::FieldEditor& editor) -> QWidget* {
+    cityInput_ = new AutocompleteField(
+        "Select city", "project-wizard-city-input", "project-wizard-city-suggestions",
+        [this](const std::string& typed) {
+          std::vector<std::string> names;
+          for (const WizardCity* city : suggestWizardCities(*form_->country, typed))
+            names.push_back(city->name);
+          return names;
+        },
+        [this](std::size_t position, const std::string& typed) {
+          form_->chooseCity(*suggestWizardCities(*form_->country, typed).at(position));
+          latitudeInput_->setText(qText(form_->latitude));
+          longitudeInput_->setText(qText(form_->longitude));
+        },
+        [this] { return form_->city ? form_->city->name : std::string(); });
+    cityInput_->setParent(editor.host());
+    return cityInput_;
+  });
 }
 
 QWidget* ProjectWizardDialog::ownerSection() {
@@ -544,19 +555,24 @@ QWidget* ProjectWizardDialog::ownerSection() {
   QWidget* section = sectionFrame(
       "Owner", "Customer & Site Details",
       "This owner becomes the admin identity used for cloud project ownership and support records.", body);
-  addFieldRows(body,
-               {
-                   wizardField("Owner name", true, kWideField,
-                               textInput(&ProjectWizardForm::ownerName, "Customer or site owner",
-                                         "project-wizard-owner-name-field")),
-                   wizardField("Email", true, kWideField,
-                               textInput(&ProjectWizardForm::email, "owner@example.com",
-                                         "project-wizard-owner-email-field")),
-                   wizardField("Address", false, kFullRowWidth,
-                               textInput(&ProjectWizardForm::address, "Villa, building, or site address")),
-                   countryField(),
-                   cityField(),
-               });
+  using forms::FormRow;
+  using forms::part;
+  using forms::textField;
+  forms::FormView* form = stepForm(
+      {
+          wizardRow(&Form::ownerName, "Owner name", textField(), kWideField)
+              .required()
+              .hint("Customer or site owner"),
+          wizardRow(&Form::email, "Email", textField(), kWideField).required().hint("owner@example.com"),
+          wizardRow(&Form::address, "Address", textField(), kFullRowWidth)
+              .hint("Villa, building, or site address"),
+          FormRow<Form>(part("country", "Country", countryControl())).required().width(kWideField),
+          FormRow<Form>(part("city", "City", cityControl())).required().width(kWideField),
+      },
+      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
+  form->rowWidget("country")->setObjectName("project-wizard-country-field");
+  form->rowWidget("city")->setObjectName("project-wizard-city-field");
+  body->addWidget(form);
   return section;
 }
 
@@ -566,19 +582,22 @@ QWidget* ProjectWizardDialog::connectivitySection() {
       "Connectivity", "Gateway Access",
       "Set how panels reach the gateway locally, from cloud, or through a customer-managed remote address.",
       body);
-  QLineEdit* localIp =
-      textInput(&ProjectWizardForm::localIp, "192.168.1.15", "project-wizard-local-ip-field");
-  localIp->setFont(sizedMonospaceFont(13));
-  QLineEdit* publicIp = styledLineEdit("Auto-detected by the gateway once Remote is enabled");
-  publicIp->setFont(sizedFont(this, 12));
+  QStringList connections;
+  for (const std::string_view choice : kClientConnections) connections << qText(std::string(choice));
+  forms::FormView* form = stepForm(
+      {
+          wizardRow(&Form::localIp, "Local gateway IP", forms::textField(), kWideField).hint("192.168.1.15"),
+          // Always empty and no part of the result: the gateway finds its public address itself.
+          forms::FormRow<Form>(forms::part("publicIp", "Public / NAT IP", forms::readOnlyField()))
+              .hint("Auto-detected by the gateway once Remote is enabled")
+              .width(kWideField),
+          wizardRow(&Form::clientConnection, "Client connection",
+                    forms::dropdown(forms::textOptions(connections)), kWideField),
+      },
+      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
+  auto* publicIp = form->findChild<QLineEdit*>("project-wizard-public-ip-field");
   publicIp->setToolTip(publicIp->placeholderText());  // the hint is longer than the field
-  publicIp->setEnabled(false);
-
-  auto* connection = new QComboBox;
-  connection->setMinimumHeight(theme::kInputHeight);
-  connection->setFont(sizedFont(this, 14));
-  for (const std::string_view choice : kClientConnections) connection->addItem(qText(std::string(choice)));
-  connection->setCurrentText(qText(form_->clientConnection));
+  body->addWidget(form);
 
   remoteNote_ = new QLabel(
       "Remote access requires two ports forwarded to this gateway on the site's router: 8889/TCP and "
@@ -591,16 +610,6 @@ QWidget* ProjectWizardDialog::connectivitySection() {
   remoteNote_->setFont(sizedFont(this, 13, QFont::Medium));
   remoteNote_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::accentColor().name()));
   remoteNote_->setVisible(false);
-  connect(connection, &QComboBox::currentTextChanged, this, [this](const QString& choice) {
-    form_->clientConnection = choice.toStdString();
-    remoteNote_->setVisible(form_->clientConnection == kRemoteClientConnection);
-  });
-
-  addFieldRows(body, {
-                         wizardField("Local gateway IP", false, kWideField, localIp),
-                         wizardField("Public / NAT IP", false, kWideField, publicIp),
-                         wizardField("Client connection", false, kWideField, connection),
-                     });
   body->addWidget(remoteNote_);
   return section;
 }
@@ -610,20 +619,19 @@ QWidget* ProjectWizardDialog::locationSection() {
   QWidget* section = sectionFrame(
       "Location", "Time & Geolocation",
       "Location settings support prayer times, solar events, schedules, and consistent gateway time.", body);
-  latitudeInput_ = textInput(&ProjectWizardForm::latitude, "25.2048");
-  longitudeInput_ = textInput(&ProjectWizardForm::longitude, "55.2708");
-  QLineEdit* timezone = textInput(&ProjectWizardForm::timezone, "Asia/Dubai");
-  for (QLineEdit* input : {latitudeInput_, longitudeInput_, timezone}) input->setFont(sizedMonospaceFont(13));
-  latitudeInput_->setObjectName("project-wizard-latitude-field");
-  longitudeInput_->setObjectName("project-wizard-longitude-field");
-  addFieldRows(body, {
-                         wizardField("Latitude", false, 190, latitudeInput_),
-                         wizardField("Longitude", false, 190, longitudeInput_),
-                         wizardField("Timezone", false, 190, timezone),
-                         wizardField("Gateway time server", false, kFullRowWidth,
-                                     wizardSwitch(form_->timeServerEnabled,
-                                                  [this](bool on) { form_->timeServerEnabled = on; })),
-                     });
+  constexpr int kCoordinateWidth = 190;
+  using forms::textField;
+  forms::FormView* form = stepForm(
+      {
+          wizardRow(&Form::latitude, "Latitude", textField(), kCoordinateWidth).hint("25.2048"),
+          wizardRow(&Form::longitude, "Longitude", textField(), kCoordinateWidth).hint("55.2708"),
+          wizardRow(&Form::timezone, "Timezone", textField(), kCoordinateWidth).hint("Asia/Dubai"),
+          wizardRow(&Form::timeServerEnabled, "Gateway time server", switchControl(), kFullRowWidth),
+      },
+      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
+  latitudeInput_ = form->findChild<QLineEdit*>("project-wizard-latitude-field");
+  longitudeInput_ = form->findChild<QLineEdit*>("project-wizard-longitude-field");
+  body->addWidget(form);
   return section;
 }
 
@@ -633,28 +641,22 @@ QWidget* ProjectWizardDialog::appUserSection() {
       "App User", "First Panel Login",
       "Add the first Android, Windows, or wall-panel user. More users can be added later from Settings.",
       body);
-  QLineEdit* password = textInput(&ProjectWizardForm::password, "Required when username is set",
-                                  "project-wizard-app-password-field");
-  password->setEchoMode(QLineEdit::Password);
-  QLineEdit* sipPin = textInput(&ProjectWizardForm::sipPin, "A random PIN when empty");
-  sipPin->setEchoMode(QLineEdit::Password);
-  QLineEdit* seconds = textInput(&ProjectWizardForm::idleSeconds, "60");
-  seconds->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-  addFieldRows(
-      body,
+  constexpr int kIdleWidth = 140;
+  using forms::textField;
+  body->addWidget(stepForm(
       {
-          wizardField("Username", false, kWideField, textInput(&ProjectWizardForm::username, "Android")),
-          wizardField("Display Name", false, kWideField,
-                      textInput(&ProjectWizardForm::displayName, "Android Panel")),
-          wizardField("Password", false, kWideField, password),
-          wizardField("SIP Extension", false, kWideField,
-                      textInput(&ProjectWizardForm::sipExtension, "1001")),
-          wizardField("SIP PIN", false, kWideField, sipPin),
-          wizardField("Seconds", false, 140, seconds),
-          wizardField(
-              "Idle Return", false, 140,
-              wizardSwitch(form_->idleReturnEnabled, [this](bool on) { form_->idleReturnEnabled = on; })),
-      });
+          wizardRow(&Form::username, "Username", textField(), kWideField).hint("Android"),
+          wizardRow(&Form::displayName, "Display Name", textField(), kWideField).hint("Android Panel"),
+          wizardRow(&Form::password, "Password", textField({.obscure = true}), kWideField)
+              .hint("Required when username is set")
+              .named("app-password"),
+          wizardRow(&Form::sipExtension, "SIP Extension", textField(), kWideField).hint("1001"),
+          wizardRow(&Form::sipPin, "SIP PIN", textField({.obscure = true}), kWideField)
+              .hint("A random PIN when empty"),
+          wizardRow(&Form::idleSeconds, "Seconds", textField({.numeric = true}), kIdleWidth).hint("60"),
+          wizardRow(&Form::idleReturnEnabled, "Idle Return", switchControl(), kIdleWidth),
+      },
+      *form_, [this](const FieldEdits& fields) { applyEdit(fields); }));
   return section;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QDialog>
 
@@ -16,6 +17,11 @@ class QLineEdit;
 
 namespace orbisane {
 struct ProjectWizardForm;
+struct FieldEdit;
+}  // namespace orbisane
+
+namespace orbisane::forms {
+class FieldControl;
 }
 
 namespace orbisane::views {
@@ -56,11 +62,11 @@ class ORBISANE_APP_EXPORT ProjectWizardDialog : public QDialog {
   QWidget* locationSection();
   QWidget* appUserSection();
 
-  // Binds a text input to one text of the form.
-  QLineEdit* textInput(std::string ProjectWizardForm::*field, const QString& hint,
-                       const char* identifier = nullptr);
-  QWidget* countryField();
-  QWidget* cityField();
+  // The country and city inputs, as controls of the owner step's form.
+  std::shared_ptr<const forms::FieldControl> countryControl();
+  std::shared_ptr<const forms::FieldControl> cityControl();
+  // Takes the fields a step's form changed into the wizard's values.
+  void applyEdit(const std::vector<FieldEdit>& fields);
 
   void changeStep(int target);
   void next();

@@ -35,9 +35,7 @@ SettingsDialog::SettingsDialog(bool autosaveEnabled, std::function<void(bool)> o
   styleAsWhiteDialog(this);
   closeOnOutsideClick(this);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 16, 20, 18);
-  layout->setSpacing(10);
+  QVBoxLayout* layout = dialogColumn(this, 10);
   layout->addWidget(dialogTitleRow("Settings", theme::icon("settings", theme::accentColor()), "Close",
                                    [this] { accept(); }));
   layout->addWidget(divider());
