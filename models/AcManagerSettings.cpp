@@ -1,5 +1,7 @@
 #include "models/AcManagerSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <algorithm>
 
 namespace orbisane {
@@ -16,5 +18,7 @@ AcManagerSettings AcManagerSettings::withUnitCount(long long count) const {
   while (list.size() < wanted) list.push_back(createAcUnit(static_cast<int>(list.size()), list));
   return with(&AcManagerSettings::units, std::move(list));
 }
+
+template class TableRecord<AcManagerSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

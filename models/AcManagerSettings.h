@@ -60,4 +60,7 @@ struct AcManagerSettings : TableRecord<AcManagerSettings, UnknownKeys::KeptAfter
   }
 };
 
+// Instantiated once, in AcManagerSettings.cpp.
+extern template class TableRecord<AcManagerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -30,5 +31,7 @@ AcUnit createAcUnit(int index, const std::vector<AcUnit>& units) {
       .with(&AcUnit::group, index / 16 + 1)
       .with(&AcUnit::unitInGroup, index % 16);
 }
+
+template class TableRecord<AcUnit, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -41,4 +41,7 @@ std::string newAcUnitId(const std::vector<AcUnit>& units = {});
 // The new unit for position i (from 0): "AC Unit-" + (i + 1), group i / 16 + 1, unit i % 16.
 AcUnit createAcUnit(int index, const std::vector<AcUnit>& units = {});
 
+// Instantiated once, in AcUnit.cpp.
+extern template class TableRecord<AcUnit, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,6 +1,7 @@
 #include "models/ActiveProject.h"
 
 #include "models/ProjectWizardResult.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -24,5 +25,7 @@ Json ActiveProject::toJson(const GatewaySeed& gatewaySettings) const {
   out["gateway"] = gatewaySettings.toJson();
   return out;
 }
+
+template class TableRecord<ActiveProject>;
 
 }  // namespace orbisane

@@ -51,4 +51,7 @@ struct ActiveProject : TableRecord<ActiveProject> {
   }
 };
 
+// Instantiated once, in ActiveProject.cpp.
+extern template class TableRecord<ActiveProject>;
+
 }  // namespace orbisane

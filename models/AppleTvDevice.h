@@ -41,4 +41,7 @@ struct AppleTvDevice : TableRecord<AppleTvDevice, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in AppleTvDevice.cpp.
+extern template class TableRecord<AppleTvDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

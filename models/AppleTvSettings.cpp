@@ -4,6 +4,7 @@
 
 #include "models/ListIdAndKey.h"
 #include "models/PickableFields.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -54,5 +55,7 @@ OptionList appletvDeviceOptions(const AppleTvSettings& settings) {
   }
   return options;
 }
+
+template class TableRecord<AppleTvSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

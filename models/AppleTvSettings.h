@@ -50,4 +50,7 @@ std::vector<NetworkInput> appletvAsPickerInputs(const AppleTvSettings& settings)
 // The TVs a command may target ("Choose an Apple TV" first): the enabled TVs by id with their names.
 OptionList appletvDeviceOptions(const AppleTvSettings& settings);
 
+// Instantiated once, in AppleTvSettings.cpp.
+extern template class TableRecord<AppleTvSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,6 +1,7 @@
 #include "models/AutomationItem.h"
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -13,5 +14,7 @@ AutomationItem createAutomationItem(int number) {
   item.steps = {createAutomationStep()};
   return item;
 }
+
+template class TableRecord<AutomationItem, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -40,4 +40,7 @@ struct AutomationItem : TableRecord<AutomationItem, UnknownKeys::KeptAfter> {
 // A new automation named "Automation <number>" with one default step.
 AutomationItem createAutomationItem(int number);
 
+// Instantiated once, in AutomationItem.cpp.
+extern template class TableRecord<AutomationItem, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

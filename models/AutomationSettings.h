@@ -35,4 +35,7 @@ struct AutomationSettings : TableRecord<AutomationSettings, UnknownKeys::KeptAft
   Json toDeployJson() const;
 };
 
+// Instantiated once, in AutomationSettings.cpp.
+extern template class TableRecord<AutomationSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/Numbers.h"
 
 namespace orbisane {
@@ -32,5 +33,7 @@ AutomationStep createAutomationStep() {
   step.id = newAutomationStepId();
   return step;
 }
+
+template class TableRecord<AutomationStep, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

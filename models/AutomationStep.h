@@ -44,4 +44,7 @@ struct AutomationStep : TableRecord<AutomationStep, UnknownKeys::KeptAfter> {
 // A new step: send "1" as "1.001" to no group yet, the pause fields at 1 second.
 AutomationStep createAutomationStep();
 
+// Instantiated once, in AutomationStep.cpp.
+extern template class TableRecord<AutomationStep, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Slug.h"
 #include "utils/Text.h"
 
@@ -29,5 +30,7 @@ bool bacnetIsMstpAddress(std::string_view address) {
   return !digits.empty() && digits.size() <= 3 &&
          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+template class TableRecord<BacnetDevice, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

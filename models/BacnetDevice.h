@@ -51,4 +51,7 @@ struct BacnetDevice : TableRecord<BacnetDevice, UnknownKeys::KeptAfter> {
 // True when the trimmed text is "mstp:" and one to three digits, in any case ("MSTP:7").
 bool bacnetIsMstpAddress(std::string_view address);
 
+// Instantiated once, in BacnetDevice.cpp.
+extern template class TableRecord<BacnetDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

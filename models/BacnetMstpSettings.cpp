@@ -1,5 +1,7 @@
 #include "models/BacnetMstpSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <algorithm>
 
 namespace orbisane {
@@ -11,5 +13,7 @@ BacnetMstpSettings BacnetMstpSettings::fromJson(const Json& map) {
   }
   return line;
 }
+
+template class TableRecord<BacnetMstpSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -36,4 +36,7 @@ struct BacnetMstpSettings : TableRecord<BacnetMstpSettings, UnknownKeys::KeptAft
   }
 };
 
+// Instantiated once, in BacnetMstpSettings.cpp.
+extern template class TableRecord<BacnetMstpSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

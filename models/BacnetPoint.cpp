@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Slug.h"
 #include "utils/Text.h"
 
@@ -48,5 +49,7 @@ Json BacnetPoint::toJson() const {
   map["writable"] = canWrite();
   return map;
 }
+
+template class TableRecord<BacnetPoint, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

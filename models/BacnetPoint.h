@@ -52,4 +52,7 @@ struct BacnetPoint : TableRecord<BacnetPoint, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in BacnetPoint.cpp.
+extern template class TableRecord<BacnetPoint, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,6 +1,7 @@
 #include "models/BacnetSettings.h"
 
 #include "models/ListIdAndKey.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -31,5 +32,7 @@ std::vector<NetworkInput> bacnetAsPickerInputs(const BacnetSettings& settings) {
   }
   return inputs;
 }
+
+template class TableRecord<BacnetSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

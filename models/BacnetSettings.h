@@ -55,4 +55,7 @@ struct BacnetSettings : TableRecord<BacnetSettings, UnknownKeys::KeptAfter> {
 // per point, under "bacnet:" + the device key + "." + "online" or the point key (keys as stored).
 std::vector<NetworkInput> bacnetAsPickerInputs(const BacnetSettings& settings);
 
+// Instantiated once, in BacnetSettings.cpp.
+extern template class TableRecord<BacnetSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -32,4 +32,7 @@ struct CanCommand : TableRecord<CanCommand, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in CanCommand.cpp.
+extern template class TableRecord<CanCommand, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/CanSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 Json CanSettings::toDeployJson() const {
@@ -19,5 +21,7 @@ std::vector<NetworkInput> canSignalsAsPickerInputs(const std::vector<CanSignal>&
   }
   return inputs;
 }
+
+template class TableRecord<CanSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -50,4 +50,7 @@ struct CanSettings : TableRecord<CanSettings, UnknownKeys::KeptAfter> {
 // under its effective value id. Two signals may give the same value id.
 std::vector<NetworkInput> canSignalsAsPickerInputs(const std::vector<CanSignal>& signalList);
 
+// Instantiated once, in CanSettings.cpp.
+extern template class TableRecord<CanSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

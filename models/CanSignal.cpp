@@ -1,5 +1,6 @@
 #include "models/CanSignal.h"
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Slug.h"
 
 namespace orbisane {
@@ -14,5 +15,7 @@ int CanSignal::byteWidthOf(const std::string& dataType) {
   if (dataType == "uint32" || dataType == "int32" || dataType == "float32") return 4;
   return 1;
 }
+
+template class TableRecord<CanSignal, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -56,4 +56,7 @@ struct CanSignal : TableRecord<CanSignal, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in CanSignal.cpp.
+extern template class TableRecord<CanSignal, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

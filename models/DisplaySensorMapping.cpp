@@ -1,6 +1,7 @@
 #include "models/DisplaySensorMapping.h"
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -17,5 +18,7 @@ Json DisplaySensorMapping::toDeployJson() const {
               {"temperatureGroupAddress", text::trim(temperatureGroupAddress())},
               {"humidityGroupAddress", text::trim(humidityGroupAddress())}};
 }
+
+template class TableRecord<DisplaySensorMapping, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

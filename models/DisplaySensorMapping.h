@@ -37,4 +37,7 @@ struct DisplaySensorMapping : TableRecord<DisplaySensorMapping, UnknownKeys::Kep
   }
 };
 
+// Instantiated once, in DisplaySensorMapping.cpp.
+extern template class TableRecord<DisplaySensorMapping, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/ListNumbering.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -32,5 +33,7 @@ Json DisplaySensorsSettings::toDeployJson() const {
   for (const DisplaySensorMapping& display : usableDisplays()) list.push_back(display.toDeployJson());
   return Json{{"label", label()}, {"displays", list}};
 }
+
+template class TableRecord<DisplaySensorsSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

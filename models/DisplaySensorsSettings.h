@@ -43,4 +43,7 @@ struct DisplaySensorsSettings : TableRecord<DisplaySensorsSettings, UnknownKeys:
   }
 };
 
+// Instantiated once, in DisplaySensorsSettings.cpp.
+extern template class TableRecord<DisplaySensorsSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

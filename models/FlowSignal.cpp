@@ -1,5 +1,6 @@
 #include "models/FlowSignal.h"
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/JsonRead.h"
 
 namespace orbisane {
@@ -19,5 +20,7 @@ FlowSignal FlowSignal::fromJson(const Json& map, std::string_view defaultUnit) {
 FlowSignal FlowSignal::fromJson(const Json& map, const FlowSignal& slotDefault) {
   return fromJson(map, slotDefault.unit);
 }
+
+template class TableRecord<FlowSignal, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

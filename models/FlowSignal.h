@@ -41,4 +41,7 @@ struct FlowSignal : TableRecord<FlowSignal, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in FlowSignal.cpp.
+extern template class TableRecord<FlowSignal, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -36,4 +36,7 @@ struct FormulaEngineSettings : TableRecord<FormulaEngineSettings, UnknownKeys::K
   Json toDeployJson() const;
 };
 
+// Instantiated once, in FormulaEngineSettings.cpp.
+extern template class TableRecord<FormulaEngineSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

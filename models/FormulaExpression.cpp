@@ -1,6 +1,7 @@
 #include "models/FormulaExpression.h"
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -13,5 +14,7 @@ FormulaExpression createFormulaExpression(int index) {
   formula.variables = {createFormulaVariable(0)};
   return formula;
 }
+
+template class TableRecord<FormulaExpression, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

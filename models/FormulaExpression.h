@@ -43,4 +43,7 @@ struct FormulaExpression : TableRecord<FormulaExpression, UnknownKeys::KeptAfter
 // A new formula for a place in the list: "Formula <place + 1>", expression "a", one variable "a".
 FormulaExpression createFormulaExpression(int index);
 
+// Instantiated once, in FormulaExpression.cpp.
+extern template class TableRecord<FormulaExpression, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

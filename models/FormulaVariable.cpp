@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -16,5 +17,7 @@ FormulaVariable createFormulaVariable(int index) {
   variable.label = "Variable " + std::to_string(index + 1);
   return variable;
 }
+
+template class TableRecord<FormulaVariable, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

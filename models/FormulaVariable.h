@@ -40,4 +40,7 @@ struct FormulaVariable : TableRecord<FormulaVariable, UnknownKeys::KeptAfter> {
 // for 25 and every place after) and labelled "Variable <place + 1>".
 FormulaVariable createFormulaVariable(int index);
 
+// Instantiated once, in FormulaVariable.cpp.
+extern template class TableRecord<FormulaVariable, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/GateCommand.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <algorithm>
 
 namespace orbisane {
@@ -15,5 +17,7 @@ bool GateCommand::isSet() const {
   const std::string_view parameter = kind == kGateCommandKinds.end() ? "groupAddress" : kind->parameter;
   return !parameters.at(parameter).empty();
 }
+
+template class TableRecord<GateCommand, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

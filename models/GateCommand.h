@@ -48,4 +48,7 @@ struct GateCommand : TableRecord<GateCommand, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in GateCommand.cpp.
+extern template class TableRecord<GateCommand, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -85,5 +86,7 @@ std::string GateConfig::problem() const {
   }
   return missing.empty() ? "" : "Not set: " + missing + ".";
 }
+
+template class TableRecord<GateConfig, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -114,4 +114,7 @@ struct GateConfig : TableRecord<GateConfig, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in GateConfig.cpp.
+extern template class TableRecord<GateConfig, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

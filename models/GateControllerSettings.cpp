@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/JsonRead.h"
 
 namespace orbisane {
@@ -99,5 +100,7 @@ std::vector<NetworkInput> gateControllerAsPickerInputs(const GateControllerSetti
   }
   return inputs;
 }
+
+template class TableRecord<GateControllerSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -56,4 +56,7 @@ struct GateControllerSettings : TableRecord<GateControllerSettings, UnknownKeys:
 // or not): state, moving, countdown, pending, warning and fault under "gate:" + id + ":" + key.
 std::vector<NetworkInput> gateControllerAsPickerInputs(const GateControllerSettings& settings);
 
+// Instantiated once, in GateControllerSettings.cpp.
+extern template class TableRecord<GateControllerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

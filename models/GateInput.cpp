@@ -1,6 +1,7 @@
 #include "models/GateInput.h"
 
 #include "models/SystemValueId.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -33,5 +34,7 @@ Json GateInput::toJson() const {
   }
   return map;
 }
+
+template class TableRecord<GateInput, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -42,4 +42,7 @@ struct GateInput : TableRecord<GateInput, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in GateInput.cpp.
+extern template class TableRecord<GateInput, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 
 #include "models/ProjectWizardResult.h"
 #include "models/SipPasswords.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/Pbkdf2.h"
 
 namespace orbisane {
@@ -47,5 +48,7 @@ GatewaySeed GatewaySeed::fromWizard(const ProjectWizardResult& r) {
   }
   return g;
 }
+
+template class TableRecord<GatewaySeed>;
 
 }  // namespace orbisane

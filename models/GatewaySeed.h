@@ -57,4 +57,7 @@ struct GatewaySeed : TableRecord<GatewaySeed> {
   }
 };
 
+// Instantiated once, in GatewaySeed.cpp.
+extern template class TableRecord<GatewaySeed>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/GensetManagerSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <algorithm>
 
 namespace orbisane {
@@ -13,5 +15,7 @@ std::string GensetManagerSettings::digitsOnly(std::string text) {
   std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
   return text;
 }
+
+template class TableRecord<GensetManagerSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

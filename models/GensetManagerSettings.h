@@ -60,4 +60,7 @@ struct GensetManagerSettings : TableRecord<GensetManagerSettings, UnknownKeys::K
   }
 };
 
+// Instantiated once, in GensetManagerSettings.cpp.
+extern template class TableRecord<GensetManagerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

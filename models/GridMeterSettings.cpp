@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -62,5 +63,7 @@ Json GridMeterSettings::toDeployJson() const {
   return Json{{"label", label()},         {"source", source()},        {"phaseType", phaseType()},
               {"powerUnit", powerUnit()}, {"addresses", addressBlock}, {"bindings", bindingBlock}};
 }
+
+template class TableRecord<GridMeterSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -113,4 +113,7 @@ struct GridMeterSettings : TableRecord<GridMeterSettings, UnknownKeys::KeptAfter
   }
 };
 
+// Instantiated once, in GridMeterSettings.cpp.
+extern template class TableRecord<GridMeterSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

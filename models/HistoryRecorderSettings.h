@@ -38,4 +38,7 @@ struct HistoryRecorderSettings : TableRecord<HistoryRecorderSettings, UnknownKey
   }
 };
 
+// Instantiated once, in HistoryRecorderSettings.cpp.
+extern template class TableRecord<HistoryRecorderSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

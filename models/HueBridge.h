@@ -34,4 +34,7 @@ struct HueBridge : TableRecord<HueBridge, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in HueBridge.cpp.
+extern template class TableRecord<HueBridge, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

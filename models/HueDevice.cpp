@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/ListIdAndKey.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -17,5 +18,7 @@ HueDevice HueDevice::fromJson(const Json& map) {
   device.keyMadeOnRead = giveKeyOnRead(device, storedName);
   return device;
 }
+
+template class TableRecord<HueDevice, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

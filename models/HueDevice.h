@@ -51,4 +51,7 @@ struct HueDevice : TableRecord<HueDevice, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in HueDevice.cpp.
+extern template class TableRecord<HueDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -4,6 +4,7 @@
 
 #include "models/ListIdAndKey.h"
 #include "models/PickableFields.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -68,5 +69,7 @@ std::vector<NetworkInput> hueAsPickerInputs(const HueSettings& settings) {
   }
   return inputs;
 }
+
+template class TableRecord<HueSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

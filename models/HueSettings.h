@@ -52,4 +52,7 @@ struct HueSettings : TableRecord<HueSettings, UnknownKeys::KeptAfter> {
 // "hue-<id>-<field>", name "Hue - <name> (<field label>)", value id "hue:<key>.<field>".
 std::vector<NetworkInput> hueAsPickerInputs(const HueSettings& settings);
 
+// Instantiated once, in HueSettings.cpp.
+extern template class TableRecord<HueSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

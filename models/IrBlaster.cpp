@@ -2,6 +2,7 @@
 
 #include "data/IrCatalogue.h"
 #include "models/ListIdAndKey.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -77,5 +78,7 @@ Json IrBlaster::toRequestJson() const {
   if (isMqtt()) addTopics(map);
   return map;
 }
+
+template class TableRecord<IrBlaster, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

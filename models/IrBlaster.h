@@ -73,4 +73,7 @@ struct IrBlaster : TableRecord<IrBlaster, UnknownKeys::KeptAfter> {
   void addTopics(Json& map) const;
 };
 
+// Instantiated once, in IrBlaster.cpp.
+extern template class TableRecord<IrBlaster, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

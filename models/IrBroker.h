@@ -43,4 +43,7 @@ struct IrBroker : TableRecord<IrBroker, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in IrBroker.cpp.
+extern template class TableRecord<IrBroker, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -44,4 +44,7 @@ struct IrButton : TableRecord<IrButton, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in IrButton.cpp.
+extern template class TableRecord<IrButton, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/ListIdAndKey.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -27,5 +28,7 @@ IrDevice IrDevice::fromJson(const Json& map) {
   }
   return device;
 }
+
+template class TableRecord<IrDevice, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -50,4 +50,7 @@ struct IrDevice : TableRecord<IrDevice, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in IrDevice.cpp.
+extern template class TableRecord<IrDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

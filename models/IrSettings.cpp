@@ -5,6 +5,7 @@
 
 #include "models/ListIdAndKey.h"
 #include "models/PickableFields.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -106,5 +107,7 @@ OptionList irButtonOptions(const IrSettings& settings, std::string_view deviceId
   }
   return options;
 }
+
+template class TableRecord<IrSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -73,4 +73,7 @@ OptionList irDeviceOptions(const IrSettings& settings);
 // The buttons of the device with the id, enabled or not ("Choose a button" first).
 OptionList irButtonOptions(const IrSettings& settings, std::string_view deviceId);
 
+// Instantiated once, in IrSettings.cpp.
+extern template class TableRecord<IrSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

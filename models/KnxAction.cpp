@@ -1,6 +1,7 @@
 #include "models/KnxAction.h"
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -18,5 +19,7 @@ Json KnxAction::toJson() const {
   if (offset == 0) map.erase("offset");
   return map;
 }
+
+template class TableRecord<KnxAction, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -41,4 +41,7 @@ struct KnxAction : TableRecord<KnxAction, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in KnxAction.cpp.
+extern template class TableRecord<KnxAction, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -37,4 +37,7 @@ struct KnxEngineSettings : TableRecord<KnxEngineSettings, UnknownKeys::KeptAfter
   }
 };
 
+// Instantiated once, in KnxEngineSettings.cpp.
+extern template class TableRecord<KnxEngineSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

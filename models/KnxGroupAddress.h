@@ -38,4 +38,7 @@ struct KnxGroupAddress : TableRecord<KnxGroupAddress, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in KnxGroupAddress.cpp.
+extern template class TableRecord<KnxGroupAddress, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -17,5 +18,7 @@ LoadItem createLoadItem(const std::vector<LoadItem>& loads) {
   load.id = newLoadItemId(loads);
   return load;
 }
+
+template class TableRecord<LoadItem, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -49,4 +49,7 @@ std::string newLoadItemId(const std::vector<LoadItem>& loads = {});
 // A new load with a fresh id and every other field at its default.
 LoadItem createLoadItem(const std::vector<LoadItem>& loads = {});
 
+// Instantiated once, in LoadItem.cpp.
+extern template class TableRecord<LoadItem, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -38,4 +38,7 @@ struct LogicConnection : TableRecord<LogicConnection, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in LogicConnection.cpp.
+extern template class TableRecord<LogicConnection, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

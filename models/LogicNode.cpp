@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "data/LogicBlockCatalogue.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -80,5 +81,7 @@ std::string getLogicNodeTechnicalLabel(const LogicNode& node) {
 std::vector<std::string> logicInputPortLabels(const LogicNode& node, int count) {
   return logicPortCaptions(node.type, count);
 }
+
+template class TableRecord<LogicNode, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

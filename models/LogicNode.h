@@ -71,4 +71,7 @@ std::string getLogicNodeTechnicalLabel(const LogicNode& node);
 // The captions of the block's input ports 1 .. count.
 std::vector<std::string> logicInputPortLabels(const LogicNode& node, int count);
 
+// Instantiated once, in LogicNode.cpp.
+extern template class TableRecord<LogicNode, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/JsonRead.h"
 
 namespace orbisane {
@@ -83,5 +84,7 @@ LogicSheet createAddedLogicSheet(int count) {
   sheet.name = std::string(LogicSheet::kDefaultName) + " " + std::to_string(count + 1);
   return sheet;
 }
+
+template class TableRecord<LogicSheet, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

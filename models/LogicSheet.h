@@ -62,4 +62,7 @@ LogicSheet createLogicSheet();
 // The new Logic Function added to a list of count: named "Logic Function <count + 1>".
 LogicSheet createAddedLogicSheet(int count);
 
+// Instantiated once, in LogicSheet.cpp.
+extern template class TableRecord<LogicSheet, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

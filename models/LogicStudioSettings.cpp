@@ -1,5 +1,7 @@
 #include "models/LogicStudioSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <set>
 
 namespace orbisane {
@@ -21,5 +23,7 @@ LogicStudioSettings LogicStudioSettings::fromJson(const Json& map) {
 Json LogicStudioSettings::toDeployJson() const {
   return Json{{"label", label()}, {"sheets", field_json::write(sheets())}};
 }
+
+template class TableRecord<LogicStudioSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

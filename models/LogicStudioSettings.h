@@ -41,4 +41,7 @@ struct LogicStudioSettings : TableRecord<LogicStudioSettings, UnknownKeys::KeptA
 // The list with the first holder of each id keeping it and every later one given a fresh id.
 std::vector<LogicSheet> withUniqueSheetIds(std::vector<LogicSheet> sheets);
 
+// Instantiated once, in LogicStudioSettings.cpp.
+extern template class TableRecord<LogicStudioSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

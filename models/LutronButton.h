@@ -22,4 +22,7 @@ struct LutronButton : TableRecord<LutronButton, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in LutronButton.cpp.
+extern template class TableRecord<LutronButton, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

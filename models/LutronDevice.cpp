@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/ListIdAndKey.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -33,5 +34,7 @@ bool lutronSameFamily(std::string_view a, std::string_view b) {
   if (a == b) return true;
   return !standsAlone(a) && !standsAlone(b);
 }
+
+template class TableRecord<LutronDevice, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

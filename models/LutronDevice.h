@@ -66,4 +66,7 @@ struct LutronDevice : TableRecord<LutronDevice, UnknownKeys::KeptAfter> {
 // (keypads, shade groups and areas each stand alone).
 bool lutronSameFamily(std::string_view a, std::string_view b);
 
+// Instantiated once, in LutronDevice.cpp.
+extern template class TableRecord<LutronDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

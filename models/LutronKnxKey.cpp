@@ -1,5 +1,7 @@
 #include "models/LutronKnxKey.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <algorithm>
 
 namespace orbisane {
@@ -20,5 +22,7 @@ LutronKnxKey LutronKnxKey::fromJson(const Json& map) {
   key.led = knownOrFirst(kLutronKeyLeds, key.led);
   return key;
 }
+
+template class TableRecord<LutronKnxKey, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -68,4 +68,7 @@ struct LutronKnxKey : TableRecord<LutronKnxKey, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in LutronKnxKey.cpp.
+extern template class TableRecord<LutronKnxKey, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -32,4 +32,7 @@ struct LutronKnxOutput : TableRecord<LutronKnxOutput, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in LutronKnxOutput.cpp.
+extern template class TableRecord<LutronKnxOutput, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -5,6 +5,7 @@
 
 #include "models/ListIdAndKey.h"
 #include "models/PickableFields.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -133,5 +134,7 @@ OptionList lutronButtonOptions(const LutronSettings& settings, std::string_view 
   }
   return options;
 }
+
+template class TableRecord<LutronSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -93,4 +93,7 @@ OptionList lutronDeviceOptions(std::string_view commandId, const LutronSettings&
 // "<component> - <name>".
 OptionList lutronButtonOptions(const LutronSettings& settings, std::string_view deviceId);
 
+// Instantiated once, in LutronSettings.cpp.
+extern template class TableRecord<LutronSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -32,4 +32,7 @@ struct ModbusCommand : TableRecord<ModbusCommand, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in ModbusCommand.cpp.
+extern template class TableRecord<ModbusCommand, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/ModbusDatapoint.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 Json ModbusDatapoint::toJson() const {
@@ -7,5 +9,7 @@ Json ModbusDatapoint::toJson() const {
   if (knxWriteGroupAddress.empty()) map.erase("knxWriteGroupAddress");
   return map;
 }
+
+template class TableRecord<ModbusDatapoint, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -65,4 +65,7 @@ struct ModbusDatapoint : TableRecord<ModbusDatapoint, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in ModbusDatapoint.cpp.
+extern template class TableRecord<ModbusDatapoint, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

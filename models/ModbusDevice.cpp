@@ -1,5 +1,7 @@
 #include "models/ModbusDevice.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 Json ModbusDevice::toJson() const {
@@ -10,5 +12,7 @@ Json ModbusDevice::toJson() const {
   }
   return map;
 }
+
+template class TableRecord<ModbusDevice, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

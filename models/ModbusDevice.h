@@ -52,4 +52,7 @@ struct ModbusDevice : TableRecord<ModbusDevice, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in ModbusDevice.cpp.
+extern template class TableRecord<ModbusDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/ModbusTcpSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 Json ModbusTcpSettings::toDeployJson() const {
@@ -7,5 +9,7 @@ Json ModbusTcpSettings::toDeployJson() const {
               {"modbusMode", "tcp-master"},
               {"modbusDevices", field_json::write(modbusDevices())}};
 }
+
+template class TableRecord<ModbusTcpSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

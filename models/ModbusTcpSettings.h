@@ -35,4 +35,7 @@ struct ModbusTcpSettings : TableRecord<ModbusTcpSettings, UnknownKeys::KeptAfter
   }
 };
 
+// Instantiated once, in ModbusTcpSettings.cpp.
+extern template class TableRecord<ModbusTcpSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "models/ListNumbering.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -10,5 +11,7 @@ std::string newMqttBindingId() { return makeIdentifier("mqtt-binding"); }
 MqttBinding withFreshId(const MqttBinding& binding, const std::vector<MqttBinding>& existing) {
   return binding.with(&MqttBinding::id, idNotAmong(textsOf(existing, &MqttBinding::id), newMqttBindingId));
 }
+
+template class TableRecord<MqttBinding, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

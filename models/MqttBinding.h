@@ -49,4 +49,7 @@ struct MqttBinding : TableRecord<MqttBinding, UnknownKeys::KeptAfter> {
 // A copy of the binding under a new id that none of the listed bindings has.
 MqttBinding withFreshId(const MqttBinding& binding, const std::vector<MqttBinding>& existing);
 
+// Instantiated once, in MqttBinding.cpp.
+extern template class TableRecord<MqttBinding, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,6 +1,7 @@
 #include "models/MqttBrokerSettings.h"
 
 #include "models/DeployBlock.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -9,5 +10,7 @@ Json MqttBrokerSettings::toDeployJson() const {
   block["port"] = kListeningPort;
   return block;
 }
+
+template class TableRecord<MqttBrokerSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

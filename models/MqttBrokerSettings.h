@@ -42,4 +42,7 @@ struct MqttBrokerSettings : TableRecord<MqttBrokerSettings, UnknownKeys::KeptAft
   }
 };
 
+// Instantiated once, in MqttBrokerSettings.cpp.
+extern template class TableRecord<MqttBrokerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

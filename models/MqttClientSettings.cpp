@@ -1,6 +1,7 @@
 #include "models/MqttClientSettings.h"
 
 #include "models/DeployBlock.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -10,5 +11,7 @@ Json MqttClientSettings::toDeployJson() const {
       Json{{"enabled", hassDiscoveryEnabled()}, {"discoveryPrefix", hassDiscoveryPrefix()}};
   return block;
 }
+
+template class TableRecord<MqttClientSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -55,4 +55,7 @@ struct MqttClientSettings : TableRecord<MqttClientSettings, UnknownKeys::KeptAft
   }
 };
 
+// Instantiated once, in MqttClientSettings.cpp.
+extern template class TableRecord<MqttClientSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/Slug.h"
 
 namespace orbisane {
@@ -60,5 +61,7 @@ NetworkInput NetworkInput::pickable(std::string id, std::string name, std::strin
       .with(&NetworkInput::name, std::move(name))
       .with(&NetworkInput::valueId, std::move(valueId));
 }
+
+template class TableRecord<NetworkInput, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

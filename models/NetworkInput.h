@@ -126,4 +126,7 @@ NetworkInput createNetworkInput();
 // for that name; every other key, unknown ones and previewValue included, as in the source.
 NetworkInput cloneNetworkInput(const NetworkInput& source);
 
+// Instantiated once, in NetworkInput.cpp.
+extern template class TableRecord<NetworkInput, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/NetworkIoGatewaySettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 Json NetworkIoGatewaySettings::toDeployJson() const {
@@ -11,5 +13,7 @@ Json NetworkIoGatewaySettings::toDeployJson() const {
       {"outputs", field_json::write(outputs())},
   };
 }
+
+template class TableRecord<NetworkIoGatewaySettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -46,4 +46,7 @@ struct NetworkIoGatewaySettings : TableRecord<NetworkIoGatewaySettings, UnknownK
   Json toDeployJson() const;
 };
 
+// Instantiated once, in NetworkIoGatewaySettings.cpp.
+extern template class TableRecord<NetworkIoGatewaySettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,6 @@
 #include "models/NetworkMonitorSettings.h"
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -40,5 +41,7 @@ std::vector<NetworkInput> networkMonitorAsPickerInputs(const NetworkMonitorSetti
   }
   return inputs;
 }
+
+template class TableRecord<NetworkMonitorSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

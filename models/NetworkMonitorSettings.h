@@ -51,4 +51,7 @@ struct NetworkMonitorSettings : TableRecord<NetworkMonitorSettings, UnknownKeys:
 // devices down, devices watched), then one per node in node order, enabled or not.
 std::vector<NetworkInput> networkMonitorAsPickerInputs(const NetworkMonitorSettings& settings);
 
+// Instantiated once, in NetworkMonitorSettings.cpp.
+extern template class TableRecord<NetworkMonitorSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

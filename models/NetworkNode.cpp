@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -73,5 +74,7 @@ bool isIPv4Address(std::string_view input) {
     start = end + 1;
   }
 }
+
+template class TableRecord<NetworkNode, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

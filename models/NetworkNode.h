@@ -93,4 +93,7 @@ std::vector<std::string> networkSubtreeIds(const std::vector<NetworkNode>& nodes
 // blanks at both ends are removed. Leading zeros are allowed.
 bool isIPv4Address(std::string_view text);
 
+// Instantiated once, in NetworkNode.cpp.
+extern template class TableRecord<NetworkNode, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -87,4 +87,7 @@ std::string newNetworkOutputId();
 // A new output with a fresh id and every other field at its default.
 NetworkOutput createNetworkOutput();
 
+// Instantiated once, in NetworkOutput.cpp.
+extern template class TableRecord<NetworkOutput, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

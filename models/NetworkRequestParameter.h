@@ -32,4 +32,7 @@ std::string newNetworkRequestParameterId();
 // A new parameter with a fresh id and empty name and value.
 NetworkRequestParameter createNetworkRequestParameter();
 
+// Instantiated once, in NetworkRequestParameter.cpp.
+extern template class TableRecord<NetworkRequestParameter, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

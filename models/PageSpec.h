@@ -39,4 +39,7 @@ struct PageSpec : TableRecord<PageSpec> {
   }
 };
 
+// Instantiated once, in PageSpec.cpp.
+extern template class TableRecord<PageSpec>;
+
 }  // namespace orbisane

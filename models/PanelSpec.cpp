@@ -1,5 +1,7 @@
 #include "models/PanelSpec.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 PanelSpec PanelSpec::copyWith(std::string newTheme, std::optional<std::string> newCanvasColor,
@@ -11,5 +13,7 @@ PanelSpec PanelSpec::copyWith(std::string newTheme, std::optional<std::string> n
   if (newFontColor) copy = copy.with(&PanelSpec::fontColor, std::move(newFontColor));
   return copy;
 }
+
+template class TableRecord<PanelSpec>;
 
 }  // namespace orbisane

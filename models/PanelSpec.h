@@ -56,4 +56,7 @@ struct PanelSpec : TableRecord<PanelSpec> {
   }
 };
 
+// Instantiated once, in PanelSpec.cpp.
+extern template class TableRecord<PanelSpec>;
+
 }  // namespace orbisane

@@ -26,4 +26,7 @@ struct PowerFlowBatterySettings : TableRecord<PowerFlowBatterySettings, UnknownK
   }
 };
 
+// Instantiated once, in PowerFlowBatterySettings.cpp.
+extern template class TableRecord<PowerFlowBatterySettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -25,4 +25,7 @@ struct PowerFlowGridSettings : TableRecord<PowerFlowGridSettings, UnknownKeys::K
   }
 };
 
+// Instantiated once, in PowerFlowGridSettings.cpp.
+extern template class TableRecord<PowerFlowGridSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,6 @@
 #include "models/PowerFlowManagerSettings.h"
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/JsonRead.h"
 
 namespace orbisane {
@@ -23,5 +24,7 @@ PowerFlowManagerSettings PowerFlowManagerSettings::fromJson(const Json& map) {
   requireTextEntries(map, "dashboardRanges");
   return TableRecord::fromJson(map);
 }
+
+template class TableRecord<PowerFlowManagerSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -56,4 +56,7 @@ struct PowerFlowManagerSettings : TableRecord<PowerFlowManagerSettings, UnknownK
   }
 };
 
+// Instantiated once, in PowerFlowManagerSettings.cpp.
+extern template class TableRecord<PowerFlowManagerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -31,4 +31,7 @@ struct PowerFlowSolarSettings : TableRecord<PowerFlowSolarSettings, UnknownKeys:
   }
 };
 
+// Instantiated once, in PowerFlowSolarSettings.cpp.
+extern template class TableRecord<PowerFlowSolarSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

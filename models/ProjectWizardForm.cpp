@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 
@@ -89,5 +90,7 @@ ProjectWizardResult wizardResultOf(const ProjectWizardForm& form) {
   r.idleSeconds = parseWholeNumber(form.idleSeconds).value_or(kDefaultIdleSeconds);
   return r;
 }
+
+template class TableRecord<ProjectWizardForm>;
 
 }  // namespace orbisane

@@ -107,4 +107,7 @@ std::optional<std::string> wizardFinishError(const ProjectWizardForm& form);
 // a whole number (60 when the text is not one).
 ProjectWizardResult wizardResultOf(const ProjectWizardForm& form);
 
+// Instantiated once, in ProjectWizardForm.cpp.
+extern template class TableRecord<ProjectWizardForm>;
+
 }  // namespace orbisane

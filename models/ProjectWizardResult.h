@@ -65,4 +65,7 @@ struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
   }
 };
 
+// Instantiated once, in ProjectWizardResult.cpp.
+extern template class TableRecord<ProjectWizardResult>;
+
 }  // namespace orbisane

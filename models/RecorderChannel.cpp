@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "models/ListNumbering.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -17,5 +18,7 @@ RecorderChannel createHistoryChannel(const std::vector<RecorderChannel>& existin
   return RecorderChannel().with(&RecorderChannel::id,
                                 idNotAmong(textsOf(existing, &RecorderChannel::id), newHistoryChannelId));
 }
+
+template class TableRecord<RecorderChannel, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

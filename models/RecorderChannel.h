@@ -64,4 +64,7 @@ std::string newHistoryChannelId();
 // A new channel with the defaults and an id that none of the listed channels has.
 RecorderChannel createHistoryChannel(const std::vector<RecorderChannel>& existing);
 
+// Instantiated once, in RecorderChannel.cpp.
+extern template class TableRecord<RecorderChannel, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -30,4 +30,7 @@ struct RetentionPolicy : TableRecord<RetentionPolicy, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in RetentionPolicy.cpp.
+extern template class TableRecord<RetentionPolicy, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

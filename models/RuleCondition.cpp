@@ -1,6 +1,7 @@
 #include "models/RuleCondition.h"
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -16,5 +17,7 @@ RuleCondition createRuleCondition(int index) {
                                     {"value", index == 0 ? "1" : std::to_string(index)}};
   return slot;
 }
+
+template class TableRecord<RuleCondition, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

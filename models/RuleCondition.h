@@ -37,4 +37,7 @@ struct RuleCondition : TableRecord<RuleCondition, UnknownKeys::KeptAfter> {
 // and sends n when the value equals n.
 RuleCondition createRuleCondition(int index);
 
+// Instantiated once, in RuleCondition.cpp.
+extern template class TableRecord<RuleCondition, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

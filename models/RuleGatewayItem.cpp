@@ -4,6 +4,7 @@
 
 #include "core/Identifiers.h"
 #include "models/SystemValueId.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -32,5 +33,7 @@ RuleGatewayItem createRuleGatewayItem(const std::vector<RuleGatewayItem>& rules)
 }
 
 std::string ruleSystemValueId(const RuleGatewayItem& rule) { return withSystemPrefix(rule.valueId); }
+
+template class TableRecord<RuleGatewayItem, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

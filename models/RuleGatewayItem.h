@@ -43,4 +43,7 @@ RuleGatewayItem createRuleGatewayItem(const std::vector<RuleGatewayItem>& rules)
 // unless it already begins so.
 std::string ruleSystemValueId(const RuleGatewayItem& rule);
 
+// Instantiated once, in RuleGatewayItem.cpp.
+extern template class TableRecord<RuleGatewayItem, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

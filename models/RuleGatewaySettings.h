@@ -39,4 +39,7 @@ struct RuleGatewaySettings : TableRecord<RuleGatewaySettings, UnknownKeys::KeptA
   Json toDeployJson() const;
 };
 
+// Instantiated once, in RuleGatewaySettings.cpp.
+extern template class TableRecord<RuleGatewaySettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/SerialInterfaceSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 Json SerialInterfaceSettings::toDeployJson() const {
@@ -8,5 +10,7 @@ Json SerialInterfaceSettings::toDeployJson() const {
               {"parity", parity()},         {"stopBits", stopBits()},
               {"modbusMode", "rtu-master"}, {"modbusDevices", field_json::write(modbusDevices())}};
 }
+
+template class TableRecord<SerialInterfaceSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

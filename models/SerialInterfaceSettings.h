@@ -47,4 +47,7 @@ struct SerialInterfaceSettings : TableRecord<SerialInterfaceSettings, UnknownKey
   }
 };
 
+// Instantiated once, in SerialInterfaceSettings.cpp.
+extern template class TableRecord<SerialInterfaceSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "models/ListNumbering.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/SecureRandom.h"
 
 namespace orbisane {
@@ -30,5 +31,7 @@ SipAccount cloneSipAccount(const SipAccount& account, const std::vector<SipAccou
       .with(&SipAccount::label, account.label() + " copy")
       .with(&SipAccount::password, newSipPassword());
 }
+
+template class TableRecord<SipAccount, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

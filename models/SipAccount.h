@@ -47,4 +47,7 @@ SipAccount createSipAccount(const std::vector<SipAccount>& existing);
 // password.
 SipAccount cloneSipAccount(const SipAccount& account, const std::vector<SipAccount>& existing);
 
+// Instantiated once, in SipAccount.cpp.
+extern template class TableRecord<SipAccount, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 
 #include "models/DeployBlock.h"
 #include "models/IntercomRingPage.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -10,5 +11,7 @@ Json SipGatewaySettings::toDeployJson(const Json& navigationPages) const {
   block["intercomDevices"] = intercomDevicesJson(intercomDevices(), navigationPages);
   return block;
 }
+
+template class TableRecord<SipGatewaySettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -46,4 +46,7 @@ struct SipGatewaySettings : TableRecord<SipGatewaySettings, UnknownKeys::KeptAft
   }
 };
 
+// Instantiated once, in SipGatewaySettings.cpp.
+extern template class TableRecord<SipGatewaySettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include "core/Identifiers.h"
 #include "models/ListNumbering.h"
 #include "models/SipAccount.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -30,5 +31,7 @@ SipIntercomDevice cloneSipIntercomDevice(const SipIntercomDevice& device,
       .with(&SipIntercomDevice::label, device.label() + " copy")
       .with(&SipIntercomDevice::sipPassword, newSipPassword());
 }
+
+template class TableRecord<SipIntercomDevice, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -88,4 +88,7 @@ SipIntercomDevice createSipIntercomDevice(const std::vector<SipIntercomDevice>& 
 SipIntercomDevice cloneSipIntercomDevice(const SipIntercomDevice& device,
                                          const std::vector<SipIntercomDevice>& existing);
 
+// Instantiated once, in SipIntercomDevice.cpp.
+extern template class TableRecord<SipIntercomDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

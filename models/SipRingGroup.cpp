@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "models/ListNumbering.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -15,5 +16,7 @@ SipRingGroup createSipRingGroup(const std::vector<SipRingGroup>& existing) {
       .with(&SipRingGroup::label, "Ring Group " + std::to_string(n))
       .with(&SipRingGroup::ringGroupNumber, std::to_string(SipRingGroup::kFirstNumber + n));
 }
+
+template class TableRecord<SipRingGroup, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -53,4 +53,7 @@ std::string newSipRingGroupId();
 // group has.
 SipRingGroup createSipRingGroup(const std::vector<SipRingGroup>& existing);
 
+// Instantiated once, in SipRingGroup.cpp.
+extern template class TableRecord<SipRingGroup, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -37,4 +37,7 @@ struct SolarManagerSettings : TableRecord<SolarManagerSettings, UnknownKeys::Kep
   }
 };
 
+// Instantiated once, in SolarManagerSettings.cpp.
+extern template class TableRecord<SolarManagerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "models/ListNumbering.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -11,5 +12,7 @@ StoredValue createStoredValue(const std::vector<StoredValue>& existing) {
   return StoredValue().with(&StoredValue::id,
                             idNotAmong(textsOf(existing, &StoredValue::id), newStoredValueId));
 }
+
+template class TableRecord<StoredValue, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -51,4 +51,7 @@ std::string newStoredValueId();
 // A new stored value with the defaults and an id that none of the listed values has.
 StoredValue createStoredValue(const std::vector<StoredValue>& existing);
 
+// Instantiated once, in StoredValue.cpp.
+extern template class TableRecord<StoredValue, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

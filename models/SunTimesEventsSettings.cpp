@@ -1,5 +1,7 @@
 #include "models/SunTimesEventsSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <algorithm>
 
 namespace orbisane {
@@ -26,5 +28,7 @@ bool SunTimesEventsSettings::madeActionIdsOnRead() const {
 }
 
 Json SunTimesEventsSettings::toDeployJson() const { return toJson().at("systemFunction"); }
+
+template class TableRecord<SunTimesEventsSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

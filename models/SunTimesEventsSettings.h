@@ -73,4 +73,7 @@ struct SunTimesEventsSettings : TableRecord<SunTimesEventsSettings, UnknownKeys:
   }
 };
 
+// Instantiated once, in SunTimesEventsSettings.cpp.
+extern template class TableRecord<SunTimesEventsSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

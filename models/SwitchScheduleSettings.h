@@ -21,4 +21,7 @@ struct SwitchScheduleSettings : TableRecord<SwitchScheduleSettings, UnknownKeys:
   }
 };
 
+// Instantiated once, in SwitchScheduleSettings.cpp.
+extern template class TableRecord<SwitchScheduleSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

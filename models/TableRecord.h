@@ -30,26 +30,11 @@ class TableRecord : public FieldTable<Record> {
   static constexpr ReadMode readMode = ReadMode::Strict;
   static constexpr UnknownKeys unknownKeyRule = unknown;
 
-  static Record fromJson(const Json& map) {
-    const JsonFields fields(map, Record::readMode);
-    Record record;
-    forEachField<Record>([&](const auto& row) { row.read(fields, record); });
-    if constexpr (kKeepsUnknownKeys) record.unknownKeys_ = JsonBlock(keysOutsideTable(fields.map()));
-    return record;
-  }
-
-  Json toJson() const {
-    Json map = fieldsJson();
-    if constexpr (kKeepsUnknownKeys) writeUnknownKeys(map);
-    return map;
-  }
+  static Record fromJson(const Json& map);
+  Json toJson() const;
 
   // The record's own keys in table order, without the kept unknown keys (the base of deploy blocks).
-  Json fieldsJson() const {
-    Json map = Json::object();
-    forEachField<Record>([&](const auto& row) { row.write(row.of(self()), map); });
-    return map;
-  }
+  Json fieldsJson() const;
 
   // The own keys without "enabled": the block of a service under "systemFunctions" of the deploy,
   // whose switch travels under "serverComponents".
@@ -77,50 +62,12 @@ class TableRecord : public FieldTable<Record> {
 
   // The entries of the map whose keys no row reads, in the map's order. Of a nested object that
   // rows read from ("autoClose"), the entries no row reads, under the object's key.
-  static Json keysOutsideTable(const Json& map) {
-    Json rest = Json::object();
-    // Named entries rather than structured bindings: clang before 16 cannot capture those in a lambda.
-    for (const auto& entry : map.items()) {
-      const std::string& key = entry.key();
-      if (!isNestedObjectKey(key)) {
-        if (!isReadKey({}, key)) rest[key] = entry.value();
-        continue;
-      }
-      if (!entry.value().is_object()) continue;
-      Json inner = Json::object();
-      for (const auto& innerEntry : entry.value().items()) {
-        if (!isReadKey(key, innerEntry.key())) inner[innerEntry.key()] = innerEntry.value();
-      }
-      if (!inner.empty()) rest[key] = std::move(inner);
-    }
-    return rest;
-  }
-
+  static Json keysOutsideTable(const Json& map);
   // Whether a row reads the key from the nested object (from the map itself when object is empty).
-  static bool isReadKey(std::string_view object, const std::string& key) {
-    bool read = false;
-    forEachField<Record>([&](const auto& row) { read = read || (row.object == object && row.key == key); });
-    return read;
-  }
-
-  static bool isNestedObjectKey(const std::string& key) {
-    bool nested = false;
-    forEachField<Record>(
-        [&](const auto& row) { nested = nested || (!row.object.empty() && row.object == key); });
-    return nested;
-  }
-
+  static bool isReadKey(std::string_view object, const std::string& key);
+  static bool isNestedObjectKey(const std::string& key);
   // The kept unknown keys written into the map: those of a nested object after its own keys.
-  void writeUnknownKeys(Json& map) const {
-    for (const auto& entry : unknownKeys_.json().items()) {
-      Json& target = map[entry.key()];
-      if (isNestedObjectKey(entry.key()) && target.is_object() && entry.value().is_object()) {
-        for (const auto& innerEntry : entry.value().items()) target[innerEntry.key()] = innerEntry.value();
-      } else {
-        target = entry.value();
-      }
-    }
-  }
+  void writeUnknownKeys(Json& map) const;
 
   [[no_unique_address]] std::conditional_t<kKeepsUnknownKeys, JsonBlock, NoUnknownKeys> unknownKeys_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 #include "utils/Numbers.h"
 
 namespace orbisane {
@@ -24,5 +25,7 @@ Tank createTank(int index, const std::vector<Tank>& tanks) {
   tank.name = "Tank-" + std::to_string(index + 1);
   return tank;
 }
+
+template class TableRecord<Tank, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

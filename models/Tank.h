@@ -58,4 +58,7 @@ std::string newTankId(const std::vector<Tank>& tanks = {});
 // its default.
 Tank createTank(int index, const std::vector<Tank>& tanks = {});
 
+// Instantiated once, in Tank.cpp.
+extern template class TableRecord<Tank, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

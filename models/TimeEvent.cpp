@@ -1,5 +1,6 @@
 #include "models/TimeEvent.h"
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -31,5 +32,7 @@ TimeEvent TimeEvent::named(std::string name, std::string eventId) {
   event.eventId = std::move(eventId);
   return event;
 }
+
+template class TableRecord<TimeEvent, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

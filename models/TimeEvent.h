@@ -48,4 +48,7 @@ struct TimeEvent : TableRecord<TimeEvent, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in TimeEvent.cpp.
+extern template class TableRecord<TimeEvent, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -34,4 +34,7 @@ struct UpsManagerSettings : TableRecord<UpsManagerSettings, UnknownKeys::KeptAft
   }
 };
 
+// Instantiated once, in UpsManagerSettings.cpp.
+extern template class TableRecord<UpsManagerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

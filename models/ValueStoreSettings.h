@@ -47,4 +47,7 @@ struct ValueStoreSettings : TableRecord<ValueStoreSettings, UnknownKeys::KeptAft
   }
 };
 
+// Instantiated once, in ValueStoreSettings.cpp.
+extern template class TableRecord<ValueStoreSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -50,4 +50,7 @@ struct VoiceGatewaySettings : TableRecord<VoiceGatewaySettings, UnknownKeys::Kep
   }
 };
 
+// Instantiated once, in VoiceGatewaySettings.cpp.
+extern template class TableRecord<VoiceGatewaySettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

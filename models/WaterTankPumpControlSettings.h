@@ -31,4 +31,7 @@ struct WaterTankPumpControlSettings : TableRecord<WaterTankPumpControlSettings, 
   }
 };
 
+// Instantiated once, in WaterTankPumpControlSettings.cpp.
+extern template class TableRecord<WaterTankPumpControlSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

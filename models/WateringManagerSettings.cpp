@@ -1,5 +1,7 @@
 #include "models/WateringManagerSettings.h"
 
+#include "models/TableRecordDefinitions.h"
+
 namespace orbisane {
 
 Json WateringManagerSettings::toDeployJson() const {
@@ -7,5 +9,7 @@ Json WateringManagerSettings::toDeployJson() const {
   block["numberOfZones"] = numberOfZones();
   return block;
 }
+
+template class TableRecord<WateringManagerSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

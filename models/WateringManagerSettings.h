@@ -55,4 +55,7 @@ struct WateringManagerSettings : TableRecord<WateringManagerSettings, UnknownKey
   }
 };
 
+// Instantiated once, in WateringManagerSettings.cpp.
+extern template class TableRecord<WateringManagerSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Identifiers.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace orbisane {
 
@@ -17,5 +18,7 @@ WateringZone createWateringZone(int index, const std::vector<WateringZone>& zone
       .with(&WateringZone::id, newWateringZoneId(zones))
       .with(&WateringZone::name, "Zone-" + std::to_string(index + 1));
 }
+
+template class TableRecord<WateringZone, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

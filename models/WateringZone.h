@@ -34,4 +34,7 @@ std::string newWateringZoneId(const std::vector<WateringZone>& zones = {});
 // The new zone for position i (from 0): a fresh id, the name "Zone-" + (i + 1), no addresses, 10 min.
 WateringZone createWateringZone(int index, const std::vector<WateringZone>& zones = {});
 
+// Instantiated once, in WateringZone.cpp.
+extern template class TableRecord<WateringZone, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -1,5 +1,7 @@
 #include "models/ZigbeeDevice.h"
 
+#include "models/TableRecordDefinitions.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -138,5 +140,7 @@ ZigbeeDeviceKind optionFromJsonText(std::string_view text, ZigbeeDeviceKind fall
   }
   return fallback;
 }
+
+template class TableRecord<ZigbeeDevice, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

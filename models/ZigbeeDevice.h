@@ -122,4 +122,7 @@ ZigbeeDevice createZigbeeDevice(std::size_t n);
 // capability whose name an earlier one already took, so that no two functions share a value id.
 ZigbeeDevice pairedZigbeeDevice(std::size_t n, const ZigbeeScanResult& found);
 
+// Instantiated once, in ZigbeeDevice.cpp.
+extern template class TableRecord<ZigbeeDevice, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

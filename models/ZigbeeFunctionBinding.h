@@ -47,4 +47,7 @@ struct ZigbeeFunctionBinding : TableRecord<ZigbeeFunctionBinding, UnknownKeys::K
   }
 };
 
+// Instantiated once, in ZigbeeFunctionBinding.cpp.
+extern template class TableRecord<ZigbeeFunctionBinding, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

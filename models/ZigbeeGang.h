@@ -40,4 +40,7 @@ struct ZigbeeGang : TableRecord<ZigbeeGang, UnknownKeys::KeptAfter> {
   }
 };
 
+// Instantiated once, in ZigbeeGang.cpp.
+extern template class TableRecord<ZigbeeGang, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

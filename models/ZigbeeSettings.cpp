@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "models/TableRecordDefinitions.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -42,5 +43,7 @@ std::optional<std::int64_t> zigbeePanIdFromText(std::string_view typed) {
   if (negative) return magnitude == kLargest + 1 ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
   return static_cast<std::int64_t>(magnitude);
 }
+
+template class TableRecord<ZigbeeSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

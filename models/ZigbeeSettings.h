@@ -47,4 +47,7 @@ std::string zigbeePanIdText(std::int64_t panId);
 // and a value beyond 64 bits (refused, never wrapped).
 std::optional<std::int64_t> zigbeePanIdFromText(std::string_view text);
 
+// Instantiated once, in ZigbeeSettings.cpp.
+extern template class TableRecord<ZigbeeSettings, UnknownKeys::KeptAfter>;
+
 }  // namespace orbisane

@@ -11,7 +11,7 @@
 #include "models/ClipartCatalogue.h"
 #include "models/EditableFontSizes.h"
 #include "models/PanelSpec.h"
-#include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"  // the screen's own records, instantiated where used
 #include "orbisane_app_export.h"
 #include "views/controls/ShowMessage.h"
 #include "views/forms/FormTable.h"

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace copy_fields_by_key {
 

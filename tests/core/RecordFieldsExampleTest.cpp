@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 
 namespace record_fields_example {
 

@@ -12,6 +12,7 @@
 #include "models/GensetManagerSettings.h"
 #include "models/KnxEngineSettings.h"
 #include "models/PanelSpec.h"
+#include "models/TableRecordDefinitions.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/ToggleSwitch.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/ToggleSwitch.h"

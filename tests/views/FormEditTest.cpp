@@ -14,6 +14,7 @@
 #include "models/ObjectTypeDescriptor.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"

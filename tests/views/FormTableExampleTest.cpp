@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 

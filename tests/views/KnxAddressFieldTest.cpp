@@ -15,6 +15,7 @@
 
 #include "models/KnxGroupNames.h"
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/KnxAddressSuggestionModel.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/ProjectUsersScope.h"
 #include "views/controls/UserAccessDialog.h"

@@ -8,6 +8,7 @@
 #include "models/EditableFontSizes.h"
 #include "models/PageSpec.h"
 #include "models/TableRecord.h"
+#include "models/TableRecordDefinitions.h"
 #include "theme/Fonts.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"

@@ -1,0 +1,9 @@
+#include "models/AppleTvDevice.h"
+
+#include "models/TableRecordDefinitions.h"
+
+namespace orbisane {
+
+template class TableRecord<AppleTvDevice, UnknownKeys::KeptAfter>;
+
+}  // namespace orbisane

@@ -1,0 +1,9 @@
+#include "models/NetworkRequestParameter.h"
+
+#include "models/TableRecordDefinitions.h"
+
+namespace orbisane {
+
+template class TableRecord<NetworkRequestParameter, UnknownKeys::KeptAfter>;
+
+}  // namespace orbisane

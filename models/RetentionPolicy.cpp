@@ -1,0 +1,9 @@
+#include "models/RetentionPolicy.h"
+
+#include "models/TableRecordDefinitions.h"
+
+namespace orbisane {
+
+template class TableRecord<RetentionPolicy, UnknownKeys::KeptAfter>;
+
+}  // namespace orbisane

@@ -1,0 +1,9 @@
+#include "models/SolarManagerSettings.h"
+
+#include "models/TableRecordDefinitions.h"
+
+namespace orbisane {
+
+template class TableRecord<SolarManagerSettings, UnknownKeys::KeptAfter>;
+
+}  // namespace orbisane
