@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointF>
 #include <QWidget>
 
@@ -42,13 +43,18 @@ void BM_SelectingAnHvacShowsItsForm(benchmark::State& state) {
     state.PauseTiming();
     inspected.editor.selectObject(inspected.other);
     QApplication::processEvents();
+    // The forms the pane let go of, which no event loop deletes here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
     inspected.editor.selectObject(inspected.hvac);
     QApplication::processEvents();
   }
-  QWidget* form =
-      inspected.column.findChild<QWidget*>(QString::fromStdString("hvac-properties-" + inspected.hvac));
-  if (form == nullptr || !form->isVisible()) state.SkipWithError("the HVAC form was not shown");
+  bool shown = false;
+  for (const QWidget* form :
+       inspected.column.findChildren<QWidget*>(QString::fromStdString("hvac-properties-" + inspected.hvac))) {
+    shown |= form->isVisible();
+  }
+  if (!shown) state.SkipWithError("the HVAC form was not shown");
 }
 BENCHMARK(BM_SelectingAnHvacShowsItsForm)->Unit(benchmark::kMillisecond);
 
