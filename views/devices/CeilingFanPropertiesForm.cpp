@@ -6,7 +6,7 @@
 #include "models/ClimateControlProperties.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
-#include "views/devices/RefilledTextControl.h"
+#include "views/devices/RefilledFormField.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {

@@ -1,7 +1,6 @@
 #include "views/devices/HvacFormRows.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include <QHBoxLayout>
 #include <QLabel>

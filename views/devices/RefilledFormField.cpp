@@ -1,4 +1,4 @@
-#include "views/devices/RefilledTextControl.h"
+#include "views/devices/RefilledFormField.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -12,21 +12,21 @@ namespace {
 // Watches the built widget and refills it from the form's record when it is shown.
 class ShowWatcher : public QObject {
  public:
-  ShowWatcher(const forms::FieldControl& inner, forms::FieldEditor& editor, QWidget* built, RefillWhen when)
-      : QObject(built), inner_(inner), editor_(editor), built_(built), when_(when) {
+  ShowWatcher(forms::Control inner, forms::FieldEditor& editor, QWidget* built, RefillWhen when)
+      : QObject(built), inner_(std::move(inner)), editor_(editor), built_(built), when_(when) {
     built->installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == built_ && event->type() == QEvent::Show && !done_) {
-      editor_.fill(inner_, built_, editor_.fieldValue(editor_.info().key));
+      editor_.fill(*inner_, built_, editor_.fieldValue(editor_.info().key));
       done_ = when_ == RefillWhen::FirstShowing;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  const forms::FieldControl& inner_;
+  forms::Control inner_;  // kept as long as the widget it fills
   forms::FieldEditor& editor_;
   QWidget* built_;
   RefillWhen when_;
@@ -39,7 +39,7 @@ class RefilledControl : public forms::FieldControl {
 
   QWidget* build(forms::FieldEditor& editor) const override {
     QWidget* built = inner_->build(editor);
-    new ShowWatcher(*inner_, editor, built, when_);
+    new ShowWatcher(inner_, editor, built, when_);
     return built;
   }
   void fill(QWidget* built, forms::FieldEditor& editor) const override { inner_->fill(built, editor); }
