@@ -531,6 +531,260 @@ const FieldHelpMap& switchFieldHelp() {
   return map;
 }
 
+namespace {
+
+constexpr std::string_view kShowLabelText =
+    "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
+    "the icon.";
+constexpr std::string_view kLabelPositionText =
+    "Vertical offset (design pixels) applied to the label's position relative to its default spot "
+    "directly under the icon.";
+constexpr std::string_view kFontSizeText = "The label text's own font size, in design pixels.";
+constexpr std::string_view kTextColorText =
+    "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
+    "button to pick one visually instead of typing values by hand.";
+constexpr std::string_view kFontFamilyText =
+    "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
+    "Courier New, Georgia, Verdana), not just a stored label.";
+constexpr std::string_view kUserAccessText =
+    "Only the selected users see and can use this object. The gateway also refuses commands from "
+    "everybody else. Leave empty for all users.";
+constexpr std::string_view kSizeText =
+    "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
+    "larger, and so on.";
+constexpr std::string_view kImageDisplayText =
+    "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
+    "not a live reading.";
+
+}  // namespace
+
+const FieldHelpMap& hvacFieldHelp() {
+  static const FieldHelpMap map = {
+      {"label",
+       "The text caption shown below (or hidden by) this HVAC control on the canvas - purely cosmetic, "
+       "doesn't affect its own behavior."},
+      {"showLabel", kShowLabelText},
+      {"labelOffsetY", kLabelPositionText},
+      {"fontSize", kFontSizeText},
+      {"textColor", kTextColorText},
+      {"fontFamily", kFontFamilyText},
+      {"onImageLabel",
+       "The icon/picture shown while this control's own preview is 'on' - opens the Clipart Gallery to pick "
+       "one. Falls back to a generic thermostat icon until you choose something."},
+      {"offImageLabel",
+       "The icon/picture shown while this control's own preview is 'off' - same picker as On Image."},
+      {"pinProtection",
+       "When on, opening this control's popup asks for a PIN first. This configurator just stores that "
+       "setting - the actual prompt and enforcement happen in the deployed client."},
+      {"restrictedUserIds", kUserAccessText},
+      {"protocol",
+       "Which bus or system this unit's ON/OFF command talks to - KNX, Zigbee, WiFi, MQTT or Internal. Only "
+       "KNX gets a KNX address field here; the others get plain identifier fields. Every other field of the "
+       "HVAC section (status, setpoint, mode, fan) is a KNX group address whatever the protocol."},
+      {"groupAddress", "The KNX group address that switches this HVAC unit on and off, e.g. 1/1/1."},
+      {"zigbeeDevice",
+       "The Zigbee device this control's own ON/OFF command targets. This configurator doesn't browse a "
+       "live Zigbee network, so this is free-text instead of a device picker."},
+      {"zigbeeValue",
+       "Which attribute/value on that Zigbee device this control's own ON/OFF command actually sets - same "
+       "reasoning as Zigbee Device."},
+      {"deviceId",
+       "A plain identifier for this control's own ON/OFF command under the selected non-KNX/non-Zigbee "
+       "protocol."},
+      {"feedbackAddress",
+       "The KNX group address this control listens to for its own current on/off STATE - separate from the "
+       "ON/OFF command address above, and always real KNX-style regardless of Protocol."},
+      {"actualTempFeedbackAddress",
+       "The KNX group address this control reads the room's own live measured temperature from."},
+      {"setpointAddress", "The KNX group address this control sends its own target temperature setpoint to."},
+      {"setpointFeedbackAddress",
+       "The KNX group address this control listens to for its own current setpoint value."},
+      {"hvacSetpointOffset", "A fixed offset applied on top of the raw setpoint value, in degrees."},
+      {"modeAddress",
+       "The KNX group address this control sends its own operating mode (Auto/Cool/Heat/Dry/Fan) to."},
+      {"modeFeedbackAddress",
+       "The KNX group address this control listens to for its own current operating mode."},
+      {"modeValueAuto",
+       "The raw numeric value that means \"Auto\" on the Mode Group above - configurable since different "
+       "KNX HVAC actuators use different numeric encodings."},
+      {"modeValueCool", "The raw numeric value that means \"Cool\" on the Mode Group above."},
+      {"modeValueHeat",
+       "The raw numeric value that means \"Heat\" on the Mode Group above - only shown when System Type is "
+       "\"Cooling & Heating\" (a site with no heating plant has no Heat mode to encode)."},
+      {"modeValueDry", "The raw numeric value that means \"Dry\" (dehumidify) on the Mode Group above."},
+      {"modeValueFan", "The raw numeric value that means \"Fan only\" on the Mode Group above."},
+      {"fanSpeedAddress", "The KNX group address this control sends its own fan speed to."},
+      {"fanSpeedFeedbackAddress",
+       "The KNX group address this control listens to for its own current fan speed."},
+      {"fanValueAuto", "The raw numeric value that means \"Auto\" fan speed on the Fan Speed Group above."},
+      {"fanValueMin", "The raw numeric value that means the lowest fan speed on the Fan Speed Group above."},
+      {"fanValueMiddle",
+       "The raw numeric value that means the middle fan speed on the Fan Speed Group above."},
+      {"fanValueMax", "The raw numeric value that means the highest fan speed on the Fan Speed Group above."},
+      {"hvacEnabled",
+       "A master on/off for this control's own automation logic - when off, its status/setpoint keep "
+       "publishing but the deployed system never commands the unit automatically."},
+      {"hvacHysteresis",
+       "How far the measured temperature must drift past the setpoint before this control reacts again - "
+       "avoids rapid on/off cycling right at the setpoint."},
+      {"systemType",
+       "Project-wide, not per object: every HVAC control of the project shares this one answer to whether "
+       "the site has heating at all, since a site has one HVAC plant and not one per room. Changing it here "
+       "changes it for every other HVAC object too."},
+      {"onSetpointReachedAction",
+       "What a Cooling Only system does once the setpoint is reached (no Heat mode to fall back to) - only "
+       "shown when System Type is 'Cooling Only'."},
+      {"objectWidth", "This control's own on-canvas width, in design pixels."},
+      {"objectHeight", "This control's own on-canvas height, in design pixels."},
+      {"x", "This control's own horizontal position on the canvas, in design pixels from the left edge."},
+      {"y", "This control's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale", kSizeText},
+      {"rotation",
+       "Rotates this control (and its label) clockwise by this many degrees around its own center."},
+      {"mirror", "Flips this control's own icon horizontally, vertically, or both."},
+      {"imageFitting", "How the On/Off image scales to fill this control's own box."},
+      {"imageDisplay", kImageDisplayText},
+  };
+  return map;
+}
+
+const FieldHelpMap& ceilingFanFieldHelp() {
+  static const FieldHelpMap map = {
+      {"label",
+       "The text caption shown below (or hidden by) this ceiling fan on the canvas - purely cosmetic, "
+       "doesn't affect its own behavior."},
+      {"showLabel", kShowLabelText},
+      {"labelOffsetY", kLabelPositionText},
+      {"fontSize", kFontSizeText},
+      {"textColor", kTextColorText},
+      {"fontFamily", kFontFamilyText},
+      {"onImageLabel",
+       "The icon/picture shown while this fan's own preview is 'on' - opens the Clipart Gallery to pick one. "
+       "Falls back to a generic fan icon until you choose something."},
+      {"offImageLabel",
+       "The icon/picture shown while this fan's own preview is 'off' - same picker as On Image."},
+      {"dimImageLabel",
+       "Optional third icon, shown instead of the On Image while the fan runs at half speed or less (a speed "
+       "value above 0 and up to 50%). Leave it empty to show the On Image at every speed."},
+      {"pinProtection",
+       "When on, opening this fan's control popup asks for a PIN first. This configurator just stores that "
+       "setting - the actual prompt and enforcement happen in the deployed client."},
+      {"restrictedUserIds", kUserAccessText},
+      {"protocol",
+       "Which bus or system this fan talks to - KNX, Zigbee, WiFi, MQTT or Internal. Every OTHER fan field "
+       "below (feedback/speed) is always real KNX-style, regardless of this setting."},
+      {"fanControllerType",
+       "The KNX device that drives this fan. 4-speed regulator: a fan regulator with ON/OFF, ON/OFF status, "
+       "a Speed percentage and a Speed status object - the popup shows Off and levels 1 to 4 "
+       "(25/50/75/100 %). TRIAC dimmer: a dimmer channel with On/Off, On/Off status, Speed percentage "
+       "control and its status - the popup shows the slider plus the same 4 levels. Custom (all addresses): "
+       "every status and value address of both, with a Converted Speed Address in place of the regulator's "
+       "Speed object."},
+      {"groupAddress",
+       "The fan's ON/OFF object (1 bit, e.g. 0/3/50 on the regulator, 0/3/55 on the dimmer channel)."},
+      {"speedPercentage",
+       "The regulator's Speed object (1 byte percentage, e.g. 0/3/69) - the popup writes 25/50/75/100 % to "
+       "it for levels 1 to 4. The regulator's Speed Status Indication below reports the level back."},
+      {"zigbeeDevice",
+       "The Zigbee device this fan controls. This configurator doesn't browse a live Zigbee network, so this "
+       "is free-text instead of a device picker."},
+      {"zigbeeValue",
+       "Which attribute/value on that Zigbee device this fan actually sets - same reasoning as Zigbee "
+       "Device."},
+      {"deviceId", "A plain identifier for this fan under the selected non-KNX/non-Zigbee protocol."},
+      {"feedbackAddress",
+       "The KNX group address this fan listens to for its own current on/off STATE - separate from the Group "
+       "Address it sends commands to, and always real KNX-style regardless of Protocol."},
+      {"valueAddress", "The KNX group address this fan sends its own absolute speed value to."},
+      {"valueFeedbackAddress", "The KNX group address this fan listens to for its own current speed value."},
+      {"statusIndicationAddress",
+       "A second, separate KNX group address this fan reports its own on/off status on."},
+      {"valueReceivedAddress", "The KNX group address this fan reports its own current speed status on."},
+      {"convertedSpeedAddress",
+       "The KNX group address this fan publishes a converted/scaled speed value on."},
+      {"voiceCommandPhrase",
+       "The phrase a voice assistant would use to control this fan (e.g. 'bedroom fan'). This configurator "
+       "just stores the phrase - voice recognition itself happens elsewhere in the product."},
+      {"objectWidth", "This fan's own on-canvas width, in design pixels."},
+      {"objectHeight", "This fan's own on-canvas height, in design pixels."},
+      {"x", "This fan's own horizontal position on the canvas, in design pixels from the left edge."},
+      {"y", "This fan's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale", kSizeText},
+      {"rotation", "Rotates this fan (and its label) clockwise by this many degrees around its own center."},
+      {"mirror", "Flips this fan's own icon horizontally, vertically, or both."},
+      {"imageFitting", "How the On/Off image scales to fill this fan's own box."},
+      {"imageDisplay", kImageDisplayText},
+  };
+  return map;
+}
+
+const FieldHelpMap& rollerShutterFieldHelp() {
+  static const FieldHelpMap map = {
+      {"label",
+       "The text caption shown below (or hidden by) this shutter on the canvas - purely cosmetic, doesn't "
+       "affect its own behavior."},
+      {"showLabel", kShowLabelText},
+      {"labelOffsetY", kLabelPositionText},
+      {"fontSize", kFontSizeText},
+      {"textColor", kTextColorText},
+      {"fontFamily", kFontFamilyText},
+      {"onImageLabel",
+       "The icon/picture shown while this shutter's own preview is 'on' - opens the Clipart Gallery to pick "
+       "one. In the apps it shows when the shutter is closed (100%); with no Partial Image chosen it shows "
+       "at every position above 0. Falls back to a generic blinds icon until you choose something."},
+      {"offImageLabel",
+       "The icon/picture shown while this shutter's own preview is 'off', and in the apps when the shutter "
+       "is fully open (0%) - same picker as On Image."},
+      {"dimImageLabel",
+       "Optional third icon, shown in the apps while the shutter is between fully open and fully closed (a "
+       "position above 0 and below 100%). Leave it empty to show the On Image at every position above 0."},
+      {"pinProtection",
+       "When on, opening this shutter's control popup asks for a PIN first. This configurator just stores "
+       "that setting - the actual prompt and enforcement happen in the deployed client."},
+      {"restrictedUserIds", kUserAccessText},
+      {"protocol",
+       "Which bus or system this shutter's Move command talks to - KNX, Zigbee, WiFi, MQTT, Internal or a "
+       "Lutron shade."},
+      {"groupAddress", "The KNX group address this shutter sends its own Move Up/Down command to."},
+      {"zigbeeDevice",
+       "The Zigbee device this shutter's own Move command targets. This configurator doesn't browse a live "
+       "Zigbee network, so this is free-text instead of a device picker."},
+      {"zigbeeValue",
+       "Which attribute/value on that Zigbee device this shutter's own Move command actually sets - same "
+       "reasoning as Zigbee Device."},
+      {"deviceId",
+       "A plain identifier for this shutter's own Move command under the selected non-KNX/non-Zigbee "
+       "protocol."},
+      {"shutterVisualType",
+       "Whether this shutter renders (and animates) as a roller blind that moves up/down, or a curtain that "
+       "slides left/right."},
+      {"timeSchedule",
+       "Whether this shutter opens and closes by itself on a weekly schedule. The customer sets the days and "
+       "the open/close times (a clock time, or sunrise/sunset/dawn/dusk with an offset) from the shutter's "
+       "own popup in the app (Configure Time) - this only turns the feature on. Needs Switch Schedule Master "
+       "(Server > Internal services) enabled, KNX protocol and a Move Group Up/Down address."},
+      {"shutterStopAddress",
+       "The KNX group address this shutter sends its own Stop/Step command to - a command of its own, beside "
+       "Move and the absolute position value."},
+      {"valueAddress",
+       "The KNX group address this shutter sends its own absolute position value to (0-100%), as opposed to "
+       "a relative Move/Stop command."},
+      {"valueFeedbackAddress",
+       "The KNX group address this shutter listens to for its own current position value."},
+      {"objectWidth", "This shutter's own on-canvas width, in design pixels."},
+      {"objectHeight", "This shutter's own on-canvas height, in design pixels."},
+      {"x", "This shutter's own horizontal position on the canvas, in design pixels from the left edge."},
+      {"y", "This shutter's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale", kSizeText},
+      {"rotation",
+       "Rotates this shutter (and its label) clockwise by this many degrees around its own center."},
+      {"mirror", "Flips this shutter's own icon horizontally, vertically, or both."},
+      {"imageFitting", "How the On/Off image scales to fill this shutter's own box."},
+      {"imageDisplay", kImageDisplayText},
+  };
+  return map;
+}
+
 std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view fieldKey) {
   const auto found =
       std::find_if(map.begin(), map.end(), [&](const auto& row) { return row.first == fieldKey; });

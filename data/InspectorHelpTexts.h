@@ -43,4 +43,12 @@ const FieldHelpMap& switchFieldHelp();
 // The text of a field key in the map; none for a field without an entry.
 std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view fieldKey);
 
+// The HVAC, ceiling fan and roller shutter forms' fields, in each form's order. A field that edits the
+// same property as another field of its form has a key of its own: Device ID "deviceId", the fan's
+// Speed Group (Percentage) "speedPercentage", the HVAC's System Type (a setting of the project, not of
+// the object) "systemType".
+const FieldHelpMap& hvacFieldHelp();
+const FieldHelpMap& ceilingFanFieldHelp();
+const FieldHelpMap& rollerShutterFieldHelp();
+
 }  // namespace orbisane

@@ -52,7 +52,10 @@ DevicePropertiesForm::DevicePropertiesForm(DeviceFormSpec spec, const SmartObjec
 
 void DevicePropertiesForm::showTable(const forms::ObjectFormTable& table) {
   forms::ObjectFormTable helped = table;
-  for (forms::ObjectRow& row : helped) row.info.help = helpOf(row.info.key);
+  // A row that brings its own help (a field sharing its key with another field) keeps it.
+  for (forms::ObjectRow& row : helped) {
+    if (row.info.help.empty()) row.info.help = helpOf(row.info.key);
+  }
   forms::showForm(*form_, forms::FormKey{spec_.keyStem, object_.id, ""}, helped, object_,
                   [this](const forms::FormEdit<SmartObject>& edit) {
                     if (onChange_) onChange_(edit.fields);

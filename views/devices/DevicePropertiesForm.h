@@ -45,10 +45,10 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
  protected:
   // Builds the rows of the table over the object.
   void showTable(const forms::ObjectFormTable& table);
-
- private:
+  // The form's help of a field key (the general text when the map has none).
   std::string helpOf(const std::string& fieldKey) const;
 
+ private:
   DeviceFormSpec spec_;
   SmartObject object_;
   Change onChange_;

@@ -1,0 +1,131 @@
+#include "views/devices/CeilingFanPropertiesForm.h"
+
+#include <algorithm>
+#include <string>
+
+#include "models/ClimateControlProperties.h"
+#include "models/ObjectTypeProperties.h"
+#include "views/devices/DeviceFormRows.h"
+#include "views/devices/RefilledFormField.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+using C = CommonProperties;
+using F = CeilingFanProperties;
+
+std::vector<forms::Option> controllerTypes() {
+  return {{Json("four-speed"), "4-speed regulator"},
+          {Json("triac"), "TRIAC dimmer"},
+          {Json("custom"), "Custom (all addresses)"}};
+}
+
+// The controller whose addresses the section lays out: one the form does not know lays out every
+// address, as "custom" does, so that nothing stored is hidden.
+std::string laidOutController(const SmartObject& object) {
+  const std::string type = F::controllerType.read(object);
+  return type == "four-speed" || type == "triac" ? type : "custom";
+}
+
+std::function<bool(const SmartObject&)> controllerIn(std::vector<std::string> types) {
+  return [types](const SmartObject& object) {
+    const std::string type = laidOutController(object);
+    return std::find(types.begin(), types.end(), type) != types.end();
+  };
+}
+
+forms::ObjectRow knx(const TextProperty& property, std::string caption, std::string hint, std::string name,
+                     std::vector<std::string> controllers) {
+  return forms::propertyRow(property, std::move(caption), forms::knxAddressField(), "")
+      .hint(std::move(hint))
+      .named(std::move(name))
+      .shownWhen(controllerIn(std::move(controllers)));
+}
+
+// A KNX address field that shows the one text of its key with another field of the form.
+forms::ObjectRow sharedKnx(forms::ObjectRow row) {
+  row.info.control = refilledOnShow(row.info.control, RefillWhen::EveryShowing);
+  return row;
+}
+
+// Choosing the controller the fan has already sends nothing.
+forms::ObjectRow controllerRow() {
+  forms::ObjectRow row =
+      forms::propertyRow(F::controllerType, "Fan Controller", forms::dropdown(controllerTypes()), "")
+          .named("controller");
+  row.edits = [](const SmartObject& before, const SmartObject& next) {
+    const std::string type = F::controllerType.read(next);
+    if (F::controllerType.read(before) == type) return FieldEdits{};
+    return FieldEdits{{std::string(F::controllerType.key()), Json(type)}};
+  };
+  return row;
+}
+
+DeviceFormSpec fanSpec() {
+  return {"ceiling-fan-properties", "Ceiling Fan Properties", &ceilingFanFieldHelp(),
+          objectTypeHelp("ceiling-fan").text};
+}
+
+}  // namespace
+
+CeilingFanPropertiesForm::CeilingFanPropertiesForm(const SmartObject& object, Change onChange,
+                                                   forms::HelpCallback onHelp, QWidget* parent)
+    : DevicePropertiesForm(fanSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+  showTable(table());
+}
+
+forms::ObjectFormTable CeilingFanPropertiesForm::table() const {
+  using namespace forms;
+  ProtocolBlock block;
+  block.protocols = {"KNX", "Zigbee", "WiFi", "MQTT", "Internal"};
+  block.deviceId = C::groupAddress;
+  ObjectFormTable protocol = protocolRows(block);
+  for (ObjectRow& row : protocol) {
+    if (row.info.name != "device-id") continue;
+    row.info.control = refilledOnShow(row.info.control, RefillWhen::EveryShowing);
+    row.info.help = helpOf("deviceId");
+  }
+  const std::vector<std::string> all = {"four-speed", "triac", "custom"};
+  const std::vector<std::string> triacOrCustom = {"triac", "custom"};
+  const std::vector<std::string> fourSpeedOrCustom = {"four-speed", "custom"};
+  ObjectRow speedPercentage =
+      knx(F::convertedSpeedAddress, "Speed Group (Percentage)", "0/3/69", "converted-speed", {"four-speed"});
+  speedPercentage.info.help = helpOf("speedPercentage");
+  const ObjectFormTable section = {
+      forms::section("Ceiling Fan"),
+      controllerRow(),
+      // Every controller under KNX, "custom" too: the KNX check reads the key of every KNX fan.
+      sharedKnx(
+          knx(C::groupAddress, "ON/OFF Group Address", "0/3/50", "group-address", all)
+              .shownWhen([](const SmartObject& object) { return C::knxProtocol.read(object) == "KNX"; })),
+      knx(C::feedbackAddress, "ON/OFF Group Feedback (Status Object)", "0/3/56", "feedback-address",
+          triacOrCustom),
+      knx(C::valueAddress, "Value Group", "0/3/58", "value-address", triacOrCustom),
+      knx(C::valueFeedbackAddress, "Value Feedback Group", "0/3/59", "value-feedback-address", triacOrCustom),
+      knx(F::statusIndicationAddress, "ON/OFF Status Indication", "0/3/51", "status-indication",
+          fourSpeedOrCustom),
+      sharedKnx(speedPercentage),
+      knx(F::valueReceivedAddress, "Speed Status Indication", "0/3/70", "value-received", fourSpeedOrCustom),
+      sharedKnx(
+          knx(F::convertedSpeedAddress, "Converted Speed Address", "0/3/72", "converted-speed", {"custom"})),
+      voiceCommandRow(),
+  };
+  return join(
+      {frameHeadRows({onImageSlot(), offImageSlot(), thirdImageSlot("Low Speed Image", "low-speed-image")}),
+       protocol, section, frameGeometryRows()});
+}
+
+// The ceiling fan form of the properties pane, reporting each edit to the object.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("CeilingFanPropertiesForm", [](const forms::PropertyFormSite& site) {
+      auto* form = new CeilingFanPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp);
+      return forms::PropertyForm{form, {}};
+    });
+
+}  // namespace
+
+}  // namespace orbisane::views::devices

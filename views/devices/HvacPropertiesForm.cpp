@@ -1,0 +1,113 @@
+#include "views/devices/HvacPropertiesForm.h"
+
+#include "models/ClimateControlProperties.h"
+#include "models/ObjectTypeProperties.h"
+#include "views/devices/DeviceFormRows.h"
+#include "views/devices/HvacFormRows.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+using C = CommonProperties;
+using H = HvacProperties;
+
+constexpr const char* kCoolingHeating = "cooling-heating";
+
+std::vector<forms::Option> systemTypes() {
+  return {{Json(kCoolingHeating), "Cooling & Heating"}, {Json("cooling-only"), "Cooling Only"}};
+}
+
+std::vector<forms::Option> setpointActions() {
+  return {{Json("switch-off"), "Switch Off"}, {Json("fan-only"), "Change Mode to Fan Only"}};
+}
+
+forms::ObjectRow knx(const TextProperty& property, std::string caption, std::string hint, std::string name) {
+  return forms::propertyRow(property, std::move(caption), forms::knxAddressField(), "")
+      .hint(std::move(hint))
+      .named(std::move(name));
+}
+
+forms::ObjectRow number(const NumberProperty& property, std::string caption) {
+  return realNumberRow(property, std::move(caption), false);
+}
+
+DeviceFormSpec hvacSpec() {
+  return {"hvac-properties", "HVAC Properties", &hvacFieldHelp(), objectTypeHelp("hvac").text};
+}
+
+}  // namespace
+
+HvacPropertiesForm::HvacPropertiesForm(const SmartObject& object, const std::string& systemType,
+                                       std::function<void(const std::string&)> setSystemType, Change onChange,
+                                       forms::HelpCallback onHelp, QWidget* parent)
+    : DevicePropertiesForm(hvacSpec(), object, std::move(onChange), std::move(onHelp), parent),
+      systemType_(std::make_shared<std::string>(systemType)) {
+  showTable(table(std::move(setSystemType)));
+}
+
+forms::ObjectFormTable HvacPropertiesForm::table(std::function<void(const std::string&)> setSystemType) {
+  using namespace forms;
+  ProtocolBlock block;
+  block.protocols = {"KNX", "Zigbee", "WiFi", "MQTT", "Internal"};
+  block.knxRows = {knx(C::groupAddress, "ON/OFF Group Address", "e.g., 1/1/1", "group-address")};
+  block.deviceId = C::groupAddress;
+  ObjectFormTable protocol = protocolRows(block);
+  for (ObjectRow& row : protocol) {
+    // ON/OFF Group Address and Device ID are two fields over the one key, each with its own help.
+    if (row.info.name == "device-id") row.info.help = helpOf("deviceId");
+  }
+  const std::shared_ptr<const std::string> type = systemType_;
+  const auto heating = [type](const SmartObject&) { return *type == kCoolingHeating; };
+  const auto noHeating = [type](const SmartObject&) { return *type != kCoolingHeating; };
+  const ObjectFormTable section = {
+      knx(C::feedbackAddress, "ON/OFF Status", "1/1/2", "feedback-address"),
+      knx(H::actualTempFeedbackAddress, "Actual Temperature Feedback Group", "1/2/1", "actual-temp-feedback"),
+      knx(H::setpointAddress, "Setpoint Group", "1/2/10", "setpoint-address"),
+      knx(H::setpointFeedbackAddress, "Setpoint Feedback Group", "1/2/11", "setpoint-feedback"),
+      realNumberRow(H::setpointOffset, "Setpoint Offset (°)", true).named("setpoint-offset"),
+      knx(H::modeAddress, "Mode Group", "1/2/20", "mode-address"),
+      knx(H::modeFeedbackAddress, "Mode Feedback Group", "1/2/21", "mode-feedback"),
+      number(H::modeValueAuto, "Value - Auto Mode"),
+      number(H::modeValueCool, "Value - Cool Mode"),
+      number(H::modeValueHeat, "Value - Heat Mode").shownWhen(heating),
+      number(H::modeValueDry, "Value - Dry Mode"),
+      number(H::modeValueFan, "Value - Fan Mode"),
+      knx(H::fanSpeedAddress, "Fan Speed Group", "1/2/30", "fan-speed-address"),
+      knx(H::fanSpeedFeedbackAddress, "Fan Speed Feedback Group", "1/2/31", "fan-speed-feedback"),
+      number(H::fanValueAuto, "Value - Fan Auto"),
+      number(H::fanValueMin, "Value - Fan Min"),
+      number(H::fanValueMiddle, "Value - Fan Middle"),
+      number(H::fanValueMax, "Value - Fan Max"),
+      flagToggleRow(H::enabled, "Enable HVAC", "On", "Off").named("enabled"),
+      realNumberRow(H::hysteresis, "Hysteresis (°)", true, 0.1).named("hysteresis"),
+      projectSettingRow("systemType", "System Type", systemTypes(), systemType_, std::move(setSystemType)),
+      propertyRow(H::onSetpointReachedAction, "When Setpoint Reached", dropdown(setpointActions()), "")
+          .named("on-setpoint-reached")
+          .shownWhen(noHeating),
+  };
+  return join({frameHeadRows({onImageSlot(), offImageSlot()}),
+               {protocol.front(), forms::section("HVAC")},
+               ObjectFormTable(protocol.begin() + 1, protocol.end()),
+               section,
+               frameGeometryRows()});
+}
+
+// The HVAC form of the properties pane, made with the project's system type and its setter (which
+// saves the project at once) and reporting each edit to the object.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("HvacPropertiesForm", [](const forms::PropertyFormSite& site) {
+      document::EditorShellPageState& state = site.state;
+      auto* form = new HvacPropertiesForm(
+          *site.object, state.engines.defaultHvacSystemType,
+          [&state](const std::string& type) { state.updateDefaultHvacSystemType(type); },
+          forms::objectChangeCallback(site), site.onHelp);
+      return forms::PropertyForm{form, {}};
+    });
+
+}  // namespace
+
+}  // namespace orbisane::views::devices
