@@ -15,9 +15,10 @@ QuintrellApp::QuintrellApp(std::optional<std::filesystem::path> startupFile, QWi
     : QMainWindow(parent) {
   setObjectName("quintrell-app");
   setWindowTitle(kTitle);
-  setWindowIcon(QIcon(theme::bundledPicture("orbisane-icon-purple")));
   editor_ = new EditorShellPage(std::move(startupFile), this);
   setCentralWidget(editor_);
+  // Set after the editor is built: the picture is read meanwhile, on another thread, at start-up.
+  setWindowIcon(QIcon(theme::bundledPicture(kIconPicture)));
   prepareForWebViews();
 }
 
