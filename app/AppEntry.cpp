@@ -21,16 +21,18 @@ namespace {
 std::function<void()> fontsAndIconsWork() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal pixelRatio = screen ? screen->devicePixelRatio() : 1;
-  return [pixelRatio] {
+  std::function<void()> drawIcons =
+      theme::drawIconsAhead(views::ConfiguratorTopBar::iconRequests(pixelRatio));
+  return [drawIcons = std::move(drawIcons)] {
     theme::prepareFonts();
-    theme::drawIconsAhead(views::ConfiguratorTopBar::iconRequests(pixelRatio));
+    drawIcons();
   };
 }
 
 // The pictures of the first frame, read on another thread while the window is built: the logo first, as
 // the window shows it before it sets its icon.
-void readPictures() {
-  theme::readPicturesAhead({views::ConfiguratorTopBar::kLogoPicture, QuintrellApp::kIconPicture});
+std::function<void()> picturesWork() {
+  return theme::readPicturesAhead({views::ConfiguratorTopBar::kLogoPicture, QuintrellApp::kIconPicture});
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void prepareWebViews() { views::previews::WebBrowserEngineLoader::prepareBeforeA
 
 int runApplication(const std::vector<std::string>& arguments,
                    std::function<void(std::uintptr_t nativeWindow)> applySystemTheme) {
-  const StartupWork pictures(readPictures);
+  const StartupWork pictures(picturesWork());
   const StartupWork fontsAndIcons(fontsAndIconsWork());
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QuintrellApp::applyTheme();

@@ -131,13 +131,19 @@ QImage readPicture(const QString& name) {
 
 }  // namespace
 
-void drawIconsAhead(const QList<IconRequest>& requests) {
+std::function<void()> drawIconsAhead(const QList<IconRequest>& requests) {
+  QStringList keys;
   for (const IconRequest& request : requests) {
-    const QString key =
-        iconKey(request.name, request.size, request.color, request.devicePixelRatio, request.outlined);
-    iconsDrawnAhead().put(key, iconImage(request.name, request.size, request.color, request.devicePixelRatio,
-                                         request.outlined));
+    keys << iconKey(request.name, request.size, request.color, request.devicePixelRatio, request.outlined);
   }
+  iconsDrawnAhead().promise(keys);
+  return [requests, keys] {
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+      const IconRequest& request = requests[i];
+      iconsDrawnAhead().put(keys[i], iconImage(request.name, request.size, request.color,
+                                               request.devicePixelRatio, request.outlined));
+    }
+  };
 }
 
 QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio,
@@ -156,8 +162,11 @@ QIcon icon(const QString& name, const QColor& color, int size) {
   return QIcon(iconPixmap(name, size, color));
 }
 
-void readPicturesAhead(const QStringList& names) {
-  for (const QString& name : names) picturesReadAhead().put(name, readPicture(name));
+std::function<void()> readPicturesAhead(const QStringList& names) {
+  picturesReadAhead().promise(names);
+  return [names] {
+    for (const QString& name : names) picturesReadAhead().put(name, readPicture(name));
+  };
 }
 
 QPixmap bundledPicture(const QString& name) {

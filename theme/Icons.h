@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QIcon>
 #include <QList>
@@ -41,10 +43,10 @@ struct IconRequest {
   bool outlined = false;
 };
 
-// Draws the icons on the calling thread, which may be any thread, and keeps them until iconPixmap on
-// the window's thread first asks for one of them: the first frame's icons are drawn while the window
-// is still being built.
-ORBISANE_APP_EXPORT void drawIconsAhead(const QList<IconRequest>& requests);
+// The work that draws the icons, to be run on another thread: until it has drawn an icon, iconPixmap on
+// the window's thread waits for it rather than draw it a second time, and then takes it. The first
+// frame's icons are drawn this way while the window is still being built.
+ORBISANE_APP_EXPORT std::function<void()> drawIconsAhead(const QList<IconRequest>& requests);
 
 ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int size = 20);
 
@@ -52,8 +54,8 @@ ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int siz
 // ("orbisane-icon-purple"); a null picture when there is none.
 ORBISANE_APP_EXPORT QPixmap bundledPicture(const QString& name);
 
-// Reads the pictures on the calling thread, which may be any thread, and keeps each until
-// bundledPicture on the window's thread first asks for it.
-ORBISANE_APP_EXPORT void readPicturesAhead(const QStringList& names);
+// The work that reads the pictures, to be run on another thread: until it has read a picture,
+// bundledPicture on the window's thread waits for it, and then takes it.
+ORBISANE_APP_EXPORT std::function<void()> readPicturesAhead(const QStringList& names);
 
 }  // namespace orbisane::theme

@@ -181,11 +181,11 @@ QWidget* logo() {
 }  // namespace
 
 QList<theme::IconRequest> ConfiguratorTopBar::iconRequests(qreal devicePixelRatio) {
-  QList<theme::IconRequest> requests;
+  // The arrows first: the bar sets them as it is made, and paints the actions later.
+  QList<theme::IconRequest> requests = ScrollingTabStrip::arrowIconRequests(kArrowColor);
   for (const ToolbarActionSpec& spec : toolbarActions()) {
     requests.append({spec.icon, kIconSize, QColor(Qt::white), devicePixelRatio, spec.outlined});
   }
-  requests += ScrollingTabStrip::arrowIconRequests(kArrowColor);
   return requests;
 }
 
