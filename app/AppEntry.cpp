@@ -2,18 +2,47 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 
 #include "app/FirstFrameReport.h"
 #include "app/QuintrellApp.h"
+#include "app/StartupWork.h"
+#include "theme/FontPreparation.h"
+#include "theme/Icons.h"
 #include "views/controls/WheelGuard.h"
 #include "views/previews/WebBrowserEngineLoader.h"
+#include "views/shell/ConfiguratorTopBar.h"
 
 namespace orbisane::app {
+
+namespace {
+
+// The fonts and the top bar's icons, made ready on another thread while the window is built.
+std::function<void()> fontsAndIconsWork() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal pixelRatio = screen ? screen->devicePixelRatio() : 1;
+  std::function<void()> drawIcons =
+      theme::drawIconsAhead(views::ConfiguratorTopBar::iconRequests(pixelRatio));
+  return [drawIcons = std::move(drawIcons)] {
+    theme::prepareFonts();
+    drawIcons();
+  };
+}
+
+// The pictures of the first frame, read on another thread while the window is built: the logo first, as
+// the window shows it before it sets its icon.
+std::function<void()> picturesWork() {
+  return theme::readPicturesAhead({views::ConfiguratorTopBar::kLogoPicture, QuintrellApp::kIconPicture});
+}
+
+}  // namespace
 
 void prepareWebViews() { views::previews::WebBrowserEngineLoader::prepareBeforeApplication(); }
 
 int runApplication(const std::vector<std::string>& arguments,
                    std::function<void(std::uintptr_t nativeWindow)> applySystemTheme) {
+  const StartupWork pictures(picturesWork());
+  const StartupWork fontsAndIcons(fontsAndIconsWork());
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QuintrellApp::applyTheme();
   views::guardWheelEverywhere();

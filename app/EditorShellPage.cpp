@@ -61,12 +61,18 @@ std::string customClipartIds() {
 
 }  // namespace
 
-EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent)
-    : EditorShellPage(std::move(startupFile), std::make_unique<document::EditorShellPageState>(), parent) {}
+EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent,
+                                 FirstFrame firstFrame)
+    : EditorShellPage(std::move(startupFile), std::make_unique<document::EditorShellPageState>(), parent,
+                      firstFrame) {}
 
 EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFile,
-                                 std::unique_ptr<document::EditorShellPageState> state, QWidget* parent)
-    : QWidget(parent), state_(std::move(state)), startupFile_(std::move(startupFile)) {
+                                 std::unique_ptr<document::EditorShellPageState> state, QWidget* parent,
+                                 FirstFrame firstFrame)
+    : QWidget(parent),
+      state_(std::move(state)),
+      startupFile_(std::move(startupFile)),
+      inspectorHeldBack_(firstFrame == FirstFrame::inspectorAfter) {
   setObjectName("editor-shell-page");
   buildLayout();
   connectState();
@@ -183,6 +189,7 @@ void EditorShellPage::composeRightPanel() {
     }
     return;
   }
+  if (inspectorHeldBack_) return;
   if (!rightPanel_) {
     rightPanel_ = new views::inspector::RightPanel(
         *state_, [this](const std::string& id) { goToObject(id); }, rightPanelBox_);
@@ -445,11 +452,18 @@ void EditorShellPage::showEvent(QShowEvent* event) {
 bool EditorShellPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == topBar_ && event->type() == QEvent::Paint) {
     topBar_->removeEventFilter(this);
-    // Once that frame is on screen, the project or the manager follows: the empty editor shows first
-    // (and not a black window under the manager).
+    // Once that frame is on screen, the inspector's content is made, if it was held back; then the
+    // project or the manager follows: the empty editor shows first (and not a black window under the
+    // manager).
+    if (inspectorHeldBack_) QTimer::singleShot(0, this, [this] { showHeldBackInspector(); });
     QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void EditorShellPage::showHeldBackInspector() {
+  inspectorHeldBack_ = false;
+  composeRightPanel();
 }
 
 void EditorShellPage::afterFirstFrame() {

@@ -49,10 +49,17 @@ namespace orbisane::app {
 class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   Q_OBJECT
  public:
-  explicit EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent = nullptr);
+  // What the first frame of a page that is shown shows: everything, or all but the inspector column's
+  // content, which is then made as soon as that frame is on screen (before the project or the project
+  // manager follows). The column's place and colour are in the first frame either way.
+  enum class FirstFrame { whole, inspectorAfter };
+
+  explicit EditorShellPage(std::optional<std::filesystem::path> startupFile, QWidget* parent = nullptr,
+                           FirstFrame firstFrame = FirstFrame::whole);
   // Made with a state of the caller's choosing (tests start with autosave on or off).
   EditorShellPage(std::optional<std::filesystem::path> startupFile,
-                  std::unique_ptr<document::EditorShellPageState> state, QWidget* parent = nullptr);
+                  std::unique_ptr<document::EditorShellPageState> state, QWidget* parent = nullptr,
+                  FirstFrame firstFrame = FirstFrame::whole);
   ~EditorShellPage() override;
 
   document::EditorShellPageState& state() { return *state_; }
@@ -83,6 +90,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   void buildLayout();
   void historyStepped();
   void connectState();
+  void showHeldBackInspector();
   void afterFirstFrame();
   // Each part is made inside its parent, so that the shared style reaches every widget once.
   QWidget* buildEditingArea(QWidget* parent);
@@ -118,6 +126,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   std::unique_ptr<document::EditorShellPageState> state_;
   std::optional<std::filesystem::path> startupFile_;
   bool firstFrameAwaited_ = false;
+  bool inspectorHeldBack_ = false;  // until the first frame is on screen
   bool projectManagerOpen_ = false;
 
   views::ConfiguratorTopBar* topBar_ = nullptr;

@@ -15,9 +15,11 @@ QuintrellApp::QuintrellApp(std::optional<std::filesystem::path> startupFile, QWi
     : QMainWindow(parent) {
   setObjectName("quintrell-app");
   setWindowTitle(kTitle);
-  setWindowIcon(QIcon(theme::bundledPicture("orbisane-icon-purple")));
-  editor_ = new EditorShellPage(std::move(startupFile), this);
+  // The window's first frame comes sooner without the inspector's content, made right after it.
+  editor_ = new EditorShellPage(std::move(startupFile), this, EditorShellPage::FirstFrame::inspectorAfter);
   setCentralWidget(editor_);
+  // Set after the editor is built: the picture is read meanwhile, on another thread, at start-up.
+  setWindowIcon(QIcon(theme::bundledPicture(kIconPicture)));
   prepareForWebViews();
 }
 

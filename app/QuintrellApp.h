@@ -20,6 +20,8 @@ class ORBISANE_APP_EXPORT QuintrellApp : public QMainWindow {
  public:
   static constexpr const char* kTitle = "Orbisane Configurator";
   static constexpr QRgb kSeedColor = 0xFF5A3FF0;
+  // The picture of the window's icon.
+  static constexpr const char* kIconPicture = "orbisane-icon-purple";
 
   explicit QuintrellApp(std::optional<std::filesystem::path> startupFile, QWidget* parent = nullptr);
 

@@ -3,12 +3,15 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QResource>
 #include <QTextLayout>
+
+#include "theme/ImageHandover.h"
 
 namespace orbisane::theme {
 
@@ -80,28 +83,77 @@ void paintIcon(QPainter& painter, const QString& name, const QRectF& box, const 
   painter.restore();
 }
 
+namespace {
+
+QString iconKey(const QString& name, int size, const QColor& color, qreal devicePixelRatio, bool outlined) {
+  return QStringLiteral("%1/%2/%3/%4/%5")
+      .arg(name)
+      .arg(size)
+      .arg(color.rgba())
+      .arg(devicePixelRatio)
+      .arg(outlined);
+}
+
+QImage iconImage(const QString& name, int size, const QColor& color, qreal devicePixelRatio, bool outlined) {
+  QImage image(qRound(size * devicePixelRatio), qRound(size * devicePixelRatio),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  if (outlined) {
+    paintIconOutline(painter, name, QRectF(0, 0, size, size), color);
+  } else {
+    paintIcon(painter, name, QRectF(0, 0, size, size), color);
+  }
+  return image;
+}
+
+// Icons drawn ahead on another thread, until the window's thread first asks for them.
+ImageHandover& iconsDrawnAhead() {
+  static ImageHandover images;
+  return images;
+}
+
+// The window's pictures read ahead on another thread, until the window's thread asks for them.
+ImageHandover& picturesReadAhead() {
+  static ImageHandover images;
+  return images;
+}
+
+// Read as PNG by name: a reader left to guess the format would load every image plug-in to ask it
+// first.
+QImage readPicture(const QString& name) {
+  QImageReader reader(":/assets/images/" + name + ".png", "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+}  // namespace
+
+std::function<void()> drawIconsAhead(const QList<IconRequest>& requests) {
+  QStringList keys;
+  for (const IconRequest& request : requests) {
+    keys << iconKey(request.name, request.size, request.color, request.devicePixelRatio, request.outlined);
+  }
+  iconsDrawnAhead().promise(keys);
+  return [requests, keys] {
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+      const IconRequest& request = requests[i];
+      iconsDrawnAhead().put(keys[i], iconImage(request.name, request.size, request.color,
+                                               request.devicePixelRatio, request.outlined));
+    }
+  };
+}
+
 QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio,
                    bool outlined) {
   static QHash<QString, QPixmap> cache;
-  const QString key = QStringLiteral("%1/%2/%3/%4/%5")
-                          .arg(name)
-                          .arg(size)
-                          .arg(color.rgba())
-                          .arg(devicePixelRatio)
-                          .arg(outlined);
+  const QString key = iconKey(name, size, color, devicePixelRatio, outlined);
   if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-  QPixmap pixmap(qRound(size * devicePixelRatio), qRound(size * devicePixelRatio));
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  pixmap.fill(Qt::transparent);
-  {
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    if (outlined) {
-      paintIconOutline(painter, name, QRectF(0, 0, size, size), color);
-    } else {
-      paintIcon(painter, name, QRectF(0, 0, size, size), color);
-    }
-  }
+  QImage image = iconsDrawnAhead().take(key);
+  if (image.isNull()) image = iconImage(name, size, color, devicePixelRatio, outlined);
+  const QPixmap pixmap = QPixmap::fromImage(std::move(image));
   cache.insert(key, pixmap);
   return pixmap;
 }
@@ -110,10 +162,17 @@ QIcon icon(const QString& name, const QColor& color, int size) {
   return QIcon(iconPixmap(name, size, color));
 }
 
+std::function<void()> readPicturesAhead(const QStringList& names) {
+  picturesReadAhead().promise(names);
+  return [names] {
+    for (const QString& name : names) picturesReadAhead().put(name, readPicture(name));
+  };
+}
+
 QPixmap bundledPicture(const QString& name) {
-  QImageReader reader(":/assets/images/" + name + ".png", "png");
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
+  QImage image = picturesReadAhead().take(name);
+  if (image.isNull()) image = readPicture(name);
+  return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace orbisane::theme

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include "orbisane_app_export.h"
 
@@ -30,11 +34,28 @@ ORBISANE_APP_EXPORT void paintIconOutline(QPainter& painter, const QString& name
 // The icon at a logical size in a colour, sharp on the given device pixel ratio; cached.
 ORBISANE_APP_EXPORT QPixmap iconPixmap(const QString& name, int size, const QColor& color,
                                        qreal devicePixelRatio = 2, bool outlined = false);
+// One icon of iconPixmap's, to be drawn ahead.
+struct IconRequest {
+  QString name;
+  int size = 20;
+  QColor color;
+  qreal devicePixelRatio = 1;
+  bool outlined = false;
+};
+
+// The work that draws the icons, to be run on another thread: until it has drawn an icon, iconPixmap on
+// the window's thread waits for it rather than draw it a second time, and then takes it. The first
+// frame's icons are drawn this way while the window is still being built.
+ORBISANE_APP_EXPORT std::function<void()> drawIconsAhead(const QList<IconRequest>& requests);
+
 ORBISANE_APP_EXPORT QIcon icon(const QString& name, const QColor& color, int size = 20);
 
 // One of the window's own pictures, the PNG of that name under theme/assets/images
-// ("orbisane-icon-purple"); a null picture when there is none. Read as PNG by name: a reader left to
-// guess the format would load every image plug-in to ask it first.
+// ("orbisane-icon-purple"); a null picture when there is none.
 ORBISANE_APP_EXPORT QPixmap bundledPicture(const QString& name);
+
+// The work that reads the pictures, to be run on another thread: until it has read a picture,
+// bundledPicture on the window's thread waits for it, and then takes it.
+ORBISANE_APP_EXPORT std::function<void()> readPicturesAhead(const QStringList& names);
 
 }  // namespace orbisane::theme

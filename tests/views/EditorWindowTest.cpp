@@ -85,6 +85,47 @@ TEST(EditorWindow, StartingWithoutAFileOffersTheProjectManagerOverTheDrawnEditor
   EXPECT_GE(watch.framesBeforeManager, 1);  // the empty editor was on screen first
 }
 
+// The inspector's content is in the first frame, or, held back from it, made right after it: either
+// way it is there, shown, before the project manager comes up; its column is there from the start.
+TEST(EditorWindow, AnInspectorHeldBackFromTheFirstFrameIsThereBeforeTheProjectManager) {
+  struct Case {
+    EditorShellPage::FirstFrame firstFrame;
+    bool inspectorBeforeShown;
+  };
+  for (const Case& c : {Case{EditorShellPage::FirstFrame::whole, true},
+                        Case{EditorShellPage::FirstFrame::inspectorAfter, false}}) {
+    orbisane::testing::TempHome home;
+    ModalWatcher watcher;
+    QWidget* inspectorUnderManager = nullptr;
+    EditorShellPage page(std::nullopt, std::make_unique<document::EditorShellPageState>(true), nullptr,
+                         c.firstFrame);
+    watcher.inspect = [&](QWidget&) { inspectorUnderManager = page.findChild<QWidget*>("right-panel"); };
+    watcher.closeNextModal();
+    EXPECT_NE(page.findChild<QWidget*>("right-panel-box"), nullptr);
+    EXPECT_EQ(page.findChild<QWidget*>("right-panel") != nullptr, c.inspectorBeforeShown);
+    page.resize(1280, 656);
+    page.show();
+    QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+    ASSERT_NE(inspectorUnderManager, nullptr);
+    EXPECT_TRUE(inspectorUnderManager->isVisible());
+  }
+}
+
+// A start-up file opens with the inspector made after the first frame: made once, and shown.
+TEST(EditorWindow, AStartupFileOpensIntoTheInspectorMadeAfterTheFirstFrame) {
+  orbisane::testing::TempHome home;
+  const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
+  EditorShellPage page(file, std::make_unique<document::EditorShellPageState>(true), nullptr,
+                       EditorShellPage::FirstFrame::inspectorAfter);
+  page.resize(1280, 656);
+  page.show();
+  QTRY_VERIFY(page.state().project.has_value());
+  QWidget* inspector = page.findChild<QWidget*>("right-panel");
+  ASSERT_NE(inspector, nullptr);
+  EXPECT_TRUE(inspector->isVisible());
+  EXPECT_EQ(page.findChildren<QWidget*>("right-panel").size(), 1);
+}
+
 TEST(EditorWindow, WithAutosaveOffAnEditShowsThePendingSaveUntilSaved) {
   orbisane::testing::TempHome home;
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");

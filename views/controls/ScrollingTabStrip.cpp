@@ -18,12 +18,25 @@ namespace orbisane::views {
 
 namespace {
 
+constexpr int kArrowIconSize = 22;
+
+QString chevronName(bool left) { return left ? "chevron_left" : "chevron_right"; }
+
 // The arrow glyph of a side, at the given size.
 QIcon chevronIcon(bool left, const QColor& color, int size) {
-  return theme::icon(left ? "chevron_left" : "chevron_right", color, size);
+  return theme::icon(chevronName(left), color, size);
 }
 
 }  // namespace
+
+QList<theme::IconRequest> ScrollingTabStrip::arrowIconRequests(const QColor& arrowColor) {
+  QList<theme::IconRequest> requests;
+  for (const bool left : {true, false}) {
+    // theme::icon draws at twice the size, sharp on any screen.
+    requests.append({chevronName(left), kArrowIconSize, arrowColor, 2, false});
+  }
+  return requests;
+}
 
 ScrollingTabStrip::ScrollingTabStrip(QWidget* parent) : QWidget(parent) {
   setObjectName("scrolling-tab-strip");
@@ -59,7 +72,7 @@ QToolButton* ScrollingTabStrip::makeArrow(bool left) {
   arrow->setObjectName(left ? "tab-strip-scroll-left" : "tab-strip-scroll-right");
   arrow->setAutoRaise(true);
   arrow->setCursor(Qt::PointingHandCursor);
-  arrow->setIconSize(QSize(22, 22));
+  arrow->setIconSize(QSize(kArrowIconSize, kArrowIconSize));
   arrow->hide();
   connect(arrow, &QToolButton::clicked, this, [this, left] { scrollBy(left ? -kArrowStep : kArrowStep); });
   return arrow;
@@ -88,7 +101,7 @@ void ScrollingTabStrip::setTabs(const QList<QWidget*>& tabs, int selectedIndex, 
   QColor fill = background;
   fill.setAlphaF(0.92);
   for (QToolButton* arrow : {leftArrow_, rightArrow_}) {
-    arrow->setIcon(chevronIcon(arrow == leftArrow_, arrowColor, 22));
+    arrow->setIcon(chevronIcon(arrow == leftArrow_, arrowColor, kArrowIconSize));
     arrow->setStyleSheet(
         QStringLiteral("QToolButton { background: %1; border: none; }").arg(fill.name(QColor::HexArgb)));
   }

@@ -11,6 +11,10 @@ class QPropertyAnimation;
 class QScrollArea;
 class QToolButton;
 
+namespace orbisane::theme {
+struct IconRequest;
+}
+
 namespace orbisane::views {
 
 // A horizontal row of tabs wider than its space: it scrolls by wheel, trackpad or dragging, shows an
@@ -29,6 +33,9 @@ class ORBISANE_APP_EXPORT ScrollingTabStrip : public QWidget {
   // New inputs: the strip takes ownership of the tab widgets (the previous ones are deleted).
   void setTabs(const QList<QWidget*>& tabs, int selectedIndex, const QColor& background,
                const QColor& arrowColor);
+
+  // The arrows' icons in that colour, as setTabs draws them.
+  static QList<theme::IconRequest> arrowIconRequests(const QColor& arrowColor);
 
   int offset() const;
   int maximumScrollExtent() const;

@@ -43,6 +43,7 @@ constexpr int kButtonMinWidth = 62;
 constexpr int kLabelPointSize = 11;
 constexpr double kDotSize = 8;
 constexpr double kDotRing = 1.5;
+const QColor kArrowColor = Qt::white;
 
 // The pending look's box over the whole Save button: it carries the key "toolbar-save-pending" and
 // draws the amber dot, ringed in the product colour, 2 pixels outside the icon's top right corner.
@@ -169,15 +170,24 @@ QWidget* logo() {
   label->setScaledContents(true);
   // Kept at the size it is shown at, not as the larger picture it comes from.
   const qreal ratio = label->devicePixelRatioF();
-  QPixmap picture = theme::bundledPicture("orbisane-configurator-logo-white")
-                        .scaled(label->contentsRect().size() * ratio, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation);
+  QPixmap picture =
+      theme::bundledPicture(ConfiguratorTopBar::kLogoPicture)
+          .scaled(label->contentsRect().size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   picture.setDevicePixelRatio(ratio);
   label->setPixmap(picture);
   return label;
 }
 
 }  // namespace
+
+QList<theme::IconRequest> ConfiguratorTopBar::iconRequests(qreal devicePixelRatio) {
+  // The arrows first: the bar sets them as it is made, and paints the actions later.
+  QList<theme::IconRequest> requests = ScrollingTabStrip::arrowIconRequests(kArrowColor);
+  for (const ToolbarActionSpec& spec : toolbarActions()) {
+    requests.append({spec.icon, kIconSize, QColor(Qt::white), devicePixelRatio, spec.outlined});
+  }
+  return requests;
+}
 
 ConfiguratorTopBar::ConfiguratorTopBar(std::function<void(const QString&)> onAction, QWidget* parent)
     : QWidget(parent), onAction_(std::move(onAction)) {
@@ -200,7 +210,7 @@ ConfiguratorTopBar::ConfiguratorTopBar(std::function<void(const QString&)> onAct
     items << button;
     if (spec.separatorAfter) items << separator();
   }
-  strip->setTabs(items, -1, theme::accentColor(), Qt::white);
+  strip->setTabs(items, -1, theme::accentColor(), kArrowColor);
   layout_->addWidget(strip, 1);
 }
 

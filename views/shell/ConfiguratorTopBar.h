@@ -11,6 +11,10 @@
 
 class QHBoxLayout;
 
+namespace orbisane::theme {
+struct IconRequest;
+}
+
 namespace orbisane::views {
 
 // One toolbar action: its label (also the key by which the shell dispatches it), its icon, whether a
@@ -35,8 +39,13 @@ class ORBISANE_APP_EXPORT ConfiguratorTopBar : public QWidget {
  public:
   static constexpr int kHeight = 64;
   static constexpr QRgb kPendingAmber = 0xFFFFC53D;
+  // The picture of the logo at the bar's left end.
+  static constexpr const char* kLogoPicture = "orbisane-configurator-logo-white";
 
   explicit ConfiguratorTopBar(std::function<void(const QString&)> onAction, QWidget* parent = nullptr);
+
+  // The icons the bar draws in its first frame on a screen of that pixel ratio.
+  static QList<theme::IconRequest> iconRequests(qreal devicePixelRatio);
 
   // The Save button shows the pending look while the project has unsaved changes.
   void setPending(bool pending);
