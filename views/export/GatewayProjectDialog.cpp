@@ -12,7 +12,6 @@
 #include "models/ProjectListRules.h"
 #include "services/GatewayDeployService.h"
 #include "theme/Icons.h"
-#include "utils/Text.h"
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
@@ -46,7 +45,7 @@ QString failureText(QFuture<GatewayProject> done, std::optional<GatewayProject>&
     return unknown;
   }
   if (done.resultCount() == 0) return unknown;
-  result = done.result();
+  result = done.takeResult();  // a large project is moved, never copied, on the window's thread
   return {};
 }
 
@@ -225,7 +224,7 @@ void GatewayProjectDialog::saveToFile() {
   if (!project_) return;
   std::optional<std::filesystem::path> written;
   try {
-    written = inputs_.saveText(project_->rawText, project_->name());
+    written = inputs_.saveText(project_->fileText(), project_->name());
   } catch (const std::exception& error) {
     error_ = QStringLiteral("Could not save the file: %1").arg(QString::fromStdString(error.what()));
     refresh();
@@ -287,7 +286,7 @@ QString GatewayProjectDialog::describe(const GatewayProject& project) {
   const std::string name = project.name();
   QString description = name.empty() ? QStringLiteral("Unnamed project") : QString::fromStdString(name);
   if (project.savedAt) description += ", deployed " + formatDateTime(project.savedAt->toLocalTime());
-  const auto characters = static_cast<std::int64_t>(text::characterCount(project.rawText));
+  const auto characters = static_cast<std::int64_t>(project.characterCount());
   return description + " - " + QString::fromStdString(formatFileSize(characters));
 }
 
