@@ -1,4 +1,5 @@
 // The health check and the deploy upload.
+#include <QCoreApplication>
 #include <QNetworkRequest>
 
 #include "services/GatewayDeployService.h"
@@ -44,26 +45,41 @@ void verifyHealth(const HttpResult& result, const QUrl& baseUri) {
     fail("Gateway health check returned " + std::to_string(result.status) + ".");
 }
 
-// The outcome of the upload once the gateway answered; verifying is reported once the reply is in.
-Json verifiedUpload(const HttpResult& result, const QString& deployToken,
-                    const std::function<void(DeployStage)>& report) {
+// The upload's reply as read on a worker thread.
+struct UploadReply {
+  int status = 0;
+  std::optional<Json> object;  // none when the body is not a JSON object or was beyond the cap
+};
+
+// Fails an upload that got no reply to read; reports verifying once the reply is in.
+HttpResult answeredUpload(const HttpResult& result, const std::function<void(DeployStage)>& report) {
   if (result.timedOut) fail(kUploadTimedOut);
   if (result.socketFailure) fail(kUploadUnreachable);
   if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
   report(DeployStage::verifying);
-  const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
-  if (!reply) failUpload(kNoDeployResponse, result.status, deployToken);
+  return result;
+}
+
+UploadReply readUploadReply(const HttpResult& result) {
+  return {result.status, result.oversize ? std::nullopt : gatewayReplyObject(result.body)};
+}
+
+// The outcome of the upload once its reply was read.
+Json verifiedUpload(UploadReply upload, const QString& deployToken,
+                    const std::function<void(DeployStage)>& report) {
+  std::optional<Json>& reply = upload.object;
+  if (!reply) failUpload(kNoDeployResponse, upload.status, deployToken);
   const auto success = reply->find("success");
-  if (isSuccessStatus(result.status) && success != reply->end() && success->is_boolean() &&
+  if (isSuccessStatus(upload.status) && success != reply->end() && success->is_boolean() &&
       success->get<bool>()) {
     report(DeployStage::success);
-    return *reply;
+    return std::move(*reply);
   }
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string())
     failUpload(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken),
-               result.status, deployToken);
-  failUpload("Gateway returned " + std::to_string(result.status) + ".", result.status, deployToken);
+               upload.status, deployToken);
+  failUpload("Gateway returned " + std::to_string(upload.status) + ".", upload.status, deployToken);
 }
 
 }  // namespace
@@ -92,8 +108,13 @@ QFuture<Json> GatewayDeployService::deploy(const QUrl& baseUri, const QString& d
         return HttpExchange::send(request, "POST", bytes, limits.uploadMs);
       })
       .unwrap()
-      .then([deployToken, report](const HttpResult& result) {
-        return verifiedUpload(result, deployToken, report);
+      .then([report](const HttpResult& result) { return answeredUpload(result, report); })
+      // The reply is parsed on a worker thread, never on the window's; the progress is reported back
+      // on the application's thread, where the caller shows it.
+      .then(QtFuture::Launch::Async, [](const HttpResult& result) { return readUploadReply(result); })
+      .then(QCoreApplication::instance(), [deployToken, report](QFuture<UploadReply> read) {
+        // Taken, not copied, as the reply may be megabytes; a failure before it passes on from here.
+        return verifiedUpload(read.takeResult(), deployToken, report);
       });
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <functional>
 
 #include "services/CameraPreviewService.h"
 #include "services/GatewayAdminCall.h"
+#include "services/GatewayDeployService.h"
 #include "services/GatewayJson.h"
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
@@ -62,6 +64,8 @@ TEST(LargeGatewayReply, IsParsedWhileTheEventLoopTurns) {
   gateway.on("GET", "/api/large", {200, largeReply()});
   gateway.on("GET", "/api/gateway/zigbee/status", {200, largeReply()});
   gateway.on("POST", "/api/cameras/preview-session", {200, largeReply()});
+  gateway.on("GET", "/health", {204, ""});
+  gateway.on("POST", "/api/project", {200, largeReply()});
   const QByteArray body = QByteArray::fromStdString(largeReply());
   const double parseMs = parseMilliseconds([&] { (void)gatewayReplyObject(body); });
 
@@ -80,14 +84,29 @@ TEST(LargeGatewayReply, IsParsedWhileTheEventLoopTurns) {
        [&] {
          return longestStallOf(CameraPreviewService::startPreview(gateway.baseUri(), Json::object(), ""));
        }},
+      {"deploy upload",
+       [&] {
+         return longestStallOf(GatewayDeployService::deploy(gateway.baseUri(), "", {}, Json::object()));
+       }},
   };
   for (const Case& c : cases) {
     const double longestMs = c.stall();
     std::printf("%s: parse %.1f ms, longest stall %.1f ms\n", c.name, parseMs, longestMs);
     EXPECT_LT(longestMs, parseMs / 2) << c.name;
   }
-  // The admin call still gives the whole reply.
+  // The calls still give the whole reply, and the deploy reports its stages on this thread.
   EXPECT_EQ(orbisane::testing::await(gatewayAdminCall(admin), kWaitMs).size(), std::size_t{kReplyKeys + 1});
+  std::vector<DeployStage> stages;
+  const auto onProgress = [&stages, thread = QThread::currentThread()](const DeployProgress& progress) {
+    EXPECT_EQ(QThread::currentThread(), thread);
+    stages.push_back(progress.stage);
+  };
+  EXPECT_EQ(orbisane::testing::await(
+                GatewayDeployService::deploy(gateway.baseUri(), "", onProgress, Json::object()), kWaitMs)
+                .size(),
+            std::size_t{kReplyKeys + 1});
+  EXPECT_EQ(stages, (std::vector<DeployStage>{DeployStage::checking, DeployStage::uploading,
+                                              DeployStage::verifying, DeployStage::success}));
 }
 
 TEST(LargeGatewayReply, AProjectSourceIsParsedWhileTheEventLoopTurns) {
