@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "ProjectFixture.h"
 #include "services/GatewayAdminCall.h"
 #include "services/GatewayJson.h"
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
 #include "support/FakeGateway.h"
-#include "support/LargeProjectFixture.h"
 #include "support/StallMeter.h"
 
 namespace {
@@ -26,7 +26,7 @@ using orbisane::testing::FakeGateway;
 
 constexpr int kRounds = 3;
 constexpr int kWaitLimitMs = 300000;
-constexpr int kLargeProjectObjects = 220000;  // about 90 MB of project file
+constexpr int kLargeProjectObjectsPerPage = 860;  // 86,000 objects: about 90 MB of project file
 constexpr int kReplyKeys = 250000;
 
 double millisecondsOf(const std::function<void()>& work) {
@@ -68,8 +68,8 @@ void measureStalls(benchmark::State& state, const std::function<QFuture<T>()>& s
 }
 
 void BM_ProjectSourceDownloadStall(benchmark::State& state) {
-  static const std::string text =
-      orbisane::ProjectFileService::encode(orbisane::testing::largeProjectMap(kLargeProjectObjects));
+  static const std::string text = orbisane::ProjectFileService::encode(
+      orbisane::bench::makeProjectMap(10, 10, kLargeProjectObjectsPerPage));
   FakeGateway gateway;
   gateway.on("GET", "/health", {204, ""});
   gateway.on("GET", "/api/project/source", {200, text});
