@@ -1,6 +1,7 @@
 #include "services/ProjectTextSecrets.h"
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -56,29 +57,29 @@ class JsonWalk {
     return take(']');
   }
 
-  // Steps over the value that begins here.
+  // Steps over the value that begins here. Inside an object or array only texts and brackets
+  // matter: the rest is passed over in one sweep.
   bool skipValue() {
+    skipSpace();
+    const char first = next();
+    if (first == '"') return skipString();
+    if (first != '{' && first != '[') return skipScalar();
     int depth = 0;
-    do {
-      skipSpace();
+    for (;;) {
+      while (!atEnd() && !opensOrCloses(text_[position_])) ++position_;
       if (atEnd()) return false;
       const char c = text_[position_];
       if (c == '"') {
         if (!skipString()) return false;
-      } else if (c == '{' || c == '[') {
-        ++depth;
-        ++position_;
-      } else if (c == '}' || c == ']') {
-        if (--depth < 0) return false;
-        ++position_;
-      } else if (c == ',' || c == ':') {
-        if (depth == 0) return false;
-        ++position_;
-      } else if (!skipScalar()) {
-        return false;
+        continue;
       }
-    } while (depth > 0);
-    return true;
+      ++position_;
+      if (c == '{' || c == '[') {
+        ++depth;
+      } else if (--depth == 0) {
+        return true;
+      }
+    }
   }
 
   // True when only blanks follow.
@@ -108,19 +109,28 @@ class JsonWalk {
     return true;
   }
 
+  static bool opensOrCloses(char c) { return c == '"' || c == '{' || c == '}' || c == '[' || c == ']'; }
+
+  // Steps over the text that begins here: up to the first quote that no backslash escapes.
   bool skipString() {
-    ++position_;  // the opening quote
+    const char* const start = text_.data();
+    const char* from = start + position_ + 1;
+    const char* const end = start + text_.size();
     for (;;) {
-      position_ = text_.find_first_of("\"\\", position_);
-      if (position_ == std::string_view::npos) {
+      const auto* quote =
+          static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end - from)));
+      if (quote == nullptr) {
         position_ = text_.size();
         return false;
       }
-      if (text_[position_] == '"') {
-        ++position_;
+      std::size_t backslashes = 0;
+      while (quote - backslashes > from && quote[-1 - static_cast<std::ptrdiff_t>(backslashes)] == '\\')
+        ++backslashes;
+      from = quote + 1;
+      if (backslashes % 2 == 0) {
+        position_ = static_cast<std::size_t>(from - start);
         return true;
       }
-      position_ += 2;  // an escape and the character it escapes
     }
   }
 
