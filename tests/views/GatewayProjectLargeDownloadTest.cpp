@@ -96,14 +96,14 @@ TEST(GatewayProjectLargeDownload, TheWindowKeepsTurningWhileTheProjectIsRead) {
   FakeGateway gateway;
   serve(gateway, text);
   Calls calls;
-  GatewayProjectDialog dialog(inputsFor(gateway, calls));
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  click(dialog, "gateway-project-download");
-  EXPECT_TRUE(shown(dialog, "gateway-project-progress"));
+  auto dialog = std::make_unique<GatewayProjectDialog>(inputsFor(gateway, calls));
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  click(*dialog, "gateway-project-download");
+  EXPECT_TRUE(shown(*dialog, "gateway-project-progress"));
 
   orbisane::testing::StallMeter meter;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shown(dialog, "gateway-project-found"); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown(*dialog, "gateway-project-found"); }, kWaitMs));
   const double longestMs = meter.longestMs();
   RecordProperty("parse_ms", std::to_string(parseMs));
   RecordProperty("longest_stall_ms", std::to_string(longestMs));
@@ -114,13 +114,21 @@ TEST(GatewayProjectLargeDownload, TheWindowKeepsTurningWhileTheProjectIsRead) {
   EXPECT_LT(longestMs, parseMs / 2);
 
   // The same project as the download gave before.
-  click(dialog, "gateway-project-save");
+  click(*dialog, "gateway-project-save");
   ASSERT_EQ(calls.saved.size(), 1u);
   EXPECT_TRUE(calls.saved[0] == text);
   EXPECT_EQ(calls.remembered, std::vector<QString>{gateway.address()});
-  click(dialog, "gateway-project-open");
+  click(*dialog, "gateway-project-open");
   ASSERT_EQ(calls.opened.size(), 1u);
   EXPECT_TRUE(calls.opened[0] == ProjectFileService::parse(text));
+
+  // Closed, the dialog lets go of the project without freeing it on the window's thread.
+  QElapsedTimer closing;
+  closing.start();
+  dialog.reset();
+  const double closingMs = static_cast<double>(closing.nsecsElapsed()) / 1e6;
+  std::printf("closing the dialog: %.1f ms\n", closingMs);
+  EXPECT_LT(closingMs, parseMs / 4);
 }
 
 TEST(GatewayProjectLargeDownload, ClosingTheDialogWhileTheProjectIsReadDropsIt) {

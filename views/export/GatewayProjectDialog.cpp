@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "models/ProjectListRules.h"
 #include "services/GatewayDeployService.h"
@@ -84,6 +85,16 @@ GatewayProjectDialog::GatewayProjectDialog(GatewayProjectDialogInputs inputs, QW
   layout->addWidget(buildResults());
   layout->addWidget(buildButtons());
   refresh();
+}
+
+GatewayProjectDialog::~GatewayProjectDialog() { dropProject(); }
+
+void GatewayProjectDialog::dropProject() {
+  if (!project_) return;
+  // Freeing the tree of a project of many megabytes takes long enough to be felt: the worker that
+  // runs this empty task frees it with the task.
+  (void)QtConcurrent::run([dropped = std::move(*project_)] {});
+  project_.reset();
 }
 
 QWidget* GatewayProjectDialog::buildContent() {
@@ -189,7 +200,7 @@ void GatewayProjectDialog::download() {
   busy_ = true;
   error_.reset();
   notice_.reset();
-  project_.reset();
+  dropProject();
   refresh();
   const QUrl base = GatewayDeployService::baseUri(GatewayDeployService::normalizeAddress(typed));
   // The watcher goes with the dialog: a reply that comes after it is dropped.

@@ -46,6 +46,7 @@ class ORBISANE_APP_EXPORT GatewayProjectDialog : public QDialog {
   static constexpr int kWidth = 440;
 
   explicit GatewayProjectDialog(GatewayProjectDialogInputs inputs, QWidget* parent = nullptr);
+  ~GatewayProjectDialog() override;
 
   // "Villa, deployed 2026-12-01 10:00 - 12.3 KB"; "Unnamed project" without a name, and without the
   // deployed part when the project has no saved time.
@@ -63,6 +64,8 @@ class ORBISANE_APP_EXPORT GatewayProjectDialog : public QDialog {
   void saveToFile();
   void openProject();
   void setShowToken(bool shown);
+  // Lets go of the downloaded project; a large one is freed on a worker thread.
+  void dropProject();
   // Shows the state: fields, progress, messages and buttons.
   void refresh();
 
