@@ -1,6 +1,9 @@
 // The health check and the deploy upload.
-#include <QCoreApplication>
+#include <memory>
+
+#include <QFutureWatcher>
 #include <QNetworkRequest>
+#include <QPromise>
 
 #include "services/GatewayDeployService.h"
 #include "services/GatewayExceptions.h"
@@ -82,6 +85,30 @@ Json verifiedUpload(UploadReply upload, const QString& deployToken,
   failUpload("Gateway returned " + std::to_string(upload.status) + ".", upload.status, deployToken);
 }
 
+// The outcome of the upload, judged on the calling thread once its reply was read, so that the
+// progress is reported where the caller shows it, before the outcome is known.
+QFuture<Json> verifiedOnThisThread(QFuture<UploadReply> read, const QString& deployToken,
+                                   const std::function<void(DeployStage)>& report) {
+  auto outcome = std::make_shared<QPromise<Json>>();
+  outcome->start();
+  auto* watcher = new QFutureWatcher<UploadReply>;
+  QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, outcome, deployToken, report] {
+    watcher->deleteLater();
+    try {
+      QFuture<UploadReply> done = watcher->future();
+      done.waitForFinished();  // throws the failure of the exchange
+      if (done.resultCount() == 0) fail(kNoDeployResponse);
+      // Taken, not copied, as the reply may be megabytes.
+      outcome->addResult(verifiedUpload(done.takeResult(), deployToken, report));
+    } catch (...) {
+      outcome->setException(std::current_exception());
+    }
+    outcome->finish();
+  });
+  watcher->setFuture(std::move(read));
+  return outcome->future();
+}
+
 }  // namespace
 
 QFuture<void> GatewayDeployService::checkHealth(const QUrl& baseUri, int timeLimitMs) {
@@ -99,23 +126,20 @@ QFuture<Json> GatewayDeployService::deploy(const QUrl& baseUri, const QString& d
     if (onProgress) onProgress({stage, sized ? std::optional<long long>(size) : std::nullopt});
   };
   report(DeployStage::checking);
-  return checkHealth(baseUri, limits.healthMs)
-      .then([baseUri, deployToken, bytes, report, limits] {
-        QNetworkRequest request = requestTo(baseUri, "/api/project");
-        request.setRawHeader("content-type", "application/json; charset=utf-8");
-        setDeployToken(request, deployToken);
-        report(DeployStage::uploading);
-        return HttpExchange::send(request, "POST", bytes, limits.uploadMs);
-      })
-      .unwrap()
-      .then([report](const HttpResult& result) { return answeredUpload(result, report); })
-      // The reply is parsed on a worker thread, never on the window's; the progress is reported back
-      // on the application's thread, where the caller shows it.
-      .then(QtFuture::Launch::Async, [](const HttpResult& result) { return readUploadReply(result); })
-      .then(QCoreApplication::instance(), [deployToken, report](QFuture<UploadReply> read) {
-        // Taken, not copied, as the reply may be megabytes; a failure before it passes on from here.
-        return verifiedUpload(read.takeResult(), deployToken, report);
-      });
+  // The reply is parsed on a worker thread, never on the window's.
+  QFuture<UploadReply> read =
+      checkHealth(baseUri, limits.healthMs)
+          .then([baseUri, deployToken, bytes, report, limits] {
+            QNetworkRequest request = requestTo(baseUri, "/api/project");
+            request.setRawHeader("content-type", "application/json; charset=utf-8");
+            setDeployToken(request, deployToken);
+            report(DeployStage::uploading);
+            return HttpExchange::send(request, "POST", bytes, limits.uploadMs);
+          })
+          .unwrap()
+          .then([report](const HttpResult& result) { return answeredUpload(result, report); })
+          .then(QtFuture::Launch::Async, [](const HttpResult& result) { return readUploadReply(result); });
+  return verifiedOnThisThread(std::move(read), deployToken, report);
 }
 
 }  // namespace orbisane
