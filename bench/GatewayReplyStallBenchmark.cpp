@@ -5,8 +5,6 @@
 // takes, which is the least the window stood still while replies were parsed on its thread.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -17,8 +15,8 @@
 #include "services/GatewayJson.h"
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
+#include "support/EventLoopStallMeter.h"
 #include "support/FakeGateway.h"
-#include "support/StallMeter.h"
 
 namespace {
 
@@ -39,14 +37,9 @@ double millisecondsOf(const std::function<void()>& work) {
 // Turns the event loop until the future is done; the longest stall meanwhile, or -1 when it never was.
 template <typename T>
 double longestStallUntilDone(const std::function<QFuture<T>()>& start) {
-  orbisane::testing::StallMeter meter;
+  orbisane::testing::EventLoopStallMeter meter;
   QFuture<T> future = start();
-  const QDeadlineTimer deadline(kWaitLimitMs);
-  while (!future.isFinished()) {
-    if (deadline.hasExpired()) return -1;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  QCoreApplication::processEvents();
+  if (!meter.runUntil([&] { return future.isFinished(); }, kWaitLimitMs)) return -1;
   return meter.longestMs();
 }
 

@@ -16,9 +16,9 @@
 #include "services/ProjectFileService.h"
 #include "services/ZigbeeDiscoveryService.h"
 #include "support/AwaitFuture.h"
+#include "support/EventLoopStallMeter.h"
 #include "support/FakeGateway.h"
 #include "support/LargeProjectFixture.h"
-#include "support/StallMeter.h"
 #include "utils/Text.h"
 
 using namespace orbisane;
@@ -49,11 +49,8 @@ double parseMilliseconds(const std::function<void()>& parse) {
 // The longest stall of the event loop until the call is done; the call may succeed or fail.
 template <typename T>
 double longestStallOf(QFuture<T> call) {
-  orbisane::testing::StallMeter meter;
-  try {
-    (void)orbisane::testing::await(call, kWaitMs);
-  } catch (const std::exception&) {
-  }
+  orbisane::testing::EventLoopStallMeter meter;
+  EXPECT_TRUE(meter.runUntil([&] { return call.isFinished(); }, kWaitMs));
   return meter.longestMs();
 }
 

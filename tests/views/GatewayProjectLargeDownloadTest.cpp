@@ -14,9 +14,9 @@
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
 #include "support/AwaitFuture.h"
+#include "support/EventLoopStallMeter.h"
 #include "support/FakeGateway.h"
 #include "support/LargeProjectFixture.h"
-#include "support/StallMeter.h"
 #include "support/TempHome.h"
 #include "views/export/GatewayProjectDialog.h"
 
@@ -102,8 +102,8 @@ TEST(GatewayProjectLargeDownload, TheWindowKeepsTurningWhileTheProjectIsRead) {
   click(*dialog, "gateway-project-download");
   EXPECT_TRUE(shown(*dialog, "gateway-project-progress"));
 
-  orbisane::testing::StallMeter meter;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shown(*dialog, "gateway-project-found"); }, kWaitMs));
+  orbisane::testing::EventLoopStallMeter meter;
+  ASSERT_TRUE(meter.runUntil([&] { return shown(*dialog, "gateway-project-found"); }, kWaitMs));
   const double longestMs = meter.longestMs();
   RecordProperty("parse_ms", std::to_string(parseMs));
   RecordProperty("longest_stall_ms", std::to_string(longestMs));
