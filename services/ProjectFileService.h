@@ -106,10 +106,10 @@ class ProjectFileService {
 
   // The backup policy of save: copies the target over its backup when the target looks intact and
   // is a whole project file of any version (a newer version, which this one cannot open, included),
-  // and the backup is missing or at least 15 minutes old. App users' passwords and PINs that the
-  // target holds in clear are hashed in the copy (ProjectTextSecrets). File-system errors are ignored. The
-  // target is known whole without reading it when this process wrote or read it whole and it has not changed
-  // since; any other target is parsed on a thread of its own.
+  // and the backup is missing or at least 15 minutes old. File-system errors are ignored. The target
+  // is known whole without reading it when this process wrote or read it whole and it has not
+  // changed since; any other target is parsed on a thread of its own. App users' passwords and PINs
+  // that the target holds in clear are hashed in the copy (ProjectTextSecrets).
   static void refreshBackup(const std::filesystem::path& file);
   // True when one of the first 64 bytes of the file is not zero.
   static bool looksIntact(const std::filesystem::path& file);

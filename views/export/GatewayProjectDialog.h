@@ -40,7 +40,8 @@ struct GatewayProjectDialogInputs {
 };
 
 // "Get project from gateway": downloads the project a gateway was last deployed with, then saves it
-// as a file or opens it in the editor. A download still running when the dialog closes is dropped.
+// as a file (with any app user's password or PIN it holds in clear hashed) or opens it in the editor.
+// A download still running when the dialog closes is dropped.
 class ORBISANE_APP_EXPORT GatewayProjectDialog : public QDialog {
  public:
   static constexpr int kWidth = 440;
