@@ -78,8 +78,10 @@ QFuture<CameraPreviewSession> CameraPreviewService::startPreview(const QUrl& bas
   QNetworkRequest request(target);
   request.setRawHeader("content-type", "application/json; charset=utf-8");
   const QByteArray body = QByteArray::fromStdString(sessionRequestBody(properties, label).dump());
+  // The reply is parsed on a worker thread, never on the window's.
   return HttpExchange::send(request, "POST", body, timeLimitMs, HttpExchange::LimitUntil::Headers)
-      .then([baseUri](const HttpResult& result) { return sessionOf(result, baseUri); });
+      .then(QtFuture::Launch::Async,
+            [baseUri](const HttpResult& result) { return sessionOf(result, baseUri); });
 }
 
 std::unique_ptr<MjpegStream> CameraPreviewService::connectMjpegStream(const QUrl& uri) {

@@ -30,7 +30,8 @@ class CameraPreviewService {
 
   // POSTs the camera's settings to "/api/cameras/preview-session" of the base address. Fails with
   // CameraPreviewException carrying the user's message, also when the gateway sends no answer within
-  // the time limit (the user's message names the usual 8 seconds).
+  // the time limit (the user's message names the usual 8 seconds). The reply is parsed on a worker
+  // thread and the future completes there.
   static QFuture<CameraPreviewSession> startPreview(const QUrl& baseUri, const Json& properties,
                                                     const QString& label, int timeLimitMs = kTimeLimitMs);
 

@@ -14,7 +14,8 @@ namespace orbisane {
 // One request to the gateway's admin API: POST with a JSON body when one is given (an empty object
 // counts), else GET; the deploy-token header when the token is not empty. Completes with the reply's
 // JSON object, or fails with GatewayAdminException carrying the user's message. A time limit that
-// passes aborts the request.
+// passes aborts the request. The reply is parsed on a worker thread and the future completes there:
+// a caller on the window's thread takes the result through a watcher.
 struct GatewayAdminRequest {
   QUrl baseUri;
   QString path;

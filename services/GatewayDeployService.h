@@ -64,7 +64,8 @@ class GatewayDeployService {
 
   // Runs the health check, then POSTs the payload as compact UTF-8 JSON to /api/project and returns
   // the gateway's reply, which must say "success": true. Reports checking, uploading (with the byte
-  // count, before the first byte is sent), verifying and success, in that order, on the UI thread.
+  // count, before the first byte is sent), verifying and success, in that order, on the UI thread;
+  // the reply is parsed on a worker thread meanwhile.
   static QFuture<Json> deploy(const QUrl& baseUri, const QString& deployToken, ProgressCallback onProgress,
                               const Json& payload, DeployTimeLimits limits = {});
 };

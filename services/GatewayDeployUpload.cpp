@@ -1,5 +1,9 @@
 // The health check and the deploy upload.
+#include <memory>
+
+#include <QFutureWatcher>
 #include <QNetworkRequest>
+#include <QPromise>
 
 #include "services/GatewayDeployService.h"
 #include "services/GatewayExceptions.h"
@@ -44,26 +48,65 @@ void verifyHealth(const HttpResult& result, const QUrl& baseUri) {
     fail("Gateway health check returned " + std::to_string(result.status) + ".");
 }
 
-// The outcome of the upload once the gateway answered; verifying is reported once the reply is in.
-Json verifiedUpload(const HttpResult& result, const QString& deployToken,
-                    const std::function<void(DeployStage)>& report) {
+// The upload's reply as read on a worker thread.
+struct UploadReply {
+  int status = 0;
+  std::optional<Json> object;  // none when the body is not a JSON object or was beyond the cap
+};
+
+// Fails an upload that got no reply to read; reports verifying once the reply is in.
+HttpResult answeredUpload(const HttpResult& result, const std::function<void(DeployStage)>& report) {
   if (result.timedOut) fail(kUploadTimedOut);
   if (result.socketFailure) fail(kUploadUnreachable);
   if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
   report(DeployStage::verifying);
-  const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
-  if (!reply) failUpload(kNoDeployResponse, result.status, deployToken);
+  return result;
+}
+
+UploadReply readUploadReply(const HttpResult& result) {
+  return {result.status, result.oversize ? std::nullopt : gatewayReplyObject(result.body)};
+}
+
+// The outcome of the upload once its reply was read.
+Json verifiedUpload(UploadReply upload, const QString& deployToken,
+                    const std::function<void(DeployStage)>& report) {
+  std::optional<Json>& reply = upload.object;
+  if (!reply) failUpload(kNoDeployResponse, upload.status, deployToken);
   const auto success = reply->find("success");
-  if (isSuccessStatus(result.status) && success != reply->end() && success->is_boolean() &&
+  if (isSuccessStatus(upload.status) && success != reply->end() && success->is_boolean() &&
       success->get<bool>()) {
     report(DeployStage::success);
-    return *reply;
+    return std::move(*reply);
   }
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string())
     failUpload(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken),
-               result.status, deployToken);
-  failUpload("Gateway returned " + std::to_string(result.status) + ".", result.status, deployToken);
+               upload.status, deployToken);
+  failUpload("Gateway returned " + std::to_string(upload.status) + ".", upload.status, deployToken);
+}
+
+// The outcome of the upload, judged on the calling thread once its reply was read, so that the
+// progress is reported where the caller shows it, before the outcome is known.
+QFuture<Json> verifiedOnThisThread(QFuture<UploadReply> read, const QString& deployToken,
+                                   const std::function<void(DeployStage)>& report) {
+  auto outcome = std::make_shared<QPromise<Json>>();
+  outcome->start();
+  auto* watcher = new QFutureWatcher<UploadReply>;
+  QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, outcome, deployToken, report] {
+    watcher->deleteLater();
+    try {
+      QFuture<UploadReply> done = watcher->future();
+      done.waitForFinished();  // throws the failure of the exchange
+      if (done.resultCount() == 0) fail(kNoDeployResponse);
+      // Taken, not copied, as the reply may be megabytes.
+      outcome->addResult(verifiedUpload(done.takeResult(), deployToken, report));
+    } catch (...) {
+      outcome->setException(std::current_exception());
+    }
+    outcome->finish();
+  });
+  watcher->setFuture(std::move(read));
+  return outcome->future();
 }
 
 }  // namespace
@@ -83,18 +126,20 @@ QFuture<Json> GatewayDeployService::deploy(const QUrl& baseUri, const QString& d
     if (onProgress) onProgress({stage, sized ? std::optional<long long>(size) : std::nullopt});
   };
   report(DeployStage::checking);
-  return checkHealth(baseUri, limits.healthMs)
-      .then([baseUri, deployToken, bytes, report, limits] {
-        QNetworkRequest request = requestTo(baseUri, "/api/project");
-        request.setRawHeader("content-type", "application/json; charset=utf-8");
-        setDeployToken(request, deployToken);
-        report(DeployStage::uploading);
-        return HttpExchange::send(request, "POST", bytes, limits.uploadMs);
-      })
-      .unwrap()
-      .then([deployToken, report](const HttpResult& result) {
-        return verifiedUpload(result, deployToken, report);
-      });
+  // The reply is parsed on a worker thread, never on the window's.
+  QFuture<UploadReply> read =
+      checkHealth(baseUri, limits.healthMs)
+          .then([baseUri, deployToken, bytes, report, limits] {
+            QNetworkRequest request = requestTo(baseUri, "/api/project");
+            request.setRawHeader("content-type", "application/json; charset=utf-8");
+            setDeployToken(request, deployToken);
+            report(DeployStage::uploading);
+            return HttpExchange::send(request, "POST", bytes, limits.uploadMs);
+          })
+          .unwrap()
+          .then([report](const HttpResult& result) { return answeredUpload(result, report); })
+          .then(QtFuture::Launch::Async, [](const HttpResult& result) { return readUploadReply(result); });
+  return verifiedOnThisThread(std::move(read), deployToken, report);
 }
 
 }  // namespace orbisane

@@ -10,4 +10,8 @@ std::string GatewayProject::name() const {
   return text::trim(name->get<std::string>());
 }
 
+std::size_t GatewayProject::characterCount() const {
+  return characters ? *characters : text::characterCount(rawText);
+}
+
 }  // namespace orbisane

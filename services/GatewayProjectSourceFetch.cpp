@@ -9,6 +9,7 @@
 #include "services/GatewayTokenHelp.h"
 #include "services/HttpExchange.h"
 #include "services/ProjectFileService.h"
+#include "services/ProjectTextSecrets.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -58,6 +59,8 @@ GatewayProject projectOf(std::string text) {
   } catch (const ProjectFormatError&) {
     fail(kNotAProjectFile);
   }
+  downloaded.characters = text::characterCount(text);
+  downloaded.sealedText = ProjectTextSecrets::sealed(text);
   downloaded.rawText = std::move(text);
   return downloaded;
 }
@@ -84,15 +87,19 @@ QFuture<std::string> GatewayProjectSourceService::get(const QUrl& base, const QS
   GatewayDeployService::setDeployToken(request, deployToken);
   return HttpExchange::send(request, "GET", {}, limits.downloadMs, HttpExchange::LimitUntil::End,
                             limits.maxBytes)
-      .then([base, deployToken](const HttpResult& result) { return sourceText(result, base, deployToken); });
+      .then(QtFuture::Launch::Async,
+            [base, deployToken](const HttpResult& result) { return sourceText(result, base, deployToken); });
 }
 
 QFuture<GatewayProject> GatewayProjectSourceService::fetch(const QUrl& base, const QString& deployToken,
                                                            ProjectSourceLimits limits) {
+  // The reply may be a project of many megabytes: it is read and parsed on a worker thread, never on
+  // the thread that received it (the window's); a caller on that thread takes the result from a
+  // watcher.
   return GatewayDeployService::checkHealth(base, limits.healthMs)
       .then([base, deployToken, limits] { return get(base, deployToken, limits); })
       .unwrap()
-      .then([](std::string text) { return projectOf(std::move(text)); });
+      .then(QtFuture::Launch::Async, [](std::string text) { return projectOf(std::move(text)); });
 }
 
 }  // namespace orbisane

@@ -31,7 +31,7 @@ class GatewayProjectSourceService {
 
   // Runs the health check, then downloads GET /api/project/source (with the deploy token when there
   // is one) and checks that it is a project file. Fails with GatewayDeployException carrying the
-  // user's message.
+  // user's message. The reply is read and parsed on a worker thread and the future completes there.
   static QFuture<GatewayProject> fetch(const QUrl& base, const QString& deployToken,
                                        ProjectSourceLimits limits = {});
 

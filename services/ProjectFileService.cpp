@@ -14,6 +14,7 @@
 #include "core/Identifiers.h"
 #include "models/ProjectUser.h"
 #include "services/PlatformFiles.h"
+#include "services/ProjectTextSecrets.h"
 #include "services/TemporaryFile.h"
 #include "services/WholeProjectFiles.h"
 #include "utils/JsonInput.h"
@@ -323,8 +324,11 @@ class BackupRefresh {
   void copy(const fs::path& file) {
     try {
       const bool known = WholeProjectFiles::isKnown(file);
-      const std::string current = platform::readFile(file);
+      std::string current = platform::readFile(file);
       if (!known) decodeEnvelope(current);
+      // A file of an older version that kept app users' secrets in clear is backed up with them hashed.
+      if (std::optional<std::string> sealed = ProjectTextSecrets::sealed(current))
+        current = std::move(*sealed);
       auto copy = std::make_unique<TemporaryFile>(ProjectFileService::temporaryFileFor(backup_));
       writeFlushing(*copy, current);
       copy->commit();
@@ -549,7 +553,9 @@ void ProjectFileService::exportProject(const fs::path& from, const fs::path& to)
   if (to.has_parent_path()) fs::create_directories(to.parent_path());
   std::error_code notThere;
   if (fs::equivalent(from, to, notThere)) return;  // already the file itself
-  const std::string bytes = platform::readFile(from);
+  std::string bytes = platform::readFile(from);
+  // A file of an older version that kept app users' secrets in clear is exported with them hashed.
+  if (std::optional<std::string> sealed = ProjectTextSecrets::sealed(bytes)) bytes = std::move(*sealed);
   const fs::path temporary = temporaryFileFor(to);
   try {
     platform::writeFileDurably(temporary, bytes);

@@ -108,7 +108,8 @@ class ProjectFileService {
   // is a whole project file of any version (a newer version, which this one cannot open, included),
   // and the backup is missing or at least 15 minutes old. File-system errors are ignored. The target
   // is known whole without reading it when this process wrote or read it whole and it has not
-  // changed since; any other target is parsed on a thread of its own.
+  // changed since; any other target is parsed on a thread of its own. App users' passwords and PINs
+  // that the target holds in clear are hashed in the copy (ProjectTextSecrets).
   static void refreshBackup(const std::filesystem::path& file);
   // True when one of the first 64 bytes of the file is not zero.
   static bool looksIntact(const std::filesystem::path& file);
@@ -143,7 +144,8 @@ class ProjectFileService {
                                                 const std::filesystem::path& destination, std::size_t except);
   // Copies the project file byte for byte, creating the destination's folders and replacing a file
   // that is there; the copy goes through a temporary file so that a failed write leaves no torn
-  // file. Throws std::filesystem::filesystem_error.
+  // file. A file whose app users hold a password or PIN in clear is copied with them hashed
+  // (ProjectTextSecrets). Throws std::filesystem::filesystem_error.
   static void exportProject(const std::filesystem::path& from, const std::filesystem::path& to);
 };
 

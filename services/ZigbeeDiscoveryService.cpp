@@ -57,9 +57,10 @@ QFuture<Json> request(const QUrl& baseUri, const QString& path, const QString& d
   GatewayDeployService::setDeployToken(request, deployToken);
   const QByteArray method = body ? "POST" : "GET";
   const QByteArray sent = body ? gatewayRequestBody(*body) : QByteArray();
-  return HttpExchange::send(request, method, sent, timeLimitMs).then([deployToken](const HttpResult& result) {
-    return replyOf(result, deployToken);
-  });
+  // The reply is parsed, and read by the caller's reader, on a worker thread, never on the window's.
+  return HttpExchange::send(request, method, sent, timeLimitMs)
+      .then(QtFuture::Launch::Async,
+            [deployToken](const HttpResult& result) { return replyOf(result, deployToken); });
 }
 
 }  // namespace

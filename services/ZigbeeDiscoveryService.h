@@ -23,6 +23,7 @@ class ZigbeeDiscoveryService {
  public:
   static constexpr int kTimeLimitMs = 15000;
 
+  // Every call's reply is parsed and read on a worker thread, where its future completes.
   // Starts the coordinator; the reply object is returned as it came.
   static QFuture<Json> start(const QUrl& baseUri, const QString& deployToken, int timeLimitMs = kTimeLimitMs);
   // Opens the join window for the seconds (60 for a minute), or closes it with 0.

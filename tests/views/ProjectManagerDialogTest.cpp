@@ -15,6 +15,7 @@
 #include "models/ActiveProject.h"
 #include "models/ProjectListRules.h"
 #include "services/ProjectFileService.h"
+#include "support/ClearSecretsFixture.h"
 #include "support/TempHome.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/projects/ProjectManagerDialog.h"
@@ -473,6 +474,23 @@ TEST_F(ProjectManagerDialogTest, CreateNewWritesTheWizardsProjectIntoTheProjects
   EXPECT_EQ(user["passwordAlgo"], "pbkdf2");
   EXPECT_NE(user["sipPassword"], "1001");
   EXPECT_EQ(fileBytes(*projects[0].file).find("s3cret"), std::string::npos);
+}
+
+// A file of an older version that keeps app users' secrets in clear is exported with them hashed,
+// without being opened first; the file itself stays as it was.
+TEST_F(ProjectManagerDialogTest, ExportHashesSecretsAnOlderFileKeptInClear) {
+  const ProjectEntry villa = addSaved("Old Villa");
+  const std::string older = orbisane::testing::olderProjectWithClearSecrets();
+  writeBytes(*villa.file, older);
+  const auto dialog = showDialog();
+  clickCard(*dialog, "Old Villa");
+  const fs::path destination = home.path() / "USB" / "old-villa.orbix";
+  answerPrompt(QString::fromStdString(destination.string()));
+  click(button(*dialog, "Export"));
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message").toStdString(),
+            "Exported to " + destination.string());
+  orbisane::testing::expectSealedCopy(older, fileBytes(destination));
+  EXPECT_EQ(fileBytes(*villa.file), older);
 }
 
 }  // namespace

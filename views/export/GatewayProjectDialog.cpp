@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "models/ProjectListRules.h"
 #include "services/GatewayDeployService.h"
 #include "theme/AppStyle.h"
 #include "theme/Icons.h"
-#include "utils/Text.h"
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
@@ -47,7 +47,7 @@ QString failureText(QFuture<GatewayProject> done, std::optional<GatewayProject>&
     return unknown;
   }
   if (done.resultCount() == 0) return unknown;
-  result = done.result();
+  result = done.takeResult();  // a large project is moved, never copied, on the window's thread
   return {};
 }
 
@@ -76,6 +76,16 @@ GatewayProjectDialog::GatewayProjectDialog(GatewayProjectDialogInputs inputs, QW
   layout->addWidget(buildResults());
   layout->addWidget(buildButtons());
   refresh();
+}
+
+GatewayProjectDialog::~GatewayProjectDialog() { dropProject(); }
+
+void GatewayProjectDialog::dropProject() {
+  if (!project_) return;
+  // Freeing the tree of a project of many megabytes takes long enough to be felt: the worker that
+  // runs this empty task frees it with the task.
+  (void)QtConcurrent::run([dropped = std::move(*project_)] {});
+  project_.reset();
 }
 
 QWidget* GatewayProjectDialog::buildContent() {
@@ -182,7 +192,7 @@ void GatewayProjectDialog::download() {
   busy_ = true;
   error_.reset();
   notice_.reset();
-  project_.reset();
+  dropProject();
   refresh();
   const QUrl base = GatewayDeployService::baseUri(GatewayDeployService::normalizeAddress(typed));
   // The watcher goes with the dialog: a reply that comes after it is dropped.
@@ -217,7 +227,7 @@ void GatewayProjectDialog::saveToFile() {
   if (!project_) return;
   std::optional<std::filesystem::path> written;
   try {
-    written = inputs_.saveText(project_->rawText, project_->name());
+    written = inputs_.saveText(project_->fileText(), project_->name());
   } catch (const std::exception& error) {
     error_ = QStringLiteral("Could not save the file: %1").arg(QString::fromStdString(error.what()));
     refresh();
@@ -279,7 +289,7 @@ QString GatewayProjectDialog::describe(const GatewayProject& project) {
   const std::string name = project.name();
   QString description = name.empty() ? QStringLiteral("Unnamed project") : QString::fromStdString(name);
   if (project.savedAt) description += ", deployed " + formatDateTime(project.savedAt->toLocalTime());
-  const auto characters = static_cast<std::int64_t>(text::characterCount(project.rawText));
+  const auto characters = static_cast<std::int64_t>(project.characterCount());
   return description + " - " + QString::fromStdString(formatFileSize(characters));
 }
 

@@ -40,12 +40,14 @@ struct GatewayProjectDialogInputs {
 };
 
 // "Get project from gateway": downloads the project a gateway was last deployed with, then saves it
-// as a file or opens it in the editor. A download still running when the dialog closes is dropped.
+// as a file (with any app user's password or PIN it holds in clear hashed) or opens it in the editor.
+// A download still running when the dialog closes is dropped.
 class ORBISANE_APP_EXPORT GatewayProjectDialog : public QDialog {
  public:
   static constexpr int kWidth = 440;
 
   explicit GatewayProjectDialog(GatewayProjectDialogInputs inputs, QWidget* parent = nullptr);
+  ~GatewayProjectDialog() override;
 
   // "Villa, deployed 2026-12-01 10:00 - 12.3 KB"; "Unnamed project" without a name, and without the
   // deployed part when the project has no saved time.
@@ -63,6 +65,8 @@ class ORBISANE_APP_EXPORT GatewayProjectDialog : public QDialog {
   void saveToFile();
   void openProject();
   void setShowToken(bool shown);
+  // Lets go of the downloaded project; a large one is freed on a worker thread.
+  void dropProject();
   // Shows the state: fields, progress, messages and buttons.
   void refresh();
 
