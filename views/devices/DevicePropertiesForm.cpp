@@ -52,15 +52,19 @@ DevicePropertiesForm::DevicePropertiesForm(DeviceFormSpec spec, const SmartObjec
 
 void DevicePropertiesForm::showTable(const forms::ObjectFormTable& table) {
   forms::ObjectFormTable helped = table;
-  for (forms::ObjectRow& row : helped) row.info.help = helpOf(row.info.key);
+  for (forms::ObjectRow& row : helped) row.info.help = helpOf(row.info);
   forms::showForm(*form_, forms::FormKey{spec_.keyStem, object_.id, ""}, helped, object_,
                   [this](const forms::FormEdit<SmartObject>& edit) {
                     if (onChange_) onChange_(edit.fields);
                   });
 }
 
-std::string DevicePropertiesForm::helpOf(const std::string& fieldKey) const {
-  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, fieldKey) : std::nullopt;
+std::string DevicePropertiesForm::helpOf(const forms::FieldInfo& field) const {
+  if (spec_.help == nullptr) return std::string(spec_.generalText);
+  // A field that shares its key with another field of the form has its entry under its own name.
+  std::optional<std::string_view> own =
+      field.name.empty() ? std::nullopt : fieldHelp(*spec_.help, field.name);
+  if (!own) own = fieldHelp(*spec_.help, field.key);
   return std::string(own.value_or(spec_.generalText));
 }
 

@@ -31,7 +31,8 @@ struct DeviceFormSpec {
 // geometry are the object's own fields, every other key one of its properties (EditorShellPageState::
 // updateObject). A decimal geometry text that is not a number and a Size % of 0 or below send nothing; a
 // picker's pick of the device it holds sends nothing. Touching a field reports its help (the form's
-// entry for the field's label, else the general text). Showing the form sends nothing.
+// entry for the field's control name, else for its key, else the general text). Showing the form sends
+// nothing.
 class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   Q_OBJECT
  public:
@@ -47,7 +48,7 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   void showTable(const forms::ObjectFormTable& table);
 
  private:
-  std::string helpOf(const std::string& fieldKey) const;
+  std::string helpOf(const forms::FieldInfo& field) const;
 
   DeviceFormSpec spec_;
   SmartObject object_;
