@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "views/devices/DeviceControls.h"
+#include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceImageSlot.h"
 
 namespace orbisane::views::devices {

@@ -7,7 +7,7 @@
 #include "models/LightProperties.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
-#include "views/devices/DeviceControls.h"
+#include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/PropertyFormRegistry.h"
 

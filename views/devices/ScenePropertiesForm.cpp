@@ -1,7 +1,7 @@
 #include "views/devices/ScenePropertiesForm.h"
 
 #include "models/ObjectTypeProperties.h"
-#include "views/devices/DeviceControls.h"
+#include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/PropertyFormRegistry.h"
 

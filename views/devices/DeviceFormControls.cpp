@@ -1,4 +1,4 @@
-#include "views/devices/DeviceControls.h"
+#include "views/devices/DeviceFormControls.h"
 
 #include <functional>
 #include <utility>
