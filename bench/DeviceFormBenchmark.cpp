@@ -73,7 +73,7 @@ struct InspectedPage {
 
 // One selection of the type's objects, taking turns between two of them so that every selection
 // builds the form anew.
-void selectEach(benchmark::State& state, const std::string& type) {
+void selectEach(benchmark::State& state, const std::string& type, const std::string& formKeyStem) {
   InspectedPage inspected;
   const std::vector<std::string> ids = inspected.idsOf(type);
   if (ids.size() < 2) {
@@ -85,15 +85,21 @@ void selectEach(benchmark::State& state, const std::string& type) {
     inspected.editor.selectObject(ids[turn++ % 2]);
     QApplication::processEvents();
   }
+  const QString shown = QString::fromStdString(formKeyStem + "-" + ids[(turn + 1) % 2]);
+  if (inspected.column.findChild<QWidget*>(shown) == nullptr) state.SkipWithError("the form was not shown");
 }
 
-void BM_SelectDimmerLightBuildsItsForm(benchmark::State& state) { selectEach(state, "dimmer-light"); }
+void BM_SelectDimmerLightBuildsItsForm(benchmark::State& state) {
+  selectEach(state, "dimmer-light", "dimmer-properties");
+}
 BENCHMARK(BM_SelectDimmerLightBuildsItsForm)->Unit(benchmark::kMillisecond);
 
-void BM_SelectRgbLampBuildsItsForm(benchmark::State& state) { selectEach(state, "rgb-lamp"); }
+void BM_SelectRgbLampBuildsItsForm(benchmark::State& state) {
+  selectEach(state, "rgb-lamp", "rgb-lamp-properties");
+}
 BENCHMARK(BM_SelectRgbLampBuildsItsForm)->Unit(benchmark::kMillisecond);
 
-void BM_SelectSceneBuildsItsForm(benchmark::State& state) { selectEach(state, "scene"); }
+void BM_SelectSceneBuildsItsForm(benchmark::State& state) { selectEach(state, "scene", "scene-properties"); }
 BENCHMARK(BM_SelectSceneBuildsItsForm)->Unit(benchmark::kMillisecond);
 
 }  // namespace
