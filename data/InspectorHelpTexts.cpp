@@ -785,6 +785,268 @@ const FieldHelpMap& rollerShutterFieldHelp() {
   return map;
 }
 
+const FieldHelpMap& dimmerFieldHelp() {
+  static const FieldHelpMap map = {
+      {"label",
+       "The text caption shown below (or hidden by) this dimmer on the canvas - purely cosmetic, doesn't "
+       "affect its KNX behavior."},
+      {"showLabel",
+       "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
+       "the icon."},
+      {"labelOffsetY",
+       "Vertical offset (design pixels) applied to the label's position relative to its default spot "
+       "directly under the icon - negative moves it up, positive moves it down."},
+      {"fontSize",
+       "The label text's own font size, in design pixels - scales with the canvas the same way every other "
+       "on-canvas element does."},
+      {"textColor",
+       "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
+       "button to pick one visually instead of typing values by hand."},
+      {"fontFamily",
+       "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
+       "Courier New, Georgia, Verdana), not just a stored label."},
+      {"onImageLabel",
+       "The icon/picture shown while this dimmer's own on/off preview is 'on' - opens the Clipart Gallery to "
+       "pick one. Falls back to a generic lightbulb icon until you choose something."},
+      {"offImageLabel",
+       "The icon/picture shown while this dimmer's own on/off preview is 'off' - same picker as On Image."},
+      {"dimImageLabel",
+       "The icon/picture the deployed client shows while this dimmer's brightness is somewhere between 0 "
+       "and 100% - same picker as On Image. The editor's own preview only switches between the On and Off "
+       "images, so it never shows this one."},
+      {"pinProtection",
+       "When on, opening this dimmer's control popup (if Use Popup is also enabled) asks for a PIN first. "
+       "This configurator just stores that setting - the actual prompt and enforcement happen in the "
+       "deployed client."},
+      {"restrictedUserIds",
+       "Only the selected users see and can use this object. The gateway also refuses commands from "
+       "everybody else. Leave empty for all users."},
+      {"protocol",
+       "Which bus or system this dimmer talks to - KNX, Zigbee, WiFi, MQTT, Internal, Lutron or Hue. The "
+       "fields right below change with it; the KNX feedback, dimming and value addresses further down stay "
+       "under every protocol."},
+      {"groupAddress",
+       "The KNX group address this dimmer sends its own on/off telegram to, e.g. 1/1/1. This configurator "
+       "doesn't connect to a live KNX bus - this field just stores the address for the deployed system to "
+       "use. Suggests from whatever's been imported under KNX Engine Properties' own Group Addresses "
+       "section, if anything has."},
+      {"zigbeeDevice",
+       "The Zigbee device this dimmer controls. This configurator doesn't browse a live Zigbee network, so "
+       "this is free-text instead of a device picker."},
+      {"zigbeeValue",
+       "Which attribute/value on that Zigbee device this dimmer actually sets (e.g. 'brightness') - same "
+       "reasoning as Zigbee Device."},
+      {"deviceId",
+       "A plain identifier for whatever device this dimmer controls under the selected protocol - this "
+       "configurator doesn't include a device picker for WiFi/MQTT, so it's free text."},
+      {"usePopup",
+       "When enabled, tapping this dimmer (in the deployed client) opens a small brightness control popup "
+       "instead of acting immediately."},
+      {"timeSchedule",
+       "Whether this dimmer follows a weekly on/off timer at all. The actual timers themselves (days, On/Off "
+       "times) are configured on the deployed client's own popup for this dimmer, not here - this "
+       "configurator only stores the on/off master flag. Gated by Switch Schedule Master's own Enabled "
+       "switch (Server > Internal services) as well as this dimmer actually being KNX-protocol with a Group "
+       "Address set."},
+      {"feedbackAddress",
+       "The KNX group address this dimmer listens to for its own current on/off STATE - separate from the "
+       "address it sends commands to. Suggests from any imported Group Addresses too."},
+      {"dimmingControlAddress",
+       "The KNX group address this dimmer sends its own 4-bit relative dim (step brighter/dimmer) commands "
+       "to - a different control style from setting an absolute brightness value directly. Suggests from "
+       "any imported Group Addresses too."},
+      {"valueAddress",
+       "The KNX group address this dimmer sends its own absolute brightness value to (0-100%), as opposed "
+       "to a relative step command. Suggests from any imported Group Addresses too."},
+      {"valueFeedbackAddress",
+       "The KNX group address this dimmer listens to for its own current brightness value - separate from "
+       "the address it sends brightness commands to. Suggests from any imported Group Addresses too."},
+      {"voiceCommandPhrase",
+       "The phrase a voice assistant would use to control this dimmer (e.g. 'living room lights') - this "
+       "configurator just stores the phrase; voice recognition itself happens elsewhere in the product."},
+      {"objectWidth",
+       "This dimmer's own on-canvas width, in design pixels. The canvas has no resize handles for a dimmer, "
+       "so this field is the only way to change its size."},
+      {"objectHeight", "This dimmer's own on-canvas height, in design pixels."},
+      {"x",
+       "This dimmer's own horizontal position on the canvas, in design pixels from the left edge - the same "
+       "value dragging it changes."},
+      {"y", "This dimmer's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale",
+       "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
+       "larger, and so on."},
+      {"rotation",
+       "Rotates this dimmer (and its label) clockwise by this many degrees around its own center - a real "
+       "transform, visible on the canvas immediately."},
+      {"mirror",
+       "Flips this dimmer's own icon horizontally, vertically, or both - useful for icons that visually "
+       "imply a direction."},
+      {"imageFitting",
+       "How the On/Off image scales to fill this dimmer's own box - Contain keeps its whole aspect ratio "
+       "visible, Cover fills the box and may crop, Fill stretches to match exactly."},
+      {"imageDisplay",
+       "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
+       "not a live bus reading."},
+  };
+  return map;
+}
+
+const FieldHelpMap& rgbLampFieldHelp() {
+  static const FieldHelpMap map = {
+      {"label",
+       "The text caption shown below (or hidden by) this lamp on the canvas - purely cosmetic, doesn't "
+       "affect its own behavior."},
+      {"showLabel",
+       "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
+       "the icon."},
+      {"labelOffsetY",
+       "Vertical offset (design pixels) applied to the label's position relative to its default spot "
+       "directly under the icon - negative moves it up, positive moves it down."},
+      {"fontSize", "The label text's own font size, in design pixels."},
+      {"textColor",
+       "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
+       "button to pick one visually instead of typing values by hand."},
+      {"fontFamily",
+       "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
+       "Courier New, Georgia, Verdana), not just a stored label."},
+      {"onImageLabel",
+       "The icon/picture shown while this lamp's own preview is 'on' - opens the Clipart Gallery to pick "
+       "one. Falls back to a generic lamp icon until you choose something."},
+      {"offImageLabel",
+       "The icon/picture shown while this lamp's own preview is 'off' - same picker as On Image."},
+      {"pinProtection",
+       "When on, opening this lamp's control popup asks for a PIN first. This configurator just stores that "
+       "setting - the actual prompt and enforcement happen in the deployed client."},
+      {"restrictedUserIds",
+       "Only the selected users see and can use this object. The gateway also refuses commands from "
+       "everybody else. Leave empty for all users."},
+      {"protocol",
+       "Which bus or system this lamp talks to - KNX, Zigbee, WiFi, MQTT, Internal, Hue or Lutron. The "
+       "fields below change with it; what was set for another protocol stays in the lamp until something "
+       "replaces it."},
+      {"device-id",
+       "A plain identifier for this lamp under the selected non-KNX/non-Zigbee protocol - this configurator "
+       "doesn't include a device picker for WiFi/MQTT/Internal, so it's free text."},
+      {"busType",
+       "A read-only echo of the Protocol field above - it stores nothing and changes as soon as Protocol "
+       "does."},
+      {"zigbee-light",
+       "The configured Zigbee RGB light device this lamp controls - picking one resolves its own on/off, "
+       "brightness, AND color values together as one already-paired trio (a Zigbee light reports/accepts "
+       "all three as one unit, unlike KNX's separate per-channel group addresses below)."},
+      {"switch-group-address",
+       "The KNX group address this lamp sends its own on/off telegram to, e.g. 1/1/1 - the address the KNX "
+       "check reads as the lamp's switching address. This configurator doesn't connect to a live KNX bus - "
+       "this field just stores the address for the deployed system to use. Suggests from any imported "
+       "Group Addresses too."},
+      {"rgbDataType",
+       "The KNX datapoint encoding this lamp's own color value uses on the bus - RGB vs RGBW variants, "
+       "byte-per-color vs the 3/6-byte DPT-232/251 packed formats, or single-channel White/HSV variants. "
+       "Switching to an RGBW-prefixed type reveals the White group/feedback fields below."},
+      {"graphicType",
+       "Which color picker the deployed client shows for this lamp - a plain Color wheel, or a Color wheel "
+       "with HSV sliders beside it. A design choice only; it changes nothing on the bus."},
+      {"redAddress", "The KNX group address this lamp sends its own Red channel value to."},
+      {"redFeedbackAddress",
+       "The KNX group address this lamp listens to for its own current Red channel value."},
+      {"greenAddress", "The KNX group address this lamp sends its own Green channel value to."},
+      {"greenFeedbackAddress",
+       "The KNX group address this lamp listens to for its own current Green channel value."},
+      {"blueAddress", "The KNX group address this lamp sends its own Blue channel value to."},
+      {"blueFeedbackAddress",
+       "The KNX group address this lamp listens to for its own current Blue channel value."},
+      {"whiteAddress",
+       "The KNX group address this lamp sends its own White channel value to - only shown for an "
+       "RGBW-prefixed RGB Data Type."},
+      {"whiteFeedbackAddress",
+       "The KNX group address this lamp listens to for its own current White channel value - only shown for "
+       "an RGBW-prefixed RGB Data Type."},
+      {"externalSwitch",
+       "When enabled, this lamp's own on/off state is also driven by a separate physical switch outside this "
+       "configurator's own control - a real, stored flag with no live bus in this configurator to reflect "
+       "it."},
+      {"voiceCommandPhrase",
+       "The phrase a voice assistant would use to control this lamp (e.g. 'living room lamp'). This "
+       "configurator just stores the phrase - voice recognition itself happens elsewhere in the product."},
+      {"objectWidth", "This lamp's own on-canvas width, in design pixels."},
+      {"objectHeight", "This lamp's own on-canvas height, in design pixels."},
+      {"x", "This lamp's own horizontal position on the canvas, in design pixels from the left edge."},
+      {"y", "This lamp's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale",
+       "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
+       "larger, and so on."},
+      {"rotation", "Rotates this lamp (and its label) clockwise by this many degrees around its own center."},
+      {"mirror", "Flips this lamp's own icon horizontally, vertically, or both."},
+      {"imageFitting", "How the On/Off image scales to fill this lamp's own box."},
+      {"imageDisplay",
+       "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
+       "not a live reading."},
+  };
+  return map;
+}
+
+const FieldHelpMap& sceneFieldHelp() {
+  static const FieldHelpMap map = {
+      {"label",
+       "The text caption shown below (or hidden by) this Scene object on the canvas - purely cosmetic, "
+       "doesn't affect its own behavior."},
+      {"showLabel",
+       "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
+       "the icon."},
+      {"labelOffsetY",
+       "Vertical offset (design pixels) applied to the label's position relative to its default spot "
+       "directly under the icon."},
+      {"fontSize", "The label text's own font size, in design pixels."},
+      {"textColor",
+       "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
+       "button to pick one visually instead of typing values by hand."},
+      {"fontFamily",
+       "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
+       "Courier New, Georgia, Verdana), not just a stored label."},
+      {"onImageLabel",
+       "The icon/picture shown while this object's own preview is 'on' - opens the Clipart Gallery to pick "
+       "one. Falls back to a generic clapperboard icon until you choose something."},
+      {"offImageLabel",
+       "The icon/picture shown while this object's own preview is 'off' - same picker as On Image."},
+      {"pinProtection",
+       "When on, opening this object's control popup asks for a PIN first. This configurator just stores "
+       "that setting - the actual prompt and enforcement happen in the deployed client."},
+      {"restrictedUserIds",
+       "Only the selected users see and can use this object. The gateway also refuses commands from "
+       "everybody else. Leave empty for all users."},
+      {"protocol",
+       "Which bus or system this scene's address talks to - KNX, Zigbee, WiFi, MQTT or Internal. KNX is the "
+       "only protocol with a Group Address field; the others take a Zigbee device or a plain Device ID."},
+      {"groupAddress", "The KNX group address this object's own Group Address field reads from/writes to."},
+      {"zigbeeDevice",
+       "The Zigbee device this scene targets. This configurator doesn't browse a live Zigbee network, so "
+       "this is free-text instead of a device picker."},
+      {"zigbeeValue",
+       "Which attribute/value on that Zigbee device this scene uses (e.g. 'state') - free text, same "
+       "reasoning as Zigbee Device."},
+      {"device-id",
+       "A plain identifier for this object's own Group Address field under the selected non-KNX/non-Zigbee "
+       "protocol."},
+      {"objectWidth", "This object's own on-canvas width, in design pixels."},
+      {"objectHeight", "This object's own on-canvas height, in design pixels."},
+      {"x", "This object's own horizontal position on the canvas, in design pixels from the left edge."},
+      {"y", "This object's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale",
+       "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
+       "larger, and so on."},
+      {"rotation",
+       "Rotates this object (and its label) clockwise by this many degrees around its own center."},
+      {"mirror", "Flips this object's own icon horizontally, vertically, or both."},
+      {"imageFitting", "How the On/Off image scales to fill this object's own box."},
+      {"imageDisplay",
+       "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
+       "not a live reading."},
+  };
+  return map;
+}
+
+std::string_view clickAnyFieldText() { return "Click any field below to see what it does."; }
+
 std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view fieldKey) {
   const auto found =
       std::find_if(map.begin(), map.end(), [&](const auto& row) { return row.first == fieldKey; });

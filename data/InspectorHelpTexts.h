@@ -40,6 +40,19 @@ using FieldHelpMap = std::vector<std::pair<std::string_view, std::string_view>>;
 // The switch form's fields, in the form's order. Its other fields (the Hue and Lutron pickers) show the
 // switch's general text, switchObjectHelp().text.
 const FieldHelpMap& switchFieldHelp();
+// The dimmer light form's fields, in the form's order. Its Hue and Lutron pickers show the dimmer's
+// general text, objectTypeHelp("dimmer-light").text.
+const FieldHelpMap& dimmerFieldHelp();
+// The RGB lamp form's fields, in the form's order. The two fields that both store the lamp's
+// "groupAddress" (Switch Group Address under KNX, Device ID under the other protocols) and the rows
+// without a property of their own (Zigbee Light, Bus type) are listed under their control's name.
+// Its Hue and Lutron pickers show clickAnyFieldText().
+const FieldHelpMap& rgbLampFieldHelp();
+// The scene form's fields, in the form's order; Device ID, which shares "groupAddress" with Group
+// Address, is listed under its control's name.
+const FieldHelpMap& sceneFieldHelp();
+// The general text of the RGB lamp and scene forms.
+std::string_view clickAnyFieldText();
 // The text of a field key in the map; none for a field without an entry.
 std::optional<std::string_view> fieldHelp(const FieldHelpMap& map, std::string_view fieldKey);
 

@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "models/LightProperties.h"
 #include "models/ObjectTypeDescriptor.h"
 #include "models/ObjectTypeProperties.h"
 
@@ -120,26 +121,26 @@ Json withFeedbackStates(Json map, std::int64_t time) {
 
 void addControls(std::vector<ObjectTypeDescriptor>& types) {
   const auto menu = [](std::string_view glyph) { return AddMenuEntry{Group::Controls, glyph}; };
+  using L = RgbLampProperties;
   types.push_back(control("switch", "Switch", menu("bolt"),
                           PropertyTable{C::knxProtocol, C::groupAddress, SwitchProperties::switchingType,
                                         C::feedbackAddress, SwitchProperties::usePopup} +
                               protectedCaptionRows() +
                               PropertyTable{SwitchProperties::timeSchedule, C::voiceCommandPhrase} +
                               frameRows()));
-  types.push_back(control("dimmer-light", "Dimmer Light", menu("lightbulb_outline"),
-                          PropertyTable{C::knxProtocol, C::groupAddress, flag("usePopup", true),
-                                        C::feedbackAddress, text("dimmingControlAddress"), C::valueAddress,
-                                        C::valueFeedbackAddress, number("displayValue", 100)} +
-                              protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows()));
+  types.push_back(
+      control("dimmer-light", "Dimmer Light", menu("lightbulb_outline"),
+              PropertyTable{C::knxProtocol, C::groupAddress, DimmerLightProperties::usePopup,
+                            C::feedbackAddress, DimmerLightProperties::dimmingControlAddress, C::valueAddress,
+                            C::valueFeedbackAddress, DimmerLightProperties::displayValue} +
+                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows()));
   types.push_back(
       control("rgb-lamp", "RGB Lamp", menu("lightbulb_outline"),
-              PropertyTable{C::knxProtocol, C::groupAddress, text("knxDataType", "1 byte (unsigned) - DPT 5"),
-                            text("graphicType", "Color wheel (HSV)"), text("rgbType", "RGBW"),
-                            text("rgbDataType", "RGBW 1 byte per color")} +
-                  emptyTexts({"redAddress", "redFeedbackAddress", "greenAddress", "greenFeedbackAddress",
-                              "blueAddress", "blueFeedbackAddress", "whiteAddress", "whiteFeedbackAddress"}) +
-                  PropertyTable{flag("externalSwitch", false)} + protectedCaptionRows() +
-                  PropertyTable{C::voiceCommandPhrase} + frameRows()));
+              PropertyTable{C::knxProtocol, C::groupAddress, L::knxDataType, L::graphicType, L::rgbType,
+                            L::rgbDataType, L::redAddress, L::redFeedbackAddress, L::greenAddress,
+                            L::greenFeedbackAddress, L::blueAddress, L::blueFeedbackAddress, L::whiteAddress,
+                            L::whiteFeedbackAddress, L::externalSwitch} +
+                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows()));
   types.push_back(control("hvac", "HVAC", menu("thermostat"),
                           PropertyTable{C::knxProtocol,
                                         C::groupAddress,

@@ -139,6 +139,44 @@ TEST(StringDropdown, AnEmptyValueReportsTheFirstOptionOnceAfterTheFrame) {
   EXPECT_EQ(reports[1].secret, "x");
 }
 
+// A row the form hides shows nothing, so its empty value is reported only once a change shows the row.
+TEST(StringDropdown, AHiddenRowReportsItsEmptyValueOnlyOnceAChangeShowsIt) {
+  const FormTable<Sample> table = {
+      row(&Sample::enabled, "", enabledBox(), ""),
+      row(&Sample::mode, "Mode", dropdown({{Json("a"), "A"}, {Json("b"), "B"}}), "")
+          .shownWhen([](const Sample& s) { return s.enabled; }),
+  };
+  struct Case {
+    bool enabled;                      // when shown
+    std::vector<bool> toggles;         // the user's clicks on the box after the frame
+    std::vector<std::string> reports;  // "enabled mode" of each report, in order
+  };
+  const Case cases[] = {
+      {false, {}, {}},
+      {true, {}, {"1 a"}},
+      {false, {true}, {"1 ", "1 a"}},
+      {false, {true, false, true}, {"1 ", "1 a", "0 a", "1 a"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> reports;
+    std::unique_ptr<FormView> form(
+        buildForm(FormKey{"h"}, table, sample({{"mode", ""}, {"enabled", c.enabled}}),
+                  [&](const Sample& next, SaveRule) {
+                    reports.push_back(std::to_string(next.enabled) + " " + next.mode);
+                  }));
+    form->show();
+    drawFrame();
+    for (const bool on : c.toggles) {
+      auto* toggle = form->findChild<views::ToggleSwitch*>("h-enabled");
+      ASSERT_EQ(toggle->isChecked(), !on);
+      toggle->click();
+      drawFrame();
+    }
+    EXPECT_EQ(reports, c.reports) << c.enabled << " " << c.toggles.size();
+    EXPECT_EQ(form->findChild<QComboBox*>("h-mode")->currentText(), "A");
+  }
+}
+
 TEST(StringDropdown, APickBeforeTheFrameIsTheOnlyReport) {
   Shown shown(sample({{"mode", ""}}));
   shown.find<QComboBox>("f-mode")->setCurrentIndex(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceImageSlot.h"
 
 namespace orbisane::views::devices {
@@ -143,23 +144,39 @@ forms::ObjectFormTable protocolRows(const ProtocolBlock& block) {
       protocolIs("Zigbee")));
   if (block.hue) {
     ownBlocks.push_back("Hue");
-    add(shownUnder(pickerRows(D::hueDevice, "Hue Device", *block.hue, hueDeviceOptions(*block.hue),
-                              hueDevicePatch, hueNoDeviceNote()),
-                   protocolIs("Hue")));
+    add(shownUnder(huePickerRows(*block.hue), protocolIs("Hue")));
   }
   if (block.lutron) {
     ownBlocks.push_back("Lutron");
-    add(shownUnder(
-        pickerRows(D::lutronDevice, "Lutron Device", *block.lutron, lutronDeviceOptions(*block.lutron),
-                   lutronDevicePatch, lutronNoDeviceNote(*block.lutron)),
-        protocolIs("Lutron")));
+    add(shownUnder(lutronPickerRows(*block.lutron), protocolIs("Lutron")));
   }
-  const auto other = [ownBlocks](const SmartObject& object) {
-    const std::string protocol = C::knxProtocol.read(object);
-    return std::find(ownBlocks.begin(), ownBlocks.end(), protocol) == ownBlocks.end();
-  };
-  add(shownUnder({propertyRow(block.deviceId, "Device ID", textField(), "").named("device-id")}, other));
+  add(shownUnder({deviceIdRow(block.deviceId)}, protocolIsNone(ownBlocks)));
   return rows;
+}
+
+forms::ObjectFormTable huePickerRows(const HuePicker& picker) {
+  return pickerRows(D::hueDevice, "Hue Device", picker, hueDeviceOptions(picker), hueDevicePatch,
+                    hueNoDeviceNote());
+}
+
+forms::ObjectFormTable lutronPickerRows(const LutronPicker& picker) {
+  return pickerRows(D::lutronDevice, "Lutron Device", picker, lutronDeviceOptions(picker), lutronDevicePatch,
+                    lutronNoDeviceNote(picker));
+}
+
+forms::ObjectRow deviceIdRow(const TextProperty& key) {
+  // Stored under a key that other fields of the form edit too, it shows the object's text when it appears.
+  const bool ownKey = key.key() == D::deviceId.key();
+  return forms::propertyRow(key, "Device ID",
+                            ownKey ? forms::textField() : filledWhenFirstShown(forms::textField()), "")
+      .named("device-id");
+}
+
+std::function<bool(const SmartObject&)> protocolIsNone(std::vector<std::string> protocols) {
+  return [protocols](const SmartObject& object) {
+    const std::string protocol = C::knxProtocol.read(object);
+    return std::find(protocols.begin(), protocols.end(), protocol) == protocols.end();
+  };
 }
 
 forms::ObjectFormTable join(std::initializer_list<forms::ObjectFormTable> parts) {

@@ -74,6 +74,15 @@ std::function<bool(const SmartObject&)> protocolIs(std::string protocol);
 
 forms::ObjectFormTable protocolRows(const ProtocolBlock& block);
 
+// The parts of a protocol block, for a form that lays them out in its own order: the Hue and Lutron
+// pickers ("Hue Device", "Lutron Device") with the grey note while they offer no device, and "Device
+// ID" stored under the key (filled when first shown where other fields share the key).
+forms::ObjectFormTable huePickerRows(const HuePicker& picker);
+forms::ObjectFormTable lutronPickerRows(const LutronPicker& picker);
+forms::ObjectRow deviceIdRow(const TextProperty& key);
+// Whether the object's protocol is none of the protocols.
+std::function<bool(const SmartObject&)> protocolIsNone(std::vector<std::string> protocols);
+
 // The tables one after the other.
 forms::ObjectFormTable join(std::initializer_list<forms::ObjectFormTable> parts);
 

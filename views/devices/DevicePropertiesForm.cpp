@@ -54,7 +54,7 @@ void DevicePropertiesForm::showTable(const forms::ObjectFormTable& table) {
   forms::ObjectFormTable helped = table;
   // A row that brings its own help (a field sharing its key with another field) keeps it.
   for (forms::ObjectRow& row : helped) {
-    if (row.info.help.empty()) row.info.help = helpOf(row.info.key);
+    if (row.info.help.empty()) row.info.help = helpOf(row.info);
   }
   forms::showForm(*form_, forms::FormKey{spec_.keyStem, object_.id, ""}, helped, object_,
                   [this](const forms::FormEdit<SmartObject>& edit) {
@@ -62,8 +62,12 @@ void DevicePropertiesForm::showTable(const forms::ObjectFormTable& table) {
                   });
 }
 
-std::string DevicePropertiesForm::helpOf(const std::string& fieldKey) const {
-  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, fieldKey) : std::nullopt;
+std::string DevicePropertiesForm::helpOf(const forms::FieldInfo& field) const {
+  if (spec_.help == nullptr) return std::string(spec_.generalText);
+  // A field that shares its key with another field of the form has its entry under its own name.
+  std::optional<std::string_view> own =
+      field.name.empty() ? std::nullopt : fieldHelp(*spec_.help, field.name);
+  if (!own) own = fieldHelp(*spec_.help, field.key);
   return std::string(own.value_or(spec_.generalText));
 }
 

@@ -31,7 +31,8 @@ struct DeviceFormSpec {
 // geometry are the object's own fields, every other key one of its properties (EditorShellPageState::
 // updateObject). A decimal geometry text that is not a number and a Size % of 0 or below send nothing; a
 // picker's pick of the device it holds sends nothing. Touching a field reports its help (the form's
-// entry for the field's label, else the general text). Showing the form sends nothing.
+// entry for the field's control name, else for its key, else the general text). Showing the form sends
+// nothing.
 class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   Q_OBJECT
  public:
@@ -49,6 +50,9 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   std::string helpOf(const std::string& fieldKey) const;
 
  private:
+  // The help of a row: under the field's own name first, then under its key.
+  std::string helpOf(const forms::FieldInfo& field) const;
+
   DeviceFormSpec spec_;
   SmartObject object_;
   Change onChange_;

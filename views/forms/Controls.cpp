@@ -227,13 +227,40 @@ class DropdownControl : public FieldControl {
   static constexpr int kMenuHeight = 320;
 
   // An empty stored value follows what the field shows: its first option is reported once the form
-  // has been drawn, unless the form was filled anew or the user picked in the meantime.
+  // has been drawn, unless the form was filled anew or the user picked in the meantime. A row the form
+  // hides shows nothing, so it reports only once it is shown.
   void reportFirstAfterDrawing(FieldEditor& editor, QComboBox* box, int filling) const {
     QTimer::singleShot(0, box, [this, &editor, box, filling] {
       if (box->property(kFilling).toInt() != filling || box->property(kReported).toInt() >= 0) return;
+      if (editor.host()->isHidden()) {
+        reportFirstWhenShown(editor, box, filling);
+        return;
+      }
       box->setProperty(kReported, 0);
       editor.report(options_.front().value);
     });
+  }
+
+  void reportFirstWhenShown(FieldEditor& editor, QComboBox* box, int filling) const {
+    // Watches the row until it is shown, then reports after the change that showed it is over.
+    class ShownWatch : public QObject {
+     public:
+      ShownWatch(QObject* owner, std::function<void()> shown) : QObject(owner), shown_(std::move(shown)) {}
+      bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) {
+          watched->removeEventFilter(this);
+          shown_();
+          deleteLater();
+        }
+        return false;
+      }
+
+     private:
+      std::function<void()> shown_;
+    };
+    auto* watch =
+        new ShownWatch(box, [this, &editor, box, filling] { reportFirstAfterDrawing(editor, box, filling); });
+    editor.host()->installEventFilter(watch);
   }
 
   // Entries past the options stand for the stored value.
