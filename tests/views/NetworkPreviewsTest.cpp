@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "models/NetworkMonitorSettings.h"
 #include "views/RecordedPreview.h"
 #include "views/previews/NetworkDiagramPreview.h"
@@ -286,4 +288,47 @@ TEST(NetworkDiagram, ShrunkToFitNeverEnlarged) {
     paintNetworkDiagram(painter, QRectF(0, 0, 800, 800), settings, Qt::white);
   }
   EXPECT_NEAR(findText(wide.engine().texts, "Internet")->pixels, 11, 0.01);
+}
+
+TEST(NetworkDiagram, TheLabelChipIsDarkBehindLightTextAndLightBehindDarkText) {
+  const struct {
+    QColor text;
+    QRgb chip;
+  } cases[] = {
+      {Qt::white, 0xAA000000},
+      {QColor(0xFF, 0xEB, 0x3B), 0xAA000000},  // yellow: light
+      {Qt::black, 0xCCFFFFFF},
+      {QColor(0x1E, 0x3A, 0x8A), 0xCCFFFFFF},  // dark blue
+  };
+  const auto settings = monitor(false, Json::array({node("a", "Office printer")}));
+  for (const auto& c : cases) {
+    QImage image(300, 300, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      paintNetworkDiagram(painter, QRectF(0, 0, 300, 300), settings, c.text);
+    }
+    // The chip's top row of the padding, under the disc's centre (34 + 22 + 4 = 60), above the text;
+    // the disc's shadow, black, darkens it a little.
+    const QRgb pixel = image.pixel(150, 60);
+    const bool dark = qAlpha(c.chip) == 0xAA;
+    EXPECT_GE(qAlpha(pixel), qAlpha(c.chip)) << c.text.name().toStdString();
+    if (dark) {
+      EXPECT_LT(qRed(pixel) + qGreen(pixel) + qBlue(pixel), 0x30) << c.text.name().toStdString();
+    } else {
+      EXPECT_GT(std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}), 0xE0) << c.text.name().toStdString();
+    }
+  }
+}
+
+TEST(NetworkDiagram, NodesInAParentLoopStartAtTheTopAfterTheRoots) {
+  const auto items = networkDiagramItems(
+      monitor(false, Json::array({node("r", "R"), node("x", "X", "y"), node("y", "Y", "x")})));
+  const NetworkDiagramLayout layout = networkDiagramLayout(items);
+  // The root first, then the loop from its first item in list order, the other one below it.
+  EXPECT_EQ(layout.centres.at("r"), QPointF(64, 34));
+  EXPECT_EQ(layout.centres.at("x"), QPointF(168, 34));
+  EXPECT_EQ(layout.centres.at("y"), QPointF(168, 146));
+  EXPECT_EQ(layout.width, 12 + 104 + 104 + 12);
+  EXPECT_EQ(layout.height, 220);
 }

@@ -108,6 +108,14 @@ T read(const Json& value, const T& fallback, const Bounds& bounds) {
     return texts;
   } else if constexpr (std::is_same_v<T, Json>) {
     return value;
+  } else if constexpr (requires(const Json& map) { T::value_type::fromJson(map); }) {
+    // A list of records (a list part that hands back the whole list): its object entries.
+    if (!value.is_array()) return fallback;
+    T items;
+    for (const Json& entry : value) {
+      if (entry.is_object()) items.push_back(T::value_type::fromJson(entry));
+    }
+    return items;
   } else {
     static_assert(!sizeof(T), "no form value of this type yet");
   }

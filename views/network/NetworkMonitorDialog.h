@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+
+#include "models/NetworkNode.h"
+#include "orbisane_app_export.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orbisane::views {
+class ToggleSwitch;
+}
+
+// "Network tree and devices": the modal dialog in which the integrator draws the network that the
+// gateway watches. It works on its own copy of the node list and hands the whole list to its change
+// callback after every add, removal, move and field edit; closing only closes it.
+namespace orbisane::views::network {
+
+class NetworkTreeList;
+
+class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
+  Q_OBJECT
+ public:
+  using NodesChanged = std::function<void(const std::vector<NetworkNode>& nodes)>;
+
+  NetworkMonitorDialog(std::vector<NetworkNode> nodes, QString gatewayAddress, QString deployToken,
+                       NodesChanged onChange, QWidget* parent = nullptr);
+
+  const std::vector<NetworkNode>& nodes() const { return nodes_; }
+  const std::optional<std::string>& selectedId() const { return selected_; }
+
+  // The add menu's entries: the key of each ("router", "switch", "switch-no-ip", "access-point",
+  // "other"), which also ends the entry's objectName.
+  void addNode(const std::string& entry);
+
+ private:
+  enum class Field { Name, Ip, Port, Mac };
+
+  void buildTreeTab(QWidget* page);
+  void buildEditor();
+  void refreshList();
+  void refreshEditor();
+  void showTab(int tab);
+  void select(std::optional<std::string> id);
+  void changeNodes(std::vector<NetworkNode> next);
+  void editSelected(const std::function<NetworkNode(const NetworkNode&)>& change);
+  void move(const std::string& id, const std::optional<std::string>& parentId);
+  void removeSelected();
+  const NetworkNode* selectedNode() const;
+  QLineEdit* bufferedField(Field field, const QString& objectName, const QString& hint,
+                           const std::function<void(const QString&)>& onEdit);
+  QString& buffer(Field field, const NetworkNode& node);
+  void fillParentChoices(const NetworkNode& node);
+  void fillCheckWith(const NetworkNode& node);
+
+  std::vector<NetworkNode> nodes_;
+  std::optional<std::string> selected_;
+  QString gatewayAddress_;
+  QString deployToken_;
+  NodesChanged onChange_;
+  std::map<std::pair<std::string, Field>, QString> buffers_;
+
+  QPushButton* treeSegment_ = nullptr;
+  QPushButton* discoverSegment_ = nullptr;
+  QStackedWidget* tabs_ = nullptr;
+  QLabel* countCaption_ = nullptr;
+  QToolButton* addButton_ = nullptr;
+  QLabel* addHint_ = nullptr;
+  QStackedWidget* listArea_ = nullptr;
+  NetworkTreeList* list_ = nullptr;
+  QWidget* editorHost_ = nullptr;
+  QVBoxLayout* editorColumn_ = nullptr;
+  QWidget* editor_ = nullptr;
+  // The selected node's editor, rebuilt when another node is selected.
+  ToggleSwitch* monitored_ = nullptr;
+  QLabel* monitoredText_ = nullptr;
+  QLabel* childrenNote_ = nullptr;
+  QComboBox* type_ = nullptr;
+  QLabel* invalidIpNote_ = nullptr;
+  QLabel* duplicateIpNote_ = nullptr;
+  QWidget* checkWithPart_ = nullptr;
+  QComboBox* checkWith_ = nullptr;
+  QWidget* portPart_ = nullptr;
+  QLabel* noAddressNote_ = nullptr;
+  QComboBox* parent_ = nullptr;
+  QLineEdit* port_ = nullptr;
+  std::optional<std::string> parentChoicesFor_;  // the parent the "Plugged into" choices were made for
+};
+
+}  // namespace orbisane::views::network
