@@ -76,9 +76,4 @@ std::string DevicePropertiesForm::helpOf(const forms::FieldInfo& field) const {
   return std::string(own.value_or(spec_.generalText));
 }
 
-std::string DevicePropertiesForm::helpOf(const std::string& fieldKey) const {
-  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, fieldKey) : std::nullopt;
-  return std::string(own.value_or(spec_.generalText));
-}
-
 }  // namespace orbisane::views::devices
