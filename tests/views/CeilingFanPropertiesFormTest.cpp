@@ -14,10 +14,10 @@ using namespace orbisane;
 
 namespace {
 
-class CeilingFanFormTest : public orbisane::testing::DeviceFormPaneTest {
+class CeilingFanFormTest : public orbisane::testing::SavedDeviceFormPaneTest {
  protected:
   void SetUp() override {
-    DeviceFormPaneTest::SetUp();
+    SavedDeviceFormPaneTest::SetUp();
     stem = "ceiling-fan-properties";
     fan = add("ceiling-fan");
   }

@@ -35,7 +35,7 @@ Json oddProject() {
   return project;
 }
 
-class ClimateFormsShowOnlyTest : public orbisane::testing::DeviceFormPaneTest {};
+class ClimateFormsShowOnlyTest : public orbisane::testing::SavedDeviceFormPaneTest {};
 
 }  // namespace
 

@@ -29,7 +29,7 @@ namespace orbisane::testing {
 // A saved project (autosave on) whose objects are shown, one at a time, in the real properties pane of
 // a shown window, as the inspector shows them. Edits go through the pane's form into the editing state;
 // saved() writes the autosave that is pending and reads the project file back.
-class DeviceFormPaneTest : public ::testing::Test {
+class SavedDeviceFormPaneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CustomClipartLibrary::replace(nullptr);

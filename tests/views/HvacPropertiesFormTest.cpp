@@ -18,10 +18,10 @@ using orbisane::views::inspector::ReportedHelp;
 
 namespace {
 
-class HvacFormTest : public orbisane::testing::DeviceFormPaneTest {
+class HvacFormTest : public orbisane::testing::SavedDeviceFormPaneTest {
  protected:
   void SetUp() override {
-    DeviceFormPaneTest::SetUp();
+    SavedDeviceFormPaneTest::SetUp();
     stem = "hvac-properties";
     hvac = add("hvac");
   }

@@ -32,10 +32,10 @@ Json lutronBlock() {
                                        device("lg-1", "South Shades", "south", "shadegroup", true)})}};
 }
 
-class RollerShutterFormTest : public orbisane::testing::DeviceFormPaneTest {
+class RollerShutterFormTest : public orbisane::testing::SavedDeviceFormPaneTest {
  protected:
   void SetUp() override {
-    DeviceFormPaneTest::SetUp();
+    SavedDeviceFormPaneTest::SetUp();
     stem = "roller-shutter-properties";
     Json project = orbisane::testing::canvasProjectMap();
     project["lutron"] = lutronBlock();

@@ -148,7 +148,7 @@ forms::ObjectFormTable protocolRows(const ProtocolBlock& block) {
     ownBlocks.push_back("Lutron");
     add(shownUnder(lutronPickerRows(*block.lutron), protocolIs("Lutron")));
   }
-  add(shownUnder({deviceIdRow(block.deviceId)}, protocolIsNone(ownBlocks)));
+  add(shownUnder({deviceIdRow(block.deviceId, block.deviceIdFilledWhenMade)}, protocolIsNone(ownBlocks)));
   return rows;
 }
 
@@ -162,9 +162,9 @@ forms::ObjectFormTable lutronPickerRows(const LutronPicker& picker) {
                     lutronNoDeviceNote(picker));
 }
 
-forms::ObjectRow deviceIdRow(const TextProperty& key) {
+forms::ObjectRow deviceIdRow(const TextProperty& key, bool filledWhenMade) {
   // Stored under a key that other fields of the form edit too, it shows the object's text when it appears.
-  const bool ownKey = key.key() == D::deviceId.key();
+  const bool ownKey = filledWhenMade || key.key() == D::deviceId.key();
   return forms::propertyRow(key, "Device ID",
                             ownKey ? forms::textField() : filledWhenFirstShown(forms::textField()), "")
       .named("device-id");

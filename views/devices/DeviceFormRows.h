@@ -66,6 +66,9 @@ struct ProtocolBlock {
   std::optional<HuePicker> hue;                            // offered: "Hue" shows its picker
   std::optional<LutronPicker> lutron;                      // offered: "Lutron" shows its picker
   TextProperty deviceId = DeviceFormProperties::deviceId;  // where "Device ID" is stored
+  // Where other fields share Device ID's key: filled from the object when the form is made rather
+  // than when the field first appears.
+  bool deviceIdFilledWhenMade = false;
 };
 
 // The rows, shown only while the rule holds (and any rule of their own).
@@ -76,10 +79,11 @@ forms::ObjectFormTable protocolRows(const ProtocolBlock& block);
 
 // The parts of a protocol block, for a form that lays them out in its own order: the Hue and Lutron
 // pickers ("Hue Device", "Lutron Device") with the grey note while they offer no device, and "Device
-// ID" stored under the key (filled when first shown where other fields share the key).
+// ID" stored under the key (where other fields share the key, filled when first shown unless asked
+// to be filled when the form is made).
 forms::ObjectFormTable huePickerRows(const HuePicker& picker);
 forms::ObjectFormTable lutronPickerRows(const LutronPicker& picker);
-forms::ObjectRow deviceIdRow(const TextProperty& key);
+forms::ObjectRow deviceIdRow(const TextProperty& key, bool filledWhenMade = false);
 // Whether the object's protocol is none of the protocols.
 std::function<bool(const SmartObject&)> protocolIsNone(std::vector<std::string> protocols);
 

@@ -53,6 +53,7 @@ forms::ObjectFormTable HvacPropertiesForm::table(std::function<void(const std::s
   block.protocols = {"KNX", "Zigbee", "WiFi", "MQTT", "Internal"};
   block.knxRows = {knx(C::groupAddress, "ON/OFF Group Address", "e.g., 1/1/1", "group-address")};
   block.deviceId = C::groupAddress;
+  block.deviceIdFilledWhenMade = true;  // each of the two fields over the key keeps what it was made with
   ObjectFormTable protocol = protocolRows(block);
   for (ObjectRow& row : protocol) {
     // ON/OFF Group Address and Device ID are two fields over the one key, each with its own help.
