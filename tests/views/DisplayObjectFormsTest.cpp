@@ -17,7 +17,7 @@
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/devices/DevicePropertiesForm.h"
-#include "views/devices/ObjectFrameRows.h"
+#include "views/devices/ObjectFormRows.h"
 
 using namespace orbisane;
 using orbisane::testing::onNextDialog;

@@ -5,7 +5,7 @@
 
 #include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceImageSlot.h"
-#include "views/devices/ObjectFrameRows.h"
+#include "views/devices/ObjectFormRows.h"
 
 namespace orbisane::views::devices {
 

@@ -1,17 +1,15 @@
-#include "views/displays/LinePropertiesForm.h"
+#include "views/devices/LinePropertiesForm.h"
 
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
-#include "views/devices/ObjectFrameRows.h"
+#include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/PropertyFormRegistry.h"
 
-namespace orbisane::views::displays {
+namespace orbisane::views::devices {
 
 namespace {
-
-using namespace devices;
 
 forms::ObjectFormTable lineTable() {
   using namespace forms;
@@ -49,4 +47,4 @@ const bool registered =
 
 }  // namespace
 
-}  // namespace orbisane::views::displays
+}  // namespace orbisane::views::devices

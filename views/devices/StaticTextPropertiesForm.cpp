@@ -1,17 +1,15 @@
-#include "views/displays/StaticTextPropertiesForm.h"
+#include "views/devices/StaticTextPropertiesForm.h"
 
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
-#include "views/devices/ObjectFrameRows.h"
+#include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/PropertyFormRegistry.h"
 
-namespace orbisane::views::displays {
+namespace orbisane::views::devices {
 
 namespace {
-
-using namespace devices;
 
 // The form shows "Left" for an object without an alignment, as a new static text holds.
 constexpr TextProperty kAlignment = TextValueProperties::valueTextAlignment.readAbsentAs("Left");
@@ -51,4 +49,4 @@ const bool registered =
 
 }  // namespace
 
-}  // namespace orbisane::views::displays
+}  // namespace orbisane::views::devices

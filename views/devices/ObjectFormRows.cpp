@@ -1,4 +1,4 @@
-#include "views/devices/ObjectFrameRows.h"
+#include "views/devices/ObjectFormRows.h"
 
 #include <algorithm>
 #include <stdexcept>

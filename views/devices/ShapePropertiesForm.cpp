@@ -1,17 +1,15 @@
-#include "views/displays/ShapePropertiesForm.h"
+#include "views/devices/ShapePropertiesForm.h"
 
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
-#include "views/devices/ObjectFrameRows.h"
+#include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/PropertyFormRegistry.h"
 
-namespace orbisane::views::displays {
+namespace orbisane::views::devices {
 
 namespace {
-
-using namespace devices;
 
 forms::ObjectFormTable shapeTable() {
   using namespace forms;
@@ -56,4 +54,4 @@ const bool registered =
 
 }  // namespace
 
-}  // namespace orbisane::views::displays
+}  // namespace orbisane::views::devices

@@ -1,17 +1,15 @@
-#include "views/displays/WeatherPropertiesForm.h"
+#include "views/devices/WeatherPropertiesForm.h"
 
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
-#include "views/devices/ObjectFrameRows.h"
+#include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/PropertyFormRegistry.h"
 
-namespace orbisane::views::displays {
+namespace orbisane::views::devices {
 
 namespace {
-
-using namespace devices;
 
 forms::ObjectFormTable weatherTable() {
   using namespace forms;
@@ -47,4 +45,4 @@ const bool registered =
 
 }  // namespace
 
-}  // namespace orbisane::views::displays
+}  // namespace orbisane::views::devices
