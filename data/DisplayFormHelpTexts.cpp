@@ -129,17 +129,4 @@ const FieldHelpMap& lineFieldHelp() {
   return map;
 }
 
-std::string_view shapeGeneralHelp() {
-  return "A plain resizable rectangle - a colored fill, and an optional colored border. Drag its own "
-         "on-canvas handles to resize, or use Width/Height below for exact values. Click any field below to "
-         "see what it does.";
-}
-
-std::string_view lineGeneralHelp() {
-  return "A plain resizable colored bar - Width is its own length, Height is its own thickness, both freely "
-         "drag-resizable on the canvas itself, or set exactly with the fields below. Click any field below "
-         "to "
-         "see what it does.";
-}
-
 }  // namespace orbisane

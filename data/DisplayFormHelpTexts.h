@@ -5,8 +5,8 @@
 #include "data/InspectorHelpTexts.h"
 
 // The help of the display object forms' fields, by the key of the field (the object property or own
-// field it edits). A field without an entry shows its form's general text: objectTypeHelp(type) for
-// the static text, the weather tile and the web browser, the texts below for the shape and the line.
+// field it edits). A field without an entry shows its form's general text: objectTypeHelp(type) for every
+// one of them.
 namespace orbisane {
 
 const FieldHelpMap& staticTextFieldHelp();
@@ -14,8 +14,5 @@ const FieldHelpMap& weatherFieldHelp();
 const FieldHelpMap& webBrowserFieldHelp();
 const FieldHelpMap& shapeFieldHelp();
 const FieldHelpMap& lineFieldHelp();
-
-std::string_view shapeGeneralHelp();
-std::string_view lineGeneralHelp();
 
 }  // namespace orbisane

@@ -26,7 +26,7 @@ forms::ObjectFormTable lineTable() {
 }
 
 DeviceFormSpec lineSpec() {
-  return {"line-properties", "Line Properties", &lineFieldHelp(), lineGeneralHelp()};
+  return {"line-properties", "Line Properties", &lineFieldHelp(), objectTypeHelp("line").text};
 }
 
 }  // namespace

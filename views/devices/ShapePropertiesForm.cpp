@@ -33,7 +33,7 @@ forms::ObjectFormTable shapeTable() {
 }
 
 DeviceFormSpec shapeSpec() {
-  return {"shape-properties", "Shape Properties", &shapeFieldHelp(), shapeGeneralHelp()};
+  return {"shape-properties", "Shape Properties", &shapeFieldHelp(), objectTypeHelp("shape").text};
 }
 
 }  // namespace
