@@ -424,6 +424,16 @@ const HelpTable& objectTypeHelpTable() {
         "canvas starts a live MJPEG preview through the deployed gateway, and the object shows resize "
         "handles "
         "on the canvas while selected. Click any field below to see what it does."}},
+      {"shape",
+       {"Shape properties",
+        "A plain resizable rectangle - a colored fill, and an optional colored border. Drag its own "
+        "on-canvas handles to resize, or use Width/Height below for exact values. Click any field below to "
+        "see what it does."}},
+      {"line",
+       {"Line properties",
+        "A plain resizable colored bar - Width is its own length, Height is its own thickness, both freely "
+        "drag-resizable on the canvas itself, or set exactly with the fields below. Click any field below to "
+        "see what it does."}},
       {"web-browser",
        {"Web Browser properties",
         "Click any field below to see what it does. Shows a real web page inside the dashboard, live in both "

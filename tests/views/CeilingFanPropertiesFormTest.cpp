@@ -164,7 +164,7 @@ TEST_F(CeilingFanFormTest, ACustomFanUnderKnxEditsItsGroupAddress) {
   paste("group-address", "0/3/60");
   EXPECT_EQ(saved(fan)["groupAddress"], "0/3/60");
   helps.clear();
-  control<QLineEdit>("group-address")->setFocus();
+  QTest::mousePress(control<QLineEdit>("group-address"), Qt::LeftButton);
   settle();
   ASSERT_FALSE(helps.empty());
   EXPECT_EQ(helps.back().title, "ON/OFF Group Address");
@@ -175,7 +175,7 @@ TEST_F(CeilingFanFormTest, TheTwoSpeedFieldsAndDeviceIdHaveTheirOwnHelp) {
   select(fan);
   const auto touched = [&](const std::string& suffix) {
     helps.clear();
-    control<QLineEdit>(suffix)->setFocus();
+    QTest::mousePress(control<QLineEdit>(suffix), Qt::LeftButton);
     settle();
     return helps.empty() ? std::string() : helps.back().text.toStdString();
   };

@@ -5,6 +5,7 @@
 
 #include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceImageSlot.h"
+#include "views/devices/ObjectFormRows.h"
 
 namespace orbisane::views::devices {
 
@@ -73,7 +74,7 @@ forms::ObjectRow imageSlotRow(const ImageSlot& slot) {
 forms::ObjectFormTable frameHeadRows(const std::vector<ImageSlot>& images) {
   using namespace forms;
   ObjectFormTable rows = {
-      labelRow("Label", textField(), ""),
+      objectLabelRow(),
       propertyRow(CaptionProperties::showLabel, "Show Label", toggle("Show Label"), ""),
       wholeNumberRow(CaptionProperties::labelOffsetY, "Label Position (px)", numberField(), "")
           .named("label-position"),
@@ -83,28 +84,25 @@ forms::ObjectFormTable frameHeadRows(const std::vector<ImageSlot>& images) {
       propertyRow(C::fontFamily, "Font Family", dropdown(fontFamilyOptions()), ""),
   };
   for (const ImageSlot& image : images) rows.push_back(imageSlotRow(image));
-  rows.push_back(section("Access Control"));
-  rows.push_back(
-      propertyRow(C::pinProtection, "Require PIN", toggle("Require PIN"), "").named("require-pin"));
-  rows.push_back(
-      propertyRow(D::restrictedUserIds, "User access", userAccess("label"), "").named("restrict-users"));
+  ObjectFrame access;
+  access.requirePin = true;
+  access.userAccess = true;
+  const ObjectFormTable accessRows = accessControlRows(access);
+  rows.insert(rows.end(), accessRows.begin(), accessRows.end());
   return rows;
 }
 
 forms::ObjectFormTable frameGeometryRows() {
   using namespace forms;
-  return {
-      section("Geometry"),
-      geometryRow("objectWidth", "Width", numberField(), "").named("width"),
-      geometryRow("objectHeight", "Height", numberField(), "").named("height"),
-      geometryRow("x", "Position X", numberField(), "").named("position-x"),
-      geometryRow("y", "Position Y", numberField(), "").named("position-y"),
-      scalePercentRow("Size %", numberField(), ""),
+  ObjectFormTable rows = objectGeometryRows();
+  const ObjectFormTable more = {
       wholeNumberRow(C::rotation, "Rotation", numberField(), ""),
       propertyRow(C::mirror, "Mirror", dropdown(mirrorOptions()), ""),
       propertyRow(C::imageFitting, "Image Fitting", dropdown(imageFittingOptions()), ""),
       propertyRow(ControlProperties::imageDisplay, "Image Display", dropdown(imageDisplayOptions()), ""),
   };
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
 }
 
 forms::ObjectRow voiceCommandRow() {

@@ -26,13 +26,13 @@ struct DeviceFormSpec {
   std::string_view generalText;  // the help of a field without an entry of its own
 };
 
-// The frame of the device forms: the bold title over the form's rows, built from the form's table over
-// the object read once. Each edit is sent at once as the fields it changed, by their keys: the label and
-// geometry are the object's own fields, every other key one of its properties (EditorShellPageState::
-// updateObject). A decimal geometry text that is not a number and a Size % of 0 or below send nothing; a
-// picker's pick of the device it holds sends nothing. Touching a field reports its help (the form's
-// entry for the field's control name, else for its key, else the general text). Showing the form sends
-// nothing.
+// The frame of every object form (the device forms and the display forms): the bold title over the form's
+// rows, built from the form's table over the object read once. Each edit is sent at once as the fields it
+// changed, by their keys: the label and geometry are the object's own fields, every other key one of its
+// properties (EditorShellPageState::updateObject). A decimal geometry text that is not a number and a Size %
+// of 0 or below send nothing; a picker's pick of the device it holds sends nothing. A press on a field
+// reports its help (the form's entry for the field's control name, else for its key, else the general text).
+// Showing the form sends nothing.
 class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   Q_OBJECT
  public:

@@ -1,7 +1,6 @@
 #include "views/forms/Controls.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -106,22 +105,14 @@ class ReadOnlyControl : public LineControl {
 
 // ---- Number ---------------------------------------------------------------------------------------
 
-std::optional<double> parseDecimal(std::string_view text) {
-  const std::string trimmed = text::trim(text);
-  double value = 0;
-  const char* end = trimmed.data() + trimmed.size();
-  const auto [stop, error] = std::from_chars(trimmed.data(), end, value);
-  if (trimmed.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // The value a number field reports for its text: the number, or null when it is none (the row then
-// gives its fallback).
+// gives its fallback). Whole numbers and decimals follow the grammar of every typed number
+// (utils/Numbers.h); a text that reads as infinity or not-a-number, or overflows, is none.
 Json numberOf(const FieldInfo& info, const QString& text) {
   const std::string typed = text.toStdString();
   if (info.integral) {
     if (const std::optional<std::int64_t> whole = parseWholeNumber(typed)) return Json(*whole);
-  } else if (const std::optional<double> decimal = parseDecimal(typed)) {
+  } else if (const std::optional<double> decimal = parseFiniteNumber(typed)) {
     return Json(*decimal);
   }
   return Json();
@@ -508,7 +499,7 @@ class ColourControl : public FieldControl {
     layout->addWidget(field, 1);
     auto* swatch = new ColourSwatch(row);
     swatch->setObjectName(editor.objectName() + "-swatch");
-    swatch->setColour(colourOf(field->text()).value_or(Qt::white));
+    swatch->setColour(colourOf(field->text()).value_or(defaultColour(editor)));
     layout->addWidget(swatch);
     const ColourText form = form_;
     QObject::connect(field, &QLineEdit::textChanged, &editor, [this, &editor, swatch](const QString& text) {
@@ -533,6 +524,13 @@ class ColourControl : public FieldControl {
         form_ == ColourText::Rgb ? object_colors::parseRgb(typed) : object_colors::parseHexColor(typed);
     if (!colour) return std::nullopt;
     return theme::qColorOf(*colour);
+  }
+
+  // The swatch of a stored text that is no colour: the colour of the field's default text, else white.
+  QColor defaultColour(const FieldEditor& editor) const {
+    const Json& fallback = editor.info().defaultValue;
+    if (!fallback.is_string()) return Qt::white;
+    return colourOf(QString::fromStdString(fallback.get<std::string>())).value_or(Qt::white);
   }
 
   static std::string textOfColour(ColourText form, const QColor& colour) {

@@ -40,9 +40,8 @@ void FieldEditor::watchTouches(QWidget* widget) {
 }
 
 bool FieldEditor::eventFilter(QObject* watched, QEvent* event) {
-  if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) && reports_.touch) {
-    reports_.touch();
-  }
+  // A press only, before the widget itself reacts; keyboard focus alone is no touch.
+  if (event->type() == QEvent::MouseButtonPress && reports_.touch) reports_.touch();
   return QObject::eventFilter(watched, event);
 }
 

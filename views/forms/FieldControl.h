@@ -21,7 +21,7 @@ class ORBISANE_APP_EXPORT FieldEditor : public QObject {
   struct Reports {
     std::function<void(const Json&)> change;      // the user changed the value
     std::function<void()> submit;                 // the user pressed Enter in the field
-    std::function<void()> touch;                  // the user entered or pressed the field
+    std::function<void()> touch;                  // the user pressed the field
     std::function<Json(std::string_view)> field;  // the current value of another field of the form
   };
 
@@ -47,7 +47,8 @@ class ORBISANE_APP_EXPORT FieldEditor : public QObject {
 
   void report(const Json& value) const;
   void submit() const;
-  // Reports a touch whenever one of the widget and its children takes the focus or is pressed.
+  // Reports a touch whenever the widget or one of its children is pressed, before it reacts to the
+  // press; taking the keyboard focus is no touch.
   void watchTouches(QWidget* widget);
 
  protected:

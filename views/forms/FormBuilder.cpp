@@ -143,7 +143,8 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
   reports.touch = [this, owner, index] {
     if (owner != content_ || !hooks_.touched) return;
     const FieldInfo& touched = source_->info(index);
-    hooks_.touched(FieldTouch{touched.key, touched.caption, touched.help});
+    hooks_.touched(FieldTouch{touched.key, touched.helpTitle.empty() ? touched.caption : touched.helpTitle,
+                              touched.help});
   };
   reports.field = [this, owner](std::string_view fieldKey) {
     return owner == content_ ? source_->valueOf(fieldKey) : Json();

@@ -51,15 +51,15 @@ struct FormKey {
 // The key of a field in kebab case: "fontSize" gives "font-size".
 ORBISANE_APP_EXPORT std::string kebabCase(std::string_view key);
 
-// A field the user entered or pressed, for the help pane.
+// A field the user pressed, for the help pane.
 struct FieldTouch {
   std::string fieldKey;
-  std::string caption;
+  std::string caption;  // the field's help title: its caption unless the row names another
   std::string help;
 };
 
 struct FormHooks {
-  std::function<void(const FieldTouch&)> touched;  // a field took the focus or was pressed
+  std::function<void(const FieldTouch&)> touched;  // a field was pressed
   std::function<void()> submitted;                 // Enter in a text field
 };
 

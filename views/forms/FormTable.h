@@ -40,10 +40,11 @@ using Control = std::shared_ptr<const FieldControl>;
 
 // What the builder and the controls know of one row, whatever the record.
 struct FieldInfo {
-  std::string key;      // the field's key in the record's table, or the row's own name; empty for a header
-  std::string name;     // the control's own name in its form ("label"); empty: the key in kebab case
-  std::string caption;  // shown above the control; empty: none
-  std::string help;     // the help text of the field, reported when the field is touched
+  std::string key;        // the field's key in the record's table, or the row's own name; empty for a header
+  std::string name;       // the control's own name in its form ("label"); empty: the key in kebab case
+  std::string caption;    // shown above the control; empty: none
+  std::string help;       // the help text of the field, reported when the field is touched
+  std::string helpTitle;  // the title the help is reported under; empty: the caption
   Control control;
   bool required = false;  // the caption is marked with a red "* "
   std::string hint;       // shown in an empty text field
@@ -166,6 +167,10 @@ struct FormRow {
   }
   FormRow suffix(std::string text) const {
     return changed([&](FormRow& r) { r.info.suffix = std::move(text); });
+  }
+  // The help shown under another title than the caption ("Fill Color" for "Fill Color (hex)").
+  FormRow helpTitled(std::string title) const {
+    return changed([&](FormRow& r) { r.info.helpTitle = std::move(title); });
   }
   FormRow width(int pixels) const {
     return changed([&](FormRow& r) { r.info.width = pixels; });

@@ -68,7 +68,7 @@ ObjectRow propertyRow(const JsonProperty& property, std::string caption, Control
 }
 
 ObjectRow wholeNumberRow(const NumberProperty& property, std::string caption, Control control,
-                         std::string help) {
+                         std::string help, WholeShown shown) {
   ObjectRow row = rowOf(std::string(property.key()), std::move(caption), std::move(control), std::move(help));
   row.info.defaultValue = wholeJson(property.fallback());
   row.info.integral = true;
@@ -76,8 +76,10 @@ ObjectRow wholeNumberRow(const NumberProperty& property, std::string caption, Co
     row.info.min = range->min;
     row.info.max = range->max;
   }
-  row.read = [property](const SmartObject& object) {
-    return Json(static_cast<std::int64_t>(std::trunc(property.read(object))));
+  row.read = [property, shown](const SmartObject& object) {
+    const double stored = property.read(object);
+    return shown == WholeShown::Rounded ? wholeJson(stored)
+                                        : Json(static_cast<std::int64_t>(std::trunc(stored)));
   };
   row.write = [property](const SmartObject& object, const Json& value) {
     const double number =

@@ -34,10 +34,17 @@ ORBISANE_APP_EXPORT ObjectRow propertyRow(const TextProperty& property, std::str
 // A list or map property, shown and written as JSON of its kind (empty when missing).
 ORBISANE_APP_EXPORT ObjectRow propertyRow(const JsonProperty& property, std::string caption, Control control,
                                           std::string help);
+// How a whole-number row shows a stored number with a fraction.
+enum class WholeShown {
+  WholePart,  // cut toward zero: 14.9 shows 14
+  Rounded,    // to the nearest, halves away from zero: 14.5 shows 15
+};
+
 // A number property kept whole (a font size, degrees): shown without its fraction, written as a whole
 // number within the declared range; a value that is no whole number writes the default.
 ORBISANE_APP_EXPORT ObjectRow wholeNumberRow(const NumberProperty& property, std::string caption,
-                                             Control control, std::string help);
+                                             Control control, std::string help,
+                                             WholeShown shown = WholeShown::WholePart);
 
 // The object's label.
 ORBISANE_APP_EXPORT ObjectRow labelRow(std::string caption, Control control, std::string help);

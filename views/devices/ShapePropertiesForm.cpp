@@ -1,0 +1,57 @@
+#include "views/devices/ShapePropertiesForm.h"
+
+#include "data/DisplayFormHelpTexts.h"
+#include "models/ObjectTypeProperties.h"
+#include "views/devices/DeviceFormRows.h"
+#include "views/devices/ObjectFormRows.h"
+#include "views/forms/Controls.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+forms::ObjectFormTable shapeTable() {
+  using namespace forms;
+  using S = ShapeProperties;
+  const auto hexRow = [](const TextProperty& property, std::string caption, std::string title,
+                         std::string name) {
+    return numbersShownAsText(propertyRow(property, std::move(caption), colourField(ColourText::LowerHex), "")
+                                  .hint(std::string(property.initial()))
+                                  .named(std::move(name))
+                                  .helpTitled(std::move(title)));
+  };
+  return join({{objectLabelRow(), section("Style"),
+                hexRow(S::fillColor, "Fill Color (hex)", "Fill Color", "fill-color"),
+                wholeNumberRow(S::fillOpacity, "Fill Opacity (0-100)", numberField(), "", WholeShown::Rounded)
+                    .named("fill-opacity")
+                    .helpTitled("Fill Opacity"),
+                hexRow(S::borderColor, "Border Color (hex)", "Border Color", "border-color"),
+                wholeNumberRow(S::borderWidth, "Border Width", numberField(), "", WholeShown::Rounded)
+                    .named("border-width")},
+               objectGeometryRows()});
+}
+
+DeviceFormSpec shapeSpec() {
+  return {"shape-properties", "Shape Properties", &shapeFieldHelp(), objectTypeHelp("shape").text};
+}
+
+}  // namespace
+
+ShapePropertiesForm::ShapePropertiesForm(const SmartObject& object, Change onChange,
+                                         forms::HelpCallback onHelp, QWidget* parent)
+    : DevicePropertiesForm(shapeSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+  showTable(shapeTable());
+}
+
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("ShapePropertiesForm", [](const forms::PropertyFormSite& site) {
+      return forms::PropertyForm{
+          new ShapePropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+    });
+
+}  // namespace
+
+}  // namespace orbisane::views::devices
