@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "data/NetworkMonitorTexts.h"
 #include "models/NetworkTreeEdits.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
@@ -23,7 +24,6 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ToggleSwitch.h"
-#include "views/network/NetworkMonitorTexts.h"
 #include "views/network/NetworkTreeList.h"
 #include "views/previews/NetworkDiagramPreview.h"
 

@@ -1,5 +1,7 @@
 // The form of the network monitor in the Server tree: how often and how strictly the gateway checks
 // the nodes, the internet check with its addresses, and the button that opens the tree dialog.
+#include "views/network/NetworkMonitorPropertiesForm.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "data/NetworkMonitorTexts.h"
 #include "models/NetworkMonitorSettings.h"
 #include "theme/Icons.h"
 #include "utils/Text.h"
@@ -16,9 +19,6 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
-#include "views/forms/PropertyFormRegistry.h"
-#include "views/network/NetworkMonitorDialog.h"
-#include "views/network/NetworkMonitorTexts.h"
 
 namespace orbisane::views::network {
 
@@ -122,9 +122,9 @@ QString treeButtonText(std::size_t count) {
 // The outlined button that opens the tree dialog; each node list the dialog hands back replaces the
 // nodes of the settings (the form's base record, which is the settings as they were when the dialog
 // opened plus the dialog's own earlier lists).
-forms::Control treeButton(const forms::LiveFormContext& context) {
+forms::Control treeButton(const forms::LiveFormContext& context, OpenNetworkTree openTree) {
   return forms::customControl(
-      [&context](forms::FieldEditor& editor) -> QWidget* {
+      [&context, openTree](forms::FieldEditor& editor) -> QWidget* {
         QPushButton* button =
             plainButton(treeButtonText(context.current().engines.networkMonitor.nodes().size()));
         button->setParent(editor.host());
@@ -134,19 +134,20 @@ forms::Control treeButton(const forms::LiveFormContext& context) {
         QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
           button->setText(treeButtonText(context.current().engines.networkMonitor.nodes().size()));
         });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button] {
-          NetworkMonitorDialog dialog(
-              context.current().engines.networkMonitor.nodes(), {}, {},
+        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, openTree] {
+          if (!openTree) return;
+          openTree(
+              context.current().engines.networkMonitor.nodes(),
               [&editor](const std::vector<NetworkNode>& nodes) { editor.report(field_json::write(nodes)); },
               button->window());
-          dialog.exec();
         });
         return button;
       },
       {}, false);
 }
 
-forms::FormTable<R> networkMonitorTable(const forms::LiveFormContext& context) {
+forms::FormTable<R> networkMonitorTable(const forms::LiveFormContext& context,
+                                        const OpenNetworkTree& openTree) {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), ""),
@@ -158,15 +159,18 @@ forms::FormTable<R> networkMonitorTable(const forms::LiveFormContext& context) {
           .shownWhen(internetOn),
       FormRow<R>(part("internetTargetsNote", "Internet addresses", targetsNote(), kTargetsHelp))
           .shownWhen(showsTargetsNote),
-      row(&R::nodes, "Network tree", treeButton(context), kTreeHelp).named("tree"),
+      row(&R::nodes, "Network tree", treeButton(context, openTree), kTreeHelp).named("tree"),
   };
 }
 
-const bool registered = forms::registerPropertyForm(
-    "NetworkMonitorPropertiesForm",
-    forms::engineForm<&EngineBlockHolders::networkMonitor>(
-        {"network-monitor-properties", "Network Monitor", kGeneralHelp}, networkMonitorTable));
-
 }  // namespace
+
+forms::PropertyFormFactory networkMonitorForm(OpenNetworkTree openTree) {
+  return forms::engineForm<&EngineBlockHolders::networkMonitor>(
+      {"network-monitor-properties", "Network Monitor", kGeneralHelp},
+      [openTree = std::move(openTree)](const forms::LiveFormContext& context) {
+        return networkMonitorTable(context, openTree);
+      });
+}
 
 }  // namespace orbisane::views::network

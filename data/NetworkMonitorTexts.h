@@ -7,7 +7,7 @@
 #include <vector>
 
 // The fixed texts and menus that the network monitor's form and dialog share.
-namespace orbisane::views::network {
+namespace orbisane {
 
 // "Check every": the seconds and their menu texts.
 inline constexpr std::array<std::pair<int, const char*>, 7> kCheckIntervals = {{
@@ -48,4 +48,4 @@ inline std::vector<std::string> splitInternetTargets(std::string_view text) {
 inline constexpr const char* kAmberText = "#D97706";
 inline constexpr const char* kRedText = "#D93636";
 
-}  // namespace orbisane::views::network
+}  // namespace orbisane
