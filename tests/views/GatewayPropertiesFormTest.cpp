@@ -23,6 +23,7 @@
 #include "support/TempHome.h"
 #include "utils/Pbkdf2.h"
 #include "views/gateway/GatewayPropertiesForm.h"
+#include "views/gateway/GatewayPropertiesFormSite.h"
 #include "views/gateway/UsersDialog.h"
 
 using namespace orbisane;
@@ -136,12 +137,7 @@ std::string fileText(const fs::path& file) {
 
 // The callbacks of a form that reports to the editing state, as the inspector hands them.
 GatewayFormCallbacks callbacksOf(EditorShellPageState& state, orbisane::forms::HelpCallback onHelp) {
-  GatewayFormCallbacks callbacks;
-  callbacks.edited = [&state](const FieldEdits& edits) { state.gatewayFormEdited(edits); };
-  callbacks.onHelp = std::move(onHelp);
-  callbacks.panels = [&state]() -> const std::vector<PanelSpec>& { return state.panels; };
-  callbacks.pages = [&state]() -> const std::vector<PageSpec>& { return state.pages; };
-  return callbacks;
+  return orbisane::views::gateway::gatewayFormCallbacks(state, std::move(onHelp));
 }
 
 // A form over the project of a real editing state, as the inspector builds it.
