@@ -325,7 +325,7 @@ views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
 
 std::optional<QString> EditorShellPage::contextMenuSubject() const {
   if (const SmartObject* object = state_->selectedObject()) return QString::fromStdString(object->label);
-  if (const PageSpec* page = state_->activePage()) return QString::fromStdString(page->name);
+  if (const PageSpec* page = state_->activePage()) return QString::fromStdString(page->name());
   if (const PanelSpec* panel = state_->activePanel()) return QString::fromStdString(panel->name);
   return std::nullopt;
 }

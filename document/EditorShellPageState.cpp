@@ -75,9 +75,10 @@ std::optional<std::string> EditorShellPageState::firstPageOfActivePanel() const 
   if (!activePanelId) return std::nullopt;
   const PageSpec* first = nullptr;
   for (const PageSpec& page : pages) {
-    if (page.panelId == *activePanelId && (first == nullptr || page.index < first->index)) first = &page;
+    if (page.panelId() == *activePanelId && (first == nullptr || page.index() < first->index()))
+      first = &page;
   }
-  return first ? std::optional(first->id) : std::nullopt;
+  return first ? std::optional(first->id()) : std::nullopt;
 }
 
 }  // namespace orbisane::document

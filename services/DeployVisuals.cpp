@@ -137,16 +137,16 @@ Json panelEntry(const PanelSpec& panel, const std::vector<CustomClipartImage>& c
 
 Json pageEntry(const PageSpec& page) {
   Json entry = Json::object();
-  entry["id"] = page.id;
-  entry["name"] = page.name;
+  entry["id"] = page.id();
+  entry["name"] = page.name();
   entry["type"] = "room";
-  entry["parentPageId"] = page.panelId;
-  entry["fontType"] = page.fontType;
-  entry["fontSize"] = page.fontSize;
-  entry["index"] = page.index;
-  if (page.isPopup) {
+  entry["parentPageId"] = page.panelId();
+  entry["fontType"] = page.fontType();
+  entry["fontSize"] = page.fontSize();
+  entry["index"] = page.index();
+  if (page.isPopup()) {
     entry["isPopup"] = true;
-    entry["popupSizePercent"] = page.popupSizePercent;
+    entry["popupSizePercent"] = page.popupSizePercent();
   }
   return entry;
 }

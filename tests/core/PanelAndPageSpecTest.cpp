@@ -51,7 +51,7 @@ TEST(PageSpec, ReadsClampsAndWritesAllEightKeys) {
   };
   for (const Case& c : {Case{R"({"popupSizePercent":10})", 30}, Case{R"({"popupSizePercent":250})", 100},
                         Case{R"({})", 70}, Case{R"({"popupSizePercent":55.7})", 55}}) {
-    EXPECT_EQ(PageSpec::fromJson(Json::parse(c.json)).popupSizePercent, c.popupSizePercent) << c.json;
+    EXPECT_EQ(PageSpec::fromJson(Json::parse(c.json)).popupSizePercent(), c.popupSizePercent) << c.json;
   }
   const PageSpec p = PageSpec::fromJson(
       Json::parse(R"({"id":"page-1","panelId":"panel-1","name":"Home","index":2.9,"isPopup":true})"));

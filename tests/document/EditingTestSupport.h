@@ -65,10 +65,10 @@ inline PanelSpec makePanel(const std::string& id, const std::string& profile,
 
 inline PageSpec makePage(const std::string& id, const std::string& panelId, int index) {
   PageSpec page;
-  page.id = id;
-  page.panelId = panelId;
-  page.name = id;
-  page.index = index;
+  page = page.with(&PageSpec::id, id);
+  page = page.with(&PageSpec::panelId, panelId);
+  page = page.with(&PageSpec::name, id);
+  page = page.with(&PageSpec::index, index);
   return page;
 }
 

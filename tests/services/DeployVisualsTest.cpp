@@ -125,13 +125,13 @@ TEST(DeployVisuals, NavigationEntriesOfPanelsThenPages) {
   plain.id = "panel-3";
   plain.pictureLabel.reset();
   PageSpec page;
-  page.id = "page-1";
-  page.panelId = "panel-2";
-  page.index = 3;
+  page = page.with(&PageSpec::id, "page-1");
+  page = page.with(&PageSpec::panelId, "panel-2");
+  page = page.with(&PageSpec::index, 3);
   PageSpec popup = page;
-  popup.id = "page-2";
-  popup.isPopup = true;
-  popup.popupSizePercent = 40;
+  popup = popup.with(&PageSpec::id, "page-2");
+  popup = popup.with(&PageSpec::isPopup, true);
+  popup = popup.with(&PageSpec::popupSizePercent, 40);
 
   const Json entries =
       DeployVisuals::buildNavigationPages({dark, custom, plain}, {page, popup}, customLibrary());

@@ -16,9 +16,9 @@ namespace {
 
 PageSpec pageOf(const std::string& id, const std::string& name, bool popup = false) {
   PageSpec page;
-  page.id = id;
-  page.name = name;
-  page.isPopup = popup;
+  page = page.with(&PageSpec::id, id);
+  page = page.with(&PageSpec::name, name);
+  page = page.with(&PageSpec::isPopup, popup);
   return page;
 }
 
@@ -183,7 +183,7 @@ TEST_F(CanvasWindowTest, RemovingAPageTabAsksThenRemovesThePageAndItsObjects) {
   });
   QTest::mouseClick(remove, Qt::LeftButton);
   ASSERT_EQ(state().pages.size(), 1u);
-  EXPECT_EQ(state().pages[0].name, "Blinds");
+  EXPECT_EQ(state().pages[0].name(), "Blinds");
   ASSERT_EQ(state().objects.size(), 1u);
   EXPECT_EQ(state().objects[0]->id, "text-1");
   EXPECT_EQ(state().activePageId, "page-2");

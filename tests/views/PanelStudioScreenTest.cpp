@@ -580,7 +580,7 @@ TEST_F(PanelStudioInTheEditorTest, DeletingAPanelTakesItsPagesAndObjectsAndSaves
   const document::EditorShellPageState& state = page->state();
   EXPECT_EQ(panelIds(), std::vector<std::string>{"panel-roof"});
   ASSERT_EQ(state.pages.size(), 1u);
-  EXPECT_EQ(state.pages[0].id, "page-roof");
+  EXPECT_EQ(state.pages[0].id(), "page-roof");
   ASSERT_EQ(state.objects.size(), 1u);
   EXPECT_EQ(state.objects[0]->id, "o-roof");
   EXPECT_EQ(state.selection.primary, std::nullopt);

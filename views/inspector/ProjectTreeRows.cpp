@@ -25,10 +25,10 @@ struct ProjectIndex {
   explicit ProjectIndex(const ProjectTreeInputs& inputs) {
     for (const SmartObjectPtr& object : *inputs.objects)
       objectsByPage[object->pageId].push_back(object.get());
-    for (const PageSpec& page : *inputs.pages) pagesByPanel[page.panelId].push_back(&page);
+    for (const PageSpec& page : *inputs.pages) pagesByPanel[page.panelId()].push_back(&page);
     for (auto& [panel, pages] : pagesByPanel) {
       std::stable_sort(pages.begin(), pages.end(),
-                       [](const PageSpec* a, const PageSpec* b) { return a->index < b->index; });
+                       [](const PageSpec* a, const PageSpec* b) { return a->index() < b->index(); });
     }
   }
 
@@ -79,7 +79,7 @@ auto findById(const List& list, const Id& id) {
     if constexpr (requires { item->id; }) {
       return item->id == id;
     } else {
-      return item.id == id;
+      return item.id() == id;
     }
   });
 }
@@ -126,8 +126,8 @@ TreeRows buildProjectTreeRows(const ProjectTreeInputs& inputs, const CollapsedSe
     }
     writer.addObjects(panelObjects, 2);
     for (const PageSpec* page : pages) {
-      const auto& pageObjects = index.objectsOn(page->id);
-      if (writer.add(node_ids::pageNode(page->id), "Page - " + page->name, kPageIcon, 2,
+      const auto& pageObjects = index.objectsOn(page->id());
+      if (writer.add(node_ids::pageNode(page->id()), "Page - " + page->name(), kPageIcon, 2,
                      !pageObjects.empty())) {
         writer.addObjects(pageObjects, 3);
       }
@@ -145,13 +145,13 @@ std::optional<HighlightFollow> followSelection(const std::string& nodeId, const 
     const std::string& pageId = (*object)->pageId;
     const auto page = findById(*inputs.pages, pageId);
     if (page == inputs.pages->end()) return HighlightFollow{nodeId, {root, panelNode(pageId)}};
-    return HighlightFollow{nodeId, {root, panelNode(page->panelId), pageNode(page->id)}};
+    return HighlightFollow{nodeId, {root, panelNode(page->panelId()), pageNode(page->id())}};
   }
   if (hasPrefix(nodeId, kPanelPrefix)) return HighlightFollow{nodeId, {root}};
   if (hasPrefix(nodeId, kPagePrefix)) {
     const auto page = findById(*inputs.pages, idAfter(nodeId, kPagePrefix));
     if (page == inputs.pages->end()) return std::nullopt;
-    return HighlightFollow{nodeId, {root, panelNode(page->panelId)}};
+    return HighlightFollow{nodeId, {root, panelNode(page->panelId())}};
   }
   return std::nullopt;
 }

@@ -176,9 +176,9 @@ QString extraOptions(const Context& c) {
   return QStringLiteral("none");
 }
 QString page(const Context& c) {
-  return c.page ? text(c.page->id) + " (" + text(c.page->name) + ")" : QString();
+  return c.page ? text(c.page->id()) + " (" + text(c.page->name()) + ")" : QString();
 }
-QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id) + ")" : QString(); }
+QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id()) + ")" : QString(); }
 QString savedGateway(const Context& c) {
   if (!c.state.project) return QStringLiteral("none");
   return "localIp " + text(c.state.project->gateway.localIp) + ", " +
@@ -538,6 +538,6 @@ std::string objectFormKey(const SmartObject& object) {
   return std::string(objectFormRow(object.type).keyPrefix) + object.id;
 }
 
-std::string pageFormKey(const PageSpec& page) { return std::string(pageFormRow().keyPrefix) + page.id; }
+std::string pageFormKey(const PageSpec& page) { return std::string(pageFormRow().keyPrefix) + page.id(); }
 
 }  // namespace orbisane::views::inspector
