@@ -280,8 +280,8 @@ void EditorShellPage::composeCanvasColumn() {
     inputs.designSize = document::EditorShellPageState::designSizeFor(*panel);
     inputs.selectedObjectId = state_->selection.primary;
     inputs.multiSelectedObjectIds = state_->selection.further;
-    inputs.theme = panel->theme;
-    inputs.canvasColor = panel->canvasColor;
+    inputs.theme = panel->theme();
+    inputs.canvasColor = panel->canvasColor();
     inputs.showGrid = state_->showGrid;
     inputs.runTest = state_->runTest;
     inputs.gatewayAddress = liveGatewayAddress();
@@ -289,7 +289,7 @@ void EditorShellPage::composeCanvasColumn() {
     inputs.operations = canvasOperations();
   }
   fontScope_->setColor(
-      panel ? theme::effectivePanelFontColor(panel->theme, panel->canvasColor, panel->fontColor)
+      panel ? theme::effectivePanelFontColor(panel->theme(), panel->canvasColor(), panel->fontColor())
             : std::nullopt);
   canvas_->setInputs(std::move(inputs));
   canvasStack_->setPanelShown(state_->showArrangePanel);
@@ -326,7 +326,7 @@ views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
 std::optional<QString> EditorShellPage::contextMenuSubject() const {
   if (const SmartObject* object = state_->selectedObject()) return QString::fromStdString(object->label);
   if (const PageSpec* page = state_->activePage()) return QString::fromStdString(page->name());
-  if (const PanelSpec* panel = state_->activePanel()) return QString::fromStdString(panel->name);
+  if (const PanelSpec* panel = state_->activePanel()) return QString::fromStdString(panel->name());
   return std::nullopt;
 }
 
@@ -340,8 +340,8 @@ void EditorShellPage::composeHeaderBar() {
   inputs.onSelectPage = [this](const std::string& id) { state_->selectPage(id); };
   inputs.onRemovePage = [this](const std::string& id) { state_->removePage(id); };
   if (const PanelSpec* panel = state_->activePanel()) {
-    inputs.theme = panel->theme.empty() ? "dark" : panel->theme;
-    inputs.headerColor = panel->headerColor;
+    inputs.theme = panel->theme().empty() ? "dark" : panel->theme();
+    inputs.headerColor = panel->headerColor();
   }
   headerBar_->setInputs(std::move(inputs));
 }
@@ -393,13 +393,13 @@ void EditorShellPage::composeDisplayToolbar() {
     topBar_->setDisplayToolbar(displayToolbar_);
   }
   views::CanvasDisplayToolbarInputs inputs;
-  inputs.theme = panel->theme;
-  inputs.canvasColor = panel->canvasColor;
-  inputs.headerColor = panel->headerColor;
-  inputs.fontColor = panel->fontColor;
+  inputs.theme = panel->theme();
+  inputs.canvasColor = panel->canvasColor();
+  inputs.headerColor = panel->headerColor();
+  inputs.fontColor = panel->fontColor();
   inputs.onThemeChanged = [this](const std::string& theme) {
     if (const PanelSpec* active = state_->activePanel())
-      state_->updatePanelTheme(std::string(active->id), theme);
+      state_->updatePanelTheme(std::string(active->id()), theme);
   };
   inputs.onColorChanged = [this](const std::string& slot, const std::string& color) {
     const PanelSpec* active = state_->activePanel();
@@ -407,7 +407,7 @@ void EditorShellPage::composeDisplayToolbar() {
     const auto colorFor = [&](const char* target) {
       return slot == target ? std::optional(color) : std::nullopt;
     };
-    state_->updatePanelTheme(std::string(active->id), std::string(active->theme), colorFor("canvas"),
+    state_->updatePanelTheme(std::string(active->id()), std::string(active->theme()), colorFor("canvas"),
                              colorFor("header"), colorFor("font"));
   };
   inputs.onPickColor = [this](const QColor& initial) {

@@ -46,7 +46,7 @@ std::optional<std::string> neighbourOfRemovedPage(const std::vector<PageSpec>& p
 const PanelSpec* EditorShellPageState::activePanel() const {
   if (!activePanelId) return nullptr;
   const auto found = std::find_if(panels.begin(), panels.end(),
-                                  [&](const PanelSpec& panel) { return panel.id == *activePanelId; });
+                                  [&](const PanelSpec& panel) { return panel.id() == *activePanelId; });
   return found == panels.end() ? nullptr : &*found;
 }
 
@@ -66,7 +66,7 @@ std::optional<NavigationPage> EditorShellPageState::canvasPage() const {
   const PanelSpec* panel = activePanel();
   if (panel == nullptr) return std::nullopt;
   const PageSpec* page = activePage();
-  const std::string& pageId = page ? page->id() : panel->id;
+  const std::string& pageId = page ? page->id() : panel->id();
   NavigationPage canvas;
   std::copy_if(objects.begin(), objects.end(), std::back_inserter(canvas.objects),
                [&](const SmartObjectPtr& object) { return object->pageId == pageId; });
@@ -168,15 +168,15 @@ void EditorShellPageState::updatePanelTheme(const std::string& panelId, const st
                                             std::optional<std::string> canvasColor,
                                             std::optional<std::string> headerColor,
                                             std::optional<std::string> fontColor) {
-  const auto found =
-      std::find_if(panels.begin(), panels.end(), [&](const PanelSpec& panel) { return panel.id == panelId; });
+  const auto found = std::find_if(panels.begin(), panels.end(),
+                                  [&](const PanelSpec& panel) { return panel.id() == panelId; });
   if (found == panels.end()) return;
   // The theme and the colours are one setting of the whole project: every other panel follows.
   const PanelSpec changedPanel = found->copyWith(theme, canvasColor, headerColor, fontColor);
   for (PanelSpec& panel : panels) {
     panel = &panel == &*found ? changedPanel
-                              : panel.copyWith(changedPanel.theme, changedPanel.canvasColor,
-                                               changedPanel.headerColor, changedPanel.fontColor);
+                              : panel.copyWith(changedPanel.theme(), changedPanel.canvasColor(),
+                                               changedPanel.headerColor(), changedPanel.fontColor());
   }
   changed();
   saveNow();

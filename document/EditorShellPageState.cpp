@@ -32,7 +32,7 @@ void EditorShellPageState::setOpenedProject(ProjectDocument document) {
   panels = std::move(document.panels);
   pages = std::move(document.pages);
   objects = std::move(document.objects);
-  activePanelId = panels.empty() ? std::nullopt : std::optional(panels.front().id);
+  activePanelId = panels.empty() ? std::nullopt : std::optional(panels.front().id());
   activePageId = firstPageOfActivePanel();
   selection.primary.reset();
   engines = std::move(document.engines);

@@ -83,7 +83,7 @@ bool needsDefaultRingPage(const SipIntercomDevice& device, const std::vector<Pan
 SipIntercomDevice withDefaultRingPage(const SipIntercomDevice& device, const std::vector<PanelSpec>& panels,
                                       const std::vector<PageSpec>& pages) {
   if (panels.empty()) return device;
-  return withRingPanel(device, device.ringPageFunctionId().value_or(panels.front().id), pages);
+  return withRingPanel(device, device.ringPageFunctionId().value_or(panels.front().id()), pages);
 }
 
 SipIntercomDevice withRingPageNavigation(const SipIntercomDevice& device, bool on,

@@ -147,11 +147,11 @@ TEST(UserListRules, SelectionAfterRemoval) {
 
 TEST(UserListRules, ReturnPageEntriesByPanelNameThenIndex) {
   PanelSpec alpha;
-  alpha.id = "p-a";
-  alpha.name = "Alpha";
+  alpha = alpha.with(&PanelSpec::id, "p-a");
+  alpha = alpha.with(&PanelSpec::name, "Alpha");
   PanelSpec beta;
-  beta.id = "p-b";
-  beta.name = "Beta";
+  beta = beta.with(&PanelSpec::id, "p-b");
+  beta = beta.with(&PanelSpec::name, "Beta");
   const auto page = [](std::string id, std::string panelId, std::string name, int index) {
     PageSpec p;
     p = p.with(&PageSpec::id, std::move(id));

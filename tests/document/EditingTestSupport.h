@@ -56,10 +56,10 @@ inline SmartObjectPtr makeObject(const ObjectSpec& spec) {
 inline PanelSpec makePanel(const std::string& id, const std::string& profile,
                            const std::string& orientation = "landscape") {
   PanelSpec panel;
-  panel.id = id;
-  panel.name = id;
-  panel.resolutionProfile = profile;
-  panel.orientation = orientation;
+  panel = panel.with(&PanelSpec::id, id);
+  panel = panel.with(&PanelSpec::name, id);
+  panel = panel.with(&PanelSpec::resolutionProfile, profile);
+  panel = panel.with(&PanelSpec::orientation, orientation);
   return panel;
 }
 

@@ -28,7 +28,7 @@ class EditorPagesTest : public EditingTest {
 // ---- Queries -------------------------------------------------------------------------------------
 
 TEST_F(EditorPagesTest, ActivePanelAndPageAreFoundByTheirIds) {
-  EXPECT_EQ(state.activePanel()->id, kPanelA);
+  EXPECT_EQ(state.activePanel()->id(), kPanelA);
   EXPECT_EQ(state.activePage()->id(), kPageA0);
   state.activePageId = kPageB0;  // a page of another panel still counts as the active page
   EXPECT_EQ(state.activePage()->id(), kPageB0);
@@ -322,24 +322,27 @@ TEST_F(EditorPagesTest, ThemeAndColoursAreSharedByEveryPanel) {
        {"#AAAAAA", "#BBBBBB", "#CCCCCC"},
        {"#AAAAAA", "#BBBBBB", "#CCCCCC"}},
   };
+  const auto withColours = [](const PanelSpec& p, const Colours& colours) {
+    return p.with(&PanelSpec::canvasColor, colours[0])
+        .with(&PanelSpec::headerColor, colours[1])
+        .with(&PanelSpec::fontColor, colours[2]);
+  };
   const auto coloursOf = [](const PanelSpec& p) {
-    return Colours{p.canvasColor, p.headerColor, p.fontColor};
+    return Colours{p.canvasColor(), p.headerColor(), p.fontColor()};
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     state.panels = {makePanel(kPanelA, "balanced"), makePanel(kPanelB, "wide-16-9"), makePanel("c", "x")};
-    std::tie(state.panels[0].canvasColor, state.panels[0].headerColor, state.panels[0].fontColor) =
-        std::tuple(c.changedBefore[0], c.changedBefore[1], c.changedBefore[2]);
+    state.panels[0] = withColours(state.panels[0], c.changedBefore);
     for (std::size_t i : {1u, 2u}) {
-      std::tie(state.panels[i].canvasColor, state.panels[i].headerColor, state.panels[i].fontColor) =
-          std::tuple(c.otherBefore[0], c.otherBefore[1], c.otherBefore[2]);
+      state.panels[i] = withColours(state.panels[i], c.otherBefore);
     }
     state.updatePanelTheme(kPanelA, c.theme, c.given[0], c.given[1], c.given[2]);
     EXPECT_EQ(coloursOf(state.panels[0]), c.changedAfter);
-    for (const PanelSpec& panel : state.panels) EXPECT_EQ(panel.theme, c.theme) << panel.id;
+    for (const PanelSpec& panel : state.panels) EXPECT_EQ(panel.theme(), c.theme) << panel.id();
     EXPECT_EQ(coloursOf(state.panels[1]), c.otherAfter);
     EXPECT_EQ(coloursOf(state.panels[2]), c.otherAfter);
-    EXPECT_EQ(state.panels[1].resolutionProfile, "wide-16-9");
+    EXPECT_EQ(state.panels[1].resolutionProfile(), "wide-16-9");
     EXPECT_TRUE(saved());
   }
 }

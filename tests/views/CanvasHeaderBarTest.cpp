@@ -24,8 +24,8 @@ PageSpec pageOf(const std::string& id, const std::string& name, bool popup = fal
 
 PanelSpec panelOf(const std::string& id, const std::string& name) {
   PanelSpec panel;
-  panel.id = id;
-  panel.name = name;
+  panel = panel.with(&PanelSpec::id, id);
+  panel = panel.with(&PanelSpec::name, name);
   return panel;
 }
 
@@ -195,8 +195,8 @@ TEST(CanvasHeaderBar, PanelMenuIndentsOnlyPanelsWithAPicture) {
   CanvasHeaderBar bar;
   CanvasHeaderBarInputs inputs;
   PanelSpec hall = panelOf("a", "Hall");
-  hall.pictureLabel = "red";
-  hall.pictureAssetPath = orbisane::testing::solidPngDataUrl(QSize(20, 20), Qt::red);
+  hall = hall.with(&PanelSpec::pictureLabel, "red");
+  hall = hall.with(&PanelSpec::pictureAssetPath, orbisane::testing::solidPngDataUrl(QSize(20, 20), Qt::red));
   inputs.panels = {hall, panelOf("b", "Kitchen")};
   inputs.activePanelId = "a";
   bar.setInputs(inputs);

@@ -196,7 +196,7 @@ TEST_F(ShellExport, AProjectFromTheGatewayOpensBesideOneOfTheSameName) {
   ASSERT_TRUE(state.project);
   EXPECT_EQ(state.project->name, "Villa (from gateway)");
   EXPECT_EQ(state.project->file, home.projectsFolder() / "villa-from-gateway.orbix");
-  EXPECT_EQ(state.panels.at(0).name, "Deployed hall");
+  EXPECT_EQ(state.panels.at(0).name(), "Deployed hall");
   EXPECT_EQ(readBytes(villaFile), villaBytes);
   ASSERT_EQ(state.savedProjects.size(), 2u);
   EXPECT_EQ(state.savedProjects.back().name, "Villa (from gateway)");

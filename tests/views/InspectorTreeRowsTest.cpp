@@ -28,8 +28,8 @@ SmartObjectPtr object(std::string id, std::string pageId, std::string type, std:
 
 PanelSpec panel(std::string id, std::string name) {
   PanelSpec made;
-  made.id = std::move(id);
-  made.name = std::move(name);
+  made = made.with(&PanelSpec::id, std::move(id));
+  made = made.with(&PanelSpec::name, std::move(name));
   return made;
 }
 

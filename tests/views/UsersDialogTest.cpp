@@ -131,8 +131,8 @@ TEST(UsersDialog, RemovingKeepsTheSelectedPositionClamped) {
 TEST(UsersDialog, IdleSecondsIdleReturnAndReturnPage) {
   Fixture f;
   PanelSpec alpha;
-  alpha.id = "p-a";
-  alpha.name = "Alpha";
+  alpha = alpha.with(&PanelSpec::id, "p-a");
+  alpha = alpha.with(&PanelSpec::name, "Alpha");
   f.panels = {alpha};
   PageSpec home;
   home = home.with(&PageSpec::id, "page-home");

@@ -186,7 +186,7 @@ void PanelDropdown::setInputs(const std::vector<PanelSpec>& panels,
 
 const PanelSpec* PanelDropdown::activePanel() const {
   for (const PanelSpec& panel : panels_) {
-    if (panel.id == activePanelId_) return &panel;
+    if (panel.id() == activePanelId_) return &panel;
   }
   return nullptr;
 }
@@ -195,7 +195,7 @@ QSize PanelDropdown::minimumSizeHint() const { return sizeHint(); }
 
 QString PanelDropdown::shownName() const {
   const PanelSpec* panel = activePanel();
-  return panel ? QString::fromStdString(panel->name) : QStringLiteral("Select panel");
+  return panel ? QString::fromStdString(panel->name()) : QStringLiteral("Select panel");
 }
 
 QSize PanelDropdown::sizeHint() const {
@@ -214,10 +214,10 @@ void PanelDropdown::paintEvent(QPaintEvent*) {
   tileShape.addRoundedRect(tile, kTileRadius, kTileRadius);
   painter.fillPath(tileShape, theme::accentColor());
   const PanelSpec* panel = activePanel();
-  if (panel && panel->pictureAssetPath) {
+  if (panel && panel->pictureAssetPath()) {
     painter.save();
     painter.setClipPath(tileShape);
-    ClipartImageAsset::paint(painter, tile, QString::fromStdString(*panel->pictureAssetPath));
+    ClipartImageAsset::paint(painter, tile, QString::fromStdString(*panel->pictureAssetPath()));
     painter.restore();
   } else {
     const QRectF glyph(tile.center() - QPointF(kTileGlyph / 2.0, kTileGlyph / 2.0),
@@ -258,11 +258,11 @@ QMenu* PanelDropdown::buildMenu() {
   menu->setMinimumWidth(std::max(kMenuMinWidth, width()));
   const PanelSpec* active = activePanel();
   for (const PanelSpec& panel : panels_) {
-    QAction* action = menu->addAction(QString::fromStdString(panel.name));
-    action->setData(QString::fromStdString(panel.id));
-    action->setFont(pixelFont(kNamePixels, active && active->id == panel.id ? 700 : 400));
-    if (panel.pictureAssetPath) {
-      action->setIcon(QIcon(picturePixmap(QString::fromStdString(*panel.pictureAssetPath), kMenuPicture)));
+    QAction* action = menu->addAction(QString::fromStdString(panel.name()));
+    action->setData(QString::fromStdString(panel.id()));
+    action->setFont(pixelFont(kNamePixels, active && active->id() == panel.id() ? 700 : 400));
+    if (panel.pictureAssetPath()) {
+      action->setIcon(QIcon(picturePixmap(QString::fromStdString(*panel.pictureAssetPath()), kMenuPicture)));
     }
   }
   return menu;

@@ -118,9 +118,9 @@ TreeRows buildProjectTreeRows(const ProjectTreeInputs& inputs, const CollapsedSe
     return rows;
   }
   for (const PanelSpec& panel : *inputs.panels) {
-    const auto& panelObjects = index.objectsOn(panel.id);
-    const auto& pages = index.pagesOf(panel.id);
-    if (!writer.add(node_ids::panelNode(panel.id), "Panel - " + panel.name, kPanelIcon, 1,
+    const auto& panelObjects = index.objectsOn(panel.id());
+    const auto& pages = index.pagesOf(panel.id());
+    if (!writer.add(node_ids::panelNode(panel.id()), "Panel - " + panel.name(), kPanelIcon, 1,
                     !pages.empty() || !panelObjects.empty())) {
       continue;
     }

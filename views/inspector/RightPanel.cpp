@@ -19,7 +19,7 @@ namespace {
 
 bool panelExists(const std::string& node, const std::vector<PanelSpec>& panels) {
   const std::string_view id = node_ids::idAfter(node, node_ids::kPanelPrefix);
-  return std::any_of(panels.begin(), panels.end(), [&](const PanelSpec& panel) { return panel.id == id; });
+  return std::any_of(panels.begin(), panels.end(), [&](const PanelSpec& panel) { return panel.id() == id; });
 }
 
 }  // namespace
