@@ -217,7 +217,7 @@ void EditorShellPage::composePanelStudio() {
   }
   const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
   panelStudio_->setOverview(screens::PanelStudioOverview{
-      state_->project->name, state_->pages.size(), state_->objects.size(),
+      state_->project->name(), state_->pages.size(), state_->objects.size(),
       state_->engines.knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
 }
 
@@ -534,7 +534,7 @@ void EditorShellPage::openProjectManager() {
     QTimer::singleShot(0, this, [this] { openGatewayProjectDialog(); });
   };
   std::optional<std::filesystem::path> activePath;
-  if (state_->project) activePath = state_->project->file;
+  if (state_->project) activePath = state_->project->file();
   views::ProjectManagerDialog dialog(state_->savedProjects, activePath, std::move(callbacks), window());
   // The message that led here (a project is needed first, a start-up file did not open) would be
   // hidden under the manager: it moves onto the manager for the rest of its time.
@@ -597,7 +597,7 @@ void EditorShellPage::openDeployDialog() {
 
 void EditorShellPage::openExportDialog() {
   const std::optional<QString> projectName =
-      state_->project ? std::optional(QString::fromStdString(state_->project->name)) : std::nullopt;
+      state_->project ? std::optional(QString::fromStdString(state_->project->name())) : std::nullopt;
   const QPointer<EditorShellPage> guard(this);
   const std::optional<views::ExportChoice> choice = views::ExportDialog::ask(projectName, window());
   if (!guard || !isVisible() || !choice) return;

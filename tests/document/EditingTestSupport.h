@@ -82,8 +82,8 @@ class EditingTest : public ::testing::Test {
 
   EditingTest() {
     ActiveProject header;
-    header.name = "Editing";
-    header.file = home.projectsFolder() / "editing.orbix";
+    header = header.with(&ActiveProject::name, "Editing");
+    header = header.with(&ActiveProject::file, home.projectsFolder() / "editing.orbix");
     state.project = header;
     state.onMessage = [this](const std::string& text, int ms) { messages.push_back({text, ms}); };
     state.onChanged = [this] { ++viewUpdates; };
@@ -96,7 +96,7 @@ class EditingTest : public ::testing::Test {
 
   // True when the project file was written since the last call; the file is taken away again.
   bool saved() {
-    const std::filesystem::path& file = state.project->file;
+    const std::filesystem::path& file = state.project->file();
     const bool written = std::filesystem::exists(file);
     if (written) ProjectFileService::remove(file);
     return written;

@@ -417,7 +417,7 @@ TEST_F(KnxEngineFormTest, EachFieldWritesIntoTheEngineRecord) {
     SCOPED_TRACE(c.why);
     open();
     c.edit(*form);
-    const Json held = state.buildProjectJson(*state.project, state.project->gateway);
+    const Json held = state.buildProjectJson(*state.project, state.project->gateway());
     EXPECT_EQ(held[c.block][c.key], c.value);
     EXPECT_TRUE(state.isDirty || c.savedAtOnce);
     if (c.savedAtOnce) {

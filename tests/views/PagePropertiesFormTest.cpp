@@ -153,8 +153,8 @@ class PagePropertiesWiredTest : public ::testing::Test {
  protected:
   PagePropertiesWiredTest() {
     ActiveProject header;
-    header.name = "Pages";
-    header.file = home.projectsFolder() / "pages.orbix";
+    header = header.with(&ActiveProject::name, "Pages");
+    header = header.with(&ActiveProject::file, home.projectsFolder() / "pages.orbix");
     state.project = header;
     state.autosaveDelayMs = 60'000;
     PageSpec other = page("p2");

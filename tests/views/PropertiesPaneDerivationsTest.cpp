@@ -119,7 +119,7 @@ TEST(PropertiesPaneDerivations, UsersOfTheGatewayFormOverTheSavedOnes) {
   RichProject project;
   ASSERT_EQ(gatewayUsers(project.state.liveGatewaySettings()).size(), 1u);
   EXPECT_EQ(gatewayUsers(project.state.liveGatewaySettings())[0]["username"], "maya");
-  GatewaySeed typed = project.state.project->gateway;
+  GatewaySeed typed = project.state.project->gateway();
   typed.users = {Json{{"username", "omar"}}, Json{{"username", "lina"}}};
   project.state.gatewayFormEdited(typed);
   const std::vector<Json> users = gatewayUsers(project.state.liveGatewaySettings());

@@ -92,7 +92,7 @@ class WheelOverFormTest : public ::testing::Test {
   forms::PropertyFormSite site() {
     return {state, [](const auto&) {}, "knx-engine:knx", nullptr, nullptr, state.liveGatewaySettings()};
   }
-  Json held() { return state.buildProjectJson(*state.project, state.project->gateway)["knxEngine"]; }
+  Json held() { return state.buildProjectJson(*state.project, state.project->gateway())["knxEngine"]; }
   int scrolled() const { return scroll->verticalScrollBar()->value(); }
 
   orbisane::testing::TempHome home;

@@ -23,7 +23,7 @@ namespace {
 
 std::optional<GatewaySeed> savedGateway(const document::EditorShellPageState& state) {
   if (!state.project) return std::nullopt;
-  return state.project->gateway;
+  return state.project->gateway();
 }
 
 const bool registered =

@@ -62,7 +62,7 @@ void RightPanel::refresh() {
   lastShellSelection_ = now;
   dropGoneNode();
   std::optional<std::string> projectName;
-  if (state_.project) projectName = state_.project->name;
+  if (state_.project) projectName = state_.project->name();
   std::optional<std::string> nodeId;
   if (selection_.nodeId) nodeId = selection_.nodeId->toStdString();
   treePane_->refresh({projectName, &state_.panels, &state_.pages, &state_.objects}, nodeId,
