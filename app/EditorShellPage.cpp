@@ -224,7 +224,7 @@ void EditorShellPage::composePanelStudio() {
   }
   const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
   panelStudio_->setOverview(screens::PanelStudioOverview{
-      state_->project->name, state_->pages.size(), state_->objects.size(),
+      state_->project->name(), state_->pages.size(), state_->objects.size(),
       state_->engines.knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
 }
 
@@ -287,8 +287,8 @@ void EditorShellPage::composeCanvasColumn() {
     inputs.designSize = document::EditorShellPageState::designSizeFor(*panel);
     inputs.selectedObjectId = state_->selection.primary;
     inputs.multiSelectedObjectIds = state_->selection.further;
-    inputs.theme = panel->theme;
-    inputs.canvasColor = panel->canvasColor;
+    inputs.theme = panel->theme();
+    inputs.canvasColor = panel->canvasColor();
     inputs.showGrid = state_->showGrid;
     inputs.runTest = state_->runTest;
     inputs.gatewayAddress = liveGatewayAddress();
@@ -296,7 +296,7 @@ void EditorShellPage::composeCanvasColumn() {
     inputs.operations = canvasOperations();
   }
   fontScope_->setColor(
-      panel ? theme::effectivePanelFontColor(panel->theme, panel->canvasColor, panel->fontColor)
+      panel ? theme::effectivePanelFontColor(panel->theme(), panel->canvasColor(), panel->fontColor())
             : std::nullopt);
   canvas_->setInputs(std::move(inputs));
   canvasStack_->setPanelShown(state_->showArrangePanel);
@@ -332,8 +332,8 @@ views::CanvasContextMenuInputs EditorShellPage::contextMenuInputs() {
 
 std::optional<QString> EditorShellPage::contextMenuSubject() const {
   if (const SmartObject* object = state_->selectedObject()) return QString::fromStdString(object->label);
-  if (const PageSpec* page = state_->activePage()) return QString::fromStdString(page->name);
-  if (const PanelSpec* panel = state_->activePanel()) return QString::fromStdString(panel->name);
+  if (const PageSpec* page = state_->activePage()) return QString::fromStdString(page->name());
+  if (const PanelSpec* panel = state_->activePanel()) return QString::fromStdString(panel->name());
   return std::nullopt;
 }
 
@@ -347,8 +347,8 @@ void EditorShellPage::composeHeaderBar() {
   inputs.onSelectPage = [this](const std::string& id) { state_->selectPage(id); };
   inputs.onRemovePage = [this](const std::string& id) { state_->removePage(id); };
   if (const PanelSpec* panel = state_->activePanel()) {
-    inputs.theme = panel->theme.empty() ? "dark" : panel->theme;
-    inputs.headerColor = panel->headerColor;
+    inputs.theme = panel->theme().empty() ? "dark" : panel->theme();
+    inputs.headerColor = panel->headerColor();
   }
   headerBar_->setInputs(std::move(inputs));
 }
@@ -400,13 +400,13 @@ void EditorShellPage::composeDisplayToolbar() {
     topBar_->setDisplayToolbar(displayToolbar_);
   }
   views::CanvasDisplayToolbarInputs inputs;
-  inputs.theme = panel->theme;
-  inputs.canvasColor = panel->canvasColor;
-  inputs.headerColor = panel->headerColor;
-  inputs.fontColor = panel->fontColor;
+  inputs.theme = panel->theme();
+  inputs.canvasColor = panel->canvasColor();
+  inputs.headerColor = panel->headerColor();
+  inputs.fontColor = panel->fontColor();
   inputs.onThemeChanged = [this](const std::string& theme) {
     if (const PanelSpec* active = state_->activePanel())
-      state_->updatePanelTheme(std::string(active->id), theme);
+      state_->updatePanelTheme(std::string(active->id()), theme);
   };
   inputs.onColorChanged = [this](const std::string& slot, const std::string& color) {
     const PanelSpec* active = state_->activePanel();
@@ -414,7 +414,7 @@ void EditorShellPage::composeDisplayToolbar() {
     const auto colorFor = [&](const char* target) {
       return slot == target ? std::optional(color) : std::nullopt;
     };
-    state_->updatePanelTheme(std::string(active->id), std::string(active->theme), colorFor("canvas"),
+    state_->updatePanelTheme(std::string(active->id()), std::string(active->theme()), colorFor("canvas"),
                              colorFor("header"), colorFor("font"));
   };
   inputs.onPickColor = [this](const QColor& initial) {
@@ -548,7 +548,7 @@ void EditorShellPage::openProjectManager() {
     QTimer::singleShot(0, this, [this] { openGatewayProjectDialog(); });
   };
   std::optional<std::filesystem::path> activePath;
-  if (state_->project) activePath = state_->project->file;
+  if (state_->project) activePath = state_->project->file();
   views::ProjectManagerDialog dialog(state_->savedProjects, activePath, std::move(callbacks), window());
   // The message that led here (a project is needed first, a start-up file did not open) would be
   // hidden under the manager: it moves onto the manager for the rest of its time.
@@ -611,7 +611,7 @@ void EditorShellPage::openDeployDialog() {
 
 void EditorShellPage::openExportDialog() {
   const std::optional<QString> projectName =
-      state_->project ? std::optional(QString::fromStdString(state_->project->name)) : std::nullopt;
+      state_->project ? std::optional(QString::fromStdString(state_->project->name())) : std::nullopt;
   const QPointer<EditorShellPage> guard(this);
   const std::optional<views::ExportChoice> choice = views::ExportDialog::ask(projectName, window());
   if (!guard || !isVisible() || !choice) return;

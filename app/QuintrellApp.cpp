@@ -52,7 +52,7 @@ void QuintrellApp::closeEvent(QCloseEvent* event) {
     enum Answer { save = 1, discard = 2 };
     views::QuestionDialog question(
         "unsaved-changes-question", "Unsaved changes",
-        QString("Save the changes to %1 before closing?").arg(QString::fromStdString(state.project->name)),
+        QString("Save the changes to %1 before closing?").arg(QString::fromStdString(state.project->name())),
         this);
     question.addAnswer(views::plainButton("Cancel"), views::QuestionDialog::kNoAnswer);
     question.addAnswer(views::plainButton("Discard"), discard);

@@ -24,7 +24,7 @@ struct OpenProject {
     editor.openProjectMap(project, "/projects/benchmark-tower.orbix");
   }
   ProjectTreeInputs inputs() const {
-    return {editor.project->name, &editor.panels, &editor.pages, &editor.objects};
+    return {editor.project->name(), &editor.panels, &editor.pages, &editor.objects};
   }
 };
 

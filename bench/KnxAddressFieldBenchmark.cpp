@@ -190,8 +190,8 @@ struct InspectedSwitch {
     editor.onChanged = [this] { column.refresh(); };
     column.resize(550, 900);
     column.show();
-    editor.selectPanel(editor.pages.front().panelId);
-    editor.selectPage(editor.pages.front().id);
+    editor.selectPanel(editor.pages.front().panelId());
+    editor.selectPage(editor.pages.front().id());
     editor.selectObject(firstSwitch());
     QApplication::processEvents();
     field = column.findChild<KnxAddressField*>();

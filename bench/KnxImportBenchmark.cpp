@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ProjectFixture.h"
+#include "services/KnxGroupAddressImportService.h"
 #include "utils/KnxCsvReader.h"
 #include "utils/WholeFile.h"
-#include "views/knx/KnxGroupAddressImportService.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void BM_KnxImportAgainstReadAndSplitFloor(benchmark::State& state) {
       benchmark::DoNotOptimize(linesOf(*bytes).size());
     });
     const double seconds = secondsOf([&] {
-      const auto text = orbisane::views::knx::KnxGroupAddressImportService::readCsvFile(file);
+      const auto text = orbisane::KnxGroupAddressImportService::readCsvFile(file);
       const orbisane::KnxExportTable table = orbisane::readKnxExport(*text);
       addresses = table.addresses.size();
       benchmark::DoNotOptimize(table.groupNames.size());

@@ -21,11 +21,11 @@ std::vector<PanelSpec> twelvePanels() {
   std::vector<PanelSpec> panels;
   for (int i = 0; i < kPanels; ++i) {
     PanelSpec panel;
-    panel.id = "panel-" + std::to_string(i);
-    panel.name = "Floor " + std::to_string(i + 1);
+    panel = panel.with(&PanelSpec::id, "panel-" + std::to_string(i));
+    panel = panel.with(&PanelSpec::name, "Floor " + std::to_string(i + 1));
     if (i % 3 == 0) {
-      panel.pictureLabel = "Bulb - On";
-      panel.pictureAssetPath = "assets/clipart/inline-bulb-on.png";
+      panel = panel.with(&PanelSpec::pictureLabel, "Bulb - On");
+      panel = panel.with(&PanelSpec::pictureAssetPath, "assets/clipart/inline-bulb-on.png");
     }
     panels.push_back(panel);
   }

@@ -40,7 +40,7 @@ void BM_BuildProjectMapForSave(benchmark::State& state) {
   EditorShellPageState editor(false);
   editor.openProjectMap(largeProject(), "/projects/benchmark-tower.orbix");
   for (auto _ : state) {
-    Json map = editor.buildProjectJson(*editor.project, editor.project->gateway);
+    Json map = editor.buildProjectJson(*editor.project, editor.project->gateway());
     benchmark::DoNotOptimize(map);
   }
   setCounters(state);

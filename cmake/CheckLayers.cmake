@@ -28,9 +28,7 @@ endif()
 # Includes that still break the rules inside views/ while the forms they sit in are being rewritten,
 # each as "<including file>|<include as written>". An entry that no longer matches an include fails
 # the check, so that the list only shrinks.
-set(pending_moves
-  "views/gateway/GatewayPropertiesForm.cpp|views/gateway/UsersDialog.h"
-  "views/knx/KnxEnginePropertiesForm.h|views/knx/KnxGroupAddressImportService.h")
+set(pending_moves)
 
 set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*(\\.h)?[>\"]")
 set(any_include "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")

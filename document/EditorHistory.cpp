@@ -19,8 +19,8 @@ void pushBounded(std::vector<ObjectListSnapshot>& stack, ObjectListSnapshot snap
 SmartObjectList withoutOrphans(SmartObjectList snapshot, const std::vector<PanelSpec>& panels,
                                const std::vector<PageSpec>& pages) {
   std::unordered_set<std::string_view> homes;
-  for (const PanelSpec& panel : panels) homes.insert(panel.id);
-  for (const PageSpec& page : pages) homes.insert(page.id);
+  for (const PanelSpec& panel : panels) homes.insert(panel.id());
+  for (const PageSpec& page : pages) homes.insert(page.id());
   // Objects of one page mostly stand together: the last answer is kept for the next object.
   std::optional<std::string_view> lastHome;
   std::erase_if(snapshot, [&](const SmartObjectPtr& object) {

@@ -13,9 +13,9 @@ namespace {
 std::vector<PageSpec> pagesOfPanel(const std::vector<PageSpec>& pages, const std::string& panelId) {
   std::vector<PageSpec> result;
   std::copy_if(pages.begin(), pages.end(), std::back_inserter(result),
-               [&](const PageSpec& page) { return page.panelId == panelId; });
+               [&](const PageSpec& page) { return page.panelId() == panelId; });
   std::stable_sort(result.begin(), result.end(),
-                   [](const PageSpec& a, const PageSpec& b) { return a.index < b.index; });
+                   [](const PageSpec& a, const PageSpec& b) { return a.index() < b.index(); });
   return result;
 }
 
@@ -23,7 +23,7 @@ std::vector<PageSpec> pagesOfPanel(const std::vector<PageSpec>& pages, const std
 int nextPageIndex(const std::vector<PageSpec>& pages, const std::string& panelId) {
   int next = 0;
   for (const PageSpec& page : pages) {
-    if (page.panelId == panelId) next = std::max(next, page.index + 1);
+    if (page.panelId() == panelId) next = std::max(next, page.index() + 1);
   }
   return next;
 }
@@ -34,11 +34,11 @@ int nextPageIndex(const std::vector<PageSpec>& pages, const std::string& panelId
 // the last. None when it was the panel's only page.
 std::optional<std::string> neighbourOfRemovedPage(const std::vector<PageSpec>& pages,
                                                   const PageSpec& removed) {
-  std::vector<PageSpec> others = pagesOfPanel(pages, removed.panelId);
-  std::erase_if(others, [&](const PageSpec& page) { return page.id == removed.id; });
+  std::vector<PageSpec> others = pagesOfPanel(pages, removed.panelId());
+  std::erase_if(others, [&](const PageSpec& page) { return page.id() == removed.id(); });
   if (others.empty()) return std::nullopt;
   const int last = static_cast<int>(others.size()) - 1;
-  return others[static_cast<std::size_t>(std::clamp(removed.index, 0, last))].id;
+  return others[static_cast<std::size_t>(std::clamp(removed.index(), 0, last))].id();
 }
 
 }  // namespace
@@ -46,14 +46,14 @@ std::optional<std::string> neighbourOfRemovedPage(const std::vector<PageSpec>& p
 const PanelSpec* EditorShellPageState::activePanel() const {
   if (!activePanelId) return nullptr;
   const auto found = std::find_if(panels.begin(), panels.end(),
-                                  [&](const PanelSpec& panel) { return panel.id == *activePanelId; });
+                                  [&](const PanelSpec& panel) { return panel.id() == *activePanelId; });
   return found == panels.end() ? nullptr : &*found;
 }
 
 const PageSpec* EditorShellPageState::activePage() const {
   if (!activePageId) return nullptr;
   const auto found = std::find_if(pages.begin(), pages.end(),
-                                  [&](const PageSpec& page) { return page.id == *activePageId; });
+                                  [&](const PageSpec& page) { return page.id() == *activePageId; });
   return found == pages.end() ? nullptr : &*found;
 }
 
@@ -66,7 +66,7 @@ std::optional<NavigationPage> EditorShellPageState::canvasPage() const {
   const PanelSpec* panel = activePanel();
   if (panel == nullptr) return std::nullopt;
   const PageSpec* page = activePage();
-  const std::string& pageId = page ? page->id : panel->id;
+  const std::string& pageId = page ? page->id() : panel->id();
   NavigationPage canvas;
   std::copy_if(objects.begin(), objects.end(), std::back_inserter(canvas.objects),
                [&](const SmartObjectPtr& object) { return object->pageId == pageId; });
@@ -101,23 +101,23 @@ void EditorShellPageState::createPage(const CreatePageResult& result) {
 }
 
 std::string EditorShellPageState::appendPageToActivePanel(const CreatePageResult& values) {
-  PageSpec page;
-  page.id = newPageId();
-  page.panelId = *activePanelId;
-  page.name = values.name;
-  page.fontType = values.fontType;
-  page.fontSize = values.fontSize;
-  page.index = nextPageIndex(pages, *activePanelId);
-  page.isPopup = values.isPopup;
-  page.popupSizePercent = values.popupSizePercent;
-  activePageId = page.id;
+  using P = PageSpec;
+  PageSpec page = P{}.with(&P::id, newPageId())
+                      .with(&P::panelId, *activePanelId)
+                      .with(&P::name, values.name)
+                      .with(&P::fontType, values.fontType)
+                      .with(&P::fontSize, values.fontSize)
+                      .with(&P::index, nextPageIndex(pages, *activePanelId))
+                      .with(&P::isPopup, values.isPopup)
+                      .with(&P::popupSizePercent, values.popupSizePercent);
+  activePageId = page.id();
   pages.push_back(std::move(page));
   return *activePageId;
 }
 
 void EditorShellPageState::removePage(const std::string& pageId) {
   const auto found =
-      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id == pageId; });
+      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id() == pageId; });
   if (found == pages.end()) return;
   const PageSpec removed = *found;
   const std::optional<std::string> neighbour = neighbourOfRemovedPage(pages, removed);
@@ -134,7 +134,7 @@ void EditorShellPageState::removePage(const std::string& pageId) {
 
 void EditorShellPageState::updatePage(const std::string& pageId, const FieldEdits& edits) {
   const auto found =
-      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id == pageId; });
+      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id() == pageId; });
   if (found == pages.end()) return;
   *found = withEdits(*found, edits);
   changed();
@@ -144,7 +144,7 @@ void EditorShellPageState::updatePage(const std::string& pageId, const FieldEdit
 void EditorShellPageState::removePanelContent(const std::string& panelId) {
   std::vector<std::string> pageIds;
   for (const PageSpec& page : pages) {
-    if (page.panelId == panelId) pageIds.push_back(page.id);
+    if (page.panelId() == panelId) pageIds.push_back(page.id());
   }
   const auto onRemovedPanel = [&](const SmartObject& object) {
     return object.pageId == panelId ||
@@ -153,7 +153,7 @@ void EditorShellPageState::removePanelContent(const std::string& panelId) {
   const SmartObject* selected = selectedObject();
   const bool selectedGoes = selected != nullptr && onRemovedPanel(*selected);
 
-  std::erase_if(pages, [&](const PageSpec& page) { return page.panelId == panelId; });
+  std::erase_if(pages, [&](const PageSpec& page) { return page.panelId() == panelId; });
   std::erase_if(objects, [&](const SmartObjectPtr& object) { return onRemovedPanel(*object); });
   if (selectedGoes) selection.primary.reset();
   if (activePanelId == panelId) {
@@ -168,15 +168,15 @@ void EditorShellPageState::updatePanelTheme(const std::string& panelId, const st
                                             std::optional<std::string> canvasColor,
                                             std::optional<std::string> headerColor,
                                             std::optional<std::string> fontColor) {
-  const auto found =
-      std::find_if(panels.begin(), panels.end(), [&](const PanelSpec& panel) { return panel.id == panelId; });
+  const auto found = std::find_if(panels.begin(), panels.end(),
+                                  [&](const PanelSpec& panel) { return panel.id() == panelId; });
   if (found == panels.end()) return;
   // The theme and the colours are one setting of the whole project: every other panel follows.
   const PanelSpec changedPanel = found->copyWith(theme, canvasColor, headerColor, fontColor);
   for (PanelSpec& panel : panels) {
     panel = &panel == &*found ? changedPanel
-                              : panel.copyWith(changedPanel.theme, changedPanel.canvasColor,
-                                               changedPanel.headerColor, changedPanel.fontColor);
+                              : panel.copyWith(changedPanel.theme(), changedPanel.canvasColor(),
+                                               changedPanel.headerColor(), changedPanel.fontColor());
   }
   changed();
   saveNow();

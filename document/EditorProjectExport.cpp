@@ -31,7 +31,7 @@ void exportProjectFile(EditorShellPageState& state, const ExportPathChooser& cho
   try {
     const std::string text =
         ProjectFileService::encode(state.buildProjectJson(project, *state.liveGatewaySettings()));
-    written = ProjectExportService::saveText(text, project.name, choose, state.savedProjects);
+    written = ProjectExportService::saveText(text, project.name(), choose, state.savedProjects);
   } catch (const std::exception& error) {
     state.showMessage(std::string("Could not export the project: ") + error.what(), kExportFailureMs);
     return;

@@ -105,7 +105,7 @@ void EditorShellPageState::handleProjectCreated(const ProjectWizardResult& resul
   // A new project never takes over the file of another project with the same file name.
   const fs::path file = ProjectFileService::freeFileFor(result.projectName);
   ActiveProject header = ActiveProject::fromWizard(result, file);
-  ProjectFileService::save(header.toJson(header.gateway), result.projectName, file);
+  ProjectFileService::save(header.toJson(header.gateway()), result.projectName, file);
   if (disposed) return;
   flushPendingAutosave();
   setCreatedProject(std::move(header));

@@ -32,7 +32,7 @@ void EditorShellPageState::setOpenedProject(ProjectDocument document) {
   panels = std::move(document.panels);
   pages = std::move(document.pages);
   objects = std::move(document.objects);
-  activePanelId = panels.empty() ? std::nullopt : std::optional(panels.front().id);
+  activePanelId = panels.empty() ? std::nullopt : std::optional(panels.front().id());
   activePageId = firstPageOfActivePanel();
   selection.primary.reset();
   engines = std::move(document.engines);
@@ -75,9 +75,10 @@ std::optional<std::string> EditorShellPageState::firstPageOfActivePanel() const 
   if (!activePanelId) return std::nullopt;
   const PageSpec* first = nullptr;
   for (const PageSpec& page : pages) {
-    if (page.panelId == *activePanelId && (first == nullptr || page.index < first->index)) first = &page;
+    if (page.panelId() == *activePanelId && (first == nullptr || page.index() < first->index()))
+      first = &page;
   }
-  return first ? std::optional(first->id) : std::nullopt;
+  return first ? std::optional(first->id()) : std::nullopt;
 }
 
 }  // namespace orbisane::document

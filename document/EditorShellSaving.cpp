@@ -18,19 +18,19 @@ void EditorShellPageState::showMessage(const std::string& text, int milliseconds
 
 std::optional<GatewaySeed> EditorShellPageState::liveGatewaySettings() const {
   if (!project) return std::nullopt;
-  return project->gateway;
+  return project->gateway();
 }
 
 void EditorShellPageState::gatewayFormEdited(GatewaySeed values) {
   if (!project) return;
-  project->gateway = std::move(values);
+  *project = project->with(&ActiveProject::gateway, std::move(values));
   changed();
   scheduleAutosave();
 }
 
 void EditorShellPageState::gatewayFormEdited(const FieldEdits& edits) {
   if (!project || edits.empty()) return;
-  gatewayFormEdited(withEdits(project->gateway, edits));
+  gatewayFormEdited(withEdits(project->gateway(), edits));
 }
 
 void EditorShellPageState::markDirty() {
@@ -78,7 +78,7 @@ std::filesystem::path EditorShellPageState::saveProjectFile(const GatewaySeed& g
       [&](JsonStream& out) {
         writeProjectJson(out, header, gateway, panels, pages, objects, engineBlockHolders());
       },
-      header.name, header.file);
+      header.name(), header.file());
 }
 
 void EditorShellPageState::autosaveNow() {
@@ -87,7 +87,7 @@ void EditorShellPageState::autosaveNow() {
   try {
     saveProjectFile(gateway);
   } catch (const std::exception& error) {
-    showMessage(saveFailureMessage(project->name, error), 4000);
+    showMessage(saveFailureMessage(project->name(), error), 4000);
     return;
   }
   if (!disposed && isDirty) {
@@ -108,10 +108,10 @@ void EditorShellPageState::saveProject() {
   try {
     written = saveProjectFile(gateway);
   } catch (const std::exception& error) {
-    showMessage(saveFailureMessage(project->name, error), 4000);
+    showMessage(saveFailureMessage(project->name(), error), 4000);
     return;
   }
-  project->file = written;
+  *project = project->with(&ActiveProject::file, written);
   for (ProjectEntry& entry : savedProjects) {
     if (entry.file && platform::samePath(*entry.file, written)) {
       entry.modified = std::chrono::system_clock::now();
@@ -120,7 +120,7 @@ void EditorShellPageState::saveProject() {
   }
   isDirty = false;
   changed();
-  showMessage("Saved " + project->name + ".", 2000);
+  showMessage("Saved " + project->name() + ".", 2000);
 }
 
 void EditorShellPageState::tearDown() {

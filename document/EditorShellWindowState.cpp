@@ -21,11 +21,11 @@ bool EditorShellPageState::handleObjectSelectedFromTree(const std::string& objec
   if (object == objects.end()) return false;
   const std::string pageId = (*object)->pageId;
   const auto page =
-      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& p) { return p.id == pageId; });
+      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& p) { return p.id() == pageId; });
   selection.primary = objectId;
   if (page != pages.end()) {
-    activePanelId = page->panelId;
-    activePageId = page->id;
+    activePanelId = page->panelId();
+    activePageId = page->id();
   }
   changed();
   return true;

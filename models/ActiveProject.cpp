@@ -6,18 +6,15 @@
 namespace orbisane {
 
 ActiveProject ActiveProject::fromFile(const Json& map, std::filesystem::path file) {
-  ActiveProject p = fromJson(map);
-  p.file = std::move(file);
-  return p;
+  return fromJson(map).with(&ActiveProject::file, std::move(file));
 }
 
 ActiveProject ActiveProject::fromWizard(const ProjectWizardResult& r, std::filesystem::path file) {
   ActiveProject p;
   copyFieldsByKey(r, p);
-  p.name = r.projectName;
-  p.gateway = GatewaySeed::fromWizard(r);
-  p.file = std::move(file);
-  return p;
+  return p.with(&ActiveProject::name, r.projectName)
+      .with(&ActiveProject::gateway, GatewaySeed::fromWizard(r))
+      .with(&ActiveProject::file, std::move(file));
 }
 
 Json ActiveProject::toJson(const GatewaySeed& gatewaySettings) const {

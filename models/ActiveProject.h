@@ -16,15 +16,15 @@ struct ProjectWizardResult;
 // strictly from the project map ("gateway" an object when present); two headers are equal when their
 // fields are, whatever their files.
 struct ActiveProject : TableRecord<ActiveProject> {
-  std::string name;
-  std::string notes;
-  std::string ownerName;
-  std::string ownerEmail;
-  std::string ownerAddress;
-  std::string ownerCountry;
-  std::string ownerCity;
-  GatewaySeed gateway;
-  std::filesystem::path file;  // the file the project was read from or is saved to; not in the map
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> notes;
+  ReadOnly<std::string> ownerName;
+  ReadOnly<std::string> ownerEmail;
+  ReadOnly<std::string> ownerAddress;
+  ReadOnly<std::string> ownerCountry;
+  ReadOnly<std::string> ownerCity;
+  ReadOnly<GatewaySeed> gateway;
+  ReadOnly<std::filesystem::path> file;  // the file the project was read from or is saved to; not in the map
 
   static ActiveProject fromFile(const Json& map, std::filesystem::path file);
   // The fields the wizard's result holds under the same names, its project name as the name and the

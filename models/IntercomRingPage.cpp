@@ -50,10 +50,10 @@ std::optional<std::string> firstNavigationPageOf(const std::string& panelId, con
 std::optional<std::string> firstPageOfPanel(std::string_view panelId, const std::vector<PageSpec>& pages) {
   const PageSpec* first = nullptr;
   for (const PageSpec& page : pages) {
-    if (page.panelId != panelId) continue;
-    if (first == nullptr || page.index < first->index) first = &page;
+    if (page.panelId() != panelId) continue;
+    if (first == nullptr || page.index() < first->index()) first = &page;
   }
-  return first ? std::optional<std::string>(first->id) : std::nullopt;
+  return first ? std::optional<std::string>(first->id()) : std::nullopt;
 }
 
 std::optional<std::string> currentRingPanelId(const SipIntercomDevice& device,
@@ -61,8 +61,8 @@ std::optional<std::string> currentRingPanelId(const SipIntercomDevice& device,
   if (device.ringPageFunctionId()) return device.ringPageFunctionId();
   if (!device.ringPageTargetPageId()) return std::nullopt;
   const auto page = std::find_if(pages.begin(), pages.end(),
-                                 [&](const PageSpec& p) { return p.id == *device.ringPageTargetPageId(); });
-  return page == pages.end() ? std::nullopt : std::optional<std::string>(page->panelId);
+                                 [&](const PageSpec& p) { return p.id() == *device.ringPageTargetPageId(); });
+  return page == pages.end() ? std::nullopt : std::optional<std::string>(page->panelId());
 }
 
 SipIntercomDevice withRingPanel(const SipIntercomDevice& device, const std::string& panelId,
@@ -72,8 +72,8 @@ SipIntercomDevice withRingPanel(const SipIntercomDevice& device, const std::stri
 }
 
 SipIntercomDevice withRingPage(const SipIntercomDevice& device, const PageSpec& page) {
-  return device.with(&SipIntercomDevice::ringPageTargetPageId, page.id)
-      .with(&SipIntercomDevice::ringPageFunctionId, page.panelId);
+  return device.with(&SipIntercomDevice::ringPageTargetPageId, page.id())
+      .with(&SipIntercomDevice::ringPageFunctionId, page.panelId());
 }
 
 bool needsDefaultRingPage(const SipIntercomDevice& device, const std::vector<PanelSpec>& panels) {
@@ -83,7 +83,7 @@ bool needsDefaultRingPage(const SipIntercomDevice& device, const std::vector<Pan
 SipIntercomDevice withDefaultRingPage(const SipIntercomDevice& device, const std::vector<PanelSpec>& panels,
                                       const std::vector<PageSpec>& pages) {
   if (panels.empty()) return device;
-  return withRingPanel(device, device.ringPageFunctionId().value_or(panels.front().id), pages);
+  return withRingPanel(device, device.ringPageFunctionId().value_or(panels.front().id()), pages);
 }
 
 SipIntercomDevice withRingPageNavigation(const SipIntercomDevice& device, bool on,

@@ -45,16 +45,16 @@ bool isKnxCommand(const Json& commandId) {
 class Places {
  public:
   Places(const std::vector<PageSpec>& pages, const std::vector<PanelSpec>& panels) {
-    for (const PageSpec& page : pages) pages_[page.id] = &page;
-    for (const PanelSpec& panel : panels) panels_[panel.id] = &panel;
+    for (const PageSpec& page : pages) pages_[page.id()] = &page;
+    for (const PanelSpec& panel : panels) panels_[panel.id()] = &panel;
   }
 
   // Panel > page > label (the type when the label is blank); a missing page or panel only shortens it.
   std::string of(const SmartObject& object) const {
     std::string place;
     if (const PageSpec* page = find(pages_, object.pageId)) {
-      if (const PanelSpec* panel = find(panels_, page->panelId)) place = panel->name + " > ";
-      place += page->name + " > ";
+      if (const PanelSpec* panel = find(panels_, page->panelId())) place = panel->name() + " > ";
+      place += page->name() + " > ";
     }
     const std::string label = text::trim(object.label);
     return place + (label.empty() ? object.type : label);

@@ -40,9 +40,19 @@ struct ResizeRule {
   ObjectSize minimum{40, 40};
 };
 
+// How the inspector shows an object of the type: its row in the project tree and its form in the
+// properties pane.
+struct InspectorEntry {
+  std::string_view treeLabel;      // the row's text before " - " and the object's label
+  std::string_view treeIcon;       // a Material Icons ligature name
+  std::string_view form;           // the name the form is registered under
+  std::string_view formKeyPrefix;  // the form's key: this and the object id
+};
+
 // Everything the editor knows of one object type, declared once: the type catalogue, the add-object
-// menus, the canvas resize rule and the previews all read it. Adding a type is one descriptor (in
-// ObjectTypeDescriptors.cpp, with its properties in ObjectTypeProperties.h) and its preview.
+// menus, the canvas resize rule, the previews, the project tree and the properties pane all read it.
+// Adding a type is one descriptor (in ObjectTypeDescriptors.cpp, with its properties in
+// ObjectTypeProperties.h), its preview and its form.
 struct ObjectTypeDescriptor {
   using Completion = Json (*)(Json map, std::int64_t nowMicroseconds);
 
@@ -55,6 +65,10 @@ struct ObjectTypeDescriptor {
   PropertyTable alsoRead;    // read with these defaults, though a new object holds none
   // Fills in what every new object gets of its own (the map is then made afresh for each object).
   Completion completeNewMap = nullptr;
+  InspectorEntry inspector;
+  // Type texts of older files that the inspector shows as this type. The catalogue knows them not: a
+  // new object of such a type keeps its text and gets the switch's defaults.
+  std::vector<std::string_view> inspectedAlsoFor;
 
   // ---- Building: objectType("line", "Line").sized(160, 6).resizedOnCanvas(16, 2).holding({...})
   ObjectTypeDescriptor offeredAs(AddMenuEntry entry) && {
@@ -81,6 +95,14 @@ struct ObjectTypeDescriptor {
     completeNewMap = completion;
     return std::move(*this);
   }
+  ObjectTypeDescriptor inspectedAs(InspectorEntry entry) && {
+    inspector = entry;
+    return std::move(*this);
+  }
+  ObjectTypeDescriptor alsoFor(std::vector<std::string_view> olderIds) && {
+    inspectedAlsoFor = std::move(olderIds);
+    return std::move(*this);
+  }
 };
 
 // A descriptor of the type with its label, to be built on (as large as the page until sized).
@@ -96,6 +118,13 @@ const std::vector<ObjectTypeDescriptor>& objectTypeDescriptors();
 
 // The descriptor of the type, or nullptr for a type text that no descriptor has.
 const ObjectTypeDescriptor* findObjectTypeDescriptor(std::string_view id);
+
+// The descriptor the inspector shows an object of the type by: the type's own, or the one that names the
+// type among the older texts it is shown for; nullptr when none does.
+const ObjectTypeDescriptor* findInspectedType(std::string_view type);
+
+// The descriptor of the switch, whose form the properties pane shows for every type without one.
+const ObjectTypeDescriptor& switchObjectType();
 
 // The label of the type's entry in the add-object menus.
 std::string_view addMenuLabel(const ObjectTypeDescriptor& type);

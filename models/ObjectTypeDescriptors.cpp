@@ -127,20 +127,23 @@ void addControls(std::vector<ObjectTypeDescriptor>& types) {
                                         C::feedbackAddress, SwitchProperties::usePopup} +
                               protectedCaptionRows() +
                               PropertyTable{SwitchProperties::timeSchedule, C::voiceCommandPhrase} +
-                              frameRows()));
+                              frameRows())
+                      .inspectedAs({"Switch", "bolt", "SwitchPropertiesForm", "switch-properties-"}));
   types.push_back(
       control("dimmer-light", "Dimmer Light", menu("lightbulb_outline"),
               PropertyTable{C::knxProtocol, C::groupAddress, DimmerLightProperties::usePopup,
                             C::feedbackAddress, DimmerLightProperties::dimmingControlAddress, C::valueAddress,
                             C::valueFeedbackAddress, DimmerLightProperties::displayValue} +
-                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows()));
+                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows())
+          .inspectedAs({"Dimmer light", "lightbulb", "DimmerLightPropertiesForm", "dimmer-properties-"}));
   types.push_back(
       control("rgb-lamp", "RGB Lamp", menu("lightbulb_outline"),
               PropertyTable{C::knxProtocol, C::groupAddress, L::knxDataType, L::graphicType, L::rgbType,
                             L::rgbDataType, L::redAddress, L::redFeedbackAddress, L::greenAddress,
                             L::greenFeedbackAddress, L::blueAddress, L::blueFeedbackAddress, L::whiteAddress,
                             L::whiteFeedbackAddress, L::externalSwitch} +
-                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows()));
+                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows())
+          .inspectedAs({"RGB lamp", "lightbulb", "RgbLampPropertiesForm", "rgb-lamp-properties-"}));
   types.push_back(control("hvac", "HVAC", menu("thermostat"),
                           PropertyTable{C::knxProtocol,
                                         C::groupAddress,
@@ -165,58 +168,70 @@ void addControls(std::vector<ObjectTypeDescriptor>& types) {
                                         flag("hvacEnabled", true),
                                         number("hvacHysteresis", 0.5),
                                         text("onSetpointReachedAction", "switch-off")} +
-                              protectedCaptionRows() + frameRows()));
+                              protectedCaptionRows() + frameRows())
+                      .inspectedAs({"HVAC", "thermostat", "HvacPropertiesForm", "hvac-properties-"}));
   types.push_back(
       control("ceiling-fan", "Ceiling Fan", menu("air"),
               PropertyTable{C::knxProtocol, text("fanControllerType", "four-speed"), C::groupAddress,
                             C::feedbackAddress, C::valueAddress, C::valueFeedbackAddress} +
                   emptyTexts({"statusIndicationAddress", "valueReceivedAddress", "convertedSpeedAddress"}) +
-                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows()));
+                  protectedCaptionRows() + PropertyTable{C::voiceCommandPhrase} + frameRows())
+          .inspectedAs({"Ceiling fan", "air", "CeilingFanPropertiesForm", "ceiling-fan-properties-"}));
   types.push_back(
       control("roller-shutter", "Roller Shutter", menu("blinds"),
               PropertyTable{C::knxProtocol, C::groupAddress, text("shutterVisualType", "roller"),
                             text("shutterStopAddress"), C::valueAddress, C::valueFeedbackAddress} +
-                  protectedCaptionRows() + frameRows()));
+                  protectedCaptionRows() + frameRows())
+          .inspectedAs(
+              {"Roller shutter", "blinds", "RollerShutterPropertiesForm", "roller-shutter-properties-"}));
   using G = GateProperties;
-  types.push_back(objectType("gate", "Gate")
-                      .offeredAs(menu("sensor_door"))
-                      .sized(300, 120)
-                      .holding({C::internalProtocol, G::gateId, G::style, G::showLabel, G::showState,
-                                G::showCountdown, G::showButtons, G::fontSize, C::textColor, C::fontFamily})
-                      .reading({G::onImageAssetPath, G::offImageAssetPath}));
+  types.push_back(
+      objectType("gate", "Gate")
+          .offeredAs(menu("sensor_door"))
+          .sized(300, 120)
+          .holding({C::internalProtocol, G::gateId, G::style, G::showLabel, G::showState, G::showCountdown,
+                    G::showButtons, G::fontSize, C::textColor, C::fontFamily})
+          .reading({G::onImageAssetPath, G::offImageAssetPath})
+          .inspectedAs({"Gate", "sensor_door", "GateObjectPropertiesForm", "gate-object-properties-"}));
   using E = EventActionsProperties;
   types.push_back(objectType("event-actions", "Action Switches")
                       .offeredAs(menu("toggle_on"))
                       .sized(320, 220)
                       .holding({C::internalProtocol, E::eventActionIds, E::showTime, E::showLabel,
-                                E::fontSize, C::textColor, C::fontFamily}));
+                                E::fontSize, C::textColor, C::fontFamily})
+                      .inspectedAs({"Action Switches", "toggle_on", "EventActionsPropertiesForm",
+                                    "event-actions-properties-"}));
 }
 
 void addValues(std::vector<ObjectTypeDescriptor>& types) {
   const auto menu = [](std::string_view glyph) { return AddMenuEntry{Group::ValuesAndPanels, glyph}; };
   using A = AnalogValueProperties;
   using T = TextValueProperties;
-  types.push_back(objectType("analog-value", "Analog Value")
-                      .offeredAs(menu("speed"))
-                      .sized(96, 32)
-                      .holding({C::valueAddress, C::knxProtocol, C::knxDataSource,
-                                text("knxDataType", "1 byte (unsigned) - DPT 5"), flag("sendValue", false),
-                                number("minValue", 0), number("maxValue", 100), number("factor", 1),
-                                A::displayValue, A::unitOfMeasure, A::decimalDigits, A::sign,
-                                T::valueTextAlignment, A::fontSize, C::textColor, C::fontFamily}));
+  types.push_back(
+      objectType("analog-value", "Analog Value")
+          .offeredAs(menu("speed"))
+          .sized(96, 32)
+          .holding({C::valueAddress, C::knxProtocol, C::knxDataSource,
+                    text("knxDataType", "1 byte (unsigned) - DPT 5"), flag("sendValue", false),
+                    number("minValue", 0), number("maxValue", 100), number("factor", 1), A::displayValue,
+                    A::unitOfMeasure, A::decimalDigits, A::sign, T::valueTextAlignment, A::fontSize,
+                    C::textColor, C::fontFamily})
+          .inspectedAs({"Analog value", "speed", "AnalogValuePropertiesForm", "analog-value-properties-"}));
   types.push_back(
       objectType("system-text", "System Text")
           .offeredAs(menu("calendar_month"))
           .sized(240, 32)
           .holding({text("systemObjectSourceId"), text("systemObjectDisplayMode", "custom"),
                     SystemTextProperties::extraText, T::valueTextAlignment, SystemTextProperties::fontSize,
-                    C::textColor, C::fontFamily, number("displayValue", 0)}));
+                    C::textColor, C::fontFamily, number("displayValue", 0)})
+          .inspectedAs({"System text", "extension", "SystemTextPropertiesForm", "system-text-properties-"}));
   using Gr = GraphProperties;
   types.push_back(objectType("graph", "Graph")
                       .offeredAs(menu("bar_chart"))
                       .sized(640, 360)
                       .holding({C::internalProtocol, Gr::xAxisLabel, Gr::yAxisLabel, Gr::showLegend,
-                                Gr::series, text("graphDefaultView", "day"), flag("graphHidden", false)}));
+                                Gr::series, text("graphDefaultView", "day"), flag("graphHidden", false)})
+                      .inspectedAs({"Graph", "bar_chart", "GraphPropertiesForm", "graph-properties-"}));
   using Cl = ClockProperties;
   types.push_back(objectType("clock", "Clock")
                       .offeredAs(menu("schedule"))
@@ -224,7 +239,8 @@ void addValues(std::vector<ObjectTypeDescriptor>& types) {
                       .holding(PropertyTable{C::internalProtocol} + protectedCaptionRows() +
                                PropertyTable{Cl::dialColor, Cl::circleColor, Cl::secondHandColor,
                                              Cl::secondHandThickness, Cl::secondHandRoundCap} +
-                               frameRows()));
+                               frameRows())
+                      .inspectedAs({"Clock", "schedule", "ClockPropertiesForm", "clock-properties-"}));
 }
 
 void addPanels(std::vector<ObjectTypeDescriptor>& types) {
@@ -233,36 +249,58 @@ void addPanels(std::vector<ObjectTypeDescriptor>& types) {
   };
   using D = DashboardPanelProperties;
   using P = PowerFlowProperties;
-  types.push_back(dashboard("irrigation-panel", "Watering Panel").offeredAs(menu("water_drop")));
+  types.push_back(dashboard("irrigation-panel", "Watering Panel")
+                      .offeredAs(menu("water_drop"))
+                      .inspectedAs({"Watering panel", "water_drop", "WateringPanelPropertiesForm",
+                                    "watering-panel-properties-"}));
   types.push_back(objectType("power-flow-panel", "Power Flow Panel")
                       .offeredAs(menu("show_chart"))
                       .sized(360, 480)
                       .holding({C::internalProtocol, text("textColor", "236,242,246"), P::view,
-                                P::productionPower, P::consumingPower, P::fromGridPower, P::toGridPower}));
-  types.push_back(
-      dashboard("ac-panel", "AC Panel", dashboardRows(), {D::additionalUnits}).offeredAs(menu("ac_unit")));
+                                P::productionPower, P::consumingPower, P::fromGridPower, P::toGridPower})
+                      .inspectedAs({"Power flow panel", "show_chart", "PowerFlowPanelPropertiesForm",
+                                    "power-flow-panel-properties-"}));
+  types.push_back(dashboard("ac-panel", "AC Panel", dashboardRows(), {D::additionalUnits})
+                      .offeredAs(menu("ac_unit"))
+                      .inspectedAs({"AC panel", "ac_unit", "AcPanelPropertiesForm", "ac-panel-properties-"}));
   types.push_back(dashboard("generator-panel", "Generator Panel",
                             dashboardRows() + PropertyTable{D::generatorCapacityKw, D::fieldBindings})
-                      .offeredAs(menu("bolt")));
-  types.push_back(dashboard("genset-panel", "Genset Panel"));
+                      .offeredAs(menu("bolt"))
+                      .inspectedAs({"Generator panel", "bolt", "GeneratorPanelPropertiesForm",
+                                    "generator-panel-properties-"}));
+  types.push_back(dashboard("genset-panel", "Genset Panel")
+                      .inspectedAs({"Genset panel", "electrical_services", "VisualPanelPropertiesForm",
+                                    "genset-panel-properties-"}));
   types.push_back(dashboard("ups-generic-panel", "UPS Panel",
                             dashboardRows() + PropertyTable{D::upsPhaseType, D::fieldBindings})
-                      .offeredAs(menu("battery_charging_full")));
-  types.push_back(dashboard("ups-panel", "UPS Panel", dashboardRows(), {D::customFields}));
-  types.push_back(dashboard("solar-panel", "Solar Panel", dashboardRows(), {D::customFields})
-                      .offeredAs(menu("wb_sunny")));
+                      .offeredAs(menu("battery_charging_full"))
+                      .inspectedAs({"UPS panel", "battery_charging_full", "UpsGenericPanelPropertiesForm",
+                                    "ups-generic-panel-properties-"}));
+  types.push_back(dashboard("ups-panel", "UPS Panel", dashboardRows(), {D::customFields})
+                      .inspectedAs({"UPS panel", "battery_charging_full", "VisualPanelPropertiesForm",
+                                    "ups-panel-properties-"}));
+  types.push_back(
+      dashboard("solar-panel", "Solar Panel", dashboardRows(), {D::customFields})
+          .offeredAs(menu("wb_sunny"))
+          .inspectedAs({"Solar panel", "wb_sunny", "VisualPanelPropertiesForm", "solar-panel-properties-"}));
   types.push_back(dashboard("solar-generic-panel", "Solar Panel",
                             dashboardRows() + PropertyTable{D::solarCapacityKw, D::fieldBindings},
                             {D::panelDescription})
-                      .offeredAs(menu("wb_sunny", "Solar Panel (Generic)")));
-  types.push_back(objectType("energy-meter", "Energy Meter")
-                      .offeredAs(AddMenuEntry{Group::ValuesAndPanels, "bolt", {}, true})
-                      .sized(1180, 900)
-                      .holding(dashboardRows() + PropertyTable{D::meterDescription, D::fieldBindings,
-                                                               JsonProperty::map("energyHistorySource")})
-                      .reading({D::meterPhaseType}));
+                      .offeredAs(menu("wb_sunny", "Solar Panel (Generic)"))
+                      .inspectedAs({"Solar panel (generic)", "wb_sunny", "SolarGenericPanelPropertiesForm",
+                                    "solar-generic-panel-properties-"}));
+  types.push_back(
+      objectType("energy-meter", "Energy Meter")
+          .offeredAs(AddMenuEntry{Group::ValuesAndPanels, "bolt", {}, true})
+          .sized(1180, 900)
+          .holding(dashboardRows() + PropertyTable{D::meterDescription, D::fieldBindings,
+                                                   JsonProperty::map("energyHistorySource")})
+          .reading({D::meterPhaseType})
+          .inspectedAs({"Energy meter", "bolt", "EnergyMeterPropertiesForm", "energy-meter-properties-"}));
   types.push_back(dashboard("grid-meter-panel", "Grid Meter", dashboardRows(), {D::customFields})
-                      .offeredAs(menu("electric_meter")));
+                      .offeredAs(menu("electric_meter"))
+                      .inspectedAs({"Grid meter", "electric_meter", "VisualPanelPropertiesForm",
+                                    "grid-meter-panel-properties-"}));
 }
 
 void addStatus(std::vector<ObjectTypeDescriptor>& types) {
@@ -279,24 +317,31 @@ void addStatus(std::vector<ObjectTypeDescriptor>& types) {
                     C::valueAddress, C::groupAddress, F::displayValue, F::color, F::idleColor, F::thickness,
                     F::speed, F::threshold, flag("energyFlowReverse", false), F::direction, F::bendPercent,
                     F::cornerRadius, F::shape, F::orientation, text("labelPosition", "Disabled")})
-          .reading({F::style}));
+          .reading({F::style})
+          .inspectedAs({"Energy flow line", "timeline", "EnergyFlowLinePropertiesForm",
+                        "energy-flow-line-properties-"}));
   using W = WeatherProperties;
   types.push_back(objectType("weather", "Weather")
                       .offeredAs(menu("wb_cloudy"))
                       .sized(220, 110)
-                      .holding({C::internalProtocol, W::showLabel, W::unit, W::showDetails}));
+                      .holding({C::internalProtocol, W::showLabel, W::unit, W::showDetails})
+                      .inspectedAs({"Weather", "cloud", "WeatherPropertiesForm", "weather-properties-"}));
   using S = NetworkStatusProperties;
   types.push_back(objectType("network-status", "Network Status")
                       .offeredAs(menu("wifi"))
                       .sized(360, 32)
                       .holding({C::internalProtocol, S::showLabel, S::showDot, S::colorText,
-                                S::valueTextAlignment, S::fontSize, C::textColor, C::fontFamily}));
+                                S::valueTextAlignment, S::fontSize, C::textColor, C::fontFamily})
+                      .inspectedAs({"Network status", "network_check", "NetworkObjectPropertiesForm",
+                                    "network-object-properties-"}));
   using N = NetworkTreeProperties;
-  types.push_back(objectType("network-tree", "Network")
-                      .offeredAs(menu("lan", "Network Tree"))
-                      .sized(480, 360)
-                      .holding({C::internalProtocol, N::showLabel, flag("networkShowLog", true), N::fontSize,
-                                C::textColor, C::fontFamily}));
+  types.push_back(
+      objectType("network-tree", "Network")
+          .offeredAs(menu("lan", "Network Tree"))
+          .sized(480, 360)
+          .holding({C::internalProtocol, N::showLabel, flag("networkShowLog", true), N::fontSize,
+                    C::textColor, C::fontFamily})
+          .inspectedAs({"Network tree", "lan", "NetworkObjectPropertiesForm", "network-object-properties-"}));
 }
 
 void addCommunication(std::vector<ObjectTypeDescriptor>& types) {
@@ -307,7 +352,8 @@ void addCommunication(std::vector<ObjectTypeDescriptor>& types) {
           .sized(210, 96)
           .holding({C::internalProtocol, flag("systemSipGateway", true), IntercomProperties::deviceId,
                     flag("intercomShowUi", true), flag("intercomMissedCallSnapshotsEnabled", true),
-                    text("intercomSnapshotCameraId")}));
+                    text("intercomSnapshotCameraId")})
+          .inspectedAs({"Intercom", "call", "IntercomPropertiesForm", "intercom-properties-"}));
   // The two ports are texts.
   types.push_back(
       objectType("camera", "Camera")
@@ -321,15 +367,19 @@ void addCommunication(std::vector<ObjectTypeDescriptor>& types) {
                     text("cameraLocalAddress"), text("cameraLocalPort", "554"),
                     text("cameraUsername", "admin"), text("cameraPassword"),
                     text("cameraImageDimension", "640 x 480"), text("cameraAddTimestamp", "Advanced"),
-                    flag("cameraViewInPortrait", true)}));
-  types.push_back(objectType("web-browser", "Web Browser")
-                      .offeredAs(menu("language"))
-                      .sized(480, 320)
-                      .resizedOnCanvas(160, 80)
-                      .holding({C::internalProtocol, WebBrowserProperties::url}));
+                    flag("cameraViewInPortrait", true)})
+          .inspectedAs({"Camera", "videocam", "CameraPropertiesForm", "camera-properties-"}));
+  types.push_back(
+      objectType("web-browser", "Web Browser")
+          .offeredAs(menu("language"))
+          .sized(480, 320)
+          .resizedOnCanvas(160, 80)
+          .holding({C::internalProtocol, WebBrowserProperties::url})
+          .inspectedAs({"Web Browser", "language", "WebBrowserPropertiesForm", "web-browser-properties-"}));
   types.push_back(control("scene", "Scene", menu("auto_awesome"),
                           PropertyTable{C::knxProtocol, text("knxDataType", "1 Bit"), C::groupAddress} +
-                              captionRows() + PropertyTable{C::customFont, C::pinProtection} + frameRows()));
+                              captionRows() + PropertyTable{C::customFont, C::pinProtection} + frameRows())
+                      .inspectedAs({"Scene", "filter", "ScenePropertiesForm", "scene-properties-"}));
 }
 
 void addActions(std::vector<ObjectTypeDescriptor>& types) {
@@ -342,7 +392,10 @@ void addActions(std::vector<ObjectTypeDescriptor>& types) {
           .holding({C::internalProtocol, text("systemCommandCategory", "ui"),
                     text("systemCommandId", "change-ui-page-all"), JsonProperty::map("commandParameters"),
                     B::displayType, C::customFont, C::textColor, B::extraText, B::fontSize, C::fontFamily})
-          .reading({B::customImageAssetPath}));
+          .reading({B::customImageAssetPath})
+          .inspectedAs(
+              {"Action button", "smart_button", "ActionButtonPropertiesForm", "action-button-properties-"})
+          .alsoFor({"generic-command"}));
   using S = StateActionProperties;
   types.push_back(
       objectType("state-action", "State Action")
@@ -353,7 +406,8 @@ void addActions(std::vector<ObjectTypeDescriptor>& types) {
                     C::fontFamily, C::rotation, C::mirror, C::imageFitting, S::previewStateId,
                     S::imageDisplayState, S::feedbackStates})
           .reading({S::labelPosition, CaptionProperties::labelOffsetY, S::valueTextAlignment})
-          .completedBy(withFeedbackStates));
+          .completedBy(withFeedbackStates)
+          .inspectedAs({"State Action", "rule", "StateActionPropertiesForm", "state-action-properties-"}));
 }
 
 void addLayout(std::vector<ObjectTypeDescriptor>& types) {
@@ -365,23 +419,28 @@ void addLayout(std::vector<ObjectTypeDescriptor>& types) {
           .offeredAs(menu("image", "Picture"))
           .sized(160, 120)
           .holding(protectedCaptionRows() + PropertyTable{C::rotation, C::mirror, C::imageFitting})
-          .reading({PictureProperties::customImageAssetPath}));
+          .reading({PictureProperties::customImageAssetPath})
+          .inspectedAs({"Picture", "image", "PicturePropertiesForm", "picture-properties-"}));
   types.push_back(objectType("static-text", "Static Text")
                       .offeredAs(menu("text_fields"))
                       .sized(100, 30)
                       .holding({StaticTextProperties::fontSize, C::textColor, C::fontFamily, C::pinProtection,
-                                TextValueProperties::valueTextAlignment}));
+                                TextValueProperties::valueTextAlignment})
+                      .inspectedAs({"Static text", "text_fields", "StaticTextPropertiesForm",
+                                    "static-text-properties-"}));
   using Sh = ShapeProperties;
   types.push_back(objectType("shape", "Shape")
                       .offeredAs(menu("category"))
                       .sized(240, 80)
                       .resizedOnCanvas(16, 16)
-                      .holding({Sh::fillColor, Sh::fillOpacity, Sh::borderColor, Sh::borderWidth}));
+                      .holding({Sh::fillColor, Sh::fillOpacity, Sh::borderColor, Sh::borderWidth})
+                      .inspectedAs({"Shape", "extension", "ShapePropertiesForm", "shape-properties-"}));
   types.push_back(objectType("line", "Line")
                       .offeredAs(menu("horizontal_rule"))
                       .sized(160, 6)
                       .resizedOnCanvas(16, 2)
-                      .holding({LineProperties::color, LineProperties::opacity}));
+                      .holding({LineProperties::color, LineProperties::opacity})
+                      .inspectedAs({"Line", "extension", "LinePropertiesForm", "line-properties-"}));
 }
 
 std::vector<ObjectTypeDescriptor> makeDescriptors() {
@@ -415,6 +474,21 @@ const ObjectTypeDescriptor* findObjectTypeDescriptor(std::string_view id) {
   const auto found = std::find_if(types.begin(), types.end(),
                                   [&](const ObjectTypeDescriptor& type) { return type.id == id; });
   return found == types.end() ? nullptr : &*found;
+}
+
+const ObjectTypeDescriptor* findInspectedType(std::string_view type) {
+  if (const ObjectTypeDescriptor* own = findObjectTypeDescriptor(type)) return own;
+  const std::vector<ObjectTypeDescriptor>& types = objectTypeDescriptors();
+  const auto found = std::find_if(types.begin(), types.end(), [&](const ObjectTypeDescriptor& described) {
+    const auto& older = described.inspectedAlsoFor;
+    return std::find(older.begin(), older.end(), type) != older.end();
+  });
+  return found == types.end() ? nullptr : &*found;
+}
+
+const ObjectTypeDescriptor& switchObjectType() {
+  static const ObjectTypeDescriptor& type = *findObjectTypeDescriptor("switch");
+  return type;
 }
 
 std::string_view addMenuLabel(const ObjectTypeDescriptor& type) {

@@ -14,14 +14,14 @@ struct PageSpec : TableRecord<PageSpec> {
   static constexpr int kMinPopupSizePercent = 30;
   static constexpr int kMaxPopupSizePercent = 100;
 
-  std::string id;
-  std::string panelId;
-  std::string name;
-  std::string fontType = "Arial Bold";
-  int fontSize = 16;
-  int index = 0;
-  bool isPopup = false;
-  int popupSizePercent = 70;  // clamped to 30 ... 100
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> panelId;
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> fontType{"Arial Bold"};
+  ReadOnly<int> fontSize{16};
+  ReadOnly<int> index;
+  ReadOnly<bool> isPopup;
+  ReadOnly<int> popupSizePercent{70};  // clamped to 30 ... 100
 
   static const auto& fields() {
     using R = PageSpec;

@@ -13,19 +13,19 @@ namespace orbisane {
 // One visualisation panel: one kind of wall display with its design size, font and display theme.
 // Written with every key in table order; the three colours only when set.
 struct PanelSpec : TableRecord<PanelSpec> {
-  std::string id;
-  std::string name;
-  std::string fontType = "Georgia Bold";
-  int fontSize = 16;
-  std::optional<std::string> pictureLabel;
-  std::optional<std::string> pictureAssetPath;
-  int scale = 100;  // percent; not clamped when read
-  std::string resolutionProfile = "balanced";
-  std::string orientation = "landscape";
-  std::string theme = "dark";  // "dark", "white" or "custom"
-  std::optional<std::string> canvasColor;
-  std::optional<std::string> headerColor;
-  std::optional<std::string> fontColor;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> fontType{"Georgia Bold"};
+  ReadOnly<int> fontSize{16};
+  ReadOnly<std::optional<std::string>> pictureLabel;
+  ReadOnly<std::optional<std::string>> pictureAssetPath;
+  ReadOnly<int> scale{100};  // percent; not clamped when read
+  ReadOnly<std::string> resolutionProfile{"balanced"};
+  ReadOnly<std::string> orientation{"landscape"};
+  ReadOnly<std::string> theme{"dark"};  // "dark", "white" or "custom"
+  ReadOnly<std::optional<std::string>> canvasColor;
+  ReadOnly<std::optional<std::string>> headerColor;
+  ReadOnly<std::optional<std::string>> fontColor;
 
   // A copy with the given theme; each colour is replaced when given and kept when not. No operation
   // removes a colour once set.
@@ -33,7 +33,7 @@ struct PanelSpec : TableRecord<PanelSpec> {
                      std::optional<std::string> newHeaderColor,
                      std::optional<std::string> newFontColor) const;
 
-  DesignSize designSize() const { return CanvasScaler::designSizeFor(resolutionProfile, orientation); }
+  DesignSize designSize() const { return CanvasScaler::designSizeFor(resolutionProfile(), orientation()); }
 
   static const auto& fields() {
     using R = PanelSpec;

@@ -112,9 +112,12 @@ ProjectDocument ProjectDocument::fromJson(Json map, std::filesystem::path file) 
 }
 
 void ProjectDocument::hashClearUserSecrets() {
-  for (Json& user : project.gateway.users) {
-    if (hashClearSecrets(user)) changedOnRead = true;
-  }
+  GatewaySeed gateway = project.gateway();
+  bool hashed = false;
+  for (Json& user : gateway.users) hashed = hashClearSecrets(user) || hashed;
+  if (!hashed) return;
+  project = project.with(&ActiveProject::gateway, std::move(gateway));
+  changedOnRead = true;
 }
 
 namespace {

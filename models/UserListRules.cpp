@@ -37,17 +37,17 @@ std::vector<UserListRules::ReturnPageEntry> UserListRules::returnPageEntries(
   };
   std::vector<Listed> listed;
   for (const PageSpec& page : pages) {
-    const auto panel =
-        std::find_if(panels.begin(), panels.end(), [&](const PanelSpec& p) { return p.id == page.panelId; });
+    const auto panel = std::find_if(panels.begin(), panels.end(),
+                                    [&](const PanelSpec& p) { return p.id() == page.panelId(); });
     listed.push_back({panel == panels.end() ? nullptr : &*panel, &page});
   }
-  const auto panelName = [](const Listed& l) { return l.panel ? l.panel->name : std::string(); };
+  const auto panelName = [](const Listed& l) { return l.panel ? l.panel->name() : std::string(); };
   std::stable_sort(listed.begin(), listed.end(), [&](const Listed& a, const Listed& b) {
-    return std::tuple(panelName(a), a.page->index) < std::tuple(panelName(b), b.page->index);
+    return std::tuple(panelName(a), a.page->index()) < std::tuple(panelName(b), b.page->index());
   });
   std::vector<ReturnPageEntry> entries{{"", kNoReturnPage}};
   for (const Listed& l : listed) {
-    entries.push_back({l.page->id, (l.panel ? l.panel->name : "Panel") + " / " + l.page->name});
+    entries.push_back({l.page->id(), (l.panel ? l.panel->name() : "Panel") + " / " + l.page->name()});
   }
   return entries;
 }

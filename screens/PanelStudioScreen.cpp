@@ -60,7 +60,7 @@ void PanelStudioScreen::panelsChanged() {
 
 bool PanelStudioScreen::editedPanelIsInPlace() const {
   return state_.editingIndex && *state_.editingIndex < panels_.size() &&
-         panels_[*state_.editingIndex].id == state_.editingPanelId;
+         panels_[*state_.editingIndex].id() == state_.editingPanelId;
 }
 
 void PanelStudioScreen::submit() {
@@ -75,25 +75,25 @@ void PanelStudioScreen::submit() {
     // Keeps the id, resolution, orientation, theme and colours, which the form does not show.
     panel = panels_[*state_.editingIndex];
   } else {
-    panel.id = newPanelId();
-    panel.resolutionProfile = state_.defaultResolutionProfile;
-    panel.orientation = state_.defaultOrientation;
+    panel = panel.with(&PanelSpec::id, newPanelId());
+    panel = panel.with(&PanelSpec::resolutionProfile, state_.defaultResolutionProfile);
+    panel = panel.with(&PanelSpec::orientation, state_.defaultOrientation);
     // The display theme is one setting of the whole project: a new panel takes the first panel's.
     if (!panels_.empty()) {
       const PanelSpec& first = panels_.front();
-      panel.theme = first.theme;
-      panel.canvasColor = first.canvasColor;
-      panel.headerColor = first.headerColor;
-      panel.fontColor = first.fontColor;
+      panel = panel.with(&PanelSpec::theme, first.theme());
+      panel = panel.with(&PanelSpec::canvasColor, first.canvasColor());
+      panel = panel.with(&PanelSpec::headerColor, first.headerColor());
+      panel = panel.with(&PanelSpec::fontColor, first.fontColor());
     }
   }
   // The form has read, defaulted and clamped the numbers as they were typed.
-  panel.name = name;
-  panel.fontType = state_.formFontType;
-  panel.fontSize = state_.formFontSize;
-  panel.pictureLabel = state_.formPictureLabel;
-  panel.pictureAssetPath = state_.formPicturePath;
-  panel.scale = state_.formScale;
+  panel = panel.with(&PanelSpec::name, name);
+  panel = panel.with(&PanelSpec::fontType, state_.formFontType);
+  panel = panel.with(&PanelSpec::fontSize, state_.formFontSize);
+  panel = panel.with(&PanelSpec::pictureLabel, state_.formPictureLabel);
+  panel = panel.with(&PanelSpec::pictureAssetPath, state_.formPicturePath);
+  panel = panel.with(&PanelSpec::scale, state_.formScale);
   if (state_.editingIndex) {
     panels_[*state_.editingIndex] = panel;
   } else {
@@ -101,20 +101,20 @@ void PanelStudioScreen::submit() {
   }
   resetForm();
   showPanelList();
-  if (onPanelSaved_) onPanelSaved_(panel.id);
+  if (onPanelSaved_) onPanelSaved_(panel.id());
 }
 
 void PanelStudioScreen::startEdit(std::size_t index) {
   if (index >= panels_.size()) return;
   const PanelSpec& panel = panels_[index];
   state_.editingIndex = index;
-  state_.editingPanelId = panel.id;
-  state_.formName = panel.name;
-  state_.formFontType = panel.fontType;
-  state_.formFontSize = panel.fontSize;
-  state_.formScale = panel.scale;
-  state_.formPictureLabel = panel.pictureLabel;
-  state_.formPicturePath = panel.pictureAssetPath;
+  state_.editingPanelId = panel.id();
+  state_.formName = panel.name();
+  state_.formFontType = panel.fontType();
+  state_.formFontSize = panel.fontSize();
+  state_.formScale = panel.scale();
+  state_.formPictureLabel = panel.pictureLabel();
+  state_.formPicturePath = panel.pictureAssetPath();
   ++formEdit_;
   showForm();
   showPanelList();
@@ -142,7 +142,7 @@ void PanelStudioScreen::movePanel(std::size_t index, int step) {
 
 void PanelStudioScreen::removePanel(std::size_t index) {
   if (index >= panels_.size()) return;
-  const std::string id = panels_[index].id;
+  const std::string id = panels_[index].id();
   panels_.erase(panels_.begin() + static_cast<std::ptrdiff_t>(index));
   if (state_.editingIndex == index) {
     resetForm();
@@ -155,15 +155,15 @@ void PanelStudioScreen::removePanel(std::size_t index) {
 
 void PanelStudioScreen::confirmRemovePanel(std::size_t index) {
   if (index >= panels_.size()) return;
-  const std::string id = panels_[index].id;
+  const std::string id = panels_[index].id();
   const QString text = QStringLiteral(
                            "\"%1\" will be deleted together with all its pages and their objects. This "
                            "cannot be undone.")
-                           .arg(QString::fromStdString(panels_[index].name));
+                           .arg(QString::fromStdString(panels_[index].name()));
   if (!views::confirmDestructive(this, "Delete panel?", text, "Delete")) return;
   // The list may have changed while the question was open: delete the panel that was asked about.
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    if (panels_[i].id == id) {
+    if (panels_[i].id() == id) {
       removePanel(i);
       return;
     }

@@ -451,7 +451,7 @@ QWidget* PanelStudioScreen::buildPanelList() {
 QWidget* PanelStudioScreen::buildPanelRow(std::size_t index, QWidget* parent) {
   const PanelSpec& panel = panels_[index];
   auto* row = new QWidget(parent);
-  row->setObjectName("panel-row-" + QString::fromStdString(panel.name));
+  row->setObjectName("panel-row-" + QString::fromStdString(panel.name()));
   if (state_.editingIndex == index) {
     row->setAutoFillBackground(true);
     QPalette editing = row->palette();
@@ -461,13 +461,13 @@ QWidget* PanelStudioScreen::buildPanelRow(std::size_t index, QWidget* parent) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(14, 10, 10, 10);
   layout->setSpacing(12);
-  if (panel.pictureLabel) {
+  if (panel.pictureLabel()) {
     QFrame* tile = framedBox("panel-row-picture", row, "tile");
     tile->setFixedSize(38, 38);
     auto* inside = new QVBoxLayout(tile);
     inside->setContentsMargins(5, 5, 5, 5);
-    if (panel.pictureAssetPath) {
-      inside->addWidget(new views::ClipartImageView(QString::fromStdString(*panel.pictureAssetPath), tile));
+    if (panel.pictureAssetPath()) {
+      inside->addWidget(new views::ClipartImageView(QString::fromStdString(*panel.pictureAssetPath()), tile));
     } else {
       inside->addWidget(glyph("image", kMuted, 24, tile), 0, Qt::AlignCenter);
     }
@@ -475,10 +475,10 @@ QWidget* PanelStudioScreen::buildPanelRow(std::size_t index, QWidget* parent) {
   }
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(textLine(QString::fromStdString(panel.name), 15, kText, row, QFont::DemiBold));
+  texts->addWidget(textLine(QString::fromStdString(panel.name()), 15, kText, row, QFont::DemiBold));
   QString details =
-      QStringLiteral("%1 | %2px").arg(QString::fromStdString(panel.fontType)).arg(panel.fontSize);
-  if (panel.pictureLabel) details += QStringLiteral(" | %1%").arg(panel.scale);
+      QStringLiteral("%1 | %2px").arg(QString::fromStdString(panel.fontType())).arg(panel.fontSize());
+  if (panel.pictureLabel()) details += QStringLiteral(" | %1%").arg(panel.scale());
   QLabel* detailLine = textLine(details, 13, kMuted, row);
   detailLine->setObjectName("panel-row-details");
   texts->addWidget(detailLine);

@@ -64,7 +64,7 @@ QFuture<Json> DeployPayloadBuilder::buildForDeployAsync(DeployInputs inputs, Dep
 DeployInputs DeployPayloadBuilder::inputsOf(const ProjectDocument& document) {
   DeployInputs inputs;
   inputs.project = document.project;
-  inputs.gateway = document.project.gateway;
+  inputs.gateway = document.project.gateway();
   inputs.panels = document.panels;
   inputs.pages = document.pages;
   inputs.objects = document.objects;
@@ -112,13 +112,13 @@ Json DeployPayloadBuilder::buildProject(const DeployInputs& inputs, const std::v
 
 Json DeployPayloadBuilder::buildCurrentProject(const ActiveProject& project) {
   Json out = Json::object();
-  out["id"] = project.name;
-  out["name"] = project.name;
-  out["ownerName"] = project.ownerName;
-  out["ownerEmail"] = project.ownerEmail;
-  out["ownerAddress"] = project.ownerAddress;
-  out["ownerCity"] = project.ownerCity;
-  out["ownerCountry"] = project.ownerCountry;
+  out["id"] = project.name();
+  out["name"] = project.name();
+  out["ownerName"] = project.ownerName();
+  out["ownerEmail"] = project.ownerEmail();
+  out["ownerAddress"] = project.ownerAddress();
+  out["ownerCity"] = project.ownerCity();
+  out["ownerCountry"] = project.ownerCountry();
   out["setupComplete"] = true;
   return out;
 }

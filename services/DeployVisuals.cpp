@@ -112,24 +112,24 @@ void dropEmbeddedImages(Json& entry, const std::vector<std::string>& resolvedSlo
 
 Json panelEntry(const PanelSpec& panel, const std::vector<CustomClipartImage>& customClipart) {
   Json entry = Json::object();
-  entry["id"] = panel.id;
-  entry["name"] = panel.name;
+  entry["id"] = panel.id();
+  entry["name"] = panel.name();
   entry["type"] = "dashboard";
-  entry["fontType"] = panel.fontType;
-  entry["fontSize"] = panel.fontSize;
-  if (panel.pictureLabel && !panel.pictureLabel->empty()) {
-    const Json label(*panel.pictureLabel);
-    const Json path = panel.pictureAssetPath ? Json(*panel.pictureAssetPath) : Json();
+  entry["fontType"] = panel.fontType();
+  entry["fontSize"] = panel.fontSize();
+  if (panel.pictureLabel() && !panel.pictureLabel()->empty()) {
+    const Json label(*panel.pictureLabel());
+    const Json path = panel.pictureAssetPath() ? Json(*panel.pictureAssetPath()) : Json();
     const auto id = clipartIdOf(&label, &path, customClipart);
     entry["clipartId"] = id ? Json(*id) : Json();
   }
-  entry["displayProfile"] = panel.resolutionProfile;
-  entry["orientation"] = panel.orientation;
-  entry["theme"] = panel.theme;
-  if (panel.theme == "custom") {
-    if (panel.canvasColor) entry["canvasColor"] = *panel.canvasColor;
-    if (panel.headerColor) entry["headerColor"] = *panel.headerColor;
-    if (panel.fontColor) entry["fontColor"] = *panel.fontColor;
+  entry["displayProfile"] = panel.resolutionProfile();
+  entry["orientation"] = panel.orientation();
+  entry["theme"] = panel.theme();
+  if (panel.theme() == "custom") {
+    if (panel.canvasColor()) entry["canvasColor"] = *panel.canvasColor();
+    if (panel.headerColor()) entry["headerColor"] = *panel.headerColor();
+    if (panel.fontColor()) entry["fontColor"] = *panel.fontColor();
   }
   entry["index"] = 0;
   return entry;
@@ -137,16 +137,16 @@ Json panelEntry(const PanelSpec& panel, const std::vector<CustomClipartImage>& c
 
 Json pageEntry(const PageSpec& page) {
   Json entry = Json::object();
-  entry["id"] = page.id;
-  entry["name"] = page.name;
+  entry["id"] = page.id();
+  entry["name"] = page.name();
   entry["type"] = "room";
-  entry["parentPageId"] = page.panelId;
-  entry["fontType"] = page.fontType;
-  entry["fontSize"] = page.fontSize;
-  entry["index"] = page.index;
-  if (page.isPopup) {
+  entry["parentPageId"] = page.panelId();
+  entry["fontType"] = page.fontType();
+  entry["fontSize"] = page.fontSize();
+  entry["index"] = page.index();
+  if (page.isPopup()) {
     entry["isPopup"] = true;
-    entry["popupSizePercent"] = page.popupSizePercent;
+    entry["popupSizePercent"] = page.popupSizePercent();
   }
   return entry;
 }

@@ -23,8 +23,8 @@ TEST(DesignSize, LegacyProfiles) {
   };
   for (const Case& c : cases) {
     PanelSpec panel;
-    panel.resolutionProfile = c.profile;
-    panel.orientation = c.orientation;
+    panel = panel.with(&PanelSpec::resolutionProfile, c.profile);
+    panel = panel.with(&PanelSpec::orientation, c.orientation);
     EXPECT_EQ(panel.designSize(), c.size) << c.profile << " " << c.orientation;
   }
   EXPECT_EQ(CanvasScaler::legacyDesignSize("balanced"), (DesignSize{1280, 800}));

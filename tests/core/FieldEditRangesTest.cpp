@@ -46,7 +46,7 @@ TEST(FieldEditRanges, AreDeclaredOnTheFieldRows) {
 
 TEST(FieldEditRanges, AFileValueOutsideTheEditRangeIsReadAsItIs) {
   for (const int value : {0, 4, 10, 32, 80}) {
-    EXPECT_EQ(PageSpec::fromJson({{"fontSize", value}}).fontSize, value);
-    EXPECT_EQ(PanelSpec::fromJson({{"fontSize", value}}).fontSize, value);
+    EXPECT_EQ(PageSpec::fromJson({{"fontSize", value}}).fontSize(), value);
+    EXPECT_EQ(PanelSpec::fromJson({{"fontSize", value}}).fontSize(), value);
   }
 }

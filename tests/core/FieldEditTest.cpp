@@ -13,11 +13,11 @@ namespace {
 
 PageSpec page() {
   PageSpec spec;
-  spec.id = "p1";
-  spec.panelId = "panel-1";
-  spec.name = "Home";
-  spec.fontSize = 18;
-  spec.popupSizePercent = 60;
+  spec = spec.with(&PageSpec::id, "p1");
+  spec = spec.with(&PageSpec::panelId, "panel-1");
+  spec = spec.with(&PageSpec::name, "Home");
+  spec = spec.with(&PageSpec::fontSize, 18);
+  spec = spec.with(&PageSpec::popupSizePercent, 60);
   return spec;
 }
 
@@ -43,16 +43,16 @@ TEST(FieldEdit, EditsAreWrittenFieldByFieldAsTheTableReadsThem) {
     return spec;
   };
   const Case cases[] = {
-      {"one field", {{"name", "Hall"}}, with([](PageSpec& p) { p.name = "Hall"; })},
+      {"one field", {{"name", "Hall"}}, with([](PageSpec& p) { p = p.with(&PageSpec::name, "Hall"); })},
       {"two fields in order", {{"fontSize", 24}, {"isPopup", true}}, with([](PageSpec& p) {
-         p.fontSize = 24;
-         p.isPopup = true;
+         p = p.with(&PageSpec::fontSize, 24);
+         p = p.with(&PageSpec::isPopup, true);
        })},
       {"clamped to the row's range", {{"popupSizePercent", 250}}, with([](PageSpec& p) {
-         p.popupSizePercent = 100;
+         p = p.with(&PageSpec::popupSizePercent, 100);
        })},
       {"the later edit of a key wins", {{"name", "A"}, {"name", "B"}}, with([](PageSpec& p) {
-         p.name = "B";
+         p = p.with(&PageSpec::name, "B");
        })},
       {"a value of the wrong kind", {{"fontSize", "big"}}, page()},
       {"a key outside the table", {{"colour", "red"}}, page()},
@@ -102,8 +102,8 @@ TEST(ObjectEdits, OwnFieldsGoToTheObjectAndEveryOtherKeyToItsProperties) {
 TEST(FieldEdit, TheEditsBetweenTwoRecordsAreTheFieldsThatDiffer) {
   PageSpec after = page();
   EXPECT_TRUE(fieldEditsBetween(page(), after).empty());
-  after.name = "Hall";
-  after.isPopup = true;
+  after = after.with(&PageSpec::name, "Hall");
+  after = after.with(&PageSpec::isPopup, true);
   const FieldEdits edits = fieldEditsBetween(page(), after);
   EXPECT_EQ(edits, (FieldEdits{{"name", "Hall"}, {"isPopup", true}}));
   EXPECT_EQ(withEdits(page(), edits), after);

@@ -147,17 +147,17 @@ TEST(UserListRules, SelectionAfterRemoval) {
 
 TEST(UserListRules, ReturnPageEntriesByPanelNameThenIndex) {
   PanelSpec alpha;
-  alpha.id = "p-a";
-  alpha.name = "Alpha";
+  alpha = alpha.with(&PanelSpec::id, "p-a");
+  alpha = alpha.with(&PanelSpec::name, "Alpha");
   PanelSpec beta;
-  beta.id = "p-b";
-  beta.name = "Beta";
+  beta = beta.with(&PanelSpec::id, "p-b");
+  beta = beta.with(&PanelSpec::name, "Beta");
   const auto page = [](std::string id, std::string panelId, std::string name, int index) {
     PageSpec p;
-    p.id = std::move(id);
-    p.panelId = std::move(panelId);
-    p.name = std::move(name);
-    p.index = index;
+    p = p.with(&PageSpec::id, std::move(id));
+    p = p.with(&PageSpec::panelId, std::move(panelId));
+    p = p.with(&PageSpec::name, std::move(name));
+    p = p.with(&PageSpec::index, index);
     return p;
   };
   const std::vector<PageSpec> pages = {page("b0", "p-b", "Main", 0), page("a1", "p-a", "Popup", 1),

@@ -22,7 +22,7 @@ namespace {
 Json saveAgain(const ProjectDocument& d) {
   KnxGroupNames::names = d.knxGroupNames;
   CustomClipartLibrary::replace(d.customClipartImages);
-  return buildProjectJson(d.project, d.project.gateway, d.panels, d.pages, d.objects, d.engines);
+  return buildProjectJson(d.project, d.project.gateway(), d.panels, d.pages, d.objects, d.engines);
 }
 
 std::vector<std::string> keysOf(const Json& map) {
@@ -33,9 +33,9 @@ std::vector<std::string> keysOf(const Json& map) {
 
 Json headerOnly() {
   ActiveProject header;
-  header.name = "New house";
-  header.ownerName = "Sam";
-  return header.toJson(header.gateway);
+  header = header.with(&ActiveProject::name, "New house");
+  header = header.with(&ActiveProject::ownerName, "Sam");
+  return header.toJson(header.gateway());
 }
 
 class ProjectDocumentTest : public ::testing::Test {
@@ -85,8 +85,8 @@ TEST_F(ProjectDocumentTest, WriterEmitsTheFiftyOneKeysInOrder) {
 
 TEST_F(ProjectDocumentTest, HeaderOnlyDocumentOpensWithEveryDefault) {
   const ProjectDocument d = ProjectDocument::fromJson(headerOnly(), "/projects/new-house.orbix");
-  EXPECT_EQ(d.project.name, "New house");
-  EXPECT_EQ(d.project.file, "/projects/new-house.orbix");
+  EXPECT_EQ(d.project.name(), "New house");
+  EXPECT_EQ(d.project.file(), "/projects/new-house.orbix");
   EXPECT_TRUE(d.panels.empty());
   EXPECT_TRUE(d.pages.empty());
   EXPECT_TRUE(d.objects.empty());
@@ -222,7 +222,7 @@ TEST_F(ProjectDocumentTest, StreamedProjectIsTheTextOfTheBuiltMap) {
     const std::string whole = JsonWriter::indented(saveAgain(d));
     std::string streamed;
     JsonStream stream(streamed);
-    writeProjectJson(stream, d.project, d.project.gateway, d.panels, d.pages, d.objects, d.engines);
+    writeProjectJson(stream, d.project, d.project.gateway(), d.panels, d.pages, d.objects, d.engines);
     ASSERT_EQ(streamed.size(), whole.size());
     EXPECT_TRUE(streamed == whole);
   }

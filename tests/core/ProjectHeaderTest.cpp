@@ -145,9 +145,9 @@ TEST(ActiveProject, FromFileAndWriterOrder) {
   const Json map =
       Json::parse(R"({"ownerName":"O","name":"P","panels":[],"gateway":{"localIp":"1.2.3.4"},"notes":"n"})");
   const ActiveProject p = ActiveProject::fromFile(map, "/tmp/p.orbix");
-  EXPECT_EQ(p.name, "P");
-  EXPECT_EQ(p.gateway.localIp, "1.2.3.4");
-  EXPECT_EQ(p.file, std::filesystem::path("/tmp/p.orbix"));
+  EXPECT_EQ(p.name(), "P");
+  EXPECT_EQ(p.gateway().localIp, "1.2.3.4");
+  EXPECT_EQ(p.file(), std::filesystem::path("/tmp/p.orbix"));
   GatewaySeed live;
   live.systemName = "live";
   const Json out = p.toJson(live);
@@ -160,28 +160,28 @@ TEST(ActiveProject, FromFileAndWriterOrder) {
 }
 
 TEST(ActiveProject, MissingGatewayIsReadFromAnEmptyMapAndWrongKindsFail) {
-  EXPECT_EQ(ActiveProject::fromFile(Json::object(), {}).gateway, GatewaySeed{});
+  EXPECT_EQ(ActiveProject::fromFile(Json::object(), {}).gateway(), GatewaySeed{});
   EXPECT_THROW(ActiveProject::fromFile(Json::parse(R"({"gateway":[]})"), {}), JsonTypeError);
   EXPECT_THROW(ActiveProject::fromFile(Json::parse(R"({"name":5})"), {}), JsonTypeError);
 }
 
 TEST(ActiveProject, FromWizard) {
   const ActiveProject p = ActiveProject::fromWizard(wizardResult(), "/x/villa-rosa.orbix");
-  EXPECT_EQ(p.name, "Villa Rosa");
-  EXPECT_EQ(p.notes, "Phase 1");
-  EXPECT_EQ(p.ownerEmail, "maya@example.org");
-  EXPECT_EQ(p.ownerAddress, "Palm Road 3");
-  EXPECT_EQ(p.ownerCity, "Dubai");
+  EXPECT_EQ(p.name(), "Villa Rosa");
+  EXPECT_EQ(p.notes(), "Phase 1");
+  EXPECT_EQ(p.ownerEmail(), "maya@example.org");
+  EXPECT_EQ(p.ownerAddress(), "Palm Road 3");
+  EXPECT_EQ(p.ownerCity(), "Dubai");
   // The gateway settings are GatewaySeed::fromWizard's; its user differs from call to call only in
   // the fresh salt and the generated SIP password.
   GatewaySeed expected = GatewaySeed::fromWizard(wizardResult());
-  GatewaySeed actual = p.gateway;
+  GatewaySeed actual = p.gateway();
   ASSERT_EQ(actual.users.size(), 1u);
   for (GatewaySeed* g : {&expected, &actual}) {
     for (const char* key : {"passwordHash", "passwordSalt", "sipPassword"}) g->users[0].erase(key);
   }
   EXPECT_EQ(actual, expected);
-  EXPECT_EQ(p.file, std::filesystem::path("/x/villa-rosa.orbix"));
+  EXPECT_EQ(p.file(), std::filesystem::path("/x/villa-rosa.orbix"));
 }
 
 TEST(ProjectUserId, Table) {

@@ -16,7 +16,7 @@ namespace {
 ProjectDocument opened(const Json& map) { return ProjectDocument::fromJson(map, "p.json"); }
 
 Json saved(const ProjectDocument& d) {
-  return buildProjectJson(d.project, d.project.gateway, d.panels, d.pages, d.objects, d.engines,
+  return buildProjectJson(d.project, d.project.gateway(), d.panels, d.pages, d.objects, d.engines,
                           d.knxGroupNames, d.customClipartImages);
 }
 

@@ -56,19 +56,19 @@ inline SmartObjectPtr makeObject(const ObjectSpec& spec) {
 inline PanelSpec makePanel(const std::string& id, const std::string& profile,
                            const std::string& orientation = "landscape") {
   PanelSpec panel;
-  panel.id = id;
-  panel.name = id;
-  panel.resolutionProfile = profile;
-  panel.orientation = orientation;
+  panel = panel.with(&PanelSpec::id, id);
+  panel = panel.with(&PanelSpec::name, id);
+  panel = panel.with(&PanelSpec::resolutionProfile, profile);
+  panel = panel.with(&PanelSpec::orientation, orientation);
   return panel;
 }
 
 inline PageSpec makePage(const std::string& id, const std::string& panelId, int index) {
   PageSpec page;
-  page.id = id;
-  page.panelId = panelId;
-  page.name = id;
-  page.index = index;
+  page = page.with(&PageSpec::id, id);
+  page = page.with(&PageSpec::panelId, panelId);
+  page = page.with(&PageSpec::name, id);
+  page = page.with(&PageSpec::index, index);
   return page;
 }
 
@@ -82,8 +82,8 @@ class EditingTest : public ::testing::Test {
 
   EditingTest() {
     ActiveProject header;
-    header.name = "Editing";
-    header.file = home.projectsFolder() / "editing.orbix";
+    header = header.with(&ActiveProject::name, "Editing");
+    header = header.with(&ActiveProject::file, home.projectsFolder() / "editing.orbix");
     state.project = header;
     state.onMessage = [this](const std::string& text, int ms) { messages.push_back({text, ms}); };
     state.onChanged = [this] { ++viewUpdates; };
@@ -96,7 +96,7 @@ class EditingTest : public ::testing::Test {
 
   // True when the project file was written since the last call; the file is taken away again.
   bool saved() {
-    const std::filesystem::path& file = state.project->file;
+    const std::filesystem::path& file = state.project->file();
     const bool written = std::filesystem::exists(file);
     if (written) ProjectFileService::remove(file);
     return written;

@@ -21,17 +21,17 @@ class EngineCallbacks : public ::testing::Test {
   void SetUp() override {
     state.onMessage = [this](const std::string& text, int ms) { messages.emplace_back(text, ms); };
     ActiveProject header;
-    header.name = "Engines";
-    header.file = ProjectFileService::fileFor("Engines");
+    header = header.with(&ActiveProject::name, "Engines");
+    header = header.with(&ActiveProject::file, ProjectFileService::fileFor("Engines"));
     state.project = header;
   }
 
   // Runs the callback on a fresh file and tells whether it was written at once or left to the delay.
   Expect outcome(const std::function<void(EditorShellPageState&)>& callback) {
-    fs::remove(state.project->file);
+    fs::remove(state.project->file());
     state.autosaveTimer.reset();
     callback(state);
-    const bool atOnce = fs::exists(state.project->file);
+    const bool atOnce = fs::exists(state.project->file());
     const bool pending = state.autosaveTimer && state.autosaveTimer->isActive();
     EXPECT_NE(atOnce, pending);
     return atOnce ? Expect::AtOnce : Expect::Delayed;
@@ -201,7 +201,7 @@ TEST_F(EngineCallbacks, AutosaveOffOnlyMarksAndNoProjectOnlyReplaces) {
   state.autosaveOn = false;
   state.updateEngine(&EngineBlockHolders::can, withEnabled<CanSettings>(true));
   state.updateEngine(&EngineBlockHolders::zigbee, change(&ZigbeeSettings::panId, 3));
-  EXPECT_FALSE(fs::exists(state.project->file));
+  EXPECT_FALSE(fs::exists(state.project->file()));
   EXPECT_EQ(state.autosaveTimer, nullptr);
   EXPECT_TRUE(state.isDirty);
 
@@ -219,9 +219,9 @@ TEST_F(EngineCallbacks, KnxAddressKeepsWhatTheGatewayFormShows) {
   live.users.push_back(Json{{"username", "anna"}});
   state.gatewayFormEdited(live);
   EXPECT_EQ(outcome([](auto& s) { s.updateKnxAddress("1.1.250"); }), Expect::Delayed);
-  EXPECT_EQ(state.project->gateway.knxAddress, "1.1.250");
-  EXPECT_EQ(state.project->gateway.deployToken, "typed-token");
-  EXPECT_EQ(state.project->gateway.users.size(), 1u);
+  EXPECT_EQ(state.project->gateway().knxAddress, "1.1.250");
+  EXPECT_EQ(state.project->gateway().deployToken, "typed-token");
+  EXPECT_EQ(state.project->gateway().users.size(), 1u);
 }
 
 TEST_F(EngineCallbacks, KnxImportReplacesAndAnEmptyFileChangesNothing) {
@@ -236,12 +236,12 @@ TEST_F(EngineCallbacks, KnxImportReplacesAndAnEmptyFileChangesNothing) {
   EXPECT_EQ(messages[0], (std::pair<std::string, int>{"Imported 2 KNX group addresses.", 2000}));
 
   messages.clear();
-  fs::remove(state.project->file);
+  fs::remove(state.project->file());
   state.importKnxGroupAddresses("nothing here\n");
   EXPECT_EQ(messages.at(0),
             (std::pair<std::string, int>{"No KNX group addresses found in this CSV file.", 2000}));
   EXPECT_EQ(state.engines.knxGroupAddresses.size(), 2u);
-  EXPECT_FALSE(fs::exists(state.project->file));
+  EXPECT_FALSE(fs::exists(state.project->file()));
 
   state.importKnxGroupAddresses(std::nullopt);  // nothing chosen
   EXPECT_EQ(messages.size(), 1u);

@@ -35,9 +35,11 @@ TEST(EditorGatewayLink, FollowsWhatTheGatewayFormHolds) {
   typed.on("GET", "/api/gateway/hue/discover", {200, "{}"});
   EditorShellPageState state(false);
   ActiveProject header;
-  header.name = "Villa Rosa";
-  header.gateway.localIp = saved.address().toStdString();
-  header.gateway.deployToken = "saved-token";
+  header = header.with(&ActiveProject::name, "Villa Rosa");
+  header = header.with(&ActiveProject::gateway,
+                       header.gateway().with(&GatewaySeed::localIp, saved.address().toStdString()));
+  header =
+      header.with(&ActiveProject::gateway, header.gateway().with(&GatewaySeed::deployToken, "saved-token"));
   state.project = header;
   EXPECT_EQ(state.gatewayLink().address(), saved.address());
   EXPECT_EQ(tokenSeenThroughTheLink(state, saved), "saved-token");

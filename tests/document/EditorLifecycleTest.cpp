@@ -71,8 +71,8 @@ TEST_F(Lifecycle, OpeningReadsEverythingAndSelectsTheFirstPanelAndPage) {
   state.selection.primary = "old";
   state.handleProjectOpened({"Villa", "", "", {}, file});
   ASSERT_TRUE(state.project);
-  EXPECT_EQ(state.project->name, "Villa");
-  EXPECT_EQ(state.project->file, file);
+  EXPECT_EQ(state.project->name(), "Villa");
+  EXPECT_EQ(state.project->file(), file);
   EXPECT_EQ(state.activePanelId, "panel-1");
   EXPECT_EQ(state.activePageId, "page-a");  // lowest index, not list order
   EXPECT_EQ(state.selection.primary, std::nullopt);
@@ -85,14 +85,14 @@ TEST_F(Lifecycle, OpeningReadsEverythingAndSelectsTheFirstPanelAndPage) {
   } catch (const std::exception& error) {
     EXPECT_STREQ(error.what(), "\"Ghost\" has no saved file.");
   }
-  EXPECT_EQ(state.project->name, "Villa");
+  EXPECT_EQ(state.project->name(), "Villa");
 }
 
 TEST_F(Lifecycle, ABrokenDocumentLeavesTheOpenProjectUntouched) {
   state.handleProjectOpened({"Villa", "", "", {}, saved("Villa", projectMap("Villa"))});
   const fs::path broken = saved("Broken", Json{{"name", "Broken"}, {"panels", Json{{"not", "a list"}}}});
   EXPECT_THROW(state.handleProjectOpened({"Broken", "", "", {}, broken}), std::exception);
-  EXPECT_EQ(state.project->name, "Villa");
+  EXPECT_EQ(state.project->name(), "Villa");
   EXPECT_EQ(state.panels.size(), 1u);
 }
 
@@ -118,13 +118,13 @@ TEST_F(Lifecycle, StartupFileInsideAndOutsideTheProjectsFolder) {
   state.loadSavedProjects();
   state.openStartupFile(inside);
   EXPECT_EQ(state.savedProjects.size(), 1u);
-  EXPECT_EQ(state.project->name, "Villa");
+  EXPECT_EQ(state.project->name(), "Villa");
 
   const fs::path outside = home.path() / "elsewhere" / "Site.ORBIX";
   ProjectFileService::save(projectMap("Site"), "Site", outside);
   state.openStartupFile(outside);
   EXPECT_EQ(state.savedProjects.size(), 2u);
-  EXPECT_EQ(state.project->file, outside);
+  EXPECT_EQ(state.project->file(), outside);
   state.saveNow();
   EXPECT_FALSE(fs::exists(ProjectFileService::fileFor("Site")));  // saved back where it came from
   EXPECT_TRUE(messages.empty());
@@ -145,7 +145,7 @@ TEST_F(Lifecycle, StartupFileThatIsNotAProject) {
   messages.clear();
   state.openStartupFile(file);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(state.project->name, "Backup");
+  EXPECT_EQ(state.project->name(), "Backup");
 }
 
 TEST_F(Lifecycle, CreatingWritesAHeaderOnlyFileAndNeverTakesAnotherProjectsFile) {
@@ -163,7 +163,7 @@ TEST_F(Lifecycle, CreatingWritesAHeaderOnlyFileAndNeverTakesAnotherProjectsFile)
   EXPECT_EQ(written["name"], "Villa Rosa");
   EXPECT_EQ(written["gateway"]["location"], "Dubai");
   EXPECT_FALSE(written.contains("panels"));
-  EXPECT_EQ(state.project->file, *entry.file);
+  EXPECT_EQ(state.project->file(), *entry.file);
   EXPECT_TRUE(state.panels.empty());
   EXPECT_EQ(state.clipboard.size(), 1u);  // kept across projects
   EXPECT_FALSE(state.showGrid);

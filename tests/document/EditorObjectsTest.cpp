@@ -77,7 +77,7 @@ TEST_F(EditorObjectsTest, DashboardPanelsTakeTheWholePage) {
   EXPECT_EQ(added().objectHeight, 720);
   EXPECT_EQ(positionOf(added().id), QPointF(0, 0));
 
-  state.panels[1].orientation = "portrait";
+  state.panels[1] = state.panels[1].with(&PanelSpec::orientation, "portrait");
   state.addObject("solar-generic-panel", std::nullopt);
   EXPECT_EQ(added().objectWidth, 720);
   EXPECT_EQ(added().objectHeight, 1280);
@@ -86,7 +86,7 @@ TEST_F(EditorObjectsTest, DashboardPanelsTakeTheWholePage) {
 }
 
 TEST_F(EditorObjectsTest, AnEnergyMeterKeepsItsSizeOnASmallerPage) {
-  state.panels[0].resolutionProfile = "standard-4-3";
+  state.panels[0] = state.panels[0].with(&PanelSpec::resolutionProfile, "standard-4-3");
   state.addObject("energy-meter", std::nullopt);
   EXPECT_EQ(added().objectWidth, 1180);
   EXPECT_EQ(added().objectHeight, 900);

@@ -12,7 +12,7 @@ class EditorPagesTest : public EditingTest {
  protected:
   std::vector<std::string> idsOf(const std::vector<PageSpec>& pages) const {
     std::vector<std::string> ids;
-    for (const PageSpec& page : pages) ids.push_back(page.id);
+    for (const PageSpec& page : pages) ids.push_back(page.id());
     return ids;
   }
   std::vector<std::string> canvasIds() const {
@@ -28,10 +28,10 @@ class EditorPagesTest : public EditingTest {
 // ---- Queries -------------------------------------------------------------------------------------
 
 TEST_F(EditorPagesTest, ActivePanelAndPageAreFoundByTheirIds) {
-  EXPECT_EQ(state.activePanel()->id, kPanelA);
-  EXPECT_EQ(state.activePage()->id, kPageA0);
+  EXPECT_EQ(state.activePanel()->id(), kPanelA);
+  EXPECT_EQ(state.activePage()->id(), kPageA0);
   state.activePageId = kPageB0;  // a page of another panel still counts as the active page
-  EXPECT_EQ(state.activePage()->id, kPageB0);
+  EXPECT_EQ(state.activePage()->id(), kPageB0);
   state.activePanelId = "panel-gone";
   state.activePageId = "page-gone";
   EXPECT_EQ(state.activePanel(), nullptr);
@@ -105,15 +105,15 @@ TEST_F(EditorPagesTest, CreatePageAddsTheActivePageAndSavesWithoutAnUndoStep) {
                     .popupSizePercent = 55});
   ASSERT_EQ(state.pages.size(), 4u);
   const PageSpec& page = state.pages.back();
-  EXPECT_TRUE(page.id.starts_with("page-")) << page.id;
-  EXPECT_EQ(page.panelId, kPanelA);
-  EXPECT_EQ(page.name, "Kitchen");
-  EXPECT_EQ(page.fontType, "Verdana Regular");
-  EXPECT_EQ(page.fontSize, 20);
-  EXPECT_EQ(page.index, 2);
-  EXPECT_TRUE(page.isPopup);
-  EXPECT_EQ(page.popupSizePercent, 55);
-  EXPECT_EQ(state.activePageId, page.id);
+  EXPECT_TRUE(page.id().starts_with("page-")) << page.id();
+  EXPECT_EQ(page.panelId(), kPanelA);
+  EXPECT_EQ(page.name(), "Kitchen");
+  EXPECT_EQ(page.fontType(), "Verdana Regular");
+  EXPECT_EQ(page.fontSize(), 20);
+  EXPECT_EQ(page.index(), 2);
+  EXPECT_TRUE(page.isPopup());
+  EXPECT_EQ(page.popupSizePercent(), 55);
+  EXPECT_EQ(state.activePageId, page.id());
   EXPECT_EQ(state.selection.primary, "object-1");
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_TRUE(saved());
@@ -136,7 +136,7 @@ TEST_F(EditorPagesTest, ANewPageGoesAfterTheLargestIndexOfItsPanel) {
     state.pages = {makePage(kPageB0, kPanelB, 9)};
     for (int index : indexes) state.pages.push_back(makePage("p" + std::to_string(index), kPanelA, index));
     state.createPage({.name = "New"});
-    EXPECT_EQ(state.pages.back().index, expected) << ::testing::PrintToString(indexes);
+    EXPECT_EQ(state.pages.back().index(), expected) << ::testing::PrintToString(indexes);
   }
 }
 
@@ -144,8 +144,8 @@ TEST_F(EditorPagesTest, AfterRemovingAMiddlePageANewPageStillGoesLast) {
   state.pages.push_back(makePage("page-a2", kPanelA, 2));
   state.removePage(kPageA1);
   state.createPage({.name = "New"});
-  EXPECT_EQ(state.pages.back().index, 3);
-  EXPECT_EQ(idsOf(state.pagesForActivePanel()).back(), state.pages.back().id);
+  EXPECT_EQ(state.pages.back().index(), 3);
+  EXPECT_EQ(idsOf(state.pagesForActivePanel()).back(), state.pages.back().id());
 }
 
 // ---- Removing pages ------------------------------------------------------------------------------
@@ -201,7 +201,7 @@ TEST_F(EditorPagesTest, RemovingAnotherPageTakesOnlyItsObjectsAndKeepsIndexes) {
   EXPECT_EQ(state.activePageId, kPageA0);
   EXPECT_EQ(objectIds(), (std::vector<std::string>{"keep-1", "keep-2"}));
   EXPECT_EQ(idsOf(state.pages), (std::vector<std::string>{kPageA0, kPageB0, "page-a2"}));
-  EXPECT_EQ(state.pages.back().index, 2);
+  EXPECT_EQ(state.pages.back().index(), 2);
   EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_EQ(state.selection.further, (std::vector<std::string>{"gone-1", "keep-1"}));
   EXPECT_TRUE(state.undoStack.empty());
@@ -227,23 +227,23 @@ TEST_F(EditorPagesTest, RemovingAnUnknownPageDoesNothing) {
 TEST_F(EditorPagesTest, UpdatePageChangesOnlyTheGivenFieldsAndAutosaves) {
   state.autosaveDelayMs = 20;
   PageSpec before = state.pages[1];
-  before.fontType = "Georgia Bold";
-  before.popupSizePercent = 45;
+  before = before.with(&PageSpec::fontType, "Georgia Bold");
+  before = before.with(&PageSpec::popupSizePercent, 45);
   state.pages[1] = before;
 
   state.updatePage(kPageA1, {edit(&PageSpec::isPopup, true)});
   PageSpec expected = before;
-  expected.isPopup = true;
+  expected = expected.with(&PageSpec::isPopup, true);
   EXPECT_EQ(state.pages[1], expected);
   EXPECT_TRUE(state.isDirty);
   EXPECT_FALSE(saved());  // not at once: after the autosave delay
 
   state.updatePage(kPageA1, {edit(&PageSpec::name, "Hall"), edit(&PageSpec::fontType, "Arial Bold"),
                              edit(&PageSpec::fontSize, 24), edit(&PageSpec::popupSizePercent, 90)});
-  expected.name = "Hall";
-  expected.fontType = "Arial Bold";
-  expected.fontSize = 24;
-  expected.popupSizePercent = 90;
+  expected = expected.with(&PageSpec::name, "Hall");
+  expected = expected.with(&PageSpec::fontType, "Arial Bold");
+  expected = expected.with(&PageSpec::fontSize, 24);
+  expected = expected.with(&PageSpec::popupSizePercent, 90);
   EXPECT_EQ(state.pages[1], expected);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 10'000));
   EXPECT_TRUE(saved());
@@ -322,24 +322,27 @@ TEST_F(EditorPagesTest, ThemeAndColoursAreSharedByEveryPanel) {
        {"#AAAAAA", "#BBBBBB", "#CCCCCC"},
        {"#AAAAAA", "#BBBBBB", "#CCCCCC"}},
   };
+  const auto withColours = [](const PanelSpec& p, const Colours& colours) {
+    return p.with(&PanelSpec::canvasColor, colours[0])
+        .with(&PanelSpec::headerColor, colours[1])
+        .with(&PanelSpec::fontColor, colours[2]);
+  };
   const auto coloursOf = [](const PanelSpec& p) {
-    return Colours{p.canvasColor, p.headerColor, p.fontColor};
+    return Colours{p.canvasColor(), p.headerColor(), p.fontColor()};
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     state.panels = {makePanel(kPanelA, "balanced"), makePanel(kPanelB, "wide-16-9"), makePanel("c", "x")};
-    std::tie(state.panels[0].canvasColor, state.panels[0].headerColor, state.panels[0].fontColor) =
-        std::tuple(c.changedBefore[0], c.changedBefore[1], c.changedBefore[2]);
+    state.panels[0] = withColours(state.panels[0], c.changedBefore);
     for (std::size_t i : {1u, 2u}) {
-      std::tie(state.panels[i].canvasColor, state.panels[i].headerColor, state.panels[i].fontColor) =
-          std::tuple(c.otherBefore[0], c.otherBefore[1], c.otherBefore[2]);
+      state.panels[i] = withColours(state.panels[i], c.otherBefore);
     }
     state.updatePanelTheme(kPanelA, c.theme, c.given[0], c.given[1], c.given[2]);
     EXPECT_EQ(coloursOf(state.panels[0]), c.changedAfter);
-    for (const PanelSpec& panel : state.panels) EXPECT_EQ(panel.theme, c.theme) << panel.id;
+    for (const PanelSpec& panel : state.panels) EXPECT_EQ(panel.theme(), c.theme) << panel.id();
     EXPECT_EQ(coloursOf(state.panels[1]), c.otherAfter);
     EXPECT_EQ(coloursOf(state.panels[2]), c.otherAfter);
-    EXPECT_EQ(state.panels[1].resolutionProfile, "wide-16-9");
+    EXPECT_EQ(state.panels[1].resolutionProfile(), "wide-16-9");
     EXPECT_TRUE(saved());
   }
 }

@@ -42,7 +42,7 @@ class ExportTest : public ::testing::Test {
     state.loadSavedProjects();
     for (const ProjectEntry& entry : state.savedProjects)
       if (entry.name == "Villa Nord") state.handleProjectOpened(entry);
-    ownFile = state.project->file;
+    ownFile = state.project->file();
     ownBytes = readBytes(ownFile);
   }
 
@@ -96,7 +96,7 @@ TEST_F(ExportTest, WritesTheUnsavedChangesAndLeavesTheProjectsOwnFileAndStateAlo
   EXPECT_EQ(written["panels"][0]["name"], "Hall");
   EXPECT_EQ(readBytes(ownFile), ownBytes);  // the project's own file is as it was
   EXPECT_TRUE(state.isDirty);
-  EXPECT_EQ(state.project->file, ownFile);
+  EXPECT_EQ(state.project->file(), ownFile);
   EXPECT_EQ(messages, std::vector<Message>({{"Exported to " + destination->string(), 4000}}));
 }
 
@@ -177,8 +177,8 @@ TEST_F(ExportTest, AProjectFromTheGatewayNeverTakesAnExistingProjectsFile) {
     EXPECT_EQ(entry.name, c.name);
     EXPECT_EQ(entry.file, file);
     EXPECT_EQ(entry.ownerName, c.block.value("ownerName", ""));
-    EXPECT_EQ(state.project->name, c.name);
-    EXPECT_EQ(state.project->file, file);
+    EXPECT_EQ(state.project->name(), c.name);
+    EXPECT_EQ(state.project->file(), file);
     EXPECT_EQ(ProjectFileService::load(file)["name"], c.name);
     EXPECT_EQ(messages, std::vector<Message>({{"Opened \"" + c.name + "\" from the gateway.", 3000}}));
   }

@@ -47,23 +47,23 @@ TEST_F(EditorRemotePagesTest, AnIrRemoteIsANewLastPageWithItsKeysInFront) {
 
   ASSERT_EQ(state.pages.size(), 4u);
   const PageSpec& page = state.pages.back();
-  EXPECT_TRUE(page.id.starts_with("page-")) << page.id;
-  EXPECT_EQ(page.panelId, kPanelA);
-  EXPECT_EQ(page.name, "Lounge TV remote");
-  EXPECT_EQ(page.fontType, "Arial Bold");
-  EXPECT_EQ(page.fontSize, 16);
-  EXPECT_EQ(page.index, 2);
-  EXPECT_FALSE(page.isPopup);
-  EXPECT_EQ(page.popupSizePercent, 70);
-  EXPECT_EQ(state.activePageId, page.id);
+  EXPECT_TRUE(page.id().starts_with("page-")) << page.id();
+  EXPECT_EQ(page.panelId(), kPanelA);
+  EXPECT_EQ(page.name(), "Lounge TV remote");
+  EXPECT_EQ(page.fontType(), "Arial Bold");
+  EXPECT_EQ(page.fontSize(), 16);
+  EXPECT_EQ(page.index(), 2);
+  EXPECT_FALSE(page.isPopup());
+  EXPECT_EQ(page.popupSizePercent(), 70);
+  EXPECT_EQ(state.activePageId, page.id());
   EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_TRUE(state.selection.further.empty());
 
   // The keys are those of the layout for the panel's design size (1280 x 800), after the old object.
   ASSERT_EQ(state.objects.size(), 7u);
   EXPECT_EQ(state.objects.front()->id, "object-1");
-  const std::vector<SmartObject> keys = objectsOn(page.id);
-  EXPECT_EQ(withoutIds(keys), withoutIds(irRemoteObjects(tv(), page.id, {1280, 800})));
+  const std::vector<SmartObject> keys = objectsOn(page.id());
+  EXPECT_EQ(withoutIds(keys), withoutIds(irRemoteObjects(tv(), page.id(), {1280, 800})));
   EXPECT_EQ(keys[1].type, "action-button");
   EXPECT_DOUBLE_EQ(keys[1].x, 484 + 108);  // power in the middle column of the centred block
   EXPECT_EQ(keys[1].property("commandParameters")->dump(),
@@ -76,7 +76,7 @@ TEST_F(EditorRemotePagesTest, AnIrRemoteIsANewLastPageWithItsKeysInFront) {
 
 TEST_F(EditorRemotePagesTest, UndoTakesTheKeysAwayAndLeavesThePage) {
   state.createIrRemote(tv());
-  const std::string pageId = state.pages.back().id;
+  const std::string pageId = state.pages.back().id();
   state.undo();
   EXPECT_TRUE(objectsOn(pageId).empty());
   EXPECT_EQ(state.pages.size(), 4u);
@@ -89,11 +89,11 @@ TEST_F(EditorRemotePagesTest, AnAppleTvRemoteHasThirtyObjectsOnAPortraitPanelsWi
   state.activePanelId = kPanelB;
   state.createAppletvRemote(den());
   const PageSpec& page = state.pages.back();
-  EXPECT_EQ(page.panelId, kPanelB);
-  EXPECT_EQ(page.index, 1);
-  EXPECT_EQ(page.name, "Den remote");
-  const std::vector<SmartObject> objects = objectsOn(page.id);
-  EXPECT_EQ(withoutIds(objects), withoutIds(appletvRemoteObjects(den(), page.id, {720, 1280})));
+  EXPECT_EQ(page.panelId(), kPanelB);
+  EXPECT_EQ(page.index(), 1);
+  EXPECT_EQ(page.name(), "Den remote");
+  const std::vector<SmartObject> objects = objectsOn(page.id());
+  EXPECT_EQ(withoutIds(objects), withoutIds(appletvRemoteObjects(den(), page.id(), {720, 1280})));
   EXPECT_DOUBLE_EQ(objects[0].x, 204);  // (720 - 312) / 2
   expectMessage("Created the page \"Den remote\" with 30 objects.", 4000);
   EXPECT_TRUE(saved());
@@ -118,14 +118,14 @@ TEST_F(EditorRemotePagesTest, TwiceMakesTwoPagesAndADeviceWithoutButtonsAnEmptyO
   state.createIrRemote(tv());
   state.createIrRemote(tv());
   ASSERT_EQ(state.pages.size(), 5u);
-  EXPECT_EQ(state.pages[3].name, state.pages[4].name);
-  EXPECT_NE(state.pages[3].id, state.pages[4].id);
-  EXPECT_EQ(state.pages[4].index, 3);
-  EXPECT_NE(objectsOn(state.pages[3].id)[0].id, objectsOn(state.pages[4].id)[0].id);
+  EXPECT_EQ(state.pages[3].name(), state.pages[4].name());
+  EXPECT_NE(state.pages[3].id(), state.pages[4].id());
+  EXPECT_EQ(state.pages[4].index(), 3);
+  EXPECT_NE(objectsOn(state.pages[3].id())[0].id, objectsOn(state.pages[4].id())[0].id);
   takeMessages();
 
   state.createIrRemote(IrDevice::fromJson(Json::parse(R"({"id":"irdev-2","name":"Amp"})")));
-  EXPECT_TRUE(objectsOn(state.pages.back().id).empty());
+  EXPECT_TRUE(objectsOn(state.pages.back().id()).empty());
   expectMessage("Created the page \"Amp remote\" with 0 keys.", 4000);
 }
 

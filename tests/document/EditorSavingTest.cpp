@@ -39,12 +39,13 @@ class SavingTest : public ::testing::Test {
     state->onMessage = [this](const std::string& text, int ms) { messages.push_back({text, ms}); };
     state->onOpenProjectManager = [this] { ++projectManagerShown; };
     ActiveProject header;
-    header.name = "Villa Rosa";
-    header.gateway.deployToken = "token-1";
-    header.file = ProjectFileService::fileFor("Villa Rosa");
+    header = header.with(&ActiveProject::name, "Villa Rosa");
+    header =
+        header.with(&ActiveProject::gateway, header.gateway().with(&GatewaySeed::deployToken, "token-1"));
+    header = header.with(&ActiveProject::file, ProjectFileService::fileFor("Villa Rosa"));
     state->project = header;
   }
-  fs::path file() const { return state->project->file; }
+  fs::path file() const { return state->project->file(); }
   bool written() const { return fs::exists(file()); }
   void forget() { fs::remove(file()); }
 
@@ -105,7 +106,7 @@ TEST_F(SavingTest, WithAutosaveOffEditsOnlyMarkAndSaveWritesAndConfirms) {
   EXPECT_EQ(messages[0].text, "Saved Villa Rosa.");
   EXPECT_EQ(messages[0].milliseconds, 2000);
   EXPECT_GE(state->savedProjects[0].modified, before);
-  EXPECT_EQ(state->project->gateway.systemName, "typed in the form");  // the header takes what was written
+  EXPECT_EQ(state->project->gateway().systemName, "typed in the form");  // the header takes what was written
   EXPECT_EQ(ProjectFileService::load(file())["gateway"]["systemName"], "typed in the form");
 }
 
@@ -127,10 +128,10 @@ TEST_F(SavingTest, AGatewayFormEditIsAnEditLikeAnyOther) {
   open(true);
   int updates = 0;
   state->onChanged = [&] { ++updates; };
-  GatewaySeed typed = state->project->gateway;
+  GatewaySeed typed = state->project->gateway();
   typed.localIp = "10.1.1.9";
   state->gatewayFormEdited(typed);
-  EXPECT_EQ(state->project->gateway, typed);
+  EXPECT_EQ(state->project->gateway(), typed);
   EXPECT_TRUE(state->isDirty);
   EXPECT_GE(updates, 1);
   ASSERT_NE(state->autosaveTimer, nullptr);
@@ -156,10 +157,12 @@ TEST_F(SavingTest, TheGatewayFormsValuesStayWithTheirProject) {
   state->saveNow();
   EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.1.1.9");
 
-  ActiveProject other;
-  other.name = "Beach house";
-  other.gateway.localIp = "10.2.2.2";
-  other.file = ProjectFileService::fileFor("Beach house");
+  GatewaySeed otherGateway;
+  otherGateway.localIp = "10.2.2.2";
+  const ActiveProject other = ActiveProject{}
+                                  .with(&ActiveProject::name, "Beach house")
+                                  .with(&ActiveProject::gateway, otherGateway)
+                                  .with(&ActiveProject::file, ProjectFileService::fileFor("Beach house"));
   state->setCreatedProject(other);
   EXPECT_EQ(state->liveGatewaySettings()->localIp, "10.2.2.2");
   state->saveNow();
@@ -208,7 +211,7 @@ TEST_F(SavingTest, SaveWritesTheBytesOfTheTreeWriter) {
   state->moveObject("object-large-5", 321.5, 12, false);
   state->saveProject();
   const std::string expected =
-      ProjectFileService::encode(state->buildProjectJson(*state->project, state->project->gateway));
+      ProjectFileService::encode(state->buildProjectJson(*state->project, state->project->gateway()));
   const std::string written = orbisane::testing::readBytes(target);
   ASSERT_EQ(withoutSavedAt(written).size(), withoutSavedAt(expected).size());
   EXPECT_TRUE(withoutSavedAt(written) == withoutSavedAt(expected));

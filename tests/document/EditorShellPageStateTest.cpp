@@ -27,8 +27,8 @@ SmartObjectPtr objectWithId(const std::string& id) {
 // Everything a view could show of the state, and the two process-wide holders, as one text.
 std::string snapshotOf(const EditorShellPageState& s) {
   Json view = Json::object();
-  view["project"] = s.project ? s.buildProjectJson(*s.project, s.project->gateway) : Json();
-  view["file"] = s.project ? s.project->file.string() : "";
+  view["project"] = s.project ? s.buildProjectJson(*s.project, s.project->gateway()) : Json();
+  view["file"] = s.project ? s.project->file().string() : "";
   view["activePanelId"] = s.activePanelId.value_or("<none>");
   view["activePageId"] = s.activePageId.value_or("<none>");
   view["selectedObjectId"] = s.selection.primary.value_or("<none>");
@@ -89,9 +89,9 @@ TEST(EditorShellPageStateSettings, AutosaveFollowsTheAppSettingsFile) {
 TEST_F(EditorShellPageStateTest, OpeningSetsTheProjectAndTheFirstPanelWithItsFirstPage) {
   state.openProjectMap(richProjectMap(), kVillaFile);
   ASSERT_TRUE(state.project.has_value());
-  EXPECT_EQ(state.project->name, "Villa Azure");
-  EXPECT_EQ(state.project->file, kVillaFile);
-  EXPECT_EQ(state.project->gateway.deployToken, "tok-7781");
+  EXPECT_EQ(state.project->name(), "Villa Azure");
+  EXPECT_EQ(state.project->file(), kVillaFile);
+  EXPECT_EQ(state.project->gateway().deployToken, "tok-7781");
   EXPECT_EQ(state.panels.size(), 2u);
   EXPECT_EQ(state.pages.size(), 3u);
   EXPECT_EQ(state.objects.size(), 3u);
@@ -115,7 +115,7 @@ TEST_F(EditorShellPageStateTest, OpeningSetsTheProjectAndTheFirstPanelWithItsFir
 
 TEST_F(EditorShellPageStateTest, OpenedProjectSavesBackWithEveryEngineBlockAsRead) {
   state.openProjectMap(richProjectMap(), kVillaFile);
-  const Json saved = state.buildProjectJson(*state.project, state.project->gateway);
+  const Json saved = state.buildProjectJson(*state.project, state.project->gateway());
   const Json expected = richProjectAsSaved();
   for (const std::string& key : engineBlockKeys()) {
     EXPECT_EQ(saved.at(key).dump(2), expected.at(key).dump(2)) << key;
@@ -132,17 +132,17 @@ TEST_F(EditorShellPageStateTest, AnOpenedProjectStartsUnsavedOnlyWhenItsReadGave
   EXPECT_TRUE(state.isDirty);
   const std::string madeId = state.engines.sunTimesEvents.timeEvents()[0].actions[0].id;
   EXPECT_TRUE(madeId.starts_with("action-"));
-  const Json saved = state.buildProjectJson(*state.project, state.project->gateway);
+  const Json saved = state.buildProjectJson(*state.project, state.project->gateway());
   EXPECT_EQ(saved["sunTimesEvents"]["systemFunction"]["timeEvents"][0]["actions"][0]["id"], madeId);
 }
 
 TEST_F(EditorShellPageStateTest, SaveWritesTheGatewaySettingsItIsGiven) {
   state.openProjectMap(richProjectMap(), kVillaFile);
-  GatewaySeed live = state.project->gateway;
+  GatewaySeed live = state.project->gateway();
   live.knxAddress = "1.1.250";
   const Json saved = state.buildProjectJson(*state.project, live);
   EXPECT_EQ(saved["gateway"]["knxAddress"], "1.1.250");
-  EXPECT_EQ(state.project->gateway.knxAddress, "15.15.250");
+  EXPECT_EQ(state.project->gateway().knxAddress, "15.15.250");
 }
 
 TEST_F(EditorShellPageStateTest, AWrongKindBlockFailsTheOpenAndChangesNothing) {
@@ -255,8 +255,8 @@ TEST_F(EditorShellPageStateTest, ClosingPutsEveryHolderBackAndEmptiesTheProcessW
 TEST_F(EditorShellPageStateTest, CreatingTakesTheNewHeaderAndStartsFromEveryDefault) {
   state.openProjectMap(richProjectMap(), kVillaFile);
   ActiveProject header;
-  header.name = "Beach house";
-  header.file = "/projects/beach-house.orbix";
+  header = header.with(&ActiveProject::name, "Beach house");
+  header = header.with(&ActiveProject::file, "/projects/beach-house.orbix");
   state.setCreatedProject(header);
   ASSERT_TRUE(state.project.has_value());
   EXPECT_EQ(*state.project, header);
@@ -267,9 +267,9 @@ TEST_F(EditorShellPageStateTest, CreatingTakesTheNewHeaderAndStartsFromEveryDefa
   EXPECT_TRUE(CustomClipartLibrary::images()->empty());
 
   // Saved as the new project's first file: the header alone opens with the same defaults.
-  const Json headerOnly = header.toJson(header.gateway);
-  state.openProjectMap(headerOnly, header.file);
+  const Json headerOnly = header.toJson(header.gateway());
+  state.openProjectMap(headerOnly, header.file());
   EXPECT_EQ(state.engineBlockHolders(), EngineBlockHolders());
   EXPECT_EQ(state.engines.sunTimesEvents.timeEvents().size(), 10u);
-  EXPECT_EQ(state.project->name, "Beach house");
+  EXPECT_EQ(state.project->name(), "Beach house");
 }

@@ -24,9 +24,9 @@ TEST(EditorWindowState, SplitterClampsOnlyWhenDragged) {
 
 TEST(EditorWindowState, GoingToAnObjectShowsItsPanelAndPage) {
   EditorShellPageState state(false);
-  state.panels = {PanelSpec{.id = "panel-1"}, PanelSpec{.id = "panel-2"}};
-  state.pages = {PageSpec{.id = "page-1", .panelId = "panel-1"},
-                 PageSpec{.id = "page-2", .panelId = "panel-2"}};
+  state.panels = {PanelSpec{}.with(&PanelSpec::id, "panel-1"), PanelSpec{}.with(&PanelSpec::id, "panel-2")};
+  state.pages = {PageSpec{}.with(&PageSpec::id, "page-1").with(&PageSpec::panelId, "panel-1"),
+                 PageSpec{}.with(&PageSpec::id, "page-2").with(&PageSpec::panelId, "panel-2")};
   auto object = [](std::string id, std::string pageId) {
     SmartObject o;
     o.id = std::move(id);

@@ -28,7 +28,7 @@ TEST(DeployPayloadBuilder, SmallProjectGivesTheExpectedPayload) {
 TEST(DeployPayloadBuilder, EmptyProjectHasEveryKeyWithEmptyLists) {
   FixedDeployEnvironment fixed;
   DeployInputs inputs;
-  inputs.project.name = "Empty";
+  inputs.project = inputs.project.with(&ActiveProject::name, "Empty");
   const Json payload = DeployPayloadBuilder::build(inputs, fixed.environment);
 
   EXPECT_EQ(keysOf(payload),
@@ -83,27 +83,27 @@ TEST(DeployPayloadBuilder, ConfiguratorSourceDecodesToTheProjectWithoutSecrets) 
   EXPECT_NE(bytes, GatewayProjectSourceService::gzip(text, 1));
   const ProjectDocument copy = ProjectDocument::fromJson(ProjectFileService::parse(text), "copy");
 
-  EXPECT_EQ(copy.project.name, inputs.project.name);
-  EXPECT_EQ(copy.project.notes, inputs.project.notes);
+  EXPECT_EQ(copy.project.name(), inputs.project.name());
+  EXPECT_EQ(copy.project.notes(), inputs.project.notes());
   EXPECT_EQ(copy.panels, inputs.panels);
   EXPECT_EQ(copy.pages, inputs.pages);
   ASSERT_EQ(copy.objects.size(), inputs.objects.size());
   for (std::size_t i = 0; i < copy.objects.size(); ++i) EXPECT_EQ(*copy.objects[i], *inputs.objects[i]);
   EXPECT_EQ(copy.engines, inputs.engines);
   EXPECT_EQ(*copy.customClipartImages, *inputs.customClipart);
-  EXPECT_EQ(copy.project.gateway.deployToken, "");
-  EXPECT_EQ(copy.project.gateway.systemName, inputs.gateway.systemName);
+  EXPECT_EQ(copy.project.gateway().deployToken, "");
+  EXPECT_EQ(copy.project.gateway().systemName, inputs.gateway.systemName);
 
   const Json& entries = payload["project"]["users"];
-  ASSERT_EQ(copy.project.gateway.users.size(), entries.size());
+  ASSERT_EQ(copy.project.gateway().users.size(), entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Json& user = copy.project.gateway.users[i];
+    const Json& user = copy.project.gateway().users[i];
     EXPECT_FALSE(user.contains("password")) << user.dump();
     EXPECT_FALSE(user.contains("pin")) << user.dump();
     EXPECT_EQ(user["passwordHash"], entries[i]["passwordHash"]);
     EXPECT_EQ(user["passwordSalt"], entries[i]["passwordSalt"]);
   }
-  EXPECT_EQ(copy.project.gateway.users[0]["pinHash"], entries[0]["pinHash"]);
+  EXPECT_EQ(copy.project.gateway().users[0]["pinHash"], entries[0]["pinHash"]);
   EXPECT_EQ(text.find("Secret-1"), std::string::npos);
   EXPECT_EQ(text.find("tok-never-in-the-copy"), std::string::npos);
 }

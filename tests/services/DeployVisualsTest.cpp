@@ -112,26 +112,26 @@ TEST(DeployVisuals, EveryImageSlotAndFeedbackStateIsResolved) {
 
 TEST(DeployVisuals, NavigationEntriesOfPanelsThenPages) {
   PanelSpec dark;
-  dark.id = "panel-1";
-  dark.name = "Hall";
-  dark.theme = "dark";
-  dark.headerColor = "#111111";
-  dark.pictureLabel = "roof.png";
+  dark = dark.with(&PanelSpec::id, "panel-1");
+  dark = dark.with(&PanelSpec::name, "Hall");
+  dark = dark.with(&PanelSpec::theme, "dark");
+  dark = dark.with(&PanelSpec::headerColor, "#111111");
+  dark = dark.with(&PanelSpec::pictureLabel, "roof.png");
   PanelSpec custom = dark;
-  custom.id = "panel-2";
-  custom.theme = "custom";
-  custom.pictureLabel = "Nothing";
+  custom = custom.with(&PanelSpec::id, "panel-2");
+  custom = custom.with(&PanelSpec::theme, "custom");
+  custom = custom.with(&PanelSpec::pictureLabel, "Nothing");
   PanelSpec plain = dark;
-  plain.id = "panel-3";
-  plain.pictureLabel.reset();
+  plain = plain.with(&PanelSpec::id, "panel-3");
+  plain = plain.with(&PanelSpec::pictureLabel, std::nullopt);
   PageSpec page;
-  page.id = "page-1";
-  page.panelId = "panel-2";
-  page.index = 3;
+  page = page.with(&PageSpec::id, "page-1");
+  page = page.with(&PageSpec::panelId, "panel-2");
+  page = page.with(&PageSpec::index, 3);
   PageSpec popup = page;
-  popup.id = "page-2";
-  popup.isPopup = true;
-  popup.popupSizePercent = 40;
+  popup = popup.with(&PageSpec::id, "page-2");
+  popup = popup.with(&PageSpec::isPopup, true);
+  popup = popup.with(&PageSpec::popupSizePercent, 40);
 
   const Json entries =
       DeployVisuals::buildNavigationPages({dark, custom, plain}, {page, popup}, customLibrary());

@@ -276,7 +276,7 @@ TEST_F(AddObjectDialogInWindow, PageCreatesAPageThatBecomesActive) {
   EXPECT_EQ(title, "Create Page");
   const PageSpec* active = state().activePage();
   ASSERT_NE(active, nullptr);
-  EXPECT_EQ(active->name, "Garden");
-  EXPECT_EQ(active->panelId, "panel-1");
-  EXPECT_FALSE(active->isPopup);
+  EXPECT_EQ(active->name(), "Garden");
+  EXPECT_EQ(active->panelId(), "panel-1");
+  EXPECT_FALSE(active->isPopup());
 }

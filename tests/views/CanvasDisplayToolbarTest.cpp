@@ -134,7 +134,7 @@ TEST_F(CanvasWindowTest, DisplayToolbarSetsTheThemeOfEveryPanelAndTheCanvasSwitc
   auto* box = page->findChild<QComboBox*>("canvas-toolbar-theme");
   ASSERT_NE(box, nullptr);
   box->activated(2);
-  for (const PanelSpec& panel : state().panels) EXPECT_EQ(panel.theme, "custom") << panel.id;
+  for (const PanelSpec& panel : state().panels) EXPECT_EQ(panel.theme(), "custom") << panel.id();
 
   onNextModal([](QDialog& dialog) {
     auto* hex = dialog.findChild<QLineEdit*>("color-picker-hex");
@@ -145,9 +145,9 @@ TEST_F(CanvasWindowTest, DisplayToolbarSetsTheThemeOfEveryPanelAndTheCanvasSwitc
   QTest::mouseClick(page->findChild<QWidget*>("canvas-toolbar-color-header"), Qt::LeftButton);
   EXPECT_EQ(modalSeen, "color-picker-dialog");
   for (const PanelSpec& panel : state().panels) {
-    EXPECT_EQ(panel.headerColor, "#336699");
-    EXPECT_EQ(panel.theme, "custom");
-    EXPECT_FALSE(panel.canvasColor);
+    EXPECT_EQ(panel.headerColor(), "#336699");
+    EXPECT_EQ(panel.theme(), "custom");
+    EXPECT_FALSE(panel.canvasColor());
   }
   EXPECT_EQ(page->findChild<QWidget*>("canvas-header-bar")->grab().toImage().pixelColor(400, 5).rgba(),
             0xFF336699u);

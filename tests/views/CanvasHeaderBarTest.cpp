@@ -16,16 +16,16 @@ namespace {
 
 PageSpec pageOf(const std::string& id, const std::string& name, bool popup = false) {
   PageSpec page;
-  page.id = id;
-  page.name = name;
-  page.isPopup = popup;
+  page = page.with(&PageSpec::id, id);
+  page = page.with(&PageSpec::name, name);
+  page = page.with(&PageSpec::isPopup, popup);
   return page;
 }
 
 PanelSpec panelOf(const std::string& id, const std::string& name) {
   PanelSpec panel;
-  panel.id = id;
-  panel.name = name;
+  panel = panel.with(&PanelSpec::id, id);
+  panel = panel.with(&PanelSpec::name, name);
   return panel;
 }
 
@@ -183,7 +183,7 @@ TEST_F(CanvasWindowTest, RemovingAPageTabAsksThenRemovesThePageAndItsObjects) {
   });
   QTest::mouseClick(remove, Qt::LeftButton);
   ASSERT_EQ(state().pages.size(), 1u);
-  EXPECT_EQ(state().pages[0].name, "Blinds");
+  EXPECT_EQ(state().pages[0].name(), "Blinds");
   ASSERT_EQ(state().objects.size(), 1u);
   EXPECT_EQ(state().objects[0]->id, "text-1");
   EXPECT_EQ(state().activePageId, "page-2");
@@ -195,8 +195,8 @@ TEST(CanvasHeaderBar, PanelMenuIndentsOnlyPanelsWithAPicture) {
   CanvasHeaderBar bar;
   CanvasHeaderBarInputs inputs;
   PanelSpec hall = panelOf("a", "Hall");
-  hall.pictureLabel = "red";
-  hall.pictureAssetPath = orbisane::testing::solidPngDataUrl(QSize(20, 20), Qt::red);
+  hall = hall.with(&PanelSpec::pictureLabel, "red");
+  hall = hall.with(&PanelSpec::pictureAssetPath, orbisane::testing::solidPngDataUrl(QSize(20, 20), Qt::red));
   inputs.panels = {hall, panelOf("b", "Kitchen")};
   inputs.activePanelId = "a";
   bar.setInputs(inputs);

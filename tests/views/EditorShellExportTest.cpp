@@ -94,7 +94,7 @@ class ShellExport : public ::testing::Test {
 
 TEST_F(ShellExport, ExportWritesTheProjectAsEditedWhereChosen) {
   start("Villa Nord");
-  const fs::path own = page->state().project->file;
+  const fs::path own = page->state().project->file();
   const std::string ownBytes = readBytes(own);
   GatewaySeed gateway = *page->state().liveGatewaySettings();
   gateway.localIp = "10.9.8.7";
@@ -166,7 +166,7 @@ TEST_F(ShellExport, TheProjectManagersFromGatewayOpensTheDialogWithTheProjectsGa
 // the open project; it opens as a new project beside it and the old file stays as it was.
 TEST_F(ShellExport, AProjectFromTheGatewayOpensBesideOneOfTheSameName) {
   start("Villa");
-  const fs::path villaFile = page->state().project->file;
+  const fs::path villaFile = page->state().project->file();
   const std::string villaBytes = readBytes(villaFile);
 
   FakeGateway gateway;
@@ -194,9 +194,9 @@ TEST_F(ShellExport, AProjectFromTheGatewayOpensBesideOneOfTheSameName) {
   ASSERT_TRUE(found);
   document::EditorShellPageState& state = page->state();
   ASSERT_TRUE(state.project);
-  EXPECT_EQ(state.project->name, "Villa (from gateway)");
-  EXPECT_EQ(state.project->file, home.projectsFolder() / "villa-from-gateway.orbix");
-  EXPECT_EQ(state.panels.at(0).name, "Deployed hall");
+  EXPECT_EQ(state.project->name(), "Villa (from gateway)");
+  EXPECT_EQ(state.project->file(), home.projectsFolder() / "villa-from-gateway.orbix");
+  EXPECT_EQ(state.panels.at(0).name(), "Deployed hall");
   EXPECT_EQ(readBytes(villaFile), villaBytes);
   ASSERT_EQ(state.savedProjects.size(), 2u);
   EXPECT_EQ(state.savedProjects.back().name, "Villa (from gateway)");

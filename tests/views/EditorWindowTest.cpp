@@ -53,7 +53,7 @@ TEST(EditorWindow, StartingWithAFileOpensIt) {
   EXPECT_EQ(window.windowTitle(), "Orbisane Configurator");
   window.show();
   QTRY_VERIFY(window.editor()->state().project.has_value());
-  EXPECT_EQ(window.editor()->state().project->name, "Villa");
+  EXPECT_EQ(window.editor()->state().project->name(), "Villa");
   EXPECT_EQ(window.editor()->state().activePageId, "page-1");
 }
 

@@ -139,7 +139,7 @@ TEST_F(EngineFormTest, EachChangeGoesToTheEngineUpdateWithItsFieldsSaveRule) {
     SCOPED_TRACE(c.why);
     SetUp();
     c.edit(*form);
-    EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway)["mqttBroker"][c.key], c.value);
+    EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway())["mqttBroker"][c.key], c.value);
     EXPECT_TRUE(state.isDirty || c.savedAtOnce);
     if (!c.savedAtOnce) {
       EXPECT_EQ(readBytes(file), fileBefore);  // the autosave delay runs

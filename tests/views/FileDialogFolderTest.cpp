@@ -15,11 +15,11 @@
 
 #include "services/AppSettingsService.h"
 #include "support/TempHome.h"
+#include "views/controls/KnxExportFileDialog.h"
 #include "views/export/NativeSaveDialog.h"
-#include "views/knx/KnxGroupAddressImportService.h"
 
 using namespace orbisane;
-using orbisane::views::knx::KnxGroupAddressImportService;
+using orbisane::views::KnxExportFileDialog;
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,7 +54,7 @@ class FileDialogFolderTest : public ::testing::Test {
 
   std::optional<fs::path> pickEtsExport(QString* shownFolder, std::optional<fs::path> choose) {
     answerNextFileDialog(shownFolder, std::move(choose));
-    return KnxGroupAddressImportService::pickCsvFile(nullptr);
+    return KnxExportFileDialog::pickCsvFile(nullptr);
   }
 
   orbisane::testing::TempHome home;

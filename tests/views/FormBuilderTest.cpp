@@ -356,7 +356,7 @@ TEST(FormBuilder, TheColourSwatchOpensThePickerAndWritesItsColourInTheFieldsForm
       row(&PanelSpec::canvasColor, "Canvas", colourField(ColourText::Hex), "The canvas colour."),
   };
   PanelSpec panel;
-  panel.canvasColor = "#102030";
+  panel = panel.with(&PanelSpec::canvasColor, "#102030");
   Reports<PanelSpec> reports;
   std::unique_ptr<FormView> form(buildForm(FormKey{"theme"}, table, panel, reports.callback()));
   auto* swatch = form->findChild<QAbstractButton*>("theme-canvas-color-swatch");
@@ -377,7 +377,7 @@ TEST(FormBuilder, TheColourSwatchOpensThePickerAndWritesItsColourInTheFieldsForm
   QTest::mouseClick(swatch, Qt::LeftButton);
   EXPECT_EQ(field<QLineEdit>(*form, "theme-canvas-color")->text(), "#00FF00");
   ASSERT_FALSE(reports.seen.empty());
-  EXPECT_EQ(reports.seen.back().first.canvasColor, "#00FF00");
+  EXPECT_EQ(reports.seen.back().first.canvasColor(), "#00FF00");
 
   onNextDialog("color-picker-dialog", [](QDialog& picker) { picker.reject(); });
   const std::size_t before = reports.seen.size();

@@ -23,6 +23,7 @@
 #include "support/TempHome.h"
 #include "utils/Pbkdf2.h"
 #include "views/gateway/GatewayPropertiesForm.h"
+#include "views/gateway/GatewayPropertiesFormSite.h"
 #include "views/gateway/UsersDialog.h"
 
 using namespace orbisane;
@@ -136,12 +137,7 @@ std::string fileText(const fs::path& file) {
 
 // The callbacks of a form that reports to the editing state, as the inspector hands them.
 GatewayFormCallbacks callbacksOf(EditorShellPageState& state, orbisane::forms::HelpCallback onHelp) {
-  GatewayFormCallbacks callbacks;
-  callbacks.edited = [&state](const FieldEdits& edits) { state.gatewayFormEdited(edits); };
-  callbacks.onHelp = std::move(onHelp);
-  callbacks.panels = [&state]() -> const std::vector<PanelSpec>& { return state.panels; };
-  callbacks.pages = [&state]() -> const std::vector<PageSpec>& { return state.pages; };
-  return callbacks;
+  return orbisane::views::gateway::gatewayFormCallbacks(state, std::move(onHelp));
 }
 
 // A form over the project of a real editing state, as the inspector builds it.
@@ -150,17 +146,17 @@ class GatewayFormWithState : public ::testing::Test {
   void SetUp() override {
     state.autosaveDelayMs = 50;
     ActiveProject header;
-    header.name = "Villa Rosa";
-    header.gateway.systemName = "Villa";
-    header.file = ProjectFileService::fileFor("Villa Rosa");
+    header = header.with(&ActiveProject::name, "Villa Rosa");
+    header = header.with(&ActiveProject::gateway, header.gateway().with(&GatewaySeed::systemName, "Villa"));
+    header = header.with(&ActiveProject::file, ProjectFileService::fileFor("Villa Rosa"));
     state.project = header;
   }
   std::unique_ptr<GatewayPropertiesForm> makeForm() {
     return std::make_unique<GatewayPropertiesForm>(
-        state.project->gateway,
+        state.project->gateway(),
         callbacksOf(state, [this](const ReportedHelp& help) { helps.push_back(help); }));
   }
-  Json savedGateway() const { return ProjectFileService::load(state.project->file)["gateway"]; }
+  Json savedGateway() const { return ProjectFileService::load(state.project->file())["gateway"]; }
 
   orbisane::testing::TempHome home;
   EditorShellPageState state{true};
@@ -202,14 +198,14 @@ TEST_F(GatewayFormWithState, ViewsTimeServerNoticeAndCollapsing) {
   typeInto(*form, "date-group-address", "0/0/31");
   pick(*form, "time-server-enabled", "Disabled");
   EXPECT_FALSE(shows(*form, "gateway-property-date-group-address"));
-  EXPECT_FALSE(state.project->gateway.timeServerEnabled);
+  EXPECT_FALSE(state.project->gateway().timeServerEnabled);
   EXPECT_EQ(form->currentSnapshot().dateGroupAddress, "0/0/31");  // kept while hidden
   pick(*form, "time-server-enabled", "Enabled");
   EXPECT_EQ(field(*form, "date-group-address")->text(), "0/0/31");
 
   EXPECT_FALSE(shows(*form, "gateway-remote-access-notice"));
   pick(*form, "cloud-policy", "Local + Remote");
-  EXPECT_EQ(state.project->gateway.cloudPolicy, "Local + Remote");
+  EXPECT_EQ(state.project->gateway().cloudPolicy, "Local + Remote");
   auto order = gridOrder(*form);
   const auto policy = std::find(order.begin(), order.end(), "gateway-row-cloud-policy");
   ASSERT_NE(policy, order.end());
@@ -240,14 +236,15 @@ TEST_F(GatewayFormWithState, ViewsTimeServerNoticeAndCollapsing) {
 }
 
 TEST_F(GatewayFormWithState, AnUnknownPolicyShowsEmptyAndIsKeptUntilPicked) {
-  state.project->gateway.cloudPolicy = "Satellite";
+  *state.project = state.project->with(&ActiveProject::gateway,
+                                       state.project->gateway().with(&GatewaySeed::cloudPolicy, "Satellite"));
   auto form = makeForm();
   auto* box = find<QComboBox>(*form, "gateway-property-cloud-policy");
   EXPECT_EQ(box->currentText(), "");
   EXPECT_FALSE(state.isDirty);  // showing changes nothing
   typeInto(*form, "location", " Dubai ");
-  EXPECT_EQ(state.project->gateway.cloudPolicy, "Satellite");
-  EXPECT_EQ(state.project->gateway.location, " Dubai ");
+  EXPECT_EQ(state.project->gateway().cloudPolicy, "Satellite");
+  EXPECT_EQ(state.project->gateway().location, " Dubai ");
 }
 
 // Typing in the form is an edit of the project: what was typed is there when Panel Studio or
@@ -257,12 +254,12 @@ TEST_F(GatewayFormWithState, ATypedDeployTokenOutlivesTheFormAndIsSaved) {
   EXPECT_FALSE(state.isDirty);
   typeInto(*form, "deploy-token", "tok-123");
   EXPECT_TRUE(state.isDirty);
-  EXPECT_EQ(state.project->gateway.deployToken, "tok-123");
+  EXPECT_EQ(state.project->gateway().deployToken, "tok-123");
   form.reset();  // the column goes
 
   form = makeForm();
   EXPECT_EQ(field(*form, "deploy-token")->text(), "tok-123");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(state.project->file); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(state.project->file()); }, 5000));
   EXPECT_EQ(savedGateway()["deployToken"], "tok-123");
 
   typeInto(*form, "deploy-token", "tok-456");
@@ -277,44 +274,44 @@ TEST_F(GatewayFormWithState, AnEditChangesOnlyItsOwnFields) {
   auto form = makeForm();
   state.updateKnxAddress("1.1.7");  // set in the KNX engine form while this form stays built
   typeInto(*form, "deploy-token", "tok-9");
-  EXPECT_EQ(state.project->gateway.deployToken, "tok-9");
-  EXPECT_EQ(state.project->gateway.knxAddress, "1.1.7");
-  EXPECT_EQ(state.project->gateway.systemName, "Villa");
+  EXPECT_EQ(state.project->gateway().deployToken, "tok-9");
+  EXPECT_EQ(state.project->gateway().knxAddress, "1.1.7");
+  EXPECT_EQ(state.project->gateway().systemName, "Villa");
 }
 
 // Typing key by key while the pane hands the project's settings back after each edit, as its redraw
 // does: the field being typed in stays the same widget with its text, and every key reaches the project.
 TEST_F(GatewayFormWithState, TypingKeyByKeyThroughTheRedrawsKeepsTheField) {
-  state.project->gateway = GatewaySeed::fromJson(orbisane::testing::richProjectMap()["gateway"]);
+  *state.project = state.project->with(&ActiveProject::gateway,
+                                       GatewaySeed::fromJson(orbisane::testing::richProjectMap()["gateway"]));
   auto form = makeForm();
   form->show();
   QLineEdit* field = find<QLineEdit>(*form, "gateway-property-system-name");
   field->selectAll();
   for (const QChar key : QString("Villa-Test")) {
     QTest::keyClicks(field, QString(key));
-    form->showSeed(state.project->gateway);
+    form->showSeed(state.project->gateway());
     ASSERT_EQ(find<QLineEdit>(*form, "gateway-property-system-name"), field) << "rebuilt under the cursor";
   }
   EXPECT_EQ(field->text(), "Villa-Test");
-  EXPECT_EQ(state.project->gateway.systemName, "Villa-Test");
+  EXPECT_EQ(state.project->gateway().systemName, "Villa-Test");
 }
 
 TEST_F(GatewayFormWithState, ANewSeedReloadsAndTheFormsOwnDoesNot) {
   auto form = makeForm();
   typeInto(*form, "deploy-token", "tok-1");
   QLineEdit* token = field(*form, "deploy-token");
-  form->showSeed(state.project->gateway);  // what it reported itself
+  form->showSeed(state.project->gateway());  // what it reported itself
   EXPECT_EQ(field(*form, "deploy-token"), token);
 
   state.updateKnxAddress("1.1.250");  // set in the KNX engine's form
-  form->showSeed(state.project->gateway);
+  form->showSeed(state.project->gateway());
   EXPECT_EQ(field(*form, "knx-address")->text(), "1.1.250");
   EXPECT_EQ(field(*form, "deploy-token")->text(), "tok-1");
 
-  ActiveProject other;
-  other.name = "Beach";
+  const ActiveProject other = ActiveProject{}.with(&ActiveProject::name, "Beach");
   state.setCreatedProject(other);
-  form->showSeed(state.project->gateway);
+  form->showSeed(state.project->gateway());
   EXPECT_EQ(field(*form, "deploy-token")->text(), "");
   EXPECT_EQ(field(*form, "system-name")->text(), "");
 }
@@ -332,14 +329,14 @@ TEST_F(GatewayFormWithState, UsersKeepTheirHashesThroughSaveAndReopenAndNoSecret
   find<QPushButton>(*form, "gateway-property-users")->click();
   EXPECT_EQ(find<QPushButton>(*form, "gateway-property-users")->text(),
             QString::fromUtf8("1 user · Click to edit..."));
-  ASSERT_EQ(state.project->gateway.users.size(), 1u);
-  const Json stored = state.project->gateway.users[0];
+  ASSERT_EQ(state.project->gateway().users.size(), 1u);
+  const Json stored = state.project->gateway().users[0];
   EXPECT_EQ(stored["passwordHash"],
             pbkdf2HmacSha256Hex("Pw-Secret!1", stored["passwordSalt"].get<std::string>()));
   EXPECT_EQ(stored["pinHash"], pbkdf2HmacSha256Hex("PIN-4711!", stored["pinSalt"].get<std::string>()));
   state.saveProject();
 
-  ProjectEntry entry{"Villa Rosa", "", "", {}, state.project->file};
+  ProjectEntry entry{"Villa Rosa", "", "", {}, state.project->file()};
   state.handleProjectOpened(entry);
   form = makeForm();
   whenUsersDialogOpens(*form, [](UsersDialog& dialog) {
@@ -368,8 +365,10 @@ TEST_F(GatewayFormWithState, UsersKeepTheirHashesThroughSaveAndReopenAndNoSecret
 
 // The grid's lines in each view, with the time server off and the remote-access notice on.
 TEST_F(GatewayFormWithState, ViewsOfTheTimeServerNoticeAndCollapsedCategories) {
-  state.project->gateway.timeServerEnabled = false;
-  state.project->gateway.cloudPolicy = "Local + Remote";
+  *state.project = state.project->with(&ActiveProject::gateway,
+                                       state.project->gateway().with(&GatewaySeed::timeServerEnabled, false));
+  *state.project = state.project->with(
+      &ActiveProject::gateway, state.project->gateway().with(&GatewaySeed::cloudPolicy, "Local + Remote"));
   auto form = makeForm();
   find<QToolButton>(*form, "gateway-view-declaration-order")->click();
   EXPECT_EQ(gridLabels(*form),
@@ -391,7 +390,9 @@ TEST_F(GatewayFormWithState, ViewsOfTheTimeServerNoticeAndCollapsedCategories) {
 }
 
 TEST_F(GatewayFormWithState, AlphabeticalOrderIsCharacterCodeOrderAndAnUnknownPolicyHasNoNotice) {
-  state.project->gateway.cloudPolicy = "Someday";  // not an option: no notice
+  *state.project = state.project->with(
+      &ActiveProject::gateway,
+      state.project->gateway().with(&GatewaySeed::cloudPolicy, "Someday"));  // not an option: no notice
   auto form = makeForm();
   const auto categorized = gridLabels(*form);
   EXPECT_EQ(std::count(categorized.begin(), categorized.end(), "(notice)"), 0);

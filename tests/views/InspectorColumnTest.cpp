@@ -343,7 +343,7 @@ TEST_F(InspectorColumnTest, ThePageFormRenamesThePageAndItsRow) {
   ASSERT_NE(form, nullptr);
   QTRY_VERIFY(form->isVisible());
   orbisane::testing::typeOver(*form, "page-properties-label", "Shades");
-  EXPECT_EQ(state().pages[1].name, "Shades");
+  EXPECT_EQ(state().pages[1].name(), "Shades");
   QTRY_VERIFY(projectList()->rowOf("project:page:page-2") >= 0 &&
               treePane()->projectTree()->rows()[projectList()->rowOf("project:page:page-2")].text ==
                   "Page - Shades");

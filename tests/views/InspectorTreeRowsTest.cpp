@@ -28,17 +28,17 @@ SmartObjectPtr object(std::string id, std::string pageId, std::string type, std:
 
 PanelSpec panel(std::string id, std::string name) {
   PanelSpec made;
-  made.id = std::move(id);
-  made.name = std::move(name);
+  made = made.with(&PanelSpec::id, std::move(id));
+  made = made.with(&PanelSpec::name, std::move(name));
   return made;
 }
 
 PageSpec page(std::string id, std::string panelId, std::string name, int index) {
   PageSpec made;
-  made.id = std::move(id);
-  made.panelId = std::move(panelId);
-  made.name = std::move(name);
-  made.index = index;
+  made = made.with(&PageSpec::id, std::move(id));
+  made = made.with(&PageSpec::panelId, std::move(panelId));
+  made = made.with(&PageSpec::name, std::move(name));
+  made = made.with(&PageSpec::index, index);
   return made;
 }
 

@@ -45,8 +45,8 @@ class KnxDeployCheckTest : public ::testing::Test {
   void open(bool autosave) {
     state = std::make_unique<EditorShellPageState>(autosave);
     ActiveProject header;
-    header.name = "Villa Rosa";
-    header.file = ProjectFileService::fileFor("Villa Rosa");
+    header = header.with(&ActiveProject::name, "Villa Rosa");
+    header = header.with(&ActiveProject::file, ProjectFileService::fileFor("Villa Rosa"));
     state->project = header;
     state->onChanged = [this] { ++viewUpdates; };
     state->engines.knxGroupAddresses = {KnxGroupAddress("1/1/1", "Hall light", "1.001")};
@@ -88,8 +88,8 @@ class KnxDeployCheckTest : public ::testing::Test {
     return keys;
   }
 
-  Json savedSkips() const { return ProjectFileService::load(state->project->file)["knxCheckSkipped"]; }
-  bool fileWritten() const { return std::filesystem::exists(state->project->file); }
+  Json savedSkips() const { return ProjectFileService::load(state->project->file())["knxCheckSkipped"]; }
+  bool fileWritten() const { return std::filesystem::exists(state->project->file()); }
 
   orbisane::testing::TempHome home;
   std::unique_ptr<EditorShellPageState> state;

@@ -23,6 +23,7 @@
 #include "app/EditorShellPage.h"
 #include "document/EditorShellPageState.h"
 #include "models/KnxGroupNames.h"
+#include "services/KnxGroupAddressImportService.h"
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
@@ -36,7 +37,6 @@
 #include "views/inspector/TreePane.h"
 #include "views/inspector/TreeRowList.h"
 #include "views/knx/KnxEnginePropertiesForm.h"
-#include "views/knx/KnxGroupAddressImportService.h"
 
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
@@ -280,7 +280,7 @@ TEST_F(KnxEngineFormTest, FifosDevicesAndOversizedFilesAreRefused) {
   fs::create_symlink("/dev/zero", linkToZero);
   const fs::path oversized = home.path() / "huge.csv";
   writeBytes(oversized, "1/1/1;Hall\n");
-  fs::resize_file(oversized, views::knx::KnxGroupAddressImportService::kMaxFileBytes + 1);
+  fs::resize_file(oversized, KnxGroupAddressImportService::kMaxFileBytes + 1);
   for (const fs::path& refused : {fifo, fs::path("/dev/zero"), linkToZero, oversized}) {
     SCOPED_TRACE(refused.string());
     messages.clear();
@@ -417,7 +417,7 @@ TEST_F(KnxEngineFormTest, EachFieldWritesIntoTheEngineRecord) {
     SCOPED_TRACE(c.why);
     open();
     c.edit(*form);
-    const Json held = state.buildProjectJson(*state.project, state.project->gateway);
+    const Json held = state.buildProjectJson(*state.project, state.project->gateway());
     EXPECT_EQ(held[c.block][c.key], c.value);
     EXPECT_TRUE(state.isDirty || c.savedAtOnce);
     if (c.savedAtOnce) {

@@ -23,14 +23,14 @@ namespace {
 
 PageSpec page(const std::string& id) {
   PageSpec spec;
-  spec.id = id;
-  spec.panelId = "panel-1";
-  spec.name = "Home";
-  spec.fontType = "Arial Bold";
-  spec.fontSize = 18;
-  spec.index = 2;
-  spec.isPopup = true;
-  spec.popupSizePercent = 60;
+  spec = spec.with(&PageSpec::id, id);
+  spec = spec.with(&PageSpec::panelId, "panel-1");
+  spec = spec.with(&PageSpec::name, "Home");
+  spec = spec.with(&PageSpec::fontType, "Arial Bold");
+  spec = spec.with(&PageSpec::fontSize, 18);
+  spec = spec.with(&PageSpec::index, 2);
+  spec = spec.with(&PageSpec::isPopup, true);
+  spec = spec.with(&PageSpec::popupSizePercent, 60);
   return spec;
 }
 
@@ -109,7 +109,7 @@ TEST(PagePropertiesForm, NotANumberFallsBackToTheSizeThePageHasNow) {
 
   // The owner's newer page (undo, say) is the base from then on.
   PageSpec undone = page("p1");
-  undone.fontSize = 12;
+  undone = undone.with(&PageSpec::fontSize, 12);
   form.showPage(undone);
   EXPECT_EQ(size->text(), "26x") << "the same page: the field is not refilled";
   QTest::keyClicks(size, "y");
@@ -130,7 +130,7 @@ TEST(PagePropertiesForm, ThePopupSwitchHidesTheWindowSizeAndReportsOnlyItself) {
 
 TEST(PagePropertiesForm, AnUnknownFontTypeIsShownAndWrittenOnlyWhenPicked) {
   PageSpec odd = page("p1");
-  odd.fontType = "Comic Regular";
+  odd = odd.with(&PageSpec::fontType, "Comic Regular");
   std::vector<FieldEdits> reports;
   PagePropertiesForm form(odd, [&](const FieldEdits& change) { reports.push_back(change); });
   form.show();
@@ -153,13 +153,13 @@ class PagePropertiesWiredTest : public ::testing::Test {
  protected:
   PagePropertiesWiredTest() {
     ActiveProject header;
-    header.name = "Pages";
-    header.file = home.projectsFolder() / "pages.orbix";
+    header = header.with(&ActiveProject::name, "Pages");
+    header = header.with(&ActiveProject::file, home.projectsFolder() / "pages.orbix");
     state.project = header;
     state.autosaveDelayMs = 60'000;
     PageSpec other = page("p2");
-    other.name = "Other";
-    other.fontSize = 14;
+    other = other.with(&PageSpec::name, "Other");
+    other = other.with(&PageSpec::fontSize, 14);
     state.pages = {page("p1"), other};
     form = std::make_unique<PagePropertiesForm>(state.pages[0], [this](const FieldEdits& change) {
       changes.push_back(change);
@@ -173,7 +173,7 @@ class PagePropertiesWiredTest : public ::testing::Test {
 
   const PageSpec& stored(const std::string& id) {
     return *std::find_if(state.pages.begin(), state.pages.end(),
-                         [&](const PageSpec& p) { return p.id == id; });
+                         [&](const PageSpec& p) { return p.id() == id; });
   }
 
   orbisane::testing::TempHome home;
@@ -199,7 +199,7 @@ TEST_F(PagePropertiesWiredTest, TheFieldKeepsFocusAndCursorWhileTheOwnerRedrawsA
   for (const FieldEdits& change : changes) {
     EXPECT_TRUE(change.size() == 1 && change[0].key == "name") << "each edit changes the name alone";
   }
-  EXPECT_EQ(stored("p1").name, "House home");
+  EXPECT_EQ(stored("p1").name(), "House home");
   EXPECT_EQ(form->findChild<QLineEdit*>("page-properties-label"), label) << "never rebuilt";
   EXPECT_TRUE(label->hasFocus());
   EXPECT_EQ(label->text(), "House home");
@@ -209,21 +209,21 @@ TEST_F(PagePropertiesWiredTest, TheFieldKeepsFocusAndCursorWhileTheOwnerRedrawsA
   QLineEdit* size = child<QLineEdit>(*form, "page-properties-font-size");
   size->setFocus();
   retype(size, "9");
-  EXPECT_EQ(stored("p1").fontSize, 10);
+  EXPECT_EQ(stored("p1").fontSize(), 10);
   EXPECT_EQ(size->text(), "9");
   EXPECT_TRUE(size->hasFocus());
-  EXPECT_EQ(stored("p2").fontSize, 14) << "only the shown page changes";
+  EXPECT_EQ(stored("p2").fontSize(), 14) << "only the shown page changes";
 }
 
 TEST_F(PagePropertiesWiredTest, AnotherPageFillsTheFieldsFromIt) {
   QLineEdit* label = child<QLineEdit>(*form, "page-properties-label");
   QTest::keyClicks(label, "!");
-  EXPECT_EQ(stored("p1").name, "Home!");
+  EXPECT_EQ(stored("p1").name(), "Home!");
   shownId = "p2";
   form->showPage(stored("p2"));
   EXPECT_EQ(label->text(), "Other");
   EXPECT_EQ(child<QLineEdit>(*form, "page-properties-font-size")->text(), "14");
   QTest::keyClicks(label, "?");
-  EXPECT_EQ(stored("p2").name, "Other?");
-  EXPECT_EQ(stored("p1").name, "Home!");
+  EXPECT_EQ(stored("p2").name(), "Other?");
+  EXPECT_EQ(stored("p1").name(), "Home!");
 }

@@ -28,8 +28,8 @@ namespace {
 
 PanelSpec panel(std::string id, std::string name) {
   PanelSpec p;
-  p.id = std::move(id);
-  p.name = std::move(name);
+  p = p.with(&PanelSpec::id, std::move(id));
+  p = p.with(&PanelSpec::name, std::move(name));
   return p;
 }
 
@@ -80,7 +80,7 @@ class PanelStudioScreenTest : public ::testing::Test {
 
   std::vector<std::string> names() const {
     std::vector<std::string> out;
-    for (const PanelSpec& p : panels) out.push_back(p.name);
+    for (const PanelSpec& p : panels) out.push_back(p.name());
     return out;
   }
 
@@ -139,8 +139,8 @@ TEST_F(PanelStudioScreenTest, NumberFieldsFallBackBeforeTheyAreClamped) {
     type("panel-field-scale", c.scale);
     clickSubmit();
     ASSERT_FALSE(panels.empty());
-    EXPECT_EQ(panels.back().fontSize, c.expectedFontSize) << "font size \"" << c.fontSize << "\"";
-    EXPECT_EQ(panels.back().scale, c.expectedScale) << "scale \"" << c.scale << "\"";
+    EXPECT_EQ(panels.back().fontSize(), c.expectedFontSize) << "font size \"" << c.fontSize << "\"";
+    EXPECT_EQ(panels.back().scale(), c.expectedScale) << "scale \"" << c.scale << "\"";
   }
   EXPECT_EQ(panels.size(), std::size(cases));
   EXPECT_EQ(saved.size(), std::size(cases));
@@ -156,8 +156,8 @@ TEST_F(PanelStudioScreenTest, AnEmptyOrBlankNameAddsNothing) {
   type("panel-field-name", "  Living Room  ");
   clickSubmit();
   ASSERT_EQ(panels.size(), 1u);
-  EXPECT_EQ(panels[0].name, "Living Room");
-  EXPECT_EQ(saved, std::vector<std::string>{panels[0].id});
+  EXPECT_EQ(panels[0].name(), "Living Room");
+  EXPECT_EQ(saved, std::vector<std::string>{panels[0].id()});
   // The form is reset after adding.
   EXPECT_EQ(child<QLineEdit>("panel-field-name")->text(), "");
 }
@@ -166,20 +166,20 @@ TEST_F(PanelStudioScreenTest, TheFirstPanelIsDarkAndLaterOnesCopyTheFirstPanelsL
   type("panel-field-name", "Main");
   clickSubmit();
   ASSERT_EQ(panels.size(), 1u);
-  EXPECT_EQ(panels[0].theme, "dark");
-  EXPECT_EQ(panels[0].canvasColor, std::nullopt);
-  EXPECT_EQ(panels[0].headerColor, std::nullopt);
-  EXPECT_EQ(panels[0].fontColor, std::nullopt);
-  EXPECT_TRUE(panels[0].id.starts_with("panel-"));
-  EXPECT_EQ(panels[0].resolutionProfile, "balanced");
-  EXPECT_EQ(panels[0].orientation, "landscape");
-  EXPECT_EQ(panels[0].pictureLabel, std::nullopt);
-  EXPECT_EQ(panels[0].fontType, "Georgia Bold");
+  EXPECT_EQ(panels[0].theme(), "dark");
+  EXPECT_EQ(panels[0].canvasColor(), std::nullopt);
+  EXPECT_EQ(panels[0].headerColor(), std::nullopt);
+  EXPECT_EQ(panels[0].fontColor(), std::nullopt);
+  EXPECT_TRUE(panels[0].id().starts_with("panel-"));
+  EXPECT_EQ(panels[0].resolutionProfile(), "balanced");
+  EXPECT_EQ(panels[0].orientation(), "landscape");
+  EXPECT_EQ(panels[0].pictureLabel(), std::nullopt);
+  EXPECT_EQ(panels[0].fontType(), "Georgia Bold");
 
   panels[0] = panels[0].copyWith("custom", "#112233", "#445566", "#778899");
   PanelSpec second = panel("p2", "Second");
-  second.theme = "white";
-  second.canvasColor = "#FFFFFF";
+  second = second.with(&PanelSpec::theme, "white");
+  second = second.with(&PanelSpec::canvasColor, "#FFFFFF");
   panels.push_back(second);  // say this one is active: the first one still gives the look
 
   child<QComboBox>("panel-default-resolution")->setCurrentText("Wide 16:9");
@@ -189,28 +189,28 @@ TEST_F(PanelStudioScreenTest, TheFirstPanelIsDarkAndLaterOnesCopyTheFirstPanelsL
   clickSubmit();
   ASSERT_EQ(panels.size(), 3u);
   const PanelSpec& third = panels[2];
-  EXPECT_EQ(third.theme, "custom");
-  EXPECT_EQ(third.canvasColor, "#112233");
-  EXPECT_EQ(third.headerColor, "#445566");
-  EXPECT_EQ(third.fontColor, "#778899");
-  EXPECT_EQ(third.resolutionProfile, "wide-16-9");
-  EXPECT_EQ(third.orientation, "portrait");
-  EXPECT_EQ(third.fontType, "Verdana Regular");
-  EXPECT_NE(third.id, panels[0].id);
-  EXPECT_EQ(saved.back(), third.id);
+  EXPECT_EQ(third.theme(), "custom");
+  EXPECT_EQ(third.canvasColor(), "#112233");
+  EXPECT_EQ(third.headerColor(), "#445566");
+  EXPECT_EQ(third.fontColor(), "#778899");
+  EXPECT_EQ(third.resolutionProfile(), "wide-16-9");
+  EXPECT_EQ(third.orientation(), "portrait");
+  EXPECT_EQ(third.fontType(), "Verdana Regular");
+  EXPECT_NE(third.id(), panels[0].id());
+  EXPECT_EQ(saved.back(), third.id());
 }
 
 TEST_F(PanelStudioScreenTest, EditingKeepsWhatTheFormDoesNotShow) {
   PanelSpec original = panel("p1", "Kitchen");
-  original.resolutionProfile = "standard-4-3";
-  original.orientation = "portrait";
-  original.theme = "custom";
-  original.canvasColor = "#101010";
-  original.headerColor = "#202020";
-  original.fontColor = "#303030";
-  original.fontType = "Arial Bold";
-  original.fontSize = 20;
-  original.scale = 150;
+  original = original.with(&PanelSpec::resolutionProfile, "standard-4-3");
+  original = original.with(&PanelSpec::orientation, "portrait");
+  original = original.with(&PanelSpec::theme, "custom");
+  original = original.with(&PanelSpec::canvasColor, "#101010");
+  original = original.with(&PanelSpec::headerColor, "#202020");
+  original = original.with(&PanelSpec::fontColor, "#303030");
+  original = original.with(&PanelSpec::fontType, "Arial Bold");
+  original = original.with(&PanelSpec::fontSize, 20);
+  original = original.with(&PanelSpec::scale, 150);
   panels = {original, panel("p2", "Garden")};
   screen();
   QTest::mouseClick(rowButton("Kitchen", "panel-row-edit"), Qt::LeftButton);
@@ -229,8 +229,8 @@ TEST_F(PanelStudioScreenTest, EditingKeepsWhatTheFormDoesNotShow) {
   clickSubmit();
   ASSERT_EQ(panels.size(), 2u);
   PanelSpec expected = original;
-  expected.name = "Big Kitchen";
-  expected.fontSize = 24;
+  expected = expected.with(&PanelSpec::name, "Big Kitchen");
+  expected = expected.with(&PanelSpec::fontSize, 24);
   EXPECT_EQ(panels[0], expected);
   EXPECT_EQ(saved, std::vector<std::string>{"p1"});
   EXPECT_EQ(screen().state().editingIndex, std::nullopt);
@@ -239,14 +239,14 @@ TEST_F(PanelStudioScreenTest, EditingKeepsWhatTheFormDoesNotShow) {
 
 TEST_F(PanelStudioScreenTest, AFontTypeOutsideTheListIsKeptOnlyWhileItsPanelIsEdited) {
   PanelSpec odd = panel("p1", "Odd");
-  odd.fontType = "Comic Sans Bold";
+  odd = odd.with(&PanelSpec::fontType, "Comic Sans Bold");
   panels = {odd};
   QComboBox* fontType = child<QComboBox>("panel-field-font-type");
   screen().startEdit(0);
   EXPECT_EQ(fontType->currentText(), "Comic Sans Bold");
   EXPECT_EQ(fontType->count(), 5);
   clickSubmit();
-  EXPECT_EQ(panels[0].fontType, "Comic Sans Bold");
+  EXPECT_EQ(panels[0].fontType(), "Comic Sans Bold");
   EXPECT_EQ(fontType->currentText(), "Georgia Bold");
   EXPECT_EQ(fontType->count(), 4);
 }
@@ -273,7 +273,7 @@ TEST_F(PanelStudioScreenTest, DeletingTheFirstPanelWhileEditingTheThirdEditsTheT
   type("panel-field-name", "Three edited");
   clickSubmit();
   EXPECT_EQ(names(), (std::vector<std::string>{"Two", "Three edited"}));
-  EXPECT_EQ(panels[1].id, "p3");
+  EXPECT_EQ(panels[1].id(), "p3");
   EXPECT_EQ(saved, std::vector<std::string>{"p3"});
 }
 
@@ -312,7 +312,7 @@ TEST_F(PanelStudioScreenTest, MovingTheEditedPanelKeepsItInTheForm) {
   type("panel-field-name", "Three saved");
   clickSubmit();
   EXPECT_EQ(names(), (std::vector<std::string>{"Three saved", "One", "Two"}));
-  EXPECT_EQ(panels[0].id, "p3");
+  EXPECT_EQ(panels[0].id(), "p3");
 }
 
 TEST_F(PanelStudioScreenTest, MovesOutsideTheListDoNothing) {
@@ -357,13 +357,13 @@ TEST_F(PanelStudioScreenTest, TheDeleteButtonAsksFirst) {
 TEST_F(PanelStudioScreenTest, RowsShowNameFontAndScaleWithAPicture) {
   PanelSpec plain = panel("p1", "Plain");
   PanelSpec pictured = panel("p2", "Pictured");
-  pictured.pictureLabel = "Bulb - On";
-  pictured.pictureAssetPath = "assets/clipart/inline-bulb-on.png";
-  pictured.scale = 120;
-  pictured.fontType = "Arial Regular";
-  pictured.fontSize = 18;
+  pictured = pictured.with(&PanelSpec::pictureLabel, "Bulb - On");
+  pictured = pictured.with(&PanelSpec::pictureAssetPath, "assets/clipart/inline-bulb-on.png");
+  pictured = pictured.with(&PanelSpec::scale, 120);
+  pictured = pictured.with(&PanelSpec::fontType, "Arial Regular");
+  pictured = pictured.with(&PanelSpec::fontSize, 18);
   PanelSpec labelOnly = panel("p3", "Label only");
-  labelOnly.pictureLabel = "Gone";
+  labelOnly = labelOnly.with(&PanelSpec::pictureLabel, "Gone");
   panels = {plain, pictured, labelOnly};
   screen();
   EXPECT_EQ(row("Plain")->findChild<QLabel*>("panel-row-details")->text(), "Georgia Bold | 16px");
@@ -378,8 +378,8 @@ TEST_F(PanelStudioScreenTest, RowsShowNameFontAndScaleWithAPicture) {
 
 TEST_F(PanelStudioScreenTest, ThePictureComesFromTheGalleryAndReachesThePanelOnSubmit) {
   PanelSpec pictured = panel("p1", "Pictured");
-  pictured.pictureLabel = "Bulb - On";
-  pictured.pictureAssetPath = "assets/clipart/inline-bulb-on.png";
+  pictured = pictured.with(&PanelSpec::pictureLabel, "Bulb - On");
+  pictured = pictured.with(&PanelSpec::pictureAssetPath, "assets/clipart/inline-bulb-on.png");
   panels = {pictured};
 
   // A new form opens the gallery with no current picture.
@@ -395,7 +395,7 @@ TEST_F(PanelStudioScreenTest, ThePictureComesFromTheGalleryAndReachesThePanelOnS
   ASSERT_EQ(pickerLabels.size(), 2u);
   EXPECT_EQ(pickerLabels[1], "Bulb - On");
   EXPECT_EQ(child<QLabel>("panel-field-picture-label")->toolTip(), "Default - Garage - Grey");
-  EXPECT_EQ(panels[0].pictureLabel, "Bulb - On");  // not before the form is submitted
+  EXPECT_EQ(panels[0].pictureLabel(), "Bulb - On");  // not before the form is submitted
 
   // Closing the gallery without a choice changes nothing.
   nextPicture.reset();
@@ -403,8 +403,8 @@ TEST_F(PanelStudioScreenTest, ThePictureComesFromTheGalleryAndReachesThePanelOnS
   EXPECT_EQ(screen().state().formPictureLabel, "Default - Garage - Grey");
 
   clickSubmit();
-  EXPECT_EQ(panels[0].pictureLabel, "Default - Garage - Grey");
-  EXPECT_EQ(panels[0].pictureAssetPath, "assets/clipart/garage-gre.png");
+  EXPECT_EQ(panels[0].pictureLabel(), "Default - Garage - Grey");
+  EXPECT_EQ(panels[0].pictureAssetPath(), "assets/clipart/garage-gre.png");
 }
 
 TEST_F(PanelStudioScreenTest, ChoosingThroughTheRealGallery) {
@@ -422,8 +422,8 @@ TEST_F(PanelStudioScreenTest, ChoosingThroughTheRealGallery) {
   QTest::mouseClick(child<QPushButton>("panel-field-choose-picture"), Qt::LeftButton);
   EXPECT_EQ(child<QLabel>("panel-field-picture-label")->toolTip(), "Bulb - Off");
   clickSubmit();
-  EXPECT_EQ(panels[0].pictureLabel, "Bulb - Off");
-  EXPECT_EQ(panels[0].pictureAssetPath, "assets/clipart/inline-bulb-off.png");
+  EXPECT_EQ(panels[0].pictureLabel(), "Bulb - Off");
+  EXPECT_EQ(panels[0].pictureAssetPath(), "assets/clipart/inline-bulb-off.png");
 }
 
 TEST_F(PanelStudioScreenTest, ARefilledListEndsTheEdit) {
@@ -512,7 +512,7 @@ class PanelStudioInTheEditorTest : public ::testing::Test {
   Json saved() { return ProjectFileService::load(file); }
   std::vector<std::string> panelIds() {
     std::vector<std::string> ids;
-    for (const PanelSpec& p : page->state().panels) ids.push_back(p.id);
+    for (const PanelSpec& p : page->state().panels) ids.push_back(p.id());
     return ids;
   }
   void clickInStudio(const QString& name) {
@@ -555,7 +555,7 @@ TEST_F(PanelStudioInTheEditorTest, AddingMakesTheNewPanelActiveAndSavesAtOnce) {
   studio()->findChild<QLineEdit*>("panel-field-name")->setText("Garden");
   clickInStudio("panel-submit");
   ASSERT_EQ(page->state().panels.size(), 3u);
-  const std::string added = page->state().panels.back().id;
+  const std::string added = page->state().panels.back().id();
   EXPECT_EQ(page->state().activePanelId, added);
   EXPECT_EQ(page->state().activePageId, "page-hall");  // the active page is left as it was
   ASSERT_EQ(saved()["panels"].size(), 3u);
@@ -580,7 +580,7 @@ TEST_F(PanelStudioInTheEditorTest, DeletingAPanelTakesItsPagesAndObjectsAndSaves
   const document::EditorShellPageState& state = page->state();
   EXPECT_EQ(panelIds(), std::vector<std::string>{"panel-roof"});
   ASSERT_EQ(state.pages.size(), 1u);
-  EXPECT_EQ(state.pages[0].id, "page-roof");
+  EXPECT_EQ(state.pages[0].id(), "page-roof");
   ASSERT_EQ(state.objects.size(), 1u);
   EXPECT_EQ(state.objects[0]->id, "o-roof");
   EXPECT_EQ(state.selection.primary, std::nullopt);

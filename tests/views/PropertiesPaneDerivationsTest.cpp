@@ -40,8 +40,8 @@ SmartObjectPtr object(std::string id, std::string pageId, std::string type, std:
 
 PageSpec page(std::string id, std::string name) {
   PageSpec made;
-  made.id = std::move(id);
-  made.name = std::move(name);
+  made = made.with(&PageSpec::id, std::move(id));
+  made = made.with(&PageSpec::name, std::move(name));
   return made;
 }
 
@@ -119,7 +119,7 @@ TEST(PropertiesPaneDerivations, UsersOfTheGatewayFormOverTheSavedOnes) {
   RichProject project;
   ASSERT_EQ(gatewayUsers(project.state.liveGatewaySettings()).size(), 1u);
   EXPECT_EQ(gatewayUsers(project.state.liveGatewaySettings())[0]["username"], "maya");
-  GatewaySeed typed = project.state.project->gateway;
+  GatewaySeed typed = project.state.project->gateway();
   typed.users = {Json{{"username", "omar"}}, Json{{"username", "lina"}}};
   project.state.gatewayFormEdited(typed);
   const std::vector<Json> users = gatewayUsers(project.state.liveGatewaySettings());
@@ -171,7 +171,7 @@ TEST(PropertiesPaneDerivations, SelectedPageAndObjectByTheIdAfterThePrefix) {
   const SmartObjectList objects = {object("o1", "p1", "switch", "First"),
                                    object("o1", "p1", "switch", "Second")};
   ASSERT_NE(selectedPage(QString("project:page:p1"), pages), nullptr);
-  EXPECT_EQ(selectedPage(QString("project:page:p1"), pages)->name, "Home");
+  EXPECT_EQ(selectedPage(QString("project:page:p1"), pages)->name(), "Home");
   EXPECT_EQ(selectedPage(QString("project:page:p9"), pages), nullptr);
   EXPECT_EQ(selectedPage(QString("project:panel:p1"), pages), nullptr);
   EXPECT_EQ(selectedPage(std::nullopt, pages), nullptr);

@@ -190,7 +190,7 @@ InspectorSelection selected(std::optional<QString> node,
 
 PageSpec page(std::string id) {
   PageSpec made;
-  made.id = std::move(id);
+  made = made.with(&PageSpec::id, std::move(id));
   return made;
 }
 

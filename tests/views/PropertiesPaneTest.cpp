@@ -143,7 +143,7 @@ TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
   openRichProject();
   pane.showSelection(node("server-interface:zigbee"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.5:3127");
-  GatewaySeed typed = state.project->gateway;
+  GatewaySeed typed = state.project->gateway();
   typed.localIp = "http://10.0.0.77/setup";
   typed.deployToken = "new-secret";
   state.gatewayFormEdited(typed);
@@ -151,7 +151,7 @@ TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.77:3127");
   EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (set, 10 characters)");
   // What the gateway form shows is the project's from then on, as any other edit.
-  EXPECT_EQ(state.project->gateway.localIp, "http://10.0.0.77/setup");
+  EXPECT_EQ(state.project->gateway().localIp, "http://10.0.0.77/setup");
   EXPECT_TRUE(state.isDirty);
 }
 
@@ -172,12 +172,12 @@ TEST_F(PropertiesPaneTest, ReportedHelpShowsForAnObjectButNeverForAPage) {
 
 TEST_F(PropertiesPaneTest, ShowingFormsChangesNothingInTheProject) {
   openRichProject();
-  const Json before = state.buildProjectJson(*state.project, state.project->gateway);
+  const Json before = state.buildProjectJson(*state.project, state.project->gateway());
   for (const char* id : {"server-gateway:main", "knx-engine:knx", "internal-service:logic-studio",
                          "function:object-1734180000000000-3", "project:page:page-1734180000000000-2"}) {
     pane.showSelection(node(id));
   }
-  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway), before);
+  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()), before);
   EXPECT_FALSE(state.isDirty);
 }
 

@@ -131,13 +131,13 @@ TEST(UsersDialog, RemovingKeepsTheSelectedPositionClamped) {
 TEST(UsersDialog, IdleSecondsIdleReturnAndReturnPage) {
   Fixture f;
   PanelSpec alpha;
-  alpha.id = "p-a";
-  alpha.name = "Alpha";
+  alpha = alpha.with(&PanelSpec::id, "p-a");
+  alpha = alpha.with(&PanelSpec::name, "Alpha");
   f.panels = {alpha};
   PageSpec home;
-  home.id = "page-home";
-  home.panelId = "p-a";
-  home.name = "Home";
+  home = home.with(&PageSpec::id, "page-home");
+  home = home.with(&PageSpec::panelId, "p-a");
+  home = home.with(&PageSpec::name, "Home");
   f.pages = {home};
   f.users = {named("anna")};
   f.users[0].returnPage = "page-gone";

@@ -92,7 +92,7 @@ class WheelOverFormTest : public ::testing::Test {
   forms::PropertyFormSite site() {
     return {state, [](const auto&) {}, "knx-engine:knx", nullptr, nullptr, state.liveGatewaySettings()};
   }
-  Json held() { return state.buildProjectJson(*state.project, state.project->gateway)["knxEngine"]; }
+  Json held() { return state.buildProjectJson(*state.project, state.project->gateway())["knxEngine"]; }
   int scrolled() const { return scroll->verticalScrollBar()->value(); }
 
   orbisane::testing::TempHome home;
@@ -139,11 +139,11 @@ TEST_F(WheelOverFormTest, AFocusedDropDownTakesTheWheel) {
 
 TEST(WheelOverPageForm, TheFontTypeAndSizesKeepTheirValuesAndThePaneScrolls) {
   PageSpec page;
-  page.id = "page-1";
-  page.panelId = "panel-1";
-  page.name = "Home";
-  page.fontType = "Arial Bold";
-  page.isPopup = true;
+  page = page.with(&PageSpec::id, "page-1");
+  page = page.with(&PageSpec::panelId, "panel-1");
+  page = page.with(&PageSpec::name, "Home");
+  page = page.with(&PageSpec::fontType, "Arial Bold");
+  page = page.with(&PageSpec::isPopup, true);
   int changes = 0;
   QScrollArea scroll;
   scroll.setWidgetResizable(true);

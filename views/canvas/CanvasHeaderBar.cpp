@@ -108,7 +108,7 @@ QString formattedTime(const QTime& time) {
 
 bool confirmRemovePage(const PageSpec& page, QWidget* parent) {
   constexpr int kDelete = 1;
-  QuestionDialog dialog("page-removal-confirmation", "Delete " + QString::fromStdString(page.name) + "?",
+  QuestionDialog dialog("page-removal-confirmation", "Delete " + QString::fromStdString(page.name()) + "?",
                         "This will delete the page and all objects inside it.", parent);
   QPushButton* cancel = plainButton("Cancel");
   cancel->setObjectName("page-removal-cancel");
@@ -159,10 +159,11 @@ void CanvasHeaderBar::rebuildTabs() {
   QList<QWidget*> tabs;
   int selected = -1;
   for (const PageSpec& page : inputs_.pages) {
-    const bool active = page.id == inputs_.activePageId;
+    const bool active = page.id() == inputs_.activePageId;
     if (active && selected < 0) selected = static_cast<int>(tabs.size());
     tabs << new PageTab(
-        page, active, palette_, [this, id = page.id] { selectPage(id); }, [this, page] { removePage(page); });
+        page, active, palette_, [this, id = page.id()] { selectPage(id); },
+        [this, page] { removePage(page); });
   }
   tabStrip_->setTabs(tabs, selected, palette_.bg, palette_.fg70());
 }
@@ -177,7 +178,7 @@ void CanvasHeaderBar::selectPage(const std::string& pageId) {
 
 void CanvasHeaderBar::removePage(const PageSpec& page) {
   if (!confirmRemovePage(page, window())) return;
-  if (const auto onRemove = inputs_.onRemovePage) onRemove(page.id);
+  if (const auto onRemove = inputs_.onRemovePage) onRemove(page.id());
 }
 
 void CanvasHeaderBar::tick() {

@@ -186,7 +186,7 @@ void PanelDropdown::setInputs(const std::vector<PanelSpec>& panels,
 
 const PanelSpec* PanelDropdown::activePanel() const {
   for (const PanelSpec& panel : panels_) {
-    if (panel.id == activePanelId_) return &panel;
+    if (panel.id() == activePanelId_) return &panel;
   }
   return nullptr;
 }
@@ -195,7 +195,7 @@ QSize PanelDropdown::minimumSizeHint() const { return sizeHint(); }
 
 QString PanelDropdown::shownName() const {
   const PanelSpec* panel = activePanel();
-  return panel ? QString::fromStdString(panel->name) : QStringLiteral("Select panel");
+  return panel ? QString::fromStdString(panel->name()) : QStringLiteral("Select panel");
 }
 
 QSize PanelDropdown::sizeHint() const {
@@ -214,10 +214,10 @@ void PanelDropdown::paintEvent(QPaintEvent*) {
   tileShape.addRoundedRect(tile, kTileRadius, kTileRadius);
   painter.fillPath(tileShape, theme::accentColor());
   const PanelSpec* panel = activePanel();
-  if (panel && panel->pictureAssetPath) {
+  if (panel && panel->pictureAssetPath()) {
     painter.save();
     painter.setClipPath(tileShape);
-    ClipartImageAsset::paint(painter, tile, QString::fromStdString(*panel->pictureAssetPath));
+    ClipartImageAsset::paint(painter, tile, QString::fromStdString(*panel->pictureAssetPath()));
     painter.restore();
   } else {
     const QRectF glyph(tile.center() - QPointF(kTileGlyph / 2.0, kTileGlyph / 2.0),
@@ -258,11 +258,11 @@ QMenu* PanelDropdown::buildMenu() {
   menu->setMinimumWidth(std::max(kMenuMinWidth, width()));
   const PanelSpec* active = activePanel();
   for (const PanelSpec& panel : panels_) {
-    QAction* action = menu->addAction(QString::fromStdString(panel.name));
-    action->setData(QString::fromStdString(panel.id));
-    action->setFont(pixelFont(kNamePixels, active && active->id == panel.id ? 700 : 400));
-    if (panel.pictureAssetPath) {
-      action->setIcon(QIcon(picturePixmap(QString::fromStdString(*panel.pictureAssetPath), kMenuPicture)));
+    QAction* action = menu->addAction(QString::fromStdString(panel.name()));
+    action->setData(QString::fromStdString(panel.id()));
+    action->setFont(pixelFont(kNamePixels, active && active->id() == panel.id() ? 700 : 400));
+    if (panel.pictureAssetPath()) {
+      action->setIcon(QIcon(picturePixmap(QString::fromStdString(*panel.pictureAssetPath()), kMenuPicture)));
     }
   }
   return menu;
@@ -273,7 +273,7 @@ QMenu* PanelDropdown::buildMenu() {
 PageTab::PageTab(const PageSpec& page, bool active, const HeaderPalette& palette,
                  std::function<void()> onSelect, std::function<void()> onRemove, QWidget* parent)
     : QWidget(parent), page_(page), active_(active), palette_(palette), onSelect_(std::move(onSelect)) {
-  const QString name = QString::fromStdString(page.name);
+  const QString name = QString::fromStdString(page.name());
   setObjectName("page-tab-" + name);
   setAccessibleName(name);
   setCursor(Qt::PointingHandCursor);
@@ -285,8 +285,8 @@ PageTab::PageTab(const PageSpec& page, bool active, const HeaderPalette& palette
 QFont PageTab::nameFont() const { return pixelFont(kTabTextPixels, active_ ? 600 : 400); }
 
 QSize PageTab::sizeHint() const {
-  const int popup = page_.isPopup ? kPopupGlyph + kPopupGap : 0;
-  const int text = QFontMetrics(nameFont()).horizontalAdvance(QString::fromStdString(page_.name));
+  const int popup = page_.isPopup() ? kPopupGlyph + kPopupGap : 0;
+  const int text = QFontMetrics(nameFont()).horizontalAdvance(QString::fromStdString(page_.name()));
   return {kTabPadding + popup + text + kCloseGap + kCloseGlyph + kTabPadding, CanvasHeaderBar::kHeight};
 }
 
@@ -298,7 +298,7 @@ void PageTab::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   int x = kTabPadding;
-  if (page_.isPopup) {
+  if (page_.isPopup()) {
     const QRectF glyph(x, (height() - kPopupGlyph) / 2.0, kPopupGlyph, kPopupGlyph);
     theme::paintIcon(painter, "open_in_new", glyph, active_ ? palette_.fg : palette_.fg60());
     x += kPopupGlyph + kPopupGap;
@@ -306,7 +306,7 @@ void PageTab::paintEvent(QPaintEvent*) {
   painter.setFont(nameFont());
   painter.setPen(active_ ? palette_.fg : palette_.fg60());
   painter.drawText(QRect(x, 0, closeGlyph_->x() - kCloseGap - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   QString::fromStdString(page_.name));
+                   QString::fromStdString(page_.name()));
   painter.fillRect(QRect(0, height() - kUnderline, width(), kUnderline),
                    active_ ? QColor::fromRgba(kActiveUnderline) : QColor(Qt::transparent));
 }

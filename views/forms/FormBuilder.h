@@ -30,8 +30,9 @@
 //            [&state](const ModbusTcpSettings& next, SaveRule rule) {
 //              state.updateEngine(&EngineBlockHolders::modbusTcp, next, rule);
 //            });
-//   showForm(*form, FormKey{"page-properties", page.id}, kPageForm, page,
-//            [&state, id = page.id](const FormEdit<PageSpec>& edit) { state.updatePage(id, edit.fields); });
+//   showForm(*form, FormKey{"page-properties", page.id()}, kPageForm, page,
+//            [&state, id = page.id()](const FormEdit<PageSpec>& edit) { state.updatePage(id, edit.fields);
+//            });
 
 namespace orbisane::forms {
 

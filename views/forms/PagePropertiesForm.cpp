@@ -27,7 +27,7 @@ const forms::FormTable<PageSpec>& pageForm() {
       row(&PageSpec::popupSizePercent, "Window size (% of the screen)", numberField(),
           "How much of the screen the popup covers, from 30 to 100 per cent.")
           .named("popup-size")
-          .shownWhen([](const PageSpec& page) { return page.isPopup; }),
+          .shownWhen([](const PageSpec& page) { return page.isPopup(); }),
       row(&PageSpec::fontType, "Font Type", dropdown(textOptions(theme::panelFontTypes())),
           "The font of the page's texts."),
       row(&PageSpec::fontSize, "Font Size", numberField(), "The size of the page's texts, from 10 to 32.")
@@ -37,13 +37,13 @@ const forms::FormTable<PageSpec>& pageForm() {
   return table;
 }
 
-forms::FormKey keyOf(const PageSpec& page) { return forms::FormKey{"page-properties", page.id}; }
+forms::FormKey keyOf(const PageSpec& page) { return forms::FormKey{"page-properties", page.id()}; }
 
 }  // namespace
 
 PagePropertiesForm::PagePropertiesForm(const PageSpec& page, Change onChange, QWidget* parent)
     : QWidget(parent), onChange_(std::move(onChange)) {
-  setObjectName("page-properties-" + QString::fromStdString(page.id));
+  setObjectName("page-properties-" + QString::fromStdString(page.id()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(theme::kFormSideMargin, theme::kFormTopMargin, theme::kFormSideMargin,
                              theme::kFormBottomMargin);

@@ -20,7 +20,7 @@ FormContext formContext(const PropertyFormSite& site) {
 
 std::function<void(const FieldEdits&)> pageChangeCallback(const PropertyFormSite& site) {
   if (site.page == nullptr) return {};
-  return [&state = site.state, pageId = site.page->id](const FieldEdits& edits) {
+  return [&state = site.state, pageId = site.page->id()](const FieldEdits& edits) {
     state.updatePage(pageId, edits);
   };
 }

@@ -6,10 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "document/EditorShellPageState.h"
 #include "views/forms/FormBuilder.h"
-#include "views/forms/PropertyFormRegistry.h"
-#include "views/gateway/UsersDialog.h"
 
 namespace orbisane::views::gateway {
 
@@ -281,11 +278,8 @@ void GatewayPropertiesForm::toggleCategory(const std::string& name) {
 }
 
 void GatewayPropertiesForm::openUsersDialog() {
-  static const std::vector<PanelSpec> kNoPanels;
-  static const std::vector<PageSpec> kNoPages;
-  UsersDialog dialog(form_.users, callbacks_.panels ? callbacks_.panels() : kNoPanels,
-                     callbacks_.pages ? callbacks_.pages() : kNoPages, this);
-  dialog.exec();
+  if (!callbacks_.editUsers) return;
+  callbacks_.editUsers(form_.users, this);
   report();
   rebuildGrid();
 }
@@ -314,34 +308,5 @@ void GatewayPropertiesForm::report() {
   known_ = snapshot;  // handed back on the next refresh: no reload
   if (callbacks_.edited && !edits.empty()) callbacks_.edited(edits);
 }
-
-// The gateway form of the properties pane: made once for the pane, its edits going to the editing
-// state, its users dialog offering the project's panels and pages; handed the project's gateway
-// settings on refresh.
-namespace {
-
-std::optional<GatewaySeed> savedGateway(const document::EditorShellPageState& state) {
-  if (!state.project) return std::nullopt;
-  return state.project->gateway;
-}
-
-GatewayFormCallbacks gatewayCallbacks(const forms::PropertyFormSite& site) {
-  document::EditorShellPageState& state = site.state;
-  GatewayFormCallbacks callbacks;
-  callbacks.edited = [&state](const FieldEdits& edits) { state.gatewayFormEdited(edits); };
-  callbacks.onHelp = site.onHelp;
-  callbacks.panels = [&state]() -> const std::vector<PanelSpec>& { return state.panels; };
-  callbacks.pages = [&state]() -> const std::vector<PageSpec>& { return state.pages; };
-  return callbacks;
-}
-
-const bool registered =
-    forms::registerPropertyForm("GatewayPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new GatewayPropertiesForm(savedGateway(site.state), gatewayCallbacks(site));
-      return forms::PropertyForm{
-          form, [form](const forms::PropertyFormSite& next) { form->showSeed(savedGateway(next.state)); }};
-    });
-
-}  // namespace
 
 }  // namespace orbisane::views::gateway

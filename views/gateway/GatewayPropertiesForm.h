@@ -10,8 +10,7 @@
 
 #include "models/FieldEdit.h"
 #include "models/GatewayPropertiesFormState.h"
-#include "models/PageSpec.h"
-#include "models/PanelSpec.h"
+#include "models/SimpleUser.h"
 #include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
 #include "views/forms/HelpCallback.h"
@@ -26,15 +25,15 @@ class FormView;
 
 namespace orbisane::views::gateway {
 
-// What the gateway form hands out, and the project lists its users dialog offers.
+// What the gateway form hands out, and how it has its app users edited.
 struct GatewayFormCallbacks {
   // The fields the user changed, by their keys in the settings' table, with their new values, after
   // every change the user makes (not when a new seed is shown).
   std::function<void(const FieldEdits&)> edited;
   forms::HelpCallback onHelp;  // a row was pressed: its caption and help
-  // The project's panels and pages, for the return page of an app user.
-  std::function<const std::vector<PanelSpec>&()> panels;
-  std::function<const std::vector<PageSpec>&()> pages;
+  // Lets the user edit the app users (the users dialog, over the form as its parent), changing the
+  // list in place; returns once the user is done.
+  std::function<void(std::vector<SimpleUser>& users, QWidget* parent)> editUsers;
 };
 
 // The form of the gateway node: a property grid over the project's gateway settings (name, site,

@@ -4,70 +4,17 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "models/ObjectTypeDescriptor.h"
 #include "views/inspector/InspectorNodeIds.h"
 
 namespace orbisane::views::inspector {
 
 namespace {
 
-struct TypeEntry {
-  std::string_view type;
-  std::string_view label;
-  std::string_view icon;
-};
-
-constexpr TypeEntry kTypes[] = {
-    {"switch", "Switch", "bolt"},
-    {"dimmer-light", "Dimmer light", "lightbulb"},
-    {"rgb-lamp", "RGB lamp", "lightbulb"},
-    {"hvac", "HVAC", "thermostat"},
-    {"ceiling-fan", "Ceiling fan", "air"},
-    {"roller-shutter", "Roller shutter", "blinds"},
-    {"graph", "Graph", "bar_chart"},
-    {"clock", "Clock", "schedule"},
-    {"ac-panel", "AC panel", "ac_unit"},
-    {"genset-panel", "Genset panel", "electrical_services"},
-    {"ups-panel", "UPS panel", "battery_charging_full"},
-    {"solar-panel", "Solar panel", "wb_sunny"},
-    {"generator-panel", "Generator panel", "bolt"},
-    {"ups-generic-panel", "UPS panel", "battery_charging_full"},
-    {"solar-generic-panel", "Solar panel (generic)", "wb_sunny"},
-    {"energy-meter", "Energy meter", "bolt"},
-    {"grid-meter-panel", "Grid meter", "electric_meter"},
-    {"weather", "Weather", "cloud"},
-    {"network-status", "Network status", "network_check"},
-    {"gate", "Gate", "sensor_door"},
-    {"event-actions", "Action Switches", "toggle_on"},
-    {"network-tree", "Network tree", "lan"},
-    {"scene", "Scene", "filter"},
-    {"static-text", "Static text", "text_fields"},
-    {"picture", "Picture", "image"},
-    {"analog-value", "Analog value", "speed"},
-    {"action-button", "Action button", "smart_button"},
-    {"generic-command", "Action button", "smart_button"},
-    {"state-action", "State Action", "rule"},
-    {"irrigation-panel", "Watering panel", "water_drop"},
-    {"power-flow-panel", "Power flow panel", "show_chart"},
-    {"energy-flow-line", "Energy flow line", "timeline"},
-    {"intercom", "Intercom", "call"},
-    {"camera", "Camera", "videocam"},
-    {"web-browser", "Web Browser", "language"},
-};
-
 constexpr std::string_view kUnknownTypeIcon = "extension";
 constexpr std::string_view kProjectIcon = "home";
 constexpr std::string_view kPanelIcon = "dashboard";
 constexpr std::string_view kPageIcon = "description";
-
-const TypeEntry* typeEntry(std::string_view type) {
-  static const auto byType = [] {
-    std::unordered_map<std::string_view, const TypeEntry*> map;
-    for (const TypeEntry& entry : kTypes) map.emplace(entry.type, &entry);
-    return map;
-  }();
-  const auto found = byType.find(type);
-  return found == byType.end() ? nullptr : found->second;
-}
 
 // The lists of the project grouped for one walk: objects by page id (panel-level objects carry the
 // panel's id), pages by panel id in ascending index (list order among equal indexes).
@@ -78,10 +25,10 @@ struct ProjectIndex {
   explicit ProjectIndex(const ProjectTreeInputs& inputs) {
     for (const SmartObjectPtr& object : *inputs.objects)
       objectsByPage[object->pageId].push_back(object.get());
-    for (const PageSpec& page : *inputs.pages) pagesByPanel[page.panelId].push_back(&page);
+    for (const PageSpec& page : *inputs.pages) pagesByPanel[page.panelId()].push_back(&page);
     for (auto& [panel, pages] : pagesByPanel) {
       std::stable_sort(pages.begin(), pages.end(),
-                       [](const PageSpec* a, const PageSpec* b) { return a->index < b->index; });
+                       [](const PageSpec* a, const PageSpec* b) { return a->index() < b->index(); });
     }
   }
 
@@ -132,7 +79,7 @@ auto findById(const List& list, const Id& id) {
     if constexpr (requires { item->id; }) {
       return item->id == id;
     } else {
-      return item.id == id;
+      return item.id() == id;
     }
   });
 }
@@ -140,7 +87,9 @@ auto findById(const List& list, const Id& id) {
 }  // namespace
 
 std::string functionTreeTypeLabel(std::string_view type) {
-  if (const TypeEntry* entry = typeEntry(type)) return std::string(entry->label);
+  if (const ObjectTypeDescriptor* described = findInspectedType(type)) {
+    return std::string(described->inspector.treeLabel);
+  }
   std::string label(type);
   std::replace(label.begin(), label.end(), '-', ' ');
   const auto first = label.find_first_not_of(' ');
@@ -151,8 +100,8 @@ std::string functionTreeTypeLabel(std::string_view type) {
 }
 
 std::string_view functionTreeTypeIcon(std::string_view type) {
-  const TypeEntry* entry = typeEntry(type);
-  return entry ? entry->icon : kUnknownTypeIcon;
+  const ObjectTypeDescriptor* described = findInspectedType(type);
+  return described ? described->inspector.treeIcon : kUnknownTypeIcon;
 }
 
 std::string objectRowText(const SmartObject& object) {
@@ -169,16 +118,16 @@ TreeRows buildProjectTreeRows(const ProjectTreeInputs& inputs, const CollapsedSe
     return rows;
   }
   for (const PanelSpec& panel : *inputs.panels) {
-    const auto& panelObjects = index.objectsOn(panel.id);
-    const auto& pages = index.pagesOf(panel.id);
-    if (!writer.add(node_ids::panelNode(panel.id), "Panel - " + panel.name, kPanelIcon, 1,
+    const auto& panelObjects = index.objectsOn(panel.id());
+    const auto& pages = index.pagesOf(panel.id());
+    if (!writer.add(node_ids::panelNode(panel.id()), "Panel - " + panel.name(), kPanelIcon, 1,
                     !pages.empty() || !panelObjects.empty())) {
       continue;
     }
     writer.addObjects(panelObjects, 2);
     for (const PageSpec* page : pages) {
-      const auto& pageObjects = index.objectsOn(page->id);
-      if (writer.add(node_ids::pageNode(page->id), "Page - " + page->name, kPageIcon, 2,
+      const auto& pageObjects = index.objectsOn(page->id());
+      if (writer.add(node_ids::pageNode(page->id()), "Page - " + page->name(), kPageIcon, 2,
                      !pageObjects.empty())) {
         writer.addObjects(pageObjects, 3);
       }
@@ -196,13 +145,13 @@ std::optional<HighlightFollow> followSelection(const std::string& nodeId, const 
     const std::string& pageId = (*object)->pageId;
     const auto page = findById(*inputs.pages, pageId);
     if (page == inputs.pages->end()) return HighlightFollow{nodeId, {root, panelNode(pageId)}};
-    return HighlightFollow{nodeId, {root, panelNode(page->panelId), pageNode(page->id)}};
+    return HighlightFollow{nodeId, {root, panelNode(page->panelId()), pageNode(page->id())}};
   }
   if (hasPrefix(nodeId, kPanelPrefix)) return HighlightFollow{nodeId, {root}};
   if (hasPrefix(nodeId, kPagePrefix)) {
     const auto page = findById(*inputs.pages, idAfter(nodeId, kPagePrefix));
     if (page == inputs.pages->end()) return std::nullopt;
-    return HighlightFollow{nodeId, {root, panelNode(page->panelId)}};
+    return HighlightFollow{nodeId, {root, panelNode(page->panelId())}};
   }
   return std::nullopt;
 }

@@ -24,10 +24,11 @@ struct ProjectTreeInputs {
   const SmartObjectList* objects = nullptr;
 };
 
-// The tree label of an object type ("switch" gives "Switch"); an unknown type reads as itself with
-// spaces for dashes and its first letter in upper case, "Function" when that leaves nothing.
+// The tree label of an object type, as its descriptor gives it ("switch" gives "Switch"); a type
+// without a descriptor reads as itself with spaces for dashes and its first letter in upper case,
+// "Function" when that leaves nothing.
 ORBISANE_APP_EXPORT std::string functionTreeTypeLabel(std::string_view type);
-// The icon of an object type's rows; a puzzle piece for unknown types.
+// The icon of an object type's rows, as its descriptor gives it; a puzzle piece for unknown types.
 ORBISANE_APP_EXPORT std::string_view functionTreeTypeIcon(std::string_view type);
 // An object's row text: its type label, " - ", its label or "Unnamed".
 std::string objectRowText(const SmartObject& object);

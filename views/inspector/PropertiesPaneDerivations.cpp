@@ -85,7 +85,7 @@ const PageSpec* selectedPage(const std::optional<QString>& nodeId, const std::ve
   const std::optional<std::string> id = idAfter(nodeId, kPagePrefix);
   if (!id) return nullptr;
   const auto found =
-      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id == *id; });
+      std::find_if(pages.begin(), pages.end(), [&](const PageSpec& page) { return page.id() == *id; });
   return found == pages.end() ? nullptr : &*found;
 }
 
@@ -100,7 +100,8 @@ SmartObjectPtr selectedObject(const std::optional<QString>& nodeId, const SmartO
 OptionList objectLabels(const SmartObjectList& objects, const std::vector<PageSpec>& pages,
                         const std::string& selectedObjectId) {
   std::unordered_map<std::string, std::string> pageNames;
-  for (const PageSpec& page : pages) pageNames.try_emplace(page.id, page.name);  // the first page of an id
+  for (const PageSpec& page : pages)
+    pageNames.try_emplace(page.id(), page.name());  // the first page of an id
   OrderedTexts labels;
   for (const SmartObjectPtr& object : objects) {
     if (object->id == selectedObjectId) continue;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "data/VisualPanelVariants.h"
+#include "models/ObjectTypeDescriptor.h"
 #include "utils/SecretValues.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 
@@ -85,7 +86,7 @@ QString panels(const Context& c) { return listed(c.state.panels); }
 QString pages(const Context& c) { return listed(c.state.pages); }
 QString objects(const Context& c) { return listed(c.state.objects); }
 QString savedKnxAddress(const Context& c) {
-  return c.state.project ? text(c.state.project->gateway.knxAddress) : QString();
+  return c.state.project ? text(c.state.project->gateway().knxAddress) : QString();
 }
 QString hvacType(const Context& c) { return text(c.state.engines.defaultHvacSystemType); }
 QString mqttValueSources(const Context& c) {
@@ -175,13 +176,13 @@ QString extraOptions(const Context& c) {
   return QStringLiteral("none");
 }
 QString page(const Context& c) {
-  return c.page ? text(c.page->id) + " (" + text(c.page->name) + ")" : QString();
+  return c.page ? text(c.page->id()) + " (" + text(c.page->name()) + ")" : QString();
 }
-QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id) + ")" : QString(); }
+QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id()) + ")" : QString(); }
 QString savedGateway(const Context& c) {
   if (!c.state.project) return QStringLiteral("none");
-  return "localIp " + text(c.state.project->gateway.localIp) + ", " +
-         QString::number(c.state.project->gateway.users.size()) + " users";
+  return "localIp " + text(c.state.project->gateway().localIp) + ", " +
+         QString::number(c.state.project->gateway().users.size()) + " users";
 }
 
 // ---- Argument sets shared by several rows ----------------------------------------------------------
@@ -395,11 +396,6 @@ namespace {
 // What every object form is handed first: the object and its change callback bound to the object's id.
 const Args kObjectArgs = {{"object", object}, {"onChanged", objectUpdate}};
 
-ObjectFormRow objectRow(std::vector<std::string_view> types, std::string_view form,
-                        std::string_view keyPrefix, const Args& more = {}) {
-  return {std::move(types), keyPrefix, {form, with(kObjectArgs, more)}};
-}
-
 const FormArgument kHue = settings<&H::hue>("HueSettings");
 const FormArgument kLutron = settings<&H::lutron>("LutronSettings");
 const FormArgument kBacnet = settings<&H::bacnet>("BacnetSettings");
@@ -416,81 +412,89 @@ const Args kVisualPanelArgs = {{"titleAndDefaultLabel", variantTitle},    {"help
                                {"networkInputs", customInputs},           {"ruleGatewayRules", customRules},
                                {"extraSystemObjectOptions", extraOptions}};
 
+// What each object form is handed besides the object and its change callback, by the form's name; a
+// form without a row is handed nothing more.
+const std::vector<std::pair<std::string_view, Args>>& objectFormArguments() {
+  static const std::vector<std::pair<std::string_view, Args>> rows = {
+      {"SwitchPropertiesForm", {kKnx, kHue, kLutron}},
+      {"DimmerLightPropertiesForm", {kKnx, kHue, kLutron}},
+      {"RgbLampPropertiesForm", {kKnx, kHue, kLutron, kZigbeeDevices}},
+      {"HvacPropertiesForm",
+       {kKnx, {"defaultHvacSystemType", hvacType}, {"updateDefaultHvacSystemType", update}}},
+      {"CeilingFanPropertiesForm", {kKnx}},
+      {"RollerShutterPropertiesForm", {kKnx, kLutron}},
+      {"GraphPropertiesForm", {{"recorderChannels", channels}}},
+      {"AnalogValuePropertiesForm", {kKnx, kModbus, kInputs, kRules, kZigbeeDevices}},
+      {"ActionButtonPropertiesForm",
+       {kKnx,
+        kModbus,
+        kInputs,
+        kOutputs,
+        kCanCommands,
+        kHue,
+        kBacnet,
+        kLutron,
+        kAppleTv,
+        kIr,
+        {"objectLabels", objectNames},
+        {"userLabels", userNames},
+        kPanels,
+        kPages}},
+      {"StateActionPropertiesForm",
+       {kKnx, kModbus, kInputs, kOutputs, kCanCommands, kHue, kBacnet, kLutron, kAppleTv, kIr, kPanels,
+        kPages, kZigbeeDevices}},
+      {"SystemTextPropertiesForm", {kModbus, kInputs, kRules, kZigbeeDevices}},
+      {"WateringPanelPropertiesForm", {kWatering}},
+      {"PowerFlowPanelPropertiesForm", {kModbus, kSolar}},
+      {"AcPanelPropertiesForm", {settings<&H::acManager>("AcManagerSettings"), kModbus, kInputs, kRules}},
+      {"VisualPanelPropertiesForm", kVisualPanelArgs},
+      {"EventActionsPropertiesForm", {{"timeEventActions", eventActions}}},
+      {"GateObjectPropertiesForm", {{"gates", gates}}},
+      {"ScenePropertiesForm", {kKnx}},
+      {"GeneratorPanelPropertiesForm", {settings<&H::gensetManager>("GensetManagerSettings"), kModbus}},
+      {"UpsGenericPanelPropertiesForm", {kModbus, settings<&H::upsManager>("UpsManagerSettings")}},
+      {"SolarGenericPanelPropertiesForm", {kModbus, kSolar}},
+      {"EnergyMeterPropertiesForm", {kKnx, kModbus}},
+      {"EnergyFlowLinePropertiesForm", {kKnx, kModbus, kInputs, kRules, kWatering}},
+      {"IntercomPropertiesForm", {{"objects", objects}, settings<&H::sipGateway>("SipGatewaySettings")}},
+  };
+  return rows;
+}
+
+FormDescription objectFormDescription(std::string_view form) {
+  const auto& rows = objectFormArguments();
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == form; });
+  return {form, found == rows.end() ? kObjectArgs : with(kObjectArgs, found->second)};
+}
+
+// The rows of the object types' descriptors in their order, one per form key prefix (the types that
+// share a form under one prefix share a row), each naming the type and the older texts shown as it.
+std::vector<ObjectFormRow> describedObjectFormRows() {
+  std::vector<ObjectFormRow> rows;
+  for (const ObjectTypeDescriptor& type : objectTypeDescriptors()) {
+    if (&type == &switchObjectType()) continue;
+    const InspectorEntry& entry = type.inspector;
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const ObjectFormRow& made) { return made.keyPrefix == entry.formKeyPrefix; });
+    if (row == rows.end())
+      row = rows.insert(rows.end(), {{}, entry.formKeyPrefix, objectFormDescription(entry.form)});
+    row->types.push_back(type.id);
+    row->types.insert(row->types.end(), type.inspectedAlsoFor.begin(), type.inspectedAlsoFor.end());
+  }
+  return rows;
+}
+
 }  // namespace
 
 const std::vector<ObjectFormRow>& objectFormRows() {
-  static const std::vector<ObjectFormRow> rows = {
-      objectRow({"dimmer-light"}, "DimmerLightPropertiesForm", "dimmer-properties-", {kKnx, kHue, kLutron}),
-      objectRow({"rgb-lamp"}, "RgbLampPropertiesForm", "rgb-lamp-properties-",
-                {kKnx, kHue, kLutron, kZigbeeDevices}),
-      objectRow({"hvac"}, "HvacPropertiesForm", "hvac-properties-",
-                {kKnx, {"defaultHvacSystemType", hvacType}, {"updateDefaultHvacSystemType", update}}),
-      objectRow({"ceiling-fan"}, "CeilingFanPropertiesForm", "ceiling-fan-properties-", {kKnx}),
-      objectRow({"roller-shutter"}, "RollerShutterPropertiesForm", "roller-shutter-properties-",
-                {kKnx, kLutron}),
-      objectRow({"graph"}, "GraphPropertiesForm", "graph-properties-", {{"recorderChannels", channels}}),
-      objectRow({"clock"}, "ClockPropertiesForm", "clock-properties-"),
-      objectRow({"static-text"}, "StaticTextPropertiesForm", "static-text-properties-"),
-      objectRow({"picture"}, "PicturePropertiesForm", "picture-properties-"),
-      objectRow({"analog-value"}, "AnalogValuePropertiesForm", "analog-value-properties-",
-                {kKnx, kModbus, kInputs, kRules, kZigbeeDevices}),
-      objectRow({"action-button", "generic-command"}, "ActionButtonPropertiesForm",
-                "action-button-properties-",
-                {kKnx,
-                 kModbus,
-                 kInputs,
-                 kOutputs,
-                 kCanCommands,
-                 kHue,
-                 kBacnet,
-                 kLutron,
-                 kAppleTv,
-                 kIr,
-                 {"objectLabels", objectNames},
-                 {"userLabels", userNames},
-                 kPanels,
-                 kPages}),
-      objectRow({"state-action"}, "StateActionPropertiesForm", "state-action-properties-",
-                {kKnx, kModbus, kInputs, kOutputs, kCanCommands, kHue, kBacnet, kLutron, kAppleTv, kIr,
-                 kPanels, kPages, kZigbeeDevices}),
-      objectRow({"system-text"}, "SystemTextPropertiesForm", "system-text-properties-",
-                {kModbus, kInputs, kRules, kZigbeeDevices}),
-      objectRow({"irrigation-panel"}, "WateringPanelPropertiesForm", "watering-panel-properties-",
-                {kWatering}),
-      objectRow({"power-flow-panel"}, "PowerFlowPanelPropertiesForm", "power-flow-panel-properties-",
-                {kModbus, kSolar}),
-      objectRow({"ac-panel"}, "AcPanelPropertiesForm", "ac-panel-properties-",
-                {settings<&H::acManager>("AcManagerSettings"), kModbus, kInputs, kRules}),
-      objectRow({"genset-panel"}, "VisualPanelPropertiesForm", "genset-panel-properties-", kVisualPanelArgs),
-      objectRow({"ups-panel"}, "VisualPanelPropertiesForm", "ups-panel-properties-", kVisualPanelArgs),
-      objectRow({"grid-meter-panel"}, "VisualPanelPropertiesForm", "grid-meter-panel-properties-",
-                kVisualPanelArgs),
-      objectRow({"solar-panel"}, "VisualPanelPropertiesForm", "solar-panel-properties-", kVisualPanelArgs),
-      objectRow({"weather"}, "WeatherPropertiesForm", "weather-properties-"),
-      objectRow({"event-actions"}, "EventActionsPropertiesForm", "event-actions-properties-",
-                {{"timeEventActions", eventActions}}),
-      objectRow({"gate"}, "GateObjectPropertiesForm", "gate-object-properties-", {{"gates", gates}}),
-      objectRow({"network-status", "network-tree"}, "NetworkObjectPropertiesForm",
-                "network-object-properties-"),
-      objectRow({"scene"}, "ScenePropertiesForm", "scene-properties-", {kKnx}),
-      objectRow({"generator-panel"}, "GeneratorPanelPropertiesForm", "generator-panel-properties-",
-                {settings<&H::gensetManager>("GensetManagerSettings"), kModbus}),
-      objectRow({"ups-generic-panel"}, "UpsGenericPanelPropertiesForm", "ups-generic-panel-properties-",
-                {kModbus, settings<&H::upsManager>("UpsManagerSettings")}),
-      objectRow({"solar-generic-panel"}, "SolarGenericPanelPropertiesForm", "solar-generic-panel-properties-",
-                {kModbus, kSolar}),
-      objectRow({"energy-meter"}, "EnergyMeterPropertiesForm", "energy-meter-properties-", {kKnx, kModbus}),
-      objectRow({"energy-flow-line"}, "EnergyFlowLinePropertiesForm", "energy-flow-line-properties-",
-                {kKnx, kModbus, kInputs, kRules, kWatering}),
-      objectRow({"intercom"}, "IntercomPropertiesForm", "intercom-properties-",
-                {{"objects", objects}, settings<&H::sipGateway>("SipGatewaySettings")}),
-      objectRow({"camera"}, "CameraPropertiesForm", "camera-properties-"),
-      objectRow({"web-browser"}, "WebBrowserPropertiesForm", "web-browser-properties-"),
-      objectRow({"shape"}, "ShapePropertiesForm", "shape-properties-"),
-      objectRow({"line"}, "LinePropertiesForm", "line-properties-"),
-      // Every other type, "switch" included.
-      {{}, "switch-properties-", {"SwitchPropertiesForm", with(kObjectArgs, {kKnx, kHue, kLutron})}},
-  };
+  static const std::vector<ObjectFormRow> rows = [] {
+    std::vector<ObjectFormRow> described = describedObjectFormRows();
+    // Every other type, "switch" included.
+    const InspectorEntry& fallback = switchObjectType().inspector;
+    described.push_back({{}, fallback.formKeyPrefix, objectFormDescription(fallback.form)});
+    return described;
+  }();
   return rows;
 }
 
@@ -534,6 +538,6 @@ std::string objectFormKey(const SmartObject& object) {
   return std::string(objectFormRow(object.type).keyPrefix) + object.id;
 }
 
-std::string pageFormKey(const PageSpec& page) { return std::string(pageFormRow().keyPrefix) + page.id; }
+std::string pageFormKey(const PageSpec& page) { return std::string(pageFormRow().keyPrefix) + page.id(); }
 
 }  // namespace orbisane::views::inspector

@@ -22,7 +22,8 @@ struct EngineFormRow {
 };
 
 // An object type's form: the first row naming the type wins; the last row (no types) takes every
-// other type.
+// other type. The form and its key prefix are those of the type's descriptor (InspectorEntry in
+// models/ObjectTypeDescriptor.h); the pane adds only what the form is handed.
 struct ObjectFormRow {
   std::vector<std::string_view> types;
   std::string_view keyPrefix;  // followed by the object id

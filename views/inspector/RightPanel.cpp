@@ -19,7 +19,7 @@ namespace {
 
 bool panelExists(const std::string& node, const std::vector<PanelSpec>& panels) {
   const std::string_view id = node_ids::idAfter(node, node_ids::kPanelPrefix);
-  return std::any_of(panels.begin(), panels.end(), [&](const PanelSpec& panel) { return panel.id == id; });
+  return std::any_of(panels.begin(), panels.end(), [&](const PanelSpec& panel) { return panel.id() == id; });
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void RightPanel::refresh() {
   lastShellSelection_ = now;
   dropGoneNode();
   std::optional<std::string> projectName;
-  if (state_.project) projectName = state_.project->name;
+  if (state_.project) projectName = state_.project->name();
   std::optional<std::string> nodeId;
   if (selection_.nodeId) nodeId = selection_.nodeId->toStdString();
   treePane_->refresh({projectName, &state_.panels, &state_.pages, &state_.objects}, nodeId,

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "services/KnxGroupAddressImportService.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "utils/KnxCsvReader.h"
@@ -168,7 +169,7 @@ const bool registered = forms::registerPropertyForm(
 }  // namespace
 
 KnxGroupAddressesPart::KnxGroupAddressesPart(const forms::LiveFormContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), chooseFile_(&KnxGroupAddressImportService::pickCsvFile) {
+    : QWidget(parent), context_(context), chooseFile_(&KnxExportFileDialog::pickCsvFile) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "orbisane_app_export.h"
-#include "views/knx/KnxGroupAddressImportService.h"
+#include "views/controls/KnxExportFileDialog.h"
 
 class QLabel;
 class QPushButton;

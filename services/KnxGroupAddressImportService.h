@@ -2,37 +2,19 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include <QFuture>
-#include <QString>
-
-#include "orbisane_app_export.h"
-
-class QWidget;
 
 namespace orbisane {
+
 struct KnxExportTable;
-}
 
-namespace orbisane::views::knx {
-
-// Chooses the ETS export to import; none when the user chose nothing. The platform's open dialog
-// (KnxGroupAddressImportService::pickCsvFile) unless a test hands its own.
-using KnxExportFileChooser = std::function<std::optional<std::filesystem::path>(QWidget* parent)>;
-
-// Brings an ETS group-address export from disk: the platform's open dialog and the file's text.
-class ORBISANE_APP_EXPORT KnxGroupAddressImportService {
+// Reads an ETS group-address export from disk. The file is chosen in the views
+// (views/controls/KnxExportFileDialog.h).
+class KnxGroupAddressImportService {
  public:
-  static const QString kDialogTitle;  // "Import KNX group addresses"
-  static const QString kNameFilter;   // the "csv" and "txt" files
-
-  // Shows the platform's open dialog for one file; none when nothing is chosen or the choice is not a
-  // file on disk.
-  static std::optional<std::filesystem::path> pickCsvFile(QWidget* parent);
-
   // The largest export read; a larger file cannot be read.
   static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024 * 1024;
 
@@ -49,4 +31,4 @@ class ORBISANE_APP_EXPORT KnxGroupAddressImportService {
   static std::string unreadableMessage(const std::filesystem::path& file);
 };
 
-}  // namespace orbisane::views::knx
+}  // namespace orbisane

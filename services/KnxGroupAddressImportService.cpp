@@ -1,32 +1,13 @@
-#include "views/knx/KnxGroupAddressImportService.h"
+#include "services/KnxGroupAddressImportService.h"
 
-#include <QFileDialog>
-#include <QUrl>
+#include <QString>
 #include <QtConcurrent/QtConcurrentRun>
 #include <fstream>
 #include <new>
 
-#include "services/AppSettingsService.h"
 #include "utils/KnxCsvReader.h"
 
-namespace orbisane::views::knx {
-
-const QString KnxGroupAddressImportService::kDialogTitle = "Import KNX group addresses";
-
-// With the filter details hidden, the dialog shows the text before the last parentheses and matches
-// the patterns inside them.
-const QString KnxGroupAddressImportService::kNameFilter = "ETS group addresses (*.csv,*.txt) (*.csv *.txt)";
-
-std::optional<std::filesystem::path> KnxGroupAddressImportService::pickCsvFile(QWidget* parent) {
-  const QUrl start = QUrl::fromLocalFile(
-      QString::fromStdU16String(AppSettingsService::startFolder(RecentFolder::knxImport).u16string()));
-  const QUrl chosen = QFileDialog::getOpenFileUrl(parent, kDialogTitle, start, kNameFilter, nullptr,
-                                                  QFileDialog::HideNameFilterDetails, {"file"});
-  if (chosen.isEmpty() || !chosen.isLocalFile()) return std::nullopt;
-  const std::filesystem::path file(chosen.toLocalFile().toStdU16String());
-  AppSettingsService::rememberFolderOf(RecentFolder::knxImport, file);
-  return file;
-}
+namespace orbisane {
 
 namespace {
 
@@ -75,4 +56,4 @@ std::string KnxGroupAddressImportService::unreadableMessage(const std::filesyste
   return "Could not read " + QString::fromStdU16String(file.filename().u16string()).toStdString() + ".";
 }
 
-}  // namespace orbisane::views::knx
+}  // namespace orbisane
