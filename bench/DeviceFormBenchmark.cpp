@@ -57,8 +57,8 @@ struct InspectedPage {
     editor.onChanged = [this] { column.refresh(); };
     column.resize(550, 900);
     column.show();
-    editor.selectPanel(editor.pages.front().panelId);
-    editor.selectPage(editor.pages.front().id);
+    editor.selectPanel(editor.pages.front().panelId());
+    editor.selectPage(editor.pages.front().id());
     QApplication::processEvents();
   }
 

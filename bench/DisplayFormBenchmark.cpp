@@ -36,8 +36,8 @@ struct InspectedDisplays {
     editor.onChanged = [this] { column.refresh(); };
     column.resize(550, 900);
     column.show();
-    editor.selectPanel(editor.pages.front().panelId);
-    editor.selectPage(editor.pages.front().id);
+    editor.selectPanel(editor.pages.front().panelId());
+    editor.selectPage(editor.pages.front().id());
     for (const char* type : kTypes) {
       editor.addObject(type, QPointF(200, 200));
       ids.push_back(editor.selectedObject()->id);

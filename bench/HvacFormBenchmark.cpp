@@ -26,8 +26,8 @@ struct InspectedHvac {
     editor.onChanged = [this] { column.refresh(); };
     column.resize(550, 900);
     column.show();
-    editor.selectPanel(editor.pages.front().panelId);
-    editor.selectPage(editor.pages.front().id);
+    editor.selectPanel(editor.pages.front().panelId());
+    editor.selectPage(editor.pages.front().id());
     editor.addObject("hvac", QPointF(200, 200));
     hvac = editor.selectedObject()->id;
     other = editor.objects.front()->id;

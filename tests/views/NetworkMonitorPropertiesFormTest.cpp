@@ -105,7 +105,7 @@ class NetworkMonitorFormTest : public ::testing::Test {
   EditorShellPageState& state() { return page->state(); }
   Json saved() { return ProjectFileService::load(file)["networkMonitor"]; }
   Json held() {
-    return state().buildProjectJson(*state().project, state().project->gateway)["networkMonitor"];
+    return state().buildProjectJson(*state().project, state().project->gateway())["networkMonitor"];
   }
 
   orbisane::testing::TempHome home;
