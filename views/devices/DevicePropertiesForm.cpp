@@ -62,6 +62,11 @@ void DevicePropertiesForm::showTable(const forms::ObjectFormTable& table) {
                   });
 }
 
+std::string DevicePropertiesForm::helpOf(const std::string& fieldKey) const {
+  const std::optional<std::string_view> own = spec_.help ? fieldHelp(*spec_.help, fieldKey) : std::nullopt;
+  return std::string(own.value_or(spec_.generalText));
+}
+
 std::string DevicePropertiesForm::helpOf(const forms::FieldInfo& field) const {
   if (spec_.help == nullptr) return std::string(spec_.generalText);
   // A field that shares its key with another field of the form has its entry under its own name.
