@@ -68,11 +68,13 @@ void settle() {
 // wires it.
 class BacnetFormTest : public ::testing::Test {
  protected:
-  void TearDown() override { BacnetFormDevicesButton::opener() = {}; }
+  void TearDown() override { BacnetFormDevicesButton::opener() = realOpener; }
 
   void open(Json bacnet = plainBacnet()) {
     form.reset();
     helps.clear();
+    // Pressing the Devices button opens nothing unless a test hands its own dialog.
+    BacnetFormDevicesButton::opener() = [](const BacnetDevicesRequest&) {};
     file = ProjectFileService::save(projectMap(std::move(bacnet)), "Plant");
     fileBefore = readBytes(file);
     state.openProjectMap(ProjectFileService::load(file), file);
@@ -114,6 +116,7 @@ class BacnetFormTest : public ::testing::Test {
   std::vector<forms::ReportedHelp> helps;
   forms::PropertyForm made;
   std::unique_ptr<QWidget> form;
+  const BacnetFormDevicesButton::Opener realOpener = BacnetFormDevicesButton::opener();
 };
 
 void pick(QWidget& form, const char* name, const QString& entry) {
