@@ -186,7 +186,6 @@ forms::FormRow<R> devicesRow(const forms::LiveFormContext& context) {
 forms::FormTable<R> bacnetTable(const forms::LiveFormContext& context) {
   using namespace forms;
   return {
-      section("BACnet"),
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("properties-enabled"),
       row(&R::label, "Label", textField(), kLabelHelp).named("properties-label"),
       wholeOnlyWithin(
