@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
 #include "support/FakeGateway.h"
+#include "support/FileBytes.h"
 #include "support/TempHome.h"
 #include "views/WidgetLookup.h"
 #include "views/bacnet/BacnetDialog.h"
@@ -110,6 +112,9 @@ TEST_F(BacnetDialogTest, OpensOnScanWithoutDevicesAndOnDevicesWithThem) {
   EXPECT_EQ(named<QTabBar>("bacnet-tabs")->currentIndex(), 0);
   EXPECT_EQ(named<QTabBar>("bacnet-tabs")->tabText(0), "Devices (1)");
   EXPECT_NE(dialog->findChild<QWidget*>("bacnet-detail-bacnet-1"), nullptr);
+  click("bacnet-device-bacnet-1");
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
+  EXPECT_TRUE(handed.empty());  // showing hands nothing back
 }
 
 TEST_F(BacnetDialogTest, ScanSendsTheAddressForTheTransport) {
@@ -356,18 +361,53 @@ TEST_F(BacnetDialogTest, FailuresShowTheirTextAndLeaveTheDevices) {
 }
 
 TEST_F(BacnetDialogTest, AReplyAfterTheDialogClosedIsDropped) {
-  gateway.on("GET", kObjects,
-             {.status = 200,
-              .body = offers({Json{{"type", "analog-input"}, {"instance", 1}}}),
-              .delay = std::chrono::milliseconds(300)});
+  gateway.on("GET", kObjects, {200, offers({Json{{"type", "analog-input"}, {"instance", 1}}})});
   open({device("bacnet-1")});
   click("bacnet-read-points");
-  click("bacnet-cancel");
-  EXPECT_TRUE(QTest::qWaitFor([this] { return gateway.requests().size() == 1; }, 5000));
-  QTest::qWait(600);  // past the reply's delay
+  click("bacnet-cancel");  // before the reply can reach the dialog
+  // The call's watcher goes once the reply was handed over.
+  EXPECT_TRUE(
+      QTest::qWaitFor([this] { return dialog->findChildren<QFutureWatcherBase*>().isEmpty(); }, 30'000));
+  EXPECT_EQ(gateway.requests().size(), 1u);
   EXPECT_TRUE(dialog->state().offered("bacnet-1").empty());
   EXPECT_TRUE(dialog->busy());
-  EXPECT_EQ(message(), "");
+  // The message of the call's start is the last one.
+  EXPECT_EQ(named<QLabel>("bacnet-message")->text(), "Reading the points of Device bacnet-1...");
+  EXPECT_TRUE(handed.empty());
+}
+
+// A project whose form and dialog were only opened and closed stays as it was, in the editing state
+// and in its file.
+TEST_F(BacnetDialogTest, OpeningTheFormAndTheDialogChangesNothing) {
+  document::EditorShellPageState state{true};
+  BacnetDevice kept = device("bacnet-1", {point("bacnet-1", 1, "t", 1)});
+  const Json project = {{"name", "Plant"},
+                        {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}}})},
+                        {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}}})},
+                        {"bacnet", Json{{"pollSec", 15}, {"devices", Json::array({kept.toJson()})}}}};
+  const auto file = ProjectFileService::save(project, "Plant");
+  const std::string bytes = orbisane::testing::readBytes(file);
+  state.openProjectMap(ProjectFileService::load(file), file);
+  const std::string held = state.buildProjectJson(*state.project, state.project->gateway).dump();
+  state.isDirty = false;
+  forms::PropertyForm made = (*forms::registeredPropertyForm("BacnetPropertiesForm"))(
+      {state, {}, "server-interface:bacnet", nullptr, nullptr, state.liveGatewaySettings()});
+  std::unique_ptr<QWidget> form(made.widget);
+  form->show();
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    auto* modal = qobject_cast<BacnetDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(modal, nullptr);
+    QTest::mouseClick(modal->findChild<QAbstractButton*>("bacnet-device-bacnet-1"), Qt::LeftButton);
+    QTest::mouseClick(modal->findChild<QAbstractButton*>("bacnet-save"), Qt::LeftButton);
+    closed = true;
+  });
+  childNamed<QPushButton>(*form, "bacnet-properties-open")->click();
+  ASSERT_TRUE(closed);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(state.isDirty);
+  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway).dump(), held);
+  EXPECT_EQ(orbisane::testing::readBytes(file), bytes);
 }
 
 // From the engine form to the saved file: scan, add the found device, read its points, add two.
