@@ -1,7 +1,5 @@
 #include "services/GatewayAdminCall.h"
 
-#include <QUrlQuery>
-
 #include "services/GatewayDeployService.h"
 #include "services/GatewayExceptions.h"
 #include "services/GatewayJson.h"
@@ -11,12 +9,20 @@ namespace orbisane {
 
 namespace {
 
+// The query with every character outside the unreserved ones percent-encoded.
+QString encodedQuery(const std::vector<std::pair<QString, QString>>& items) {
+  QByteArray query;
+  for (const auto& [key, value] : items) {
+    if (!query.isEmpty()) query += '&';
+    query += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+  }
+  return QString::fromLatin1(query);
+}
+
 QNetworkRequest requestFor(const GatewayAdminRequest& call) {
   QUrl target = call.baseUri;
   target.setPath(call.path);
-  QUrlQuery query;
-  for (const auto& [key, value] : call.query) query.addQueryItem(key, value);
-  if (!query.isEmpty()) target.setQuery(query);
+  if (!call.query.empty()) target.setQuery(encodedQuery(call.query), QUrl::StrictMode);
   QNetworkRequest request(target);
   GatewayDeployService::setDeployToken(request, call.deployToken);
   if (call.body) request.setRawHeader("content-type", "application/json; charset=utf-8");

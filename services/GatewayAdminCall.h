@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QFuture>
 #include <QString>
@@ -25,7 +26,9 @@ struct GatewayAdminRequest {
   // general rule (the reply's "error", else "Gateway returned <status>.").
   bool statusTexts = true;
   std::optional<Json> body;
-  std::map<QString, QString> query;
+  // Sent in this order, every name and value percent-encoded in full (a "+" as %2B, so that no
+  // server reads it as a blank).
+  std::vector<std::pair<QString, QString>> query;
   int timeoutMs = 15000;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "models/EngineBlockHolders.h"
+#include "models/GatewaySeed.h"
 #include "views/forms/HelpCallback.h"
 
 namespace orbisane {
@@ -30,6 +31,9 @@ struct FormContext {
   std::function<void()> clearKnxGroupAddresses;
   // The addresses and group names of an export already read.
   std::function<void(KnxExportTable&& table)> importKnxExport;
+  // The gateway settings as edited (its address and deploy token for the live tools); none without a
+  // project.
+  std::optional<GatewaySeed> gatewaySettings;
 };
 
 }  // namespace orbisane::forms

@@ -15,6 +15,7 @@ FormContext formContext(const PropertyFormSite& site) {
       [&state](const std::optional<std::string>& exportText) { state.importKnxGroupAddresses(exportText); },
       [&state] { state.clearKnxGroupAddresses(); },
       [&state](KnxExportTable&& table) { state.importKnxExport(std::move(table)); },
+      site.gatewaySettings,
   };
 }
 

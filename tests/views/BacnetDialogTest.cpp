@@ -1,0 +1,468 @@
+// The BACnet devices dialog driven by its controls' names against a real HTTP server on 127.0.0.1:
+// scanning, adding found devices and devices typed by hand, reading points and adding the ticked ones
+// (keys and ids), the field edits, failures, replies after closing, and the whole way from the engine
+// form to the saved project.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "document/EditorShellPageState.h"
+#include "services/ProjectFileService.h"
+#include "support/FakeGateway.h"
+#include "support/FileBytes.h"
+#include "support/TempHome.h"
+#include "views/WidgetLookup.h"
+#include "views/bacnet/BacnetDialog.h"
+#include "views/controls/ToggleSwitch.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+using namespace orbisane;
+using orbisane::testing::childNamed;
+using orbisane::testing::FakeGateway;
+using orbisane::testing::typeOver;
+using orbisane::views::bacnet::BacnetDevicesRequest;
+using orbisane::views::bacnet::BacnetDialog;
+
+namespace {
+
+constexpr const char* kDiscover = "/api/gateway/bacnet/discover";
+constexpr const char* kObjects = "/api/gateway/bacnet/objects";
+
+BacnetPoint point(const std::string& deviceId, int number, const std::string& key, int instance) {
+  BacnetPoint p;
+  p.id = deviceId + "-" + std::to_string(number);
+  p.key = key;
+  p.name = key;
+  p.type = "analog-input";
+  p.instance = instance;
+  return p;
+}
+
+BacnetDevice device(const std::string& id, std::vector<BacnetPoint> points = {}) {
+  BacnetDevice d;
+  d.id = id;
+  d.key = id;
+  d.name = "Device " + id;
+  d.address = "10.0.0.5";
+  d.deviceInstance = 100;
+  d.points = std::move(points);
+  return d;
+}
+
+std::string offers(const std::vector<Json>& points) { return Json{{"points", points}}.dump(); }
+
+// The dialog over the test's gateway, every list it hands back kept.
+class BacnetDialogTest : public ::testing::Test {
+ protected:
+  void open(std::vector<BacnetDevice> devices, BacnetMstpSettings mstp = {}) {
+    dialog.reset();
+    handed.clear();
+    GatewaySeed seed;
+    seed.localIp = gateway.address().toStdString();
+    seed.deployToken = "tok";
+    BacnetDevicesRequest request{std::move(devices), std::move(mstp), seed, nullptr,
+                                 [this](const std::vector<BacnetDevice>& list) { handed.push_back(list); }};
+    dialog = std::make_unique<BacnetDialog>(request);
+    dialog->show();
+  }
+
+  template <class T = QWidget>
+  T* named(const QString& name) {
+    return childNamed<T>(*dialog, name);
+  }
+  void click(const QString& name) { QTest::mouseClick(named<QAbstractButton>(name), Qt::LeftButton); }
+  void waitIdle() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->busy(); }, 30'000));
+  }
+  void readPoints() {
+    click("bacnet-read-points");
+    waitIdle();
+  }
+  void tick(const QString& offer) { named<QCheckBox>("bacnet-offer-" + offer)->click(); }
+  QString message() {
+    return named<QLabel>("bacnet-message")->isVisible() ? named<QLabel>("bacnet-message")->text() : "";
+  }
+  const std::vector<BacnetDevice>& devices() { return dialog->state().devices(); }
+
+  orbisane::testing::TempHome home;
+  FakeGateway gateway;
+  std::unique_ptr<BacnetDialog> dialog;
+  std::vector<std::vector<BacnetDevice>> handed;
+};
+
+TEST_F(BacnetDialogTest, OpensOnScanWithoutDevicesAndOnDevicesWithThem) {
+  open({});
+  EXPECT_EQ(named<QTabBar>("bacnet-tabs")->currentIndex(), 1);
+  EXPECT_EQ(named<QTabBar>("bacnet-tabs")->tabText(0), "Devices (0)");
+  open({device("bacnet-1")});
+  EXPECT_EQ(named<QTabBar>("bacnet-tabs")->currentIndex(), 0);
+  EXPECT_EQ(named<QTabBar>("bacnet-tabs")->tabText(0), "Devices (1)");
+  EXPECT_NE(dialog->findChild<QWidget*>("bacnet-detail-bacnet-1"), nullptr);
+  click("bacnet-device-bacnet-1");
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
+  EXPECT_TRUE(handed.empty());  // showing hands nothing back
+}
+
+TEST_F(BacnetDialogTest, ScanSendsTheAddressForTheTransport) {
+  struct Case {
+    const char* why;
+    bool mstp;
+    const char* typed;
+    std::string body;
+  };
+  BacnetMstpSettings line;
+  line.device = "/dev/ttyS3";  // the line is off: a scan still needs its serial device only
+  const std::string lineJson = line.toJson().dump();
+  const std::vector<Case> cases = {
+      {"the whole network", false, "", R"({"address":""})"},
+      {"an IP address, trimmed", false, " 192.168.2.40:47809 ", R"({"address":"192.168.2.40:47809"})"},
+      {"a bare MAC", true, "12", R"({"address":"mstp:12","transport":"mstp","mstp":)" + lineJson + "}"},
+      {"an MS/TP address as typed", true, "mstp:5",
+       R"({"address":"mstp:5","transport":"mstp","mstp":)" + lineJson + "}"},
+      {"the whole line", true, "", R"({"address":"","transport":"mstp","mstp":)" + lineJson + "}"},
+  };
+  gateway.on("POST", kDiscover, {200, R"({"devices":[{"address":"10.0.0.9","deviceInstance":1234}]})"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::size_t before = gateway.requests().size();
+    open({}, line);
+    named<QComboBox>("bacnet-scan-transport")->setCurrentIndex(c.mstp ? 1 : 0);
+    typeOver(*dialog, "bacnet-scan-address", c.typed);
+    click("bacnet-scan");
+    waitIdle();
+    const auto seen = gateway.requests();
+    ASSERT_EQ(seen.size(), before + 1);
+    EXPECT_EQ(Json::parse(seen.back().body).dump(), c.body);
+    EXPECT_EQ(message(), "1 found.");
+    EXPECT_EQ(named<QPushButton>("bacnet-scan")->text(), "Scan again");
+  }
+}
+
+TEST_F(BacnetDialogTest, AnMstpScanWithoutSerialDeviceSendsNothing) {
+  open({});
+  named<QComboBox>("bacnet-scan-transport")->setCurrentIndex(1);
+  click("bacnet-scan");
+  EXPECT_EQ(message(), "Set the serial device of the MS/TP line in the BACnet properties first.");
+  EXPECT_TRUE(gateway.requests().empty());
+}
+
+TEST_F(BacnetDialogTest, AddingAFoundDeviceNamesItAndMarksItsRow) {
+  gateway.on("POST", kDiscover,
+             {200, R"({"devices":[{"address":"10.0.0.9","deviceInstance":1234,"vendor":"<b>Acme</b>"}]})"});
+  open({});
+  click("bacnet-scan");
+  waitIdle();
+  click("bacnet-add-10.0.0.9-1234");
+  ASSERT_EQ(devices().size(), 1u);
+  EXPECT_EQ(devices()[0].name, "Device 1234");
+  EXPECT_EQ(devices()[0].id, "bacnet-1");
+  EXPECT_EQ(devices()[0].writePriority, 16);
+  EXPECT_EQ(handed.back(), devices());
+  EXPECT_EQ(named<QTabBar>("bacnet-tabs")->currentIndex(), 0);
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
+  click("bacnet-scan");
+  waitIdle();
+  EXPECT_EQ(dialog->findChild<QWidget*>("bacnet-add-10.0.0.9-1234"), nullptr);  // the check mark instead
+  EXPECT_NE(dialog->findChild<QWidget*>("bacnet-found-10.0.0.9-1234"), nullptr);
+}
+
+TEST_F(BacnetDialogTest, AddingByHandTwiceNumbersTheDevices) {
+  open({});
+  click("bacnet-add-manual");
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
+  click("bacnet-add-manual");
+  ASSERT_EQ(devices().size(), 2u);
+  EXPECT_EQ(devices()[0].name, "BACnet device 1");
+  EXPECT_EQ(devices()[1].name, "BACnet device 2");
+  EXPECT_EQ(devices()[1].id, "bacnet-2");
+  EXPECT_EQ(devices()[1].key, "bacnet_device_2");
+  EXPECT_FALSE(devices()[1].deviceInstance.has_value());
+}
+
+TEST_F(BacnetDialogTest, AddTickedMakesKeysAndTheLowestFreeIds) {
+  struct Case {
+    const char* why;
+    std::vector<BacnetPoint> points;
+    std::vector<Json> offered;
+    std::vector<const char*> ticks;
+    std::vector<std::pair<std::string, std::string>> made;  // id, key of the new points
+  };
+  const std::vector<Case> cases = {
+      {"names that slug alike, Online, a nameless offer",
+       {},
+       {Json{{"type", "analog-value"}, {"instance", 1}, {"name", "Room Temp"}},
+        Json{{"type", "analog-value"}, {"instance", 2}, {"name", "Room-Temp"}},
+        Json{{"type", "binary-input"}, {"instance", 3}, {"name", "Online"}},
+        Json{{"type", "binary-value"}, {"instance", 7}}},
+       {"analog-value-1", "analog-value-2", "binary-input-3", "binary-value-7"},
+       {{"bacnet-1-1", "room_temp"},
+        {"bacnet-1-2", "room_temp_2"},
+        {"bacnet-1-3", "online_point"},
+        {"bacnet-1-4", "binary-value_7"}}},
+      {"point 1 of three removed",
+       {point("bacnet-1", 2, "b", 20), point("bacnet-1", 3, "c", 30)},
+       {Json{{"type", "analog-input"}, {"instance", 9}, {"name", "New"}}},
+       {"analog-input-9"},
+       {{"bacnet-1-4", "new"}}},
+      {"point 3 of three removed",
+       {point("bacnet-1", 1, "a", 10), point("bacnet-1", 2, "b", 20)},
+       {Json{{"type", "analog-input"}, {"instance", 9}, {"name", "a"}}},
+       {"analog-input-9"},
+       {{"bacnet-1-3", "a_2"}}},
+      {"an offer the device has is never added twice",
+       {point("bacnet-1", 1, "a", 10)},
+       {Json{{"type", "analog-input"}, {"instance", 10}}, Json{{"type", "analog-input"}, {"instance", 11}}},
+       {"analog-input-11"},
+       {{"bacnet-1-2", "analog-input_11"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    gateway.on("GET", kObjects, {200, offers(c.offered)});
+    open({device("bacnet-1", c.points)});
+    readPoints();
+    for (const char* offer : c.ticks) tick(offer);
+    EXPECT_EQ(named<QPushButton>("bacnet-add-ticked")->text(),
+              "Add ticked (" + QString::number(c.ticks.size()) + ")");
+    click("bacnet-add-ticked");
+    const std::vector<BacnetPoint>& points = devices()[0].points;
+    ASSERT_EQ(points.size(), c.points.size() + c.made.size());
+    for (std::size_t i = 0; i < c.made.size(); ++i) {
+      EXPECT_EQ(points[c.points.size() + i].id, c.made[i].first);
+      EXPECT_EQ(points[c.points.size() + i].key, c.made[i].second);
+    }
+    EXPECT_EQ(handed.back(), devices());
+    EXPECT_FALSE(named<QPushButton>("bacnet-add-ticked")->isEnabled());  // the ticks are cleared
+  }
+}
+
+TEST_F(BacnetDialogTest, TicksBelongToTheDeviceTheyWereMadeOn) {
+  gateway.on("GET", kObjects,
+             {200, offers({Json{{"type", "analog-input"}, {"instance", 5}, {"name", "T"}}})});
+  BacnetDevice second = device("bacnet-2");
+  second.address = "10.0.0.6";
+  open({device("bacnet-1"), second});
+  readPoints();
+  tick("analog-input-5");
+  click("bacnet-device-bacnet-2");
+  readPoints();
+  EXPECT_FALSE(named<QCheckBox>("bacnet-offer-analog-input-5")->isChecked());
+  EXPECT_FALSE(named<QPushButton>("bacnet-add-ticked")->isEnabled());
+  click("bacnet-device-bacnet-1");
+  EXPECT_TRUE(named<QCheckBox>("bacnet-offer-analog-input-5")->isChecked());
+  click("bacnet-add-ticked");
+  EXPECT_EQ(devices()[0].points.size(), 1u);
+  EXPECT_TRUE(devices()[1].points.empty());
+}
+
+TEST_F(BacnetDialogTest, FieldEditsStoreOnlyValidValuesAndKeepTheText) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    std::function<Json(const BacnetDevice&)> stored;
+    Json value;
+  };
+  const auto devicePart = [](const char* key) {
+    return [key](const BacnetDevice& d) { return d.toJson().value(key, Json()); };
+  };
+  const auto pointPart = [](const char* key) {
+    return [key](const BacnetDevice& d) { return d.points[0].toJson()[key]; };
+  };
+  const std::vector<Case> cases = {
+      {"bacnet-name", "  Boiler  ", devicePart("name"), "Boiler"},
+      {"bacnet-name", "", devicePart("name"), "Device bacnet-1"},
+      {"bacnet-address", " mstp:12 ", devicePart("address"), "mstp:12"},
+      {"bacnet-address", "", devicePart("address"), ""},
+      {"bacnet-instance", "4194302", devicePart("deviceInstance"), 4194302},
+      {"bacnet-instance", "4194303", devicePart("deviceInstance"), 419430},
+      {"bacnet-instance", "", devicePart("deviceInstance"), 100},
+      {"bacnet-priority", "8", devicePart("writePriority"), 8},
+      {"bacnet-priority", "0", devicePart("writePriority"), 16},
+      {"bacnet-priority", "17", devicePart("writePriority"), 1},
+      {"bacnet-point-name-bacnet-1-1", " Supply ", pointPart("name"), "Supply"},
+      {"bacnet-point-scale-bacnet-1-1", "0.1", pointPart("scale"), 0.1},
+      {"bacnet-point-scale-bacnet-1-1", "0", pointPart("scale"), 1.0},
+      {"bacnet-point-scale-bacnet-1-1", "", pointPart("scale"), 1.0},
+      {"bacnet-point-unit-bacnet-1-1",
+       " \xC2\xB0"
+       "C ",
+       pointPart("unit"),
+       "\xC2\xB0"
+       "C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- " + c.typed);
+    open({device("bacnet-1", {point("bacnet-1", 1, "t", 1)})});
+    typeOver(*dialog, c.field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(c.stored(devices()[0]), c.value);
+    EXPECT_EQ(named<QLineEdit>(c.field)->text(), QString::fromUtf8(c.typed));
+    if (!handed.empty()) EXPECT_EQ(handed.back(), devices());
+    // The typed text stays when another device was shown in between.
+    click("bacnet-device-bacnet-1");
+    EXPECT_EQ(named<QLineEdit>(c.field)->text(), QString::fromUtf8(c.typed));
+  }
+}
+
+TEST_F(BacnetDialogTest, RemovingADeviceDropsItsTextsAndSelectsTheFirst) {
+  open({device("bacnet-1"), device("bacnet-2")});
+  click("bacnet-device-bacnet-2");
+  typeOver(*dialog, "bacnet-name", "Old");
+  click("bacnet-remove");
+  ASSERT_EQ(devices().size(), 1u);
+  EXPECT_NE(dialog->findChild<QWidget*>("bacnet-detail-bacnet-1"), nullptr);
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
+  click("bacnet-add-manual");
+  EXPECT_EQ(devices().back().id, "bacnet-2");
+  EXPECT_EQ(named<QLineEdit>("bacnet-name")->text(), "BACnet device 2");
+}
+
+TEST_F(BacnetDialogTest, FailuresShowTheirTextAndLeaveTheDevices) {
+  struct Case {
+    const char* why;
+    FakeGateway::Reply reply;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"no BACnet", {404, ""}, "This gateway does not have BACnet yet. Update its runtime first."},
+      {"a field of the wrong kind",
+       {200, R"({"points":[{"instance":"7"}]})"},
+       "The gateway's BACnet reply has \"instance\" as a text instead of a number."},
+      {"no points", {200, R"({"points":[]})"}, "The device has no points this integration can use."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    gateway.on("GET", kObjects, c.reply);
+    open({device("bacnet-1")});
+    readPoints();
+    EXPECT_EQ(message(), QString::fromStdString(c.message));
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(devices(), std::vector<BacnetDevice>{device("bacnet-1")});
+  }
+  BacnetDevice bare = device("bacnet-1");
+  bare.deviceInstance.reset();
+  const std::size_t before = gateway.requests().size();
+  open({bare});
+  click("bacnet-read-points");
+  EXPECT_EQ(message(), "Set the address and the device instance first.");
+  EXPECT_EQ(gateway.requests().size(), before);
+}
+
+TEST_F(BacnetDialogTest, AReplyAfterTheDialogClosedIsDropped) {
+  gateway.on("GET", kObjects, {200, offers({Json{{"type", "analog-input"}, {"instance", 1}}})});
+  open({device("bacnet-1")});
+  click("bacnet-read-points");
+  click("bacnet-cancel");  // before the reply can reach the dialog
+  // The call's watcher goes once the reply was handed over.
+  EXPECT_TRUE(
+      QTest::qWaitFor([this] { return dialog->findChildren<QFutureWatcherBase*>().isEmpty(); }, 30'000));
+  EXPECT_EQ(gateway.requests().size(), 1u);
+  EXPECT_TRUE(dialog->state().offered("bacnet-1").empty());
+  EXPECT_TRUE(dialog->busy());
+  // The message of the call's start is the last one.
+  EXPECT_EQ(named<QLabel>("bacnet-message")->text(), "Reading the points of Device bacnet-1...");
+  EXPECT_TRUE(handed.empty());
+}
+
+// A project whose form and dialog were only opened and closed stays as it was, in the editing state
+// and in its file.
+TEST_F(BacnetDialogTest, OpeningTheFormAndTheDialogChangesNothing) {
+  document::EditorShellPageState state{true};
+  BacnetDevice kept = device("bacnet-1", {point("bacnet-1", 1, "t", 1)});
+  const Json project = {{"name", "Plant"},
+                        {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}}})},
+                        {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}}})},
+                        {"bacnet", Json{{"pollSec", 15}, {"devices", Json::array({kept.toJson()})}}}};
+  const auto file = ProjectFileService::save(project, "Plant");
+  const std::string bytes = orbisane::testing::readBytes(file);
+  state.openProjectMap(ProjectFileService::load(file), file);
+  const std::string held = state.buildProjectJson(*state.project, state.project->gateway).dump();
+  state.isDirty = false;
+  forms::PropertyForm made = (*forms::registeredPropertyForm("BacnetPropertiesForm"))(
+      {state, {}, "server-interface:bacnet", nullptr, nullptr, state.liveGatewaySettings()});
+  std::unique_ptr<QWidget> form(made.widget);
+  form->show();
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    auto* modal = qobject_cast<BacnetDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(modal, nullptr);
+    QTest::mouseClick(modal->findChild<QAbstractButton*>("bacnet-device-bacnet-1"), Qt::LeftButton);
+    QTest::mouseClick(modal->findChild<QAbstractButton*>("bacnet-save"), Qt::LeftButton);
+    closed = true;
+  });
+  childNamed<QPushButton>(*form, "bacnet-properties-open")->click();
+  ASSERT_TRUE(closed);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(state.isDirty);
+  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway).dump(), held);
+  EXPECT_EQ(orbisane::testing::readBytes(file), bytes);
+}
+
+// From the engine form to the saved file: scan, add the found device, read its points, add two.
+TEST_F(BacnetDialogTest, TheFormsDialogPutsItsDevicesIntoTheSavedProject) {
+  gateway.on("POST", kDiscover,
+             {200, R"({"devices":[{"address":"10.0.0.9","deviceInstance":77,"name":"AHU"}]})"});
+  gateway.on(
+      "GET", kObjects,
+      {200,
+       offers({Json{{"type", "analog-input"}, {"instance", 1}, {"name", "Supply"}},
+               Json{{"type", "analog-output"}, {"instance", 2}, {"name", "Valve"}, {"writable", true}}})});
+  document::EditorShellPageState state{true};
+  const Json project = {{"name", "Plant"},
+                        {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}}})},
+                        {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}}})},
+                        {"gateway", Json{{"localIp", gateway.address().toStdString()}}}};
+  const auto file = ProjectFileService::save(project, "Plant");
+  state.openProjectMap(ProjectFileService::load(file), file);
+  forms::PropertyForm made;
+  const auto site = [&]() -> forms::PropertyFormSite {
+    return {state, {}, "server-interface:bacnet", nullptr, nullptr, state.liveGatewaySettings()};
+  };
+  state.onChanged = [&] { made.refresh(site()); };
+  made = (*forms::registeredPropertyForm("BacnetPropertiesForm"))(site());
+  std::unique_ptr<QWidget> form(made.widget);
+  form->show();
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    auto* modal = qobject_cast<BacnetDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(modal, nullptr);
+    const auto press = [modal](const char* name) {
+      QTest::mouseClick(modal->findChild<QAbstractButton*>(name), Qt::LeftButton);
+    };
+    press("bacnet-scan");
+    ASSERT_TRUE(QTest::qWaitFor([modal] { return !modal->busy(); }, 30'000));
+    press("bacnet-add-10.0.0.9-77");
+    press("bacnet-read-points");
+    ASSERT_TRUE(QTest::qWaitFor([modal] { return !modal->busy(); }, 30'000));
+    modal->findChild<QCheckBox*>("bacnet-offer-analog-input-1")->click();
+    modal->findChild<QCheckBox*>("bacnet-offer-analog-output-2")->click();
+    press("bacnet-add-ticked");
+    press("bacnet-save");
+    driven = true;
+  });
+  childNamed<QPushButton>(*form, "bacnet-properties-open")->click();
+  ASSERT_TRUE(driven);
+  EXPECT_EQ(childNamed<QPushButton>(*form, "bacnet-properties-open")->text(), "Devices (1 device)");
+  state.autosaveNow();
+  const Json saved = ProjectFileService::load(file)["bacnet"]["devices"];
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]["name"], "AHU");
+  EXPECT_EQ(saved[0]["deviceInstance"], 77);
+  ASSERT_EQ(saved[0]["points"].size(), 2u);
+  EXPECT_EQ(saved[0]["points"][0]["key"], "supply");
+  EXPECT_EQ(saved[0]["points"][1]["writable"], true);
+}
+
+}  // namespace

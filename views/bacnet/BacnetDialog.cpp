@@ -1,0 +1,578 @@
+#include "views/bacnet/BacnetDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "services/BacnetClient.h"
+#include "utils/Numbers.h"
+#include "utils/Text.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/ToggleSwitch.h"
+#include "views/diagnostics/FutureResult.h"
+
+namespace orbisane::views::bacnet {
+
+namespace {
+
+constexpr int kDevicesTab = 0;
+constexpr int kScanTab = 1;
+constexpr const char* kAmber = "#D97706";
+constexpr const char* kGreen = "#16A34A";
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+GatewayLink linkOf(const std::optional<GatewaySeed>& gateway) {
+  if (!gateway) return {};
+  return GatewayLink(qs(gateway->localIp), qs(gateway->deployToken));
+}
+
+// The label of a type of the nine, else the type as the gateway sent it.
+QString typeLabel(const std::string& type) {
+  for (const BacnetObjectType& known : bacnetObjectTypes()) {
+    if (known.type == type) return qs(std::string(known.label));
+  }
+  return qs(type);
+}
+
+QLabel* plainText(const QString& text, QWidget* parent = nullptr) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);  // texts of the gateway and the user show as they are
+  return label;
+}
+
+QLabel* boldText(const QString& text) {
+  QLabel* label = plainText(text);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QString scaleText(double scale) { return scale == 1.0 ? QString() : qs(shortestNumberText(scale)); }
+
+// Takes a widget out of the dialog at once and deletes it once the event that may come from it
+// (a click on a row that redraws the list) is over.
+void retire(QWidget* widget) {
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+}
+
+void clear(QBoxLayout* layout) {
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    if (QWidget* widget = item->widget()) retire(widget);
+    delete item;
+  }
+}
+
+}  // namespace
+
+BacnetDialog::BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent)
+    : QDialog(parent ? parent : request.parent),
+      state_(request.devices),
+      mstp_(request.mstp),
+      gateway_(linkOf(request.gateway)),
+      onChanged_(request.onChanged) {
+  setObjectName("bacnet-dialog");
+  setWindowTitle("BACnet devices");
+  resize(1000, 720);
+  styleAsWhiteDialog(this);
+  QVBoxLayout* column = dialogColumn(this, 12);
+  column->addWidget(dialogTitleRow("BACnet devices", QIcon(), "Close", [this] { reject(); }));
+  if (auto* close = findChild<QToolButton*>()) close->setObjectName("bacnet-close");
+  QLabel* intro = plainText(
+      "Choose the BACnet devices (on the network, or on the MS/TP line) the gateway reads and the points "
+      "(objects) of each. Scan finds the devices; Read points lists what a device has.");
+  intro->setWordWrap(true);
+  column->addWidget(intro);
+  tabs_ = new QTabBar;
+  tabs_->setObjectName("bacnet-tabs");
+  tabs_->addTab(QString());
+  tabs_->addTab("Scan");
+  column->addWidget(tabs_, 0, Qt::AlignLeft);
+  pages_ = new QStackedWidget;
+  pages_->addWidget(buildDevicesTab());
+  pages_->addWidget(buildScanTab());
+  column->addWidget(pages_, 1);
+  message_ = plainText(QString());
+  message_->setObjectName("bacnet-message");
+  message_->setWordWrap(true);
+  message_->hide();
+  column->addWidget(message_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  QPushButton* cancel = plainButton("Cancel");
+  cancel->setObjectName("bacnet-cancel");
+  QPushButton* save = accentButton("Save Changes");
+  save->setObjectName("bacnet-save");
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  buttons->addWidget(cancel);
+  buttons->addWidget(save);
+  column->addLayout(buttons);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { showTab(index == kScanTab); });
+  showAll();
+  showTab(state_.devices().empty());
+}
+
+void BacnetDialog::done(int result) {
+  closed_ = true;  // every change is handed back already; what arrives now is dropped
+  QDialog::done(result);
+}
+
+// ---- The Scan tab -------------------------------------------------------------------------------
+
+QWidget* BacnetDialog::buildScanTab() {
+  auto* tab = new QWidget;
+  auto* column = new QVBoxLayout(tab);
+  transport_ = new QComboBox;
+  transport_->setObjectName("bacnet-scan-transport");
+  transport_->addItems({"BACnet/IP (network)", "MS/TP (RS-485)"});
+  connect(transport_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    scanMstp_ = index == 1;
+    found_.clear();
+    setMessage(QString(), false);
+    showTransport();
+    showFound();
+  });
+  column->addWidget(transport_, 0, Qt::AlignLeft);
+  addressCaption_ = fieldCaption(QString());
+  column->addWidget(addressCaption_);
+  auto* row = new QHBoxLayout;
+  scanAddress_ = new QLineEdit;
+  scanAddress_->setObjectName("bacnet-scan-address");
+  scanButton_ = accentButton("Scan");
+  scanButton_->setObjectName("bacnet-scan");
+  connect(scanButton_, &QPushButton::clicked, this, [this] { scan(); });
+  QPushButton* manual = plainButton("Add by hand");
+  manual->setObjectName("bacnet-add-manual");
+  connect(manual, &QPushButton::clicked, this, [this] {
+    state_.addManual();
+    changed(true);
+    tabs_->setCurrentIndex(kDevicesTab);
+  });
+  row->addWidget(scanAddress_, 1);
+  row->addWidget(scanButton_);
+  row->addWidget(manual);
+  column->addLayout(row);
+  auto* list = new QWidget;
+  list->setObjectName("bacnet-scan-list");
+  foundRows_ = new QVBoxLayout(list);
+  foundRows_->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(list);
+  column->addWidget(scroll, 1);
+  showTransport();
+  return tab;
+}
+
+void BacnetDialog::showTransport() {
+  addressCaption_->setText(scanMstp_ ? "MS/TP address (leave empty to ask the whole line)"
+                                     : "Address (leave empty to ask the whole network)");
+  scanAddress_->setPlaceholderText(scanMstp_ ? "mstp:12" : "192.168.2.40 or 192.168.2.40:47809");
+}
+
+void BacnetDialog::showFound() {
+  clear(foundRows_);
+  scanButton_->setText(found_.empty() ? "Scan" : "Scan again");
+  for (const BacnetFoundDevice& found : found_) {
+    const QString id = qs(found.address + "-" + std::to_string(found.deviceInstance));
+    auto* row = new QWidget;
+    row->setObjectName("bacnet-found-" + id);
+    auto* line = new QHBoxLayout(row);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(boldText(qs(found.displayName())));
+    QString second = qs(found.address) + "   device " + QString::number(found.deviceInstance);
+    if (!found.vendor.empty()) second += "   " + qs(found.vendor);
+    texts->addWidget(plainText(second));
+    line->addLayout(texts, 1);
+    if (state_.holds(found)) {
+      QLabel* mark = plainText("\u2713");
+      mark->setStyleSheet(QString("color: %1; font-size: 18px;").arg(kGreen));
+      line->addWidget(mark);
+    } else {
+      QPushButton* add = plainButton("Add");
+      add->setObjectName("bacnet-add-" + id);
+      connect(add, &QPushButton::clicked, this, [this, found] {
+        state_.addFound(found);
+        changed(true);
+        tabs_->setCurrentIndex(kDevicesTab);
+      });
+      line->addWidget(add);
+    }
+    foundRows_->addWidget(row);
+  }
+  foundRows_->addStretch(1);
+}
+
+void BacnetDialog::scan() {
+  if (scanMstp_ && mstp_.device.empty()) {
+    setMessage("Set the serial device of the MS/TP line in the BACnet properties first.", true);
+    return;
+  }
+  setMessage(scanMstp_ ? "Looking for devices on the MS/TP line (this takes a few seconds)..."
+                       : "Looking for BACnet devices...",
+             false);
+  std::string address = text::trim(scanAddress_->text().toStdString());
+  if (scanMstp_ && !address.empty() && !bacnetIsMstpAddress(address)) address = "mstp:" + address;
+  const bool mstp = scanMstp_;
+  run(BacnetClient::discover(gateway_, qs(address), mstp ? std::optional(mstp_) : std::nullopt),
+      [this, mstp](std::vector<BacnetFoundDevice> found) {
+        found_ = std::move(found);
+        showFound();
+        if (!found_.empty()) {
+          setMessage(QString::number(found_.size()) + " found.", false);
+        } else {
+          setMessage(
+              mstp ? "No device answered on the MS/TP line. Check the wiring, the baud rate and that the "
+                     "gateway MAC address is not used by a device."
+                   : "No BACnet device answered. Type its address (for example 192.168.2.40 or "
+                     "192.168.2.40:47809) and scan again.",
+              true);
+        }
+      });
+}
+
+// ---- The Devices tab ----------------------------------------------------------------------------
+
+QWidget* BacnetDialog::buildDevicesTab() {
+  auto* tab = new QWidget;
+  auto* panes = new QHBoxLayout(tab);
+  auto* list = new QWidget;
+  list->setObjectName("bacnet-device-list");
+  deviceRows_ = new QVBoxLayout(list);
+  deviceRows_->setContentsMargins(0, 0, 0, 0);
+  auto* listScroll = new QScrollArea;
+  listScroll->setWidgetResizable(true);
+  listScroll->setWidget(list);
+  listScroll->setFixedWidth(280);
+  panes->addWidget(listScroll);
+  detailArea_ = new QScrollArea;
+  detailArea_->setWidgetResizable(true);
+  panes->addWidget(detailArea_, 1);
+  return tab;
+}
+
+void BacnetDialog::showDeviceList() {
+  clear(deviceRows_);
+  if (state_.devices().empty()) deviceRows_->addWidget(plainText("No devices yet. Use Scan."));
+  for (const BacnetDevice& device : state_.devices()) deviceRows_->addWidget(deviceRow(device));
+  deviceRows_->addStretch(1);
+}
+
+QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
+  auto* row = new QPushButton;
+  row->setObjectName(qs("bacnet-device-" + device.id));
+  row->setCheckable(true);
+  row->setChecked(state_.selected() == state_.device(device.id));
+  row->setMinimumHeight(52);
+  row->setStyleSheet(
+      "QPushButton { text-align: left; border: none; border-radius: 6px; background: transparent; }"
+      "QPushButton:checked { background: #E8F1FD; }");
+  auto* line = new QHBoxLayout(row);
+  const bool unfinished = !device.problem().empty();
+  QLabel* mark = plainText(unfinished ? "!" : "\u2713");
+  mark->setStyleSheet(QString("color: %1; font-weight: bold;").arg(unfinished ? kAmber : kGreen));
+  line->addWidget(mark);
+  auto* texts = new QVBoxLayout;
+  QLabel* name = boldText(qs(device.name));
+  if (!device.enabled) name->setStyleSheet("color: #9AA0AC;");
+  texts->addWidget(name);
+  texts->addWidget(plainText((device.address.empty() ? QString("no address") : qs(device.address)) +
+                             "  \u00B7  " + QString::number(device.points.size()) + " points"));
+  line->addLayout(texts, 1);
+  connect(row, &QPushButton::clicked, this, [this, id = device.id] {
+    state_.select(id);
+    showDeviceList();
+    showDetail();
+  });
+  return row;
+}
+
+void BacnetDialog::showDetail() {
+  problem_ = nullptr;
+  readButton_ = nullptr;
+  const BacnetDevice* device = state_.selected();
+  QWidget* detail = device ? detailOf(*device) : plainText("Choose a device on the left.");
+  if (QWidget* shown = detailArea_->takeWidget()) retire(shown);
+  detailArea_->setWidget(detail);
+}
+
+QLineEdit* BacnetDialog::keptField(const std::string& key, const std::string& value,
+                                   const QString& objectName, std::function<bool(const std::string&)> apply) {
+  auto* field = new QLineEdit(qs(state_.fieldText(key, value)));
+  field->setObjectName(objectName);
+  connect(field, &QLineEdit::textEdited, this, [this, key, apply = std::move(apply)](const QString& text) {
+    state_.keepFieldText(key, text.toStdString());
+    if (apply(text.toStdString())) changed(false);
+  });
+  return field;
+}
+
+QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
+  const std::string id = device.id;
+  auto* detail = new QWidget;
+  detail->setObjectName(qs("bacnet-detail-" + id));
+  auto* column = new QVBoxLayout(detail);
+  auto* top = new QHBoxLayout;
+  auto* enabled = new ToggleSwitch;
+  enabled->setObjectName("bacnet-device-enabled");
+  enabled->setChecked(device.enabled);
+  top->addWidget(enabled);
+  top->addWidget(plainText(device.enabled ? "In use" : "Switched off (not deployed)"), 1);
+  connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
+    if (state_.setDeviceEnabled(id, on)) changed(true);
+  });
+  QPushButton* remove = destructiveButton("Remove");
+  remove->setObjectName("bacnet-remove");
+  connect(remove, &QPushButton::clicked, this, [this, id] {
+    state_.remove(id);
+    changed(true);
+  });
+  top->addWidget(remove);
+  column->addLayout(top);
+  problem_ = plainText(qs(device.problem()));
+  problem_->setObjectName("bacnet-problem");
+  problem_->setStyleSheet(QString("color: %1;").arg(kAmber));
+  problem_->setVisible(!device.problem().empty());
+  column->addWidget(problem_);
+  const auto edit = [this, id](const char* field) {
+    return [this, id, field](const std::string& text) { return state_.editDevice(id, field, text); };
+  };
+  column->addWidget(
+      captionedField("Name", keptField(id + ":name", device.name, "bacnet-name", edit("name"))));
+  auto* numbers = new QHBoxLayout;
+  QLineEdit* address = keptField(id + ":address", device.address, "bacnet-address", edit("address"));
+  address->setPlaceholderText("192.168.1.40, 192.168.1.40:47809 or mstp:12");
+  const std::string instance = device.deviceInstance ? std::to_string(*device.deviceInstance) : "";
+  QLineEdit* instanceField = keptField(id + ":instance", instance, "bacnet-instance", edit("instance"));
+  instanceField->setInputMethodHints(Qt::ImhDigitsOnly);
+  QLineEdit* priority =
+      keptField(id + ":priority", std::to_string(device.writePriority), "bacnet-priority", edit("priority"));
+  priority->setInputMethodHints(Qt::ImhDigitsOnly);
+  numbers->addWidget(captionedField("Address", address), 3);
+  numbers->addWidget(captionedField("Device instance", instanceField), 2);
+  numbers->addWidget(captionedField("Write priority (1-16)", priority), 2);
+  column->addLayout(numbers);
+  column->addWidget(sectionHeading("POINTS IN THE PROJECT"));
+  if (device.points.empty()) {
+    QLabel* none = plainText("None yet. Read the points of the device below and add the ones you want.");
+    none->setObjectName("bacnet-no-points");
+    column->addWidget(none);
+  }
+  for (const BacnetPoint& point : device.points) column->addWidget(pointRow(device, point));
+  auto* actions = new QHBoxLayout;
+  readButton_ = plainButton("Read points");
+  readButton_->setObjectName("bacnet-read-points");
+  readButton_->setEnabled(!busy_);
+  connect(readButton_, &QPushButton::clicked, this, [this, id] { readPoints(id); });
+  actions->addWidget(readButton_);
+  if (!state_.offered(id).empty()) {
+    const std::size_t ticked = state_.tickedCount(id);
+    QPushButton* addTicked = accentButton("Add ticked (" + QString::number(ticked) + ")");
+    addTicked->setObjectName("bacnet-add-ticked");
+    addTicked->setEnabled(ticked > 0);
+    connect(addTicked, &QPushButton::clicked, this, [this, id] {
+      if (state_.addTicked(id)) changed(true);
+    });
+    actions->addWidget(addTicked);
+  }
+  actions->addStretch(1);
+  column->addLayout(actions);
+  column->addWidget(offeredList(device));
+  column->addStretch(1);
+  return detail;
+}
+
+QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& point) {
+  const std::string deviceId = device.id;
+  const std::string id = point.id;
+  auto* row = new QFrame;
+  row->setObjectName(qs("bacnet-point-" + id));
+  row->setStyleSheet("QFrame#" + row->objectName() + " { border: 1px solid #E3E5EA; border-radius: 6px; }");
+  auto* line = new QHBoxLayout(row);
+  const auto edit = [this, deviceId, id](const char* field) {
+    return [this, deviceId, id, field](const std::string& text) {
+      return state_.editPoint(deviceId, id, field, text);
+    };
+  };
+  line->addWidget(keptField(id + ":name", point.name, qs("bacnet-point-name-" + id), edit("name")), 3);
+  QLabel* type = plainText(typeLabel(point.type) + " " + QString::number(point.instance));
+  type->setStyleSheet("color: #6B7280;");
+  line->addWidget(type, 2);
+  QLineEdit* scale = keptField(id + ":scale", scaleText(point.scale).toStdString(),
+                               qs("bacnet-point-scale-" + id), edit("scale"));
+  scale->setPlaceholderText("scale");
+  scale->setFixedWidth(64);
+  scale->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  line->addWidget(scale);
+  QLineEdit* unit = keptField(id + ":unit", point.unit, qs("bacnet-point-unit-" + id), edit("unit"));
+  unit->setPlaceholderText("unit");
+  unit->setFixedWidth(64);
+  line->addWidget(unit);
+  if (bacnetTypeCanWrite(point.type)) {
+    line->addWidget(plainText("Writable"));
+    auto* writable = new ToggleSwitch;
+    writable->setObjectName(qs("bacnet-point-writable-" + id));
+    writable->setChecked(point.writable);
+    connect(writable, &ToggleSwitch::toggled, this, [this, deviceId, id](bool on) {
+      if (state_.setPointWritable(deviceId, id, on)) changed(false);
+    });
+    line->addWidget(writable);
+  } else {
+    QLabel* readOnly = plainText("read only");
+    readOnly->setStyleSheet("color: #6B7280;");
+    line->addWidget(readOnly);
+  }
+  auto* remove = new QToolButton;
+  remove->setObjectName(qs("bacnet-point-remove-" + id));
+  remove->setText("\u2715");
+  remove->setToolTip("Remove");
+  connect(remove, &QToolButton::clicked, this, [this, deviceId, id] {
+    state_.removePoint(deviceId, id);
+    changed(true);
+  });
+  line->addWidget(remove);
+  return row;
+}
+
+QWidget* BacnetDialog::offeredList(const BacnetDevice& device) {
+  auto* list = new QWidget;
+  auto* column = new QVBoxLayout(list);
+  column->setContentsMargins(0, 0, 0, 0);
+  const std::string id = device.id;
+  for (const BacnetOfferedPoint& offer : state_.offered(id)) {
+    const QString type = typeLabel(offer.type) + " " + QString::number(offer.instance);
+    QString second = type;
+    if (offer.value) second += "   now " + qs(shortestNumberText(*offer.value));
+    if (!offer.description.empty()) second += "   " + qs(offer.description);
+    auto* box = new QCheckBox((offer.name.empty() ? type : qs(offer.name)) + "\n" + second);
+    box->setObjectName(qs("bacnet-offer-" + offer.type + "-" + std::to_string(offer.instance)));
+    const bool present = BacnetDialogState::hasPointOf(device, offer);
+    const std::string entry = BacnetDialogState::offerEntry(offer);
+    box->setChecked(present || state_.ticked(id).count(entry) > 0);
+    box->setEnabled(!present);
+    connect(box, &QCheckBox::toggled, this, [this, id, entry](bool on) {
+      if (on)
+        state_.ticked(id).insert(entry);
+      else
+        state_.ticked(id).erase(entry);
+      showDetail();
+    });
+    column->addWidget(box);
+  }
+  return list;
+}
+
+void BacnetDialog::readPoints(const std::string& deviceId) {
+  const BacnetDevice* device = state_.device(deviceId);
+  if (device == nullptr) return;
+  if (device->address.empty() || !device->deviceInstance) {
+    setMessage("Set the address and the device instance first.", true);
+    return;
+  }
+  setMessage("Reading the points of " + qs(device->name) + "...", false);
+  const bool mstp = bacnetIsMstpAddress(device->address);
+  run(BacnetClient::objects(gateway_, qs(device->address), *device->deviceInstance,
+                            mstp ? std::optional(mstp_) : std::nullopt),
+      [this, deviceId](std::vector<BacnetOfferedPoint> offers) {
+        const std::size_t count = offers.size();
+        state_.setOffered(deviceId, std::move(offers));
+        showDetail();
+        if (count > 0)
+          setMessage(QString::number(count) + " points found.", false);
+        else
+          setMessage("The device has no points this integration can use.", true);
+      });
+}
+
+// ---- Shared -------------------------------------------------------------------------------------
+
+template <class T, class OnValue>
+void BacnetDialog::run(QFuture<T> future, OnValue onValue) {
+  busy_ = true;
+  showBusy();
+  diagnostics::whenFinished(
+      this, std::move(future),
+      [this, onValue = std::move(onValue)](T value) {
+        if (closed_) return;
+        busy_ = false;
+        showBusy();
+        onValue(std::move(value));
+      },
+      [this](const QString& failure) {
+        if (closed_) return;
+        busy_ = false;
+        showBusy();
+        setMessage(failure, true);
+      });
+}
+
+void BacnetDialog::showBusy() {
+  scanButton_->setEnabled(!busy_);
+  if (readButton_ != nullptr) readButton_->setEnabled(!busy_);
+}
+
+void BacnetDialog::setMessage(const QString& text, bool error) {
+  message_->setText(text);
+  message_->setStyleSheet(QString("color: %1;").arg(error ? "#D93636" : kGreen));
+  message_->setVisible(!text.isEmpty());
+}
+
+void BacnetDialog::showTab(bool scan) {
+  const int index = scan ? kScanTab : kDevicesTab;
+  if (tabs_->currentIndex() != index) tabs_->setCurrentIndex(index);
+  pages_->setCurrentIndex(scan ? 1 : 0);
+}
+
+void BacnetDialog::showTabTexts() {
+  tabs_->setTabText(kDevicesTab, "Devices (" + QString::number(state_.devices().size()) + ")");
+}
+
+void BacnetDialog::showAll() {
+  showTabTexts();
+  showFound();
+  showDeviceList();
+  showDetail();
+}
+
+// Hands the whole list back; a change of the list's shape redraws, a field edit leaves the field
+// being typed in where it is and redraws only the list and the problem text.
+void BacnetDialog::changed(bool structure) {
+  if (onChanged_) onChanged_(state_.devices());
+  if (structure) {
+    showAll();
+    return;
+  }
+  showTabTexts();
+  showDeviceList();
+  if (const BacnetDevice* device = state_.selected(); device != nullptr && problem_ != nullptr) {
+    problem_->setText(qs(device->problem()));
+    problem_->setVisible(!device->problem().empty());
+  }
+}
+
+namespace {
+
+// Opened by the BACnet form's Devices button.
+const bool registered = [] {
+  BacnetFormDevicesButton::opener() = [](const BacnetDevicesRequest& request) {
+    BacnetDialog dialog(request);
+    dialog.exec();
+  };
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace orbisane::views::bacnet

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QFuture>
+
+#include "services/GatewayLink.h"
+#include "views/bacnet/BacnetDialogState.h"
+#include "views/bacnet/BacnetFormDevicesButton.h"
+
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTabBar;
+class QVBoxLayout;
+
+namespace orbisane::views::bacnet {
+
+// The BACnet devices dialog: scans for devices through the gateway, adds found devices or devices
+// typed by hand, edits each device, reads the objects a device offers and adds the ticked ones as
+// points. It works on its own copy of the list and hands the whole list back after every change, so
+// closing it changes nothing. Replies that arrive after it closed are dropped.
+class ORBISANE_APP_EXPORT BacnetDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent = nullptr);
+
+  const BacnetDialogState& state() const { return state_; }
+  bool busy() const { return busy_; }
+
+ protected:
+  void done(int result) override;
+
+ private:
+  QWidget* buildScanTab();
+  QWidget* buildDevicesTab();
+  void showTab(bool scan);
+  void showAll();
+  void showTabTexts();
+  void showTransport();
+  void showFound();
+  void showDeviceList();
+  void showDetail();
+  QWidget* deviceRow(const BacnetDevice& device);
+  QWidget* detailOf(const BacnetDevice& device);
+  QWidget* pointRow(const BacnetDevice& device, const BacnetPoint& point);
+  QWidget* offeredList(const BacnetDevice& device);
+  QLineEdit* keptField(const std::string& key, const std::string& value, const QString& objectName,
+                       std::function<bool(const std::string&)> apply);
+  void setMessage(const QString& text, bool error);
+  void showBusy();
+  void changed(bool structure);
+
+  void scan();
+  void readPoints(const std::string& deviceId);
+  template <class T, class OnValue>
+  void run(QFuture<T> future, OnValue onValue);
+
+  BacnetDialogState state_;
+  BacnetMstpSettings mstp_;
+  GatewayLink gateway_;
+  std::function<void(const std::vector<BacnetDevice>&)> onChanged_;
+  std::vector<BacnetFoundDevice> found_;
+  bool scanMstp_ = false;
+  bool busy_ = false;
+  bool closed_ = false;
+
+  QTabBar* tabs_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QLabel* message_ = nullptr;
+  QComboBox* transport_ = nullptr;
+  QLabel* addressCaption_ = nullptr;
+  QLineEdit* scanAddress_ = nullptr;
+  QPushButton* scanButton_ = nullptr;
+  QVBoxLayout* foundRows_ = nullptr;
+  QVBoxLayout* deviceRows_ = nullptr;
+  QScrollArea* detailArea_ = nullptr;
+  QLabel* problem_ = nullptr;
+  QPushButton* readButton_ = nullptr;
+};
+
+}  // namespace orbisane::views::bacnet

@@ -1,0 +1,227 @@
+#include "views/bacnet/BacnetDialogState.h"
+
+#include <algorithm>
+
+#include "utils/Numbers.h"
+#include "utils/Slug.h"
+#include "utils/Text.h"
+
+namespace orbisane::views::bacnet {
+
+namespace {
+
+constexpr int kHighestInstance = 4194302;
+constexpr int kWritePriority = 16;
+
+// The whole number of the text when it lies within min ... max.
+std::optional<int> wholeWithin(const std::string& text, int min, int max) {
+  const std::optional<std::int64_t> number = parseWholeNumber(text);
+  if (!number || *number < min || *number > max) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+std::string pointKey(const BacnetOfferedPoint& offer, const std::set<std::string>& taken) {
+  std::string base = slug(offer.name);
+  if (base.empty()) base = offer.type + "_" + std::to_string(offer.instance);
+  std::string key = base == "online" ? "online_point" : base;
+  for (int n = 2; taken.count(key) > 0; ++n) key = base + "_" + std::to_string(n);
+  return key;
+}
+
+std::string pointId(const std::string& deviceId, std::size_t from, const std::set<std::string>& taken) {
+  std::size_t number = from;
+  while (taken.count(deviceId + "-" + std::to_string(number)) > 0) ++number;
+  return deviceId + "-" + std::to_string(number);
+}
+
+}  // namespace
+
+BacnetDialogState::BacnetDialogState(std::vector<BacnetDevice> devices) : devices_(std::move(devices)) {
+  if (!devices_.empty()) selectedId_ = devices_.front().id;
+}
+
+const BacnetDevice* BacnetDialogState::device(const std::string& id) const {
+  const auto found =
+      std::find_if(devices_.begin(), devices_.end(), [&](const BacnetDevice& d) { return d.id == id; });
+  return found == devices_.end() ? nullptr : &*found;
+}
+
+BacnetDevice* BacnetDialogState::find(const std::string& id) { return const_cast<BacnetDevice*>(device(id)); }
+
+const BacnetDevice* BacnetDialogState::selected() const {
+  return selectedId_ ? device(*selectedId_) : nullptr;
+}
+
+std::string BacnetDialogState::offerEntry(const BacnetOfferedPoint& offer) {
+  return offer.type + "#" + std::to_string(offer.instance);
+}
+
+bool BacnetDialogState::hasPointOf(const BacnetDevice& device, const BacnetOfferedPoint& offer) {
+  return std::any_of(device.points.begin(), device.points.end(), [&](const BacnetPoint& point) {
+    return point.type == offer.type && point.instance == offer.instance;
+  });
+}
+
+bool BacnetDialogState::holds(const BacnetFoundDevice& found) const {
+  return std::any_of(devices_.begin(), devices_.end(), [&](const BacnetDevice& device) {
+    return device.address == found.address && device.deviceInstance == found.deviceInstance;
+  });
+}
+
+void BacnetDialogState::append(BacnetDevice device) {
+  const auto [id, key] =
+      BacnetSettings{}.with(&BacnetSettings::devices, devices_).newDeviceIdAndKey(device.name);
+  device.id = id;
+  device.key = key;
+  device.enabled = true;
+  device.writePriority = kWritePriority;
+  dropFieldTexts(id);
+  devices_.push_back(std::move(device));
+  selectedId_ = id;
+}
+
+void BacnetDialogState::addFound(const BacnetFoundDevice& found) {
+  BacnetDevice device;
+  device.name = found.displayName();
+  device.address = found.address;
+  device.deviceInstance = found.deviceInstance;
+  append(std::move(device));
+}
+
+void BacnetDialogState::addManual() {
+  BacnetDevice device;
+  device.name = "BACnet device " + std::to_string(devices_.size() + 1);
+  append(std::move(device));
+}
+
+void BacnetDialogState::remove(const std::string& id) {
+  std::erase_if(devices_, [&](const BacnetDevice& d) { return d.id == id; });
+  offered_.erase(id);
+  ticked_.erase(id);
+  dropFieldTexts(id);
+  selectedId_ = devices_.empty() ? std::nullopt : std::optional(devices_.front().id);
+}
+
+void BacnetDialogState::removePoint(const std::string& deviceId, const std::string& pointId) {
+  BacnetDevice* device = find(deviceId);
+  if (device == nullptr) return;
+  std::erase_if(device->points, [&](const BacnetPoint& p) { return p.id == pointId; });
+  dropFieldTexts(pointId);
+}
+
+// The texts of an item's fields go with it, so that an id given again starts from the new item.
+void BacnetDialogState::dropFieldTexts(const std::string& id) {
+  std::erase_if(fieldTexts_, [&](const auto& entry) { return entry.first.rfind(id + ":", 0) == 0; });
+}
+
+const std::vector<BacnetOfferedPoint>& BacnetDialogState::offered(const std::string& deviceId) const {
+  static const std::vector<BacnetOfferedPoint> none;
+  const auto found = offered_.find(deviceId);
+  return found == offered_.end() ? none : found->second;
+}
+
+void BacnetDialogState::setOffered(const std::string& deviceId, std::vector<BacnetOfferedPoint> offers) {
+  offered_[deviceId] = std::move(offers);
+  ticked_.erase(deviceId);
+}
+
+std::size_t BacnetDialogState::tickedCount(const std::string& deviceId) const {
+  const auto found = ticked_.find(deviceId);
+  return found == ticked_.end() ? 0 : found->second.size();
+}
+
+bool BacnetDialogState::addTicked(const std::string& deviceId) {
+  BacnetDevice* device = find(deviceId);
+  if (device == nullptr) return false;
+  std::set<std::string> keys;
+  std::set<std::string> ids;
+  for (const BacnetPoint& point : device->points) {
+    keys.insert(point.key);
+    ids.insert(point.id);
+  }
+  std::vector<BacnetPoint> made;
+  const std::set<std::string>& ticks = ticked_[deviceId];
+  for (const BacnetOfferedPoint& offer : offered(deviceId)) {
+    if (ticks.count(offerEntry(offer)) == 0 || hasPointOf(*device, offer)) continue;
+    BacnetPoint point;
+    point.key = pointKey(offer, keys);
+    point.id = pointId(deviceId, device->points.size() + made.size() + 1, ids);
+    keys.insert(point.key);
+    ids.insert(point.id);
+    point.name = offer.name.empty() ? offer.type + " " + std::to_string(offer.instance) : offer.name;
+    point.type = offer.type;
+    point.instance = offer.instance;
+    point.writable = offer.writable;
+    dropFieldTexts(point.id);
+    made.push_back(std::move(point));
+  }
+  if (made.empty()) return false;
+  ticked_.erase(deviceId);
+  device->points.insert(device->points.end(), made.begin(), made.end());
+  return true;
+}
+
+bool BacnetDialogState::editDevice(const std::string& id, const std::string& field,
+                                   const std::string& typed) {
+  BacnetDevice* device = find(id);
+  if (device == nullptr) return false;
+  BacnetDevice next = *device;
+  const std::string text = text::trim(typed);
+  if (field == "name" && !text.empty()) next.name = text;
+  if (field == "address") next.address = text;
+  if (field == "instance") {
+    if (const auto instance = wholeWithin(text, 0, kHighestInstance)) next.deviceInstance = *instance;
+  }
+  if (field == "priority")
+    next.writePriority = wholeWithin(text, 1, kWritePriority).value_or(next.writePriority);
+  if (next == *device) return false;
+  *device = std::move(next);
+  return true;
+}
+
+bool BacnetDialogState::editPoint(const std::string& deviceId, const std::string& pointId,
+                                  const std::string& field, const std::string& typed) {
+  BacnetDevice* device = find(deviceId);
+  if (device == nullptr) return false;
+  for (BacnetPoint& point : device->points) {
+    if (point.id != pointId) continue;
+    BacnetPoint next = point;
+    const std::string text = text::trim(typed);
+    if (field == "name" && !text.empty()) next.name = text;
+    if (field == "unit") next.unit = text;
+    if (field == "scale") {
+      const std::optional<double> scale = parseFiniteNumber(text.empty() ? "1" : text);
+      if (scale && *scale != 0) next.scale = *scale;
+    }
+    if (next == point) return false;
+    point = std::move(next);
+    return true;
+  }
+  return false;
+}
+
+bool BacnetDialogState::setDeviceEnabled(const std::string& id, bool enabled) {
+  BacnetDevice* device = find(id);
+  if (device == nullptr || device->enabled == enabled) return false;
+  device->enabled = enabled;
+  return true;
+}
+
+bool BacnetDialogState::setPointWritable(const std::string& deviceId, const std::string& pointId,
+                                         bool writable) {
+  BacnetDevice* device = find(deviceId);
+  if (device == nullptr) return false;
+  for (BacnetPoint& point : device->points) {
+    if (point.id == pointId && point.writable != writable) {
+      point.writable = writable;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string BacnetDialogState::fieldText(const std::string& key, const std::string& value) {
+  return fieldTexts_.try_emplace(key, value).first->second;
+}
+
+}  // namespace orbisane::views::bacnet
