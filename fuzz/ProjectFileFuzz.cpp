@@ -26,7 +26,7 @@ std::optional<Json> load(const fs::path& file) {
 void readAsDocument(const Json& map, const fs::path& file) {
   try {
     const ProjectDocument document = ProjectDocument::fromJson(map, file);
-    (void)buildProjectJson(document.project, document.project.gateway, document.panels, document.pages,
+    (void)buildProjectJson(document.project, document.project.gateway(), document.panels, document.pages,
                            document.objects, document.engines);
   } catch (const JsonTypeError&) {
   }

@@ -388,7 +388,7 @@ TEST_F(BacnetDialogTest, OpeningTheFormAndTheDialogChangesNothing) {
   const auto file = ProjectFileService::save(project, "Plant");
   const std::string bytes = orbisane::testing::readBytes(file);
   state.openProjectMap(ProjectFileService::load(file), file);
-  const std::string held = state.buildProjectJson(*state.project, state.project->gateway).dump();
+  const std::string held = state.buildProjectJson(*state.project, state.project->gateway()).dump();
   state.isDirty = false;
   forms::PropertyForm made = (*forms::registeredPropertyForm("BacnetPropertiesForm"))(
       {state, {}, "server-interface:bacnet", nullptr, nullptr, state.liveGatewaySettings()});
@@ -406,7 +406,7 @@ TEST_F(BacnetDialogTest, OpeningTheFormAndTheDialogChangesNothing) {
   ASSERT_TRUE(closed);
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   EXPECT_FALSE(state.isDirty);
-  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway).dump(), held);
+  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()).dump(), held);
   EXPECT_EQ(orbisane::testing::readBytes(file), bytes);
 }
 

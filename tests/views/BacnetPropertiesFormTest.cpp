@@ -80,7 +80,7 @@ class BacnetFormTest : public ::testing::Test {
     state.openProjectMap(ProjectFileService::load(file), file);
     state.autosaveDelayMs = 600'000;  // only the saves at once reach the file during a test
     state.isDirty = false;
-    heldBefore = state.buildProjectJson(*state.project, state.project->gateway).dump();
+    heldBefore = state.buildProjectJson(*state.project, state.project->gateway()).dump();
     state.onChanged = [this] {
       if (form) made.refresh(site());
     };
@@ -102,7 +102,7 @@ class BacnetFormTest : public ::testing::Test {
             state.liveGatewaySettings()};
   }
 
-  Json held() { return state.buildProjectJson(*state.project, state.project->gateway)["bacnet"]; }
+  Json held() { return state.buildProjectJson(*state.project, state.project->gateway())["bacnet"]; }
   Json saved() { return ProjectFileService::load(file)["bacnet"]; }
   QLineEdit* field(const char* name) { return childNamed<QLineEdit>(*form, name); }
   QPushButton* devicesButton() { return childNamed<QPushButton>(*form, "bacnet-properties-open"); }
@@ -274,7 +274,7 @@ TEST_F(BacnetFormTest, ShowingTheFormChangesNothingEvenWithValuesOutsideTheMenus
   EXPECT_EQ(childNamed<QComboBox>(*form, "bacnet-properties-poll")->currentText(), "15 seconds");
   EXPECT_FALSE(state.isDirty);
   EXPECT_EQ(state.engines.bacnet.pollSec(), 15);
-  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway).dump(), heldBefore);
+  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()).dump(), heldBefore);
   EXPECT_EQ(readBytes(file), fileBefore);
   pick(*form, "bacnet-properties-poll", "5 seconds");
   EXPECT_EQ(held()["pollSec"], 5);

@@ -155,8 +155,8 @@ TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
   EXPECT_TRUE(state.isDirty);
 }
 
-TEST_F(PropertiesPaneTest, WithoutAProjectTheBacnetFormGetsTheDefaultAddressAndNoToken) {
-  pane.showSelection(node("server-interface:bacnet"));
+TEST_F(PropertiesPaneTest, WithoutAProjectTheHueFormGetsTheDefaultAddressAndNoToken) {
+  pane.showSelection(node("server-interface:hue"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 192.168.1.15:3127");
   EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (empty)");
 }
