@@ -10,7 +10,9 @@
 #include "views/inspector/EnabledFlagMap.h"
 #include "views/inspector/GatewayTreeRows.h"
 #include "views/inspector/InspectorColumnRules.h"
+#include "views/inspector/ProjectTree.h"
 #include "views/inspector/ProjectTreeRows.h"
+#include "views/inspector/TreeRowList.h"
 
 using namespace orbisane;
 using namespace orbisane::views::inspector;
@@ -170,6 +172,44 @@ TEST(ProjectTreeRows, ASelectionMadeElsewhereExpandsWhatLeadsToItsRow) {
 }
 
 // ---- The gateway tree ---------------------------------------------------------------------------
+
+// The project tree takes edits that leave every object in its place by changing only the replaced
+// objects' rows; whatever the edit, its rows are those a full build gives.
+TEST(ProjectTree, AfterEachEditTheRowsAreThoseOfAFullBuild) {
+  struct Edit {
+    const char* what;
+    std::function<void(SmartObjectList&)> apply;
+  };
+  const auto replace = [](SmartObjectList& objects, std::size_t at, auto change) {
+    auto copy = std::make_shared<SmartObject>(*objects[at]);
+    change(*copy);
+    objects[at] = copy;
+  };
+  const std::vector<Edit> edits = {
+      {"relabel", [&](SmartObjectList& o) { replace(o, 1, [](SmartObject& x) { x.label = "Ridge"; }); }},
+      {"clear a label", [&](SmartObjectList& o) { replace(o, 3, [](SmartObject& x) { x.label = ""; }); }},
+      {"unseen change", [&](SmartObjectList& o) { replace(o, 0, [](SmartObject& x) { x.x = 40; }); }},
+      {"two relabels",
+       [&](SmartObjectList& o) {
+         replace(o, 0, [](SmartObject& x) { x.label = "Main"; });
+         replace(o, 2, [](SmartObject& x) { x.label = "Spot"; });
+       }},
+      {"move to a page", [&](SmartObjectList& o) { replace(o, 3, [](SmartObject& x) { x.pageId = "g2"; }); }},
+      {"change type", [&](SmartObjectList& o) { replace(o, 1, [](SmartObject& x) { x.type = "shape"; }); }},
+      {"add", [](SmartObjectList& o) { o.push_back(object("o6", "g2", "scene", "Night")); }},
+      {"remove", [](SmartObjectList& o) { o.erase(o.begin() + 1); }},
+      {"reorder", [](SmartObjectList& o) { std::swap(o[0], o[3]); }},
+  };
+  for (const Edit& edit : edits) {
+    Fixture f;
+    ProjectTree tree([](const std::string&, const std::string&) {});
+    tree.setInputs(f.inputs(), std::nullopt);
+    edit.apply(f.objects);
+    tree.setInputs(f.inputs(), std::nullopt);
+    EXPECT_EQ(view(tree.rows()), view(buildProjectTreeRows(f.inputs(), tree.list()->collapsed())))
+        << edit.what;
+  }
+}
 
 TEST(GatewayTreeRows, FortyThreeRowsInTheirOrderWithThirtyEightBadges) {
   const TreeRows rows = buildGatewayTreeRows({}, {});

@@ -1,7 +1,10 @@
 #include "views/inspector/ProjectTree.h"
 
+#include <vector>
+
 #include <QTimer>
 
+#include "views/inspector/InspectorNodeIds.h"
 #include "views/inspector/TreeRowList.h"
 
 namespace orbisane::views::inspector {
@@ -20,9 +23,13 @@ void ProjectTree::setInputs(const ProjectTreeInputs& inputs,
 }
 
 bool ProjectTree::takeInputs(const ProjectTreeInputs& inputs) {
-  const bool same = built_ && projectName_ == inputs.projectName && panels_ == *inputs.panels &&
-                    pages_ == *inputs.pages && objects_ == *inputs.objects;
-  if (same) return false;
+  const bool sameFrame =
+      built_ && projectName_ == inputs.projectName && panels_ == *inputs.panels && pages_ == *inputs.pages;
+  if (sameFrame && objects_ == *inputs.objects) return false;
+  if (sameFrame && retitleObjectRows(*inputs.objects)) {
+    objects_ = *inputs.objects;
+    return false;
+  }
   projectName_ = inputs.projectName;
   panels_ = *inputs.panels;
   pages_ = *inputs.pages;
@@ -33,6 +40,22 @@ bool ProjectTree::takeInputs(const ProjectTreeInputs& inputs) {
 void ProjectTree::rebuild() {
   built_ = true;
   list_->setRows(buildProjectTreeRows({projectName_, &panels_, &pages_, &objects_}, list_->collapsed()));
+}
+
+bool ProjectTree::retitleObjectRows(const SmartObjectList& objects) {
+  if (objects.size() != objects_.size()) return false;
+  std::vector<const SmartObject*> replaced;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i] == objects_[i]) continue;
+    const SmartObject& was = *objects_[i];
+    const SmartObject& now = *objects[i];
+    if (was.id != now.id || was.pageId != now.pageId || was.type != now.type) return false;
+    replaced.push_back(&now);
+  }
+  for (const SmartObject* object : replaced) {
+    list_->setRowText(node_ids::functionNode(object->id), objectRowText(*object));
+  }
+  return true;
 }
 
 bool ProjectTree::follow(const std::string& nodeId) {

@@ -30,6 +30,11 @@ class ORBISANE_APP_EXPORT ProjectTree : public InspectorTree {
 
  private:
   bool takeInputs(const ProjectTreeInputs& inputs);
+  // When the objects are the same ones, in the same order and each on its page (edits replaced some
+  // without moving them in the tree), the rows of the replaced ones take their new text and no row is
+  // built again: a keystroke in a form of a large project costs one row, not the whole tree. False
+  // when the tree's shape changed.
+  bool retitleObjectRows(const SmartObjectList& objects);
   // Highlights the node a selection made elsewhere leads to; true when rows had to be expanded.
   bool follow(const std::string& nodeId);
   void scrollToHighlight(int attemptsLeft);

@@ -62,6 +62,13 @@ void TreeRowList::setRows(TreeRows rows) {
   viewport()->update();
 }
 
+void TreeRowList::setRowText(const std::string& nodeId, std::string text) {
+  const int row = rowOf(nodeId);
+  if (row < 0 || rows_[static_cast<std::size_t>(row)].text == text) return;
+  rows_[static_cast<std::size_t>(row)].text = std::move(text);
+  viewport()->update();
+}
+
 void TreeRowList::setHighlight(std::optional<std::string> nodeId) {
   if (highlight_ == nodeId) return;
   highlight_ = std::move(nodeId);

@@ -47,6 +47,8 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
               QWidget* parent = nullptr);
 
   void setRows(TreeRows rows);
+  // The text of the node's row, when it is shown; the other rows stay as they are.
+  void setRowText(const std::string& nodeId, std::string text);
   const TreeRows& rows() const { return rows_; }
   void setHighlight(std::optional<std::string> nodeId);
   const std::optional<std::string>& highlight() const { return highlight_; }
