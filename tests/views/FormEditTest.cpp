@@ -249,3 +249,30 @@ TEST(PropertyRows, AnEditWritesThePropertyWithinItsDeclaredRangeAndReportsItsKey
     EXPECT_EQ(edits.seen[0].next, applied) << c.field;
   }
 }
+
+// A whole-number row shows a stored number it cannot hold as a 64-bit whole number as the number it
+// is, and rounds or cuts every other one as the row says.
+TEST(WholeNumberRow, ShowsEachStoredNumberAsAWholeNumberWhereOneHoldsIt) {
+  static constexpr NumberProperty kCount{"count", 7};
+  struct Case {
+    double stored;
+    WholeShown shown;
+    Json expected;
+  };
+  const std::vector<Case> cases = {
+      {14.5, WholeShown::Rounded, Json(15)},
+      {14.9, WholeShown::WholePart, Json(14)},
+      {-14.5, WholeShown::Rounded, Json(-15)},
+      {-14.9, WholeShown::WholePart, Json(-14)},
+      {1e300, WholeShown::Rounded, Json(1e300)},
+      {-1e300, WholeShown::WholePart, Json(-1e300)},
+      {9.3e18, WholeShown::Rounded, Json(9.3e18)},
+      {9e18, WholeShown::WholePart, Json(std::int64_t{9000000000000000000})},
+  };
+  for (const Case& c : cases) {
+    SmartObject object = bareObject();
+    object.properties = std::make_shared<const Json>(Json{{"count", c.stored}});
+    const ObjectRow row = wholeNumberRow(kCount, "Count", numberField(), "", c.shown);
+    EXPECT_EQ(row.read(object), c.expected) << c.stored;
+  }
+}

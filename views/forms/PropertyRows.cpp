@@ -10,7 +10,14 @@ namespace orbisane::forms {
 
 namespace {
 
-Json wholeJson(double value) { return Json(static_cast<std::int64_t>(std::llround(value))); }
+// The value as a whole number, rounded or cut to its whole part; a value that no 64-bit whole number
+// holds (1e300) stays the number it is, so an absurd stored value shows as what it is.
+Json wholeJson(double value, WholeShown shown = WholeShown::Rounded) {
+  const double whole = shown == WholeShown::Rounded ? std::round(value) : std::trunc(value);
+  constexpr double kBound = 9223372036854775808.0;  // 2^63
+  if (!std::isfinite(whole) || whole >= kBound || whole < -kBound) return Json(value);
+  return Json(static_cast<std::int64_t>(whole));
+}
 
 ObjectRow rowOf(std::string key, std::string caption, Control control, std::string help) {
   ObjectRow row;
@@ -76,11 +83,7 @@ ObjectRow wholeNumberRow(const NumberProperty& property, std::string caption, Co
     row.info.min = range->min;
     row.info.max = range->max;
   }
-  row.read = [property, shown](const SmartObject& object) {
-    const double stored = property.read(object);
-    return shown == WholeShown::Rounded ? wholeJson(stored)
-                                        : Json(static_cast<std::int64_t>(std::trunc(stored)));
-  };
+  row.read = [property, shown](const SmartObject& object) { return wholeJson(property.read(object), shown); };
   row.write = [property](const SmartObject& object, const Json& value) {
     const double number =
         value.is_number_integer() ? property.clamped(value.get<double>()) : property.fallback();
