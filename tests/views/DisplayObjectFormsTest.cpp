@@ -295,6 +295,33 @@ TEST_F(DisplayFormsTest, StoredNumbersShowByTheirRowsRounding) {
   EXPECT_EQ(control<QLineEdit>("scale")->text(), "50");
 }
 
+// A text stored where a number row reads shows as that text, is not rewritten by showing the form,
+// and gives way to a number once the user edits the field.
+TEST_F(DisplayFormsTest, TextStoredInANumberFieldShowsAsItStandsUntilEdited) {
+  struct Case {
+    const char* type;
+    const char* stem;
+    const char* key;
+    const char* field;
+    const char* stored;
+    Json typed;
+  };
+  const Case cases[] = {
+      {"static-text", "static-text-properties", "fontSize", "font-size", "big", Json(20)},
+      {"static-text", "static-text-properties", "fontSize", "font-size", " 18 ", Json(20)},
+      {"shape", "shape-properties", "shapeFillOpacity", "fill-opacity", "half", Json(20)},
+      {"shape", "shape-properties", "shapeBorderWidth", "border-width", "", Json(20)},
+      {"line", "line-properties", "lineOpacity", "opacity", "75%", Json(20)},
+  };
+  for (const Case& c : cases) {
+    const std::string id = show(c.type, c.stem, Json{{c.key, c.stored}});
+    EXPECT_EQ(control<QLineEdit>(c.field)->text().toStdString(), c.stored) << c.key;
+    EXPECT_EQ(bag(id)[c.key], c.stored) << c.key << ": nothing written on showing";
+    paste(c.field, "20");
+    EXPECT_EQ(bag(id)[c.key], c.typed) << c.key;
+  }
+}
+
 TEST_F(DisplayFormsTest, HexColourTextsAreStoredAsTypedAndMoveTheSwatchOnlyWhenTheyRead) {
   const std::string id = show("shape", "shape-properties");
   EXPECT_EQ(control<QLineEdit>("fill-color")->text(), "#3a7bd5");

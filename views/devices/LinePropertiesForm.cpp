@@ -19,9 +19,10 @@ forms::ObjectFormTable lineTable() {
                                        .hint(std::string(L::color.initial()))
                                        .named("color")
                                        .helpTitled("Color")),
-                wholeNumberRow(L::opacity, "Opacity (0-100)", numberField(), "", WholeShown::Rounded)
-                    .named("opacity")
-                    .helpTitled("Opacity")},
+                textsShownAsStored(
+                    wholeNumberRow(L::opacity, "Opacity (0-100)", numberField(), "", WholeShown::Rounded)
+                        .named("opacity")
+                        .helpTitled("Opacity"))},
                objectGeometryRows("Width (Length)", "Height (Thickness)")});
 }
 

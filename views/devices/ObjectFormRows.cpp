@@ -72,6 +72,14 @@ forms::ObjectRow numbersShownAsText(forms::ObjectRow row) {
   return row;
 }
 
+forms::ObjectRow textsShownAsStored(forms::ObjectRow row) {
+  row.read = [key = row.info.key, read = row.read](const SmartObject& object) {
+    const Json* stored = object.property(key);
+    return stored != nullptr && stored->is_string() ? *stored : read(object);
+  };
+  return row;
+}
+
 forms::ObjectRow objectLabelRow() { return forms::labelRow("Label", forms::textField(), ""); }
 
 forms::ObjectFormTable textStyleRows(const ObjectFrame& frame) {
@@ -79,8 +87,9 @@ forms::ObjectFormTable textStyleRows(const ObjectFrame& frame) {
   using C = CommonProperties;
   if (!frame.textStyle) return {};
   const NumberProperty fontSize{"fontSize", static_cast<double>(frame.fontSize)};
-  ObjectRow size = wholeNumberRow(fontSize, "Font Size", numberField(), "", frame.fontSizeShown)
-                       .clampedTo(frame.fontSizeMin, frame.fontSizeMax);
+  ObjectRow size =
+      textsShownAsStored(wholeNumberRow(fontSize, "Font Size", numberField(), "", frame.fontSizeShown)
+                             .clampedTo(frame.fontSizeMin, frame.fontSizeMax));
   ObjectRow colour = numbersShownAsText(
       propertyRow(C::textColor, "Text Color (R,G,B)", colourField(ColourText::Rgb), "").hint("255,255,255"));
   ObjectRow family = propertyRow(C::fontFamily, "Font Family", dropdown(fontFamilyOptions()), "");

@@ -45,6 +45,9 @@ ORBISANE_APP_EXPORT const ObjectFrame& objectFrameOf(std::string_view form);
 // A text row that shows a number stored under its key as the number's text (the row reads text only),
 // and rewrites it only when the user edits the field.
 ORBISANE_APP_EXPORT forms::ObjectRow numbersShownAsText(forms::ObjectRow row);
+// A number row that shows a text stored under its key as that text (the row reads numbers only), and
+// rewrites it only when the user edits the field.
+ORBISANE_APP_EXPORT forms::ObjectRow textsShownAsStored(forms::ObjectRow row);
 
 // "Label": every keystroke writes the object's label as typed.
 ORBISANE_APP_EXPORT forms::ObjectRow objectLabelRow();

@@ -23,12 +23,14 @@ forms::ObjectFormTable shapeTable() {
   };
   return join({{objectLabelRow(), section("Style"),
                 hexRow(S::fillColor, "Fill Color (hex)", "Fill Color", "fill-color"),
-                wholeNumberRow(S::fillOpacity, "Fill Opacity (0-100)", numberField(), "", WholeShown::Rounded)
-                    .named("fill-opacity")
-                    .helpTitled("Fill Opacity"),
+                textsShownAsStored(wholeNumberRow(S::fillOpacity, "Fill Opacity (0-100)", numberField(), "",
+                                                  WholeShown::Rounded)
+                                       .named("fill-opacity")
+                                       .helpTitled("Fill Opacity")),
                 hexRow(S::borderColor, "Border Color (hex)", "Border Color", "border-color"),
-                wholeNumberRow(S::borderWidth, "Border Width", numberField(), "", WholeShown::Rounded)
-                    .named("border-width")},
+                textsShownAsStored(
+                    wholeNumberRow(S::borderWidth, "Border Width", numberField(), "", WholeShown::Rounded)
+                        .named("border-width"))},
                objectGeometryRows()});
 }
 
