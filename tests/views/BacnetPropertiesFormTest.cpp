@@ -291,7 +291,8 @@ TEST_F(BacnetFormTest, TouchingAGroupShowsItsHelp) {
       {"bacnet-properties-label", "Label", "The name of this BACnet service, kept in the project file only"},
       {"bacnet-properties-port", "UDP port", "The port the gateway uses for BACnet/IP."},
       {"bacnet-mstp-device", "Serial device", "The gateway serial port the MS/TP line is wired to"},
-      {"bacnet-mstp-max", "Highest master address (1-127)", "The highest master address on the line."},
+      {"bacnet-mstp-mac", "Gateway MAC address", "The gateway's own address on the line (0 to 127)."},
+      {"bacnet-mstp-max", "Highest master", "The highest master address on the line."},
       {"bacnet-properties-open", "Devices", "The BACnet devices of the project and their points."},
   };
   for (const HelpCase& c : cases) {

@@ -143,11 +143,13 @@ forms::FormRow<R> mstpRows(int index) {
       return lineRow<int>(&Line::mac, "mstp-mac", "Gateway MAC address (0-127)", numberField(), kMacHelp,
                           whole(0, 127))
           .hint("1")
+          .helpTitled("Gateway MAC address")
           .shownWhen(lineOn);
     default:
       return lineRow<int>(&Line::maxMaster, "mstp-max", "Highest master address (1-127)", numberField(),
                           kMaxMasterHelp, whole(1, 127))
           .hint("127")
+          .helpTitled("Highest master")
           .shownWhen(lineOn);
   }
 }
