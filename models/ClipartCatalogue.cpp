@@ -288,6 +288,24 @@ std::optional<std::string> clipartIdForName(std::string_view name,
   return std::nullopt;
 }
 
+std::optional<std::string> clipartIdForPicture(const CurrentPicture& picture) {
+  return clipartIdForPicture(picture, *CustomClipartLibrary::images());
+}
+
+std::optional<std::string> clipartIdForPicture(const CurrentPicture& picture,
+                                               const std::vector<CustomClipartImage>& custom) {
+  if (!picture.path.empty()) {
+    for (const ClipartEntry& entry : kEntries) {
+      if (entry.assetPath() == picture.path) return std::string(entry.id);
+    }
+    for (const CustomClipartImage& image : custom) {
+      if (image.dataUrl == picture.path) return image.id;
+    }
+  }
+  if (picture.label.empty()) return std::nullopt;
+  return clipartIdForName(picture.label, custom);
+}
+
 std::optional<CustomClipartInfo> customClipartInfoForId(std::string_view id) {
   return customClipartInfoForId(id, *CustomClipartLibrary::images());
 }

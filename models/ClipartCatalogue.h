@@ -66,6 +66,18 @@ std::optional<std::string> clipartIdForName(std::string_view name);
 std::optional<std::string> clipartIdForName(std::string_view name,
                                             const std::vector<CustomClipartImage>& custom);
 
+// The picture a form holds now: its stored label and its stored path.
+struct CurrentPicture {
+  std::string label;
+  std::string path;
+};
+
+// The id of the image the stored path names (a built-in asset path, or the data of a custom image),
+// else the id for the label by clipartIdForName, else none. Marks a form's current picture.
+std::optional<std::string> clipartIdForPicture(const CurrentPicture& picture);
+std::optional<std::string> clipartIdForPicture(const CurrentPicture& picture,
+                                               const std::vector<CustomClipartImage>& custom);
+
 // The first image of the custom clipart library with exactly this id.
 std::optional<CustomClipartInfo> customClipartInfoForId(std::string_view id);
 std::optional<CustomClipartInfo> customClipartInfoForId(std::string_view id,

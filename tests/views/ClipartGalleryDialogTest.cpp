@@ -218,6 +218,33 @@ TEST_F(ClipartGalleryDialogTest, TheCurrentLabelChoosesTheHighlightedCardAndTheT
   }
 }
 
+TEST_F(ClipartGalleryDialogTest, TheStoredPathMarksTheCurrentPictureBeforeItsLabel) {
+  const std::string dataUrl = "data:image/png;base64," + pngBytes(Qt::green).toBase64().toStdString();
+  const auto custom = CustomClipartLibrary::add(dataUrl, "Default - Weather Rain", kNow).image;
+  const std::string rainPath = builtInClipartForId("default:weather-rain")->assetPath();
+  struct Case {
+    CurrentPicture current;
+    std::optional<std::string> selectedId;
+    int tab;
+  };
+  const Case cases[] = {
+      // a label shared by a built-in and a custom image: the path decides
+      {{"Default - Weather Rain", dataUrl}, custom.id, 1},
+      {{"Default - Weather Rain", rainPath}, "default:weather-rain", 0},
+      // a renamed picture is still found by its path
+      {{"old name", rainPath}, "default:weather-rain", 0},
+      // a path that names no image falls back to the label
+      {{"Default - Weather Rain - White", "assets/clipart/gone.png"}, "default:cloud-rain-white", 0},
+      {{"", "assets/clipart/gone.png"}, std::nullopt, 0},
+      {{"", ""}, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    ClipartGalleryDialog dialog(c.current, false);
+    EXPECT_EQ(dialog.selectedId(), c.selectedId) << c.current.label << " / " << c.current.path.substr(0, 30);
+    EXPECT_EQ(tabs(dialog)->currentIndex(), c.tab) << c.current.label;
+  }
+}
+
 TEST_F(ClipartGalleryDialogTest, PickingACustomImageReturnsItsDataUrl) {
   const std::string dataUrl = "data:image/png;base64," + pngBytes(Qt::blue).toBase64().toStdString();
   const auto image = CustomClipartLibrary::add(dataUrl, "logo.png", kNow).image;

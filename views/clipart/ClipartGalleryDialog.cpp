@@ -59,13 +59,17 @@ QString customTabTitle() { return QStringLiteral("Custom (%1)").arg(CustomClipar
 
 ClipartGalleryDialog::ClipartGalleryDialog(std::optional<std::string> currentPictureLabel, bool manage,
                                            QWidget* parent, FilePicker pickFiles, ShowMessage showOnWindow)
+    : ClipartGalleryDialog(CurrentPicture{currentPictureLabel.value_or(""), ""}, manage, parent,
+                           std::move(pickFiles), std::move(showOnWindow)) {}
+
+ClipartGalleryDialog::ClipartGalleryDialog(const CurrentPicture& current, bool manage, QWidget* parent,
+                                           FilePicker pickFiles, ShowMessage showOnWindow)
     : QDialog(parent),
       manage_(manage),
       pickFiles_(std::move(pickFiles)),
       showOnWindow_(std::move(showOnWindow)) {
   if (!pickFiles_) pickFiles_ = &ClipartImportService::pickImageFiles;
-  if (currentPictureLabel && !currentPictureLabel->empty())
-    selectedId_ = clipartIdForName(*currentPictureLabel);
+  selectedId_ = clipartIdForPicture(current);
   setObjectName("clipart-gallery-dialog");
   setWindowTitle(manage_ ? "Clipart Library" : "Clipart Gallery");
   setModal(true);
@@ -84,6 +88,13 @@ std::optional<ClipartSelection> ClipartGalleryDialog::pick(QWidget* parent,
                                                            const std::optional<std::string>& currentLabel,
                                                            const ShowMessage& showOnWindow) {
   ClipartGalleryDialog dialog(currentLabel, false, parent, {}, showOnWindow);
+  dialog.exec();
+  return dialog.selection();
+}
+
+std::optional<ClipartSelection> ClipartGalleryDialog::pick(QWidget* parent, const CurrentPicture& current,
+                                                           const ShowMessage& showOnWindow) {
+  ClipartGalleryDialog dialog(current, false, parent, {}, showOnWindow);
   dialog.exec();
   return dialog.selection();
 }

@@ -36,16 +36,22 @@ class ORBISANE_APP_EXPORT ClipartGalleryDialog : public QDialog {
   // it such a message is not shown.
   ClipartGalleryDialog(std::optional<std::string> currentPictureLabel, bool manage, QWidget* parent = nullptr,
                        FilePicker pickFiles = {}, ShowMessage showOnWindow = {});
+  // Marks the current picture by its stored path, else by its label (clipartIdForPicture).
+  ClipartGalleryDialog(const CurrentPicture& current, bool manage, QWidget* parent = nullptr,
+                       FilePicker pickFiles = {}, ShowMessage showOnWindow = {});
 
   // Pick mode, modal: the chosen image, or none when the dialog was closed without a choice. A single
   // import closes the dialog with the new image, and showOnWindow tells what happened.
   static std::optional<ClipartSelection> pick(QWidget* parent, const std::optional<std::string>& currentLabel,
                                               const ShowMessage& showOnWindow);
+  // The same, with the current picture marked by its stored path, else by its label.
+  static std::optional<ClipartSelection> pick(QWidget* parent, const CurrentPicture& current,
+                                              const ShowMessage& showOnWindow);
   // Manage mode, modal.
   static void manage(QWidget* parent);
 
   const std::optional<ClipartSelection>& selection() const { return selection_; }
-  // The id of the current choice when the dialog opened; none when the label named no image.
+  // The id of the current choice when the dialog opened; none when neither path nor label named an image.
   const std::optional<std::string>& selectedId() const { return selectedId_; }
   bool isManageMode() const { return manage_; }
 
