@@ -35,8 +35,8 @@ views::DeployDialogInputs EditorDeployFlow::dialogInputs(document::EditorShellPa
                                                          QString knxSummary, bool knxPassed) {
   const GatewaySeed gateway = state.liveGatewaySettings().value_or(GatewaySeed{});
   views::DeployDialogInputs inputs;
-  inputs.address = GatewayDeployService::normalizeAddress(QString::fromStdString(gateway.localIp));
-  inputs.deployToken = QString::fromStdString(gateway.deployToken);
+  inputs.address = GatewayDeployService::normalizeAddress(QString::fromStdString(gateway.localIp()));
+  inputs.deployToken = QString::fromStdString(gateway.deployToken());
   // The dialog lives inside the editor, which owns the state.
   inputs.payload = [&state] { return buildPayload(state); };
   inputs.knxSummary = std::move(knxSummary);

@@ -225,7 +225,7 @@ void EditorShellPage::composePanelStudio() {
   const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
   panelStudio_->setOverview(screens::PanelStudioOverview{
       state_->project->name(), state_->pages.size(), state_->objects.size(),
-      state_->engines.knxGroupAddresses.size(), gateway ? gateway->users.size() : 0});
+      state_->engines.knxGroupAddresses.size(), gateway ? gateway->users().size() : 0});
 }
 
 screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {
@@ -386,7 +386,7 @@ views::canvas::CanvasOperations EditorShellPage::canvasOperations() {
 QString EditorShellPage::liveGatewayAddress() const {
   const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
   return GatewayDeployService::normalizeAddress(
-      gateway ? std::optional(QString::fromStdString(gateway->localIp)) : std::nullopt);
+      gateway ? std::optional(QString::fromStdString(gateway->localIp())) : std::nullopt);
 }
 
 void EditorShellPage::composeDisplayToolbar() {
@@ -630,10 +630,10 @@ void EditorShellPage::openGatewayProjectDialog() {
   // The gateway as currently edited; with its address blank, the one last downloaded from.
   const std::optional<GatewaySeed> gateway = state_->liveGatewaySettings();
   views::GatewayProjectDialogInputs inputs;
-  inputs.initialAddress = gateway ? QString::fromStdString(gateway->localIp).trimmed() : QString();
+  inputs.initialAddress = gateway ? QString::fromStdString(gateway->localIp()).trimmed() : QString();
   if (inputs.initialAddress.isEmpty())
     inputs.initialAddress = QString::fromStdString(AppSettingsService::loadLastGatewayAddress());
-  inputs.initialToken = gateway ? QString::fromStdString(gateway->deployToken) : QString();
+  inputs.initialToken = gateway ? QString::fromStdString(gateway->deployToken()) : QString();
   inputs.open = [this](const Json& project) { document::openProjectFromGateway(*state_, project); };
   inputs.remember = [](const QString& address) {
     AppSettingsService::saveLastGatewayAddress(address.toStdString());

@@ -14,9 +14,8 @@ void EditorShellPageState::updateDefaultHvacSystemType(std::string type) {
 void EditorShellPageState::updateKnxAddress(const std::string& address) {
   if (!project) return;
   // Only the address changes: the deploy token and users as the gateway form last reported them stay.
-  GatewaySeed gateway = project->gateway();
-  gateway.knxAddress = address;
-  *project = project->with(&ActiveProject::gateway, std::move(gateway));
+  *project =
+      project->with(&ActiveProject::gateway, project->gateway().with(&GatewaySeed::knxAddress, address));
   changed();
   scheduleAutosave();
 }

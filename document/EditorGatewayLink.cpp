@@ -7,7 +7,7 @@ namespace orbisane::document {
 GatewayLink EditorShellPageState::gatewayLink() const {
   const std::optional<GatewaySeed> gateway = liveGatewaySettings();
   if (!gateway) return {};
-  return {QString::fromStdString(gateway->localIp), QString::fromStdString(gateway->deployToken)};
+  return {QString::fromStdString(gateway->localIp()), QString::fromStdString(gateway->deployToken())};
 }
 
 }  // namespace orbisane::document

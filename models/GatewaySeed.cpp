@@ -27,12 +27,13 @@ void putSecret(Json& user, const std::string& key, const std::string& secret) {
 GatewaySeed GatewaySeed::fromWizard(const ProjectWizardResult& r) {
   GatewaySeed g;
   copyFieldsByKey(r, g);
-  g.systemName = r.projectName;
+  std::string location = g.location();
   for (const std::string* part : {&r.ownerCity, &r.ownerCountry}) {
     if (part->empty()) continue;
-    if (!g.location.empty()) g.location += ", ";
-    g.location += *part;
+    if (!location.empty()) location += ", ";
+    location += *part;
   }
+  g = g.with(&GatewaySeed::systemName, r.projectName).with(&GatewaySeed::location, location);
   if (!r.username.empty()) {
     Json user = Json::object();
     user["username"] = r.username;
@@ -44,7 +45,9 @@ GatewaySeed GatewaySeed::fromWizard(const ProjectWizardResult& r) {
     user["idleReturnEnabled"] = r.idleReturnEnabled;
     user["idleSeconds"] = r.idleSeconds;
     user["returnPage"] = "";
-    g.users.push_back(std::move(user));
+    std::vector<Json> users = g.users();
+    users.push_back(std::move(user));
+    g = g.with(&GatewaySeed::users, std::move(users));
   }
   return g;
 }

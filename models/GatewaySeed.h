@@ -14,21 +14,21 @@ struct ProjectWizardResult;
 // The gateway's own settings and its app users (project key "gateway"), read strictly and written in
 // table order.
 struct GatewaySeed : TableRecord<GatewaySeed> {
-  std::string systemName;
-  std::string location;
-  std::string latitude;   // as typed, not parsed
-  std::string longitude;  // as typed, not parsed
-  std::string timezone;
-  std::string localIp;
-  std::string publicIp;
-  std::string knxAddress;
-  std::string cloudPolicy = "Local";
-  std::string dateGroupAddress;
-  std::string timeGroupAddress;
-  std::string dateTimeGroupAddress;
-  bool timeServerEnabled = true;
-  std::vector<Json> users;  // one map per app user, written back with every key it holds
-  std::string deployToken;
+  ReadOnly<std::string> systemName;
+  ReadOnly<std::string> location;
+  ReadOnly<std::string> latitude;   // as typed, not parsed
+  ReadOnly<std::string> longitude;  // as typed, not parsed
+  ReadOnly<std::string> timezone;
+  ReadOnly<std::string> localIp;
+  ReadOnly<std::string> publicIp;
+  ReadOnly<std::string> knxAddress;
+  ReadOnly<std::string> cloudPolicy{"Local"};
+  ReadOnly<std::string> dateGroupAddress;
+  ReadOnly<std::string> timeGroupAddress;
+  ReadOnly<std::string> dateTimeGroupAddress;
+  ReadOnly<bool> timeServerEnabled{true};
+  ReadOnly<std::vector<Json>> users;  // one map per app user, written back with every key it holds
+  ReadOnly<std::string> deployToken;
 
   // The fields the wizard's result holds under the same names, the project name as the system name,
   // the city and the country as the location and its app user, if it names one, as the first user.

@@ -112,11 +112,12 @@ ProjectDocument ProjectDocument::fromJson(Json map, std::filesystem::path file) 
 }
 
 void ProjectDocument::hashClearUserSecrets() {
-  GatewaySeed gateway = project.gateway();
+  std::vector<Json> users = project.gateway().users();
   bool hashed = false;
-  for (Json& user : gateway.users) hashed = hashClearSecrets(user) || hashed;
+  for (Json& user : users) hashed = hashClearSecrets(user) || hashed;
   if (!hashed) return;
-  project = project.with(&ActiveProject::gateway, std::move(gateway));
+  project =
+      project.with(&ActiveProject::gateway, project.gateway().with(&GatewaySeed::users, std::move(users)));
   changedOnRead = true;
 }
 

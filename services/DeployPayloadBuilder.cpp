@@ -31,12 +31,12 @@ Json objectWithRoomFor(std::size_t keys) {
 }  // namespace
 
 Json DeployPayloadBuilder::build(const DeployInputs& inputs, const DeployEnvironment& environment) {
-  return buildWithHashedUsers(inputs, DeployUsers::hashSecrets(inputs.gateway.users, environment),
+  return buildWithHashedUsers(inputs, DeployUsers::hashSecrets(inputs.gateway.users(), environment),
                               environment);
 }
 
 Json DeployPayloadBuilder::buildForDeploy(const DeployInputs& inputs, const DeployEnvironment& environment) {
-  std::vector<Json> hashedUsers = DeployUsers::hashSecrets(inputs.gateway.users, environment);
+  std::vector<Json> hashedUsers = DeployUsers::hashSecrets(inputs.gateway.users(), environment);
   Json payload = buildWithHashedUsers(inputs, hashedUsers, environment);
   const GatewaySeed gateway = gatewayForSource(inputs.gateway, std::move(hashedUsers));
   const Json projectMap =
@@ -125,19 +125,19 @@ Json DeployPayloadBuilder::buildCurrentProject(const ActiveProject& project) {
 
 Json DeployPayloadBuilder::buildServerGateway(const GatewaySeed& gateway) {
   Json out = Json::object();
-  out["systemName"] = gateway.systemName;
-  out["location"] = gateway.location;
-  out["latitude"] = gateway.latitude;
-  out["longitude"] = gateway.longitude;
-  out["timezone"] = gateway.timezone;
-  out["localIpAddress"] = gateway.localIp;
-  out["externalIpAddress"] = gateway.publicIp;
-  out["knxAddress"] = gateway.knxAddress;
-  out["cloudConnectionPolicy"] = gateway.cloudPolicy;
-  out["timeServerEnabled"] = gateway.timeServerEnabled;
-  out["dateGroupAddress"] = gateway.dateGroupAddress;
-  out["timeGroupAddress"] = gateway.timeGroupAddress;
-  out["dateTimeGroupAddress"] = gateway.dateTimeGroupAddress;
+  out["systemName"] = gateway.systemName();
+  out["location"] = gateway.location();
+  out["latitude"] = gateway.latitude();
+  out["longitude"] = gateway.longitude();
+  out["timezone"] = gateway.timezone();
+  out["localIpAddress"] = gateway.localIp();
+  out["externalIpAddress"] = gateway.publicIp();
+  out["knxAddress"] = gateway.knxAddress();
+  out["cloudConnectionPolicy"] = gateway.cloudPolicy();
+  out["timeServerEnabled"] = gateway.timeServerEnabled();
+  out["dateGroupAddress"] = gateway.dateGroupAddress();
+  out["timeGroupAddress"] = gateway.timeGroupAddress();
+  out["dateTimeGroupAddress"] = gateway.dateTimeGroupAddress();
   return out;
 }
 
@@ -146,7 +146,7 @@ Json DeployPayloadBuilder::buildKnx(const GatewaySeed& gateway,
   Json connection = Json::object();
   connection["ipAddress"] = kKnxRoutingAddress;
   connection["port"] = kKnxRoutingPort;
-  connection["physicalAddress"] = gateway.knxAddress;
+  connection["physicalAddress"] = gateway.knxAddress();
   connection["forceTunneling"] = false;
   connection["isConnected"] = false;
 
@@ -191,10 +191,7 @@ std::string DeployPayloadBuilder::formatSavedAt(std::int64_t micros) {
 
 GatewaySeed DeployPayloadBuilder::gatewayForSource(const GatewaySeed& gateway,
                                                    std::vector<Json> hashedUsers) {
-  GatewaySeed out = gateway;
-  out.users = std::move(hashedUsers);
-  out.deployToken.clear();
-  return out;
+  return gateway.with(&GatewaySeed::users, std::move(hashedUsers)).with(&GatewaySeed::deployToken, "");
 }
 
 }  // namespace orbisane

@@ -39,7 +39,7 @@ ProjectWizardResult wizardResult() {
 
 TEST(GatewaySeed, WriterKeyOrderPutsTheTokenLast) {
   GatewaySeed g;
-  g.deployToken = "t";
+  g = g.with(&GatewaySeed::deployToken, "t");
   const Json out = g.toJson();
   std::vector<std::string> keys;
   for (const auto& item : out.items()) keys.push_back(item.key());
@@ -51,17 +51,17 @@ TEST(GatewaySeed, WriterKeyOrderPutsTheTokenLast) {
 
 TEST(GatewaySeed, DefaultsAndUsersRoundTripWithEveryKey) {
   const GatewaySeed empty = GatewaySeed::fromJson(Json::object());
-  EXPECT_EQ(empty.cloudPolicy, "Local");
-  EXPECT_TRUE(empty.timeServerEnabled);
-  EXPECT_TRUE(empty.users.empty());
+  EXPECT_EQ(empty.cloudPolicy(), "Local");
+  EXPECT_TRUE(empty.timeServerEnabled());
+  EXPECT_TRUE(empty.users().empty());
 
   const Json map = Json::parse(
       R"({"systemName":"S","users":[{"username":"anna","passwordHash":"ab","passwordSalt":"s","extra":[1]}],"timeServerEnabled":false})");
   const GatewaySeed g = GatewaySeed::fromJson(map);
-  ASSERT_EQ(g.users.size(), 1u);
+  ASSERT_EQ(g.users().size(), 1u);
   EXPECT_EQ(g.toJson()["users"][0].dump(),
             R"({"username":"anna","passwordHash":"ab","passwordSalt":"s","extra":[1]})");
-  EXPECT_FALSE(g.timeServerEnabled);
+  EXPECT_FALSE(g.timeServerEnabled());
   EXPECT_EQ(GatewaySeed::fromJson(g.toJson()), g);
 }
 
@@ -73,17 +73,17 @@ TEST(GatewaySeed, UsersOfTheWrongKindFail) {
 
 TEST(GatewaySeed, FromWizard) {
   const GatewaySeed g = GatewaySeed::fromWizard(wizardResult());
-  EXPECT_EQ(g.systemName, "Villa Rosa");
-  EXPECT_EQ(g.location, "Dubai, United Arab Emirates");
-  EXPECT_EQ(g.latitude, "25.2048");
-  EXPECT_EQ(g.timezone, "Asia/Dubai");
-  EXPECT_EQ(g.localIp, "10.0.0.5");
-  EXPECT_EQ(g.cloudPolicy, "Local + Cloud");
-  EXPECT_FALSE(g.timeServerEnabled);
-  EXPECT_EQ(g.publicIp, "");
-  EXPECT_EQ(g.deployToken, "");
-  ASSERT_EQ(g.users.size(), 1u);
-  const Json& user = g.users[0];
+  EXPECT_EQ(g.systemName(), "Villa Rosa");
+  EXPECT_EQ(g.location(), "Dubai, United Arab Emirates");
+  EXPECT_EQ(g.latitude(), "25.2048");
+  EXPECT_EQ(g.timezone(), "Asia/Dubai");
+  EXPECT_EQ(g.localIp(), "10.0.0.5");
+  EXPECT_EQ(g.cloudPolicy(), "Local + Cloud");
+  EXPECT_FALSE(g.timeServerEnabled());
+  EXPECT_EQ(g.publicIp(), "");
+  EXPECT_EQ(g.deployToken(), "");
+  ASSERT_EQ(g.users().size(), 1u);
+  const Json& user = g.users()[0];
   std::vector<std::string> keys;
   for (const auto& item : user.items()) keys.push_back(item.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"username", "displayName", "passwordAlgo", "passwordHash",
@@ -100,19 +100,19 @@ TEST(GatewaySeed, FromWizard) {
 }
 
 TEST(GatewaySeed, WizardPasswordIsStoredAsItsSaltedHashOnly) {
-  const Json user = GatewaySeed::fromWizard(wizardResult()).users.at(0);
+  const Json user = GatewaySeed::fromWizard(wizardResult()).users().at(0);
   EXPECT_FALSE(user.contains("password"));
   EXPECT_EQ(user["passwordAlgo"], "pbkdf2");
   const std::string salt = user["passwordSalt"].get<std::string>();
   EXPECT_EQ(user["passwordHash"], pbkdf2HmacSha256Hex("secret", salt));
   EXPECT_EQ(user.dump().find("secret"), std::string::npos);
   // A fresh salt each time: two projects with the same password do not share a hash.
-  EXPECT_NE(GatewaySeed::fromWizard(wizardResult()).users.at(0)["passwordSalt"], salt);
+  EXPECT_NE(GatewaySeed::fromWizard(wizardResult()).users().at(0)["passwordSalt"], salt);
 }
 
 TEST(GatewaySeed, WizardSipPasswordIsRandomWhenNoneIsTyped) {
-  const std::string first = GatewaySeed::fromWizard(wizardResult()).users.at(0)["sipPassword"];
-  const std::string second = GatewaySeed::fromWizard(wizardResult()).users.at(0)["sipPassword"];
+  const std::string first = GatewaySeed::fromWizard(wizardResult()).users().at(0)["sipPassword"];
+  const std::string second = GatewaySeed::fromWizard(wizardResult()).users().at(0)["sipPassword"];
   EXPECT_EQ(first.size(), 12u);
   EXPECT_NE(first, "101");
   EXPECT_NE(first, second);
@@ -132,13 +132,13 @@ TEST(GatewaySeed, WizardLocationAndUsersEdgeCases) {
     ProjectWizardResult r = wizardResult();
     r.ownerCity = c.city;
     r.ownerCountry = c.country;
-    EXPECT_EQ(GatewaySeed::fromWizard(r).location, c.location);
+    EXPECT_EQ(GatewaySeed::fromWizard(r).location(), c.location);
   }
   ProjectWizardResult r = wizardResult();
   r.sipPassword = "4242";
-  EXPECT_EQ(GatewaySeed::fromWizard(r).users[0]["sipPassword"], "4242");
+  EXPECT_EQ(GatewaySeed::fromWizard(r).users()[0]["sipPassword"], "4242");
   r.username = "";
-  EXPECT_TRUE(GatewaySeed::fromWizard(r).users.empty());
+  EXPECT_TRUE(GatewaySeed::fromWizard(r).users().empty());
 }
 
 TEST(ActiveProject, FromFileAndWriterOrder) {
@@ -146,10 +146,10 @@ TEST(ActiveProject, FromFileAndWriterOrder) {
       Json::parse(R"({"ownerName":"O","name":"P","panels":[],"gateway":{"localIp":"1.2.3.4"},"notes":"n"})");
   const ActiveProject p = ActiveProject::fromFile(map, "/tmp/p.orbix");
   EXPECT_EQ(p.name(), "P");
-  EXPECT_EQ(p.gateway().localIp, "1.2.3.4");
+  EXPECT_EQ(p.gateway().localIp(), "1.2.3.4");
   EXPECT_EQ(p.file(), std::filesystem::path("/tmp/p.orbix"));
   GatewaySeed live;
-  live.systemName = "live";
+  live = live.with(&GatewaySeed::systemName, "live");
   const Json out = p.toJson(live);
   std::vector<std::string> keys;
   for (const auto& item : out.items()) keys.push_back(item.key());
@@ -176,9 +176,11 @@ TEST(ActiveProject, FromWizard) {
   // the fresh salt and the generated SIP password.
   GatewaySeed expected = GatewaySeed::fromWizard(wizardResult());
   GatewaySeed actual = p.gateway();
-  ASSERT_EQ(actual.users.size(), 1u);
+  ASSERT_EQ(actual.users().size(), 1u);
   for (GatewaySeed* g : {&expected, &actual}) {
-    for (const char* key : {"passwordHash", "passwordSalt", "sipPassword"}) g->users[0].erase(key);
+    std::vector<Json> users = g->users();
+    for (const char* key : {"passwordHash", "passwordSalt", "sipPassword"}) users[0].erase(key);
+    *g = g->with(&GatewaySeed::users, std::move(users));
   }
   EXPECT_EQ(actual, expected);
   EXPECT_EQ(p.file(), std::filesystem::path("/x/villa-rosa.orbix"));

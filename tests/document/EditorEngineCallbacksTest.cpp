@@ -215,13 +215,13 @@ TEST_F(EngineCallbacks, AutosaveOffOnlyMarksAndNoProjectOnlyReplaces) {
 
 TEST_F(EngineCallbacks, KnxAddressKeepsWhatTheGatewayFormShows) {
   GatewaySeed live;
-  live.deployToken = "typed-token";
-  live.users.push_back(Json{{"username", "anna"}});
+  live = live.with(&GatewaySeed::deployToken, "typed-token");
+  live = live.with(&GatewaySeed::users, {Json{{"username", "anna"}}});
   state.gatewayFormEdited(live);
   EXPECT_EQ(outcome([](auto& s) { s.updateKnxAddress("1.1.250"); }), Expect::Delayed);
-  EXPECT_EQ(state.project->gateway().knxAddress, "1.1.250");
-  EXPECT_EQ(state.project->gateway().deployToken, "typed-token");
-  EXPECT_EQ(state.project->gateway().users.size(), 1u);
+  EXPECT_EQ(state.project->gateway().knxAddress(), "1.1.250");
+  EXPECT_EQ(state.project->gateway().deployToken(), "typed-token");
+  EXPECT_EQ(state.project->gateway().users().size(), 1u);
 }
 
 TEST_F(EngineCallbacks, KnxImportReplacesAndAnEmptyFileChangesNothing) {

@@ -45,8 +45,8 @@ TEST(EditorGatewayLink, FollowsWhatTheGatewayFormHolds) {
   EXPECT_EQ(tokenSeenThroughTheLink(state, saved), "saved-token");
 
   GatewaySeed seed;
-  seed.localIp = "http://" + typed.address().toStdString() + "/";
-  seed.deployToken = " typed-token ";
+  seed = seed.with(&GatewaySeed::localIp, "http://" + typed.address().toStdString() + "/");
+  seed = seed.with(&GatewaySeed::deployToken, " typed-token ");
   state.gatewayFormEdited(seed);
   EXPECT_EQ(state.gatewayLink().address(), typed.address());
   EXPECT_EQ(tokenSeenThroughTheLink(state, typed), "typed-token");

@@ -59,7 +59,7 @@ class ExportTest : public ::testing::Test {
   // An unsaved change: the gateway address as the gateway form reports it.
   void editGatewayAddress(const std::string& address) {
     GatewaySeed gateway = *state.liveGatewaySettings();
-    gateway.localIp = address;
+    gateway = gateway.with(&GatewaySeed::localIp, address);
     state.gatewayFormEdited(gateway);
   }
 

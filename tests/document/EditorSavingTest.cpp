@@ -97,7 +97,7 @@ TEST_F(SavingTest, WithAutosaveOffEditsOnlyMarkAndSaveWritesAndConfirms) {
   state->savedProjects.push_back(entry);
   const auto before = std::chrono::system_clock::now();
   GatewaySeed typed;
-  typed.systemName = "typed in the form";
+  typed = typed.with(&GatewaySeed::systemName, "typed in the form");
   state->gatewayFormEdited(typed);
   state->saveProject();
   EXPECT_TRUE(written());
@@ -106,7 +106,8 @@ TEST_F(SavingTest, WithAutosaveOffEditsOnlyMarkAndSaveWritesAndConfirms) {
   EXPECT_EQ(messages[0].text, "Saved Villa Rosa.");
   EXPECT_EQ(messages[0].milliseconds, 2000);
   EXPECT_GE(state->savedProjects[0].modified, before);
-  EXPECT_EQ(state->project->gateway().systemName, "typed in the form");  // the header takes what was written
+  EXPECT_EQ(state->project->gateway().systemName(),
+            "typed in the form");  // the header takes what was written
   EXPECT_EQ(ProjectFileService::load(file())["gateway"]["systemName"], "typed in the form");
 }
 
@@ -129,7 +130,7 @@ TEST_F(SavingTest, AGatewayFormEditIsAnEditLikeAnyOther) {
   int updates = 0;
   state->onChanged = [&] { ++updates; };
   GatewaySeed typed = state->project->gateway();
-  typed.localIp = "10.1.1.9";
+  typed = typed.with(&GatewaySeed::localIp, "10.1.1.9");
   state->gatewayFormEdited(typed);
   EXPECT_EQ(state->project->gateway(), typed);
   EXPECT_TRUE(state->isDirty);
@@ -152,19 +153,19 @@ TEST_F(SavingTest, AGatewayFormEditIsAnEditLikeAnyOther) {
 TEST_F(SavingTest, TheGatewayFormsValuesStayWithTheirProject) {
   open(true);
   GatewaySeed typed;
-  typed.localIp = "10.1.1.9";
+  typed = typed.with(&GatewaySeed::localIp, "10.1.1.9");
   state->gatewayFormEdited(typed);
   state->saveNow();
   EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.1.1.9");
 
   GatewaySeed otherGateway;
-  otherGateway.localIp = "10.2.2.2";
+  otherGateway = otherGateway.with(&GatewaySeed::localIp, "10.2.2.2");
   const ActiveProject other = ActiveProject{}
                                   .with(&ActiveProject::name, "Beach house")
                                   .with(&ActiveProject::gateway, otherGateway)
                                   .with(&ActiveProject::file, ProjectFileService::fileFor("Beach house"));
   state->setCreatedProject(other);
-  EXPECT_EQ(state->liveGatewaySettings()->localIp, "10.2.2.2");
+  EXPECT_EQ(state->liveGatewaySettings()->localIp(), "10.2.2.2");
   state->saveNow();
   EXPECT_EQ(ProjectFileService::load(file())["gateway"]["localIp"], "10.2.2.2");
 }

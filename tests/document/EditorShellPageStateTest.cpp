@@ -91,7 +91,7 @@ TEST_F(EditorShellPageStateTest, OpeningSetsTheProjectAndTheFirstPanelWithItsFir
   ASSERT_TRUE(state.project.has_value());
   EXPECT_EQ(state.project->name(), "Villa Azure");
   EXPECT_EQ(state.project->file(), kVillaFile);
-  EXPECT_EQ(state.project->gateway().deployToken, "tok-7781");
+  EXPECT_EQ(state.project->gateway().deployToken(), "tok-7781");
   EXPECT_EQ(state.panels.size(), 2u);
   EXPECT_EQ(state.pages.size(), 3u);
   EXPECT_EQ(state.objects.size(), 3u);
@@ -139,10 +139,10 @@ TEST_F(EditorShellPageStateTest, AnOpenedProjectStartsUnsavedOnlyWhenItsReadGave
 TEST_F(EditorShellPageStateTest, SaveWritesTheGatewaySettingsItIsGiven) {
   state.openProjectMap(richProjectMap(), kVillaFile);
   GatewaySeed live = state.project->gateway();
-  live.knxAddress = "1.1.250";
+  live = live.with(&GatewaySeed::knxAddress, "1.1.250");
   const Json saved = state.buildProjectJson(*state.project, live);
   EXPECT_EQ(saved["gateway"]["knxAddress"], "1.1.250");
-  EXPECT_EQ(state.project->gateway().knxAddress, "15.15.250");
+  EXPECT_EQ(state.project->gateway().knxAddress(), "15.15.250");
 }
 
 TEST_F(EditorShellPageStateTest, AWrongKindBlockFailsTheOpenAndChangesNothing) {

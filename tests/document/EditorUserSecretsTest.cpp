@@ -109,7 +109,7 @@ TEST_F(UserSecretsTest, TheFixtureHoldsTheSecretsInClear) {
 TEST_F(UserSecretsTest, OpeningHashesThemAndMarksTheProjectChanged) {
   openOldVilla();
   EXPECT_TRUE(state.isDirty);
-  const std::vector<Json>& users = state.project->gateway().users;
+  const std::vector<Json>& users = state.project->gateway().users();
   for (const ClearSecret& c : kClearSecrets) {
     SCOPED_TRACE(std::string(c.userId) + " " + c.key);
     const Json* user = userOf(users, c.userId);
@@ -152,7 +152,7 @@ TEST_F(UserSecretsTest, AProjectWithoutClearSecretsOpensUnchanged) {
   }
   state.openProjectMap(map, ownFile);
   EXPECT_FALSE(state.isDirty);
-  EXPECT_EQ(state.project->gateway().users, map["gateway"]["users"].get<std::vector<Json>>());
+  EXPECT_EQ(state.project->gateway().users(), map["gateway"]["users"].get<std::vector<Json>>());
 }
 
 TEST_F(UserSecretsTest, AProjectFromAGatewayIsStoredSealed) {

@@ -91,19 +91,19 @@ TEST(DeployPayloadBuilder, ConfiguratorSourceDecodesToTheProjectWithoutSecrets) 
   for (std::size_t i = 0; i < copy.objects.size(); ++i) EXPECT_EQ(*copy.objects[i], *inputs.objects[i]);
   EXPECT_EQ(copy.engines, inputs.engines);
   EXPECT_EQ(*copy.customClipartImages, *inputs.customClipart);
-  EXPECT_EQ(copy.project.gateway().deployToken, "");
-  EXPECT_EQ(copy.project.gateway().systemName, inputs.gateway.systemName);
+  EXPECT_EQ(copy.project.gateway().deployToken(), "");
+  EXPECT_EQ(copy.project.gateway().systemName(), inputs.gateway.systemName());
 
   const Json& entries = payload["project"]["users"];
-  ASSERT_EQ(copy.project.gateway().users.size(), entries.size());
+  ASSERT_EQ(copy.project.gateway().users().size(), entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Json& user = copy.project.gateway().users[i];
+    const Json& user = copy.project.gateway().users()[i];
     EXPECT_FALSE(user.contains("password")) << user.dump();
     EXPECT_FALSE(user.contains("pin")) << user.dump();
     EXPECT_EQ(user["passwordHash"], entries[i]["passwordHash"]);
     EXPECT_EQ(user["passwordSalt"], entries[i]["passwordSalt"]);
   }
-  EXPECT_EQ(copy.project.gateway().users[0]["pinHash"], entries[0]["pinHash"]);
+  EXPECT_EQ(copy.project.gateway().users()[0]["pinHash"], entries[0]["pinHash"]);
   EXPECT_EQ(text.find("Secret-1"), std::string::npos);
   EXPECT_EQ(text.find("tok-never-in-the-copy"), std::string::npos);
 }
@@ -116,7 +116,7 @@ TEST(DeployPayloadBuilder, BuildReadsItsInputsAndChangesNone) {
   EXPECT_EQ(inputs.gateway, before.gateway);
   EXPECT_EQ(inputs.panels, before.panels);
   for (std::size_t i = 0; i < inputs.objects.size(); ++i) EXPECT_EQ(*inputs.objects[i], *before.objects[i]);
-  EXPECT_EQ(inputs.gateway.users[0]["password"], "Secret-1");
+  EXPECT_EQ(inputs.gateway.users()[0]["password"], "Secret-1");
 }
 
 // The window's thread only starts the build: hashing and images run on a worker, and the payload is
@@ -142,7 +142,9 @@ TEST(DeployPayloadBuilder, AsyncBuildRunsOnAWorkerAndGivesTheSamePayload) {
 TEST(DeployPayloadBuilder, AUserWithoutPasswordStopsTheDeployNamingTheUser) {
   FixedDeployEnvironment fixed;
   DeployInputs inputs = fixtureInputs("deploy-small-project.json");
-  inputs.gateway.users.push_back(Json{{"username", "  anna "}, {"pin", "1234"}});
+  std::vector<Json> users = inputs.gateway.users();
+  users.push_back(Json{{"username", "  anna "}, {"pin", "1234"}});
+  inputs.gateway = inputs.gateway.with(&GatewaySeed::users, std::move(users));
   const std::string failure = orbisane::testing::failureOf<DeployPayloadError>(
       DeployPayloadBuilder::buildForDeployAsync(inputs, fixed.environment));
   EXPECT_EQ(failure,

@@ -72,8 +72,8 @@ class BacnetDialogTest : public ::testing::Test {
     dialog.reset();
     handed.clear();
     GatewaySeed seed;
-    seed.localIp = gateway.address().toStdString();
-    seed.deployToken = "tok";
+    seed = seed.with(&GatewaySeed::localIp, gateway.address().toStdString());
+    seed = seed.with(&GatewaySeed::deployToken, "tok");
     BacnetDevicesRequest request{std::move(devices), std::move(mstp), seed, nullptr,
                                  [this](const std::vector<BacnetDevice>& list) { handed.push_back(list); }};
     dialog = std::make_unique<BacnetDialog>(request);

@@ -255,7 +255,7 @@ TEST_F(BacnetFormTest, TheDialogsListsReachTheProjectAndTheSummary) {
   ASSERT_TRUE(asked.has_value());
   EXPECT_TRUE(asked->devices.empty());
   ASSERT_TRUE(asked->gateway.has_value());
-  EXPECT_EQ(asked->gateway->deployToken, "t");
+  EXPECT_EQ(asked->gateway->deployToken(), "t");
   asked->onChanged({BacnetDevice::fromJson(device("bacnet-1", true, "10.0.0.5", 1))});
   EXPECT_EQ(held()["devices"][0]["address"], "10.0.0.5");
   EXPECT_EQ(devicesButton()->text(), "Devices (1 device)");

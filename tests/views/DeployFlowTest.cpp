@@ -209,7 +209,7 @@ TEST(DeployFlow, DeployBuildsThePayloadFromTheProjectAtThatMoment) {
   ASSERT_NE(dialog, nullptr);
 
   GatewaySeed renamed = *editor.state().liveGatewaySettings();
-  renamed.systemName = "Hall gateway";
+  renamed = renamed.with(&GatewaySeed::systemName, "Hall gateway");
   editor.state().gatewayFormEdited(renamed);  // as the gateway form does, with the dialog open
   pressDeploy(*dialog);
   ASSERT_TRUE(waitForOutcome(*dialog));

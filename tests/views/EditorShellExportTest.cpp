@@ -97,7 +97,7 @@ TEST_F(ShellExport, ExportWritesTheProjectAsEditedWhereChosen) {
   const fs::path own = page->state().project->file();
   const std::string ownBytes = readBytes(own);
   GatewaySeed gateway = *page->state().liveGatewaySettings();
-  gateway.localIp = "10.9.8.7";
+  gateway = gateway.with(&GatewaySeed::localIp, "10.9.8.7");
   page->state().gatewayFormEdited(gateway);  // not saved: autosave is off
   destination = home.path() / "handover.orbix";
 
@@ -143,8 +143,8 @@ TEST_F(ShellExport, WithoutAProjectTheGatewayChoiceOpensWithTheRememberedAddress
 TEST_F(ShellExport, TheProjectManagersFromGatewayOpensTheDialogWithTheProjectsGateway) {
   start("Villa");
   GatewaySeed gateway = *page->state().liveGatewaySettings();
-  gateway.localIp = " 192.168.1.15 ";
-  gateway.deployToken = "tok-1";
+  gateway = gateway.with(&GatewaySeed::localIp, " 192.168.1.15 ");
+  gateway = gateway.with(&GatewaySeed::deployToken, "tok-1");
   page->state().gatewayFormEdited(gateway);
   QString address;
   QString token;

@@ -26,7 +26,7 @@ QLabel* problemLine(QWidget& form) {
 TEST(GatewayAddressProblem, TheAddressFieldSaysWhatIsWrongWhileTyping) {
   orbisane::testing::TempHome home;
   GatewaySeed seed;
-  seed.localIp = "10.0.0.7:abc";
+  seed = seed.with(&GatewaySeed::localIp, "10.0.0.7:abc");
   GatewayPropertiesForm form(seed, {});
   form.show();
   // A stored address is judged as soon as it is shown.
@@ -54,7 +54,7 @@ TEST(GatewayAddressProblem, TheAddressFieldSaysWhatIsWrongWhileTyping) {
     SCOPED_TRACE(address.toStdString());
     orbisane::testing::typeOver(form, "gateway-property-local-ip", address);
     EXPECT_EQ(orbisane::testing::childNamed<QLineEdit>(form, "gateway-property-local-ip")->text(), address);
-    EXPECT_EQ(form.currentSnapshot().localIp, address.toStdString());  // what is typed is kept
+    EXPECT_EQ(form.currentSnapshot().localIp(), address.toStdString());  // what is typed is kept
     EXPECT_EQ(problemLine(form)->isHidden(), message.isEmpty());
     EXPECT_EQ(problemLine(form)->text(), message);
   }

@@ -198,14 +198,14 @@ TEST_F(GatewayFormWithState, ViewsTimeServerNoticeAndCollapsing) {
   typeInto(*form, "date-group-address", "0/0/31");
   pick(*form, "time-server-enabled", "Disabled");
   EXPECT_FALSE(shows(*form, "gateway-property-date-group-address"));
-  EXPECT_FALSE(state.project->gateway().timeServerEnabled);
-  EXPECT_EQ(form->currentSnapshot().dateGroupAddress, "0/0/31");  // kept while hidden
+  EXPECT_FALSE(state.project->gateway().timeServerEnabled());
+  EXPECT_EQ(form->currentSnapshot().dateGroupAddress(), "0/0/31");  // kept while hidden
   pick(*form, "time-server-enabled", "Enabled");
   EXPECT_EQ(field(*form, "date-group-address")->text(), "0/0/31");
 
   EXPECT_FALSE(shows(*form, "gateway-remote-access-notice"));
   pick(*form, "cloud-policy", "Local + Remote");
-  EXPECT_EQ(state.project->gateway().cloudPolicy, "Local + Remote");
+  EXPECT_EQ(state.project->gateway().cloudPolicy(), "Local + Remote");
   auto order = gridOrder(*form);
   const auto policy = std::find(order.begin(), order.end(), "gateway-row-cloud-policy");
   ASSERT_NE(policy, order.end());
@@ -243,8 +243,8 @@ TEST_F(GatewayFormWithState, AnUnknownPolicyShowsEmptyAndIsKeptUntilPicked) {
   EXPECT_EQ(box->currentText(), "");
   EXPECT_FALSE(state.isDirty);  // showing changes nothing
   typeInto(*form, "location", " Dubai ");
-  EXPECT_EQ(state.project->gateway().cloudPolicy, "Satellite");
-  EXPECT_EQ(state.project->gateway().location, " Dubai ");
+  EXPECT_EQ(state.project->gateway().cloudPolicy(), "Satellite");
+  EXPECT_EQ(state.project->gateway().location(), " Dubai ");
 }
 
 // Typing in the form is an edit of the project: what was typed is there when Panel Studio or
@@ -254,7 +254,7 @@ TEST_F(GatewayFormWithState, ATypedDeployTokenOutlivesTheFormAndIsSaved) {
   EXPECT_FALSE(state.isDirty);
   typeInto(*form, "deploy-token", "tok-123");
   EXPECT_TRUE(state.isDirty);
-  EXPECT_EQ(state.project->gateway().deployToken, "tok-123");
+  EXPECT_EQ(state.project->gateway().deployToken(), "tok-123");
   form.reset();  // the column goes
 
   form = makeForm();
@@ -274,9 +274,9 @@ TEST_F(GatewayFormWithState, AnEditChangesOnlyItsOwnFields) {
   auto form = makeForm();
   state.updateKnxAddress("1.1.7");  // set in the KNX engine form while this form stays built
   typeInto(*form, "deploy-token", "tok-9");
-  EXPECT_EQ(state.project->gateway().deployToken, "tok-9");
-  EXPECT_EQ(state.project->gateway().knxAddress, "1.1.7");
-  EXPECT_EQ(state.project->gateway().systemName, "Villa");
+  EXPECT_EQ(state.project->gateway().deployToken(), "tok-9");
+  EXPECT_EQ(state.project->gateway().knxAddress(), "1.1.7");
+  EXPECT_EQ(state.project->gateway().systemName(), "Villa");
 }
 
 // Typing key by key while the pane hands the project's settings back after each edit, as its redraw
@@ -294,7 +294,7 @@ TEST_F(GatewayFormWithState, TypingKeyByKeyThroughTheRedrawsKeepsTheField) {
     ASSERT_EQ(find<QLineEdit>(*form, "gateway-property-system-name"), field) << "rebuilt under the cursor";
   }
   EXPECT_EQ(field->text(), "Villa-Test");
-  EXPECT_EQ(state.project->gateway().systemName, "Villa-Test");
+  EXPECT_EQ(state.project->gateway().systemName(), "Villa-Test");
 }
 
 TEST_F(GatewayFormWithState, ANewSeedReloadsAndTheFormsOwnDoesNot) {
@@ -329,8 +329,8 @@ TEST_F(GatewayFormWithState, UsersKeepTheirHashesThroughSaveAndReopenAndNoSecret
   find<QPushButton>(*form, "gateway-property-users")->click();
   EXPECT_EQ(find<QPushButton>(*form, "gateway-property-users")->text(),
             QString::fromUtf8("1 user · Click to edit..."));
-  ASSERT_EQ(state.project->gateway().users.size(), 1u);
-  const Json stored = state.project->gateway().users[0];
+  ASSERT_EQ(state.project->gateway().users().size(), 1u);
+  const Json stored = state.project->gateway().users()[0];
   EXPECT_EQ(stored["passwordHash"],
             pbkdf2HmacSha256Hex("Pw-Secret!1", stored["passwordSalt"].get<std::string>()));
   EXPECT_EQ(stored["pinHash"], pbkdf2HmacSha256Hex("PIN-4711!", stored["pinSalt"].get<std::string>()));

@@ -105,11 +105,11 @@ TEST(PropertiesPaneDerivations, GatewayAddressAndTokenOfTheSettingsAsEdited) {
   EXPECT_EQ(gatewayAddress(std::nullopt), "192.168.1.15:3127");
   EXPECT_EQ(deployToken(std::nullopt), "");
   GatewaySeed seed;
-  seed.localIp = "http://10.0.0.9/admin";
-  seed.deployToken = " typed ";
+  seed = seed.with(&GatewaySeed::localIp, "http://10.0.0.9/admin");
+  seed = seed.with(&GatewaySeed::deployToken, " typed ");
   EXPECT_EQ(gatewayAddress(seed), "10.0.0.9:3127");
   EXPECT_EQ(deployToken(seed), " typed ");
-  seed.localIp = "10.0.0.9:8080";
+  seed = seed.with(&GatewaySeed::localIp, "10.0.0.9:8080");
   EXPECT_EQ(gatewayAddress(seed), "10.0.0.9:8080");
 }
 
@@ -120,7 +120,7 @@ TEST(PropertiesPaneDerivations, UsersOfTheGatewayFormOverTheSavedOnes) {
   ASSERT_EQ(gatewayUsers(project.state.liveGatewaySettings()).size(), 1u);
   EXPECT_EQ(gatewayUsers(project.state.liveGatewaySettings())[0]["username"], "maya");
   GatewaySeed typed = project.state.project->gateway();
-  typed.users = {Json{{"username", "omar"}}, Json{{"username", "lina"}}};
+  typed = typed.with(&GatewaySeed::users, {Json{{"username", "omar"}}, Json{{"username", "lina"}}});
   project.state.gatewayFormEdited(typed);
   const std::vector<Json> users = gatewayUsers(project.state.liveGatewaySettings());
   ASSERT_EQ(users.size(), 2u);
@@ -130,14 +130,14 @@ TEST(PropertiesPaneDerivations, UsersOfTheGatewayFormOverTheSavedOnes) {
 
 TEST(PropertiesPaneDerivations, UserLabelsSkipUsersWithoutAUsername) {
   GatewaySeed seed;
-  seed.users = {
-      Json{{"username", "maya"}, {"displayName", "Maya R"}},
-      Json{{"username", ""}, {"displayName", "Nobody"}},
-      Json{{"displayName", "No name"}},
-      Json{{"username", "omar"}, {"displayName", ""}},
-      Json{{"username", "maya"}, {"displayName", "Maya again"}},
-      Json("not a map"),
-  };
+  seed = seed.with(&GatewaySeed::users, {
+                                            Json{{"username", "maya"}, {"displayName", "Maya R"}},
+                                            Json{{"username", ""}, {"displayName", "Nobody"}},
+                                            Json{{"displayName", "No name"}},
+                                            Json{{"username", "omar"}, {"displayName", ""}},
+                                            Json{{"username", "maya"}, {"displayName", "Maya again"}},
+                                            Json("not a map"),
+                                        });
   EXPECT_EQ(userLabels(seed), (OptionList{{"maya", "Maya again (maya)"}, {"omar", "omar (omar)"}}));
   EXPECT_TRUE(userLabels(std::nullopt).empty());
 }

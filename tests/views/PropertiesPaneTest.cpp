@@ -144,14 +144,14 @@ TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
   pane.showSelection(node("server-interface:zigbee"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.5:3127");
   GatewaySeed typed = state.project->gateway();
-  typed.localIp = "http://10.0.0.77/setup";
-  typed.deployToken = "new-secret";
+  typed = typed.with(&GatewaySeed::localIp, "http://10.0.0.77/setup");
+  typed = typed.with(&GatewaySeed::deployToken, "new-secret");
   state.gatewayFormEdited(typed);
   pane.showSelection(node("server-interface:zigbee"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.77:3127");
   EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (set, 10 characters)");
   // What the gateway form shows is the project's from then on, as any other edit.
-  EXPECT_EQ(state.project->gateway().localIp, "http://10.0.0.77/setup");
+  EXPECT_EQ(state.project->gateway().localIp(), "http://10.0.0.77/setup");
   EXPECT_TRUE(state.isDirty);
 }
 

@@ -32,7 +32,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 GatewayLink linkOf(const std::optional<GatewaySeed>& gateway) {
   if (!gateway) return {};
-  return GatewayLink(qs(gateway->localIp), qs(gateway->deployToken));
+  return GatewayLink(qs(gateway->localIp()), qs(gateway->deployToken()));
 }
 
 // The label of a type of the nine, else the type as the gateway sent it.

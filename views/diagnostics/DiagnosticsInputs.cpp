@@ -11,7 +11,7 @@ DiagnosticsInputs diagnosticsInputsOf(const document::EditorShellPageState& stat
   DiagnosticsInputs inputs;
   inputs.knxEngineEnabled = engines.knxEngine.enabled();
   inputs.gatewayKnxAddress =
-      state.project ? QString::fromStdString(state.project->gateway().knxAddress).trimmed() : QString();
+      state.project ? QString::fromStdString(state.project->gateway().knxAddress()).trimmed() : QString();
   inputs.zigbee = engines.zigbee;
   inputs.solarEngineEnabled = engines.sunTimesEvents.solarEngineEnabled();
   inputs.rs485Enabled = engines.rs485.enabled();
@@ -22,8 +22,8 @@ DiagnosticsInputs diagnosticsInputsOf(const document::EditorShellPageState& stat
   inputs.mqttClientEnabled = engines.mqttClient.enabled();
   inputs.knxGroupAddresses = engines.knxGroupAddresses;
   inputs.gatewayAddress = GatewayDeployService::normalizeAddress(
-      gateway ? std::optional(QString::fromStdString(gateway->localIp)) : std::nullopt);
-  inputs.deployToken = gateway ? QString::fromStdString(gateway->deployToken).trimmed() : QString();
+      gateway ? std::optional(QString::fromStdString(gateway->localIp())) : std::nullopt);
+  inputs.deployToken = gateway ? QString::fromStdString(gateway->deployToken()).trimmed() : QString();
   return inputs;
 }
 

@@ -8,7 +8,7 @@ FormContext formContext(const PropertyFormSite& site) {
   document::EditorShellPageState& state = site.state;
   return {
       state.engines,
-      site.gatewaySettings ? site.gatewaySettings->knxAddress : std::string(),
+      site.gatewaySettings ? site.gatewaySettings->knxAddress() : std::string(),
       site.onHelp,
       [&state](const std::string& text, int milliseconds) { state.showMessage(text, milliseconds); },
       [&state](const std::string& address) { state.updateKnxAddress(address); },

@@ -45,7 +45,7 @@ forms::Control timeServerChoice() {
   return propertyChoice({{Json(true), "Enabled"}, {Json(false), "Disabled"}});
 }
 
-bool timeServerOn(const G& shown) { return shown.timeServerEnabled; }
+bool timeServerOn(const G& shown) { return shown.timeServerEnabled(); }
 
 // The key of a grid line's row in the built form.
 std::string headerKey(const std::string& category) { return "category:" + category; }
@@ -106,7 +106,7 @@ forms::FormTable<GatewaySeed> GatewayPropertiesForm::declaredRows() {
           "local connection fails, the apps will try to reach the gateway directly through its forwarded "
           "remote port before falling back further."),
       FormRow<G>(part("remoteAccessNotice", "", remoteAccessNotice())).shownWhen([](const G& shown) {
-        return shown.cloudPolicy == kLocalPlusRemote;
+        return shown.cloudPolicy() == kLocalPlusRemote;
       }),
       row(&G::deployToken, "Deploy Token", propertyText(false, true),
           "This gateway's own real deploy token - paste it from the gateway's admin page (Cloud tab > Deploy "

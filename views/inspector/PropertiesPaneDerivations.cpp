@@ -49,15 +49,15 @@ class OrderedTexts {
 
 QString gatewayAddress(const std::optional<GatewaySeed>& gateway) {
   return GatewayDeployService::normalizeAddress(
-      gateway ? std::optional(QString::fromStdString(gateway->localIp)) : std::nullopt);
+      gateway ? std::optional(QString::fromStdString(gateway->localIp())) : std::nullopt);
 }
 
 std::string deployToken(const std::optional<GatewaySeed>& gateway) {
-  return gateway ? gateway->deployToken : "";
+  return gateway ? gateway->deployToken() : "";
 }
 
 std::vector<Json> gatewayUsers(const std::optional<GatewaySeed>& gateway) {
-  return gateway ? gateway->users : std::vector<Json>{};
+  return gateway ? gateway->users() : std::vector<Json>{};
 }
 
 std::vector<ModbusDevice> mergedModbusDevices(const EngineBlockHolders& engines) {

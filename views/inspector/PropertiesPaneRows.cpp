@@ -86,7 +86,7 @@ QString panels(const Context& c) { return listed(c.state.panels); }
 QString pages(const Context& c) { return listed(c.state.pages); }
 QString objects(const Context& c) { return listed(c.state.objects); }
 QString savedKnxAddress(const Context& c) {
-  return c.state.project ? text(c.state.project->gateway().knxAddress) : QString();
+  return c.state.project ? text(c.state.project->gateway().knxAddress()) : QString();
 }
 QString hvacType(const Context& c) { return text(c.state.engines.defaultHvacSystemType); }
 QString mqttValueSources(const Context& c) {
@@ -181,8 +181,8 @@ QString page(const Context& c) {
 QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id()) + ")" : QString(); }
 QString savedGateway(const Context& c) {
   if (!c.state.project) return QStringLiteral("none");
-  return "localIp " + text(c.state.project->gateway().localIp) + ", " +
-         QString::number(c.state.project->gateway().users.size()) + " users";
+  return "localIp " + text(c.state.project->gateway().localIp()) + ", " +
+         QString::number(c.state.project->gateway().users().size()) + " users";
 }
 
 // ---- Argument sets shared by several rows ----------------------------------------------------------
