@@ -13,8 +13,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
@@ -202,6 +204,25 @@ TEST_F(BacnetFormTest, SwitchingTheEngineSavesAtOnceAndAPortEditWaitsForTheAutos
   toggle("bacnet-mstp-enabled");
   EXPECT_EQ(held()["mstp"]["enabled"], true);
   EXPECT_EQ(readBytes(file), afterPort);
+}
+
+// Each port edit drops the countdown that was running and starts the whole delay again, so a save
+// waits for the user to stop typing.
+TEST_F(BacnetFormTest, EachPortEditRestartsTheAutosaveDelay) {
+  open();
+  const std::string before = readBytes(file);
+  typeOver(*form, "bacnet-properties-port", "47811");
+  ASSERT_TRUE(state.autosaveTimer && state.autosaveTimer->isActive());
+  QPointer<QTimer> first = state.autosaveTimer.get();
+  typeOver(*form, "bacnet-properties-port", "47812");
+  EXPECT_TRUE(first.isNull());  // the earlier countdown can no longer fire
+  ASSERT_TRUE(state.autosaveTimer && state.autosaveTimer->isActive());
+  EXPECT_EQ(state.autosaveTimer->interval(), state.autosaveDelayMs);
+  EXPECT_EQ(readBytes(file), before);
+  EXPECT_EQ(held()["port"], 47812);
+  state.autosaveNow();
+  EXPECT_EQ(saved()["port"], 47812);
+  EXPECT_FALSE(state.isDirty);
 }
 
 TEST_F(BacnetFormTest, TheLineFieldsShowOnlyWhileTheLineIsOnAndKeepTheirValues) {
