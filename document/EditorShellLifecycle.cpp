@@ -103,9 +103,9 @@ void EditorShellPageState::openStartupFile(const fs::path& file) {
 
 void EditorShellPageState::handleProjectCreated(const ProjectWizardResult& result, ProjectEntry& entry) {
   // A new project never takes over the file of another project with the same file name.
-  const fs::path file = ProjectFileService::freeFileFor(result.projectName);
+  const fs::path file = ProjectFileService::freeFileFor(result.projectName());
   ActiveProject header = ActiveProject::fromWizard(result, file);
-  ProjectFileService::save(header.toJson(header.gateway()), result.projectName, file);
+  ProjectFileService::save(header.toJson(header.gateway()), result.projectName(), file);
   if (disposed) return;
   flushPendingAutosave();
   setCreatedProject(std::move(header));

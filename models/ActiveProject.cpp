@@ -12,7 +12,7 @@ ActiveProject ActiveProject::fromFile(const Json& map, std::filesystem::path fil
 ActiveProject ActiveProject::fromWizard(const ProjectWizardResult& r, std::filesystem::path file) {
   ActiveProject p;
   copyFieldsByKey(r, p);
-  return p.with(&ActiveProject::name, r.projectName)
+  return p.with(&ActiveProject::name, r.projectName())
       .with(&ActiveProject::gateway, GatewaySeed::fromWizard(r))
       .with(&ActiveProject::file, std::move(file));
 }

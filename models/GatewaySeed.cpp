@@ -28,22 +28,22 @@ GatewaySeed GatewaySeed::fromWizard(const ProjectWizardResult& r) {
   GatewaySeed g;
   copyFieldsByKey(r, g);
   std::string location = g.location();
-  for (const std::string* part : {&r.ownerCity, &r.ownerCountry}) {
+  for (const std::string* part : {&r.ownerCity(), &r.ownerCountry()}) {
     if (part->empty()) continue;
     if (!location.empty()) location += ", ";
     location += *part;
   }
-  g = g.with(&GatewaySeed::systemName, r.projectName).with(&GatewaySeed::location, location);
-  if (!r.username.empty()) {
+  g = g.with(&GatewaySeed::systemName, r.projectName()).with(&GatewaySeed::location, location);
+  if (!r.username().empty()) {
     Json user = Json::object();
-    user["username"] = r.username;
-    user["displayName"] = r.displayName;
-    putSecret(user, "password", r.password);
+    user["username"] = r.username();
+    user["displayName"] = r.displayName();
+    putSecret(user, "password", r.password());
     putSecret(user, "pin", "");
-    user["sipExtension"] = r.sipExtension;
-    user["sipPassword"] = r.sipPassword.empty() ? randomSipPassword() : r.sipPassword;
-    user["idleReturnEnabled"] = r.idleReturnEnabled;
-    user["idleSeconds"] = r.idleSeconds;
+    user["sipExtension"] = r.sipExtension();
+    user["sipPassword"] = r.sipPassword().empty() ? randomSipPassword() : r.sipPassword();
+    user["idleReturnEnabled"] = r.idleReturnEnabled();
+    user["idleSeconds"] = r.idleSeconds();
     user["returnPage"] = "";
     std::vector<Json> users = g.users();
     users.push_back(std::move(user));

@@ -85,10 +85,10 @@ std::optional<std::string> wizardFinishError(const ProjectWizardForm& form) {
 ProjectWizardResult wizardResultOf(const ProjectWizardForm& form) {
   ProjectWizardResult r;
   copyFieldsByKey(form, r);
-  r.ownerCountry = form.country ? form.country->name : std::string();
-  r.ownerCity = form.city ? form.city->name : std::string();
-  r.idleSeconds = parseWholeNumber(form.idleSeconds).value_or(kDefaultIdleSeconds);
-  return r;
+  using R = ProjectWizardResult;
+  return r.with(&R::ownerCountry, form.country ? form.country->name : std::string())
+      .with(&R::ownerCity, form.city ? form.city->name : std::string())
+      .with(&R::idleSeconds, parseWholeNumber(form.idleSeconds).value_or(kDefaultIdleSeconds));
 }
 
 template class TableRecord<ProjectWizardForm>;

@@ -14,26 +14,26 @@ namespace orbisane {
 // The texts whose rows are cleaned by `trimmed` lose their leading and trailing blanks when the
 // wizard's fields are copied in (wizardResultOf); the others are kept as typed.
 struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
-  std::string projectName;  // trimmed, never empty
-  std::string notes;
-  std::string ownerName;  // trimmed, never empty
-  std::string ownerEmail;
-  std::string ownerAddress;
-  std::string ownerCountry;  // name of the chosen country, "" when none
-  std::string ownerCity;     // name of the chosen city
-  std::string localIp;
-  std::string cloudPolicy = "Local";  // "Local", "Local + Remote", "Cloud", "Local + Cloud"
-  std::string latitude;
-  std::string longitude;
-  std::string timezone;
-  bool timeServerEnabled = true;
-  std::string username;  // may be empty: then the project has no app user
-  std::string displayName;
-  std::string password;  // as typed
-  std::string sipExtension;
-  std::string sipPassword;  // as typed, may be empty
-  std::int64_t idleSeconds = 60;
-  bool idleReturnEnabled = false;
+  ReadOnly<std::string> projectName;  // trimmed, never empty
+  ReadOnly<std::string> notes;
+  ReadOnly<std::string> ownerName;  // trimmed, never empty
+  ReadOnly<std::string> ownerEmail;
+  ReadOnly<std::string> ownerAddress;
+  ReadOnly<std::string> ownerCountry;  // name of the chosen country, "" when none
+  ReadOnly<std::string> ownerCity;     // name of the chosen city
+  ReadOnly<std::string> localIp;
+  ReadOnly<std::string> cloudPolicy{"Local"};  // "Local", "Local + Remote", "Cloud", "Local + Cloud"
+  ReadOnly<std::string> latitude;
+  ReadOnly<std::string> longitude;
+  ReadOnly<std::string> timezone;
+  ReadOnly<bool> timeServerEnabled{true};
+  ReadOnly<std::string> username;  // may be empty: then the project has no app user
+  ReadOnly<std::string> displayName;
+  ReadOnly<std::string> password;  // as typed
+  ReadOnly<std::string> sipExtension;
+  ReadOnly<std::string> sipPassword;  // as typed, may be empty
+  ReadOnly<std::int64_t> idleSeconds{60};
+  ReadOnly<bool> idleReturnEnabled{false};
 
   static std::string trimmed(std::string typed) { return text::trim(typed); }
 

@@ -14,25 +14,25 @@ using namespace orbisane;
 namespace {
 ProjectWizardResult wizardResult() {
   ProjectWizardResult r;
-  r.projectName = "Villa Rosa";
-  r.notes = "Phase 1";
-  r.ownerName = "Maya";
-  r.ownerEmail = "maya@example.org";
-  r.ownerAddress = "Palm Road 3";
-  r.ownerCountry = "United Arab Emirates";
-  r.ownerCity = "Dubai";
-  r.localIp = "10.0.0.5";
-  r.cloudPolicy = "Local + Cloud";
-  r.latitude = "25.2048";
-  r.longitude = "55.2708";
-  r.timezone = "Asia/Dubai";
-  r.timeServerEnabled = false;
-  r.username = "maya";
-  r.displayName = "Maya";
-  r.password = "secret";
-  r.sipExtension = "101";
-  r.idleSeconds = -5;
-  r.idleReturnEnabled = true;
+  r = r.with(&ProjectWizardResult::projectName, "Villa Rosa");
+  r = r.with(&ProjectWizardResult::notes, "Phase 1");
+  r = r.with(&ProjectWizardResult::ownerName, "Maya");
+  r = r.with(&ProjectWizardResult::ownerEmail, "maya@example.org");
+  r = r.with(&ProjectWizardResult::ownerAddress, "Palm Road 3");
+  r = r.with(&ProjectWizardResult::ownerCountry, "United Arab Emirates");
+  r = r.with(&ProjectWizardResult::ownerCity, "Dubai");
+  r = r.with(&ProjectWizardResult::localIp, "10.0.0.5");
+  r = r.with(&ProjectWizardResult::cloudPolicy, "Local + Cloud");
+  r = r.with(&ProjectWizardResult::latitude, "25.2048");
+  r = r.with(&ProjectWizardResult::longitude, "55.2708");
+  r = r.with(&ProjectWizardResult::timezone, "Asia/Dubai");
+  r = r.with(&ProjectWizardResult::timeServerEnabled, false);
+  r = r.with(&ProjectWizardResult::username, "maya");
+  r = r.with(&ProjectWizardResult::displayName, "Maya");
+  r = r.with(&ProjectWizardResult::password, "secret");
+  r = r.with(&ProjectWizardResult::sipExtension, "101");
+  r = r.with(&ProjectWizardResult::idleSeconds, -5);
+  r = r.with(&ProjectWizardResult::idleReturnEnabled, true);
   return r;
 }
 }  // namespace
@@ -130,14 +130,14 @@ TEST(GatewaySeed, WizardLocationAndUsersEdgeCases) {
   };
   for (const Case& c : {Case{"Dubai", "", "Dubai"}, Case{"", "", ""}, Case{"", "Oman", "Oman"}}) {
     ProjectWizardResult r = wizardResult();
-    r.ownerCity = c.city;
-    r.ownerCountry = c.country;
+    r = r.with(&ProjectWizardResult::ownerCity, c.city);
+    r = r.with(&ProjectWizardResult::ownerCountry, c.country);
     EXPECT_EQ(GatewaySeed::fromWizard(r).location(), c.location);
   }
   ProjectWizardResult r = wizardResult();
-  r.sipPassword = "4242";
+  r = r.with(&ProjectWizardResult::sipPassword, "4242");
   EXPECT_EQ(GatewaySeed::fromWizard(r).users()[0]["sipPassword"], "4242");
-  r.username = "";
+  r = r.with(&ProjectWizardResult::username, "");
   EXPECT_TRUE(GatewaySeed::fromWizard(r).users().empty());
 }
 

@@ -183,20 +183,20 @@ TEST(ProjectWizardForm, ResultTrimsWhereTheRecordSays) {
   form.sipPin = " 77 ";
   form.timeServerEnabled = false;
   const ProjectWizardResult r = wizardResultOf(form);
-  EXPECT_EQ(r.projectName, "Villa Rosa");
-  EXPECT_EQ(r.notes, "phase 1");
-  EXPECT_EQ(r.ownerEmail, "maya@example.org");
-  EXPECT_EQ(r.ownerCountry, "United Arab Emirates");
-  EXPECT_EQ(r.ownerCity, "Dubai");
-  EXPECT_EQ(r.localIp, "10.0.0.5");
-  EXPECT_EQ(r.cloudPolicy, "Local + Cloud");
-  EXPECT_EQ(r.latitude, "25.2048");
-  EXPECT_EQ(r.username, "maya");
-  EXPECT_EQ(r.password, " pw  ");  // as typed
-  EXPECT_EQ(r.sipPassword, " 77 ");
-  EXPECT_EQ(r.sipExtension, "1001");
-  EXPECT_FALSE(r.timeServerEnabled);
-  EXPECT_TRUE(r.idleReturnEnabled);
+  EXPECT_EQ(r.projectName(), "Villa Rosa");
+  EXPECT_EQ(r.notes(), "phase 1");
+  EXPECT_EQ(r.ownerEmail(), "maya@example.org");
+  EXPECT_EQ(r.ownerCountry(), "United Arab Emirates");
+  EXPECT_EQ(r.ownerCity(), "Dubai");
+  EXPECT_EQ(r.localIp(), "10.0.0.5");
+  EXPECT_EQ(r.cloudPolicy(), "Local + Cloud");
+  EXPECT_EQ(r.latitude(), "25.2048");
+  EXPECT_EQ(r.username(), "maya");
+  EXPECT_EQ(r.password(), " pw  ");  // as typed
+  EXPECT_EQ(r.sipPassword(), " 77 ");
+  EXPECT_EQ(r.sipExtension(), "1001");
+  EXPECT_FALSE(r.timeServerEnabled());
+  EXPECT_TRUE(r.idleReturnEnabled());
 }
 
 TEST(ProjectWizardForm, IdleSecondsAreAWholeNumberOrSixty) {
@@ -216,6 +216,6 @@ TEST(ProjectWizardForm, IdleSecondsAreAWholeNumberOrSixty) {
   for (const Case& c : cases) {
     ProjectWizardForm form = completeForm();
     form.idleSeconds = c.typed;
-    EXPECT_EQ(wizardResultOf(form).idleSeconds, c.seconds) << c.typed;
+    EXPECT_EQ(wizardResultOf(form).idleSeconds(), c.seconds) << c.typed;
   }
 }

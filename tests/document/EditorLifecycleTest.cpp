@@ -30,10 +30,10 @@ Json projectMap(const std::string& name, const std::string& owner = "") {
 
 ProjectWizardResult wizard(const std::string& name) {
   ProjectWizardResult r;
-  r.projectName = name;
-  r.ownerName = "Maya";
-  r.ownerEmail = "maya@example.org";
-  r.ownerCity = "Dubai";
+  r = r.with(&ProjectWizardResult::projectName, name);
+  r = r.with(&ProjectWizardResult::ownerName, "Maya");
+  r = r.with(&ProjectWizardResult::ownerEmail, "maya@example.org");
+  r = r.with(&ProjectWizardResult::ownerCity, "Dubai");
   return r;
 }
 

@@ -45,7 +45,7 @@ class ProjectManagerDialogTest : public ::testing::Test {
           // What the editor does with a new project: write its header and make it the open one.
           created.push_back(result);
           const ActiveProject header = ActiveProject::fromWizard(result, {});
-          entry.file = ProjectFileService::save(header.toJson(header.gateway()), result.projectName);
+          entry.file = ProjectFileService::save(header.toJson(header.gateway()), result.projectName());
         },
         [this](const ProjectEntry& entry) {
           if (failOpening) throw std::runtime_error("boom");

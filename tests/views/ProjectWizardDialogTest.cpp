@@ -132,21 +132,21 @@ TEST_F(ProjectWizardDialogTest, FinishReportsTheFirstFailureThenCloses) {
   ASSERT_TRUE(wizard.wizardResult().has_value());
   EXPECT_FALSE(wizard.isVisible());
   const ProjectWizardResult& r = *wizard.wizardResult();
-  EXPECT_EQ(r.projectName, "New Project");
-  EXPECT_EQ(r.ownerEmail, "maya@example.org");
-  EXPECT_EQ(r.ownerCountry, "United Arab Emirates");
-  EXPECT_EQ(r.ownerCity, "Dubai");
-  EXPECT_EQ(r.latitude, "25.2048");
-  EXPECT_EQ(r.longitude, "55.2708");
-  EXPECT_EQ(r.timezone, "Asia/Dubai");
-  EXPECT_EQ(r.password, "ab  ");
-  EXPECT_EQ(r.username, "android");
-  EXPECT_EQ(r.displayName, "Android Panel");
-  EXPECT_EQ(r.sipExtension, "1001");
-  EXPECT_EQ(r.idleSeconds, 60);
-  EXPECT_TRUE(r.idleReturnEnabled);
-  EXPECT_TRUE(r.timeServerEnabled);
-  EXPECT_EQ(r.cloudPolicy, "Local");
+  EXPECT_EQ(r.projectName(), "New Project");
+  EXPECT_EQ(r.ownerEmail(), "maya@example.org");
+  EXPECT_EQ(r.ownerCountry(), "United Arab Emirates");
+  EXPECT_EQ(r.ownerCity(), "Dubai");
+  EXPECT_EQ(r.latitude(), "25.2048");
+  EXPECT_EQ(r.longitude(), "55.2708");
+  EXPECT_EQ(r.timezone(), "Asia/Dubai");
+  EXPECT_EQ(r.password(), "ab  ");
+  EXPECT_EQ(r.username(), "android");
+  EXPECT_EQ(r.displayName(), "Android Panel");
+  EXPECT_EQ(r.sipExtension(), "1001");
+  EXPECT_EQ(r.idleSeconds(), 60);
+  EXPECT_TRUE(r.idleReturnEnabled());
+  EXPECT_TRUE(r.timeServerEnabled());
+  EXPECT_EQ(r.cloudPolicy(), "Local");
 }
 
 TEST_F(ProjectWizardDialogTest, CountrySuggestionsFollowTheTypedText) {

@@ -460,7 +460,7 @@ void ProjectManagerDialog::createNew() {
   const std::optional<ProjectWizardResult> result = ProjectWizardDialog::ask(this);
   if (!guard || !stillShown() || !result) return;
 
-  projects_.push_back({result->projectName, result->ownerName, result->ownerEmail,
+  projects_.push_back({result->projectName(), result->ownerName(), result->ownerEmail(),
                        std::chrono::system_clock::now(), std::nullopt});
   const std::size_t index = projects_.size() - 1;
   selectedIndex_ = index;
