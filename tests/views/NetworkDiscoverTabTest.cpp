@@ -10,9 +10,11 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFutureWatcher>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,6 +22,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "services/GatewayLink.h"
 #include "support/FakeGateway.h"
@@ -435,8 +439,9 @@ TEST_F(NetworkDiscoverTabTest, StartSendsTheRangeAndTheButtonWaitsForIt) {
     EXPECT_EQ(start.body, body);
     EXPECT_EQ(start.headers.at("x-orbisane-deploy-token"), "tok-1");
     waitFor([&] { return fetches() > fetchesBefore; });  // the fetch after the start
-    waitCalls();
-    EXPECT_FALSE(tab().polling());  // the gateway has no scan to follow
+    EXPECT_TRUE(tab().polling());                        // a start always polls ...
+    waitFor([this] { return !tab().polling(); });        // ... until a poll sees no running scan
+    EXPECT_GE(fetches(), fetchesBefore + 2);
   }
 }
 
@@ -550,6 +555,27 @@ TEST_F(NetworkDiscoverTabTest, GatewayTextsArePlainText) {
   EXPECT_EQ(message(), "<a href='x'>click</a>");
   for (const char* field : {"message", "status", "empty", "ping-missing"})
     EXPECT_EQ(named<QLabel>(field)->textFormat(), Qt::PlainText) << field;
+}
+
+// A device named in markup keeps its name as it is in the tree's hint and in the add button's tooltip.
+TEST_F(NetworkDiscoverTabTest, AHostNameInMarkupStaysPlainInTheTree) {
+  gateway.on("GET", kScanPath, reply(finished(Json::array({device("10.0.0.9", "tv", "<b>Kitchen</b>")}))));
+  open();
+  waitCalls();
+  tick("10.0.0.9");
+  named<QPushButton>("add-ticked")->click();
+  ASSERT_EQ(handed.size(), 1u);
+  auto* hint = childNamed<QLabel>(*dialog, "network-monitor-dialog-add-hint");
+  EXPECT_EQ(hint->text(), "New nodes go under <b>Kitchen</b>.");
+  EXPECT_EQ(hint->textFormat(), Qt::PlainText);
+  auto* add = childNamed<QWidget>(*dialog, "network-monitor-dialog-add");
+  EXPECT_EQ(add->toolTip(), "Add a node under <b>Kitchen</b>");
+  QHelpEvent help(QEvent::ToolTip, add->rect().center(), add->mapToGlobal(add->rect().center()));
+  QApplication::sendEvent(add, &help);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5'000));
+  EXPECT_EQ(QToolTip::text(),
+            Qt::convertFromPlainText("Add a node under <b>Kitchen</b>", Qt::WhiteSpaceNormal));
+  QToolTip::hideText();
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void NetworkDiscoverTab::buildBottomRow(QVBoxLayout* column) {
 
 bool NetworkDiscoverTab::polling() const { return poll_->isActive(); }
 
-void NetworkDiscoverTab::close() {
+void NetworkDiscoverTab::dialogClosed() {
   closed_ = true;
   poll_->stop();
 }

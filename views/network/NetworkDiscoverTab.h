@@ -48,7 +48,7 @@ class ORBISANE_APP_EXPORT NetworkDiscoverTab : public QWidget {
   // Shows the state again, after the tree changed.
   void refresh();
   // The dialog closed: the poll stops and later replies change nothing.
-  void close();
+  void dialogClosed();
 
   const std::optional<NetworkScan>& scan() const { return scan_; }
   const QString& message() const { return message_; }

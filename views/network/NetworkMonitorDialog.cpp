@@ -28,6 +28,7 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/network/NetworkDiscoverTab.h"
 #include "views/network/NetworkTreeList.h"
+#include "views/network/PlainTextToolTip.h"
 #include "views/previews/NetworkDiagramPreview.h"
 
 namespace orbisane::views::network {
@@ -65,9 +66,11 @@ constexpr AddEntry kAddEntries[] = {
 QString name(const std::string& prefix) { return QString::fromStdString("network-monitor-dialog-" + prefix); }
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
+// Notes may hold node names, which may come from the host names of discovered devices: plain text.
 QLabel* note(const QString& objectName, const QString& text, const char* colour) {
   auto* label = new QLabel(text);
   label->setObjectName(objectName);
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   if (colour) label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colour));
   return label;
@@ -143,7 +146,7 @@ NetworkMonitorDialog::NetworkMonitorDialog(std::vector<NetworkNode> nodes, const
       [this](std::vector<NetworkNode> made) { addDiscovered(std::move(made)); });
   discoverColumn->addWidget(discover_);
   // Closing stops the poll; a reply that comes later changes nothing.
-  connect(this, &QDialog::finished, discover_, &NetworkDiscoverTab::close);
+  connect(this, &QDialog::finished, discover_, &NetworkDiscoverTab::dialogClosed);
   tabs_->addWidget(discoverPage);
   column->addWidget(tabs_, 1);
 
@@ -181,6 +184,7 @@ void NetworkMonitorDialog::buildTreeTab(QWidget* page) {
   addButton_->setIcon(theme::icon("add", QColor(0x30, 0x32, 0x3B), 18));
   addButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   addButton_->setPopupMode(QToolButton::InstantPopup);
+  showToolTipAsPlainText(addButton_);  // it names the selected node
   auto* menu = new QMenu(addButton_);
   menu->setObjectName(name("add-menu"));
   for (const AddEntry& entry : kAddEntries) {

@@ -17,7 +17,7 @@ namespace {
 
 enum Column { kTick, kAddress, kName, kLooksLike, kPorts, kColumns };
 
-constexpr int kRowHeight = 36;
+constexpr int kRowHeight = 42;
 const QColor kGrey(0x8A, 0x8F, 0x9C);
 const QColor kGreen(0x16, 0xA3, 0x4A);
 const QColor kAccent(0x5A, 0x3F, 0xF0);
