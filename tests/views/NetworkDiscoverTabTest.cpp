@@ -521,6 +521,16 @@ TEST_F(NetworkDiscoverTabTest, ClosingStopsThePoll) {
   EXPECT_TRUE(tab().polling());
   childNamed<QPushButton>(*dialog, "network-monitor-dialog-cancel")->click();
   EXPECT_FALSE(tab().polling());
+  waitCalls();
+  const std::size_t atClose = fetches();
+  // A second dialog on a gateway of its own polls twice meanwhile; the closed one sends nothing more.
+  FakeGateway other;
+  other.on("GET", kScanPath, reply(running(3, 10)));
+  NetworkMonitorDialog open({}, GatewayLink(other.address(), "tok-1"),
+                            [](const std::vector<NetworkNode>&) {});
+  waitFor([&other] { return other.requests().size() >= 3; });
+  EXPECT_EQ(fetches(), atClose);
+  EXPECT_TRUE(handed.empty());
 }
 
 TEST_F(NetworkDiscoverTabTest, AReplyAfterClosingChangesNothing) {
