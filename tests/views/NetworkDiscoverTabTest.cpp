@@ -526,8 +526,8 @@ TEST_F(NetworkDiscoverTabTest, ClosingStopsThePoll) {
   // A second dialog on a gateway of its own polls twice meanwhile; the closed one sends nothing more.
   FakeGateway other;
   other.on("GET", kScanPath, reply(running(3, 10)));
-  NetworkMonitorDialog open({}, GatewayLink(other.address(), "tok-1"),
-                            [](const std::vector<NetworkNode>&) {});
+  NetworkMonitorDialog another({}, GatewayLink(other.address(), "tok-1"),
+                               [](const std::vector<NetworkNode>&) {});
   waitFor([&other] { return other.requests().size() >= 3; });
   EXPECT_EQ(fetches(), atClose);
   EXPECT_TRUE(handed.empty());
