@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "services/GatewayLink.h"
 #include "views/network/NetworkMonitorDialog.h"
 #include "views/network/NetworkTreeList.h"
 
@@ -38,7 +39,9 @@ std::vector<NetworkNode> bigTree() {
 // One keystroke in the selected node's name: the node list is handed on, the rows are laid out and
 // drawn again and the editor brought up to date.
 void BM_NetworkTreeRowsAfterAnEdit(benchmark::State& state) {
-  orbisane::views::network::NetworkMonitorDialog dialog(bigTree(), {}, {}, [](const auto&) {});
+  // The Discover tab's fetch goes to a port of this machine where nothing listens.
+  const orbisane::GatewayLink nowhere(QStringLiteral("127.0.0.1:1"), {});
+  orbisane::views::network::NetworkMonitorDialog dialog(bigTree(), nowhere, [](const auto&) {});
   dialog.show();
   QApplication::processEvents();
   auto* name = dialog.findChild<QLineEdit*>("network-monitor-dialog-name");

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -213,13 +214,13 @@ struct FakeGateway::Server {
   std::thread acceptor;
   mutable std::mutex mutex;
   std::vector<std::thread> connections;
-  std::map<std::string, Reply> replies;
+  std::map<std::string, std::deque<Reply>> replies;  // the front answers; the last one stays
   std::vector<Request> requests;
   std::atomic<std::uint64_t> endlessBytes{0};
 
   void acceptLoop();
   void serve(int fd);
-  std::optional<Reply> scripted(const Request& request) const;
+  std::optional<Reply> scripted(const Request& request);
   std::size_t record(Request request);
   void markClosedByClient(std::size_t index);
   // Streams the reply; false when the client went away before it was complete.
@@ -243,11 +244,14 @@ void FakeGateway::Server::acceptLoop() {
   }
 }
 
-std::optional<FakeGateway::Reply> FakeGateway::Server::scripted(const Request& request) const {
+std::optional<FakeGateway::Reply> FakeGateway::Server::scripted(const Request& request) {
   std::lock_guard lock(mutex);
   const auto it = replies.find(request.method + " " + request.path);
-  if (it == replies.end()) return std::nullopt;
-  return it->second;
+  if (it == replies.end() || it->second.empty()) return std::nullopt;
+  std::deque<Reply>& queue = it->second;
+  Reply reply = queue.front();
+  if (queue.size() > 1) queue.pop_front();
+  return reply;
 }
 
 std::size_t FakeGateway::Server::record(Request request) {
@@ -343,8 +347,12 @@ FakeGateway::~FakeGateway() {
 }
 
 void FakeGateway::on(const std::string& method, const std::string& path, Reply reply) {
+  onEach(method, path, {std::move(reply)});
+}
+
+void FakeGateway::onEach(const std::string& method, const std::string& path, std::vector<Reply> replies) {
   std::lock_guard lock(server_->mutex);
-  server_->replies[method + " " + path] = std::move(reply);
+  server_->replies[method + " " + path] = std::deque<Reply>(replies.begin(), replies.end());
 }
 
 QUrl FakeGateway::baseUri() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_)); }

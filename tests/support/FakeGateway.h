@@ -63,6 +63,9 @@ class FakeGateway {
   // Scripts the reply of a method and path ("POST", "/api/cameras/preview-session"). An unscripted
   // route answers 404 with an empty body.
   void on(const std::string& method, const std::string& path, Reply reply);
+  // Scripts a reply per request of a method and path, in order; the last one answers every request
+  // after it (a poll that sees a scan run and then end). It replaces what `on` scripted there.
+  void onEach(const std::string& method, const std::string& path, std::vector<Reply> replies);
 
   int port() const { return port_; }
   // "http://127.0.0.1:<port>"

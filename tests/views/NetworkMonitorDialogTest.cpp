@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "services/GatewayLink.h"
+#include "support/FakeGateway.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/network/NetworkMonitorDialog.h"
@@ -66,7 +68,8 @@ class NetworkMonitorDialogTest : public ::testing::Test {
   void open(std::vector<NetworkNode> nodes) {
     handed.clear();
     dialog = std::make_unique<NetworkMonitorDialog>(
-        std::move(nodes), QString(), QString(),
+        std::move(nodes),
+        GatewayLink(QStringLiteral("127.0.0.1:%1").arg(orbisane::testing::closedLocalPort()), {}),
         [this](const std::vector<NetworkNode>& list) { handed.push_back(list); });
     dialog->show();
     QTRY_VERIFY(dialog->isVisible());

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "app/EditorShellPage.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
+#include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 #include "views/WidgetLookup.h"
@@ -46,8 +48,10 @@ Json node(const char* id, const char* name, const char* type, Json parent = null
 }
 
 // A monitor as a hand-edited file may hold it: an interval (7) and a threshold (9) outside the menus.
-Json projectMap() {
+// Its gateway is the test's own, on 127.0.0.1.
+Json projectMap(const QString& gatewayAddress) {
   return Json{{"name", "Villa"},
+              {"gateway", Json{{"localIp", gatewayAddress.toStdString()}, {"deployToken", "tok-9"}}},
               {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}}})},
               {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}}})},
               {"networkMonitor", Json{{"enabled", false},
@@ -78,7 +82,7 @@ QStringList entries(QWidget& form, const char* name) {
 class NetworkMonitorFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    file = ProjectFileService::save(projectMap(), "Villa");
+    file = ProjectFileService::save(projectMap(gateway.address()), "Villa");
     page = std::make_unique<app::EditorShellPage>(file, std::make_unique<EditorShellPageState>(true));
     page->resize(1400, 900);
     page->show();
@@ -109,6 +113,7 @@ class NetworkMonitorFormTest : public ::testing::Test {
   }
 
   orbisane::testing::TempHome home;
+  orbisane::testing::FakeGateway gateway;
   fs::path file;
   std::string fileBefore;
   std::unique_ptr<app::EditorShellPage> page;
@@ -253,6 +258,46 @@ TEST_F(NetworkMonitorFormTest, OpeningTheDialogAndClosingItChangesNothing) {
   settle();
   EXPECT_FALSE(state().isDirty);
   EXPECT_EQ(readBytes(file), fileBefore);
+}
+
+// The devices that the gateway's scan found, ticked on the Discover tab, reach the tree, the project
+// and the saved file, under the parents their types give.
+TEST_F(NetworkMonitorFormTest, DiscoveredDevicesReachTheProjectAndTheFile) {
+  gateway.on("GET", "/api/gateway/network/scan",
+             {200, R"({"scan":{"running":false,"phase":"done","ranges":["192.168.1.0/24"],"devices":[
+                   {"ip":"192.168.1.2","type":"switch","hostname":"core-switch"},
+                   {"ip":"192.168.1.23","type":"camera","ports":[{"port":554,"service":"rtsp"}],"via":"tcp"}]}})"});
+  auto* button = childNamed<QPushButton>(*form(), "network-monitor-properties-tree");
+  QTRY_VERIFY(button->isVisible() && !button->rect().isEmpty());
+  driveDialog(
+      [](views::network::NetworkMonitorDialog& dialog) {
+        dialog.findChild<QPushButton*>("network-monitor-dialog-tab-discover")->click();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.findChild<QCheckBox*>("network-monitor-dialog-discover-tick-192.168.1.23"); },
+            30'000));
+        dialog.findChild<QPushButton*>("network-monitor-dialog-discover-tick-all-new")->click();
+        dialog.findChild<QPushButton*>("network-monitor-dialog-discover-add-ticked")->click();
+      },
+      "network-monitor-dialog-save");
+  QTest::mouseClick(button, Qt::LeftButton);
+  const auto& nodes = state().engines.networkMonitor.nodes();
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_EQ(
+      std::tuple(nodes[1].name(), nodes[1].type(), nodes[1].parentId(), nodes[1].port()),
+      std::tuple(std::string("core-switch"), std::string("switch"), std::optional<std::string>("r"), 0));
+  // The automatic parent looks at the tree as it was before the add: the router, not the new switch.
+  EXPECT_EQ(
+      std::tuple(nodes[2].name(), nodes[2].type(), nodes[2].parentId(), nodes[2].port()),
+      std::tuple(std::string("IP camera 23"), std::string("camera"), std::optional<std::string>("r"), 554));
+  EXPECT_EQ(button->text(), "Network tree and devices (3)");
+  state().autosaveNow();
+  ASSERT_EQ(saved()["nodes"].size(), 3u);
+  EXPECT_EQ(saved()["nodes"][2]["ip"], "192.168.1.23");
+  EXPECT_EQ(saved()["nodes"][2]["port"], 554);
+  // The scan went to the project's gateway with its deploy token.
+  const auto seen = gateway.requests();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen[0].headers.at("x-orbisane-deploy-token"), "tok-9");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/network/NetworkMonitorDialog.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,13 +19,16 @@
 
 #include "data/NetworkMonitorTexts.h"
 #include "models/NetworkTreeEdits.h"
+#include "services/GatewayLink.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/network/NetworkDiscoverTab.h"
 #include "views/network/NetworkTreeList.h"
+#include "views/network/PlainTextToolTip.h"
 #include "views/previews/NetworkDiagramPreview.h"
 
 namespace orbisane::views::network {
@@ -62,9 +66,11 @@ constexpr AddEntry kAddEntries[] = {
 QString name(const std::string& prefix) { return QString::fromStdString("network-monitor-dialog-" + prefix); }
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
+// Notes may hold node names, which may come from the host names of discovered devices: plain text.
 QLabel* note(const QString& objectName, const QString& text, const char* colour) {
   auto* label = new QLabel(text);
   label->setObjectName(objectName);
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   if (colour) label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colour));
   return label;
@@ -99,13 +105,9 @@ QPushButton* segment(const QString& objectName, const QString& icon) {
 
 }  // namespace
 
-NetworkMonitorDialog::NetworkMonitorDialog(std::vector<NetworkNode> nodes, QString gatewayAddress,
-                                           QString deployToken, NodesChanged onChange, QWidget* parent)
-    : QDialog(parent),
-      nodes_(std::move(nodes)),
-      gatewayAddress_(std::move(gatewayAddress)),
-      deployToken_(std::move(deployToken)),
-      onChange_(std::move(onChange)) {
+NetworkMonitorDialog::NetworkMonitorDialog(std::vector<NetworkNode> nodes, const GatewayLink& gateway,
+                                           NodesChanged onChange, QWidget* parent)
+    : QDialog(parent), nodes_(std::move(nodes)), onChange_(std::move(onChange)) {
   setObjectName("network-monitor-dialog");
   setWindowTitle("Network tree and devices");
   setModal(true);
@@ -138,8 +140,13 @@ NetworkMonitorDialog::NetworkMonitorDialog(std::vector<NetworkNode> nodes, QStri
   auto* discoverPage = new QWidget;
   discoverPage->setObjectName(name("discover-page"));
   auto* discoverColumn = new QVBoxLayout(discoverPage);
-  discoverColumn->addWidget(sectionHeading("Discover"));
-  discoverColumn->addStretch(1);
+  discoverColumn->setContentsMargins(0, 0, 0, 0);
+  discover_ = new NetworkDiscoverTab(
+      gateway, [this]() -> const std::vector<NetworkNode>& { return nodes_; },
+      [this](std::vector<NetworkNode> made) { addDiscovered(std::move(made)); });
+  discoverColumn->addWidget(discover_);
+  // Closing stops the poll; a reply that comes later changes nothing.
+  connect(this, &QDialog::finished, discover_, &NetworkDiscoverTab::dialogClosed);
   tabs_->addWidget(discoverPage);
   column->addWidget(tabs_, 1);
 
@@ -177,6 +184,7 @@ void NetworkMonitorDialog::buildTreeTab(QWidget* page) {
   addButton_->setIcon(theme::icon("add", QColor(0x30, 0x32, 0x3B), 18));
   addButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   addButton_->setPopupMode(QToolButton::InstantPopup);
+  showToolTipAsPlainText(addButton_);  // it names the selected node
   auto* menu = new QMenu(addButton_);
   menu->setObjectName(name("add-menu"));
   for (const AddEntry& entry : kAddEntries) {
@@ -248,6 +256,7 @@ void NetworkMonitorDialog::refreshList() {
                          : "New nodes go at the top level.");
   listArea_->setCurrentIndex(nodes_.empty() ? 0 : 1);
   list_->setNodes(nodes_, node ? selected_ : std::nullopt);
+  discover_->refresh();  // which devices are in the tree may have changed
 }
 
 void NetworkMonitorDialog::select(std::optional<std::string> id) {
@@ -305,6 +314,17 @@ void NetworkMonitorDialog::addNode(const std::string& entry) {
   if (onChange_) onChange_(nodes_);
   showTab(0);
   select(node.id());
+}
+
+void NetworkMonitorDialog::addDiscovered(std::vector<NetworkNode> made) {
+  if (made.empty()) return;
+  const std::string first = made.front().id();
+  std::vector<NetworkNode> next = nodes_;
+  next.insert(next.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+  nodes_ = std::move(next);
+  if (onChange_) onChange_(nodes_);
+  showTab(0);
+  select(first);
 }
 
 QString& NetworkMonitorDialog::buffer(Field field, const NetworkNode& node) {

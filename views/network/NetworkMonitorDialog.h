@@ -21,15 +21,21 @@ class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 
+namespace orbisane {
+class GatewayLink;
+}
+
 namespace orbisane::views {
 class ToggleSwitch;
 }
 
 // "Network tree and devices": the modal dialog in which the integrator draws the network that the
 // gateway watches. It works on its own copy of the node list and hands the whole list to its change
-// callback after every add, removal, move and field edit; closing only closes it.
+// callback after every add, removal, move and field edit; closing only closes it. Its Discover tab
+// scans the networks of the gateway it is given and adds the devices found to the same list.
 namespace orbisane::views::network {
 
+class NetworkDiscoverTab;
 class NetworkTreeList;
 
 class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
@@ -37,8 +43,9 @@ class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
  public:
   using NodesChanged = std::function<void(const std::vector<NetworkNode>& nodes)>;
 
-  NetworkMonitorDialog(std::vector<NetworkNode> nodes, QString gatewayAddress, QString deployToken,
-                       NodesChanged onChange, QWidget* parent = nullptr);
+  // Starts the Discover tab's fetch of the gateway's latest scan.
+  NetworkMonitorDialog(std::vector<NetworkNode> nodes, const GatewayLink& gateway, NodesChanged onChange,
+                       QWidget* parent = nullptr);
 
   const std::vector<NetworkNode>& nodes() const { return nodes_; }
   const std::optional<std::string>& selectedId() const { return selected_; }
@@ -46,6 +53,8 @@ class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
   // The add menu's entries: the key of each ("router", "switch", "switch-no-ip", "access-point",
   // "other"), which also ends the entry's objectName.
   void addNode(const std::string& entry);
+  // Appends the nodes made of discovered devices, selects the first and shows the tree.
+  void addDiscovered(std::vector<NetworkNode> made);
 
  private:
   enum class Field { Name, Ip, Port, Mac };
@@ -69,14 +78,13 @@ class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
 
   std::vector<NetworkNode> nodes_;
   std::optional<std::string> selected_;
-  QString gatewayAddress_;
-  QString deployToken_;
   NodesChanged onChange_;
   std::map<std::pair<std::string, Field>, QString> buffers_;
 
   QPushButton* treeSegment_ = nullptr;
   QPushButton* discoverSegment_ = nullptr;
   QStackedWidget* tabs_ = nullptr;
+  NetworkDiscoverTab* discover_ = nullptr;
   QLabel* countCaption_ = nullptr;
   QToolButton* addButton_ = nullptr;
   QLabel* addHint_ = nullptr;

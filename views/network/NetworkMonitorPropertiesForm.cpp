@@ -13,6 +13,7 @@
 
 #include "data/NetworkMonitorTexts.h"
 #include "models/NetworkMonitorSettings.h"
+#include "services/GatewayLink.h"
 #include "theme/Icons.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
@@ -115,6 +116,13 @@ forms::Control targetsNote() {
       {}, false);
 }
 
+// The gateway as edited in the gateway properties: its address and deploy token as typed there.
+GatewayLink gatewayOf(const forms::FormContext& context) {
+  if (!context.gatewaySettings) return {};
+  return GatewayLink(QString::fromStdString(context.gatewaySettings->localIp),
+                     QString::fromStdString(context.gatewaySettings->deployToken));
+}
+
 QString treeButtonText(std::size_t count) {
   return "Network tree and devices (" + QString::number(count) + ")";
 }
@@ -137,7 +145,7 @@ forms::Control treeButton(const forms::LiveFormContext& context, OpenNetworkTree
         QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, openTree] {
           if (!openTree) return;
           openTree(
-              context.current().engines.networkMonitor.nodes(),
+              context.current().engines.networkMonitor.nodes(), gatewayOf(context.current()),
               [&editor](const std::vector<NetworkNode>& nodes) { editor.report(field_json::write(nodes)); },
               button->window());
         });

@@ -8,11 +8,16 @@
 
 class QWidget;
 
+namespace orbisane {
+class GatewayLink;
+}
+
 namespace orbisane::views::network {
 
-// Opens the tree dialog over the nodes; each node list the dialog hands back goes to `apply`.
+// Opens the tree dialog over the nodes, its Discover tab on the project's gateway; each node list the
+// dialog hands back goes to `apply`.
 using OpenNetworkTree =
-    std::function<void(const std::vector<NetworkNode>& nodes,
+    std::function<void(const std::vector<NetworkNode>& nodes, const GatewayLink& gateway,
                        std::function<void(const std::vector<NetworkNode>&)> apply, QWidget* parent)>;
 
 // The network monitor's form of the Server tree, its "Network tree" button opening the tree through
