@@ -119,8 +119,8 @@ forms::Control targetsNote() {
 // The gateway as edited in the gateway properties: its address and deploy token as typed there.
 GatewayLink gatewayOf(const forms::FormContext& context) {
   if (!context.gatewaySettings) return {};
-  return GatewayLink(QString::fromStdString(context.gatewaySettings->localIp),
-                     QString::fromStdString(context.gatewaySettings->deployToken));
+  return GatewayLink(QString::fromStdString(context.gatewaySettings->localIp()),
+                     QString::fromStdString(context.gatewaySettings->deployToken()));
 }
 
 QString treeButtonText(std::size_t count) {
