@@ -81,6 +81,9 @@ class TextControl : public LineControl {
       field->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
       field->setInputMethodHints(field->inputMethodHints() | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
                                  Qt::ImhNoAutoUppercase);
+      // Nothing offers the secret back: no menu to copy it from, no dragging it out.
+      field->setContextMenuPolicy(Qt::NoContextMenu);
+      field->setDragEnabled(false);
     }
     QObject::connect(field, &QLineEdit::textChanged, &editor,
                      [&editor](const QString& text) { editor.report(Json(text.toStdString())); });

@@ -1,0 +1,192 @@
+#include "views/devices/CameraPropertiesForm.h"
+
+#include <algorithm>
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "data/MediaFormHelpTexts.h"
+#include "models/CameraStreamUrl.h"
+#include "models/ObjectTypeProperties.h"
+#include "views/devices/CameraFormStreamUrlBox.h"
+#include "views/devices/DeviceFormRows.h"
+#include "views/devices/ObjectFormRows.h"
+#include "views/devices/StoredChoiceFormDropdown.h"
+#include "views/forms/Controls.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+constexpr const char* kStem = "camera-properties";
+
+// What the form shows for a missing key; a shown default is never written back.
+struct Camera {
+  static constexpr TextProperty type{"cameraType", "generic"};
+  static constexpr FlagProperty useRtsp{"cameraUseRtsp", true};
+  static constexpr TextProperty transport{"cameraStreamTransport", "rtsp-tcp"};
+  static constexpr TextProperty audio{"cameraAudioMode", "Disabled"};
+  static constexpr TextProperty imagePath{"cameraImagePath", ""};
+  static constexpr FlagProperty useLocal = CameraProperties::useLocalConnection;
+  static constexpr TextProperty localAddress{"cameraLocalAddress", ""};
+  static constexpr TextProperty localPort{"cameraLocalPort", "554"};
+  static constexpr TextProperty externalAddress{"cameraExternalAddress", ""};
+  static constexpr TextProperty externalPort{"cameraExternalPort", "81"};
+  static constexpr TextProperty username{"cameraUsername", "admin"};
+  static constexpr TextProperty password{"cameraPassword", ""};
+  static constexpr TextProperty dimension{"cameraImageDimension", "640 x 480"};
+  static constexpr TextProperty timestamp{"cameraAddTimestamp", "Advanced"};
+  static constexpr FlagProperty portrait{"cameraViewInPortrait", true};
+};
+
+// The RTSP path each brand's preset writes.
+std::string presetPathOf(const Json& brand) {
+  static const std::vector<std::pair<std::string, std::string>> presets = {
+      {"generic", "Streaming/Channels/101"},
+      {"hikvision", "Streaming/Channels/101"},
+      {"dahua", "cam/realmonitor?channel=1&subtype=0"},
+      {"reolink", "Preview_01_sub"},
+  };
+  for (const auto& [type, path] : presets) {
+    if (brand == type) return path;
+  }
+  return {};
+}
+
+bool rtspOn(const SmartObject& object) { return Camera::useRtsp.read(object); }
+bool localOn(const SmartObject& object) { return Camera::useLocal.read(object); }
+bool externalOn(const SmartObject& object) { return !Camera::useLocal.read(object); }
+
+forms::ObjectRow choiceRow(const TextProperty& property, std::string caption,
+                           std::vector<forms::Option> options, std::string name) {
+  return forms::propertyRow(property, std::move(caption), storedChoiceDropdown(std::move(options)), "")
+      .named(std::move(name));
+}
+
+forms::ObjectRow textRow(const TextProperty& property, std::string caption, std::string name,
+                         forms::TextOptions options = {}) {
+  return numbersShownAsText(forms::propertyRow(property, std::move(caption), forms::textField(options), ""))
+      .named(std::move(name));
+}
+
+forms::ObjectRow toggleRow(const FlagProperty& property, std::string caption, std::string name) {
+  std::string text = caption;
+  return forms::propertyRow(property, std::move(caption), forms::toggle(std::move(text)), "")
+      .named(std::move(name));
+}
+
+// Type writes the brand and its preset path as one change.
+forms::ObjectRow typeRow() {
+  using forms::Option;
+  const std::vector<Option> brands = {{Json("generic"), "Generic"},
+                                      {Json("dahua"), "Dahua"},
+                                      {Json("hikvision"), "Hikvision"},
+                                      {Json("reolink"), "Reolink"}};
+  return forms::pairRow(Camera::type, Camera::imagePath, "Type", storedChoiceDropdown(brands), "",
+                        [](const Json& brand) {
+                          return std::pair{brand, Json(presetPathOf(brand))};
+                        })
+      .named("type");
+}
+
+forms::ObjectRow streamUrlRow() {
+  forms::ObjectRow row = forms::part("generatedUrl", "Generated Stream URL", cameraStreamUrlBox());
+  row.read = [](const SmartObject& object) { return Json(buildCameraStreamUrl(*object.properties)); };
+  return row.named("generated-url");
+}
+
+forms::ObjectFormTable streamRows() {
+  using namespace forms;
+  return {section("Stream"),
+          typeRow(),
+          toggleRow(Camera::useRtsp, "Use RTSP", "use-rtsp"),
+          choiceRow(Camera::transport, "Stream transport",
+                    {{Json("rtsp-tcp"), "RTSP over TCP"}, {Json("rtsp-udp"), "RTSP over UDP"}},
+                    "stream-transport")
+              .shownWhen(rtspOn),
+          choiceRow(Camera::audio, "Audio stream", textOptions({"Disabled", "Enabled"}), "audio-mode")
+              .shownWhen(rtspOn),
+          ObjectRow(note("Stream codec must be H.264.")).shownWhen(rtspOn),
+          textRow(Camera::imagePath, "Image path", "image-path")};
+}
+
+forms::ObjectFormTable connectionRows() {
+  using namespace forms;
+  const TextOptions numeric{.numeric = true};
+  return {
+      section("Connection"), toggleRow(Camera::useLocal, "Use Local Connection", "use-local-connection"),
+      textRow(Camera::localAddress, "Local address", "local-address").hint("192.168.1.16").shownWhen(localOn),
+      textRow(Camera::localPort, "Local port", "local-port", numeric).hint("554").shownWhen(localOn),
+      textRow(Camera::externalAddress, "External address", "external-address")
+          .hint("your-public-ip-or-hostname")
+          .shownWhen(externalOn),
+      textRow(Camera::externalPort, "External port", "external-port", numeric)
+          .hint("81")
+          .shownWhen(externalOn),
+      textRow(Camera::username, "Username", "username").hint("admin"),
+      // Masked, with nothing to reveal, copy or drag it out.
+      textRow(Camera::password, "Security Password", "password", {.obscure = true})};
+}
+
+forms::ObjectFormTable imageRows() {
+  using namespace forms;
+  return {section("Image"),
+          choiceRow(Camera::dimension, "Image dimension",
+                    textOptions({"640 x 480", "1280 x 720", "1920 x 1080"}), "image-dimension"),
+          choiceRow(Camera::timestamp, "Add timestamp", textOptions({"Advanced", "Basic"}), "add-timestamp"),
+          toggleRow(Camera::portrait, "View in portrait", "view-in-portrait"), streamUrlRow()};
+}
+
+forms::ObjectFormTable cameraTable() {
+  return join({{objectLabelRow()}, streamRows(), connectionRows(), imageRows(), objectGeometryRows()});
+}
+
+DeviceFormSpec cameraSpec() {
+  return {kStem, "Camera Properties", &cameraFieldHelp(), objectTypeHelp("camera").text};
+}
+
+}  // namespace
+
+CameraPropertiesForm::CameraPropertiesForm(const SmartObject& object, Change onChange,
+                                           forms::HelpCallback onHelp, QWidget* parent)
+    : DevicePropertiesForm(cameraSpec(), object, followed(std::move(onChange)), std::move(onHelp), parent) {
+  showTable(cameraTable());
+}
+
+DevicePropertiesForm::Change CameraPropertiesForm::followed(Change onChange) {
+  return [this, onChange = std::move(onChange)](const FieldEdits& edits) {
+    follow(edits);
+    if (onChange) onChange(edits);
+  };
+}
+
+void CameraPropertiesForm::follow(const FieldEdits& edits) {
+  const QString names = QString::fromLatin1(kStem) + QLatin1Char('-');
+  const bool typeChosen = std::any_of(edits.begin(), edits.end(),
+                                      [](const FieldEdit& edit) { return edit.key == Camera::type.key(); });
+  for (const FieldEdit& edit : edits) {
+    if (!typeChosen || edit.key != Camera::imagePath.key()) continue;
+    // The path a Type choice set: shown in the field without being sent again.
+    if (auto* path = form()->findChild<QLineEdit*>(names + "image-path")) {
+      const QSignalBlocker quiet(path);
+      path->setText(QString::fromStdString(edit.value.is_string() ? edit.value.get<std::string>() : ""));
+    }
+  }
+  if (form()->source() == nullptr) return;
+  const Json url = form()->source()->valueOf("generatedUrl");
+  showCameraStreamUrl(form()->findChild<QWidget*>(names + "generated-url"),
+                      url.is_string() ? url.get<std::string>() : std::string());
+}
+
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("CameraPropertiesForm", [](const forms::PropertyFormSite& site) {
+      return forms::PropertyForm{
+          new CameraPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+    });
+
+}  // namespace
+
+}  // namespace orbisane::views::devices
