@@ -63,6 +63,14 @@ QHBoxLayout* line(QVBoxLayout* column) {
   return row;
 }
 
+// A row that goes: out of the form at once, so that nothing finds its controls any more, and deleted
+// once the event that got here (perhaps a press inside it) is over.
+void drop(QWidget* row) {
+  row->hide();
+  row->setParent(nullptr);
+  row->deleteLater();
+}
+
 QFrame* boxFrame(QWidget* parent) {
   auto* frame = new QFrame(parent);
   frame->setObjectName("graph-series-box");
@@ -117,10 +125,7 @@ void GraphSeriesFormPart::setCaption(QLabel* caption) {
 
 void GraphSeriesFormPart::show(const Json* stored) {
   shown_ = stored != nullptr && stored->is_array() ? *stored : Json::array();
-  for (QWidget* old : unreadable_) {
-    old->hide();
-    old->deleteLater();
-  }
+  for (QWidget* old : unreadable_) drop(old);
   unreadable_.clear();
   while (rows_->count() > 0) delete rows_->takeAt(0);
   std::map<std::string, Box*> kept;
@@ -141,8 +146,7 @@ void GraphSeriesFormPart::show(const Json* stored) {
   }
   // The boxes of series that are gone go with their label fields.
   for (auto& [key, box] : boxes_) {
-    box->frame->hide();
-    box->frame->deleteLater();
+    drop(box->frame);
     delete box;
   }
   boxes_ = std::move(kept);
@@ -169,7 +173,8 @@ GraphSeriesFormPart::Box& GraphSeriesFormPart::boxFor(const std::string& key, co
     box->channel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->channel->setMinimumContentsLength(4);
     first->addWidget(box->channel, 1);
-    connect(box->channel, &QComboBox::activated, this, [this, id](int index) {
+    // Filled with its signals blocked: only a pick reports.
+    connect(box->channel, &QComboBox::currentIndexChanged, this, [this, id](int index) {
       if (index < 0 || static_cast<std::size_t>(index) >= channels_.size()) return;
       const std::string chosen = channels_[static_cast<std::size_t>(index)].first;
       updateSeries(id, [&chosen](const GraphSeries& s) { return s.copyWith(chosen); });

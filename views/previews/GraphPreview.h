@@ -39,7 +39,7 @@ ORBISANE_APP_EXPORT std::vector<GraphSeries> graphSeriesOf(const SmartObject& ob
 ORBISANE_APP_EXPORT QPointF graphSamplePoint(int seriesIndex, int pointIndex);
 
 // Draws the axes and the curves (one per series) into a plot of the rectangle's size.
-struct GraphPreviewPainter {
+struct ORBISANE_APP_EXPORT GraphPreviewPainter {
   std::vector<GraphSeries> series;
   void paint(QPainter& painter, const QRectF& plot) const;
 };
