@@ -230,7 +230,7 @@ void addValues(std::vector<ObjectTypeDescriptor>& types) {
                       .offeredAs(menu("bar_chart"))
                       .sized(640, 360)
                       .holding({C::internalProtocol, Gr::xAxisLabel, Gr::yAxisLabel, Gr::showLegend,
-                                Gr::series, text("graphDefaultView", "day"), flag("graphHidden", false)})
+                                Gr::series, Gr::defaultView, Gr::hidden})
                       .inspectedAs({"Graph", "bar_chart", "GraphPropertiesForm", "graph-properties-"}));
   using Cl = ClockProperties;
   types.push_back(objectType("clock", "Clock")

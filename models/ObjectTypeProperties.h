@@ -200,6 +200,8 @@ struct GraphProperties {
   static constexpr TextProperty yAxisLabel{"graphYAxisLabel", ""};
   static constexpr FlagProperty showLegend{"graphShowLegend", true};
   static constexpr JsonProperty series = JsonProperty::list("graphSeries");
+  static constexpr TextProperty defaultView{"graphDefaultView", "day"};
+  static constexpr FlagProperty hidden{"graphHidden", false};
 };
 
 struct CameraProperties {

@@ -81,6 +81,24 @@ std::optional<Color> parseRgb(std::optional<std::string_view> input) {
   return Color::fromRgb(channels[0], channels[1], channels[2]);
 }
 
+std::optional<Color> parseClockHexColor(std::optional<std::string_view> input) {
+  constexpr std::size_t kMaxDigits = 8;  // RRGGBBAA
+  if (!input || input->empty()) return std::nullopt;
+  std::string digits(*input);
+  if (const auto hash = digits.find('#'); hash != std::string::npos) digits.erase(hash, 1);
+  // Digits only: no sign, no blanks, no prefix.
+  if (digits.empty() || digits.size() > kMaxDigits ||
+      !std::all_of(digits.begin(), digits.end(), isHexDigit)) {
+    return std::nullopt;
+  }
+  const auto v = static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16));
+  if (digits.size() > 6) {
+    return Color::fromRgb(static_cast<int>((v >> 24) & 0xFF), static_cast<int>((v >> 16) & 0xFF),
+                          static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF));
+  }
+  return Color::fromArgb(0xFF000000u | v);
+}
+
 }  // namespace object_colors
 
 }  // namespace orbisane

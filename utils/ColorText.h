@@ -28,6 +28,12 @@ std::optional<Color> parseHexColor(std::optional<std::string_view> text);
 // Comma form ("255,255,255"): exactly three parts, each trimmed a decimal integer from 0 to 255.
 std::optional<Color> parseRgb(std::optional<std::string_view> text);
 
+// The clock's colours ("clockDialColor", "clockCircleColor", "clockSecondHandColor"), read alike by the
+// canvas's clock face and the clock's form: the first "#" is removed wherever it stands, and the rest,
+// one to eight hexadecimal digits and nothing else, is one number. Up to six digits are an opaque
+// RRGGBB; more are RRGGBBAA with the opacity last. Short forms are not expanded ("#FFF" is 0x000FFF).
+std::optional<Color> parseClockHexColor(std::optional<std::string_view> text);
+
 }  // namespace object_colors
 
 }  // namespace orbisane

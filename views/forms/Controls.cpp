@@ -489,7 +489,7 @@ class ColourSwatch : public QAbstractButton {
 
 class ColourControl : public FieldControl {
  public:
-  explicit ColourControl(ColourText form) : form_(form) {}
+  ColourControl(ColourText form, ColourReading reading) : form_(form), reading_(std::move(reading)) {}
 
   QWidget* build(FieldEditor& editor) const override {
     auto* row = new QWidget(editor.host());
@@ -504,14 +504,13 @@ class ColourControl : public FieldControl {
     swatch->setObjectName(editor.objectName() + "-swatch");
     swatch->setColour(colourOf(field->text()).value_or(defaultColour(editor)));
     layout->addWidget(swatch);
-    const ColourText form = form_;
     QObject::connect(field, &QLineEdit::textChanged, &editor, [this, &editor, swatch](const QString& text) {
       if (const std::optional<QColor> parsed = colourOf(text)) swatch->setColour(*parsed);
       editor.report(Json(text.toStdString()));
     });
-    QObject::connect(swatch, &QAbstractButton::clicked, &editor, [form, swatch, field] {
+    QObject::connect(swatch, &QAbstractButton::clicked, &editor, [this, swatch, field] {
       const std::optional<QColor> picked = views::showPanelColorPicker(field->window(), swatch->colour());
-      if (picked) field->setText(QString::fromStdString(textOfColour(form, *picked)));
+      if (picked) field->setText(QString::fromStdString(pickedText(*picked, field->text())));
     });
     return row;
   }
@@ -523,6 +522,10 @@ class ColourControl : public FieldControl {
  private:
   std::optional<QColor> colourOf(const QString& text) const {
     const std::string typed = text.toStdString();
+    if (reading_.reader) {
+      const std::optional<Color> own = reading_.reader(typed);
+      return own ? std::optional<QColor>(theme::qColorOf(*own)) : std::nullopt;
+    }
     const std::optional<Color> colour =
         form_ == ColourText::Rgb ? object_colors::parseRgb(typed) : object_colors::parseHexColor(typed);
     if (!colour) return std::nullopt;
@@ -536,6 +539,17 @@ class ColourControl : public FieldControl {
     return colourOf(QString::fromStdString(fallback.get<std::string>())).value_or(Qt::white);
   }
 
+  // The picked colour in the field's form, with the opacity pair of the current text where it is kept.
+  std::string pickedText(const QColor& picked, const QString& current) const {
+    std::string text = textOfColour(form_, picked);
+    if (!reading_.keepsAlphaPair) return text;
+    std::string digits = current.toStdString();
+    if (const auto hash = digits.find('#'); hash != std::string::npos) digits.erase(hash, 1);
+    constexpr std::size_t kWithAlpha = 8;  // RRGGBBAA
+    if (digits.size() == kWithAlpha) text += digits.substr(kWithAlpha - 2);
+    return text;
+  }
+
   static std::string textOfColour(ColourText form, const QColor& colour) {
     if (form == ColourText::Rgb) {
       return std::to_string(colour.red()) + "," + std::to_string(colour.green()) + "," +
@@ -546,6 +560,7 @@ class ColourControl : public FieldControl {
   }
 
   ColourText form_;
+  ColourReading reading_;
 };
 
 // ---- A form's own control -------------------------------------------------------------------------
@@ -602,7 +617,11 @@ Control enabledDropdown(std::string trueText) {
 
 Control toggle(std::string text) { return std::make_shared<ToggleControl>(std::move(text)); }
 
-Control colourField(ColourText form) { return std::make_shared<ColourControl>(form); }
+Control colourField(ColourText form) { return std::make_shared<ColourControl>(form, ColourReading{}); }
+
+Control colourField(ColourText form, ColourReading reading) {
+  return std::make_shared<ColourControl>(form, std::move(reading));
+}
 
 Control customControl(std::function<QWidget*(FieldEditor&)> build, std::function<void(QWidget*)> fill,
                       bool captioned) {

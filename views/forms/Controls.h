@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QStringList>
 
+#include "core/Color.h"
 #include "core/Json.h"
 #include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
@@ -92,6 +95,16 @@ enum class ColourText {
 // A colour text field with a swatch of its colour beside it; the swatch opens the colour picker and
 // puts the picked colour into the field in the field's form.
 ORBISANE_APP_EXPORT Control colourField(ColourText form);
+
+// A colour field's own reading of its text, for colours kept by a rule of their own (the clock's,
+// with an opacity): reader turns the text into the swatch's colour (none: the swatch keeps its last
+// colour). With keepsAlphaPair, a picked colour keeps the last two digits of a text that holds eight
+// digits after its "#" (the opacity, which the picker does not choose).
+struct ColourReading {
+  std::function<std::optional<Color>(std::string_view text)> reader;
+  bool keepsAlphaPair = false;
+};
+ORBISANE_APP_EXPORT Control colourField(ColourText form, ColourReading reading);
 
 // A control that a form builds itself (for a part(...) row). When the form shows another record,
 // fill (if any) brings the built widget up to date.

@@ -5,20 +5,19 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 
 #include "core/SmartObject.h"
 #include "models/ObjectTypeProperties.h"
+#include "theme/QtColor.h"
+#include "utils/ColorText.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
 
 namespace orbisane::views::previews {
 
 namespace {
-
-constexpr int kMaxHexDigits = 8;  // RRGGBBAA
 
 // The face is drawn in a frame of 100 x 100 units around the centre.
 constexpr double kFaceRadius = 47;
@@ -48,17 +47,10 @@ QColor clockColor(const SmartObject& object, const TextProperty& property) {
 }  // namespace
 
 std::optional<QColor> parseClockHexColor(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  std::string digits = *text;
-  if (const auto hash = digits.find('#'); hash != std::string::npos) digits.erase(hash, 1);
-  // Digits only: no sign, no blanks, and no more than the eight of RRGGBBAA.
-  if (digits.empty() || digits.size() > kMaxHexDigits) return std::nullopt;
-  if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
-    return std::nullopt;
-  }
-  const std::uint32_t v = static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16));
-  if (digits.size() > 6) return QColor((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-  return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  const std::optional<Color> color =
+      object_colors::parseClockHexColor(text ? std::optional<std::string_view>(*text) : std::nullopt);
+  if (!color) return std::nullopt;
+  return theme::qColorOf(*color);
 }
 
 ClockHandAngles clockHandAngles(const QTime& time) {

@@ -21,9 +21,10 @@ struct SmartObject;
 // second.
 namespace orbisane::views::previews {
 
-// The clock's own colour rule, also used by the clock form: the first "#" is removed wherever it
-// stands; six digits are an opaque RRGGBB, more digits are RRGGBBAA with the opacity last. Short
-// forms are not expanded ("#FFF" is 0x000FFF). Nothing for an empty or non-hexadecimal text.
+// The clock's own colour rule (object_colors::parseClockHexColor of utils/ColorText.h, which the clock
+// form reads by too) as Qt paints it: the first "#" is removed wherever it stands; six digits are an
+// opaque RRGGBB, more digits are RRGGBBAA with the opacity last. Short forms are not expanded ("#FFF" is
+// 0x000FFF). Nothing for an empty or non-hexadecimal text.
 ORBISANE_APP_EXPORT std::optional<QColor> parseClockHexColor(const std::optional<std::string>& text);
 
 // The angles of the three hands in radians, clockwise from twelve o'clock.

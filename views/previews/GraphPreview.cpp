@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/SmartObject.h"
+#include "models/GraphSeries.h"
 #include "models/ObjectTypeProperties.h"
 #include "theme/Palette.h"
 #include "theme/QtColor.h"
@@ -54,20 +55,9 @@ constexpr int kMarkedRange = 0;  // "Day" is always the chosen range
 const canvas::ResolvedFont kPlainFont{QString(), 400};
 const canvas::ResolvedFont kTitleFont{QString(), 600};
 
-QString labelOf(const Json& entry) {
-  if (!entry.is_object()) return {};
-  const auto found = entry.find("label");
-  return found != entry.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
-                                                    : QString();
-}
-
-QColor colorOf(const Json& entry) {
-  std::optional<std::string_view> text;
-  if (entry.is_object()) {
-    const auto found = entry.find("color");
-    if (found != entry.end() && found->is_string()) text = found->get_ref<const std::string&>();
-  }
-  const std::optional<Color> color = object_colors::parseHexColor(text);
+// The line colour of a series; light blue when its text does not read.
+QColor colorOf(const orbisane::GraphSeries& series) {
+  const std::optional<Color> color = object_colors::parseHexColor(series.color());
   return color ? theme::qColorOf(*color) : QColor::fromRgba(kSampleSeriesColor);
 }
 
@@ -175,9 +165,10 @@ std::vector<GraphSeries> graphSeriesOf(const SmartObject& object) {
   std::vector<GraphSeries> series;
   if (const Json* list = GraphProperties::series.read(object)) {
     for (const Json& entry : *list) {
-      QString label = labelOf(entry);
+      const orbisane::GraphSeries read = drawnGraphSeries(entry);
+      QString label = QString::fromStdString(read.label());
       if (label.isEmpty()) label = QStringLiteral("Series %1").arg(series.size() + 1);
-      series.push_back({colorOf(entry), label});
+      series.push_back({colorOf(read), label});
     }
   }
   if (series.empty()) series.push_back({QColor::fromRgba(kSampleSeriesColor), QStringLiteral("Series 1")});

@@ -29,16 +29,17 @@ struct GraphSeries {
   bool operator==(const GraphSeries&) const = default;
 };
 
-// The object's "graphSeries" in order, each with its colour (light blue when unreadable) and its
-// legend text ("Series " and its 1-based position when it has no label); one sample series when the
-// list is empty.
+// The object's "graphSeries" in order, each read as the record orbisane::GraphSeries (models/GraphSeries.h)
+// that the graph's form edits (drawnGraphSeries: every entry is a line), with its colour (light blue
+// when unreadable) and its legend text ("Series " and its 1-based position when it has no label); one sample
+// series when the list is empty.
 ORBISANE_APP_EXPORT std::vector<GraphSeries> graphSeriesOf(const SmartObject& object);
 
 // Point j (0 ... 7) of the sample curve of series i, in plot units (100 across, 90 down).
 ORBISANE_APP_EXPORT QPointF graphSamplePoint(int seriesIndex, int pointIndex);
 
 // Draws the axes and the curves (one per series) into a plot of the rectangle's size.
-struct GraphPreviewPainter {
+struct ORBISANE_APP_EXPORT GraphPreviewPainter {
   std::vector<GraphSeries> series;
   void paint(QPainter& painter, const QRectF& plot) const;
 };

@@ -1,0 +1,93 @@
+#include "views/devices/PicturePropertiesForm.h"
+
+#include "data/GraphClockPictureHelpTexts.h"
+#include "models/ObjectEdits.h"
+#include "models/ObjectTypeProperties.h"
+#include "views/devices/DeviceFormRows.h"
+#include "views/devices/ObjectFormRows.h"
+#include "views/devices/PictureFormButton.h"
+#include "views/forms/Controls.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+constexpr std::string_view kPictureLabel = "customImageLabel";
+constexpr std::string_view kPicturePath = PictureProperties::customImageAssetPath.key();
+
+// The stored value of the key; null when it is missing.
+Json storedOrNull(const SmartObject& object, std::string_view key) {
+  const Json* stored = object.property(std::string(key));
+  return stored != nullptr ? *stored : Json();
+}
+
+// "Picture": shows the stored label (none while it is missing) and writes the picked image's name and
+// path in one change.
+forms::ObjectRow pictureRow() {
+  forms::ObjectRow row;
+  row.info.key = std::string(kPictureLabel);
+  row.info.name = "picture";
+  row.info.caption = "Picture";
+  row.info.control = pictureFormButton();
+  row.read = [](const SmartObject& object) {
+    return Json{{"label", storedOrNull(object, kPictureLabel)},
+                {"path", Json(PictureProperties::customImageAssetPath.read(object))}};
+  };
+  row.write = [](const SmartObject& object, const Json& picked) {
+    return withEdits(object, {{std::string(kPictureLabel), Json(picked.value("name", std::string()))},
+                              {std::string(kPicturePath), Json(picked.value("path", std::string()))}});
+  };
+  row.edits = [](const SmartObject&, const SmartObject& next) {
+    return FieldEdits{{std::string(kPictureLabel), storedOrNull(next, kPictureLabel)},
+                      {std::string(kPicturePath), storedOrNull(next, kPicturePath)}};
+  };
+  return row;
+}
+
+std::vector<forms::Option> pictureFittingOptions() {
+  return forms::textOptions({"Native", "Stretch", "Center", "Contain", "Cover"});
+}
+
+forms::ObjectFormTable pictureTable() {
+  using namespace forms;
+  using C = CommonProperties;
+  const ObjectFrame& frame = objectFrameOf("picture");
+  return join(
+      {{objectLabelRow(), propertyRow(CaptionProperties::showLabel, "Show Label", toggle("Show Label"), ""),
+        textsShownAsStored(
+            wholeNumberRow(CaptionProperties::labelOffsetY, "Label Position (px)", numberField(), "")
+                .named("label-position"))},
+       textStyleRows(frame),
+       {pictureRow()},
+       accessControlRows(frame),
+       objectGeometryRows(),
+       {textsShownAsStored(wholeNumberRow(C::rotation, "Rotation", numberField(), "")),
+        propertyRow(C::mirror, "Mirror", dropdown(mirrorOptions()), ""),
+        propertyRow(PictureProperties::imageFitting, "Image Fitting", dropdown(pictureFittingOptions()),
+                    "")}});
+}
+
+DeviceFormSpec pictureSpec() {
+  return {"picture-properties", "Picture Properties", &pictureFieldHelp(), objectTypeHelp("picture").text};
+}
+
+}  // namespace
+
+PicturePropertiesForm::PicturePropertiesForm(const SmartObject& object, Change onChange,
+                                             forms::HelpCallback onHelp, QWidget* parent)
+    : DevicePropertiesForm(pictureSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+  showTable(pictureTable());
+}
+
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("PicturePropertiesForm", [](const forms::PropertyFormSite& site) {
+      return forms::PropertyForm{
+          new PicturePropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+    });
+
+}  // namespace
+
+}  // namespace orbisane::views::devices
