@@ -385,10 +385,6 @@ const HelpTable& objectTypeHelpTable() {
        {"Analog Value properties",
         "Click any field below to see what it does - Display Value is what actually renders on the canvas "
         "here, since this configurator doesn't connect to a live bus."}},
-      {"system-text",
-       {"System Text properties",
-        "Shows one computed System Object value (prayer times, solar events, a configured Zigbee or Modbus "
-        "reading and the like) as styled text. Click any field below to see what it does."}},
       {"action-button",
        {"Action Button properties",
         "Click any field below to see what it does - this configurator doesn't connect to a live bus, so "

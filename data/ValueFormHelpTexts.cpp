@@ -129,4 +129,9 @@ const FieldHelpMap& eventActionsFieldHelp() {
   return map;
 }
 
+std::string_view systemTextGeneralHelp() {
+  return "Shows one computed System Object value (prayer times, solar events, a configured Zigbee or Modbus "
+         "reading and the like) as styled text. Click any field below to see what it does.";
+}
+
 }  // namespace orbisane

@@ -179,5 +179,5 @@ TEST_F(SystemTextFormTest, HelpOfTheValueAndTheGeneralTextForWidth) {
   EXPECT_EQ(helps.front().title, "System Value");
   EXPECT_TRUE(helps.front().text.startsWith("Which computed System Object value"));
   EXPECT_EQ(helps.back().title, "Width");
-  EXPECT_EQ(helps.back().text, QString::fromStdString(std::string(objectTypeHelp("system-text").text)));
+  EXPECT_EQ(helps.back().text, QString::fromStdString(std::string(systemTextGeneralHelp())));
 }

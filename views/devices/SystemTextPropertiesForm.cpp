@@ -159,7 +159,7 @@ forms::ObjectFormTable systemTextTable(std::shared_ptr<const OptionList> values)
 
 DeviceFormSpec systemTextSpec() {
   return {"system-text-properties", "System Text Properties", &systemTextFieldHelp(),
-          objectTypeHelp("system-text").text};
+          systemTextGeneralHelp()};
 }
 
 }  // namespace
