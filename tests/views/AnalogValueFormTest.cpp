@@ -340,6 +340,8 @@ TEST_F(AnalogValueFormTest, EditsReachTheSavedFileUnderTheirKeys) {
   control<views::ToggleSwitch>("hide-when-zero")->click();
   choose("alignment", "Right");
   paste("label", "Outside");
+  control<views::ToggleSwitch>("require-pin")->click();
+  control<views::ToggleSwitch>("sign")->click();
   settle();
   const Json saved = this->saved(id);
   EXPECT_EQ(saved["valueAddress"], "1/2/3");
@@ -349,6 +351,8 @@ TEST_F(AnalogValueFormTest, EditsReachTheSavedFileUnderTheirKeys) {
   EXPECT_EQ(saved["hideWhenZero"], true);
   EXPECT_EQ(saved["valueTextAlignment"], "Right");
   EXPECT_EQ(saved["label"], "Outside");
+  EXPECT_EQ(saved["pinProtection"], true);
+  EXPECT_EQ(saved["sign"], true);
 }
 
 TEST_F(AnalogValueFormTest, ThePickersHelpIsShownUnderItsOwnTitles) {
