@@ -1,6 +1,7 @@
 #include "models/SystemObjectPickers.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "models/EngineValueOptions.h"
 #include "models/IntegrationValueOptions.h"
@@ -12,17 +13,36 @@ namespace {
 
 using Integrations = IntegrationValueOptions;
 
+// A picker's list that finds a repeated value id by its index rather than by a walk over the list,
+// so that thousands of datapoints and inputs are listed in linear time. The rule is putOption's.
+class IndexedOptions {
+ public:
+  void put(std::string value, std::string text) {
+    const auto [at, added] = index_.try_emplace(value, options_.size());
+    if (added) {
+      options_.emplace_back(std::move(value), std::move(text));
+    } else {
+      options_[at->second].second = std::move(text);
+    }
+  }
+  OptionList take() { return std::move(options_); }
+
+ private:
+  OptionList options_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
 // Each option as its value id to "<group>: <label>".
-void putGroupedTexts(OptionList& picker, const SystemObjectOptions& options) {
+void putGroupedTexts(IndexedOptions& picker, const SystemObjectOptions& options) {
   for (const SystemObjectOption& option : options)
-    putOption(picker, option.value, option.group + ": " + option.label);
+    picker.put(option.value, option.group + ": " + option.label);
 }
 
 // Each option as its value id to its label alone.
 OptionList labelsOf(const SystemObjectOptions& options) {
-  OptionList picker;
-  for (const SystemObjectOption& option : options) putOption(picker, option.value, option.label);
-  return picker;
+  IndexedOptions picker;
+  for (const SystemObjectOption& option : options) picker.put(option.value, option.label);
+  return picker.take();
 }
 
 OptionList textsOf(const std::vector<DeviceValue>& values) {
@@ -40,10 +60,10 @@ GroupedOptionList groupedByDevice(const std::vector<Device>& devices, LabelOf la
 }
 
 // The catalog entries of one category, each as "<category label>: <label>".
-void putCatalogCategory(OptionList& picker, const SystemObjectCategory& category) {
+void putCatalogCategory(IndexedOptions& picker, const SystemObjectCategory& category) {
   ValueCatalog::forEachInCategory(category.id, [&](const SystemObjectDefinition& definition) {
-    putOption(picker, ValueCatalog::valueIdOf(definition),
-              std::string(category.label) + ": " + std::string(definition.label));
+    picker.put(ValueCatalog::valueIdOf(definition),
+               std::string(category.label) + ": " + std::string(definition.label));
   });
 }
 
@@ -52,12 +72,12 @@ void putCatalogCategory(OptionList& picker, const SystemObjectCategory& category
 OptionList SystemObjectPickers::systemObjectPickerOptions(const std::vector<ModbusDevice>& modbusDevices,
                                                           const std::vector<NetworkInput>& inputs,
                                                           const std::vector<RuleGatewayItem>& rules) {
-  OptionList picker;
+  IndexedOptions picker;
   putGroupedTexts(picker, ValueCatalog::systemObjectCatalogOptions());
   putGroupedTexts(picker, Integrations::configuredModbusSystemObjectOptions(modbusDevices));
   putGroupedTexts(picker, Integrations::configuredNetworkIoSystemObjectOptions(inputs));
   putGroupedTexts(picker, Integrations::configuredRuleGatewaySystemObjectOptions(rules));
-  return picker;
+  return picker.take();
 }
 
 OptionList SystemObjectPickers::mqttSystemValueOptions(const std::vector<ModbusDevice>& modbusDevices,
@@ -73,7 +93,7 @@ OptionList SystemObjectPickers::mqttSystemValueOptions(const std::vector<ModbusD
 OptionList SystemObjectPickers::energyFlowLineSystemObjectPickerOptions(
     const std::vector<ModbusDevice>& modbusDevices, const std::vector<NetworkInput>& inputs,
     const std::vector<RuleGatewayItem>& rules, const WateringManagerSettings& watering) {
-  OptionList picker;
+  IndexedOptions picker;
   for (const SystemObjectCategory& category : ValueCatalog::categories()) {
     if (category.id == "solar-values" || category.id == "prayer-times") putCatalogCategory(picker, category);
   }
@@ -81,7 +101,7 @@ OptionList SystemObjectPickers::energyFlowLineSystemObjectPickerOptions(
   putGroupedTexts(picker, Integrations::configuredNetworkIoSystemObjectOptions(inputs));
   putGroupedTexts(picker, EngineValueOptions::configuredWateringSystemObjectOptions(watering));
   putGroupedTexts(picker, Integrations::configuredRuleGatewaySystemObjectOptions(rules));
-  return picker;
+  return picker.take();
 }
 
 GroupedOptionList SystemObjectPickers::analogValueSystemObjectPickerOptionsGrouped(

@@ -22,11 +22,6 @@ std::optional<std::string> idAfter(const std::optional<QString>& nodeId, std::st
   return node.substr(prefix.size());
 }
 
-template <class Item>
-void append(std::vector<Item>& to, const std::vector<Item>& items) {
-  to.insert(to.end(), items.begin(), items.end());
-}
-
 // An ordered map of texts that keeps the first place of a key and its last text, in linear time.
 class OrderedTexts {
  public:
@@ -58,27 +53,6 @@ std::string deployToken(const std::optional<GatewaySeed>& gateway) {
 
 std::vector<Json> gatewayUsers(const std::optional<GatewaySeed>& gateway) {
   return gateway ? gateway->users() : std::vector<Json>{};
-}
-
-std::vector<ModbusDevice> mergedModbusDevices(const EngineBlockHolders& engines) {
-  std::vector<ModbusDevice> devices;
-  append(devices, engines.rs485.modbusDevices());
-  append(devices, engines.rs232.modbusDevices());
-  append(devices, engines.modbusTcp.modbusDevices());
-  return devices;
-}
-
-std::vector<NetworkInput> pickableInputs(const EngineBlockHolders& engines) {
-  std::vector<NetworkInput> inputs = engines.networkIoGateway.inputs();
-  append(inputs, canSignalsAsPickerInputs(engines.can.canSignals()));
-  append(inputs, networkMonitorAsPickerInputs(engines.networkMonitor));
-  append(inputs, gateControllerAsPickerInputs(engines.gateController));
-  append(inputs, hueAsPickerInputs(engines.hue));
-  append(inputs, bacnetAsPickerInputs(engines.bacnet));
-  append(inputs, lutronAsPickerInputs(engines.lutron));
-  append(inputs, appletvAsPickerInputs(engines.appletv));
-  append(inputs, irAsPickerInputs(engines.ir));
-  return inputs;
 }
 
 const PageSpec* selectedPage(const std::optional<QString>& nodeId, const std::vector<PageSpec>& pages) {
@@ -126,16 +100,6 @@ OptionList userLabels(const std::optional<GatewaySeed>& gatewayFormValues) {
     labels.put(username, (displayName.empty() ? username : displayName) + " (" + username + ")");
   }
   return labels.take();
-}
-
-std::vector<TimeEventAction> timeEventActions(const SunTimesEventsSettings& settings) {
-  std::vector<TimeEventAction> actions;
-  for (const TimeEvent& event : settings.timeEvents()) {
-    for (const KnxAction& action : event.actions) {
-      actions.push_back({event.name, action.id, action.name.empty() ? event.name : action.name});
-    }
-  }
-  return actions;
 }
 
 }  // namespace orbisane::views::inspector

@@ -14,6 +14,7 @@
 #include "models/NetworkInput.h"
 #include "models/OptionList.h"
 #include "models/PageSpec.h"
+#include "models/ValueSources.h"
 #include "orbisane_app_export.h"
 
 // What the properties pane works out from the project for the forms it builds, afresh on every
@@ -29,12 +30,9 @@ ORBISANE_APP_EXPORT std::string deployToken(const std::optional<GatewaySeed>& ga
 // when there are none.
 ORBISANE_APP_EXPORT std::vector<Json> gatewayUsers(const std::optional<GatewaySeed>& gateway);
 
-// The devices of the RS485 port, then of the RS232 port, then of Modbus TCP; duplicates stay.
-ORBISANE_APP_EXPORT std::vector<ModbusDevice> mergedModbusDevices(const EngineBlockHolders& engines);
-// The inputs a value picker offers, in this fixed order: the network I/O gateway's virtual inputs,
-// then those of the CAN signals, the network monitor, the gate controller, Hue, BACnet, Lutron,
-// Apple TV and IR.
-ORBISANE_APP_EXPORT std::vector<NetworkInput> pickableInputs(const EngineBlockHolders& engines);
+// The Modbus devices and pickable inputs that the value pickers offer (models/ValueSources.h).
+using orbisane::mergedModbusDevices;
+using orbisane::pickableInputs;
 
 // The page of a "project:page:" node and the object of a "function:" node: the first with the id
 // after the prefix; nullptr for another node or when there is none.
@@ -54,14 +52,8 @@ ORBISANE_APP_EXPORT OptionList objectLabels(const SmartObjectList& objects,
 // the gateway form's values (none) the list is empty.
 ORBISANE_APP_EXPORT OptionList userLabels(const std::optional<GatewaySeed>& gatewayFormValues);
 
-// One action of a sun, prayer or Christian event, as the event-actions form lists it.
-struct TimeEventAction {
-  std::string event;  // the event's name
-  std::string id;     // the action's id
-  std::string name;   // the action's name, or the event's when it has none
-  bool operator==(const TimeEventAction&) const = default;
-};
-// Every action of every time event, in order.
-ORBISANE_APP_EXPORT std::vector<TimeEventAction> timeEventActions(const SunTimesEventsSettings& settings);
+// The actions of the time events as the event-actions form lists them (models/ValueSources.h).
+using orbisane::TimeEventAction;
+using orbisane::timeEventActions;
 
 }  // namespace orbisane::views::inspector
