@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "models/ObjectTypeProperties.h"
+#include "models/OptionList.h"
 #include "utils/Numbers.h"
 
 namespace orbisane::feedback_states {
@@ -97,5 +98,37 @@ std::string thresholdText(const Json& state) {
 }
 
 Json thresholdOf(const std::string& typed) { return Json(parseFiniteNumber(typed).value_or(0.0)); }
+
+const Json* shownState(const SmartObject& object) {
+  const Json* list = StateActionProperties::feedbackStates.read(object);
+  if (list == nullptr) return nullptr;
+  std::vector<const Json*> states;
+  for (const Json& entry : *list) {
+    if (entry.is_object()) states.push_back(&entry);
+  }
+  if (states.empty()) return nullptr;
+  const auto firstWith = [&](const char* key, const Json& wanted) -> const Json* {
+    for (const Json* state : states) {
+      const auto found = state->find(key);
+      if (found != state->end() && !found->is_null() && *found == wanted) return state;
+    }
+    return nullptr;
+  };
+  if (const Json* id = object.property(StateActionProperties::previewStateId.key()); id && !id->is_null()) {
+    if (const Json* state = firstWith("id", *id)) return state;
+  }
+  if (const std::optional<std::string> name = StateActionProperties::imageDisplayState.stored(object);
+      name && !name->empty()) {
+    if (const Json* state = firstWith("name", Json(*name))) return state;
+  }
+  return states.front();
+}
+
+std::vector<std::pair<std::string, std::string>> shownStateOptions(const std::vector<Json>& states) {
+  OptionList options;
+  for (std::size_t i = 0; i < states.size(); ++i)
+    putOption(options, textOf(states[i], "id"), rowText(states[i], i));
+  return options;
+}
 
 }  // namespace orbisane::feedback_states

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "core/SmartObject.h"
 #include "models/ObjectProperty.h"
 
 // The feedback states of a state action as its states editor changes them: each state a JSON map
@@ -50,5 +51,15 @@ std::vector<Json> statesOf(const Json* list);
 std::string thresholdText(const Json& state);
 // The threshold a typed text stores: the decimal number (a real), 0.0 when it is none.
 Json thresholdOf(const std::string& typed);
+
+// The state a state action shows while designing (the canvas draws it and the form's "Image Display"
+// names it): the first state whose "id" is "previewStateId", else the first whose "name" is
+// "imageDisplayState" (when that is not empty), else the first state. Only map entries count;
+// nothing when there are none.
+const Json* shownState(const SmartObject& object);
+
+// "Image Display"'s entries: per state in order, its id (empty when missing) and its row text; states
+// with equal ids give one entry, at the place of the first, with the text of the last.
+std::vector<std::pair<std::string, std::string>> shownStateOptions(const std::vector<Json>& states);
 
 }  // namespace orbisane::feedback_states

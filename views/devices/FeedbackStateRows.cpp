@@ -216,12 +216,13 @@ Control imageControl(const StateFormServices& services) {
 
 // ---- Command ---------------------------------------------------------------------------------------
 
-Json commandPatch(const StateCommandChoice& choice) {
+// The command a report names: an empty id or category (the picker's Clear) is stored as null.
+Json commandPatch(const std::string& commandId, const std::string& categoryId, const Json& parameters) {
   Json patch = Json::object();
   patch["command"] = "";
-  patch["systemCommandId"] = choice.commandId ? Json(*choice.commandId) : Json();
-  patch["systemCommandCategory"] = choice.categoryId ? Json(*choice.categoryId) : Json();
-  patch["commandParameters"] = choice.parameters.is_object() ? choice.parameters : Json::object();
+  patch["systemCommandId"] = commandId.empty() ? Json() : Json(commandId);
+  patch["systemCommandCategory"] = categoryId.empty() ? Json() : Json(categoryId);
+  patch["commandParameters"] = parameters.is_object() ? parameters : Json::object();
   return patch;
 }
 
@@ -264,30 +265,29 @@ Control commandControl(const StateFormServices& services) {
     layout->addWidget(clear);
     auto shown = std::make_shared<Json>(editor.value());
     showCommand(*text, *clear, *shown);
-    const auto apply = [&editor, text, clear, shown](const StateCommandChoice& choice) {
-      const Json patch = commandPatch(choice);
+    const auto apply = [&editor, text, clear, shown](const Json& patch) {
       *shown = patchedState(*shown, patch);
       showCommand(*text, *clear, *shown);
       editor.report(patch);
     };
-    QObject::connect(select, &QPushButton::clicked, &editor, [services, select, shown, apply] {
+    QObject::connect(select, &QPushButton::clicked, &editor, [services, shown, apply] {
       if (!services.pickCommand) return;
       const std::string id = feedback_states::textOf(*shown, "id");
       const Json* commandId = valueAt(*shown, "systemCommandId");
       const Json* parameters = valueAt(*shown, "commandParameters");
-      const std::optional<std::string> current = commandId != nullptr && commandId->is_string()
-                                                     ? std::optional(commandId->get<std::string>())
-                                                     : std::nullopt;
+      CommandPickRequest request;
+      if (commandId != nullptr && commandId->is_string()) request.commandId = commandId->get<std::string>();
+      request.parameters = parameters != nullptr && parameters->is_object() ? *parameters : Json::object();
       // Reports count only while this state is still the selected one.
-      const auto report = [services, id, apply](const StateCommandChoice& choice) {
+      request.onCommandChanged = [services, id, apply](const std::string& command,
+                                                       const std::string& category, const Json& values) {
         if (!services.selectedId || services.selectedId() != id) return;
-        apply(choice);
+        apply(commandPatch(command, category, values));
       };
-      services.pickCommand(current,
-                           parameters != nullptr && parameters->is_object() ? *parameters : Json::object(),
-                           report, select->window());
+      services.pickCommand(request);
     });
-    QObject::connect(clear, &QPushButton::clicked, &editor, [apply] { apply(StateCommandChoice{}); });
+    QObject::connect(clear, &QPushButton::clicked, &editor,
+                     [apply] { apply(commandPatch({}, {}, Json::object())); });
     return row;
   });
 }

@@ -6,6 +6,7 @@
 
 #include "core/Json.h"
 #include "models/ClipartCatalogue.h"
+#include "models/CommandPickRequest.h"
 #include "views/forms/FormTable.h"
 
 class QWidget;
@@ -14,21 +15,11 @@ class QWidget;
 // writing its key through the editor's patch rule (feedback_states::patchedState).
 namespace orbisane::views::devices {
 
-// A command as the system command picker reports it: none for both ids with empty parameters is
-// the picker's own Clear.
-struct StateCommandChoice {
-  std::optional<std::string> commandId;
-  std::optional<std::string> categoryId;
-  Json parameters = Json::object();
-};
-
 // What the state form asks of the dialog it stands in.
 struct StateFormServices {
-  // Opens the system command picker over the command id and parameters; each change it reports
-  // goes to `report`, while it is open.
-  std::function<void(const std::optional<std::string>& commandId, const Json& parameters,
-                     const std::function<void(const StateCommandChoice&)>& report, QWidget* parent)>
-      pickCommand;
+  // Opens the system command picker over a state's command; each change it reports is applied while
+  // the picker is open (an empty id, as its own Clear reports, clears the command).
+  OpenCommandPicker pickCommand;
   // Opens the clipart gallery with the current picture marked; the chosen image, or none.
   std::function<std::optional<ClipartSelection>(const CurrentPicture& current, QWidget* parent)> chooseImage;
   // The id of the state the editor has selected now (a picker report for another state is dropped).

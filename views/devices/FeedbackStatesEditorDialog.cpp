@@ -25,7 +25,9 @@ forms::ListFormSpec<Json> statesSpec(const StateFormServices& form, const fs::Mi
   spec.emptyText = "No state selected.";
   spec.look.wordedButtons = true;
   spec.look.scrolledDetail = true;
-  spec.row = [](const Json& state, std::size_t index) { return forms::ListRow{fs::rowText(state, index)}; };
+  spec.row = [](const Json& state, std::size_t index) {
+    return forms::ListRow{fs::rowText(state, index), {}, false};
+  };
   spec.clone = [clock](const Json& source, const std::vector<Json>& states) {
     return fs::clonedState(source, fs::newStateId(states, clock), states.size());
   };

@@ -353,7 +353,7 @@ FormView* ListFormFrame::newItemForm(std::size_t index, int slot) {
   if (options_.byId) {
     const std::string id = itemId(index);
     form->setObjectName(QString::fromStdString(options_.formNames + id));
-    showItem(*form, FormKey{options_.fieldNames + id, id}, index, slot);
+    showItem(*form, FormKey{options_.fieldNames + id, id, {}}, index, slot);
   } else {
     form->setObjectName(QString::fromStdString(key_ + "-editor"));
     showItem(*form, FormKey{look_.fieldNames, std::to_string(slot)}, index, slot);

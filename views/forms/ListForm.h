@@ -125,7 +125,7 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   virtual std::size_t itemCount() const = 0;
   virtual std::string itemTitle(std::size_t index) const = 0;
   // The list's entry of the item; its title unless the owner makes its rows.
-  virtual ListRow itemRow(std::size_t index) const { return {itemTitle(index)}; }
+  virtual ListRow itemRow(std::size_t index) const { return {itemTitle(index), {}, false}; }
   // The item's own id (with options.byId).
   virtual std::string itemId(std::size_t index) const { return std::to_string(index); }
   // Whether Remove may take an item from the list as it is (the owner's rule; always without one).
@@ -255,7 +255,7 @@ class ListForm final : public ListFormFrame {
     return spec_.heading ? spec_.heading(items_[index]) : std::string();
   }
   ListRow itemRow(std::size_t index) const override {
-    return spec_.row ? spec_.row(items_[index], index) : ListRow{itemTitle(index)};
+    return spec_.row ? spec_.row(items_[index], index) : ListRow{itemTitle(index), {}, false};
   }
   std::string itemId(std::size_t index) const override {
     return spec_.id ? spec_.id(items_[index]) : std::to_string(index);
