@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include "views/CanvasWindowFixture.h"
+#include "views/PreviewImageSupport.h"
+#include "views/RecordedPreview.h"
 #include "views/DeviceFormPaneFixture.h"
 #include "views/devices/FeedbackStatesEditorDialog.h"
 #include "views/forms/ListForm.h"
@@ -287,4 +289,33 @@ TEST_F(StateActionFormTest, TheStatesEditorChangesTheStatesAndTheCountFollows) {
                                             "fontFamily", "textColor", "flashingState", "flashingTiming",
                                             "command", "holdPressFunction"}));
   EXPECT_EQ(entries("image-display").size(), 4);
+}
+
+// The canvas draws the state the drop-down names: each state's own solid image, sampled in the middle
+// of the object's box as the preview paints the object the project holds.
+TEST_F(StateActionFormTest, TheCanvasDrawsTheStateImageDisplayNames) {
+  const QColor red(220, 0, 0), green(0, 200, 0), blue(0, 0, 230);
+  Json states = Json::array({feedback("r", "Red"), feedback("g", ""), feedback("b", "Blue")});
+  states[0]["imageAssetPath"] = solidPngDataUrl({8, 8}, red);
+  states[1]["imageAssetPath"] = solidPngDataUrl({8, 8}, green);
+  states[2]["imageAssetPath"] = solidPngDataUrl({8, 8}, blue);
+  openWith({stateAction("s", {{"feedbackStates", states}, {"imageFitting", "Fill"}, {"showLabel", false}})});
+  select("s");
+  const auto drawn = [this] {
+    PreviewRun run;
+    run.object = object("s");
+    run.canvas = QSize(200, 160);
+    return run.image(QRectF(20, 20, 120, 100)).pixelColor(80, 70);
+  };
+  EXPECT_EQ(choice("image-display"), "1 - Red");
+  EXPECT_TRUE(near(drawn(), red, 8));
+  struct Case {
+    QString entry;
+    QColor colour;
+  };
+  for (const Case& c : {Case{"3 - Blue", blue}, Case{"2 - State_1", green}, Case{"1 - Red", red}}) {
+    choose("image-display", c.entry);
+    EXPECT_TRUE(near(drawn(), c.colour, 8)) << c.entry.toStdString();
+    EXPECT_EQ(choice("image-display"), c.entry);
+  }
 }
