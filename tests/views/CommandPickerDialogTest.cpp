@@ -448,6 +448,7 @@ TEST_F(CommandPickerTest, TheOpenerMakesItsInputsWhenAFormAsks) {
             window->findChild<QPushButton*>("command-picker-option-navigate-back-previous-page"),
             Qt::LeftButton);
         QTest::mouseClick(window->findChild<QPushButton*>("command-picker-done"), Qt::LeftButton);
+        return;  // the pick replaced widgets of the list walked
       }
     }
   });
