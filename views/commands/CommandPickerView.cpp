@@ -271,14 +271,16 @@ void CommandPickerView::chosen(const ChoiceBox& choice, int index) {
   // among the choices) reports nothing.
   const std::optional<std::string> value = newChoice(choice.box, index);
   if (!value) return;
-  report(state_.updateParameter(choice.key, *value));
-  refreshChoices();
+  const std::string key = choice.key;  // the choice is refilled below
+  report(state_.updateParameter(key, *value));
+  refreshChoices(key);
 }
 
-void CommandPickerView::refreshChoices() {
+void CommandPickerView::refreshChoices(const std::string& chosenKey) {
   const std::string commandId = state_.commandId().value_or("");
   for (const ChoiceBox& choice : choices_) {
-    if (choicesFollowParameters(choice.key)) {
+    // The lists that follow another parameter are made anew; the one just chosen in keeps its entries.
+    if (choicesFollowParameters(choice.key) && choice.key != chosenKey) {
       fillChoice(choice, parameterEditor(choice.key, commandId, inputs_, state_).choices);
       continue;
     }

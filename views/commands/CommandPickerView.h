@@ -60,7 +60,7 @@ class ORBISANE_APP_EXPORT CommandPickerView : public QWidget {
   QWidget* textEditor(const std::string& key, const ParameterEditor& editor, QWidget* host);
   QWidget* knxEditor(const std::string& key, const ParameterEditor& editor, QWidget* host);
   // Shows the working values in the drop-downs (and the page navigation editor) without reporting.
-  void refreshChoices();
+  void refreshChoices(const std::string& chosenKey = {});
   void refreshNavigation();
   void fillChoice(const ChoiceBox& choice, const OptionList& options);
   void chosen(const ChoiceBox& choice, int index);
