@@ -7,9 +7,9 @@
 #include <QToolButton>
 
 #include "views/CanvasWindowFixture.h"
+#include "views/DeviceFormPaneFixture.h"
 #include "views/PreviewImageSupport.h"
 #include "views/RecordedPreview.h"
-#include "views/DeviceFormPaneFixture.h"
 #include "views/devices/FeedbackStatesEditorDialog.h"
 #include "views/forms/ListForm.h"
 
@@ -83,8 +83,12 @@ TEST_F(StateActionFormTest, ShowingTheFormOfStoredValuesOutsideTheOptionsWritesN
                            {"systemCommandId", "no-such-command"}}),
        stateAction("stale", {{"protocol", "Zigbee"}, {"systemObjectSourceId", "system:zigbee:gone"}}),
        stateAction("foreign", {{"dataSource", "Modbus"}, {"systemObjectSourceId", "system:zigbee:c.t"}})});
+  // One more as the add menu makes it, with its two states.
+  const std::string made = add("state-action");
+  state.saveNow();
   const std::string before = bytes();
-  for (const char* id : {"plain", "odd", "stale", "foreign"}) {
+  for (const std::string& id :
+       {std::string("plain"), std::string("odd"), std::string("stale"), std::string("foreign"), made}) {
     reselect(id);
     settle();
   }
