@@ -33,6 +33,17 @@ std::vector<NetworkInput> bacnetAsPickerInputs(const BacnetSettings& settings) {
   return inputs;
 }
 
+OptionList bacnetWritablePointOptions(const BacnetSettings& settings) {
+  OptionList options = {{"", "Choose a BACnet point"}};
+  for (const BacnetDevice& device : settings.devices()) {
+    if (!device.enabled) continue;
+    for (const BacnetPoint& point : device.points) {
+      if (point.canWrite()) putOption(options, device.id + "/" + point.id, device.name + " - " + point.name);
+    }
+  }
+  return options;
+}
+
 template class TableRecord<BacnetSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

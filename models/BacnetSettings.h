@@ -9,6 +9,7 @@
 #include "models/BacnetDevice.h"
 #include "models/BacnetMstpSettings.h"
 #include "models/NetworkInput.h"
+#include "models/OptionList.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -54,6 +55,11 @@ struct BacnetSettings : TableRecord<BacnetSettings, UnknownKeys::KeptAfter> {
 // Every device's values as pickable inputs, enabled or not, in order: its online input, then one input
 // per point, under "bacnet:" + the device key + "." + "online" or the point key (keys as stored).
 std::vector<NetworkInput> bacnetAsPickerInputs(const BacnetSettings& settings);
+
+// The points a system command may write ("Choose a BACnet point" first): of every enabled device,
+// each point that can be written (BacnetPoint::canWrite), as device id + "/" + point id with
+// device name + " - " + point name, in list order.
+OptionList bacnetWritablePointOptions(const BacnetSettings& settings);
 
 // Instantiated once, in BacnetSettings.cpp.
 extern template class TableRecord<BacnetSettings, UnknownKeys::KeptAfter>;

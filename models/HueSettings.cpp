@@ -70,6 +70,16 @@ std::vector<NetworkInput> hueAsPickerInputs(const HueSettings& settings) {
   return inputs;
 }
 
+OptionList hueCommandDeviceOptions(std::string_view commandId, const HueSettings& settings) {
+  const bool scenes = commandId == "hue-recall-scene";
+  OptionList options = {{"", scenes ? "Choose a Hue scene" : "Choose a Hue light or room"}};
+  for (const HueDevice& device : settings.devices()) {
+    const bool fits = scenes ? device.kind == "scene" : device.kind == "light" || device.kind == "group";
+    if (device.enabled && fits) putOption(options, device.id, device.name);
+  }
+  return options;
+}
+
 template class TableRecord<HueSettings, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

@@ -9,6 +9,7 @@
 #include "models/HueBridge.h"
 #include "models/HueDevice.h"
 #include "models/NetworkInput.h"
+#include "models/OptionList.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -51,6 +52,11 @@ struct HueSettings : TableRecord<HueSettings, UnknownKeys::KeptAfter> {
 // One pickable input per value of every device, disabled ones included, in list order: id
 // "hue-<id>-<field>", name "Hue - <name> (<field label>)", value id "hue:<key>.<field>".
 std::vector<NetworkInput> hueAsPickerInputs(const HueSettings& settings);
+
+// The devices a Hue system command may target, by id with their names in list order: the enabled
+// scenes for "hue-recall-scene" ("Choose a Hue scene" first), else the enabled lights and groups
+// ("Choose a Hue light or room" first).
+OptionList hueCommandDeviceOptions(std::string_view commandId, const HueSettings& settings);
 
 // Instantiated once, in HueSettings.cpp.
 extern template class TableRecord<HueSettings, UnknownKeys::KeptAfter>;

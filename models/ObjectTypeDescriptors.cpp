@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "models/FeedbackStates.h"
 #include "models/LightProperties.h"
 #include "models/ObjectTypeDescriptor.h"
 #include "models/ObjectTypeProperties.h"
@@ -78,25 +79,9 @@ ObjectTypeDescriptor dashboard(std::string_view id, std::string_view label,
 
 // ---- The state action's feedback states ----------------------------------------------------------
 
-PropertyTable feedbackStateRows() {
-  using F = FeedbackStateProperties;
-  return {F::id,
-          F::name,
-          F::threshold,
-          F::text,
-          F::fontSize,
-          C::customFont,
-          C::fontFamily,
-          C::textColor,
-          F::flashingState,
-          F::flashingTiming,
-          text("command"),
-          flag("holdPressFunction", false)};
-}
-
 Json feedbackState(std::int64_t time, int number) {
   using F = FeedbackStateProperties;
-  static const Json base = newPropertyMap(feedbackStateRows());
+  static const Json base = newPropertyMap(feedback_states::stateProperties());
   const std::string n = std::to_string(number);
   Json state = base;
   state[std::string(F::id.key())] = "feedback-" + std::to_string(time) + "-" + n;

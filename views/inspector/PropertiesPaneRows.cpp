@@ -7,6 +7,10 @@
 #include "data/VisualPanelVariants.h"
 #include "models/ObjectTypeDescriptor.h"
 #include "utils/SecretValues.h"
+#include "views/devices/ActionButtonPropertiesFormSite.h"
+#include "views/devices/StateActionPropertiesFormSite.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/inspector/PaneCommandPickerInputs.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 
 namespace orbisane::views::inspector {
@@ -411,6 +415,15 @@ const Args kVisualPanelArgs = {{"titleAndDefaultLabel", variantTitle},    {"help
                                {"showCustomFields", customFields},        {"modbusDevices", customModbus},
                                {"networkInputs", customInputs},           {"ruleGatewayRules", customRules},
                                {"extraSystemObjectOptions", extraOptions}};
+
+// The action button form, its command picker handed what the pane derives for the row below.
+const bool actionButtonForm = forms::registerPropertyForm(
+    "ActionButtonPropertiesForm",
+    devices::actionButtonForm([](const Context& c) { return paneCommandPickerInputs(c, true); }));
+// The state action form, its command picker handed no objects or users.
+const bool stateActionForm = forms::registerPropertyForm(
+    "StateActionPropertiesForm",
+    devices::stateActionForm([](const Context& c) { return paneCommandPickerInputs(c, false); }));
 
 // What each object form is handed besides the object and its change callback, by the form's name; a
 // form without a row is handed nothing more.

@@ -1,5 +1,7 @@
 #include "views/previews/StateActionObjectBox.h"
 
+#include "models/FeedbackStates.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -147,27 +149,7 @@ void paintGraphic(QPainter& painter, const Json* state, const QRectF& box, const
 }  // namespace
 
 const Json* resolveActiveFeedbackState(const SmartObject& object) {
-  const Json* list = StateAction::feedbackStates.read(object);
-  if (list == nullptr) return nullptr;
-  std::vector<const Json*> states;
-  for (const Json& entry : *list) {
-    if (entry.is_object()) states.push_back(&entry);
-  }
-  if (states.empty()) return nullptr;
-  const auto firstWith = [&](std::string_view key, const Json& wanted) -> const Json* {
-    for (const Json* state : states) {
-      if (const Json* value = stateValue(state, key); value && *value == wanted) return state;
-    }
-    return nullptr;
-  };
-  if (const Json* id = object.property(StateAction::previewStateId.key()); id && !id->is_null()) {
-    if (const Json* state = firstWith("id", *id)) return state;
-  }
-  if (const std::optional<std::string> name = StateAction::imageDisplayState.stored(object);
-      name && !name->empty()) {
-    if (const Json* state = firstWith("name", Json(*name))) return state;
-  }
-  return states.front();
+  return feedback_states::shownState(object);
 }
 
 // ---- Blinking -------------------------------------------------------------------------------------

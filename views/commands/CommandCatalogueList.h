@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <QScrollArea>
+
+#include "data/SystemCommandCatalogue.h"
+#include "orbisane_app_export.h"
+
+class QPushButton;
+
+namespace orbisane::views::commands {
+
+// The system command catalogue as one list: per category in catalogue order a small grey header with
+// its title in capitals, then a row per command of the category showing its title. The selected
+// command's row has a light accent background. The list is named `names` + "-list", each row
+// `names` + "-option-" + the command id, each header `names` + "-category-" + the category id.
+class ORBISANE_APP_EXPORT CommandCatalogueList : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit CommandCatalogueList(const QString& names, QWidget* parent = nullptr);
+
+  // Called when a row is pressed, also the row of the selected command.
+  std::function<void(const SystemCommandDefinition&)> onPressed;
+
+  // Highlights the row of the id; none (or an id without a row) highlights nothing.
+  void setSelected(const std::optional<std::string>& commandId);
+  const std::optional<std::string>& selected() const { return selected_; }
+  // The row of the command; nullptr for an id without one.
+  QPushButton* row(const std::string& commandId) const;
+
+ private:
+  void build(const QString& names);
+  void paintRow(QPushButton* row, bool selected) const;
+
+  std::map<std::string, QPushButton*, std::less<>> rows_;
+  std::optional<std::string> selected_;
+};
+
+}  // namespace orbisane::views::commands

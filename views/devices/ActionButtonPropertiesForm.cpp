@@ -1,0 +1,130 @@
+#include "views/devices/ActionButtonPropertiesForm.h"
+
+#include <typeinfo>
+#include <utility>
+
+#include "data/CommandFormHelpTexts.h"
+#include "models/ObjectEdits.h"
+#include "models/ObjectTypeProperties.h"
+#include "views/devices/ActionButtonFormControls.h"
+#include "views/devices/DeviceFormRows.h"
+#include "views/devices/ObjectFormRows.h"
+#include "views/forms/Controls.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+constexpr const char* kStem = "action-button-properties";
+using B = ActionButtonProperties;
+
+Json storedOrNull(const SmartObject& object, std::string_view key) {
+  const Json* stored = object.property(key);
+  return stored ? *stored : Json();
+}
+
+// A row that writes the keys of the map its control reports, all in one change.
+forms::ObjectRow keysRow(std::string key, std::string name, std::string caption, forms::Control control,
+                         std::function<Json(const SmartObject&)> read, std::vector<std::string> keys) {
+  forms::ObjectRow row;
+  row.info.key = std::move(key);
+  row.info.name = std::move(name);
+  row.info.caption = std::move(caption);
+  row.info.control = std::move(control);
+  row.read = std::move(read);
+  row.write = [keys](const SmartObject& object, const Json& value) {
+    FieldEdits edits;
+    for (const std::string& key : keys) edits.push_back({key, value.value(key, Json())});
+    return withEdits(object, edits);
+  };
+  row.edits = [keys](const SmartObject&, const SmartObject& next) {
+    FieldEdits edits;
+    for (const std::string& key : keys) edits.push_back({key, storedOrNull(next, key)});
+    return edits;
+  };
+  return row;
+}
+
+Json storedCommand(const SmartObject& object) {
+  const Json* parameters = object.property("commandParameters");
+  return Json{{"id", storedOrNull(object, "systemCommandId")},
+              {"parameters", parameters && !parameters->is_null() ? *parameters : Json::object()}};
+}
+
+forms::ObjectRow commandRow(OpenCommandPicker openPicker) {
+  return keysRow("systemCommandId", "command", "Command", commandSummaryControl(kStem, std::move(openPicker)),
+                 storedCommand, {"systemCommandId", "systemCommandCategory", "commandParameters"});
+}
+
+Json storedImage(const SmartObject& object) {
+  return Json{{"name", storedOrNull(object, "customImageLabel")},
+              {"path", storedOrNull(object, "customImageAssetPath")}};
+}
+
+bool showsImage(const SmartObject& object) { return B::displayType.read(object) != "Text"; }
+
+forms::ObjectRow imageRow() {
+  const std::vector<std::string> keys = {"customImageLabel", "customImageAssetPath"};
+  forms::ObjectRow row =
+      keysRow("customImageLabel", "image", "Image",
+              actionImageControl("action-button-properties-remove-image"), storedImage, {});
+  // The control reports {"name", "path"}: written as the label and the path.
+  row.write = [](const SmartObject& object, const Json& value) {
+    return withEdits(object, {{"customImageLabel", value.value("name", Json())},
+                              {"customImageAssetPath", value.value("path", Json())}});
+  };
+  row.edits = [keys](const SmartObject&, const SmartObject& next) {
+    return FieldEdits{{keys[0], storedOrNull(next, keys[0])}, {keys[1], storedOrNull(next, keys[1])}};
+  };
+  return row.shownWhen(showsImage);
+}
+
+// "Type": an empty stored text shows as "Image", as the canvas draws it, and is written only on a pick.
+forms::ObjectRow typeRow() {
+  forms::ObjectRow row =
+      textsShownAsStored(forms::propertyRow(B::displayType, "Type",
+                                            forms::dropdown(forms::textOptions({"Image", "Text"})), ""))
+          .named("type");
+  row.read = [read = row.read](const SmartObject& object) {
+    const Json shown = read(object);
+    return shown == Json("") ? Json("Image") : shown;
+  };
+  return row;
+}
+
+forms::ObjectFormTable actionButtonTable(OpenCommandPicker openPicker) {
+  using namespace forms;
+  const ObjectFrame& frame = objectFrameOf("action-button");
+  ObjectFormTable style = textStyleRows(frame);
+  style.erase(style.begin());  // the style's fields stand in "Display", under no heading of their own
+  return join({{objectLabelRow(), section("Command"), commandRow(std::move(openPicker)), section("Display"),
+                typeRow(), imageRow()},
+               style,
+               {numbersShownAsText(propertyRow(B::extraText, "Extra Text", textField(), ""))},
+               accessControlRows(frame),
+               objectGeometryRows()});
+}
+
+DeviceFormSpec actionButtonSpec() {
+  return {kStem, "Action Button Properties", &actionButtonFieldHelp(), objectTypeHelp("action-button").text};
+}
+
+}  // namespace
+
+ActionButtonPropertiesForm::ActionButtonPropertiesForm(const SmartObject& object,
+                                                       OpenCommandPicker openPicker, Change onChange,
+                                                       forms::HelpCallback onHelp, QWidget* parent)
+    : DevicePropertiesForm(actionButtonSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+  showTable(actionButtonTable(std::move(openPicker)));
+  commandRow_ = findChild<CommandSummaryRow*>();
+}
+
+void ActionButtonPropertiesForm::showObject(const SmartObject& object) {
+  // The base of the next change, as showForm takes it for a form whose key stays.
+  forms::FormSource* source = form()->source();
+  if (source != nullptr && source->recordType() == typeid(SmartObject))
+    static_cast<forms::RecordForm<SmartObject>*>(source)->take(object);
+  if (commandRow_) commandRow_->showCommand(storedOrNull(object, "systemCommandId"));
+}
+
+}  // namespace orbisane::views::devices
