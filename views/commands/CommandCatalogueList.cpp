@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "theme/Fonts.h"
@@ -46,7 +47,7 @@ void CommandCatalogueList::build(const QString& names) {
       row->setFont(theme::interfaceFont());
       row->setCursor(Qt::PointingHandCursor);
       row->setFlat(true);
-      paintRow(row, false);
+      row->setProperty("selectedCommand", false);
       connect(row, &QPushButton::clicked, this, [this, &command] {
         if (onPressed) onPressed(command);
       });
@@ -55,6 +56,13 @@ void CommandCatalogueList::build(const QString& names) {
     }
   }
   column->addStretch(1);
+  QColor highlight = theme::accentColor();
+  highlight.setAlpha(28);
+  content->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 6px;"
+                                        " padding: 7px 10px; background: transparent; }"
+                                        "QPushButton:hover { background: #F1F2F6; }"
+                                        "QPushButton[selectedCommand=\"true\"] { background: %1; }")
+                             .arg(highlight.name(QColor::HexArgb)));
   setWidget(content);
 }
 
@@ -70,14 +78,10 @@ QPushButton* CommandCatalogueList::row(const std::string& commandId) const {
 }
 
 void CommandCatalogueList::paintRow(QPushButton* row, bool selected) const {
-  QColor highlight = theme::accentColor();
-  highlight.setAlpha(28);
-  const QString background = selected ? highlight.name(QColor::HexArgb) : QStringLiteral("transparent");
   row->setProperty("selectedCommand", selected);
-  row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 6px;"
-                                    " padding: 7px 10px; background: %1; }"
-                                    "QPushButton:hover { background: %2; }")
-                         .arg(background, selected ? background : QStringLiteral("#F1F2F6")));
+  // The list's one style sheet picks the row's look by the property.
+  row->style()->unpolish(row);
+  row->style()->polish(row);
 }
 
 }  // namespace orbisane::views::commands

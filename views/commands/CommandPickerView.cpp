@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -16,6 +17,7 @@
 
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
+#include "views/commands/ChoiceListModel.h"
 #include "views/commands/CommandCatalogueList.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/KnxAddressField.h"
@@ -34,6 +36,10 @@ QComboBox* dropDown(const QString& name, QWidget* host) {
   auto* box = new QComboBox(host);
   box->setObjectName(name);
   styleFieldInput(box);
+  // Sized without measuring every entry: a list may hold every object of the project.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(12);
+  if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
   return box;
 }
 
@@ -285,21 +291,22 @@ void CommandPickerView::refreshChoices(const std::string& chosenKey) {
       continue;
     }
     const QSignalBlocker quiet(choice.box);
-    const int index = indexOf(choice.box, state_.text(choice.key));
-    const int shown = index >= 0                                  ? index
-                      : choice.kind == ParameterEditorKind::Sound ? indexOf(choice.box, "alarm")
-                                                                  : 0;
-    showEntry(choice.box, shown);
+    showWorkingValue(choice);
   }
   refreshNavigation();
 }
 
 void CommandPickerView::fillChoice(const ChoiceBox& choice, const OptionList& options) {
   const QSignalBlocker quiet(choice.box);
-  choice.box->clear();
-  for (const auto& [value, shown] : options) choice.box->addItem(text(shown), text(value));
-  const int index = indexOf(choice.box, state_.text(choice.key));
-  const int fallback = choice.kind == ParameterEditorKind::Sound ? indexOf(choice.box, "alarm") : 0;
+  // The box deletes the model it had, which it owns as this one.
+  choice.box->setModel(new ChoiceListModel(options, choice.box));
+  showWorkingValue(choice);
+}
+
+void CommandPickerView::showWorkingValue(const ChoiceBox& choice) {
+  const auto* model = static_cast<const ChoiceListModel*>(choice.box->model());
+  const int index = model->rowOf(state_.text(choice.key));
+  const int fallback = choice.kind == ParameterEditorKind::Sound ? model->rowOf("alarm") : 0;
   showEntry(choice.box, index >= 0 ? index : fallback);
 }
 

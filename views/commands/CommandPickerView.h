@@ -63,6 +63,7 @@ class ORBISANE_APP_EXPORT CommandPickerView : public QWidget {
   void refreshChoices(const std::string& chosenKey = {});
   void refreshNavigation();
   void fillChoice(const ChoiceBox& choice, const OptionList& options);
+  void showWorkingValue(const ChoiceBox& choice);
   void chosen(const ChoiceBox& choice, int index);
 
   CommandPickerInputs inputs_;
