@@ -97,7 +97,7 @@ void BM_TheCommandPickerOpens(benchmark::State& state) {
     inputs.initialCommandId = command;
     choices = inputs.objectChoices.size();
     auto picker = std::make_unique<views::commands::CommandPickerDialog>(
-        inputs, [](const std::string&, const std::string&, const Json&) {});
+        std::move(inputs), [](const std::string&, const std::string&, const Json&) {});
     picker->show();
     QApplication::processEvents();
     state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);

@@ -70,8 +70,8 @@ class ActionButtonFormTest : public orbisane::testing::DeviceFormPaneTest {
     EXPECT_TRUE(opened);
   }
   static void pressRow(QDialog& picker, const std::string& commandId) {
-    QPushButton* row =
-        picker.findChild<QPushButton*>(QString::fromStdString("command-picker-option-" + commandId));
+    QAbstractButton* row =
+        picker.findChild<QAbstractButton*>(QString::fromStdString("command-picker-option-" + commandId));
     ASSERT_NE(row, nullptr) << commandId;
     QTest::mouseClick(row, Qt::LeftButton);
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <QAbstractListModel>
 
@@ -13,17 +15,22 @@ namespace orbisane::views::commands {
 // handed to its drop-down whole rather than entry by entry.
 class ChoiceListModel : public QAbstractListModel {
  public:
-  ChoiceListModel(OptionList choices, QObject* parent);
+  // The choices, then the entries of `more` (none: nothing more), which owner keeps alive.
+  ChoiceListModel(OptionList choices, const OptionList* more, std::shared_ptr<const void> owner,
+                  QObject* parent);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
   // The row of the first choice with the value; -1 when none has it.
   int rowOf(const std::string& value) const;
-  const std::string& valueAt(int row) const { return choices_[static_cast<std::size_t>(row)].first; }
 
  private:
+  const std::pair<std::string, std::string>& entry(std::size_t row) const;
+
   OptionList choices_;
+  const OptionList* more_ = nullptr;
+  std::shared_ptr<const void> owner_;
 };
 
 }  // namespace orbisane::views::commands

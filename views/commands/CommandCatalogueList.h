@@ -10,7 +10,7 @@
 #include "data/SystemCommandCatalogue.h"
 #include "orbisane_app_export.h"
 
-class QPushButton;
+class QAbstractButton;
 
 namespace orbisane::views::commands {
 
@@ -30,13 +30,12 @@ class ORBISANE_APP_EXPORT CommandCatalogueList : public QScrollArea {
   void setSelected(const std::optional<std::string>& commandId);
   const std::optional<std::string>& selected() const { return selected_; }
   // The row of the command; nullptr for an id without one.
-  QPushButton* row(const std::string& commandId) const;
+  QAbstractButton* row(const std::string& commandId) const;
 
  private:
   void build(const QString& names);
-  void paintRow(QPushButton* row, bool selected) const;
 
-  std::map<std::string, QPushButton*, std::less<>> rows_;
+  std::map<std::string, QAbstractButton*, std::less<>> rows_;
   std::optional<std::string> selected_;
 };
 

@@ -73,7 +73,8 @@ std::optional<std::string> newChoice(QComboBox* box, int index) {
 CommandPickerView::CommandPickerView(CommandPickerInputs inputs, CommandChanged onCommandChanged,
                                      std::function<void()> close, QWidget* parent)
     : QWidget(parent),
-      inputs_(std::move(inputs)),
+      shared_(std::make_shared<const CommandPickerInputs>(std::move(inputs))),
+      inputs_(*shared_),
       state_(inputs_.initialCommandId, inputs_.initialParameters, inputs_.pages, inputs_.panels),
       onCommandChanged_(std::move(onCommandChanged)) {
   auto* column = new QVBoxLayout(this);
@@ -228,22 +229,21 @@ void CommandPickerView::addNavigationEditor(QVBoxLayout* column, QWidget* host) 
 }
 
 void CommandPickerView::addParameterEditor(const std::string& key, QVBoxLayout* column, QWidget* host) {
-  const ParameterEditor editor = parameterEditor(key, state_.commandId().value_or(""), inputs_, state_);
+  ParameterEditor editor = parameterEditor(key, state_.commandId().value_or(""), inputs_, state_);
   QWidget* input = nullptr;
   switch (editor.kind) {
     case ParameterEditorKind::KnxAddress: input = knxEditor(key, editor, host); break;
     case ParameterEditorKind::Choice:
-    case ParameterEditorKind::Sound: input = choiceEditor(key, editor, host); break;
+    case ParameterEditorKind::Sound: input = choiceEditor(key, std::move(editor), host); break;
     case ParameterEditorKind::Text: input = textEditor(key, editor, host); break;
   }
   column->addWidget(captionedField(text(key), input));
 }
 
-QWidget* CommandPickerView::choiceEditor(const std::string& key, const ParameterEditor& editor,
-                                         QWidget* host) {
+QWidget* CommandPickerView::choiceEditor(const std::string& key, ParameterEditor editor, QWidget* host) {
   QComboBox* box = dropDown(paramName(key), host);
   choices_.push_back({key, editor.kind, box});
-  fillChoice(choices_.back(), editor.choices);
+  fillChoice(choices_.back(), std::move(editor));
   connect(box, &QComboBox::activated, this, [this, box](int index) {
     for (const ChoiceBox& choice : choices_) {
       if (choice.box == box) return chosen(choice, index);
@@ -287,7 +287,7 @@ void CommandPickerView::refreshChoices(const std::string& chosenKey) {
   for (const ChoiceBox& choice : choices_) {
     // The lists that follow another parameter are made anew; the one just chosen in keeps its entries.
     if (choicesFollowParameters(choice.key) && choice.key != chosenKey) {
-      fillChoice(choice, parameterEditor(choice.key, commandId, inputs_, state_).choices);
+      fillChoice(choice, parameterEditor(choice.key, commandId, inputs_, state_));
       continue;
     }
     const QSignalBlocker quiet(choice.box);
@@ -296,10 +296,10 @@ void CommandPickerView::refreshChoices(const std::string& chosenKey) {
   refreshNavigation();
 }
 
-void CommandPickerView::fillChoice(const ChoiceBox& choice, const OptionList& options) {
+void CommandPickerView::fillChoice(const ChoiceBox& choice, ParameterEditor editor) {
   const QSignalBlocker quiet(choice.box);
   // The box deletes the model it had, which it owns as this one.
-  choice.box->setModel(new ChoiceListModel(options, choice.box));
+  choice.box->setModel(new ChoiceListModel(std::move(editor.choices), editor.more, shared_, choice.box));
   showWorkingValue(choice);
 }
 
