@@ -336,3 +336,27 @@ TEST_F(SavedActionButtonTest, AnIncompletePageNavigationIsCompletedOnceAfterTheP
             R"({"functionId":"panel-1","pageId":"page-1","closePopup":"0"})");
   EXPECT_EQ(saved("b-nav")["systemCommandCategory"], "ui");
 }
+
+TEST_F(SavedActionButtonTest, APageNavigationPickedInThePickerIsInTheSavedFile) {
+  open(project());
+  stem = "action-button-properties";
+  select("b-bare");
+  onNextDialog("command-picker", [](QDialog& picker) {
+    QApplication::processEvents();
+    QTest::mouseClick(picker.findChild<QAbstractButton*>("command-picker-option-change-ui-page-all"),
+                      Qt::LeftButton);
+    auto* page = picker.findChild<QComboBox*>("command-picker-page");
+    const int blinds = page->findText("Blinds");
+    page->setCurrentIndex(blinds);
+    emit page->activated(blinds);
+    QTest::mouseClick(picker.findChild<QAbstractButton*>("command-picker-done"), Qt::LeftButton);
+  });
+  QTest::mouseClick(control<QAbstractButton>("edit-command"), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(control<QLabel>("command-summary")->toolTip(), "Open Panel/Page on Every Client");
+  const Json stored = saved("b-bare");
+  EXPECT_EQ(stored["systemCommandId"], "change-ui-page-all");
+  EXPECT_EQ(stored["systemCommandCategory"], "ui");
+  EXPECT_EQ(stored["commandParameters"].dump(),
+            R"({"functionId":"panel-1","pageId":"page-2","closePopup":"0"})");
+}

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include "theme/AppStyle.h"
@@ -64,6 +65,13 @@ class CommandRow : public QAbstractButton {
 
 }  // namespace
 
+void whiten(QWidget* surface) {
+  QPalette palette = surface->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  surface->setPalette(palette);
+  surface->setAutoFillBackground(true);
+}
+
 CommandCatalogueList::CommandCatalogueList(const QString& names, QWidget* parent) : QScrollArea(parent) {
   setObjectName(names + "-list");
   setWidgetResizable(true);
@@ -93,6 +101,7 @@ void CommandCatalogueList::build(const QString& names) {
   }
   column->addStretch(1);
   setWidget(content);
+  whiten(viewport());
 }
 
 void CommandCatalogueList::setSelected(const std::optional<std::string>& commandId) {
@@ -103,6 +112,10 @@ void CommandCatalogueList::setSelected(const std::optional<std::string>& command
     }
   }
   selected_ = commandId;
+}
+
+void CommandCatalogueList::showSelected() {
+  if (QAbstractButton* shown = selected_ ? row(*selected_) : nullptr) ensureWidgetVisible(shown, 0, 40);
 }
 
 QAbstractButton* CommandCatalogueList::row(const std::string& commandId) const {

@@ -29,6 +29,8 @@ class ORBISANE_APP_EXPORT CommandCatalogueList : public QScrollArea {
   // Highlights the row of the id; none (or an id without a row) highlights nothing.
   void setSelected(const std::optional<std::string>& commandId);
   const std::optional<std::string>& selected() const { return selected_; }
+  // Scrolls the selected row into view (once the list is laid out).
+  void showSelected();
   // The row of the command; nullptr for an id without one.
   QAbstractButton* row(const std::string& commandId) const;
 
@@ -38,5 +40,8 @@ class ORBISANE_APP_EXPORT CommandCatalogueList : public QScrollArea {
   std::map<std::string, QAbstractButton*, std::less<>> rows_;
   std::optional<std::string> selected_;
 };
+
+// Gives a scrolled surface the dialog's white.
+ORBISANE_APP_EXPORT void whiten(QWidget* surface);
 
 }  // namespace orbisane::views::commands

@@ -121,6 +121,7 @@ QWidget* CommandPickerView::middleBand() {
   parameters_->setObjectName("command-picker-parameters");
   parameters_->setWidgetResizable(true);
   parameters_->setFrameShape(QFrame::NoFrame);
+  whiten(parameters_->viewport());
   right_->addWidget(parameters_);
   row->addWidget(right_, 1);
   return band;
@@ -140,6 +141,7 @@ QWidget* CommandPickerView::bottomBand(std::function<void()> close) {
 
 void CommandPickerView::reportFirstFrame() {
   if (std::exchange(firstFrameDone_, true)) return;
+  list_->showSelected();
   report(state_.firstReport());
 }
 
