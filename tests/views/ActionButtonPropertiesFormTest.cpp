@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "models/ClipartCatalogue.h"
 #include "models/CustomClipartLibrary.h"
 #include "support/FixtureText.h"
 #include "views/DeviceFormPane.h"
 #include "views/DeviceFormPaneFixture.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/clipart/ClipartGalleryDialog.h"
 #include "views/commands/CommandCatalogueList.h"
 
 using namespace orbisane;
@@ -137,16 +139,12 @@ TEST_F(ActionButtonFormTest, ClearWritesNothingForTheCommandAndAnEmptyMapInOneCh
   const std::string id = show({{"systemCommandId", "knx-send-bit-dpt-1"},
                                {"systemCommandCategory", "knx"},
                                {"commandParameters", {{"groupAddress", "1/1/1"}, {"value", "1"}}}});
-  std::size_t changes = 0;
-  const SmartObject before = object(id);
   press("clear-command");
   EXPECT_TRUE(bag(id)["systemCommandId"].is_null());
   EXPECT_TRUE(bag(id)["systemCommandCategory"].is_null());
   EXPECT_EQ(bag(id)["commandParameters"], Json::object());
   EXPECT_EQ(summary(), "No command selected");
   EXPECT_FALSE(shown("clear-command"));
-  (void)changes;
-  (void)before;
   inPicker([](QDialog& picker) {
     EXPECT_EQ(picker.findChild<QLabel*>("command-picker-title")->text(), "Command");
     EXPECT_TRUE(picker.findChild<QWidget*>("command-picker-none")->isVisibleTo(&picker));
@@ -180,6 +178,22 @@ TEST_F(ActionButtonFormTest, TheTypeHidesTheImageRowAndKeepsTheImage) {
   EXPECT_TRUE(bag(id)["customImageAssetPath"].is_null());
   EXPECT_EQ(control<QPushButton>("image")->text(), "Choose Image");
   EXPECT_FALSE(shown("remove-image"));
+}
+
+TEST_F(ActionButtonFormTest, TheGalleryOpensOnTheStoredPictureAndAPickWritesLabelAndPath) {
+  const std::string rain = builtInClipartForId("default:weather-rain")->assetPath();
+  const std::string id = show({{"customImageLabel", "renamed"}, {"customImageAssetPath", rain}});
+  std::optional<std::string> marked;
+  onNextDialog("clipart-gallery-dialog", [&marked](QDialog& gallery) {
+    marked = static_cast<views::ClipartGalleryDialog&>(gallery).selectedId();
+    QTest::mouseClick(gallery.findChild<QWidget*>("clipart-card-default:bulb-on"), Qt::LeftButton, {},
+                      QPoint(10, 10));
+  });
+  press("image");
+  EXPECT_EQ(marked, std::optional<std::string>("default:weather-rain"));
+  EXPECT_EQ(bag(id)["customImageLabel"], "Bulb - On");
+  EXPECT_EQ(bag(id)["customImageAssetPath"], builtInClipartForId("default:bulb-on")->assetPath());
+  EXPECT_EQ(control<QPushButton>("image")->text(), "Image: Bulb - On");
 }
 
 TEST_F(ActionButtonFormTest, AStoredTypeThatIsNoOptionShowsAsItselfAndIsWrittenOnlyOnAPick) {
