@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointF>
 #include <QWidget>
@@ -90,21 +91,23 @@ void BM_TheCommandPickerOpens(benchmark::State& state) {
       inspected.editor.liveGatewaySettings()};
   std::size_t choices = 0;
   for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
     views::commands::CommandPickerInputs inputs = views::inspector::paneCommandPickerInputs(site, true);
     inputs.initialCommandId = command;
     choices = inputs.objectChoices.size();
-    views::commands::CommandPickerDialog picker(inputs,
-                                                [](const std::string&, const std::string&, const Json&) {});
-    picker.show();
+    auto picker = std::make_unique<views::commands::CommandPickerDialog>(
+        std::move(inputs), [](const std::string&, const std::string&, const Json&) {});
+    picker->show();
     QApplication::processEvents();
-    state.PauseTiming();
-    picker.close();
+    state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    // Closing and the window beneath drawn again are not timed.
+    picker.reset();
     QApplication::processEvents();
-    state.ResumeTiming();
   }
   if (choices < 25000) state.SkipWithError("the picker was not handed every other object");
   state.SetLabel(command);
 }
-BENCHMARK(BM_TheCommandPickerOpens)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TheCommandPickerOpens)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

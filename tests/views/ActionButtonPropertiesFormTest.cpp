@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "models/ClipartCatalogue.h"
 #include "models/CustomClipartLibrary.h"
 #include "support/FixtureText.h"
 #include "views/DeviceFormPane.h"
 #include "views/DeviceFormPaneFixture.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/clipart/ClipartGalleryDialog.h"
 #include "views/commands/CommandCatalogueList.h"
 
 using namespace orbisane;
@@ -70,8 +72,8 @@ class ActionButtonFormTest : public orbisane::testing::DeviceFormPaneTest {
     EXPECT_TRUE(opened);
   }
   static void pressRow(QDialog& picker, const std::string& commandId) {
-    QPushButton* row =
-        picker.findChild<QPushButton*>(QString::fromStdString("command-picker-option-" + commandId));
+    QAbstractButton* row =
+        picker.findChild<QAbstractButton*>(QString::fromStdString("command-picker-option-" + commandId));
     ASSERT_NE(row, nullptr) << commandId;
     QTest::mouseClick(row, Qt::LeftButton);
   }
@@ -137,16 +139,12 @@ TEST_F(ActionButtonFormTest, ClearWritesNothingForTheCommandAndAnEmptyMapInOneCh
   const std::string id = show({{"systemCommandId", "knx-send-bit-dpt-1"},
                                {"systemCommandCategory", "knx"},
                                {"commandParameters", {{"groupAddress", "1/1/1"}, {"value", "1"}}}});
-  std::size_t changes = 0;
-  const SmartObject before = object(id);
   press("clear-command");
   EXPECT_TRUE(bag(id)["systemCommandId"].is_null());
   EXPECT_TRUE(bag(id)["systemCommandCategory"].is_null());
   EXPECT_EQ(bag(id)["commandParameters"], Json::object());
   EXPECT_EQ(summary(), "No command selected");
   EXPECT_FALSE(shown("clear-command"));
-  (void)changes;
-  (void)before;
   inPicker([](QDialog& picker) {
     EXPECT_EQ(picker.findChild<QLabel*>("command-picker-title")->text(), "Command");
     EXPECT_TRUE(picker.findChild<QWidget*>("command-picker-none")->isVisibleTo(&picker));
@@ -180,6 +178,22 @@ TEST_F(ActionButtonFormTest, TheTypeHidesTheImageRowAndKeepsTheImage) {
   EXPECT_TRUE(bag(id)["customImageAssetPath"].is_null());
   EXPECT_EQ(control<QPushButton>("image")->text(), "Choose Image");
   EXPECT_FALSE(shown("remove-image"));
+}
+
+TEST_F(ActionButtonFormTest, TheGalleryOpensOnTheStoredPictureAndAPickWritesLabelAndPath) {
+  const std::string rain = builtInClipartForId("default:weather-rain")->assetPath();
+  const std::string id = show({{"customImageLabel", "renamed"}, {"customImageAssetPath", rain}});
+  std::optional<std::string> marked;
+  onNextDialog("clipart-gallery-dialog", [&marked](QDialog& gallery) {
+    marked = static_cast<views::ClipartGalleryDialog&>(gallery).selectedId();
+    QTest::mouseClick(gallery.findChild<QWidget*>("clipart-card-default:bulb-on"), Qt::LeftButton, {},
+                      QPoint(10, 10));
+  });
+  press("image");
+  EXPECT_EQ(marked, std::optional<std::string>("default:weather-rain"));
+  EXPECT_EQ(bag(id)["customImageLabel"], "Bulb - On");
+  EXPECT_EQ(bag(id)["customImageAssetPath"], builtInClipartForId("default:bulb-on")->assetPath());
+  EXPECT_EQ(control<QPushButton>("image")->text(), "Image: Bulb - On");
 }
 
 TEST_F(ActionButtonFormTest, AStoredTypeThatIsNoOptionShowsAsItselfAndIsWrittenOnlyOnAPick) {
@@ -335,4 +349,28 @@ TEST_F(SavedActionButtonTest, AnIncompletePageNavigationIsCompletedOnceAfterTheP
   EXPECT_EQ(saved("b-nav")["commandParameters"].dump(),
             R"({"functionId":"panel-1","pageId":"page-1","closePopup":"0"})");
   EXPECT_EQ(saved("b-nav")["systemCommandCategory"], "ui");
+}
+
+TEST_F(SavedActionButtonTest, APageNavigationPickedInThePickerIsInTheSavedFile) {
+  open(project());
+  stem = "action-button-properties";
+  select("b-bare");
+  onNextDialog("command-picker", [](QDialog& picker) {
+    QApplication::processEvents();
+    QTest::mouseClick(picker.findChild<QAbstractButton*>("command-picker-option-change-ui-page-all"),
+                      Qt::LeftButton);
+    auto* page = picker.findChild<QComboBox*>("command-picker-page");
+    const int blinds = page->findText("Blinds");
+    page->setCurrentIndex(blinds);
+    emit page->activated(blinds);
+    QTest::mouseClick(picker.findChild<QAbstractButton*>("command-picker-done"), Qt::LeftButton);
+  });
+  QTest::mouseClick(control<QAbstractButton>("edit-command"), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(control<QLabel>("command-summary")->toolTip(), "Open Panel/Page on Every Client");
+  const Json stored = saved("b-bare");
+  EXPECT_EQ(stored["systemCommandId"], "change-ui-page-all");
+  EXPECT_EQ(stored["systemCommandCategory"], "ui");
+  EXPECT_EQ(stored["commandParameters"].dump(),
+            R"({"functionId":"panel-1","pageId":"page-2","closePopup":"0"})");
 }

@@ -2,6 +2,7 @@
 // parameter key, the page navigation editor, and every report, driven by the names of its controls.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -105,7 +106,7 @@ class CommandPickerTest : public ::testing::Test {
     return find<QComboBox>(QString::fromStdString("command-picker-param-" + key));
   }
   void press(const std::string& commandId) {
-    QTest::mouseClick(find<QPushButton>(QString::fromStdString("command-picker-option-" + commandId)),
+    QTest::mouseClick(find<QAbstractButton>(QString::fromStdString("command-picker-option-" + commandId)),
                       Qt::LeftButton);
     settle();
   }
@@ -148,7 +149,7 @@ TEST_F(CommandPickerTest, TheDialogHasItsSizeBandsAndTheCatalogueInOrder) {
             QString::fromStdString(systemCommandCategories()[0].title).toUpper());
   // Every command has its row, under its category's header.
   for (const SystemCommandDefinition& command : systemCommandDefinitions()) {
-    EXPECT_EQ(find<QPushButton>(QString::fromStdString("command-picker-option-" + command.id))
+    EXPECT_EQ(find<QAbstractButton>(QString::fromStdString("command-picker-option-" + command.id))
                   ->text()
                   .toStdString(),
               command.title);
@@ -445,7 +446,7 @@ TEST_F(CommandPickerTest, TheOpenerMakesItsInputsWhenAFormAsks) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (window->objectName() == "command-picker" && window->isVisible()) {
         QTest::mouseClick(
-            window->findChild<QPushButton*>("command-picker-option-navigate-back-previous-page"),
+            window->findChild<QAbstractButton*>("command-picker-option-navigate-back-previous-page"),
             Qt::LeftButton);
         QTest::mouseClick(window->findChild<QPushButton*>("command-picker-done"), Qt::LeftButton);
         return;  // the pick replaced widgets of the list walked

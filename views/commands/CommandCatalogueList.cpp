@@ -1,10 +1,13 @@
 #include "views/commands/CommandCatalogueList.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
+#include <QPalette>
 #include <QVBoxLayout>
 
+#include "theme/AppStyle.h"
 #include "theme/Fonts.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
@@ -22,7 +25,52 @@ QLabel* categoryHeader(const SystemCommandCategory& category, const QString& nam
   return header;
 }
 
+// One command of the list: its title on one line, on a light accent background while selected and a
+// light grey one under the mouse. Drawn by itself, so that the hundred rows cost no style sheet.
+class CommandRow : public QAbstractButton {
+ public:
+  CommandRow(const QString& title, QWidget* parent) : QAbstractButton(parent) {
+    setText(title);
+    setFont(theme::interfaceFont());
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+  QSize sizeHint() const override { return {120, fontMetrics().height() + 2 * kPadding}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor background(Qt::transparent);
+    if (property("selectedCommand").toBool()) {
+      background = theme::accentColor();
+      background.setAlpha(28);
+    } else if (underMouse()) {
+      background = QColor(0xF1, 0xF2, 0xF6);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(rect(), 6, 6);
+    painter.setPen(QColor::fromRgba(theme::kText));
+    const QRect inner = rect().adjusted(10, 0, -10, 0);
+    painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
+  }
+
+ private:
+  static constexpr int kPadding = 7;
+};
+
 }  // namespace
+
+void whiten(QWidget* surface) {
+  QPalette palette = surface->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  surface->setPalette(palette);
+  surface->setAutoFillBackground(true);
+}
 
 CommandCatalogueList::CommandCatalogueList(const QString& names, QWidget* parent) : QScrollArea(parent) {
   setObjectName(names + "-list");
@@ -41,13 +89,10 @@ void CommandCatalogueList::build(const QString& names) {
     column->addWidget(categoryHeader(category, names));
     for (const SystemCommandDefinition& command : systemCommandDefinitions()) {
       if (command.category != category.id) continue;
-      auto* row = new QPushButton(text(command.title), content);
+      auto* row = new CommandRow(text(command.title), content);
       row->setObjectName(names + "-option-" + text(command.id));
-      row->setFont(theme::interfaceFont());
-      row->setCursor(Qt::PointingHandCursor);
-      row->setFlat(true);
-      paintRow(row, false);
-      connect(row, &QPushButton::clicked, this, [this, &command] {
+      row->setToolTip(text(command.title));
+      connect(row, &QAbstractButton::clicked, this, [this, &command] {
         if (onPressed) onPressed(command);
       });
       rows_.emplace(command.id, row);
@@ -56,28 +101,26 @@ void CommandCatalogueList::build(const QString& names) {
   }
   column->addStretch(1);
   setWidget(content);
+  whiten(viewport());
 }
 
 void CommandCatalogueList::setSelected(const std::optional<std::string>& commandId) {
-  if (QPushButton* before = selected_ ? row(*selected_) : nullptr) paintRow(before, false);
+  for (const std::optional<std::string>& id : {selected_, commandId}) {
+    if (QAbstractButton* shown = id ? row(*id) : nullptr) {
+      shown->setProperty("selectedCommand", id == commandId);
+      shown->update();
+    }
+  }
   selected_ = commandId;
-  if (QPushButton* now = selected_ ? row(*selected_) : nullptr) paintRow(now, true);
 }
 
-QPushButton* CommandCatalogueList::row(const std::string& commandId) const {
+void CommandCatalogueList::showSelected() {
+  if (QAbstractButton* shown = selected_ ? row(*selected_) : nullptr) ensureWidgetVisible(shown, 0, 40);
+}
+
+QAbstractButton* CommandCatalogueList::row(const std::string& commandId) const {
   const auto found = rows_.find(commandId);
   return found == rows_.end() ? nullptr : found->second;
-}
-
-void CommandCatalogueList::paintRow(QPushButton* row, bool selected) const {
-  QColor highlight = theme::accentColor();
-  highlight.setAlpha(28);
-  const QString background = selected ? highlight.name(QColor::HexArgb) : QStringLiteral("transparent");
-  row->setProperty("selectedCommand", selected);
-  row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; border-radius: 6px;"
-                                    " padding: 7px 10px; background: %1; }"
-                                    "QPushButton:hover { background: %2; }")
-                         .arg(background, selected ? background : QStringLiteral("#F1F2F6")));
 }
 
 }  // namespace orbisane::views::commands

@@ -10,7 +10,7 @@
 #include "data/SystemCommandCatalogue.h"
 #include "orbisane_app_export.h"
 
-class QPushButton;
+class QAbstractButton;
 
 namespace orbisane::views::commands {
 
@@ -29,15 +29,19 @@ class ORBISANE_APP_EXPORT CommandCatalogueList : public QScrollArea {
   // Highlights the row of the id; none (or an id without a row) highlights nothing.
   void setSelected(const std::optional<std::string>& commandId);
   const std::optional<std::string>& selected() const { return selected_; }
+  // Scrolls the selected row into view (once the list is laid out).
+  void showSelected();
   // The row of the command; nullptr for an id without one.
-  QPushButton* row(const std::string& commandId) const;
+  QAbstractButton* row(const std::string& commandId) const;
 
  private:
   void build(const QString& names);
-  void paintRow(QPushButton* row, bool selected) const;
 
-  std::map<std::string, QPushButton*, std::less<>> rows_;
+  std::map<std::string, QAbstractButton*, std::less<>> rows_;
   std::optional<std::string> selected_;
 };
+
+// Gives a scrolled surface the dialog's white.
+ORBISANE_APP_EXPORT void whiten(QWidget* surface);
 
 }  // namespace orbisane::views::commands

@@ -13,6 +13,11 @@ using Kind = ParameterEditorKind;
 
 ParameterEditor choice(OptionList choices) { return {Kind::Choice, std::move(choices), {}}; }
 
+// The empty entry, then the inputs' own list.
+ParameterEditor choiceBefore(std::string emptyText, const OptionList& choices) {
+  return {Kind::Choice, {{"", std::move(emptyText)}}, {}, &choices};
+}
+
 // The empty entry, then an entry per record: its id with its name.
 template <class Record>
 OptionList namedRecords(std::string emptyText, const std::vector<Record>& records) {
@@ -108,10 +113,10 @@ const std::vector<Rule>& rules() {
        [](auto, const I& in, const S&) { return choice(pagesOfKind("Choose a page", in.pages, false)); }},
       {"objectId",
        {},
-       [](auto, const I& in, const S&) { return choice(withEmpty("Choose an object", in.objectChoices)); }},
+       [](auto, const I& in, const S&) { return choiceBefore("Choose an object", in.objectChoices); }},
       {"userId",
        {},
-       [](auto, const I& in, const S&) { return choice(withEmpty("Choose a user", in.userChoices)); }},
+       [](auto, const I& in, const S&) { return choiceBefore("Choose a user", in.userChoices); }},
       {"soundId",
        {},
        [](auto, const I&, const S&) {

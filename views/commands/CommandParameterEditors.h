@@ -25,6 +25,9 @@ struct ParameterEditor {
   ParameterEditorKind kind = ParameterEditorKind::Text;
   OptionList choices;  // Choice and Sound, first entry first
   std::string hint;    // KnxAddress and Text
+  // Choice: the entries after `choices`, a list of the inputs themselves (the objects and users, which
+  // may be many), not copied; it lives as long as the inputs.
+  const OptionList* more = nullptr;
 };
 
 // The five sounds of "soundId" and the 21 remote buttons of "appletv-button", in order.

@@ -22,6 +22,16 @@ constexpr int kHeight = 580;
 CommandPickerDialog::CommandPickerDialog(const CommandPickerInputs& inputs, CommandChanged onCommandChanged,
                                          QWidget* parent)
     : QDialog(parent) {
+  build(inputs, std::move(onCommandChanged));
+}
+
+CommandPickerDialog::CommandPickerDialog(CommandPickerInputs&& inputs, CommandChanged onCommandChanged,
+                                         QWidget* parent)
+    : QDialog(parent) {
+  build(std::move(inputs), std::move(onCommandChanged));
+}
+
+void CommandPickerDialog::build(CommandPickerInputs inputs, CommandChanged onCommandChanged) {
   setObjectName("command-picker");
   setWindowTitle("Command");
   setModal(true);
@@ -30,7 +40,7 @@ CommandPickerDialog::CommandPickerDialog(const CommandPickerInputs& inputs, Comm
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   view_ = new CommandPickerView(
-      inputs, std::move(onCommandChanged), [this] { done(QDialog::Accepted); }, this);
+      std::move(inputs), std::move(onCommandChanged), [this] { done(QDialog::Accepted); }, this);
   column->addWidget(view_);
 }
 
@@ -57,7 +67,8 @@ OpenCommandPicker commandPickerOpener(std::function<CommandPickerInputs()> input
     made.initialCommandId = request.commandId;
     made.initialParameters = request.parameters;
     QWidget* over = parent ? parent.data() : QApplication::activeWindow();
-    CommandPickerDialog::open(made, request.onCommandChanged, over);
+    CommandPickerDialog dialog(std::move(made), request.onCommandChanged, over);
+    dialog.exec();
   };
 }
 

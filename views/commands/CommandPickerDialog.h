@@ -20,6 +20,9 @@ class ORBISANE_APP_EXPORT CommandPickerDialog : public QDialog {
  public:
   CommandPickerDialog(const CommandPickerInputs& inputs, CommandChanged onCommandChanged,
                       QWidget* parent = nullptr);
+  // The same with inputs handed over rather than copied (long lists of a large project).
+  CommandPickerDialog(CommandPickerInputs&& inputs, CommandChanged onCommandChanged,
+                      QWidget* parent = nullptr);
   ~CommandPickerDialog() override;
 
   // Shows the picker over parent and returns when it closes.
@@ -30,6 +33,8 @@ class ORBISANE_APP_EXPORT CommandPickerDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void build(CommandPickerInputs inputs, CommandChanged onCommandChanged);
+
   CommandPickerView* view_ = nullptr;
   bool shownOnce_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -16,6 +17,7 @@
 
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
+#include "views/commands/ChoiceListModel.h"
 #include "views/commands/CommandCatalogueList.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/KnxAddressField.h"
@@ -34,6 +36,10 @@ QComboBox* dropDown(const QString& name, QWidget* host) {
   auto* box = new QComboBox(host);
   box->setObjectName(name);
   styleFieldInput(box);
+  // Sized without measuring every entry: a list may hold every object of the project.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(12);
+  if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
   return box;
 }
 
@@ -67,7 +73,8 @@ std::optional<std::string> newChoice(QComboBox* box, int index) {
 CommandPickerView::CommandPickerView(CommandPickerInputs inputs, CommandChanged onCommandChanged,
                                      std::function<void()> close, QWidget* parent)
     : QWidget(parent),
-      inputs_(std::move(inputs)),
+      shared_(std::make_shared<const CommandPickerInputs>(std::move(inputs))),
+      inputs_(*shared_),
       state_(inputs_.initialCommandId, inputs_.initialParameters, inputs_.pages, inputs_.panels),
       onCommandChanged_(std::move(onCommandChanged)) {
   auto* column = new QVBoxLayout(this);
@@ -114,6 +121,7 @@ QWidget* CommandPickerView::middleBand() {
   parameters_->setObjectName("command-picker-parameters");
   parameters_->setWidgetResizable(true);
   parameters_->setFrameShape(QFrame::NoFrame);
+  whiten(parameters_->viewport());
   right_->addWidget(parameters_);
   row->addWidget(right_, 1);
   return band;
@@ -133,6 +141,7 @@ QWidget* CommandPickerView::bottomBand(std::function<void()> close) {
 
 void CommandPickerView::reportFirstFrame() {
   if (std::exchange(firstFrameDone_, true)) return;
+  list_->showSelected();
   report(state_.firstReport());
 }
 
@@ -222,22 +231,21 @@ void CommandPickerView::addNavigationEditor(QVBoxLayout* column, QWidget* host) 
 }
 
 void CommandPickerView::addParameterEditor(const std::string& key, QVBoxLayout* column, QWidget* host) {
-  const ParameterEditor editor = parameterEditor(key, state_.commandId().value_or(""), inputs_, state_);
+  ParameterEditor editor = parameterEditor(key, state_.commandId().value_or(""), inputs_, state_);
   QWidget* input = nullptr;
   switch (editor.kind) {
     case ParameterEditorKind::KnxAddress: input = knxEditor(key, editor, host); break;
     case ParameterEditorKind::Choice:
-    case ParameterEditorKind::Sound: input = choiceEditor(key, editor, host); break;
+    case ParameterEditorKind::Sound: input = choiceEditor(key, std::move(editor), host); break;
     case ParameterEditorKind::Text: input = textEditor(key, editor, host); break;
   }
   column->addWidget(captionedField(text(key), input));
 }
 
-QWidget* CommandPickerView::choiceEditor(const std::string& key, const ParameterEditor& editor,
-                                         QWidget* host) {
+QWidget* CommandPickerView::choiceEditor(const std::string& key, ParameterEditor editor, QWidget* host) {
   QComboBox* box = dropDown(paramName(key), host);
   choices_.push_back({key, editor.kind, box});
-  fillChoice(choices_.back(), editor.choices);
+  fillChoice(choices_.back(), std::move(editor));
   connect(box, &QComboBox::activated, this, [this, box](int index) {
     for (const ChoiceBox& choice : choices_) {
       if (choice.box == box) return chosen(choice, index);
@@ -281,25 +289,26 @@ void CommandPickerView::refreshChoices(const std::string& chosenKey) {
   for (const ChoiceBox& choice : choices_) {
     // The lists that follow another parameter are made anew; the one just chosen in keeps its entries.
     if (choicesFollowParameters(choice.key) && choice.key != chosenKey) {
-      fillChoice(choice, parameterEditor(choice.key, commandId, inputs_, state_).choices);
+      fillChoice(choice, parameterEditor(choice.key, commandId, inputs_, state_));
       continue;
     }
     const QSignalBlocker quiet(choice.box);
-    const int index = indexOf(choice.box, state_.text(choice.key));
-    const int shown = index >= 0                                  ? index
-                      : choice.kind == ParameterEditorKind::Sound ? indexOf(choice.box, "alarm")
-                                                                  : 0;
-    showEntry(choice.box, shown);
+    showWorkingValue(choice);
   }
   refreshNavigation();
 }
 
-void CommandPickerView::fillChoice(const ChoiceBox& choice, const OptionList& options) {
+void CommandPickerView::fillChoice(const ChoiceBox& choice, ParameterEditor editor) {
   const QSignalBlocker quiet(choice.box);
-  choice.box->clear();
-  for (const auto& [value, shown] : options) choice.box->addItem(text(shown), text(value));
-  const int index = indexOf(choice.box, state_.text(choice.key));
-  const int fallback = choice.kind == ParameterEditorKind::Sound ? indexOf(choice.box, "alarm") : 0;
+  // The box deletes the model it had, which it owns as this one.
+  choice.box->setModel(new ChoiceListModel(std::move(editor.choices), editor.more, shared_, choice.box));
+  showWorkingValue(choice);
+}
+
+void CommandPickerView::showWorkingValue(const ChoiceBox& choice) {
+  const auto* model = static_cast<const ChoiceListModel*>(choice.box->model());
+  const int index = model->rowOf(state_.text(choice.key));
+  const int fallback = choice.kind == ParameterEditorKind::Sound ? model->rowOf("alarm") : 0;
   showEntry(choice.box, index >= 0 ? index : fallback);
 }
 

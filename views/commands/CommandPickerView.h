@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,16 +57,18 @@ class ORBISANE_APP_EXPORT CommandPickerView : public QWidget {
   void showParameters();
   void addNavigationEditor(QVBoxLayout* column, QWidget* host);
   void addParameterEditor(const std::string& key, QVBoxLayout* column, QWidget* host);
-  QWidget* choiceEditor(const std::string& key, const ParameterEditor& editor, QWidget* host);
+  QWidget* choiceEditor(const std::string& key, ParameterEditor editor, QWidget* host);
   QWidget* textEditor(const std::string& key, const ParameterEditor& editor, QWidget* host);
   QWidget* knxEditor(const std::string& key, const ParameterEditor& editor, QWidget* host);
   // Shows the working values in the drop-downs (and the page navigation editor) without reporting.
   void refreshChoices(const std::string& chosenKey = {});
   void refreshNavigation();
-  void fillChoice(const ChoiceBox& choice, const OptionList& options);
+  void fillChoice(const ChoiceBox& choice, ParameterEditor editor);
+  void showWorkingValue(const ChoiceBox& choice);
   void chosen(const ChoiceBox& choice, int index);
 
-  CommandPickerInputs inputs_;
+  std::shared_ptr<const CommandPickerInputs> shared_;  // kept by the drop-downs' models as well
+  const CommandPickerInputs& inputs_;
   CommandPickerState state_;
   CommandChanged onCommandChanged_;
   bool firstFrameDone_ = false;

@@ -192,6 +192,8 @@ CommandSummaryRow::CommandSummaryRow(const std::string& names, QWidget* parent) 
 
 void CommandSummaryRow::showCommand(const Json& storedId) {
   const SystemCommandDefinition* command = knownCommand(storedId);
+  if (shown_ && *shown_ == command) return;  // a redraw after another field's edit
+  shown_ = command;
   const QColor colour = command ? QColor::fromRgba(theme::kText) : QColor::fromRgba(kNoCommandGrey);
   summary_->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %2; border-radius: 6px;"
                                          " padding: 0 10px; background: white; }")

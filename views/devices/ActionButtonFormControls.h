@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <QWidget>
 
 #include "core/Json.h"
+#include "data/SystemCommandCatalogue.h"
 #include "models/CommandPickRequest.h"
 #include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
@@ -35,6 +37,7 @@ class ORBISANE_APP_EXPORT CommandSummaryRow : public QWidget {
   QLabel* summary_ = nullptr;
   QPushButton* edit_ = nullptr;
   QPushButton* clear_ = nullptr;
+  std::optional<const SystemCommandDefinition*> shown_;  // the command shown; none before the first
 };
 
 // The row's value: {"id": the stored "systemCommandId" (null when missing), "parameters": the stored
