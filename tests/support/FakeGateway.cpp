@@ -213,13 +213,14 @@ struct FakeGateway::Server {
   std::thread acceptor;
   mutable std::mutex mutex;
   std::vector<std::thread> connections;
-  std::map<std::string, Reply> replies;
+  std::map<std::string, std::vector<Reply>> replies;  // the next first; the last one stays
   std::vector<Request> requests;
+  std::atomic<bool> released{false};
   std::atomic<std::uint64_t> endlessBytes{0};
 
   void acceptLoop();
   void serve(int fd);
-  std::optional<Reply> scripted(const Request& request) const;
+  std::optional<Reply> scripted(const Request& request);
   std::size_t record(Request request);
   void markClosedByClient(std::size_t index);
   // Streams the reply; false when the client went away before it was complete.
@@ -243,14 +244,17 @@ void FakeGateway::Server::acceptLoop() {
   }
 }
 
-std::optional<FakeGateway::Reply> FakeGateway::Server::scripted(const Request& request) const {
+std::optional<FakeGateway::Reply> FakeGateway::Server::scripted(const Request& request) {
   std::lock_guard lock(mutex);
   const auto it = replies.find(request.method + " " + request.path);
-  if (it == replies.end()) return std::nullopt;
-  return it->second;
+  if (it == replies.end() || it->second.empty()) return std::nullopt;
+  Reply reply = it->second.front();
+  if (it->second.size() > 1) it->second.erase(it->second.begin());
+  return reply;
 }
 
 std::size_t FakeGateway::Server::record(Request request) {
+  request.receivedAt = std::chrono::steady_clock::now();
   std::lock_guard lock(mutex);
   requests.push_back(std::move(request));
   return requests.size() - 1;
@@ -262,6 +266,9 @@ void FakeGateway::Server::markClosedByClient(std::size_t index) {
 }
 
 bool FakeGateway::Server::answer(Connection& connection, const Reply& reply) const {
+  while (reply.held && !released) {
+    if (!connection.pause(std::chrono::milliseconds(5))) return false;
+  }
   if (!connection.pause(reply.delay) || !connection.sendAll(headOf(reply))) return false;
   if (reply.chunks.empty()) {
     if (!connection.sendAll(reply.body)) return false;
@@ -344,8 +351,15 @@ FakeGateway::~FakeGateway() {
 
 void FakeGateway::on(const std::string& method, const std::string& path, Reply reply) {
   std::lock_guard lock(server_->mutex);
-  server_->replies[method + " " + path] = std::move(reply);
+  server_->replies[method + " " + path] = {std::move(reply)};
 }
+
+void FakeGateway::onEach(const std::string& method, const std::string& path, std::vector<Reply> replies) {
+  std::lock_guard lock(server_->mutex);
+  server_->replies[method + " " + path] = std::move(replies);
+}
+
+void FakeGateway::release() { server_->released = true; }
 
 QUrl FakeGateway::baseUri() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_)); }
 

@@ -44,6 +44,7 @@ class FakeGateway {
     // An endless reply repeats a piece of this size, with this pause before each.
     std::size_t endlessPieceBytes = 64 * 1024;
     std::chrono::milliseconds endlessGap{0};
+    bool held = false;  // answered only once the test lets it go (release), or when the server stops
   };
 
   struct Request {
@@ -53,6 +54,7 @@ class FakeGateway {
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
     bool closedByClient = false;  // the client closed the connection before its answer was complete
+    std::chrono::steady_clock::time_point receivedAt;  // when the whole request had arrived
   };
 
   FakeGateway();
@@ -63,6 +65,11 @@ class FakeGateway {
   // Scripts the reply of a method and path ("POST", "/api/cameras/preview-session"). An unscripted
   // route answers 404 with an empty body.
   void on(const std::string& method, const std::string& path, Reply reply);
+  // Scripts the replies of a method and path one request after the other; the last one answers every
+  // request after it (a coordinator whose device list changes between polls).
+  void onEach(const std::string& method, const std::string& path, std::vector<Reply> replies);
+  // Lets every held reply go, those waiting now and those to come.
+  void release();
 
   int port() const { return port_; }
   // "http://127.0.0.1:<port>"
