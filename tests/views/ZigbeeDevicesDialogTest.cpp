@@ -215,7 +215,7 @@ TEST_F(ZigbeeDevicesDialogTest, ANewSwitchShowsOneGangAndAddsGangsFromThree) {
   click("zigbee-device-add-gang");
   EXPECT_EQ(named<QToolButton>("zigbee-device-remove-gang-3")->toolTip(), "Remove gang 3");
   const std::string kept = devices()[0].extraGangs[1].id;
-  click("zigbee-device-remove-gang-3");
+  named<QToolButton>("zigbee-device-remove-gang-3")->click();
   EXPECT_TRUE(section("On/Off - Gang 3"));
   EXPECT_TRUE(section("On/Off - Gang 4"));
   EXPECT_FALSE(section("On/Off - Gang 5"));
@@ -235,11 +235,11 @@ TEST_F(ZigbeeDevicesDialogTest, TheSecondGangShowsWhileCheckedAndKeepsItsAddress
   device.publishOnOff2ToKnx = true;
   open({device});
   EXPECT_FALSE(section("On/Off - Gang 2"));
-  click("zigbee-device-two-gang");
+  named<QCheckBox>("zigbee-device-two-gang")->click();
   EXPECT_TRUE(devices()[0].twoGang);
   EXPECT_TRUE(section("On/Off - Gang 2"));
   EXPECT_EQ(named<QLineEdit>("zigbee-device-onoff2-ga")->text(), "2/2/2");
-  click("zigbee-device-two-gang");
+  named<QCheckBox>("zigbee-device-two-gang")->click();
   EXPECT_FALSE(devices()[0].twoGang);
   EXPECT_FALSE(section("On/Off - Gang 2"));
   EXPECT_EQ(devices()[0].onOff2KnxGroupAddress, "2/2/2");

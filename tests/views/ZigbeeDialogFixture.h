@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -39,6 +40,7 @@ class ZigbeeDialogFixture : public ::testing::Test {
         [this](const std::vector<ZigbeeDevice>& list) { handed.push_back(list); }};
     dialog = std::make_unique<Dialog>(request);
     dialog->show();
+    QApplication::setActiveWindow(dialog.get());
   }
 
   template <class T = QWidget>

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "document/EditorShellPageState.h"
@@ -58,6 +60,10 @@ Json storedDevice() {
   return device.toJson();
 }
 
+std::string withoutSaveTime(const std::string& bytes) {
+  return QString::fromStdString(bytes).replace(QRegularExpression(R"("savedAt": "[^"]*")"), "").toStdString();
+}
+
 void settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
@@ -87,6 +93,7 @@ class ZigbeeFormTest : public ::testing::Test {
     made = views::zigbee::zigbeePropertiesForm([this](const ZigbeeDevicesRequest& request) {
       dialog = std::make_unique<ZigbeeDevicesDialog>(request);
       dialog->show();
+      QApplication::setActiveWindow(dialog.get());
     })(site());
     form.reset(made.widget);
     form->resize(520, 900);
@@ -140,7 +147,7 @@ TEST_F(ZigbeeFormTest, TheDefaultsAsShown) {
   EXPECT_EQ(named<QComboBox>("zigbee-properties-channel")->count(), 4);
   EXPECT_EQ(named<QLabel>("zigbee-properties-hardware")->text(), "Silicon Labs EmberZNet (MG24-based)");
   EXPECT_EQ(named<QPushButton>("zigbee-properties-configure-devices")->text(), "Configure Devices (0)");
-  EXPECT_NE(form->findChild<QWidget*>("zigbee-properties-list"), nullptr);
+  EXPECT_EQ(form->objectName(), "zigbee-properties-list");
 }
 
 TEST_F(ZigbeeFormTest, ThePanIdTextIsStoredOnlyWhenItReadsAsHexadecimal) {
@@ -167,7 +174,13 @@ TEST_F(ZigbeeFormTest, ThePanIdTextIsStoredOnlyWhenItReadsAsHexadecimal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     open();
-    typeOver(*form, "zigbee-properties-pan-id", c.typed);
+    // The whole text in one edit, as a paste puts it.
+    auto* field = named<QLineEdit>("zigbee-properties-pan-id");
+    field->selectAll();
+    if (std::string(c.typed).empty())
+      QTest::keyClick(field, Qt::Key_Backspace);
+    else
+      field->insert(c.typed);
     EXPECT_EQ(held()["panId"], c.stored);
     EXPECT_EQ(named<QLineEdit>("zigbee-properties-pan-id")->text(), c.typed);  // kept as typed
   }
@@ -246,8 +259,15 @@ TEST_F(ZigbeeFormTest, OpeningTheFormAndTheDialogChangesNothing) {
   settle();
   EXPECT_FALSE(state.isDirty);
   EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()).dump(), heldBefore);
-  state.autosaveNow();
   EXPECT_EQ(readBytes(file), fileBefore);
+  // Saved, it is what the same project saves as when nothing was shown (the save time aside).
+  const fs::path untouchedFile = home.path() / "untouched.orbix";
+  fs::copy_file(file, untouchedFile);
+  EditorShellPageState untouched{true};
+  untouched.openProjectMap(ProjectFileService::load(untouchedFile), untouchedFile);
+  untouched.autosaveNow();
+  state.autosaveNow();
+  EXPECT_EQ(withoutSaveTime(readBytes(file)), withoutSaveTime(readBytes(untouchedFile)));
 }
 
 TEST_F(ZigbeeFormTest, AScannedDeviceReachesTheSavedFileAndTheValuePickers) {
@@ -285,10 +305,32 @@ TEST_F(ZigbeeFormTest, AScannedDeviceReachesTheSavedFileAndTheValuePickers) {
   ASSERT_EQ(offered.size(), 1u);
   EXPECT_EQ(offered[0].first, "TS0002");
   bool offersGang2 = false;
-  for (const auto& option : offered[0].second)
-    offersGang2 = offersGang2 || option.first == devices[0]["onOff2ValueId"];
-  EXPECT_TRUE(offersGang2);
+  for (const auto& [value, shown] : offered[0].second) {
+    offersGang2 = offersGang2 || value == "system:" + devices[0]["onOff2ValueId"].get<std::string>();
+  }
+  EXPECT_TRUE(offersGang2) << Json(offered).dump();
   views::zigbee::ZigbeeScanSection::timing() = pace;
+}
+
+TEST_F(ZigbeeFormTest, TypingANameReachesTheProjectWhileTheFieldKeepsItsText) {
+  open(Json{{"devices", Json::array({storedDevice()})}});
+  QTest::mouseClick(named("zigbee-properties-configure-devices"), Qt::LeftButton);
+  ASSERT_NE(dialog, nullptr);
+  auto* name = childNamed<QLineEdit>(*dialog, "zigbee-device-name");
+  name->setFocus();
+  name->end(false);
+  QTest::keyClicks(name, " 2");
+  EXPECT_EQ(name->text(), "Porch 2");
+  EXPECT_EQ(name->cursorPosition(), 7);
+  EXPECT_TRUE(name->hasFocus());
+  EXPECT_EQ(childNamed<QLineEdit>(*dialog, "zigbee-device-name"), name);
+  EXPECT_EQ(held()["devices"][0]["name"], "Porch 2");
+  const std::string id = held()["devices"][0]["id"];
+  EXPECT_EQ(held()["devices"][0]["onOffValueId"], "zigbee:" + deviceValueSlug("Porch 2", id) + ".onOff");
+  EXPECT_TRUE(state.isDirty);
+  EXPECT_EQ(readBytes(file), fileBefore);  // the devices wait for the autosave
+  QTest::mouseClick(childNamed<QWidget>(*dialog, "zigbee-devices-add"), Qt::LeftButton);
+  EXPECT_EQ(named<QPushButton>("zigbee-properties-configure-devices")->text(), "Configure Devices (2)");
 }
 
 // The pane of the inspector shows the form for the Server tree's Zigbee node.

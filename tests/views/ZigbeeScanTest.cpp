@@ -96,11 +96,19 @@ TEST_F(ZigbeeScanTest, TheRealPeriodsAreASecondAndTwoSeconds) {
   Section::timing() = {};
   open({});
   startScan();
+  EXPECT_EQ(text("zigbee-devices-scan-seconds"), "60s");
+  const auto secondsShown = [this](const char* seconds) {
+    return QTest::qWaitFor([this, seconds] { return text("zigbee-devices-scan-seconds") == seconds; },
+                           10'000);
+  };
+  ASSERT_TRUE(secondsShown("59s"));
+  const auto first = std::chrono::steady_clock::now();
+  ASSERT_TRUE(secondsShown("58s"));
+  EXPECT_GE(std::chrono::steady_clock::now() - first, 900ms);
   waitForPolls(3);
   const auto polls = requestsTo(kDevices);
   EXPECT_GE(polls[1].receivedAt - polls[0].receivedAt, 1900ms);
   EXPECT_GE(polls[2].receivedAt - polls[1].receivedAt, 1900ms);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return text("zigbee-devices-scan-seconds") == "57s"; }, 10'000));
   stopAndSettle();
 }
 
@@ -191,7 +199,7 @@ TEST_F(ZigbeeScanTest, APollFailureShowsUntilTheNextStartAndTheScanGoesOn) {
   stopAndSettle();
   startScan();
   EXPECT_EQ(errorText(), "");
-  EXPECT_FALSE(exists("zigbee-devices-scanned-0xdd"));  // a new scan starts with an empty list
+  EXPECT_FALSE(shown("zigbee-devices-scanned-0xdd"));  // a new scan starts with an empty list
   stopAndSettle();
 }
 

@@ -19,6 +19,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/zigbee/ZigbeeDeviceFormSection.h"
+#include "views/zigbee/ZigbeeFormWidgets.h"
 
 namespace orbisane::views::zigbee {
 
@@ -75,15 +76,19 @@ class SectionControl : public forms::FieldControl {
   QWidget* build(forms::FieldEditor& editor) const override {
     auto* section =
         new ZigbeeDeviceFormSection(title_, description_, statusOnly_, addressKey_, editor.host());
-    section->show(publishOf(editor.value()), qs(addressOf(editor.value())));
+    fill(section, editor);
     section->onChange = [&editor](bool publish, const QString& address) {
       editor.report(sectionValue(publish, address.toStdString()));
     };
     return section;
   }
+  // The value may carry the description, where it depends on the device's kind.
   void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    static_cast<ZigbeeDeviceFormSection*>(built)->show(publishOf(editor.value()),
-                                                       qs(addressOf(editor.value())));
+    auto* section = static_cast<ZigbeeDeviceFormSection*>(built);
+    section->show(publishOf(editor.value()), qs(addressOf(editor.value())));
+    const auto description = editor.value().find("description");
+    if (description != editor.value().end() && description->is_string())
+      section->setDescription(qs(description->get<std::string>()));
   }
   bool captioned() const override { return false; }
 
@@ -123,6 +128,21 @@ forms::FormRow<D> builtInRow(const BuiltIn& function, std::function<bool(const D
   return row;
 }
 
+// The on/off section of a switch and of a light: one row, so that its controls have one name each; its
+// description follows the kind.
+forms::FormRow<D> onOffRow(const BuiltIn& function, std::function<bool(const D&)> shown) {
+  forms::FormRow<D> row = builtInRow(function, std::move(shown));
+  row.read = [inner = row.read](const D& device) {
+    Json value = inner(device);
+    value["description"] =
+        device.kind == Kind::rgbLight
+            ? "Turns the light on or off - real KNX writes to this address actually command it."
+            : "Turns the device on or off - real KNX writes to this address actually command it.";
+    return value;
+  };
+  return row;
+}
+
 // ---- Extra gangs ----------------------------------------------------------------------------------
 
 // The extra gangs of a switch, numbered from 3: a section each with its remove button, then the button
@@ -151,15 +171,10 @@ class GangsControl : public forms::FieldControl {
   // The sections of the gangs anew (the old ones go once the press that got here is over).
   static void show(QWidget* box, forms::FieldEditor& editor, Gangs gangs) {
     auto* column = static_cast<QVBoxLayout*>(box->layout());
-    while (QLayoutItem* item = column->takeAt(0)) {
-      if (QWidget* old = item->widget()) {
-        old->hide();
-        old->deleteLater();
-      }
-      delete item;
-    }
+    discardWidgets(column);
     auto shared = std::make_shared<Gangs>(std::move(gangs));
     for (std::size_t i = 0; i < shared->size(); ++i) column->addWidget(section(box, editor, shared, i));
+    for (int i = 0; i < column->count(); ++i) column->itemAt(i)->widget()->show();
     const int next = static_cast<int>(shared->size()) + 3;
     QPushButton* add = plainButton("Add Gang " + QString::number(next));
     add->setParent(box);
@@ -172,6 +187,7 @@ class GangsControl : public forms::FieldControl {
       show(box, editor, std::move(more));
     });
     column->addWidget(add, 0, Qt::AlignLeft);
+    add->show();
   }
 
   static QWidget* section(QWidget* box, forms::FieldEditor& editor, const std::shared_ptr<Gangs>& gangs,
@@ -245,13 +261,7 @@ class LearnedControl : public forms::FieldControl {
   }
   void fill(QWidget* built, forms::FieldEditor& editor) const override {
     auto* column = static_cast<QVBoxLayout*>(built->layout());
-    while (QLayoutItem* item = column->takeAt(0)) {
-      if (QWidget* old = item->widget()) {
-        old->hide();
-        old->deleteLater();
-      }
-      delete item;
-    }
+    discardWidgets(column);
     const Json& bindings = editor.value();
     QLabel* heading = sectionHeading("LEARNED FUNCTIONS (" + QString::number(bindings.size()) + ")");
     heading->setParent(built);
@@ -259,6 +269,7 @@ class LearnedControl : public forms::FieldControl {
     column->addWidget(heading);
     for (std::size_t i = 0; i < bindings.size(); ++i)
       column->addWidget(section(built, editor, bindings[i], i));
+    for (int i = 0; i < column->count(); ++i) column->itemAt(i)->widget()->show();
   }
   bool captioned() const override { return false; }
 
@@ -374,9 +385,6 @@ forms::FormTable<D> makeTable() {
                       &D::publishOnOffToKnx,
                       &D::onOffKnxGroupAddress,
                       "zigbee-device-onoff-ga"};
-  BuiltIn lightOnOff = onOff;
-  lightOnOff.slot = "lightOnOff";
-  lightOnOff.description = "Turns the light on or off - real KNX writes to this address actually command it.";
   const BuiltIn gang2{"onOff2",
                       "On/Off - Gang 2",
                       "This device's own second switching channel.",
@@ -437,10 +445,11 @@ forms::FormTable<D> makeTable() {
       }),
       row(&D::twoGang, "Two Gang (Tuya)", std::make_shared<CheckBoxControl>("Two Gang (Tuya)"), "")
           .shownWhen(plainSwitch),
-      builtInRow(onOff, plainSwitch),
+      onOffRow(
+          onOff,
+          [light](const D& d) { return plainSwitch(d) || (light(d) && !hasLearnedFunction(d, "state")); }),
       builtInRow(gang2, [](const D& d) { return plainSwitch(d) && d.twoGang; }),
       gangsRow(plainSwitch),
-      builtInRow(lightOnOff, [light](const D& d) { return light(d) && !hasLearnedFunction(d, "state"); }),
       builtInRow(brightness,
                  [light](const D& d) { return light(d) && !hasLearnedFunction(d, "brightness"); }),
       builtInRow(color,

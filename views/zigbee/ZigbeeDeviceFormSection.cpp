@@ -96,6 +96,7 @@ void ZigbeeDeviceFormSection::setDescription(const QString& description) {
 void ZigbeeDeviceFormSection::addTitleControl(QWidget* control) {
   control->setParent(titleRow_);
   titleRow_->layout()->addWidget(control);
+  control->show();
 }
 
 bool ZigbeeDeviceFormSection::publish() const { return publish_->isChecked(); }

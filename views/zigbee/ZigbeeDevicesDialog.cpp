@@ -15,6 +15,7 @@
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/FormBuilder.h"
 #include "views/zigbee/ZigbeeDeviceForm.h"
+#include "views/zigbee/ZigbeeFormWidgets.h"
 #include "views/zigbee/ZigbeeScanSection.h"
 
 namespace orbisane::views::zigbee {
@@ -256,19 +257,13 @@ void ZigbeeDevicesDialog::showHeading() {
 
 void ZigbeeDevicesDialog::showList() {
   showHeading();
-  while (rows_->count() > 1) {
-    QLayoutItem* item = rows_->takeAt(0);
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    delete item;
-  }
+  discardWidgets(rows_, 1);
   rowsById_.clear();
   for (std::size_t i = 0; i < devices_.size(); ++i) {
     QWidget* row = deviceRow(devices_[i]);
     rowsById_[devices_[i].id] = row;
     rows_->insertWidget(static_cast<int>(i), row);
+    row->show();
   }
   empty_->setVisible(devices_.empty());
   list_->setVisible(!devices_.empty());

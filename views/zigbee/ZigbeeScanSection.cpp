@@ -12,6 +12,7 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/diagnostics/FutureResult.h"
+#include "views/zigbee/ZigbeeFormWidgets.h"
 
 namespace orbisane::views::zigbee {
 
@@ -259,16 +260,12 @@ void ZigbeeScanSection::redraw() {
 }
 
 void ZigbeeScanSection::showRows() {
-  while (rows_->count() > 1) {
-    QLayoutItem* item = rows_->takeAt(0);
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    delete item;
+  discardWidgets(rows_, 1);
+  for (std::size_t i = 0; i < scanned_.size(); ++i) {
+    QWidget* row = scannedRow(scanned_[i]);
+    rows_->insertWidget(static_cast<int>(i), row);
+    row->show();
   }
-  for (std::size_t i = 0; i < scanned_.size(); ++i)
-    rows_->insertWidget(static_cast<int>(i), scannedRow(scanned_[i]));
   list_->setVisible(!scanned_.empty());
 }
 
