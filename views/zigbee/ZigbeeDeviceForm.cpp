@@ -179,6 +179,7 @@ class GangsControl : public forms::FieldControl {
     QPushButton* add = plainButton("Add Gang " + QString::number(next));
     add->setParent(box);
     add->setObjectName("zigbee-device-add-gang");
+    add->setAutoDefault(false);  // Enter in a field of the dialog adds no gang
     add->setIcon(theme::icon("add", QColor(0x30, 0x32, 0x3B), 18));
     QObject::connect(add, &QPushButton::clicked, &editor, [box, &editor, shared] {
       Gangs more = *shared;
