@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ZigbeeDialogFixture.h"
+#include "support/MalformedGatewayAddresses.h"
 
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
@@ -186,6 +187,19 @@ TEST_F(ZigbeeScanTest, FailuresShowTheirTextAndLeaveThePairedListAsItWas) {
     EXPECT_EQ(devices(), std::vector<ZigbeeDevice>{kept});
     EXPECT_TRUE(handed.empty());
   }
+}
+
+TEST_F(ZigbeeScanTest, AGatewayAddressThatIsNoAddressFailsTheStartAndSendsNothing) {
+  for (const auto& [address, message] : orbisane::testing::malformedGatewayAddresses(gateway.port())) {
+    SCOPED_TRACE(address.toStdString());
+    open({}, {}, address);
+    startScan();
+    settleCalls();
+    EXPECT_FALSE(scan().scanning());
+    EXPECT_EQ(errorText(), message);
+    EXPECT_FALSE(scan().countdownRunning());
+  }
+  EXPECT_TRUE(gateway.requests().empty());
 }
 
 TEST_F(ZigbeeScanTest, APollFailureShowsUntilTheNextStartAndTheScanGoesOn) {
