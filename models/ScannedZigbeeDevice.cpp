@@ -151,4 +151,20 @@ std::vector<ScannedZigbeeDevice> scannedZigbeeDevicesFromReply(const Json& reply
       .value_or(std::vector<ScannedZigbeeDevice>{});
 }
 
+ZigbeeScanResult ScannedZigbeeDevice::pairing() const {
+  ZigbeeScanResult result;
+  result.modelId = modelID;
+  result.ieeeAddr = ieeeAddr;
+  result.kind = guessKind();
+  result.twoGang = guessTwoGang();
+  result.extraGangCount = static_cast<int>(std::min<std::int64_t>(guessExtraGangCount(), INT32_MAX));
+  result.capabilities = capabilities.value_or(std::vector<ZigbeeCapability>{});
+  return result;
+}
+
+std::string ScannedZigbeeDevice::capabilityName(const ZigbeeCapability& capability) {
+  if (capability.name) return *capability.name;
+  return capability.property.value_or(std::string());
+}
+
 }  // namespace orbisane

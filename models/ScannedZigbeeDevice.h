@@ -44,6 +44,11 @@ struct ScannedZigbeeDevice {
   // The gangs beyond the second: from its reported gang count, else from the Tuya datapoints 3, 4,
   // ... that follow 1 and 2 without a gap.
   std::int64_t guessExtraGangCount() const;
+  // What pairing takes from it: model, address, the guessed kind and gangs, the capabilities.
+  ZigbeeScanResult pairing() const;
+  // The name of a learned capability as a found device's row shows it: its name, else its property,
+  // else the empty text.
+  static std::string capabilityName(const ZigbeeCapability& capability);
 
   bool operator==(const ScannedZigbeeDevice&) const = default;
 };

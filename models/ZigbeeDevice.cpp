@@ -122,6 +122,23 @@ ZigbeeDevice pairedZigbeeDevice(std::size_t n, const ZigbeeScanResult& found) {
   return device;
 }
 
+ZigbeeDevice clonedZigbeeDevice(const ZigbeeDevice& source) {
+  ZigbeeDevice clone = source;
+  clone.id = newZigbeeDeviceId();
+  clone.name = source.name + " Copy";
+  clone.ieeeAddr.clear();
+  const std::string slug = clone.valueSlug();
+  clone.setBuiltInValueIds(slug);
+  clone.extraGangs = gangsByPosition(source.extraGangs, slug);
+  clone.functionBindings.clear();
+  for (const ZigbeeFunctionBinding& binding : source.functionBindings) {
+    clone.functionBindings.push_back(
+        ZigbeeFunctionBinding::make(binding.function, binding.type, zigbeeValueId(slug, binding.function),
+                                    std::nullopt, binding.publishToKnx, binding.knxGroupAddress));
+  }
+  return clone;
+}
+
 std::string_view optionJsonText(ZigbeeDeviceKind kind) {
   switch (kind) {
     case ZigbeeDeviceKind::rgbLight: return "rgb-light";

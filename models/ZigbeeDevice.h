@@ -122,6 +122,12 @@ ZigbeeDevice createZigbeeDevice(std::size_t n);
 // capability whose name an earlier one already took, so that no two functions share a value id.
 ZigbeeDevice pairedZigbeeDevice(std::size_t n, const ZigbeeScanResult& found);
 
+// A copy of the device for the same kind of hardware: a fresh id, the name followed by " Copy", no IEEE
+// address, and every value id made from the slug of the new name and id (extra gangs numbered by
+// position from 3 with fresh ids, learned functions with fresh ids); kind, enabled, second gang and
+// every publish flag and KNX address kept.
+ZigbeeDevice clonedZigbeeDevice(const ZigbeeDevice& source);
+
 // Instantiated once, in ZigbeeDevice.cpp.
 extern template class TableRecord<ZigbeeDevice, UnknownKeys::KeptAfter>;
 

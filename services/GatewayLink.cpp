@@ -1,6 +1,7 @@
 #include "services/GatewayLink.h"
 
 #include "services/GatewayExceptions.h"
+#include "services/ZigbeeDiscoveryException.h"
 
 namespace orbisane {
 
@@ -39,6 +40,22 @@ QFuture<Json> GatewayLink::deploy(const Json& payload,
                                   GatewayDeployService::ProgressCallback onProgress) const {
   if (auto refused = refusedAddress<Json, GatewayDeployException>(address_)) return *refused;
   return GatewayDeployService::deploy(baseUri(), deployToken_, std::move(onProgress), payload);
+}
+
+QFuture<Json> GatewayLink::zigbeeStart(int timeLimitMs) const {
+  if (auto refused = refusedAddress<Json, ZigbeeDiscoveryException>(address_)) return *refused;
+  return ZigbeeDiscoveryService::start(baseUri(), deployToken_, timeLimitMs);
+}
+
+QFuture<Json> GatewayLink::zigbeePermitJoin(int seconds, int timeLimitMs) const {
+  if (auto refused = refusedAddress<Json, ZigbeeDiscoveryException>(address_)) return *refused;
+  return ZigbeeDiscoveryService::permitJoin(baseUri(), deployToken_, seconds, timeLimitMs);
+}
+
+QFuture<std::vector<ScannedZigbeeDevice>> GatewayLink::zigbeeDevices(int timeLimitMs) const {
+  if (auto refused = refusedAddress<std::vector<ScannedZigbeeDevice>, ZigbeeDiscoveryException>(address_))
+    return *refused;
+  return ZigbeeDiscoveryService::getDevices(baseUri(), deployToken_, timeLimitMs);
 }
 
 }  // namespace orbisane

@@ -7,6 +7,7 @@
 #include "core/Json.h"
 #include "services/GatewayAdminCall.h"
 #include "services/GatewayDeployService.h"
+#include "services/ZigbeeDiscoveryService.h"
 
 namespace orbisane {
 
@@ -27,6 +28,13 @@ class GatewayLink {
   QFuture<Json> adminCall(GatewayAdminRequest request) const;
   QFuture<void> checkHealth() const;
   QFuture<Json> deploy(const Json& payload, GatewayDeployService::ProgressCallback onProgress) const;
+
+  // The gateway's own Zigbee coordinator (ZigbeeDiscoveryService) at the link's base address with its
+  // token; an address that cannot be a gateway's fails at once with the message that names it.
+  QFuture<Json> zigbeeStart(int timeLimitMs = ZigbeeDiscoveryService::kTimeLimitMs) const;
+  QFuture<Json> zigbeePermitJoin(int seconds, int timeLimitMs = ZigbeeDiscoveryService::kTimeLimitMs) const;
+  QFuture<std::vector<ScannedZigbeeDevice>> zigbeeDevices(
+      int timeLimitMs = ZigbeeDiscoveryService::kTimeLimitMs) const;
 
  private:
   QString address_;

@@ -175,3 +175,33 @@ TEST(ScannedZigbeeDevice, GuessesTheGangsFromTheCountOrTheDatapoints) {
     EXPECT_EQ(device.guessExtraGangCount(), c.extra);
   }
 }
+
+TEST(ScannedZigbeeDevice, HandsPairingItsModelAddressGuessesAndCapabilities) {
+  ScannedZigbeeDevice device = withDatapoints(std::vector<std::int64_t>{1, 2, 3, 4});
+  device.ieeeAddr = "0x01";
+  device.modelID = "TS0004";
+  device.endpoints.push_back(ZigbeeEndpoint{{6}});
+  device.capabilities = std::vector<ZigbeeCapability>{{"state", std::nullopt, "binary"}};
+  const ZigbeeScanResult result = device.pairing();
+  EXPECT_EQ(result.modelId, std::optional<std::string>("TS0004"));
+  EXPECT_EQ(result.ieeeAddr, "0x01");
+  EXPECT_EQ(result.kind, ZigbeeDeviceKind::switchKind);
+  EXPECT_TRUE(result.twoGang);
+  EXPECT_EQ(result.extraGangCount, 2);
+  EXPECT_EQ(result.capabilities, *device.capabilities);
+  EXPECT_TRUE(ScannedZigbeeDevice{}.pairing().capabilities.empty());
+}
+
+TEST(ScannedZigbeeDevice, NamesACapabilityByItsNameElseItsProperty) {
+  struct Case {
+    ZigbeeCapability capability;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {{"state", "on", std::nullopt}, "state"},
+      {{"", "on", std::nullopt}, ""},  // an empty name is a name
+      {{std::nullopt, "on", std::nullopt}, "on"},
+      {{std::nullopt, std::nullopt, "binary"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScannedZigbeeDevice::capabilityName(c.capability), c.name);
+}

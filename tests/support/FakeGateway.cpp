@@ -216,6 +216,7 @@ struct FakeGateway::Server {
   std::vector<std::thread> connections;
   std::map<std::string, std::deque<Reply>> replies;  // the front answers; the last one stays
   std::vector<Request> requests;
+  std::atomic<bool> released{false};
   std::atomic<std::uint64_t> endlessBytes{0};
 
   void acceptLoop();
@@ -255,6 +256,7 @@ std::optional<FakeGateway::Reply> FakeGateway::Server::scripted(const Request& r
 }
 
 std::size_t FakeGateway::Server::record(Request request) {
+  request.receivedAt = std::chrono::steady_clock::now();
   std::lock_guard lock(mutex);
   requests.push_back(std::move(request));
   return requests.size() - 1;
@@ -266,6 +268,9 @@ void FakeGateway::Server::markClosedByClient(std::size_t index) {
 }
 
 bool FakeGateway::Server::answer(Connection& connection, const Reply& reply) const {
+  while (reply.held && !released) {
+    if (!connection.pause(std::chrono::milliseconds(5))) return false;
+  }
   if (!connection.pause(reply.delay) || !connection.sendAll(headOf(reply))) return false;
   if (reply.chunks.empty()) {
     if (!connection.sendAll(reply.body)) return false;
@@ -354,6 +359,8 @@ void FakeGateway::onEach(const std::string& method, const std::string& path, std
   std::lock_guard lock(server_->mutex);
   server_->replies[method + " " + path] = std::deque<Reply>(replies.begin(), replies.end());
 }
+
+void FakeGateway::release() { server_->released = true; }
 
 QUrl FakeGateway::baseUri() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_)); }
 

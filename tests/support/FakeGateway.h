@@ -44,6 +44,7 @@ class FakeGateway {
     // An endless reply repeats a piece of this size, with this pause before each.
     std::size_t endlessPieceBytes = 64 * 1024;
     std::chrono::milliseconds endlessGap{0};
+    bool held = false;  // answered only once the test lets it go (release), or when the server stops
   };
 
   struct Request {
@@ -53,6 +54,7 @@ class FakeGateway {
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
     bool closedByClient = false;  // the client closed the connection before its answer was complete
+    std::chrono::steady_clock::time_point receivedAt;  // when the whole request had arrived
   };
 
   FakeGateway();
@@ -66,6 +68,8 @@ class FakeGateway {
   // Scripts a reply per request of a method and path, in order; the last one answers every request
   // after it (a poll that sees a scan run and then end). It replaces what `on` scripted there.
   void onEach(const std::string& method, const std::string& path, std::vector<Reply> replies);
+  // Lets every held reply go, those waiting now and those to come.
+  void release();
 
   int port() const { return port_; }
   // "http://127.0.0.1:<port>"

@@ -107,6 +107,8 @@ void KnxAddressField::setAddresses(std::shared_ptr<const std::vector<KnxGroupAdd
 
 const std::vector<KnxGroupAddress>& KnxAddressField::addresses() const { return model_->addresses(); }
 
+void KnxAddressField::setSuggestionsAddressOnly(bool addressOnly) { model_->setAddressOnly(addressOnly); }
+
 QToolButton* KnxAddressField::browseButton() const { return addresses().empty() ? nullptr : browse_; }
 
 void KnxAddressField::choose(const QString& address) {

@@ -40,6 +40,8 @@ class ORBISANE_APP_EXPORT KnxAddressField : public QWidget {
   // list the field already has changes nothing.
   void setAddresses(std::shared_ptr<const std::vector<KnxGroupAddress>> addresses);
   const std::vector<KnxGroupAddress>& addresses() const;
+  // Suggestions that show the address alone (main/middle/sub), without name or datapoint type.
+  void setSuggestionsAddressOnly(bool addressOnly);
 
   // The browse button; none while there are no imported addresses.
   QToolButton* browseButton() const;

@@ -23,6 +23,12 @@ bool KnxAddressSuggestionModel::setText(const QString& text) {
   return true;
 }
 
+void KnxAddressSuggestionModel::setAddressOnly(bool addressOnly) {
+  beginResetModel();
+  addressOnly_ = addressOnly;
+  endResetModel();
+}
+
 QString KnxAddressSuggestionModel::addressAt(int row) const {
   return QString::fromStdString(filter_.at(static_cast<std::size_t>(row)).address);
 }
@@ -36,6 +42,7 @@ QVariant KnxAddressSuggestionModel::data(const QModelIndex& index, int role) con
   switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
+      if (addressOnly_) return addressAt(index.row());
       return QString::fromStdString(knxSuggestionText(filter_.at(static_cast<std::size_t>(index.row()))));
     case Qt::SizeHintRole: return QSize(0, kRowHeight);
     case AddressRole: return addressAt(index.row());

@@ -11,7 +11,8 @@ namespace orbisane::views {
 
 // The rows of a KNX address field's suggestion list: the imported addresses that fit the field's
 // text, in the imported order. A row shows the address, " - " and the name, then " - " and the
-// datapoint type unless that is "Unknown"; its key is "knx-address-suggestion-" and the address.
+// datapoint type unless that is "Unknown" (or the address alone, setAddressOnly); its key is
+// "knx-address-suggestion-" and the address.
 class ORBISANE_APP_EXPORT KnxAddressSuggestionModel : public QAbstractListModel {
   Q_OBJECT
  public:
@@ -27,6 +28,8 @@ class ORBISANE_APP_EXPORT KnxAddressSuggestionModel : public QAbstractListModel 
   // Filters the rows for the field's text; true when the rows were made again (the highlight is then
   // gone).
   bool setText(const QString& text);
+  // Rows that show the address alone, without its name or datapoint type.
+  void setAddressOnly(bool addressOnly);
 
   QString addressAt(int row) const;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -34,6 +37,7 @@ class ORBISANE_APP_EXPORT KnxAddressSuggestionModel : public QAbstractListModel 
 
  private:
   KnxAddressSuggestionFilter filter_;
+  bool addressOnly_ = false;
 };
 
 }  // namespace orbisane::views

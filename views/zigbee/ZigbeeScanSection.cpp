@@ -1,0 +1,325 @@
+#include "views/zigbee/ZigbeeScanSection.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "theme/Fonts.h"
+#include "theme/Icons.h"
+#include "views/controls/DialogParts.h"
+#include "views/diagnostics/FutureResult.h"
+#include "views/zigbee/ZigbeeFormWidgets.h"
+
+namespace orbisane::views::zigbee {
+
+namespace {
+
+constexpr const char* kHint =
+    "Put the device into pairing mode, then scan - this opens the real coordinator's own join window for 60 "
+    "seconds. Each found device shows what it actually reports; adding one auto-picks its kind from that.";
+constexpr const char* kNotRecognized =
+    "Not recognized - run Learn Device on the gateway to map its functions";
+constexpr const char* kInterviewing = "Interviewing…";
+constexpr int kListHeight = 170;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// A label that shows as much of the text as fits on its lines, cut with an ellipsis.
+QLabel* cutLabel(const QString& text, QWidget* parent, const QString& colour) {
+  QLabel* label = plainLabel(text, parent);
+  label->setToolTip(text);
+  label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colour));
+  label->setMinimumWidth(0);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  const QFontMetrics metrics(label->font());
+  label->setText(metrics.elidedText(text, Qt::ElideRight, 220));
+  return label;
+}
+
+QString commaList(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << qs(text);
+  return list.join(", ");
+}
+
+}  // namespace
+
+ZigbeeScanSection::ZigbeeScanSection(GatewayLink gateway, std::function<bool(const std::string&)> isPaired,
+                                     std::function<void(const ScannedZigbeeDevice&)> add, QWidget* parent)
+    : QWidget(parent), gateway_(std::move(gateway)), isPaired_(std::move(isPaired)), add_(std::move(add)) {
+  setObjectName("zigbee-devices-scan-section");
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  QLabel* heading = sectionHeading("SCAN");
+  heading->setParent(this);
+  column->addWidget(heading);
+
+  scan_ = accentButton("Scan for Devices");
+  scan_->setParent(this);
+  scan_->setObjectName("zigbee-devices-scan");
+  scan_->setIcon(theme::icon("wifi_tethering", Qt::white, 18));
+  scan_->setAutoDefault(false);
+  connect(scan_, &QPushButton::clicked, this, &ZigbeeScanSection::startScan);
+  column->addWidget(scan_);
+
+  running_ = new QWidget(this);
+  auto* runningRow = new QHBoxLayout(running_);
+  runningRow->setContentsMargins(0, 0, 0, 0);
+  progress_ = new QProgressBar(running_);
+  progress_->setObjectName("zigbee-devices-scan-progress");
+  progress_->setRange(0, 1000);
+  progress_->setTextVisible(false);
+  progress_->setFixedHeight(6);
+  runningRow->addWidget(progress_, 1);
+  seconds_ = new QLabel(running_);
+  seconds_->setObjectName("zigbee-devices-scan-seconds");
+  seconds_->setFont(theme::monospaceFont());
+  runningRow->addWidget(seconds_);
+  QPushButton* stop = plainButton("Stop");
+  stop->setParent(running_);
+  stop->setObjectName("zigbee-devices-stop");
+  stop->setAutoDefault(false);
+  connect(stop, &QPushButton::clicked, this, &ZigbeeScanSection::stopScan);
+  runningRow->addWidget(stop);
+  column->addWidget(running_);
+
+  error_ = plainLabel(QString(), this);
+  error_->setObjectName("zigbee-devices-scan-error");
+  error_->setWordWrap(true);
+  error_->setStyleSheet("QLabel { color: #DC2626; }");
+  column->addWidget(error_);
+
+  QLabel* hint = mutedLabel(kHint, 0.9);
+  hint->setParent(this);
+  hint->setWordWrap(true);
+  column->addWidget(hint);
+
+  list_ = new QScrollArea(this);
+  list_->setObjectName("zigbee-devices-scanned");
+  list_->setFixedHeight(kListHeight);
+  list_->setWidgetResizable(true);
+  list_->setFrameShape(QFrame::NoFrame);
+  auto* holder = new QWidget;
+  rows_ = new QVBoxLayout(holder);
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setSpacing(6);
+  rows_->addStretch(1);
+  list_->setWidget(holder);
+  column->addWidget(list_);
+
+  countdown_ = new QTimer(this);
+  connect(countdown_, &QTimer::timeout, this, &ZigbeeScanSection::tick);
+  pollTimer_ = new QTimer(this);
+  connect(pollTimer_, &QTimer::timeout, this, [this] { poll(generation_, {}); });
+  redraw();
+}
+
+ZigbeeScanSection::~ZigbeeScanSection() { close(); }
+
+ZigbeeScanTiming& ZigbeeScanSection::timing() {
+  static ZigbeeScanTiming pace;
+  return pace;
+}
+
+bool ZigbeeScanSection::countdownRunning() const { return countdown_->isActive(); }
+bool ZigbeeScanSection::pollRunning() const { return pollTimer_->isActive(); }
+
+// A continuation of the start goes on only while its start is the last one, the scan has not been
+// stopped or run out, and the dialog is open.
+bool ZigbeeScanSection::current(int generation) const {
+  return !closed_ && scanning_ && generation == generation_;
+}
+
+// Hands the call's outcome over on the window's thread while the section lives.
+template <class T, class OnValue, class OnFailure>
+void ZigbeeScanSection::call(QFuture<T> future, OnValue onValue, OnFailure onFailure) {
+  ++callsInFlight_;
+  diagnostics::whenFinished(
+      this, std::move(future),
+      [this, onValue = std::move(onValue)](T value) {
+        --callsInFlight_;
+        onValue(std::move(value));
+      },
+      [this, onFailure = std::move(onFailure)](const QString& text) {
+        --callsInFlight_;
+        onFailure(text);
+      });
+}
+
+void ZigbeeScanSection::startScan() {
+  const int generation = ++generation_;
+  stopTimers();
+  scanning_ = true;
+  scanError_.reset();
+  scanned_.clear();
+  joinSecondsLeft_ = timing().joinSeconds;
+  redraw();
+  call(
+      gateway_.zigbeeStart(),
+      [this, generation](const Json&) {
+        if (!current(generation)) return;
+        call(
+            gateway_.zigbeePermitJoin(timing().joinSeconds),
+            [this, generation](const Json&) { joined(generation); },
+            [this, generation](const QString& text) { startFailed(generation, text); });
+      },
+      [this, generation](const QString& text) { startFailed(generation, text); });
+}
+
+void ZigbeeScanSection::startFailed(int generation, const QString& text) {
+  if (closed_ || generation != generation_) return;
+  stopTimers();
+  scanning_ = false;
+  joinSecondsLeft_ = 0;
+  scanError_ = text;
+  redraw();
+}
+
+void ZigbeeScanSection::joined(int generation) {
+  if (!current(generation)) return;
+  countdown_->start(timing().countdownMs);
+  poll(generation, [this, generation] {
+    if (current(generation)) pollTimer_->start(timing().pollMs);
+  });
+}
+
+void ZigbeeScanSection::poll(int generation, std::function<void()> then) {
+  call(
+      gateway_.zigbeeDevices(),
+      [this, generation, then](std::vector<ScannedZigbeeDevice> devices) {
+        if (closed_ || generation != generation_) return;
+        scanned_ = std::move(devices);
+        redraw();
+        if (then) then();
+      },
+      [this, generation, then](const QString& text) {
+        if (closed_ || generation != generation_) return;
+        scanError_ = text;
+        redraw();
+        if (then) then();
+      });
+}
+
+void ZigbeeScanSection::tick() {
+  if (closed_) {
+    countdown_->stop();
+    return;
+  }
+  const int next = joinSecondsLeft_ - 1;
+  if (next > 0) {
+    joinSecondsLeft_ = next;
+  } else {
+    // The join window closes on the gateway by itself: nothing is sent.
+    stopTimers();
+    joinSecondsLeft_ = 0;
+    scanning_ = false;
+  }
+  redraw();
+}
+
+void ZigbeeScanSection::stopScan() {
+  stopTimers();
+  scanning_ = false;
+  joinSecondsLeft_ = 0;
+  redraw();
+  // Closes the join window; nothing waits for it, and its failure is not shown.
+  call(
+      gateway_.zigbeePermitJoin(0), [](const Json&) {}, [](const QString&) {});
+}
+
+void ZigbeeScanSection::close() {
+  closed_ = true;
+  stopTimers();
+}
+
+void ZigbeeScanSection::stopTimers() {
+  countdown_->stop();
+  pollTimer_->stop();
+}
+
+void ZigbeeScanSection::redraw() {
+  scan_->setVisible(!scanning_);
+  running_->setVisible(scanning_);
+  const int total = std::max(1, timing().joinSeconds);
+  progress_->setValue(static_cast<int>(1000.0 * (1.0 - static_cast<double>(joinSecondsLeft_) / total)));
+  seconds_->setText(QString::number(joinSecondsLeft_) + "s");
+  error_->setText(scanError_.value_or(QString()));
+  error_->setVisible(scanError_.has_value());
+  showRows();
+}
+
+void ZigbeeScanSection::showRows() {
+  discardWidgets(rows_, 1);
+  for (std::size_t i = 0; i < scanned_.size(); ++i) {
+    QWidget* row = scannedRow(scanned_[i]);
+    rows_->insertWidget(static_cast<int>(i), row);
+    row->show();
+  }
+  list_->setVisible(!scanned_.empty());
+}
+
+QWidget* ZigbeeScanSection::scannedRow(const ScannedZigbeeDevice& device) {
+  auto* row = new QFrame;
+  row->setObjectName(qs("zigbee-devices-scanned-" + device.ieeeAddr));
+  row->setStyleSheet(".QFrame { border: 1px solid #D8DCE3; border-radius: 6px; }");
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(10, 6, 10, 6);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  const bool named = device.modelID && !device.modelID->empty();
+  QLabel* title = plainLabel(qs(named ? *device.modelID : device.ieeeAddr), row);
+  title->setObjectName("zigbee-devices-scanned-title");
+  QFont bold = theme::interfaceFont();
+  bold.setWeight(QFont::DemiBold);
+  title->setFont(bold);
+  texts->addWidget(title);
+  QLabel* address = plainLabel(qs(device.ieeeAddr), row);
+  address->setFont(theme::monospaceFont(8));
+  muteLabel(address, 0.9);
+  texts->addWidget(address);
+  if (const std::vector<std::string> clusters = device.describeClusters(); !clusters.empty())
+    texts->addWidget(cutLabel(commaList(clusters), row, "#6B7080"));
+  if (device.capabilities && !device.capabilities->empty()) {
+    std::vector<std::string> names;
+    for (const ZigbeeCapability& capability : *device.capabilities)
+      names.push_back(ScannedZigbeeDevice::capabilityName(capability));
+    QLabel* learned =
+        cutLabel("Learned (" + QString::number(names.size()) + "): " + commaList(names), row, "#16A34A");
+    learned->setObjectName("zigbee-devices-scanned-learned");
+    texts->addWidget(learned);
+  } else if (device.interviewCompleted) {
+    QLabel* note = cutLabel(kNotRecognized, row, "#D97706");
+    note->setObjectName("zigbee-devices-scanned-note");
+    texts->addWidget(note);
+  }
+  if (!device.interviewCompleted) {
+    QLabel* note = cutLabel(kInterviewing, row, "#D97706");
+    note->setObjectName("zigbee-devices-scanned-interviewing");
+    texts->addWidget(note);
+  }
+  line->addLayout(texts, 1);
+  const bool paired = isPaired_ && isPaired_(device.ieeeAddr);
+  auto* add = new QPushButton(paired ? "Added" : "Add", row);
+  add->setObjectName(qs("zigbee-devices-scan-add-" + device.ieeeAddr));
+  add->setFlat(true);
+  add->setAutoDefault(false);
+  add->setEnabled(device.interviewCompleted && !paired);
+  connect(add, &QPushButton::clicked, this, [this, device] {
+    if (add_) add_(device);
+  });
+  line->addWidget(add);
+  return row;
+}
+
+}  // namespace orbisane::views::zigbee
