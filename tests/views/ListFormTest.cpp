@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -193,4 +194,171 @@ TEST_F(ListFormTest, ComingBackToAnItemShowsItsFieldsAsTheyWereLeft) {
   EXPECT_EQ(frame->selected(), 1u);
   EXPECT_EQ(detail("ac-units-name")->text(), "Office");
   EXPECT_EQ(detail("ac-units-group")->text(), "3");
+}
+
+// ---- The options of the list editors that ask for them -------------------------------------------
+
+namespace {
+
+// The units known by their ids, with clones, a remove rule, rows of their own, a counted heading and
+// a text with its own button while the list is empty.
+ListFormSpec<AcUnit> optionedUnits(ClonePlace place, SelectAfterRemove afterRemove) {
+  ListFormSpec<AcUnit> spec = acUnits();
+  spec.row = [](const AcUnit& unit, std::size_t index) {
+    return ListRow{std::to_string(index + 1) + ". " + unit.name(), unit.group() == 1 ? "star" : "",
+                   unit.group() == 4};
+  };
+  spec.clone = [](const AcUnit& source, const std::vector<AcUnit>& items) {
+    return AcUnit::fromJson(source.toJson())
+        .with(&AcUnit::id, "copy-" + std::to_string(items.size()))
+        .with(&AcUnit::name, source.name() + " copy");
+  };
+  spec.clonePlace = place;
+  spec.afterRemove = afterRemove;
+  spec.removable = [](const std::vector<AcUnit>& items) { return items.size() > 2; };
+  spec.countHeading = [](std::size_t count) { return "Units (" + std::to_string(count) + ")"; };
+  spec.emptyListText = "No units yet";
+  spec.emptyListButton = "Add the first unit";
+  spec.id = [](const AcUnit& unit) { return unit.id(); };
+  spec.formNames = "ac-unit-form-";
+  spec.fieldNames = "ac-unit-";
+  spec.look.wordedButtons = true;
+  return spec;
+}
+
+class ListFormOptionsTest : public ListFormTest {
+ protected:
+  void openWith(std::vector<AcUnit> units, ClonePlace place = ClonePlace::AfterSource,
+                SelectAfterRemove afterRemove = SelectAfterRemove::SamePlace) {
+    frame = std::make_unique<ListForm<AcUnit>>(
+        optionedUnits(place, afterRemove), std::move(units),
+        [this](const std::vector<AcUnit>& next) { reported.push_back(next); });
+  }
+  QListWidget* list() const { return frame->findChild<QListWidget*>("ac-units-list"); }
+  QStringList rowNames() const {
+    QStringList out;
+    for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->data(Qt::UserRole).toString();
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(ListFormOptionsTest, RowsAreTheOwnersWithTheirIconsGreyingAndNames) {
+  openWith({unit("Living", 1), unit("Bedroom", 4)});
+  EXPECT_EQ(titles(), (QStringList{"1. Living", "2. Bedroom"}));
+  EXPECT_EQ(rowNames(), (QStringList{"ac-units-row-ac-unit-Living", "ac-units-row-ac-unit-Bedroom"}));
+  EXPECT_FALSE(list()->item(0)->icon().isNull());
+  EXPECT_TRUE(list()->item(1)->icon().isNull());
+  EXPECT_EQ(list()->item(0)->foreground().style(), Qt::NoBrush);
+  EXPECT_NE(list()->item(1)->foreground().style(), Qt::NoBrush) << "greyed";
+  EXPECT_EQ(frame->findChild<QLabel*>("ac-units-heading")->text(), "Units (2)");
+  EXPECT_EQ(button("ac-units-add")->text(), "Add");
+  EXPECT_EQ(button("ac-units-move-up")->text(), "Up");
+  EXPECT_EQ(button("ac-units-move-down")->text(), "Down");
+  // The item's form and fields are named by its id.
+  EXPECT_NE(frame->findChild<FormView*>("ac-unit-form-ac-unit-Living"), nullptr);
+  EXPECT_EQ(detail("ac-unit-ac-unit-Living-name")->text(), "Living");
+  QTest::keyClicks(detail("ac-unit-ac-unit-Living-name"), "!");
+  EXPECT_EQ(titles().first(), "1. Living!") << "the row follows the edit";
+}
+
+TEST_F(ListFormOptionsTest, CloneGoesAfterItsSourceOrAtTheEndAndIsSelected) {
+  struct Case {
+    ClonePlace place;
+    std::size_t source;
+    std::vector<std::string> names;
+    std::size_t selected;
+  };
+  const std::vector<Case> cases = {
+      {ClonePlace::AfterSource, 0, {"Living", "Living copy", "Bedroom", "Office"}, 1},
+      {ClonePlace::AfterSource, 2, {"Living", "Bedroom", "Office", "Office copy"}, 3},
+      {ClonePlace::AtEnd, 0, {"Living", "Bedroom", "Office", "Living copy"}, 3},
+  };
+  for (const Case& c : cases) {
+    reported.clear();
+    openWith({unit("Living", 1), unit("Bedroom", 2), unit("Office", 3)}, c.place);
+    frame->select(c.source);
+    QTest::mouseClick(button("ac-units-clone"), Qt::LeftButton);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(lastNames(), c.names);
+    EXPECT_EQ(frame->selected(), c.selected);
+    EXPECT_EQ(reported.back()[c.selected].id(), "copy-3");
+    EXPECT_EQ(reported.back()[c.selected].toJson()["brand"], "kept");
+    EXPECT_EQ(frame->findChild<QLabel*>("ac-units-heading")->text(), "Units (4)");
+  }
+  reported.clear();
+  openWith({});
+  EXPECT_FALSE(button("ac-units-clone")->isEnabled()) << "nothing to clone";
+  frame->cloneSelected();
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(ListFormOptionsTest, RemoveFollowsTheOwnersRuleAndItsSelectionRule) {
+  struct Case {
+    SelectAfterRemove rule;
+    std::size_t removed;
+    std::vector<std::string> names;
+    std::size_t selected;
+  };
+  const std::vector<Case> cases = {
+      {SelectAfterRemove::SamePlace, 0, {"Bedroom", "Office"}, 0},
+      {SelectAfterRemove::SamePlace, 1, {"Living", "Office"}, 1},
+      {SelectAfterRemove::SamePlace, 2, {"Living", "Bedroom"}, 1},
+      {SelectAfterRemove::First, 2, {"Living", "Bedroom"}, 0},
+      {SelectAfterRemove::First, 1, {"Living", "Office"}, 0},
+  };
+  for (const Case& c : cases) {
+    reported.clear();
+    openWith({unit("Living", 1), unit("Bedroom", 2), unit("Office", 3)}, ClonePlace::AfterSource, c.rule);
+    frame->select(c.removed);
+    EXPECT_TRUE(button("ac-units-remove")->isEnabled());
+    QTest::mouseClick(button("ac-units-remove"), Qt::LeftButton);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(lastNames(), c.names);
+    EXPECT_EQ(frame->selected(), c.selected);
+    // Two items left: Remove is not offered, and asking removes nothing.
+    EXPECT_FALSE(button("ac-units-remove")->isEnabled());
+    frame->removeSelected();
+    EXPECT_EQ(reported.size(), 1u);
+  }
+}
+
+TEST_F(ListFormOptionsTest, AnEmptyListShowsItsTextAndAButtonThatAddsTheFirstItem) {
+  openWith({});
+  auto* text = frame->findChild<QLabel*>("ac-units-empty-list");
+  auto* add = frame->findChild<QPushButton*>("ac-units-empty-add");
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(text->text(), "No units yet");
+  EXPECT_EQ(add->text(), "Add the first unit");
+  EXPECT_TRUE(text->isVisibleTo(frame.get()));
+  EXPECT_TRUE(list()->isHidden());
+  EXPECT_EQ(frame->findChild<QLabel*>("ac-units-heading")->text(), "Units (0)");
+  QTest::mouseClick(add, Qt::LeftButton);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(lastNames(), (std::vector<std::string>{"AC Unit 1"}));
+  EXPECT_FALSE(text->isVisibleTo(frame.get()));
+  EXPECT_FALSE(list()->isHidden());
+  EXPECT_EQ(frame->findChild<QLabel*>("ac-units-heading")->text(), "Units (1)");
+}
+
+// Text typed in an item's field, number or not, is there when the item is selected again, after
+// other items were added, cloned, moved and removed.
+TEST_F(ListFormOptionsTest, EachIdKeepsItsFieldsTextWhileTheFrameLives) {
+  openWith({unit("Living", 1), unit("Bedroom", 2), unit("Office", 3)});
+  QLineEdit* group = detail("ac-unit-ac-unit-Living-group");
+  group->clear();
+  QTest::keyClicks(group, "2x");
+  frame->select(2);
+  QTest::mouseClick(button("ac-units-clone"), Qt::LeftButton);
+  frame->moveSelected(-1);
+  frame->select(1);
+  QTest::mouseClick(button("ac-units-remove"), Qt::LeftButton);
+  frame->select(0);
+  EXPECT_EQ(detail("ac-unit-ac-unit-Living-group"), group);
+  EXPECT_EQ(group->text(), "2x");
+  frame->select(2);
+  ASSERT_NE(detail("ac-unit-ac-unit-Office-group"), nullptr);
+  EXPECT_EQ(detail("ac-unit-ac-unit-Office-group")->text(), "3");
 }

@@ -11,6 +11,7 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/FlowLayout.h"
 
 namespace orbisane::forms {
 
@@ -30,14 +31,22 @@ QLabel* passiveLabel(const QString& text, const QString& name) {
   return label;
 }
 
-QToolButton* listButton(QWidget* parent, const std::string& name, const QString& glyph,
-                        const QString& toolTip) {
+const QColor kMuted(0x6B, 0x70, 0x80);
+
+// A tool button of the list: its icon with the word as tool tip, or the word itself.
+QToolButton* listButton(QWidget* parent, const std::string& name, const QString& glyph, const QString& word,
+                        bool worded) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromStdString(name));
-  button->setIcon(theme::icon(glyph, QColor(0x6B, 0x70, 0x80), 20));
-  button->setIconSize(QSize(20, 20));
-  button->setToolTip(toolTip);
-  button->setAutoRaise(true);
+  if (worded) {
+    button->setText(word);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  } else {
+    button->setIcon(theme::icon(glyph, kMuted, 20));
+    button->setIconSize(QSize(20, 20));
+    button->setToolTip(word);
+    button->setAutoRaise(true);
+  }
   button->setCursor(Qt::PointingHandCursor);
   return button;
 }
@@ -48,13 +57,24 @@ std::string numberedName(std::string_view kind, std::size_t number) {
   return std::string(kind) + " " + std::to_string(number);
 }
 
-ListFormFrame::ListFormFrame(std::string key, std::string emptyText, ListFormLook look, QWidget* parent)
-    : QWidget(parent), key_(std::move(key)), emptyText_(std::move(emptyText)), look_(std::move(look)) {
+ListFormFrame::ListFormFrame(std::string key, std::string emptyText, ListFormLook look,
+                             ListFrameOptions options, QWidget* parent)
+    : QWidget(parent),
+      key_(std::move(key)),
+      emptyText_(std::move(emptyText)),
+      look_(std::move(look)),
+      options_(std::move(options)) {
   if (look_.fieldNames.empty()) look_.fieldNames = key_;
 }
 
 ListFormFrame::~ListFormFrame() {
   // The forms of the items not shown are outside the widget tree.
+  if (options_.byId) {
+    for (const auto& [id, form] : formsById_) {
+      if (form != detail_) delete form;
+    }
+    return;
+  }
   for (const Slot& slot : slots_) {
     if (slot.form != detail_) delete slot.form;
   }
@@ -94,7 +114,16 @@ void ListFormFrame::buildFrame() {
   empty_->setAlignment(Qt::AlignCenter);
   detailColumn_->addWidget(empty_);
   detailColumn_->addStretch(1);
-  panes->addWidget(detailPane, 1);
+  if (look_.scrolledDetail) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QString::fromStdString(key_ + "-editor-scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(detailPane);
+    panes->addWidget(scroll, 1);
+  } else {
+    panes->addWidget(detailPane, 1);
+  }
 
   for (std::size_t i = 0; i < itemCount(); ++i) slots_.push_back(Slot{nextSlot_++, nullptr});
   fillList();
@@ -107,26 +136,78 @@ QWidget* ListFormFrame::buildToolsSide() {
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(2);
-  QToolButton* add = listButton(side, key_ + "-add", "add", "Add");
-  remove_ = listButton(side, key_ + "-remove", "delete_outline", "Remove");
-  moveUp_ = listButton(side, key_ + "-move-up", "arrow_upward", "Move up");
-  moveDown_ = listButton(side, key_ + "-move-down", "arrow_downward", "Move down");
-  connect(add, &QToolButton::clicked, this, &ListFormFrame::addItem);
-  connect(remove_, &QToolButton::clicked, this, &ListFormFrame::removeSelected);
-  connect(moveUp_, &QToolButton::clicked, this, [this] { moveSelected(-1); });
-  connect(moveDown_, &QToolButton::clicked, this, [this] { moveSelected(+1); });
-  for (QToolButton* button : {add, remove_, moveUp_, moveDown_}) buttons->addWidget(button);
-  buttons->addStretch(1);
-  column->addLayout(buttons);
+  if (options_.counted) {
+    countHeading_ = new QLabel(side);
+    countHeading_->setObjectName(QString::fromStdString(key_ + "-heading"));
+    countHeading_->setTextFormat(Qt::PlainText);
+    QFont bold = countHeading_->font();
+    bold.setBold(true);
+    countHeading_->setFont(bold);
+    column->addWidget(countHeading_);
+  }
+  QWidget* buttons = buildToolButtons(side);
+  if (!look_.wordedButtons) column->addWidget(buttons);
   list_ = new QListWidget(side);
   list_->setObjectName(QString::fromStdString(key_ + "-list"));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && selected_ != static_cast<std::size_t>(row)) select(static_cast<std::size_t>(row));
   });
   column->addWidget(list_, 1);
+  if (!options_.emptyListText.empty()) column->addWidget(buildEmptyList(side), 1);
+  if (look_.wordedButtons) column->addWidget(buttons);
   return side;
+}
+
+// Add, Clone (when the items can be cloned), Remove, Up and Down: icons in a row, or words wrapping.
+QWidget* ListFormFrame::buildToolButtons(QWidget* side) {
+  auto* row = new QWidget(side);
+  QLayout* buttons = nullptr;
+  if (look_.wordedButtons) {
+    buttons = new views::FlowLayout(row, 6, 6);
+  } else {
+    auto* line = new QHBoxLayout(row);
+    line->setSpacing(2);
+    buttons = line;
+  }
+  buttons->setContentsMargins(0, 0, 0, 0);
+  const bool worded = look_.wordedButtons;
+  QToolButton* add = listButton(row, key_ + "-add", "add", "Add", worded);
+  if (options_.cloneable) clone_ = listButton(row, key_ + "-clone", "content_copy", "Clone", worded);
+  remove_ = listButton(row, key_ + "-remove", "delete_outline", "Remove", worded);
+  moveUp_ = listButton(row, key_ + "-move-up", "arrow_upward", worded ? "Up" : "Move up", worded);
+  moveDown_ = listButton(row, key_ + "-move-down", "arrow_downward", worded ? "Down" : "Move down", worded);
+  connect(add, &QToolButton::clicked, this, &ListFormFrame::addItem);
+  connect(remove_, &QToolButton::clicked, this, &ListFormFrame::removeSelected);
+  connect(moveUp_, &QToolButton::clicked, this, [this] { moveSelected(-1); });
+  connect(moveDown_, &QToolButton::clicked, this, [this] { moveSelected(+1); });
+  buttons->addWidget(add);
+  if (clone_ != nullptr) {
+    connect(clone_, &QToolButton::clicked, this, &ListFormFrame::cloneSelected);
+    buttons->addWidget(clone_);
+  }
+  for (QToolButton* button : {remove_, moveUp_, moveDown_}) buttons->addWidget(button);
+  if (!worded) static_cast<QHBoxLayout*>(buttons)->addStretch(1);
+  return row;
+}
+
+// The text and the add button that stand in place of the list while it is empty.
+QWidget* ListFormFrame::buildEmptyList(QWidget* side) {
+  emptyList_ = new QWidget(side);
+  auto* column = new QVBoxLayout(emptyList_);
+  column->setContentsMargins(0, 12, 0, 0);
+  column->setSpacing(8);
+  QLabel* text = passiveLabel(QString::fromStdString(options_.emptyListText),
+                              QString::fromStdString(key_ + "-empty-list"));
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignCenter);
+  column->addWidget(text);
+  QPushButton* add = views::plainButton(QString::fromStdString(options_.emptyListButton));
+  add->setObjectName(QString::fromStdString(key_ + "-empty-add"));
+  add->setAutoDefault(false);
+  connect(add, &QPushButton::clicked, this, &ListFormFrame::addItem);
+  column->addWidget(add, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  return emptyList_;
 }
 
 QWidget* ListFormFrame::buildCardsSide() {
@@ -188,7 +269,23 @@ void ListFormFrame::fillList() {
   }
   const QSignalBlocker quiet(list_);
   list_->clear();
-  for (std::size_t i = 0; i < itemCount(); ++i) list_->addItem(QString::fromStdString(itemTitle(i)));
+  for (std::size_t i = 0; i < itemCount(); ++i) {
+    auto* entry = new QListWidgetItem(list_);
+    fillRow(*entry, i);
+  }
+  if (countHeading_ != nullptr) countHeading_->setText(QString::fromStdString(countHeading()));
+  if (emptyList_ != nullptr) {
+    emptyList_->setVisible(itemCount() == 0);
+    list_->setVisible(itemCount() > 0);
+  }
+}
+
+void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) const {
+  const ListRow row = itemRow(index);
+  entry.setText(QString::fromStdString(row.text));
+  if (!row.glyph.empty()) entry.setIcon(theme::icon(QString::fromStdString(row.glyph), kMuted, 18));
+  entry.setForeground(row.greyed ? QBrush(kMuted) : QBrush());
+  if (options_.byId) entry.setData(Qt::UserRole, QString::fromStdString(key_ + "-row-" + itemId(index)));
 }
 
 // The cards anew (the old ones go once the event that got here, perhaps a press of one, is over).
@@ -239,12 +336,36 @@ void ListFormFrame::showHeading() {
 
 FormView* ListFormFrame::formOfSlot(std::size_t index) {
   Slot& slot = slots_[index];
-  if (slot.form == nullptr) {
-    slot.form = new FormView(FormLayout{}, {}, nullptr);
-    slot.form->setObjectName(QString::fromStdString(key_ + "-editor"));
-    showItem(*slot.form, FormKey{look_.fieldNames, std::to_string(slot.id)}, index, slot.id);
+  if (slot.form != nullptr) return slot.form;
+  if (!options_.byId) {
+    slot.form = newItemForm(index, slot.id);
+    return slot.form;
   }
+  FormView*& kept = formsById_[itemId(index)];
+  if (kept == nullptr) kept = newItemForm(index, slot.id);
+  slot.form = kept;
   return slot.form;
+}
+
+// The item's own form, outside the widget tree until it is shown.
+FormView* ListFormFrame::newItemForm(std::size_t index, int slot) {
+  auto* form = new FormView(FormLayout{}, {}, nullptr);
+  if (options_.byId) {
+    const std::string id = itemId(index);
+    form->setObjectName(QString::fromStdString(options_.formNames + id));
+    showItem(*form, FormKey{options_.fieldNames + id, id}, index, slot);
+  } else {
+    form->setObjectName(QString::fromStdString(key_ + "-editor"));
+    showItem(*form, FormKey{look_.fieldNames, std::to_string(slot)}, index, slot);
+  }
+  return form;
+}
+
+// A removed item's form goes with it, unless it is kept by its id for the frame's life.
+void ListFormFrame::dropForm(FormView* form) {
+  if (form == nullptr) return;
+  if (detail_ == form) putDetail(blank_);
+  if (!options_.byId) form->deleteLater();
 }
 
 // The form in the detail pane in place of the shown one, which leaves the widget tree (an item's form
@@ -262,7 +383,8 @@ void ListFormFrame::putDetail(FormView* form) {
 
 void ListFormFrame::updateButtons() {
   if (list_ == nullptr) return;
-  remove_->setEnabled(selected_.has_value());
+  remove_->setEnabled(selected_.has_value() && removable());
+  if (clone_ != nullptr) clone_->setEnabled(selected_.has_value());
   moveUp_->setEnabled(selected_ && *selected_ > 0);
   moveDown_->setEnabled(selected_ && *selected_ + 1 < itemCount());
 }
@@ -280,18 +402,27 @@ void ListFormFrame::removeSelected() {
 }
 
 void ListFormFrame::removeItem(std::size_t index) {
-  if (index >= itemCount()) return;
+  if (index >= itemCount() || !removable()) return;
   eraseItem(index);
   FormView* gone = slots_[index].form;
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(index));
-  if (gone != nullptr) {
-    if (detail_ == gone) putDetail(blank_);
-    gone->deleteLater();
-  }
+  dropForm(gone);
   fillList();
-  const std::optional<std::size_t> kept =
-      selected_ ? std::optional<std::size_t>(std::min(*selected_, itemCount() - 1)) : std::nullopt;
-  select(itemCount() == 0 ? std::nullopt : kept);
+  std::optional<std::size_t> next;
+  if (selected_ && itemCount() > 0) {
+    next = options_.afterRemove == SelectAfterRemove::First ? 0 : std::min(*selected_, itemCount() - 1);
+  }
+  select(next);
+  reportItems();
+}
+
+void ListFormFrame::cloneSelected() {
+  if (!selected_ || !options_.cloneable) return;
+  const std::size_t at = options_.clonePlace == ClonePlace::AfterSource ? *selected_ + 1 : itemCount();
+  insertClone(*selected_, at);
+  slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(at), Slot{nextSlot_++, nullptr});
+  fillList();
+  select(at);
   reportItems();
 }
 
@@ -312,7 +443,7 @@ void ListFormFrame::itemEdited() {
   if (list_ == nullptr) {
     fillCards();
   } else if (QListWidgetItem* entry = list_->item(static_cast<int>(*selected_))) {
-    entry->setText(QString::fromStdString(itemTitle(*selected_)));
+    fillRow(*entry, *selected_);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QToolButton;
 class QVBoxLayout;
 
@@ -52,6 +54,42 @@ struct ListFormLook {
   std::string fieldNames;       // the item form's names ("<names>-<field>"); empty: the key
   std::string noSelectionText;  // cards: in place of the form while nothing is selected
   bool headed = false;          // a heading ("<key>-editor-title") over the item's form
+  // Tools: the buttons read "Add", "Clone", "Remove", "Up" and "Down" and wrap in rows under the list,
+  // in place of the icons over it.
+  bool wordedButtons = false;
+  bool scrolledDetail = false;  // the item's form scrolls when it is taller than the frame
+};
+
+// One entry of the list as its owner makes it: the text, a glyph before it (theme/Icons.h; empty:
+// none) and whether it reads greyed.
+struct ListRow {
+  std::string text;
+  std::string glyph;
+  bool greyed = false;
+};
+
+// Where a clone goes: right after the item it copies, or at the end of the list.
+enum class ClonePlace { AfterSource, AtEnd };
+// What is selected after the selected item was removed: the item now at its place (the last one
+// when it was the last), or the first item.
+enum class SelectAfterRemove { SamePlace, First };
+
+// What the frame offers beyond adding, removing and moving, from the list editor's spec.
+struct ListFrameOptions {
+  bool cloneable = false;  // a "Clone" button ("<key>-clone") copies the selected item and selects the copy
+  ClonePlace clonePlace = ClonePlace::AfterSource;
+  SelectAfterRemove afterRemove = SelectAfterRemove::SamePlace;
+  bool counted = false;  // a heading over the list ("<key>-heading") that tells the count
+  // In place of the list while it is empty: the text ("<key>-empty-list") and a button that adds the
+  // first item ("<key>-empty-add"); empty text: the empty list is shown.
+  std::string emptyListText;
+  std::string emptyListButton = "Add";
+  // Items known by an id of their own: the list's rows carry the name "<key>-row-<id>" (as the
+  // entries' data), the item's form is named formNames + id and its fields fieldNames + id + "-"
+  // + field; each id keeps its form, and so the text typed in it, while the frame lives.
+  bool byId = false;
+  std::string formNames;
+  std::string fieldNames;
 };
 
 // The frame's widgets and its list; ListForm<Item> holds the items. The selected item's form is named
@@ -70,11 +108,15 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   void removeItem(std::size_t index);
   // Moves the selected item step (-1 or +1) places; it stays selected.
   void moveSelected(int step);
+  // Copies the selected item to its place (ClonePlace) and selects the copy; nothing without a
+  // selection or a clone rule.
+  void cloneSelected();
   // The selected item's form (an empty one while nothing is selected).
   FormView* detail() const { return detail_; }
 
  protected:
-  ListFormFrame(std::string key, std::string emptyText, ListFormLook look, QWidget* parent);
+  ListFormFrame(std::string key, std::string emptyText, ListFormLook look, ListFrameOptions options,
+                QWidget* parent);
   // Builds the widgets; the typed frame calls it once its items are in place.
   void buildFrame();
   // After a change of the selected item's form: its list entry shows its new title.
@@ -82,6 +124,15 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
 
   virtual std::size_t itemCount() const = 0;
   virtual std::string itemTitle(std::size_t index) const = 0;
+  // The list's entry of the item; its title unless the owner makes its rows.
+  virtual ListRow itemRow(std::size_t index) const { return {itemTitle(index)}; }
+  // The item's own id (with options.byId).
+  virtual std::string itemId(std::size_t index) const { return std::to_string(index); }
+  // Whether Remove may take an item from the list as it is (the owner's rule; always without one).
+  virtual bool removable() const { return true; }
+  virtual std::string countHeading() const { return {}; }
+  // Inserts a copy of the item at the place (with options.cloneable).
+  virtual void insertClone(std::size_t source, std::size_t at) {}
   virtual std::string itemSubtitle(std::size_t index) const = 0;  // a card's second line; empty: none
   virtual std::string itemHeading(std::size_t index) const = 0;
   virtual void appendItem() = 0;
@@ -100,6 +151,9 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
     FormView* form = nullptr;
   };
   QWidget* buildToolsSide();
+  QWidget* buildToolButtons(QWidget* side);
+  QWidget* buildEmptyList(QWidget* side);
+  void fillRow(QListWidgetItem& entry, std::size_t index) const;
   QWidget* buildCardsSide();
   QWidget* card(std::size_t index);
   void fillList();
@@ -109,15 +163,19 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   void updateButtons();
   void putDetail(FormView* form);
   FormView* formOfSlot(std::size_t index);
+  FormView* newItemForm(std::size_t index, int slot);
+  void dropForm(FormView* form);
 
   std::string key_;
   std::string emptyText_;
   ListFormLook look_;
+  ListFrameOptions options_;
   std::optional<std::size_t> selected_;
   std::vector<Slot> slots_;  // one per item, in list order
   int nextSlot_ = 0;
   QListWidget* list_ = nullptr;
   QToolButton* remove_ = nullptr;
+  QToolButton* clone_ = nullptr;
   QToolButton* moveUp_ = nullptr;
   QToolButton* moveDown_ = nullptr;
   FormView* detail_ = nullptr;
@@ -125,7 +183,10 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   QVBoxLayout* detailColumn_ = nullptr;
   QLabel* empty_ = nullptr;
   QLabel* heading_ = nullptr;
-  QVBoxLayout* cardsColumn_ = nullptr;  // cards: holds the current cards
+  QLabel* countHeading_ = nullptr;
+  QWidget* emptyList_ = nullptr;
+  std::map<std::string, FormView*> formsById_;  // options.byId: every form made, by its item's id
+  QVBoxLayout* cardsColumn_ = nullptr;          // cards: holds the current cards
   QWidget* cards_ = nullptr;
 };
 
@@ -140,6 +201,30 @@ struct ListFormSpec {
   ListFormLook look = {};
   std::function<std::string(const Item&)> subtitle;  // a card's second line; none: no second line
   std::function<std::string(const Item&)> heading;   // over the item's form (with look.headed)
+
+  // ---- What some list editors add (ListFrameOptions tells each in full) ----
+  // The list's entry of an item by its place (counted from 0); none: the title.
+  std::function<ListRow(const Item& item, std::size_t index)> row;
+  // The copy of an item, made among the items as they are; none: no "Clone".
+  std::function<Item(const Item& source, const std::vector<Item>& items)> clone;
+  ClonePlace clonePlace = ClonePlace::AfterSource;
+  SelectAfterRemove afterRemove = SelectAfterRemove::SamePlace;
+  // Whether Remove is offered for the items as they are ("only above two"); none: always.
+  std::function<bool(const std::vector<Item>& items)> removable;
+  // The heading over the list by the count ("States (3)"); none: no heading.
+  std::function<std::string(std::size_t count)> countHeading;
+  std::string emptyListText;  // in place of the empty list, with its own add button
+  std::string emptyListButton = "Add";
+  // The item's own id: names its row and its form and keeps its form (see ListFrameOptions).
+  std::function<std::string(const Item&)> id;
+  std::string formNames;   // the item's form: formNames + id
+  std::string fieldNames;  // its fields: fieldNames + id + "-" + field
+
+  ListFrameOptions frameOptions() const {
+    return {static_cast<bool>(clone),        clonePlace,    afterRemove,
+            static_cast<bool>(countHeading), emptyListText, emptyListButton,
+            static_cast<bool>(id),           formNames,     fieldNames};
+  }
 };
 
 template <class Item>
@@ -148,7 +233,7 @@ class ListForm final : public ListFormFrame {
   using Change = std::function<void(const std::vector<Item>& items)>;
 
   ListForm(ListFormSpec<Item> spec, std::vector<Item> items, Change onChange, QWidget* parent = nullptr)
-      : ListFormFrame(spec.key, spec.emptyText, spec.look, parent),
+      : ListFormFrame(spec.key, spec.emptyText, spec.look, spec.frameOptions(), parent),
         spec_(std::move(spec)),
         items_(std::move(items)),
         onChange_(std::move(onChange)) {
@@ -159,12 +244,29 @@ class ListForm final : public ListFormFrame {
 
  protected:
   std::size_t itemCount() const override { return items_.size(); }
-  std::string itemTitle(std::size_t index) const override { return spec_.title(items_[index]); }
+  std::string itemTitle(std::size_t index) const override {
+    if (spec_.title) return spec_.title(items_[index]);
+    return spec_.row ? spec_.row(items_[index], index).text : std::string();
+  }
   std::string itemSubtitle(std::size_t index) const override {
     return spec_.subtitle ? spec_.subtitle(items_[index]) : std::string();
   }
   std::string itemHeading(std::size_t index) const override {
     return spec_.heading ? spec_.heading(items_[index]) : std::string();
+  }
+  ListRow itemRow(std::size_t index) const override {
+    return spec_.row ? spec_.row(items_[index], index) : ListRow{itemTitle(index)};
+  }
+  std::string itemId(std::size_t index) const override {
+    return spec_.id ? spec_.id(items_[index]) : std::to_string(index);
+  }
+  bool removable() const override { return !spec_.removable || spec_.removable(items_); }
+  std::string countHeading() const override {
+    return spec_.countHeading ? spec_.countHeading(items_.size()) : std::string();
+  }
+  void insertClone(std::size_t source, std::size_t at) override {
+    Item copy = spec_.clone(items_[source], items_);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(copy));
   }
   void appendItem() override { items_.push_back(spec_.newItem(items_.size() + 1)); }
   void eraseItem(std::size_t index) override {
