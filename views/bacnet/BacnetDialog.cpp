@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -264,6 +265,11 @@ QWidget* BacnetDialog::buildDevicesTab() {
   };
   // The dialog changes the list itself and hands every change back (changed).
   deviceList_ = new forms::ListForm<BacnetDevice>(std::move(spec), state_.devices(), {});
+  // The selected row in a light tint, under the marks and texts of the rows.
+  if (auto* list = deviceList_->findChild<QListWidget*>("bacnet-device-list"))
+    list->setStyleSheet(
+        "QListWidget::item { border-radius: 6px; }"
+        "QListWidget::item:selected, QListWidget::item:selected:active { background: #E8F1FD; }");
   return deviceList_;
 }
 

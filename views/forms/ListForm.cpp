@@ -302,7 +302,10 @@ void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) {
   if (QWidget* widget = itemRowWidget(index)) {
     retireRowWidget(entry);
     list_->setItemWidget(&entry, widget);
-    entry.setSizeHint(widget->sizeHint());
+    // A button's own hint knows nothing of the layout the owner put in it.
+    QSize hint = widget->sizeHint().expandedTo(widget->minimumSize());
+    if (widget->layout() != nullptr) hint = hint.expandedTo(widget->layout()->totalSizeHint());
+    entry.setSizeHint(hint);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
       connect(button, &QAbstractButton::clicked, this, [this, index] { select(index); });
     if (options_.byId) entry.setData(Qt::UserRole, QString::fromStdString(key_ + "-row-" + itemId(index)));
