@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -327,6 +328,65 @@ TEST_F(BacnetDialogTest, RemovingADeviceDropsItsTextsAndSelectsTheFirst) {
   click("bacnet-add-manual");
   EXPECT_EQ(devices().back().id, "bacnet-2");
   EXPECT_EQ(named<QLineEdit>("bacnet-name")->text(), "BACnet device 2");
+}
+
+// Whichever device is removed, the first one left is shown; the last one gone leaves the list's
+// empty text and the detail's request.
+TEST_F(BacnetDialogTest, RemovingAnyDeviceShowsTheFirstOneLeft) {
+  struct Case {
+    const char* removed;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"bacnet-1", "bacnet-2"},
+      {"bacnet-2", "bacnet-1"},
+      {"bacnet-3", "bacnet-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    open({device("bacnet-1"), device("bacnet-2"), device("bacnet-3")});
+    click(QString("bacnet-device-") + c.removed);
+    click("bacnet-remove");
+    ASSERT_EQ(devices().size(), 2u);
+    EXPECT_NE(dialog->findChild<QWidget*>(QString("bacnet-detail-") + c.shown), nullptr);
+    EXPECT_EQ(dialog->findChildren<QWidget*>(QRegularExpression("^bacnet-detail-")).size(), 1);
+    EXPECT_EQ(dialog->findChild<QWidget*>(QString("bacnet-device-") + c.removed), nullptr);
+  }
+  click("bacnet-remove");
+  click("bacnet-remove");
+  EXPECT_TRUE(devices().empty());
+  EXPECT_TRUE(dialog->findChildren<QWidget*>(QRegularExpression("^bacnet-detail-")).isEmpty());
+  EXPECT_TRUE(named<QLabel>("bacnet-device-empty-list")->isVisible());
+  EXPECT_EQ(named<QLabel>("bacnet-device-empty-list")->text(), "No devices yet. Use Scan.");
+  EXPECT_EQ(named<QLabel>("bacnet-device-empty")->text(), "Choose a device on the left.");
+  EXPECT_EQ(named<QTabBar>("bacnet-tabs")->tabText(0), "Devices (0)");
+}
+
+// A device's row: the mark of a finished or unfinished device, the name greyed while switched off,
+// the address or "no address" and the point count; a field edit redraws it at once.
+TEST_F(BacnetDialogTest, EachRowTellsTheDevicesStateAndFollowsItsEdits) {
+  BacnetDevice off = device("bacnet-2", {point("bacnet-2", 1, "t", 1)});
+  off.enabled = false;
+  open({device("bacnet-1"), off});
+  const auto texts = [this](const char* row) {
+    QStringList out;
+    for (QLabel* label : named<QWidget>(row)->findChildren<QLabel*>()) out << label->text();
+    return out;
+  };
+  const auto nameGreyed = [this](const char* row) {
+    return named<QWidget>(row)->findChildren<QLabel*>().at(1)->styleSheet().contains("color");
+  };
+  EXPECT_EQ(texts("bacnet-device-bacnet-1"),
+            (QStringList{"!", "Device bacnet-1", "10.0.0.5  \u00B7  0 points"}));
+  EXPECT_FALSE(nameGreyed("bacnet-device-bacnet-1"));
+  EXPECT_EQ(texts("bacnet-device-bacnet-2"),
+            (QStringList{"\u2713", "Device bacnet-2", "10.0.0.5  \u00B7  1 points"}));
+  EXPECT_TRUE(nameGreyed("bacnet-device-bacnet-2"));
+  QLineEdit* address = named<QLineEdit>("bacnet-address");
+  typeOver(*dialog, "bacnet-address", "");
+  EXPECT_EQ(texts("bacnet-device-bacnet-1"),
+            (QStringList{"!", "Device bacnet-1", "no address  \u00B7  0 points"}));
+  EXPECT_EQ(named<QLineEdit>("bacnet-address"), address) << "the field typed in stays";
 }
 
 TEST_F(BacnetDialogTest, FailuresShowTheirTextAndLeaveTheDevices) {

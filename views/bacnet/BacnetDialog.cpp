@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -18,6 +19,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/diagnostics/FutureResult.h"
+#include "views/forms/ListForm.h"
 
 namespace orbisane::views::bacnet {
 
@@ -27,6 +29,7 @@ constexpr int kDevicesTab = 0;
 constexpr int kScanTab = 1;
 constexpr const char* kAmber = "#D97706";
 constexpr const char* kGreen = "#16A34A";
+constexpr int kDeviceListWidth = 280;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -246,39 +249,46 @@ void BacnetDialog::scan() {
 // ---- The Devices tab ----------------------------------------------------------------------------
 
 QWidget* BacnetDialog::buildDevicesTab() {
-  auto* tab = new QWidget;
-  auto* panes = new QHBoxLayout(tab);
-  auto* list = new QWidget;
-  list->setObjectName("bacnet-device-list");
-  deviceRows_ = new QVBoxLayout(list);
-  deviceRows_->setContentsMargins(0, 0, 0, 0);
-  auto* listScroll = new QScrollArea;
-  listScroll->setWidgetResizable(true);
-  listScroll->setWidget(list);
-  listScroll->setFixedWidth(280);
-  panes->addWidget(listScroll);
-  detailArea_ = new QScrollArea;
-  detailArea_->setWidgetResizable(true);
-  panes->addWidget(detailArea_, 1);
-  return tab;
+  forms::ListFormSpec<BacnetDevice> spec;
+  spec.key = "bacnet-device";
+  spec.emptyText = "Choose a device on the left.";
+  spec.emptyListText = "No devices yet. Use Scan.";
+  spec.emptyListButton.clear();  // devices come from the Scan tab
+  spec.look.tools = false;
+  spec.look.listWidth = kDeviceListWidth;
+  spec.look.scrolledDetail = true;
+  spec.title = [](const BacnetDevice& device) { return device.name; };
+  spec.rowWidget = [this](const BacnetDevice& device, std::size_t) { return deviceRow(device); };
+  spec.detail = [this](const BacnetDevice& device) {
+    state_.select(device.id);  // the shown device is the selected one
+    return detailOf(device);
+  };
+  // The dialog changes the list itself and hands every change back (changed).
+  deviceList_ = new forms::ListForm<BacnetDevice>(std::move(spec), state_.devices(), {});
+  // The selected row in a light tint, under the marks and texts of the rows.
+  if (auto* list = deviceList_->findChild<QListWidget*>("bacnet-device-list"))
+    list->setStyleSheet(
+        "QListWidget::item { border-radius: 6px; }"
+        "QListWidget::item:selected, QListWidget::item:selected:active { background: #E8F1FD; }");
+  return deviceList_;
 }
 
-void BacnetDialog::showDeviceList() {
-  clear(deviceRows_);
-  if (state_.devices().empty()) deviceRows_->addWidget(plainText("No devices yet. Use Scan."));
-  for (const BacnetDevice& device : state_.devices()) deviceRows_->addWidget(deviceRow(device));
-  deviceRows_->addStretch(1);
+std::optional<std::size_t> BacnetDialog::selectedIndex() const {
+  const BacnetDevice* selected = state_.selected();
+  if (selected == nullptr) return std::nullopt;
+  return static_cast<std::size_t>(selected - state_.devices().data());
 }
+
+// The list's entries anew; the detail pane stays as it is.
+void BacnetDialog::showDeviceList() { deviceList_->setItems(state_.devices()); }
 
 QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   auto* row = new QPushButton;
   row->setObjectName(qs("bacnet-device-" + device.id));
-  row->setCheckable(true);
-  row->setChecked(state_.selected() == state_.device(device.id));
   row->setMinimumHeight(52);
-  row->setStyleSheet(
-      "QPushButton { text-align: left; border: none; border-radius: 6px; background: transparent; }"
-      "QPushButton:checked { background: #E8F1FD; }");
+  row->setFlat(true);
+  // The list shows the selected entry's highlight through the row.
+  row->setStyleSheet("QPushButton { text-align: left; border: none; background: transparent; }");
   auto* line = new QHBoxLayout(row);
   const bool unfinished = !device.problem().empty();
   QLabel* mark = plainText(unfinished ? "!" : "\u2713");
@@ -291,22 +301,11 @@ QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   texts->addWidget(plainText((device.address.empty() ? QString("no address") : qs(device.address)) +
                              "  \u00B7  " + QString::number(device.points.size()) + " points"));
   line->addLayout(texts, 1);
-  connect(row, &QPushButton::clicked, this, [this, id = device.id] {
-    state_.select(id);
-    showDeviceList();
-    showDetail();
-  });
   return row;
 }
 
-void BacnetDialog::showDetail() {
-  problem_ = nullptr;
-  readButton_ = nullptr;
-  const BacnetDevice* device = state_.selected();
-  QWidget* detail = device ? detailOf(*device) : plainText("Choose a device on the left.");
-  if (QWidget* shown = detailArea_->takeWidget()) retire(shown);
-  detailArea_->setWidget(detail);
-}
+// The selected device's detail made anew (or the text asking for one).
+void BacnetDialog::showDetail() { deviceList_->select(selectedIndex()); }
 
 QLineEdit* BacnetDialog::keptField(const std::string& key, const std::string& value,
                                    const QString& objectName, std::function<bool(const std::string&)> apply) {
@@ -540,10 +539,12 @@ void BacnetDialog::showTabTexts() {
 }
 
 void BacnetDialog::showAll() {
+  // Taken first: the list may select another entry while it takes the new devices.
+  const std::optional<std::size_t> selected = selectedIndex();
   showTabTexts();
   showFound();
   showDeviceList();
-  showDetail();
+  deviceList_->select(selected);
 }
 
 // Hands the whole list back; a change of the list's shape redraws, a field edit leaves the field

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QFuture>
+#include <QPointer>
 
 #include "services/GatewayLink.h"
 #include "views/bacnet/BacnetDialogState.h"
@@ -17,10 +18,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QVBoxLayout;
+
+namespace orbisane::forms {
+template <class Item>
+class ListForm;
+}
 
 namespace orbisane::views::bacnet {
 
@@ -49,6 +54,7 @@ class ORBISANE_APP_EXPORT BacnetDialog : public QDialog {
   void showFound();
   void showDeviceList();
   void showDetail();
+  std::optional<std::size_t> selectedIndex() const;
   QWidget* deviceRow(const BacnetDevice& device);
   QWidget* detailOf(const BacnetDevice& device);
   QWidget* pointRow(const BacnetDevice& device, const BacnetPoint& point);
@@ -81,10 +87,10 @@ class ORBISANE_APP_EXPORT BacnetDialog : public QDialog {
   QLineEdit* scanAddress_ = nullptr;
   QPushButton* scanButton_ = nullptr;
   QVBoxLayout* foundRows_ = nullptr;
-  QVBoxLayout* deviceRows_ = nullptr;
-  QScrollArea* detailArea_ = nullptr;
-  QLabel* problem_ = nullptr;
-  QPushButton* readButton_ = nullptr;
+  forms::ListForm<BacnetDevice>* deviceList_ = nullptr;
+  // Of the shown detail; gone with it.
+  QPointer<QLabel> problem_;
+  QPointer<QPushButton> readButton_;
 };
 
 }  // namespace orbisane::views::bacnet

@@ -1,5 +1,6 @@
 #include "views/forms/ListForm.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -132,7 +133,7 @@ void ListFormFrame::buildFrame() {
 
 QWidget* ListFormFrame::buildToolsSide() {
   auto* side = new QWidget(this);
-  side->setFixedWidth(kListWidth);
+  side->setFixedWidth(look_.listWidth > 0 ? look_.listWidth : kListWidth);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
@@ -145,8 +146,8 @@ QWidget* ListFormFrame::buildToolsSide() {
     countHeading_->setFont(bold);
     column->addWidget(countHeading_);
   }
-  QWidget* buttons = buildToolButtons(side);
-  if (!look_.wordedButtons) column->addWidget(buttons);
+  QWidget* buttons = look_.tools ? buildToolButtons(side) : nullptr;
+  if (buttons != nullptr && !look_.wordedButtons) column->addWidget(buttons);
   list_ = new QListWidget(side);
   list_->setObjectName(QString::fromStdString(key_ + "-list"));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -154,7 +155,7 @@ QWidget* ListFormFrame::buildToolsSide() {
   });
   column->addWidget(list_, 1);
   if (!options_.emptyListText.empty()) column->addWidget(buildEmptyList(side), 1);
-  if (look_.wordedButtons) column->addWidget(buttons);
+  if (buttons != nullptr && look_.wordedButtons) column->addWidget(buttons);
   return side;
 }
 
@@ -201,11 +202,13 @@ QWidget* ListFormFrame::buildEmptyList(QWidget* side) {
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
   column->addWidget(text);
-  QPushButton* add = views::plainButton(QString::fromStdString(options_.emptyListButton));
-  add->setObjectName(QString::fromStdString(key_ + "-empty-add"));
-  add->setAutoDefault(false);
-  connect(add, &QPushButton::clicked, this, &ListFormFrame::addItem);
-  column->addWidget(add, 0, Qt::AlignHCenter);
+  if (!options_.emptyListButton.empty()) {
+    QPushButton* add = views::plainButton(QString::fromStdString(options_.emptyListButton));
+    add->setObjectName(QString::fromStdString(key_ + "-empty-add"));
+    add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, &ListFormFrame::addItem);
+    column->addWidget(add, 0, Qt::AlignHCenter);
+  }
   column->addStretch(1);
   return emptyList_;
 }
@@ -268,7 +271,7 @@ void ListFormFrame::fillList() {
     return;
   }
   const QSignalBlocker quiet(list_);
-  list_->clear();
+  clearList();
   for (std::size_t i = 0; i < itemCount(); ++i) {
     auto* entry = new QListWidgetItem(list_);
     fillRow(*entry, i);
@@ -280,7 +283,34 @@ void ListFormFrame::fillList() {
   }
 }
 
-void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) const {
+// Empties the list; the owner's widgets of the entries leave the frame at once and go once the event
+// that got here, perhaps a press of one, is over.
+void ListFormFrame::clearList() {
+  for (int i = 0; i < list_->count(); ++i) retireRowWidget(*list_->item(i));
+  list_->clear();
+}
+
+void ListFormFrame::retireRowWidget(QListWidgetItem& entry) {
+  QWidget* widget = list_->itemWidget(&entry);
+  if (widget == nullptr) return;
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+}
+
+void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) {
+  if (QWidget* widget = itemRowWidget(index)) {
+    retireRowWidget(entry);
+    list_->setItemWidget(&entry, widget);
+    // A button's own hint knows nothing of the layout the owner put in it.
+    QSize hint = widget->sizeHint().expandedTo(widget->minimumSize());
+    if (widget->layout() != nullptr) hint = hint.expandedTo(widget->layout()->totalSizeHint());
+    entry.setSizeHint(hint);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      connect(button, &QAbstractButton::clicked, this, [this, index] { select(index); });
+    if (options_.byId) entry.setData(Qt::UserRole, QString::fromStdString(key_ + "-row-" + itemId(index)));
+    return;
+  }
   const ListRow row = itemRow(index);
   entry.setText(QString::fromStdString(row.text));
   if (!row.glyph.empty()) entry.setIcon(theme::icon(QString::fromStdString(row.glyph), kMuted, 18));
@@ -322,8 +352,10 @@ void ListFormFrame::select(std::optional<std::size_t> index) {
 }
 
 void ListFormFrame::showSelected() {
-  putDetail(selected_ ? formOfSlot(*selected_) : blank_);
-  detail_->setVisible(selected_.has_value());
+  QWidget* own = selected_ ? itemDetail(*selected_) : nullptr;
+  putOwnDetail(own);
+  putDetail(selected_ && own == nullptr ? formOfSlot(*selected_) : blank_);
+  detail_->setVisible(selected_.has_value() && own == nullptr);
   empty_->setVisible(!selected_.has_value());
   showHeading();
 }
@@ -381,8 +413,24 @@ void ListFormFrame::putDetail(FormView* form) {
   detail_ = form;
 }
 
+// The owner's detail in place of the shown one, which leaves the frame at once and goes once the event
+// that got here, perhaps a press in it, is over.
+void ListFormFrame::putOwnDetail(QWidget* detail) {
+  if (ownDetail_ != nullptr) {
+    detailColumn_->removeWidget(ownDetail_);
+    ownDetail_->hide();
+    ownDetail_->setParent(nullptr);
+    ownDetail_->deleteLater();
+  }
+  ownDetail_ = detail;
+  if (detail == nullptr) return;
+  detail->setParent(empty_->parentWidget());
+  detailColumn_->insertWidget(detailColumn_->indexOf(empty_), detail);
+  detail->show();
+}
+
 void ListFormFrame::updateButtons() {
-  if (list_ == nullptr) return;
+  if (list_ == nullptr || remove_ == nullptr) return;
   remove_->setEnabled(selected_.has_value() && removable());
   if (clone_ != nullptr) clone_->setEnabled(selected_.has_value());
   moveUp_->setEnabled(selected_ && *selected_ > 0);
@@ -435,6 +483,38 @@ void ListFormFrame::moveSelected(int step) {
   fillList();
   select(static_cast<std::size_t>(target));
   reportItems();
+}
+
+void ListFormFrame::itemsReplaced() {
+  while (slots_.size() > itemCount()) {
+    dropForm(slots_.back().form);
+    slots_.pop_back();
+  }
+  while (slots_.size() < itemCount()) slots_.push_back(Slot{nextSlot_++, nullptr});
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    FormView* form = slots_[i].form;
+    if (form == nullptr || !form->key()) continue;
+    // A form kept by id stays with its id, wherever the owner put the item.
+    if (options_.byId && form->key()->instance != itemId(i)) {
+      if (detail_ == form) putDetail(blank_);
+      slots_[i].form = nullptr;
+      continue;
+    }
+    showItem(*form, *form->key(), i, slots_[i].id);
+  }
+  fillList();
+  std::optional<std::size_t> next = selected_;
+  if (next && *next >= itemCount()) next = itemCount() > 0 ? std::optional(itemCount() - 1) : std::nullopt;
+  if (next != selected_) {
+    select(next);
+    return;
+  }
+  if (list_ != nullptr) {
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(selected_ ? static_cast<int>(*selected_) : -1);
+  }
+  if (selected_ && ownDetail_ == nullptr && detail_ == blank_) showSelected();  // its form was let go
+  updateButtons();
 }
 
 void ListFormFrame::itemEdited() {

@@ -58,6 +58,9 @@ struct ListFormLook {
   // in place of the icons over it.
   bool wordedButtons = false;
   bool scrolledDetail = false;  // the item's form scrolls when it is taller than the frame
+  // Tools: the add, remove and move buttons; false: none (the owner adds and removes the items).
+  bool tools = true;
+  int listWidth = 0;  // Tools: the list's width; 0: the frame's own
 };
 
 // One entry of the list as its owner makes it: the text, a glyph before it (theme/Icons.h; empty:
@@ -81,7 +84,7 @@ struct ListFrameOptions {
   SelectAfterRemove afterRemove = SelectAfterRemove::SamePlace;
   bool counted = false;  // a heading over the list ("<key>-heading") that tells the count
   // In place of the list while it is empty: the text ("<key>-empty-list") and a button that adds the
-  // first item ("<key>-empty-add"); empty text: the empty list is shown.
+  // first item ("<key>-empty-add"; empty button text: no button); empty text: the empty list is shown.
   std::string emptyListText;
   std::string emptyListButton = "Add";
   // Items known by an id of their own: the list's rows carry the name "<key>-row-<id>" (as the
@@ -100,6 +103,7 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   ~ListFormFrame() override;
 
   std::optional<std::size_t> selected() const { return selected_; }
+  // Selects the item and shows it (an owner-made detail is made anew, also for the item shown).
   void select(std::optional<std::size_t> index);
   // Appends a new item and selects it.
   void addItem();
@@ -126,6 +130,13 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   virtual std::string itemTitle(std::size_t index) const = 0;
   // The list's entry of the item; its title unless the owner makes its rows.
   virtual ListRow itemRow(std::size_t index) const { return {itemTitle(index), {}, false}; }
+  // The owner's own widget in the item's entry, in place of its row; none: the row.
+  virtual QWidget* itemRowWidget(std::size_t index) const { return nullptr; }
+  // The owner's own detail of the item, in place of its form; none: the form.
+  virtual QWidget* itemDetail(std::size_t index) const { return nullptr; }
+  // After the owner replaced the items: the entries show them, the selection keeps its place
+  // (clamped), each item's form takes its item's new values and keeps what is typed in it.
+  void itemsReplaced();
   // The item's own id (with options.byId).
   virtual std::string itemId(std::size_t index) const { return std::to_string(index); }
   // Whether Remove may take an item from the list as it is (the owner's rule; always without one).
@@ -153,7 +164,8 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   QWidget* buildToolsSide();
   QWidget* buildToolButtons(QWidget* side);
   QWidget* buildEmptyList(QWidget* side);
-  void fillRow(QListWidgetItem& entry, std::size_t index) const;
+  void fillRow(QListWidgetItem& entry, std::size_t index);
+  void retireRowWidget(QListWidgetItem& entry);
   QWidget* buildCardsSide();
   QWidget* card(std::size_t index);
   void fillList();
@@ -162,6 +174,8 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   void showHeading();
   void updateButtons();
   void putDetail(FormView* form);
+  void putOwnDetail(QWidget* detail);
+  void clearList();
   FormView* formOfSlot(std::size_t index);
   FormView* newItemForm(std::size_t index, int slot);
   void dropForm(FormView* form);
@@ -179,7 +193,8 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   QToolButton* moveUp_ = nullptr;
   QToolButton* moveDown_ = nullptr;
   FormView* detail_ = nullptr;
-  FormView* blank_ = nullptr;  // shown in place of an item's form while nothing is selected
+  FormView* blank_ = nullptr;     // shown in place of an item's form while nothing is selected
+  QWidget* ownDetail_ = nullptr;  // the owner-made detail shown, if any
   QVBoxLayout* detailColumn_ = nullptr;
   QLabel* empty_ = nullptr;
   QLabel* heading_ = nullptr;
@@ -219,6 +234,12 @@ struct ListFormSpec {
   std::function<std::string(const Item&)> id;
   std::string formNames;   // the item's form: formNames + id
   std::string fieldNames;  // its fields: fieldNames + id + "-" + field
+  // The owner's own widget in an item's entry (two lines, a coloured mark), in place of the row; a
+  // button's click selects the item, other widgets let the press through to the list.
+  std::function<QWidget*(const Item& item, std::size_t index)> rowWidget;
+  // The owner's own detail of an item, in place of the form (parts no form table holds): made anew
+  // each time the item is selected; the owner applies and reports its changes itself.
+  std::function<QWidget*(const Item& item)> detail;
 
   ListFrameOptions frameOptions() const {
     return {static_cast<bool>(clone),        clonePlace,    afterRemove,
@@ -241,6 +262,12 @@ class ListForm final : public ListFormFrame {
   }
 
   const std::vector<Item>& items() const { return items_; }
+  // The owner's list after a change made outside the frame (an item added elsewhere, an edit in an
+  // owner-made detail); nothing is reported. See itemsReplaced.
+  void setItems(std::vector<Item> items) {
+    items_ = std::move(items);
+    itemsReplaced();
+  }
 
  protected:
   std::size_t itemCount() const override { return items_.size(); }
@@ -256,6 +283,12 @@ class ListForm final : public ListFormFrame {
   }
   ListRow itemRow(std::size_t index) const override {
     return spec_.row ? spec_.row(items_[index], index) : ListRow{itemTitle(index), {}, false};
+  }
+  QWidget* itemRowWidget(std::size_t index) const override {
+    return spec_.rowWidget ? spec_.rowWidget(items_[index], index) : nullptr;
+  }
+  QWidget* itemDetail(std::size_t index) const override {
+    return spec_.detail ? spec_.detail(items_[index]) : nullptr;
   }
   std::string itemId(std::size_t index) const override {
     return spec_.id ? spec_.id(items_[index]) : std::to_string(index);
