@@ -4,10 +4,6 @@
 
 namespace orbisane::document {
 
-GatewayLink EditorShellPageState::gatewayLink() const {
-  const std::optional<GatewaySeed> gateway = liveGatewaySettings();
-  if (!gateway) return {};
-  return {QString::fromStdString(gateway->localIp()), QString::fromStdString(gateway->deployToken())};
-}
+GatewayLink EditorShellPageState::gatewayLink() const { return GatewayLink::of(liveGatewaySettings()); }
 
 }  // namespace orbisane::document

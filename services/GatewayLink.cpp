@@ -20,6 +20,11 @@ std::optional<QFuture<Result>> refusedAddress(const QString& address) {
 GatewayLink::GatewayLink(QString address, QString deployToken)
     : address_(std::move(address)), deployToken_(std::move(deployToken)) {}
 
+GatewayLink GatewayLink::of(const std::optional<GatewaySeed>& settings) {
+  if (!settings) return {};
+  return {QString::fromStdString(settings->localIp()), QString::fromStdString(settings->deployToken())};
+}
+
 QString GatewayLink::address() const { return GatewayDeployService::normalizeAddress(address_); }
 
 QUrl GatewayLink::baseUri() const { return GatewayDeployService::baseUri(address_); }

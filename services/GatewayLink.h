@@ -4,7 +4,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 #include "core/Json.h"
+#include "models/GatewaySeed.h"
 #include "services/GatewayAdminCall.h"
 #include "services/GatewayDeployService.h"
 #include "services/ZigbeeDiscoveryService.h"
@@ -18,6 +21,8 @@ class GatewayLink {
  public:
   GatewayLink() = default;  // no project: the default gateway address, no token
   GatewayLink(QString address, QString deployToken);
+  // The link to the gateway of these settings, address and token as typed; none: the default link.
+  static GatewayLink of(const std::optional<GatewaySeed>& settings);
 
   // "host:port" for display and for the dialogs' address fields.
   QString address() const;

@@ -117,11 +117,7 @@ forms::Control targetsNote() {
 }
 
 // The gateway as edited in the gateway properties: its address and deploy token as typed there.
-GatewayLink gatewayOf(const forms::FormContext& context) {
-  if (!context.gatewaySettings) return {};
-  return GatewayLink(QString::fromStdString(context.gatewaySettings->localIp()),
-                     QString::fromStdString(context.gatewaySettings->deployToken()));
-}
+GatewayLink gatewayOf(const forms::FormContext& context) { return GatewayLink::of(context.gatewaySettings); }
 
 QString treeButtonText(std::size_t count) {
   return "Network tree and devices (" + QString::number(count) + ")";

@@ -130,10 +130,7 @@ forms::Control devicesButton(const forms::LiveFormContext& context, OpenZigbeeDe
               const forms::FormContext& now = context.current();
               const std::optional<GatewaySeed>& gateway = now.gatewaySettings;
               ZigbeeDevicesRequest request{now.engines.zigbee.devices(), now.engines.knxGroupAddresses,
-                                           gateway ? GatewayLink(QString::fromStdString(gateway->localIp),
-                                                                 QString::fromStdString(gateway->deployToken))
-                                                   : GatewayLink(),
-                                           button->window(),
+                                           GatewayLink::of(gateway), button->window(),
                                            [&editor, handed](const std::vector<ZigbeeDevice>& devices) {
                                              *handed = devices;
                                              editor.report(Json("devices"));
