@@ -2,6 +2,7 @@
 // made by the owner, and a list the owner replaces.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,4 +195,108 @@ TEST_F(ListFormOwnerPartsTest, AFormTakesTheOwnersNewItemAndKeepsItsTypedText) {
   EXPECT_EQ(namesOf(reported.back()), (std::vector<std::string>{"Living", "Bedroom!"}))
       << "the name field keeps its text; the edit goes onto the new item";
   EXPECT_EQ(reported.back()[1].group(), 3);
+}
+
+TEST_F(ListFormOwnerPartsTest, TheAddButtonBesideTheHeadingAndTheItemsButtonsUnderTheListWhileSelected) {
+  struct Case {
+    const char* why;
+    bool besideHeading;
+    bool moveButtons;
+  };
+  const std::vector<Case> cases = {
+      {"icons over the list", false, true},
+      {"icons over the list without moving", false, false},
+      {"add by the heading, the rest under the list", true, false},
+      {"add by the heading, moving too", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ListFormSpec<AcUnit> spec = units();
+    spec.look.addText = "Add Unit";
+    spec.look.addBesideHeading = c.besideHeading;
+    spec.look.moveButtons = c.moveButtons;
+    spec.countHeading = [](std::size_t count) { return "UNITS (" + std::to_string(count) + ")"; };
+    spec.clone = [](const AcUnit& source, const std::vector<AcUnit>&) { return source; };
+    open(spec, {unit("Living", 1)});
+    frame->resize(600, 400);
+    frame->show();
+    auto* add = frame->findChild<QToolButton*>("ac-units-add");
+    auto* heading = frame->findChild<QLabel*>("ac-units-heading");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->toolTip(), "Add Unit");
+    EXPECT_EQ(add->parentWidget() == heading->parentWidget(), c.besideHeading) << "in the heading's row";
+    for (const char* name : {"ac-units-move-up", "ac-units-move-down"})
+      EXPECT_EQ(frame->findChild<QToolButton*>(name) != nullptr, c.moveButtons) << name;
+    auto* clone = frame->findChild<QToolButton*>("ac-units-clone");
+    auto* remove = frame->findChild<QToolButton*>("ac-units-remove");
+    EXPECT_EQ(remove->parentWidget()->y() > list()->y(), c.besideHeading) << "under the list";
+    EXPECT_EQ(remove->text() == "Remove", c.besideHeading) << "worded";
+    EXPECT_TRUE(clone->isVisible());
+    add->click();
+    EXPECT_EQ(heading->text(), "UNITS (2)");
+    EXPECT_EQ(namesOf(frame->items()), (std::vector<std::string>{"Living", "AC Unit 2"}));
+    frame->select(std::nullopt);
+    EXPECT_EQ(clone->isVisible(), !c.besideHeading);
+    EXPECT_EQ(remove->isVisible(), !c.besideHeading);
+    EXPECT_TRUE(add->isVisible());
+    frame->select(0);
+    EXPECT_TRUE(remove->isVisible());
+    remove->click();
+    EXPECT_EQ(namesOf(frame->items()), (std::vector<std::string>{"AC Unit 2"}));
+  }
+}
+
+TEST_F(ListFormOwnerPartsTest, TheOwnersWidgetStandsOverTheListAndTheEmptyTextsTakeItsNames) {
+  struct Case {
+    const char* why;
+    std::string emptyListName;
+    std::string noSelectionName;
+    QString shownEmptyList;
+    QString shownNoSelection;
+  };
+  const std::vector<Case> cases = {
+      {"the frame's names", "", "", "ac-units-empty-list", "ac-units-empty"},
+      {"the owner's names", "units-none-yet", "units-pick-one", "units-none-yet", "units-pick-one"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ListFormSpec<AcUnit> spec = units();
+    spec.emptyListText = "No units yet";
+    spec.look.emptyListName = c.emptyListName;
+    spec.look.noSelectionName = c.noSelectionName;
+    spec.countHeading = [](std::size_t count) { return "UNITS (" + std::to_string(count) + ")"; };
+    auto* search = new QLineEdit;
+    search->setObjectName("unit-search");
+    spec.look.aboveList = search;
+    open(spec, {});
+    frame->resize(600, 400);
+    frame->show();
+    ASSERT_EQ(frame->findChild<QLineEdit*>("unit-search"), search);
+    EXPECT_TRUE(search->isVisible());
+    auto* heading = frame->findChild<QLabel*>("ac-units-heading");
+    EXPECT_EQ(search->parentWidget(), heading->parentWidget()) << "on the list's side";
+    EXPECT_LT(search->y(), heading->y());
+    EXPECT_EQ(frame->findChild<QLabel*>(c.shownEmptyList)->text(), "No units yet");
+    EXPECT_TRUE(frame->findChild<QLabel*>(c.shownEmptyList)->isVisible());
+    EXPECT_EQ(frame->findChild<QLabel*>(c.shownNoSelection)->text(), "Choose a unit");
+    EXPECT_TRUE(frame->findChild<QLabel*>(c.shownNoSelection)->isVisible());
+  }
+}
+
+TEST_F(ListFormOwnerPartsTest, ReplacingTheItemsLeavesTheFocusInTheOwnersDetail) {
+  ListFormSpec<AcUnit> spec = ownParts();
+  spec.detail = [](const AcUnit& unit) {
+    auto* field = new QLineEdit(QString::fromStdString(unit.name()));
+    field->setObjectName("unit-field");
+    return field;
+  };
+  open(spec, {unit("Living", 1), unit("Bedroom", 2)});
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  auto* field = frame->findChild<QLineEdit*>("unit-field");
+  field->setFocus();
+  ASSERT_TRUE(field->hasFocus());
+  frame->setItems({unit("Lounge", 1), unit("Bedroom", 2)});
+  EXPECT_TRUE(field->hasFocus()) << "not on the entry's own button";
+  EXPECT_EQ(list()->itemWidget(list()->item(0))->objectName(), "unit-Lounge");
 }

@@ -1,9 +1,11 @@
 #include "views/forms/ListForm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -34,14 +36,22 @@ QLabel* passiveLabel(const QString& text, const QString& name) {
 
 const QColor kMuted(0x6B, 0x70, 0x80);
 
-// A tool button of the list: its icon with the word as tool tip, or the word itself.
+// How a tool button of the list shows itself: its icon with the word as tool tip, the word itself, or
+// both.
+enum class ButtonFace { Icon, Word, WordAndIcon };
+
 QToolButton* listButton(QWidget* parent, const std::string& name, const QString& glyph, const QString& word,
-                        bool worded) {
+                        ButtonFace face) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromStdString(name));
-  if (worded) {
+  if (face == ButtonFace::Word) {
     button->setText(word);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  } else if (face == ButtonFace::WordAndIcon) {
+    button->setText(word);
+    button->setIcon(theme::icon(glyph, kMuted, 18));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
   } else {
     button->setIcon(theme::icon(glyph, kMuted, 20));
     button->setIconSize(QSize(20, 20));
@@ -51,6 +61,21 @@ QToolButton* listButton(QWidget* parent, const std::string& name, const QString&
   button->setCursor(Qt::PointingHandCursor);
   return button;
 }
+
+// Keeps the focus where it is while the entries are shown anew: the list hands it to the current entry's
+// own widget, away from the field the user is typing in.
+class FocusKept {
+ public:
+  FocusKept() : widget_(QApplication::focusWidget()) {}
+  ~FocusKept() {
+    if (widget_ != nullptr && widget_->isVisible() && !widget_->hasFocus()) widget_->setFocus();
+  }
+  FocusKept(const FocusKept&) = delete;
+  FocusKept& operator=(const FocusKept&) = delete;
+
+ private:
+  QPointer<QWidget> widget_;
+};
 
 }  // namespace
 
@@ -111,7 +136,9 @@ void ListFormFrame::buildFrame() {
   detailColumn_->addWidget(blank_);
   const bool cards = look_.look == ListLook::Cards;
   empty_ = new QLabel(QString::fromStdString(cards ? look_.noSelectionText : emptyText_), detailPane);
-  empty_->setObjectName(QString::fromStdString(key_ + (cards ? "-editor-none" : "-empty")));
+  const std::string noSelectionName = key_ + (cards ? "-editor-none" : "-empty");
+  empty_->setObjectName(
+      QString::fromStdString(look_.noSelectionName.empty() ? noSelectionName : look_.noSelectionName));
   empty_->setAlignment(Qt::AlignCenter);
   detailColumn_->addWidget(empty_);
   detailColumn_->addStretch(1);
@@ -137,17 +164,11 @@ QWidget* ListFormFrame::buildToolsSide() {
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(6);
-  if (options_.counted) {
-    countHeading_ = new QLabel(side);
-    countHeading_->setObjectName(QString::fromStdString(key_ + "-heading"));
-    countHeading_->setTextFormat(Qt::PlainText);
-    QFont bold = countHeading_->font();
-    bold.setBold(true);
-    countHeading_->setFont(bold);
-    column->addWidget(countHeading_);
-  }
+  if (look_.aboveList != nullptr) column->addWidget(look_.aboveList);
+  if (options_.counted || (look_.tools && look_.addBesideHeading)) column->addLayout(buildHeadingRow(side));
   QWidget* buttons = look_.tools ? buildToolButtons(side) : nullptr;
-  if (buttons != nullptr && !look_.wordedButtons) column->addWidget(buttons);
+  const bool buttonsUnder = look_.wordedButtons || look_.addBesideHeading;
+  if (buttons != nullptr && !buttonsUnder) column->addWidget(buttons);
   list_ = new QListWidget(side);
   list_->setObjectName(QString::fromStdString(key_ + "-list"));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -155,15 +176,38 @@ QWidget* ListFormFrame::buildToolsSide() {
   });
   column->addWidget(list_, 1);
   if (!options_.emptyListText.empty()) column->addWidget(buildEmptyList(side), 1);
-  if (buttons != nullptr && look_.wordedButtons) column->addWidget(buttons);
+  if (buttons != nullptr && buttonsUnder) column->addWidget(buttons);
+  if (look_.addBesideHeading) itemButtons_ = buttons;
   return side;
 }
 
-// Add, Clone (when the items can be cloned), Remove, Up and Down: icons in a row, or words wrapping.
+// The count heading, and the add button at its right when it stands there.
+QHBoxLayout* ListFormFrame::buildHeadingRow(QWidget* side) {
+  auto* row = new QHBoxLayout;
+  if (options_.counted) {
+    countHeading_ = new QLabel(side);
+    countHeading_->setObjectName(QString::fromStdString(key_ + "-heading"));
+    countHeading_->setTextFormat(Qt::PlainText);
+    QFont bold = countHeading_->font();
+    bold.setBold(true);
+    countHeading_->setFont(bold);
+  }
+  row->addWidget(countHeading_ != nullptr ? countHeading_ : new QWidget(side), 1);
+  if (look_.tools && look_.addBesideHeading) {
+    QToolButton* add =
+        listButton(side, key_ + "-add", "add", QString::fromStdString(look_.addText), ButtonFace::Icon);
+    connect(add, &QToolButton::clicked, this, &ListFormFrame::addItem);
+    row->addWidget(add);
+  }
+  return row;
+}
+
+// Add, Clone (when the items can be cloned), Remove, Up and Down (each when the look has them): icons
+// in a row, words wrapping, or words with icons in a row.
 QWidget* ListFormFrame::buildToolButtons(QWidget* side) {
   auto* row = new QWidget(side);
   QLayout* buttons = nullptr;
-  if (look_.wordedButtons) {
+  if (look_.wordedButtons && !look_.addBesideHeading) {
     buttons = new views::FlowLayout(row, 6, 6);
   } else {
     auto* line = new QHBoxLayout(row);
@@ -171,23 +215,32 @@ QWidget* ListFormFrame::buildToolButtons(QWidget* side) {
     buttons = line;
   }
   buttons->setContentsMargins(0, 0, 0, 0);
-  const bool worded = look_.wordedButtons;
-  QToolButton* add = listButton(row, key_ + "-add", "add", "Add", worded);
-  if (options_.cloneable) clone_ = listButton(row, key_ + "-clone", "content_copy", "Clone", worded);
-  remove_ = listButton(row, key_ + "-remove", "delete_outline", "Remove", worded);
-  moveUp_ = listButton(row, key_ + "-move-up", "arrow_upward", worded ? "Up" : "Move up", worded);
-  moveDown_ = listButton(row, key_ + "-move-down", "arrow_downward", worded ? "Down" : "Move down", worded);
-  connect(add, &QToolButton::clicked, this, &ListFormFrame::addItem);
-  connect(remove_, &QToolButton::clicked, this, &ListFormFrame::removeSelected);
-  connect(moveUp_, &QToolButton::clicked, this, [this] { moveSelected(-1); });
-  connect(moveDown_, &QToolButton::clicked, this, [this] { moveSelected(+1); });
-  buttons->addWidget(add);
-  if (clone_ != nullptr) {
+  const bool worded = look_.wordedButtons || look_.addBesideHeading;
+  const ButtonFace face = look_.addBesideHeading ? ButtonFace::WordAndIcon
+                          : look_.wordedButtons  ? ButtonFace::Word
+                                                 : ButtonFace::Icon;
+  if (!look_.addBesideHeading) {
+    QToolButton* add = listButton(row, key_ + "-add", "add", QString::fromStdString(look_.addText), face);
+    connect(add, &QToolButton::clicked, this, &ListFormFrame::addItem);
+    buttons->addWidget(add);
+  }
+  if (options_.cloneable) {
+    clone_ = listButton(row, key_ + "-clone", "content_copy", "Clone", face);
     connect(clone_, &QToolButton::clicked, this, &ListFormFrame::cloneSelected);
     buttons->addWidget(clone_);
   }
-  for (QToolButton* button : {remove_, moveUp_, moveDown_}) buttons->addWidget(button);
-  if (!worded) static_cast<QHBoxLayout*>(buttons)->addStretch(1);
+  remove_ = listButton(row, key_ + "-remove", "delete_outline", "Remove", face);
+  connect(remove_, &QToolButton::clicked, this, &ListFormFrame::removeSelected);
+  buttons->addWidget(remove_);
+  if (look_.moveButtons) {
+    moveUp_ = listButton(row, key_ + "-move-up", "arrow_upward", worded ? "Up" : "Move up", face);
+    moveDown_ = listButton(row, key_ + "-move-down", "arrow_downward", worded ? "Down" : "Move down", face);
+    connect(moveUp_, &QToolButton::clicked, this, [this] { moveSelected(-1); });
+    connect(moveDown_, &QToolButton::clicked, this, [this] { moveSelected(+1); });
+    buttons->addWidget(moveUp_);
+    buttons->addWidget(moveDown_);
+  }
+  if (auto* line = qobject_cast<QHBoxLayout*>(buttons)) line->addStretch(1);
   return row;
 }
 
@@ -197,8 +250,8 @@ QWidget* ListFormFrame::buildEmptyList(QWidget* side) {
   auto* column = new QVBoxLayout(emptyList_);
   column->setContentsMargins(0, 12, 0, 0);
   column->setSpacing(8);
-  QLabel* text = passiveLabel(QString::fromStdString(options_.emptyListText),
-                              QString::fromStdString(key_ + "-empty-list"));
+  const std::string name = look_.emptyListName.empty() ? key_ + "-empty-list" : look_.emptyListName;
+  QLabel* text = passiveLabel(QString::fromStdString(options_.emptyListText), QString::fromStdString(name));
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
   column->addWidget(text);
@@ -433,8 +486,9 @@ void ListFormFrame::updateButtons() {
   if (list_ == nullptr || remove_ == nullptr) return;
   remove_->setEnabled(selected_.has_value() && removable());
   if (clone_ != nullptr) clone_->setEnabled(selected_.has_value());
-  moveUp_->setEnabled(selected_ && *selected_ > 0);
-  moveDown_->setEnabled(selected_ && *selected_ + 1 < itemCount());
+  if (moveUp_ != nullptr) moveUp_->setEnabled(selected_ && *selected_ > 0);
+  if (moveDown_ != nullptr) moveDown_->setEnabled(selected_ && *selected_ + 1 < itemCount());
+  if (itemButtons_ != nullptr) itemButtons_->setVisible(selected_.has_value());
 }
 
 void ListFormFrame::addItem() {
@@ -486,6 +540,7 @@ void ListFormFrame::moveSelected(int step) {
 }
 
 void ListFormFrame::itemsReplaced() {
+  const FocusKept focus;
   while (slots_.size() > itemCount()) {
     dropForm(slots_.back().form);
     slots_.pop_back();

@@ -15,6 +15,7 @@
 #include "views/forms/FormBuilder.h"
 #include "views/forms/FormTable.h"
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -60,7 +61,18 @@ struct ListFormLook {
   bool scrolledDetail = false;  // the item's form scrolls when it is taller than the frame
   // Tools: the add, remove and move buttons; false: none (the owner adds and removes the items).
   bool tools = true;
-  int listWidth = 0;  // Tools: the list's width; 0: the frame's own
+  int listWidth = 0;        // Tools: the list's width; 0: the frame's own
+  bool moveButtons = true;  // Tools: the Up and Down buttons; false: none (the items keep their order)
+  // Tools: the add button, an icon with addText as its tool tip, at the right of the count heading, and
+  // the selected item's buttons under the list as words with their icons, shown only while an item is
+  // selected.
+  bool addBesideHeading = false;
+  // Tools: the owner's own widget over the list and its heading (a search, a scan); the frame takes it.
+  QWidget* aboveList = nullptr;
+  // Other names of the text in place of the empty list and of the text in place of the form while
+  // nothing is selected; empty: "<key>-empty-list" and "<key>-empty" (cards: "<key>-editor-none").
+  std::string emptyListName;
+  std::string noSelectionName;
 };
 
 // One entry of the list as its owner makes it: the text, a glyph before it (theme/Icons.h; empty:
@@ -163,6 +175,7 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   };
   QWidget* buildToolsSide();
   QWidget* buildToolButtons(QWidget* side);
+  QHBoxLayout* buildHeadingRow(QWidget* side);
   QWidget* buildEmptyList(QWidget* side);
   void fillRow(QListWidgetItem& entry, std::size_t index);
   void retireRowWidget(QListWidgetItem& entry);
@@ -192,6 +205,7 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   QToolButton* clone_ = nullptr;
   QToolButton* moveUp_ = nullptr;
   QToolButton* moveDown_ = nullptr;
+  QWidget* itemButtons_ = nullptr;  // addBesideHeading: the buttons shown while an item is selected
   FormView* detail_ = nullptr;
   FormView* blank_ = nullptr;     // shown in place of an item's form while nothing is selected
   QWidget* ownDetail_ = nullptr;  // the owner-made detail shown, if any

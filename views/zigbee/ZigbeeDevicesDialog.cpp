@@ -4,8 +4,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,6 +14,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/ListForm.h"
 #include "views/zigbee/ZigbeeDeviceForm.h"
 #include "views/zigbee/ZigbeeFormWidgets.h"
 #include "views/zigbee/ZigbeeScanSection.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 660;
-constexpr int kLeftWidth = 380;
+constexpr int kListWidth = 364;  // with the gap to the form, the left pane's 380
 const QColor kGrey(0x6B, 0x70, 0x80);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -39,21 +40,10 @@ QString kindGlyph(ZigbeeDeviceKind kind) {
   return "toggle_on";
 }
 
-QPushButton* textButton(const QString& text, const QString& glyph, const QString& name) {
-  auto* button = new QPushButton(theme::icon(glyph, kGrey, 18), text);
-  button->setObjectName(name);
-  button->setFlat(true);
-  button->setAutoDefault(false);
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
-
 }  // namespace
 
 ZigbeeDevicesDialog::ZigbeeDevicesDialog(const ZigbeeDevicesRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent),
-      devices_(request.devices),
-      onChanged_(request.onChanged) {
+    : QDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
   setObjectName("zigbee-devices-dialog");
   setWindowTitle("Configure Zigbee Devices");
   resize(kWidth, kHeight);
@@ -61,11 +51,7 @@ ZigbeeDevicesDialog::ZigbeeDevicesDialog(const ZigbeeDevicesRequest& request, QW
   // The device form's address fields offer the project's imported addresses.
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
   scan_ = new ZigbeeScanSection(
-      request.gateway,
-      [this](const std::string& ieee) {
-        return std::any_of(devices_.begin(), devices_.end(),
-                           [&ieee](const ZigbeeDevice& device) { return device.ieeeAddr == ieee; });
-      },
+      request.gateway, [this](const std::string& ieee) { return isPaired(ieee); },
       [this](const ScannedZigbeeDevice& found) { addFromScan(found); });
 
   auto* column = new QVBoxLayout(this);
@@ -87,191 +73,130 @@ ZigbeeDevicesDialog::ZigbeeDevicesDialog(const ZigbeeDevicesRequest& request, QW
   titleRow->addWidget(dialogCloseButton("zigbee-devices-close", "Close", [this] { reject(); }));
   column->addLayout(titleRow);
   column->addWidget(divider());
-
-  auto* body = new QHBoxLayout;
-  body->setSpacing(0);
-  body->addWidget(buildLeftPane());
-  auto* line = new QFrame(this);
-  line->setFrameShape(QFrame::VLine);
-  line->setStyleSheet("QFrame { color: #E3E6EC; }");
-  body->addWidget(line);
-  body->addWidget(buildRightPane(), 1);
-  column->addLayout(body, 1);
-
-  if (!devices_.empty()) selectedId_ = devices_.front().id;
-  showList();
-  showDeviceForm();
+  column->addWidget(buildDeviceList(request.devices), 1);
 }
 
 ZigbeeDevicesDialog::~ZigbeeDevicesDialog() { scan_->close(); }
 
-QWidget* ZigbeeDevicesDialog::buildLeftPane() {
-  auto* pane = new QWidget(this);
-  pane->setFixedWidth(kLeftWidth);
-  auto* column = new QVBoxLayout(pane);
-  column->setContentsMargins(0, 0, 16, 0);
+// The devices in the shared list-detail frame: the scan over the counted list with its add button, Clone
+// and Remove under it while a device is selected, and the selected device's form.
+QWidget* ZigbeeDevicesDialog::buildDeviceList(const std::vector<ZigbeeDevice>& devices) {
+  forms::ListFormSpec<ZigbeeDevice> spec;
+  spec.key = "zigbee-devices";
+  spec.emptyText = "Select or add a device to edit.";
+  spec.emptyListText = "No devices yet.";
+  spec.emptyListButton.clear();  // the add button stands by the heading
+  spec.look.addText = "Add Device";
+  spec.look.addBesideHeading = true;
+  spec.look.moveButtons = false;
+  spec.look.listWidth = kListWidth;
+  spec.look.scrolledDetail = true;
+  spec.look.aboveList = buildAboveList();
+  spec.look.emptyListName = "zigbee-devices-empty";
+  spec.look.noSelectionName = "zigbee-devices-none";
+  spec.title = [](const ZigbeeDevice& device) { return device.name; };
+  spec.newItem = [](std::size_t number) { return createZigbeeDevice(number - 1); };
+  spec.clone = [](const ZigbeeDevice& source, const std::vector<ZigbeeDevice>&) {
+    return clonedZigbeeDevice(source);
+  };
+  spec.clonePlace = forms::ClonePlace::AtEnd;
+  spec.afterRemove = forms::SelectAfterRemove::First;
+  spec.countHeading = [](std::size_t count) { return "PAIRED DEVICES (" + std::to_string(count) + ")"; };
+  spec.rowWidget = [this](const ZigbeeDevice& device, std::size_t) { return deviceRow(device); };
+  spec.detail = [this](const ZigbeeDevice& device) { return deviceForm(device); };
+  list_ = new forms::ListForm<ZigbeeDevice>(
+      std::move(spec), devices, [this](const std::vector<ZigbeeDevice>& next) { listChanged(next); }, this);
+
+  // The heading in the forms' small grey heading style, the texts in grey, the selected row tinted.
+  if (auto* heading = list_->findChild<QLabel*>("zigbee-devices-heading")) {
+    QFont font = heading->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    heading->setFont(font);
+    heading->setStyleSheet("color: #6B7080;");
+  }
+  for (const char* name : {"zigbee-devices-empty", "zigbee-devices-none"}) {
+    if (auto* text = list_->findChild<QLabel*>(name)) muteLabel(text);
+  }
+  if (auto* list = list_->findChild<QListWidget*>("zigbee-devices-list")) {
+    list->setFrameShape(QFrame::NoFrame);
+    list->setStyleSheet(
+        "QListWidget::item { border-radius: 6px; }"
+        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; }");
+  }
+  return list_;
+}
+
+// The scan section and the divider under it.
+QWidget* ZigbeeDevicesDialog::buildAboveList() {
+  auto* above = new QWidget;
+  auto* column = new QVBoxLayout(above);
+  column->setContentsMargins(0, 0, 0, 4);
   column->setSpacing(10);
-  scan_->setParent(pane);
   column->addWidget(scan_);
   column->addWidget(divider());
-
-  auto* header = new QHBoxLayout;
-  heading_ = sectionHeading(QString());
-  heading_->setParent(pane);
-  heading_->setObjectName("zigbee-devices-heading");
-  header->addWidget(heading_, 1);
-  auto* add = new QToolButton(pane);
-  add->setObjectName("zigbee-devices-add");
-  add->setToolTip("Add Device");
-  add->setIcon(theme::icon("add", kGrey, 20));
-  add->setAutoRaise(true);
-  connect(add, &QToolButton::clicked, this, &ZigbeeDevicesDialog::addBlankDevice);
-  header->addWidget(add);
-  column->addLayout(header);
-
-  list_ = new QScrollArea(pane);
-  QScrollArea* list = list_;
-  list->setObjectName("zigbee-devices-list");
-  list->setWidgetResizable(true);
-  list->setFrameShape(QFrame::NoFrame);
-  auto* holder = new QWidget;
-  rows_ = new QVBoxLayout(holder);
-  rows_->setContentsMargins(0, 0, 0, 0);
-  rows_->setSpacing(2);
-  rows_->addStretch(1);
-  list->setWidget(holder);
-  empty_ = mutedLabel("No devices yet.");
-  empty_->setParent(pane);
-  empty_->setObjectName("zigbee-devices-empty");
-  empty_->setAlignment(Qt::AlignCenter);
-  column->addWidget(empty_, 1);
-  column->addWidget(list, 1);
-
-  selectedButtons_ = new QWidget(pane);
-  auto* buttons = new QHBoxLayout(selectedButtons_);
-  buttons->setContentsMargins(0, 0, 0, 0);
-  QPushButton* clone = textButton("Clone", "content_copy", "zigbee-devices-clone");
-  QPushButton* remove = textButton("Remove", "delete", "zigbee-devices-remove");
-  clone->setParent(selectedButtons_);
-  remove->setParent(selectedButtons_);
-  connect(clone, &QPushButton::clicked, this, &ZigbeeDevicesDialog::cloneSelected);
-  connect(remove, &QPushButton::clicked, this, &ZigbeeDevicesDialog::removeSelected);
-  buttons->addWidget(clone);
-  buttons->addWidget(remove);
-  buttons->addStretch(1);
-  column->addWidget(selectedButtons_);
-  return pane;
+  return above;
 }
 
-QWidget* ZigbeeDevicesDialog::buildRightPane() {
-  auto* pane = new QWidget(this);
-  auto* column = new QVBoxLayout(pane);
-  column->setContentsMargins(16, 0, 0, 0);
-  formArea_ = new QScrollArea(pane);
-  formArea_->setWidgetResizable(true);
-  formArea_->setFrameShape(QFrame::NoFrame);
-  form_ = new forms::FormView(forms::FormLayout{}, {});
-  formArea_->setWidget(form_);
-  column->addWidget(formArea_, 1);
-  none_ = mutedLabel("Select or add a device to edit.");
-  none_->setParent(pane);
-  none_->setObjectName("zigbee-devices-none");
-  none_->setAlignment(Qt::AlignCenter);
-  column->addWidget(none_, 1);
-  return pane;
+const std::vector<ZigbeeDevice>& ZigbeeDevicesDialog::devices() const { return list_->items(); }
+
+std::optional<std::string> ZigbeeDevicesDialog::selectedId() const {
+  const std::optional<std::size_t> at = list_->selected();
+  if (!at) return std::nullopt;
+  return devices()[*at].id;
 }
 
-const ZigbeeDevice* ZigbeeDevicesDialog::selected() const {
-  if (!selectedId_) return nullptr;
-  const auto found = std::find_if(devices_.begin(), devices_.end(),
-                                  [this](const ZigbeeDevice& device) { return device.id == *selectedId_; });
-  return found == devices_.end() ? nullptr : &*found;
+bool ZigbeeDevicesDialog::isPaired(const std::string& ieee) const {
+  if (list_ == nullptr) return false;
+  return std::any_of(devices().begin(), devices().end(),
+                     [&ieee](const ZigbeeDevice& device) { return device.ieeeAddr == ieee; });
 }
 
 void ZigbeeDevicesDialog::select(const std::string& id) {
-  if (selectedId_ == id) return;
-  selectedId_ = id;
-  showList();
-  showDeviceForm();
+  if (selectedId() == id) return;
+  const auto found = std::find_if(devices().begin(), devices().end(),
+                                  [&id](const ZigbeeDevice& device) { return device.id == id; });
+  if (found != devices().end()) list_->select(static_cast<std::size_t>(found - devices().begin()));
 }
 
-void ZigbeeDevicesDialog::addBlankDevice() {
-  devices_.push_back(createZigbeeDevice(devices_.size()));
-  selectedId_ = devices_.back().id;
-  listChanged();
-}
+void ZigbeeDevicesDialog::addBlankDevice() { list_->addItem(); }
 
-void ZigbeeDevicesDialog::cloneSelected() {
-  const ZigbeeDevice* source = selected();
-  if (source == nullptr) return;
-  devices_.push_back(clonedZigbeeDevice(*source));
-  selectedId_ = devices_.back().id;
-  listChanged();
-}
+void ZigbeeDevicesDialog::cloneSelected() { list_->cloneSelected(); }
 
-void ZigbeeDevicesDialog::removeSelected() {
-  if (selected() == nullptr) return;
-  std::erase_if(devices_, [this](const ZigbeeDevice& device) { return device.id == *selectedId_; });
-  selectedId_ = devices_.empty() ? std::nullopt : std::optional<std::string>(devices_.front().id);
-  listChanged();
-}
+void ZigbeeDevicesDialog::removeSelected() { list_->removeSelected(); }
 
 void ZigbeeDevicesDialog::addFromScan(const ScannedZigbeeDevice& found) {
-  const bool paired = std::any_of(devices_.begin(), devices_.end(), [&found](const ZigbeeDevice& device) {
-    return device.ieeeAddr == found.ieeeAddr;
-  });
-  if (paired) return;
-  devices_.push_back(pairedZigbeeDevice(devices_.size(), found.pairing()));
-  selectedId_ = devices_.back().id;
-  listChanged();
+  if (isPaired(found.ieeeAddr)) return;
+  std::vector<ZigbeeDevice> next = devices();
+  next.push_back(pairedZigbeeDevice(next.size(), found.pairing()));
+  list_->setItems(std::move(next));
+  list_->select(devices().size() - 1);
+  listChanged(devices());
 }
 
-// The list's shape changed: everything is shown anew, then the owner gets the list.
-void ZigbeeDevicesDialog::listChanged() {
-  showList();
-  showDeviceForm();
+// The list's shape changed (the frame shows it already): the scan marks what is paired, then the owner
+// gets the list.
+void ZigbeeDevicesDialog::listChanged(const std::vector<ZigbeeDevice>& devices) {
   scan_->showRows();
-  emitList();
+  if (onChanged_) onChanged_(devices);
 }
 
 void ZigbeeDevicesDialog::updateDevice(const ZigbeeDevice& next) {
-  const auto found = std::find_if(devices_.begin(), devices_.end(),
+  std::vector<ZigbeeDevice> list = devices();
+  const auto found = std::find_if(list.begin(), list.end(),
                                   [&next](const ZigbeeDevice& device) { return device.id == next.id; });
-  if (found == devices_.end()) return;
+  if (found == list.end()) return;
   const bool ieeeChanged = found->ieeeAddr != next.ieeeAddr;
   *found = next;
-  if (const auto row = rowsById_.find(next.id); row != rowsById_.end()) showRow(row->second, next);
+  list_->setItems(std::move(list));
   if (ieeeChanged) scan_->showRows();
-  emitList();
+  if (onChanged_) onChanged_(devices());
   // Another kind shows other sections: the form is filled anew for it.
-  showDeviceForm();
-}
-
-void ZigbeeDevicesDialog::emitList() {
-  if (onChanged_) onChanged_(devices_);
-}
-
-void ZigbeeDevicesDialog::showHeading() {
-  heading_->setText("PAIRED DEVICES (" + QString::number(devices_.size()) + ")");
-}
-
-void ZigbeeDevicesDialog::showList() {
-  showHeading();
-  discardWidgets(rows_, 1);
-  rowsById_.clear();
-  for (std::size_t i = 0; i < devices_.size(); ++i) {
-    QWidget* row = deviceRow(devices_[i]);
-    rowsById_[devices_[i].id] = row;
-    rows_->insertWidget(static_cast<int>(i), row);
-    row->show();
-  }
-  empty_->setVisible(devices_.empty());
-  list_->setVisible(!devices_.empty());
-  selectedButtons_->setVisible(selected() != nullptr);
+  if (form_ != nullptr) showDeviceForm(next);
 }
 
 // A device's row: its kind's icon, its name over its IEEE address, and the crossed-out eye while it is
-// disabled. The selected row has a light accent background; a click selects the device.
+// disabled. A click selects the device; the list tints the selected row.
 QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
   auto* row = new QPushButton;
   row->setObjectName(qs("zigbee-devices-row-" + device.id));
@@ -279,24 +204,23 @@ QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
   row->setAutoDefault(false);
   row->setMinimumHeight(44);
   row->setCursor(Qt::PointingHandCursor);
-  const bool isSelected = selectedId_ == device.id;
-  row->setStyleSheet(isSelected ? "QPushButton { background: #ECE9FE; border-radius: 6px; text-align: left; }"
-                                : "QPushButton { border-radius: 6px; text-align: left; }");
+  row->setStyleSheet("QPushButton { border: none; background: transparent; text-align: left; }");
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(8, 4, 8, 4);
   auto* icon = new QLabel(row);
   icon->setObjectName("zigbee-devices-row-icon");
+  icon->setPixmap(theme::iconPixmap(kindGlyph(device.kind), 20, kGrey, devicePixelRatioF()));
   line->addWidget(icon);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(0);
-  auto* name = new QLabel(row);
+  auto* name = new QLabel(device.name.empty() ? "(unnamed)" : qs(device.name), row);
   name->setObjectName("zigbee-devices-row-name");
   name->setTextFormat(Qt::PlainText);
   QFont bold = theme::interfaceFont();
   bold.setWeight(QFont::DemiBold);
   name->setFont(bold);
   texts->addWidget(name);
-  auto* ieee = new QLabel(row);
+  auto* ieee = new QLabel(device.ieeeAddr.empty() ? "No IEEE address yet" : qs(device.ieeeAddr), row);
   ieee->setObjectName("zigbee-devices-row-ieee");
   ieee->setTextFormat(Qt::PlainText);
   ieee->setFont(theme::monospaceFont(8));
@@ -306,32 +230,24 @@ QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
   auto* hidden = new QLabel(row);
   hidden->setObjectName("zigbee-devices-row-disabled");
   hidden->setPixmap(theme::iconPixmap("visibility_off", 16, kGrey, devicePixelRatioF()));
+  hidden->setVisible(!device.enabled);
   line->addWidget(hidden);
   for (QLabel* label : {icon, name, ieee, hidden}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  showRow(row, device);
-  const std::string id = device.id;
-  connect(row, &QPushButton::clicked, this, [this, id] { select(id); });
   return row;
 }
 
-void ZigbeeDevicesDialog::showRow(QWidget* row, const ZigbeeDevice& device) {
-  row->findChild<QLabel*>("zigbee-devices-row-icon")
-      ->setPixmap(theme::iconPixmap(kindGlyph(device.kind), 20, kGrey, devicePixelRatioF()));
-  row->findChild<QLabel*>("zigbee-devices-row-name")
-      ->setText(device.name.empty() ? "(unnamed)" : qs(device.name));
-  row->findChild<QLabel*>("zigbee-devices-row-ieee")
-      ->setText(device.ieeeAddr.empty() ? "No IEEE address yet" : qs(device.ieeeAddr));
-  row->findChild<QLabel*>("zigbee-devices-row-disabled")->setVisible(!device.enabled);
+// The selected device's form, made in the dialog so that its address fields find the project's
+// addresses; the frame puts it in place.
+QWidget* ZigbeeDevicesDialog::deviceForm(const ZigbeeDevice& device) {
+  form_ = new forms::FormView(forms::FormLayout{}, {}, this);
+  showDeviceForm(device);
+  return form_;
 }
 
-void ZigbeeDevicesDialog::showDeviceForm() {
-  const ZigbeeDevice* device = selected();
-  formArea_->setVisible(device != nullptr);
-  none_->setVisible(device == nullptr);
-  if (device == nullptr) return;
-  form_->setObjectName(qs("zigbee-device-form-" + device->id));
-  forms::showForm<ZigbeeDevice>(*form_, forms::FormKey{"zigbee-device", zigbeeDeviceFormInstance(*device)},
-                                zigbeeDeviceForm(), *device,
+void ZigbeeDevicesDialog::showDeviceForm(const ZigbeeDevice& device) {
+  form_->setObjectName(qs("zigbee-device-form-" + device.id));
+  forms::showForm<ZigbeeDevice>(*form_, forms::FormKey{"zigbee-device", zigbeeDeviceFormInstance(device)},
+                                zigbeeDeviceForm(), device,
                                 [this](const ZigbeeDevice& next, SaveRule) { updateDevice(next); });
 }
 
