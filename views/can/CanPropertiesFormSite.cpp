@@ -1,4 +1,5 @@
-// Where the CAN port's form is registered, with the dialogs its two list buttons open.
+// Where the CAN port's form is registered, with the dialogs its two list buttons open modally.
+#include "views/can/CanCommandsDialog.h"
 #include "views/can/CanPropertiesForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
@@ -6,7 +7,13 @@ namespace orbisane::views::can {
 
 namespace {
 
-const bool registered = forms::registerPropertyForm("CanPropertiesForm", canPropertiesForm({}));
+void openCommandsDialog(const CanCommandsRequest& request) {
+  CanCommandsDialog dialog(request, request.parent);
+  dialog.exec();
+}
+
+const bool registered =
+    forms::registerPropertyForm("CanPropertiesForm", canPropertiesForm({{}, openCommandsDialog}));
 
 }  // namespace
 
