@@ -27,6 +27,7 @@
 #include "support/TempHome.h"
 #include "views/WidgetLookup.h"
 #include "views/can/CanPropertiesForm.h"
+#include "views/can/CanSignalsDialog.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/PropertiesPane.h"
 
@@ -280,6 +281,28 @@ TEST_F(CanFormTest, PressingARowShowsItsHelp) {
     EXPECT_EQ(helps.back().title, c.title);
     EXPECT_TRUE(helps.back().text.startsWith(c.textStart)) << helps.back().text.toStdString();
   }
+}
+
+// The real signals dialog, kept by the test instead of run modally: a signal added and edited there
+// reaches the saved file, and the button counts it while the dialog is open.
+TEST_F(CanFormTest, ASignalAddedInTheDialogIsSavedWithItsValueId) {
+  open();
+  QTest::mouseClick(named("can-properties-configure-signals"), Qt::LeftButton);
+  ASSERT_TRUE(signalsAsked.has_value());
+  views::can::CanSignalsDialog dialog(*signalsAsked);
+  dialog.show();
+  QTest::mouseClick(childNamed<QWidget>(dialog, "can-signals-empty-add"), Qt::LeftButton);
+  EXPECT_EQ(named<QPushButton>("can-properties-configure-signals")->text(), "Configure Signals (1)");
+  typeOver(dialog, "can-signal-name", "Pack voltage");
+  typeOver(dialog, "can-signal-can-id", " 351 ");
+  typeOver(dialog, "can-signal-value-id", "can:pack_v");
+  EXPECT_EQ(readBytes(file), fileBefore);  // the lists wait for the autosave
+  state.autosaveNow();
+  const Json stored = saved()["signals"];
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_EQ(stored[0]["name"], "Pack voltage");
+  EXPECT_EQ(stored[0]["canId"], "351");
+  EXPECT_EQ(stored[0]["valueId"], "can:pack_v");
 }
 
 // The pane of the inspector shows the form for the Server tree's CAN node.
