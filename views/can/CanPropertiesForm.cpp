@@ -1,0 +1,149 @@
+// The form of the gateway's CAN port: its switch, network interface, bitrate and listen-only mode,
+// and the two buttons that open the signals and commands dialogs with the count of each list.
+#include "views/can/CanPropertiesForm.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QPushButton>
+
+#include "models/CanSettings.h"
+#include "utils/Text.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::can {
+
+namespace {
+
+using R = CanSettings;
+
+constexpr const char* kGeneralHelp =
+    "Click any field below to see what it does. The CAN interface opens the gateway's CAN port at the chosen "
+    "bitrate, reads every frame, turns the signals you describe into values and sends the commands you "
+    "describe (classic CAN, not CAN FD). The CAN tab of Diagnostics shows the port and its frames. Deploy "
+    "the project after any change.";
+constexpr const char* kDeviceHelp = "The Linux network interface of the CAN port, normally can0.";
+constexpr const char* kBitrateHelp =
+    "Every device on the bus must use the same bitrate. 250 kbit/s and 500 kbit/s are the most common.";
+constexpr const char* kListenOnlyHelp =
+    "The gateway only listens: it never transmits, not even an acknowledgement. Commands cannot be sent "
+    "while this is on. The CAN driver of the Orbisane board does not support this mode: keep it Disabled "
+    "there, or the CAN port will not start.";
+constexpr const char* kSignalsHelp =
+    "Values the gateway reads out of the frames it receives. Each one is a CAN id, a position in the data, "
+    "a data type, a scale and an offset, and becomes a reusable value for pages, Logic Studio and KNX.";
+constexpr const char* kCommandsHelp =
+    "Frames the gateway can send: from an Action Button (Run CAN Command), a Logic Studio block, an "
+    "automation, or when a KNX group is written.";
+
+std::vector<forms::Option> bitrateOptions() {
+  return {{10000, "10 kbit/s"},   {20000, "20 kbit/s"},   {50000, "50 kbit/s"},
+          {100000, "100 kbit/s"}, {125000, "125 kbit/s"}, {250000, "250 kbit/s"},
+          {500000, "500 kbit/s"}, {800000, "800 kbit/s"}, {1000000, "1 Mbit/s"}};
+}
+
+// A stored bitrate outside the nine shows as its own number until the user picks one.
+std::string otherBitrate(const Json& value) {
+  return value.is_number_integer() ? std::to_string(value.get<std::int64_t>()) : std::string();
+}
+
+// The field keeps the text as typed; the record gets it trimmed.
+forms::FormRow<R> deviceRow() {
+  forms::FormRow<R> row =
+      forms::row(&R::device, "Device", forms::textField(), kDeviceHelp).named("device").hint("can0");
+  row.write = [inner = row.write](const R& record, const Json& value) {
+    return value.is_string() ? inner(record, Json(text::trim(value.get<std::string>()))) : record;
+  };
+  return row;
+}
+
+// One of the two lists of the port, edited in its own dialog.
+template <class Item>
+struct ListButton {
+  ReadOnly<std::vector<Item>> R::*member;
+  const char* caption;  // "Configure Signals"
+  std::function<void(const CanListRequest<Item>&)> open;
+
+  QString text(const forms::LiveFormContext& context) const {
+    const std::vector<Item>& items = (context.current().engines.can.*member)();
+    return QString::fromUtf8(caption) + " (" + QString::number(items.size()) + ")";
+  }
+};
+
+// The list the dialog handed last, taken by the row as it stands rather than through JSON.
+template <class Item>
+using Handed = std::shared_ptr<std::vector<Item>>;
+
+// The outlined button that opens the dialog; its count follows the record while the dialog is open,
+// and each list the dialog hands back becomes the list of the record, reported alone.
+template <class Item>
+forms::Control listButton(const forms::LiveFormContext& context, ListButton<Item> spec, Handed<Item> handed) {
+  return forms::customControl(
+      [&context, spec, handed](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(spec.text(context));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setCursor(Qt::PointingHandCursor);
+        editor.watchTouches(button);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button,
+                         [&context, button, spec] { button->setText(spec.text(context)); });
+        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, spec, handed] {
+          if (!spec.open) return;
+          const forms::FormContext& now = context.current();
+          spec.open({(now.engines.can.*spec.member)(), now.engines.knxGroupAddresses, button->window(),
+                     [&editor, handed](const std::vector<Item>& items) {
+                       *handed = items;
+                       editor.report(Json("list"));
+                     }});
+        });
+        return button;
+      },
+      {}, false);
+}
+
+template <class Item>
+forms::FormRow<R> listRow(const forms::LiveFormContext& context, ListButton<Item> spec, const char* name,
+                          const char* help) {
+  auto handed = std::make_shared<std::vector<Item>>();
+  const auto member = spec.member;
+  forms::FormRow<R> row = forms::row(member, spec.caption, listButton(context, std::move(spec), handed), help)
+                              .named(name)
+                              .helpTitled(help == kSignalsHelp ? "Signals" : "Commands");
+  const std::string key = row.info.key;
+  row.read = {};
+  row.write = [handed, member](const R& record, const Json&) { return record.with(member, *handed); };
+  row.edits = [key, member](const R&, const R& next) {
+    return FieldEdits{FieldEdit{key, Json((next.*member)().size())}};
+  };
+  return row;
+}
+
+forms::FormTable<R> canTable(const forms::LiveFormContext& context, const CanDialogOpeners& openers) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), "").named("enabled"),
+      deviceRow(),
+      row(&R::bitrate, "Bitrate", dropdown(bitrateOptions(), otherBitrate), kBitrateHelp).named("bitrate"),
+      row(&R::listenOnly, "Listen Only", enabledDropdown(), kListenOnlyHelp).named("listen-only"),
+      listRow<CanSignal>(context, {&R::canSignals, "Configure Signals", openers.signalList},
+                         "configure-signals", kSignalsHelp),
+      listRow<CanCommand>(context, {&R::commands, "Configure Commands", openers.commands},
+                          "configure-commands", kCommandsHelp),
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory canPropertiesForm(CanDialogOpeners openers) {
+  return forms::engineForm<&EngineBlockHolders::can>(
+      {"can-properties", "CAN", kGeneralHelp},
+      [openers = std::move(openers)](const forms::LiveFormContext& context) {
+        return canTable(context, openers);
+      });
+}
+
+}  // namespace orbisane::views::can

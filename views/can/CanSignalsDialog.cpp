@@ -1,0 +1,181 @@
+#include "views/can/CanSignalsDialog.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "models/CanSignalRules.h"
+#include "utils/Text.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/forms/Controls.h"
+#include "views/forms/ListForm.h"
+
+namespace orbisane::views::can {
+
+namespace {
+
+using R = CanSignal;
+
+constexpr int kWidth = 860;
+constexpr int kHeight = 640;
+constexpr const char* kSubtitle =
+    "Values the gateway reads out of the frames it receives. Each one becomes a reusable value for pages, "
+    "Logic Studio and KNX.";
+
+std::vector<forms::Option> dataTypeOptions() {
+  return {{"uint8", "Unsigned 8 bit"}, {"int8", "Signed 8 bit"},      {"uint16", "Unsigned 16 bit"},
+          {"int16", "Signed 16 bit"},  {"uint32", "Unsigned 32 bit"}, {"int32", "Signed 32 bit"},
+          {"float32", "Float 32 bit"}, {"bit", "Single bit"}};
+}
+
+std::vector<forms::Option> numbered(const std::string& word) {
+  std::vector<forms::Option> options;
+  for (int n = 0; n < 8; ++n) options.push_back({n, word + " " + std::to_string(n)});
+  return options;
+}
+
+bool isBit(const R& signal) { return signal.dataType == "bit"; }
+int lastStartByte(const R& signal) { return 8 - R::byteWidthOf(signal.dataType); }
+
+// A text field whose record gets the text trimmed while the field keeps it as typed.
+template <class Row>
+Row trimmed(Row row) {
+  row.write = [inner = row.write](const R& record, const Json& value) {
+    return value.is_string() ? inner(record, Json(text::trim(value.get<std::string>()))) : record;
+  };
+  return row;
+}
+
+// A change of data type moves a start byte that no longer fits into the bytes the type leaves, so
+// that no signal reads past the eight data bytes.
+forms::FormRow<R> dataTypeRow() {
+  return forms::row(&R::dataType, "Data type", forms::dropdown(dataTypeOptions()), "")
+      .named("data-type")
+      .alsoWrites(&R::startByte, std::function<int(const R&)>([](const R& signal) {
+        return std::clamp(signal.startByte, 0, lastStartByte(signal));
+      }));
+}
+
+// A start byte past the bytes the type leaves is not taken.
+forms::FormRow<R> startByteRow() {
+  forms::FormRow<R> row =
+      forms::row(&R::startByte, "First data byte", forms::dropdown(numbered("Byte")), "").named("start-byte");
+  row.write = [inner = row.write](const R& record, const Json& value) {
+    const bool fits = value.is_number_integer() && value.get<int>() <= lastStartByte(record);
+    return fits ? inner(record, value) : record;
+  };
+  return row;
+}
+
+forms::FormTable<R> signalForm() {
+  using namespace forms;
+  const auto notBit = [](const R& signal) { return !isBit(signal); };
+  const auto publishing = [](const R& signal) { return signal.publishToKnx; };
+  return {
+      section("SIGNAL DETAILS"),
+      row(&R::name, "Name", textField(), ""),
+      trimmed(row(&R::canId, "CAN id (hex)", textField(), "").named("can-id").hint("351 or 18FF50E5")),
+      dataTypeRow(),
+      startByteRow(),
+      row(&R::bitIndex, "Bit (0 = lowest)", dropdown(numbered("Bit")), "").named("bit").shownWhen(isBit),
+      row(&R::byteOrder, "Byte order",
+          dropdown({{"little", "Little endian (Intel)"}, {"big", "Big endian (Motorola)"}}), "")
+          .named("byte-order")
+          .shownWhen([](const R& signal) { return !isBit(signal) && R::byteWidthOf(signal.dataType) > 1; }),
+      row(&R::scale, "Scale (value = raw x scale + offset)", numberField(), "")
+          .currentWhenNotANumber()
+          .shownWhen(notBit),
+      row(&R::offset, "Offset", numberField(), "").currentWhenNotANumber().shownWhen(notBit),
+      row(&R::unit, "Unit", textField(), "").hint("V, A, %, C"),
+      trimmed(row(&R::valueId, "Reusable value id", textField(), "").named("value-id")),
+      row(&R::publishToKnx, "", toggle("Also write the value to a KNX group address"), "")
+          .named("publish-knx"),
+      row(&R::knxGroupAddress, "KNX group address", knxAddressField(), "")
+          .named("knx-address")
+          .hint("1/1/1")
+          .shownWhen(publishing),
+      trimmed(row(&R::knxDpt, "KNX data type", textField(), "").named("knx-dpt").hint("9.001"))
+          .shownWhen(publishing),
+  };
+}
+
+}  // namespace
+
+std::string CanSignalsDialog::rowText(const CanSignal& signal, std::size_t index) {
+  const std::string number = std::to_string(index + 1);
+  return signal.name.empty() ? "Signal " + number : number + " - " + signal.name;
+}
+
+CanSignal CanSignalsDialog::cloned(const CanSignal& source) {
+  CanSignal copy = CanSignal::fromJson(source.toJson());
+  copy.id = newCanSignalId();
+  copy.name = source.name + " copy";
+  copy.valueId.clear();
+  return copy;
+}
+
+CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* parent) : QDialog(parent) {
+  setObjectName("can-signals");
+  setWindowTitle("CAN Signals");
+  setModal(true);
+  styleAsWhiteDialog(this);
+  setFixedSize(kWidth, kHeight);
+  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
+  QVBoxLayout* layout = dialogColumn(this, 12);
+  QWidget* title = dialogTitleRow("CAN Signals", QIcon(), "Close", [this] { accept(); });
+  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("can-signals-close");
+  layout->addWidget(title);
+  QLabel* subtitle = mutedLabel(kSubtitle);
+  subtitle->setObjectName("can-signals-subtitle");
+  layout->addWidget(subtitle);
+
+  forms::ListFormSpec<R> spec;
+  spec.key = "can-signals";
+  spec.form = signalForm();
+  spec.title = [](const R& signal) { return signal.name; };
+  spec.newItem = [this](std::size_t) { return newCanSignal(list_->items()); };
+  spec.emptyText = "No signal selected.";
+  spec.look.wordedButtons = true;
+  spec.look.scrolledDetail = true;
+  spec.look.fieldNames = "can-signal";
+  spec.row = [](const R& signal, std::size_t index) {
+    return forms::ListRow{rowText(signal, index), {}, false};
+  };
+  spec.clone = [](const R& source, const std::vector<R>&) { return cloned(source); };
+  spec.clonePlace = forms::ClonePlace::AtEnd;
+  spec.afterRemove = forms::SelectAfterRemove::First;
+  spec.countHeading = [](std::size_t count) { return "SIGNALS (" + std::to_string(count) + ")"; };
+  spec.emptyListText = "No signals yet.";
+  spec.emptyListButton = "Add the first one";
+  list_ = new forms::ListForm<R>(std::move(spec), request.items, request.onChanged, this);
+  layout->addWidget(list_, 1);
+  layout->addWidget(buildFooter());
+}
+
+CanSignalsDialog::~CanSignalsDialog() = default;
+
+QWidget* CanSignalsDialog::buildFooter() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addStretch(1);
+  QPushButton* cancel = plainButton("Cancel");
+  cancel->setObjectName("can-signals-cancel");
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(cancel);
+  QPushButton* save = accentButton("Save Changes");
+  save->setObjectName("can-signals-save");
+  save->setAutoDefault(false);
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(save);
+  return row;
+}
+
+}  // namespace orbisane::views::can
