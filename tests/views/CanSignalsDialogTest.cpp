@@ -161,3 +161,11 @@ TEST_F(SignalsDialogTest, TheFirstSignalIsAddedFromTheEmptyList) {
 }
 
 }  // namespace
+
+// The signals keep the order they were added in: the list offers Clone and Remove, and no moves.
+TEST_F(SignalsDialogTest, TheListOffersNoMoves) {
+  open({signal("can-signal-1", "A", "uint8"), signal("can-signal-2", "B", "uint8")});
+  EXPECT_NE(dialog->findChild<QWidget*>("can-signals-remove"), nullptr);
+  EXPECT_EQ(dialog->findChild<QWidget*>("can-signals-move-up"), nullptr);
+  EXPECT_EQ(dialog->findChild<QWidget*>("can-signals-move-down"), nullptr);
+}

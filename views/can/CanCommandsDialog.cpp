@@ -90,6 +90,7 @@ CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget*
   spec.newItem = [this](std::size_t) { return newCanCommand(list_->items()); };
   spec.emptyText = "No command selected.";
   spec.look.wordedButtons = true;
+  spec.look.moveButtons = false;  // the items keep the order they were added in
   spec.look.scrolledDetail = true;
   spec.look.fieldNames = "can-command";
   spec.row = [](const R& command, std::size_t index) {

@@ -142,6 +142,7 @@ CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* pa
   spec.newItem = [this](std::size_t) { return newCanSignal(list_->items()); };
   spec.emptyText = "No signal selected.";
   spec.look.wordedButtons = true;
+  spec.look.moveButtons = false;  // the items keep the order they were added in
   spec.look.scrolledDetail = true;
   spec.look.fieldNames = "can-signal";
   spec.row = [](const R& signal, std::size_t index) {
