@@ -22,6 +22,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/bacnet/BacnetFormDevicesButton.h"
 #include "views/controls/ToggleSwitch.h"
@@ -62,70 +63,31 @@ Json projectMap(Json bacnet) {
 
 Json plainBacnet() { return Json{{"enabled", false}, {"label", "BACnet"}, {"port", 47808}, {"pollSec", 10}}; }
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
-// The form on an open project with autosave on, wired to the editing state as the properties pane
-// wires it.
-class BacnetFormTest : public ::testing::Test {
+// The form on an open project, wired as the properties pane wires it.
+class BacnetFormTest : public orbisane::testing::EngineFormPane {
  protected:
-  void TearDown() override { BacnetFormDevicesButton::opener() = realOpener; }
+  BacnetFormTest() : EngineFormPane("bacnet", "server-interface:bacnet") {}
+
+  void TearDown() override {
+    BacnetFormDevicesButton::opener() = realOpener;
+    EngineFormPane::TearDown();
+  }
 
   void open(Json bacnet = plainBacnet()) {
-    form.reset();
-    helps.clear();
     // Pressing the Devices button opens nothing unless a test hands its own dialog.
     BacnetFormDevicesButton::opener() = [](const BacnetDevicesRequest&) {};
-    file = ProjectFileService::save(projectMap(std::move(bacnet)), "Plant");
-    fileBefore = readBytes(file);
-    state.openProjectMap(ProjectFileService::load(file), file);
-    state.autosaveDelayMs = 600'000;  // only the saves at once reach the file during a test
-    state.isDirty = false;
-    heldBefore = state.buildProjectJson(*state.project, state.project->gateway()).dump();
-    state.onChanged = [this] {
-      if (form) made.refresh(site());
-    };
     const forms::PropertyFormFactory* make = forms::registeredPropertyForm("BacnetPropertiesForm");
     ASSERT_NE(make, nullptr);
-    made = (*make)(site());
-    form.reset(made.widget);
+    show(projectMap(std::move(bacnet)), "Plant", *make);
     form->resize(520, 1000);
-    form->show();
-    settle();
   }
 
-  forms::PropertyFormSite site() {
-    return {state,
-            [this](const auto& help) { helps.push_back(help); },
-            "server-interface:bacnet",
-            nullptr,
-            nullptr,
-            state.liveGatewaySettings()};
-  }
-
-  Json held() { return state.buildProjectJson(*state.project, state.project->gateway())["bacnet"]; }
-  Json saved() { return ProjectFileService::load(file)["bacnet"]; }
   QLineEdit* field(const char* name) { return childNamed<QLineEdit>(*form, name); }
   QPushButton* devicesButton() { return childNamed<QPushButton>(*form, "bacnet-properties-open"); }
   void toggle(const char* name) { childNamed<views::ToggleSwitch>(*form, name)->click(); }
 
-  orbisane::testing::TempHome home;
-  EditorShellPageState state{true};
-  fs::path file;
-  std::string fileBefore;
-  std::string heldBefore;  // the whole project as the editing state holds it before the form shows
-  std::vector<forms::ReportedHelp> helps;
-  forms::PropertyForm made;
-  std::unique_ptr<QWidget> form;
   const BacnetFormDevicesButton::Opener realOpener = BacnetFormDevicesButton::opener();
 };
-
-void pick(QWidget& form, const char* name, const QString& entry) {
-  auto* box = childNamed<QComboBox>(form, name);
-  ASSERT_NE(box->findText(entry), -1) << entry.toStdString();
-  box->setCurrentIndex(box->findText(entry));
-}
 
 struct FieldCase {
   const char* why;
@@ -134,6 +96,12 @@ struct FieldCase {
   Json::json_pointer where;  // in the "bacnet" block
   Json value;                // what the record holds after the edit
 };
+
+void pickIn(QWidget& form, const char* name, const QString& entry) {
+  auto* box = childNamed<QComboBox>(form, name);
+  ASSERT_NE(box->findText(entry), -1) << entry.toStdString();
+  box->setCurrentIndex(box->findText(entry));
+}
 
 // Each keystroke applies on its own, so the last valid text on the way stays: typing 70000 leaves
 // 7000, the last whole number within the range, and the final 0 changes nothing.
@@ -153,11 +121,11 @@ TEST_F(BacnetFormTest, EachFieldStoresOnlyAValidValueAndKeepsTheTypedText) {
       {"port above 65535", false, typed("bacnet-properties-port", "70000"), P("/port"), 7000},
       {"port not whole", false, typed("bacnet-properties-port", "4780.5"), P("/port"), 4780},
       {"port hexadecimal", false, typed("bacnet-properties-port", "0x1000"), P("/port"), 47808},
-      {"poll time", false, [](QWidget& f) { pick(f, "bacnet-properties-poll", "1 minute"); }, P("/pollSec"),
+      {"poll time", false, [](QWidget& f) { pickIn(f, "bacnet-properties-poll", "1 minute"); }, P("/pollSec"),
        60},
       {"serial device trimmed", true, typed("bacnet-mstp-device", " /dev/ttyS3 "), P("/mstp/device"),
        "/dev/ttyS3"},
-      {"baud rate", true, [](QWidget& f) { pick(f, "bacnet-mstp-baud", "76800"); }, P("/mstp/baudRate"),
+      {"baud rate", true, [](QWidget& f) { pickIn(f, "bacnet-mstp-baud", "76800"); }, P("/mstp/baudRate"),
        76800},
       {"MAC 0", true, typed("bacnet-mstp-mac", "0"), P("/mstp/mac"), 0},
       {"MAC 127", true, typed("bacnet-mstp-mac", "127"), P("/mstp/mac"), 127},
@@ -297,7 +265,7 @@ TEST_F(BacnetFormTest, ShowingTheFormChangesNothingEvenWithValuesOutsideTheMenus
   EXPECT_EQ(state.engines.bacnet.pollSec(), 15);
   EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()).dump(), heldBefore);
   EXPECT_EQ(readBytes(file), fileBefore);
-  pick(*form, "bacnet-properties-poll", "5 seconds");
+  pick("bacnet-properties-poll", "5 seconds");
   EXPECT_EQ(held()["pollSec"], 5);
 }
 

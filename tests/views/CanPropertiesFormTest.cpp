@@ -25,6 +25,7 @@
 #include "support/FileBytes.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/can/CanPropertiesForm.h"
 #include "views/can/CanSignalsDialog.h"
@@ -55,68 +56,21 @@ Json signalJson(const char* id, const char* name) {
   return Json{{"id", id}, {"name", name}, {"canId", "351"}, {"dataType", "uint16"}};
 }
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
-// The form on an open project with autosave on, wired to the editing state as the properties pane
-// wires it; the list buttons hand their requests to the test.
-class CanFormTest : public ::testing::Test {
+// The form on an open project, wired as the properties pane wires it; the list buttons hand their
+// requests to the test.
+class CanFormTest : public orbisane::testing::EngineFormPane {
  public:
-  void TearDown() override { form.reset(); }
+  CanFormTest() : EngineFormPane("can", "server-interface:can") {}
 
   void open(Json can = nullptr) {
-    form.reset();
-    helps.clear();
     signalsAsked.reset();
     commandsAsked.reset();
-    file = ProjectFileService::save(projectMap(std::move(can)), "Boat");
-    fileBefore = readBytes(file);
-    state.openProjectMap(ProjectFileService::load(file), file);
-    state.autosaveDelayMs = 600'000;  // only the saves at once reach the file during a test
-    state.isDirty = false;
-    heldBefore = state.buildProjectJson(*state.project, state.project->gateway()).dump();
-    state.onChanged = [this] {
-      if (form) made.refresh(site());
-    };
-    made = views::can::canPropertiesForm(
-        {[this](const CanSignalsRequest& request) { signalsAsked = request; },
-         [this](const CanCommandsRequest& request) { commandsAsked = request; }})(site());
-    form.reset(made.widget);
-    form->resize(520, 900);
-    form->show();
-    settle();
+    show(projectMap(std::move(can)), "Boat",
+         views::can::canPropertiesForm(
+             {[this](const CanSignalsRequest& request) { signalsAsked = request; },
+              [this](const CanCommandsRequest& request) { commandsAsked = request; }}));
   }
 
-  forms::PropertyFormSite site() {
-    return {state,
-            [this](const auto& help) { helps.push_back(help); },
-            "server-interface:can",
-            nullptr,
-            nullptr,
-            state.liveGatewaySettings()};
-  }
-
-  Json held() { return state.buildProjectJson(*state.project, state.project->gateway())["can"]; }
-  Json saved() { return ProjectFileService::load(file)["can"]; }
-  template <class T = QWidget>
-  T* named(const char* name) {
-    return childNamed<T>(*form, name);
-  }
-  void pick(const char* name, const QString& entry) {
-    auto* box = named<QComboBox>(name);
-    ASSERT_NE(box->findText(entry), -1) << entry.toStdString();
-    box->setCurrentIndex(box->findText(entry));
-  }
-
-  orbisane::testing::TempHome home;
-  EditorShellPageState state{true};
-  fs::path file;
-  std::string fileBefore;
-  std::string heldBefore;
-  std::vector<forms::ReportedHelp> helps;
-  forms::PropertyForm made;
-  std::unique_ptr<QWidget> form;
   std::optional<CanSignalsRequest> signalsAsked;
   std::optional<CanCommandsRequest> commandsAsked;
 };

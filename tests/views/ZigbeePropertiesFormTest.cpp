@@ -25,6 +25,7 @@
 #include "support/FileBytes.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/PropertyFormRegistry.h"
@@ -64,72 +65,27 @@ std::string withoutSaveTime(const std::string& bytes) {
   return QString::fromStdString(bytes).replace(QRegularExpression(R"("savedAt": "[^"]*")"), "").toStdString();
 }
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
-// The form on an open project with autosave on, wired to the editing state as the properties pane
-// wires it; its devices button opens the real dialog, kept by the test instead of run modally.
-class ZigbeeFormTest : public ::testing::Test {
+// The form on an open project, wired as the properties pane wires it; its devices button opens the
+// real dialog, kept by the test instead of run modally.
+class ZigbeeFormTest : public orbisane::testing::EngineFormPane {
  protected:
+  ZigbeeFormTest() : EngineFormPane("zigbee", "server-interface:zigbee") {}
+
   void TearDown() override {
     dialog.reset();
-    form.reset();
+    EngineFormPane::TearDown();
   }
 
   void open(Json zigbee = nullptr, const std::string& gatewayAddress = "127.0.0.1:8080") {
     dialog.reset();
-    form.reset();
-    helps.clear();
-    file = ProjectFileService::save(projectMap(std::move(zigbee), gatewayAddress), "Villa");
-    fileBefore = readBytes(file);
-    state.openProjectMap(ProjectFileService::load(file), file);
-    state.autosaveDelayMs = 600'000;  // only the saves at once reach the file during a test
-    state.isDirty = false;
-    heldBefore = state.buildProjectJson(*state.project, state.project->gateway()).dump();
-    state.onChanged = [this] {
-      if (form) made.refresh(site());
-    };
-    made = views::zigbee::zigbeePropertiesForm([this](const ZigbeeDevicesRequest& request) {
-      dialog = std::make_unique<ZigbeeDevicesDialog>(request);
-      dialog->show();
-      QApplication::setActiveWindow(dialog.get());
-    })(site());
-    form.reset(made.widget);
-    form->resize(520, 900);
-    form->show();
-    settle();
+    show(projectMap(std::move(zigbee), gatewayAddress), "Villa",
+         views::zigbee::zigbeePropertiesForm([this](const ZigbeeDevicesRequest& request) {
+           dialog = std::make_unique<ZigbeeDevicesDialog>(request);
+           dialog->show();
+           QApplication::setActiveWindow(dialog.get());
+         }));
   }
 
-  forms::PropertyFormSite site() {
-    return {state,
-            [this](const auto& help) { helps.push_back(help); },
-            "server-interface:zigbee",
-            nullptr,
-            nullptr,
-            state.liveGatewaySettings()};
-  }
-
-  Json held() { return state.buildProjectJson(*state.project, state.project->gateway())["zigbee"]; }
-  Json saved() { return ProjectFileService::load(file)["zigbee"]; }
-  template <class T = QWidget>
-  T* named(const char* name) {
-    return childNamed<T>(*form, name);
-  }
-  void pick(const char* name, const QString& entry) {
-    auto* box = named<QComboBox>(name);
-    ASSERT_NE(box->findText(entry), -1) << entry.toStdString();
-    box->setCurrentIndex(box->findText(entry));
-  }
-
-  orbisane::testing::TempHome home;
-  EditorShellPageState state{true};
-  fs::path file;
-  std::string fileBefore;
-  std::string heldBefore;
-  std::vector<forms::ReportedHelp> helps;
-  forms::PropertyForm made;
-  std::unique_ptr<QWidget> form;
   std::unique_ptr<ZigbeeDevicesDialog> dialog;
 };
 
