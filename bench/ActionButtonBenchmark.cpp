@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "FormTiming.h"
 #include "ProjectFixture.h"
 #include "document/EditorShellPageState.h"
 #include "views/commands/CommandPickerDialog.h"
@@ -42,13 +43,7 @@ struct InspectedButton {
     QApplication::processEvents();
   }
 
-  QWidget* form() const {
-    for (QWidget* shown :
-         column.findChildren<QWidget*>(QString::fromStdString("action-button-properties-" + id))) {
-      if (shown->isVisible()) return shown;
-    }
-    return nullptr;
-  }
+  QWidget* form() const { return orbisane::bench::shownForm(column, "action-button-properties", id); }
 };
 
 // One keystroke in Extra Text: a character typed, then taken back, in turns.
@@ -60,17 +55,7 @@ void BM_AKeystrokeInTheActionButtonForm(benchmark::State& state) {
     state.SkipWithError("the form has no Extra Text field");
     return;
   }
-  field->setFocus();
-  bool typed = false;
-  for (auto _ : state) {
-    if (typed) {
-      field->backspace();
-    } else {
-      field->insert("a");
-    }
-    typed = !typed;
-    QApplication::processEvents();
-  }
+  orbisane::bench::timeKeystrokes(state, *field, QStringLiteral("a"));
   if (inspected.form() != form) state.SkipWithError("the form was built anew");
 }
 BENCHMARK(BM_AKeystrokeInTheActionButtonForm)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPointF>
 #include <QWidget>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FormTiming.h"
 #include "ProjectFixture.h"
 #include "document/EditorShellPageState.h"
 #include "views/inspector/RightPanel.h"
@@ -47,11 +47,7 @@ struct InspectedDisplays {
   }
 
   QWidget* form(std::size_t index) const {
-    for (QWidget* shown :
-         column.findChildren<QWidget*>(QString::fromStdString(kStems[index] + ("-" + ids[index])))) {
-      if (shown->isVisible()) return shown;
-    }
-    return nullptr;
+    return orbisane::bench::shownForm(column, kStems[index], ids[index]);
   }
 };
 
@@ -59,15 +55,7 @@ struct InspectedDisplays {
 void BM_SelectingADisplayObjectShowsItsForm(benchmark::State& state) {
   InspectedDisplays inspected;
   const auto index = static_cast<std::size_t>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    inspected.editor.selectObject(inspected.other);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-    inspected.editor.selectObject(inspected.ids[index]);
-    QApplication::processEvents();
-  }
+  orbisane::bench::timeSelecting(state, inspected.editor, inspected.other, inspected.ids[index]);
   if (inspected.form(index) == nullptr) state.SkipWithError("the form was not shown");
   state.SetLabel(kTypes[index]);
 }
@@ -87,18 +75,7 @@ void BM_AKeystrokeInADisplayForm(benchmark::State& state) {
     state.SkipWithError("the form has no label field");
     return;
   }
-  label->setFocus();
-  label->end(false);
-  bool typed = false;
-  for (auto _ : state) {
-    if (typed) {
-      label->backspace();
-    } else {
-      label->insert("a");
-    }
-    typed = !typed;
-    QApplication::processEvents();
-  }
+  orbisane::bench::timeKeystrokes(state, *label, QStringLiteral("a"));
   if (inspected.form(index) != form) state.SkipWithError("the form was built anew");
   state.SetLabel(kTypes[index]);
 }

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPointF>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FormTiming.h"
 #include "ProjectFixture.h"
 #include "document/EditorShellPageState.h"
 #include "models/ValuePickerOptions.h"
@@ -132,11 +132,7 @@ struct InspectedValues {
   }
 
   QWidget* form(std::size_t index) const {
-    for (QWidget* shown :
-         column.findChildren<QWidget*>(QString::fromStdString(kStems[index] + ("-" + ids[index])))) {
-      if (shown->isVisible()) return shown;
-    }
-    return nullptr;
+    return orbisane::bench::shownForm(column, kStems[index], ids[index]);
   }
 };
 
@@ -144,15 +140,7 @@ struct InspectedValues {
 void BM_SelectingAValueObjectShowsItsForm(benchmark::State& state) {
   InspectedValues inspected;
   const auto index = static_cast<std::size_t>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    inspected.editor.selectObject(inspected.other);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-    inspected.editor.selectObject(inspected.ids[index]);
-    QApplication::processEvents();
-  }
+  orbisane::bench::timeSelecting(state, inspected.editor, inspected.other, inspected.ids[index]);
   if (inspected.form(index) == nullptr) state.SkipWithError("the form was not shown");
   state.SetLabel(kTypes[index]);
 }
@@ -171,18 +159,7 @@ void keystrokes(benchmark::State& state, std::size_t index, const std::string& f
     state.SkipWithError("the form has no such field");
     return;
   }
-  edit->setFocus();
-  edit->end(false);
-  bool typed = false;
-  for (auto _ : state) {
-    if (typed) {
-      edit->backspace();
-    } else {
-      edit->insert("1");
-    }
-    typed = !typed;
-    QApplication::processEvents();
-  }
+  orbisane::bench::timeKeystrokes(state, *edit, QStringLiteral("1"));
   if (inspected.form(index) != form) state.SkipWithError("the form was built anew");
   state.SetLabel(std::string(kTypes[index]) + " " + field);
 }
