@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+class QObject;
+
 #include "core/Json.h"
 
 namespace orbisane {
@@ -30,6 +32,8 @@ struct GatewayAdminRequest {
   // server reads it as a blank).
   std::vector<std::pair<QString, QString>> query;
   int timeoutMs = 15000;
+  // When given: the request is aborted once this object (a dialog's runner) is destroyed.
+  const QObject* abortWith = nullptr;
 };
 
 QFuture<Json> gatewayAdminCall(const GatewayAdminRequest& request);

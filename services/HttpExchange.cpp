@@ -9,7 +9,8 @@
 namespace orbisane {
 
 QFuture<HttpResult> HttpExchange::send(QNetworkRequest request, QByteArray method, QByteArray body,
-                                       int timeoutMs, LimitUntil limit, qint64 maxBodyBytes) {
+                                       int timeoutMs, LimitUntil limit, qint64 maxBodyBytes,
+                                       const QObject* abortWith) {
   auto promise = std::make_shared<QPromise<HttpResult>>();
   promise->start();
   QFuture<HttpResult> future = promise->future();
@@ -23,6 +24,7 @@ QFuture<HttpResult> HttpExchange::send(QNetworkRequest request, QByteArray metho
   }
   auto* exchange = new HttpSocketExchange(std::move(request), std::move(method), std::move(body),
                                           {timeoutMs, limit, maxBodyBytes}, std::move(promise));
+  if (abortWith) exchange->abortWhenGone(abortWith);
   exchange->start();
   return future;
 }

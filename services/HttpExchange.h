@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QString>
 
+class QObject;
+
 namespace orbisane {
 
 // What one HTTP request ended with.
@@ -28,7 +30,8 @@ struct HttpResult {
 // connecting and sending have the limit, and waiting for the headers after the request went out has it
 // again; 0 means none. A limit that passes aborts the request, closing its connection. A reply body
 // beyond the cap aborts the request as soon as it passes the cap, and headers beyond their own limit
-// or a reply that is not HTTP end it too.
+// or a reply that is not HTTP end it too. Given an owner on the sending thread, the request is aborted
+// when that owner is destroyed (a dialog that closed), failing with a transport error.
 class HttpExchange {
  public:
   enum class LimitUntil { End, Headers };
@@ -38,7 +41,8 @@ class HttpExchange {
 
   static QFuture<HttpResult> send(QNetworkRequest request, QByteArray method, QByteArray body, int timeoutMs,
                                   LimitUntil limit = LimitUntil::End,
-                                  qint64 maxBodyBytes = kMaxStatusReplyBytes);
+                                  qint64 maxBodyBytes = kMaxStatusReplyBytes,
+                                  const QObject* abortWith = nullptr);
 };
 
 }  // namespace orbisane

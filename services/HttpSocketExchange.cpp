@@ -51,6 +51,11 @@ HttpSocketExchange::HttpSocketExchange(QNetworkRequest request, QByteArray metho
       promise_(std::move(promise)),
       reader_(limits.maxBodyBytes, method_ == "HEAD") {}
 
+void HttpSocketExchange::abortWhenGone(const QObject* owner) {
+  connect(owner, &QObject::destroyed, this,
+          [this] { finishWithTransportError(QStringLiteral("The request was cancelled.")); });
+}
+
 void HttpSocketExchange::start() {
   const QUrl url = request_.url();
   const bool secure = isSecure(url);

@@ -30,6 +30,8 @@ class HttpSocketExchange : public QObject {
   HttpSocketExchange(QNetworkRequest request, QByteArray method, QByteArray body, Limits limits,
                      std::shared_ptr<QPromise<HttpResult>> promise);
 
+  // Ends the exchange at once, closing its connection, when owner is destroyed first.
+  void abortWhenGone(const QObject* owner);
   void start();
 
  private:
