@@ -28,6 +28,8 @@
 #include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/can/CanPropertiesForm.h"
+#include "views/can/CanCommandsDialog.h"
+#include "views/forms/ListForm.h"
 #include "views/can/CanSignalsDialog.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/PropertiesPane.h"
@@ -235,6 +237,43 @@ TEST_F(CanFormTest, PressingARowShowsItsHelp) {
     EXPECT_EQ(helps.back().title, c.title);
     EXPECT_TRUE(helps.back().text.startsWith(c.textStart)) << helps.back().text.toStdString();
   }
+}
+
+// Both real dialogs over stored values outside their menus (a data type, a byte order, a start byte
+// past the type's bytes), every item shown once: the project is saved as it was.
+TEST_F(CanFormTest, OpeningTheFormAndBothDialogsChangesNothing) {
+  Json odd = signalJson("can-signal-2", "Odd");
+  odd["dataType"] = "uint64";
+  odd["byteOrder"] = "middle";
+  open(Json{{"label", "Bus"},
+            {"bitrate", 83333},
+            {"signals", Json::array({Json{{"id", "can-signal-1"},
+                                          {"name", "Wide"},
+                                          {"dataType", "uint32"},
+                                          {"startByte", 7},
+                                          {"valueId", " can:wide "}},
+                                     odd})},
+            {"commands", Json::array({Json{{"id", "can-command-1"}, {"name", "Start"}, {"data", "01 {u8}"}}})}});
+  QTest::mouseClick(named("can-properties-configure-signals"), Qt::LeftButton);
+  ASSERT_TRUE(signalsAsked.has_value());
+  {
+    views::can::CanSignalsDialog dialog(*signalsAsked);
+    dialog.show();
+    EXPECT_EQ(childNamed<QComboBox>(dialog, "can-signal-start-byte")->currentText(), "Byte 7");
+    dialog.list().select(1);
+    EXPECT_EQ(childNamed<QComboBox>(dialog, "can-signal-data-type")->currentText(), "uint64");
+    settle();
+    dialog.accept();
+  }
+  QTest::mouseClick(named("can-properties-configure-commands"), Qt::LeftButton);
+  ASSERT_TRUE(commandsAsked.has_value());
+  {
+    views::can::CanCommandsDialog dialog(*commandsAsked);
+    dialog.show();
+    settle();
+    dialog.reject();
+  }
+  expectUnchangedBySaving();
 }
 
 // The real signals dialog, kept by the test instead of run modally: a signal added and edited there

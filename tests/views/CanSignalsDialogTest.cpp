@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 
 #include "views/WidgetLookup.h"
@@ -120,12 +121,86 @@ TEST_F(SignalsDialogTest, AWiderTypeMovesAStartByteThatNoLongerFits) {
   }
 }
 
-TEST_F(SignalsDialogTest, AStartByteThatDoesNotFitIsNotTaken) {
-  open({signal("can-signal-1", "V", "uint32", 2)});
-  pick("can-signal-start-byte", "Byte 6");
-  EXPECT_TRUE(handed.empty() || last()[0].startByte == 2);
-  pick("can-signal-start-byte", "Byte 4");
-  EXPECT_EQ(last()[0].startByte, 4);
+// The entries of a drop-down, in order.
+QStringList entries(const QComboBox& box) {
+  QStringList texts;
+  for (int i = 0; i < box.count(); ++i) texts << box.itemText(i);
+  return texts;
+}
+
+// The caption over a field of the signal's form.
+QString captionOver(QWidget& field) { return field.parentWidget()->findChild<QLabel*>()->text(); }
+
+TEST_F(SignalsDialogTest, TheStartBytesOfferedAreThoseAtWhichTheTypeFits) {
+  struct FitCase {
+    const char* type;
+    int startByte;
+    QStringList offered;
+    QString shown;
+    int lastFitting;
+  };
+  const QStringList upTo4 = {"Byte 0", "Byte 1", "Byte 2", "Byte 3", "Byte 4"};
+  const FitCase cases[] = {
+      {"uint8",
+       7,
+       {"Byte 0", "Byte 1", "Byte 2", "Byte 3", "Byte 4", "Byte 5", "Byte 6", "Byte 7"},
+       "Byte 7",
+       7},
+      {"int16", 6, {"Byte 0", "Byte 1", "Byte 2", "Byte 3", "Byte 4", "Byte 5", "Byte 6"}, "Byte 6", 6},
+      {"uint32", 2, upTo4, "Byte 2", 4},
+      // A byte past the fitting ones (a file written elsewhere) shows as its own entry, unchanged.
+      {"float32", 7, upTo4 + QStringList{"Byte 7"}, "Byte 7", 4},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    open({signal("can-signal-1", "V", c.type, c.startByte)});
+    auto* box = childNamed<QComboBox>(*dialog, "can-signal-start-byte");
+    EXPECT_EQ(entries(*box), c.offered);
+    EXPECT_EQ(box->currentText(), c.shown);
+    EXPECT_EQ(captionOver(*box), QString("First data byte (0 to %1)").arg(c.lastFitting));
+    EXPECT_TRUE(handed.empty());
+  }
+}
+
+TEST_F(SignalsDialogTest, TheStartBytesFollowAChangeOfType) {
+  open({signal("can-signal-1", "V", "uint8", 7)});
+  pick("can-signal-data-type", "Unsigned 32 bit");
+  auto* box = childNamed<QComboBox>(*dialog, "can-signal-start-byte");
+  EXPECT_EQ(box->count(), 5);
+  EXPECT_EQ(box->currentText(), "Byte 4");
+  EXPECT_EQ(captionOver(*box), "First data byte (0 to 4)");
+  pick("can-signal-start-byte", "Byte 1");
+  EXPECT_EQ(last()[0].startByte, 1);
+  pick("can-signal-data-type", "Unsigned 8 bit");
+  EXPECT_EQ(box->count(), 8);
+  EXPECT_EQ(box->currentText(), "Byte 1");
+}
+
+TEST_F(SignalsDialogTest, TheValueIdLabelAndHintFollowTheNameAsItIsTyped) {
+  CanSignal unnamedId = signal("can-signal-1", "Voltage");
+  unnamedId.valueId.clear();
+  open({unnamedId});
+  auto* field = childNamed<QLineEdit>(*dialog, "can-signal-value-id");
+  EXPECT_EQ(captionOver(*field), "Reusable value id (empty: can:voltage)");
+  EXPECT_EQ(field->placeholderText(), "can:voltage");
+  typeOver(*dialog, "can-signal-name", "Pack Current");
+  EXPECT_EQ(captionOver(*field), "Reusable value id (empty: can:pack_current)");
+  EXPECT_EQ(field->placeholderText(), "can:pack_current");
+  typeOver(*dialog, "can-signal-value-id", "can:mine");
+  EXPECT_EQ(captionOver(*field), "Reusable value id (empty: can:mine)");
+}
+
+TEST_F(SignalsDialogTest, EachSignalKeepsWhatWasTypedInItsFormWhileTheDialogIsOpen) {
+  open({signal("can-signal-1", "A"), signal("can-signal-2", "B")});
+  EXPECT_NE(dialog->findChild<QWidget*>("can-signal-form-can-signal-1"), nullptr);
+  typeOver(*dialog, "can-signal-scale", "1,5");
+  dialog->list().select(1);
+  EXPECT_NE(dialog->findChild<QWidget*>("can-signal-form-can-signal-2"), nullptr);
+  EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-name")->text(), "B");
+  EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-scale")->text(), "1.0");
+  dialog->list().select(0);
+  EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-scale")->text(), "1,5");
+  EXPECT_TRUE(handed.empty() || last()[0].scale == 1.0);
 }
 
 TEST_F(SignalsDialogTest, TrimmedFieldsKeepTheTypedText) {

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 
@@ -68,6 +69,27 @@ class EngineFormPane : public ::testing::Test {
   // The engine's block as the editing state holds it, and as the file holds it.
   Json held() { return state.buildProjectJson(*state.project, state.project->gateway())[blockKey_]; }
   Json saved() { return ProjectFileService::load(file)[blockKey_]; }
+
+  // Nothing shown changed the project: the editing state holds what it held before the form showed,
+  // nothing was saved, and saved now the file is what the same project saves as when nothing was
+  // shown (the save time aside).
+  void expectUnchangedBySaving() {
+    settle();
+    EXPECT_FALSE(state.isDirty);
+    EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()).dump(), heldBefore);
+    EXPECT_EQ(readBytes(file), fileBefore);
+    const std::filesystem::path untouchedFile = home.path() / "untouched.orbix";
+    std::filesystem::copy_file(file, untouchedFile, std::filesystem::copy_options::overwrite_existing);
+    document::EditorShellPageState untouched{true};
+    untouched.openProjectMap(ProjectFileService::load(untouchedFile), untouchedFile);
+    untouched.autosaveNow();
+    state.autosaveNow();
+    EXPECT_EQ(withoutSaveTime(readBytes(file)), withoutSaveTime(readBytes(untouchedFile)));
+  }
+
+  static std::string withoutSaveTime(const std::string& bytes) {
+    return QString::fromStdString(bytes).replace(QRegularExpression(R"("savedAt": "[^"]*")"), "").toStdString();
+  }
 
   template <class T = QWidget>
   T* named(const char* name) {

@@ -61,10 +61,6 @@ Json storedDevice() {
   return device.toJson();
 }
 
-std::string withoutSaveTime(const std::string& bytes) {
-  return QString::fromStdString(bytes).replace(QRegularExpression(R"("savedAt": "[^"]*")"), "").toStdString();
-}
-
 // The form on an open project, wired as the properties pane wires it; its devices button opens the
 // real dialog, kept by the test instead of run modally.
 class ZigbeeFormTest : public orbisane::testing::EngineFormPane {
@@ -212,18 +208,7 @@ TEST_F(ZigbeeFormTest, OpeningTheFormAndTheDialogChangesNothing) {
   const QString second = QString::fromStdString("zigbee-devices-row-" + dialog->devices()[1].id);
   QTest::mouseClick(childNamed<QPushButton>(*dialog, second), Qt::LeftButton);
   dialog->accept();
-  settle();
-  EXPECT_FALSE(state.isDirty);
-  EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()).dump(), heldBefore);
-  EXPECT_EQ(readBytes(file), fileBefore);
-  // Saved, it is what the same project saves as when nothing was shown (the save time aside).
-  const fs::path untouchedFile = home.path() / "untouched.orbix";
-  fs::copy_file(file, untouchedFile);
-  EditorShellPageState untouched{true};
-  untouched.openProjectMap(ProjectFileService::load(untouchedFile), untouchedFile);
-  untouched.autosaveNow();
-  state.autosaveNow();
-  EXPECT_EQ(withoutSaveTime(readBytes(file)), withoutSaveTime(readBytes(untouchedFile)));
+  expectUnchangedBySaving();
 }
 
 TEST_F(ZigbeeFormTest, AScannedDeviceReachesTheSavedFileAndTheValuePickers) {

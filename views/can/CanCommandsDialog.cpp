@@ -92,7 +92,10 @@ CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget*
   spec.look.wordedButtons = true;
   spec.look.moveButtons = false;  // the items keep the order they were added in
   spec.look.scrolledDetail = true;
-  spec.look.fieldNames = "can-command";
+  spec.id = [](const CanCommand& command) { return command.id; };
+  spec.formNames = "can-command-form-";
+  spec.fieldNames = "can-command";
+  spec.idInFieldNames = false;
   spec.row = [](const R& command, std::size_t index) {
     return forms::ListRow{rowText(command, index), {}, false};
   };

@@ -34,9 +34,9 @@ std::vector<forms::Option> dataTypeOptions() {
           {"float32", "Float 32 bit"}, {"bit", "Single bit"}};
 }
 
-std::vector<forms::Option> numbered(const std::string& word) {
+std::vector<forms::Option> numbered(const std::string& word, int last = 7) {
   std::vector<forms::Option> options;
-  for (int n = 0; n < 8; ++n) options.push_back({n, word + " " + std::to_string(n)});
+  for (int n = 0; n <= last; ++n) options.push_back({n, word + " " + std::to_string(n)});
   return options;
 }
 
@@ -62,15 +62,33 @@ forms::FormRow<R> dataTypeRow() {
       }));
 }
 
-// A start byte past the bytes the type leaves is not taken.
+std::string byteText(const Json& value) { return "Byte " + value.dump(); }
+
+// Offers only the bytes at which a value of the signal's type still fits the eight data bytes; a
+// stored byte past them (a file written elsewhere) shows as an entry of its own until the user picks.
 forms::FormRow<R> startByteRow() {
-  forms::FormRow<R> row =
-      forms::row(&R::startByte, "First data byte", forms::dropdown(numbered("Byte")), "").named("start-byte");
-  row.write = [inner = row.write](const R& record, const Json& value) {
-    const bool fits = value.is_number_integer() && value.get<int>() <= lastStartByte(record);
-    return fits ? inner(record, value) : record;
-  };
-  return row;
+  return forms::row(&R::startByte, "First data byte (0 to 7)", forms::dropdown(numbered("Byte"), byteText),
+                    "")
+      .named("start-byte")
+      .follows([](const R& signal) {
+        const int last = lastStartByte(signal);
+        forms::RowLook look;
+        look.caption = "First data byte (0 to " + std::to_string(last) + ")";
+        look.options = numbered("Byte", last);
+        return look;
+      });
+}
+
+// The label and hint name the value id an empty field stands for, following the name as it is typed.
+forms::FormRow<R> valueIdRow() {
+  return trimmed(forms::row(&R::valueId, "Reusable value id", forms::textField(), ""))
+      .named("value-id")
+      .follows([](const R& signal) {
+        forms::RowLook look;
+        look.caption = "Reusable value id (empty: " + signal.effectiveValueId() + ")";
+        look.hint = signal.effectiveValueId();
+        return look;
+      });
 }
 
 forms::FormTable<R> signalForm() {
@@ -89,11 +107,12 @@ forms::FormTable<R> signalForm() {
           .named("byte-order")
           .shownWhen([](const R& signal) { return !isBit(signal) && R::byteWidthOf(signal.dataType) > 1; }),
       row(&R::scale, "Scale (value = raw x scale + offset)", numberField(), "")
+          .shownAsReal()
           .currentWhenNotANumber()
           .shownWhen(notBit),
-      row(&R::offset, "Offset", numberField(), "").currentWhenNotANumber().shownWhen(notBit),
+      row(&R::offset, "Offset", numberField(), "").shownAsReal().currentWhenNotANumber().shownWhen(notBit),
       row(&R::unit, "Unit", textField(), "").hint("V, A, %, C"),
-      trimmed(row(&R::valueId, "Reusable value id", textField(), "").named("value-id")),
+      valueIdRow(),
       row(&R::publishToKnx, "", toggle("Also write the value to a KNX group address"), "")
           .named("publish-knx"),
       row(&R::knxGroupAddress, "KNX group address", knxAddressField(), "")
@@ -144,7 +163,10 @@ CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* pa
   spec.look.wordedButtons = true;
   spec.look.moveButtons = false;  // the items keep the order they were added in
   spec.look.scrolledDetail = true;
-  spec.look.fieldNames = "can-signal";
+  spec.id = [](const R& signal) { return signal.id; };
+  spec.formNames = "can-signal-form-";
+  spec.fieldNames = "can-signal";
+  spec.idInFieldNames = false;
   spec.row = [](const R& signal, std::size_t index) {
     return forms::ListRow{rowText(signal, index), {}, false};
   };

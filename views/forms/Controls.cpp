@@ -67,6 +67,9 @@ class LineControl : public FieldControl {
   void fill(QWidget* built, FieldEditor& editor) const override {
     static_cast<QLineEdit*>(built)->setText(textOf(editor.value()));
   }
+  void follow(QWidget* built, FieldEditor&, const RowLook& look, const Json&) const override {
+    if (look.hint) static_cast<QLineEdit*>(built)->setPlaceholderText(QString::fromStdString(*look.hint));
+  }
 };
 
 class TextControl : public LineControl {
@@ -124,7 +127,7 @@ Json numberOf(const FieldInfo& info, const QString& text) {
 class NumberControl : public LineControl {
  public:
   QWidget* build(FieldEditor& editor) const override {
-    QLineEdit* field = lineEdit(editor, textOf(editor.value()), editor.host());
+    QLineEdit* field = lineEdit(editor, numberText(editor), editor.host());
     field->setInputMethodHints(editor.info().integral ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     if (!editor.info().suffix.empty()) addSuffix(field, QString::fromStdString(editor.info().suffix));
     QObject::connect(field, &QLineEdit::textChanged, &editor,
@@ -132,7 +135,18 @@ class NumberControl : public LineControl {
     return field;
   }
 
+  void fill(QWidget* built, FieldEditor& editor) const override {
+    static_cast<QLineEdit*>(built)->setText(numberText(editor));
+  }
+
  private:
+  static QString numberText(const FieldEditor& editor) {
+    const Json& value = editor.value();
+    if (editor.info().realText && value.is_number())
+      return QString::fromStdString(shortestRealText(value.get<double>()));
+    return textOf(value);
+  }
+
   // The suffix stands inside the field at its right edge.
   static void addSuffix(QLineEdit* field, const QString& suffix) {
     constexpr int kSuffixWidth = 16;
@@ -195,20 +209,9 @@ class DropdownControl : public FieldControl {
 
   void fill(QWidget* built, FieldEditor& editor) const override {
     auto* box = static_cast<QComboBox*>(built);
-    box->clear();
-    int shown = -1;
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-      box->addItem(QString::fromStdString(options_[i].shown));
-      if (shown < 0 && options_[i].value == editor.value()) shown = static_cast<int>(i);
-    }
     const Json& stored = editor.value();
     const bool empty = isEmptyValue(stored);
-    if (shown < 0 && !empty) {
-      box->addItem(
-          QString::fromStdString(shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString()));
-      shown = box->count() - 1;
-    }
-    box->setCurrentIndex(shown < 0 ? 0 : shown);
+    list(box, options_, stored);
     box->setProperty(kReported, -1);
     const int filling = box->property(kFilling).toInt() + 1;
     box->setProperty(kFilling, filling);
@@ -231,7 +234,7 @@ class DropdownControl : public FieldControl {
         return;
       }
       box->setProperty(kReported, 0);
-      editor.report(options_.front().value);
+      editor.report(valueAt(box, 0));
     });
   }
 
@@ -257,12 +260,60 @@ class DropdownControl : public FieldControl {
     editor.host()->installEventFilter(watch);
   }
 
-  // Entries past the options stand for the stored value.
+  // A row that follows the record lists its options anew, over the value the record holds now.
+  void follow(QWidget* built, FieldEditor&, const RowLook& look, const Json& current) const override {
+    auto* box = static_cast<QComboBox*>(built);
+    if (!look.options ||
+        (sameEntries(box, *look.options, current) && valueAt(box, box->currentIndex()) == current))
+      return;
+    const QSignalBlocker quiet(box);
+    list(box, *look.options, current);
+  }
+
+  // The options, then the stored value as an entry of its own when none of them holds it; the entry
+  // of the stored value is shown (the first when it is empty). Each entry carries its value.
+  void list(QComboBox* box, const std::vector<Option>& options, const Json& stored) const {
+    box->clear();
+    int shown = -1;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      addEntry(box, options[i].shown, options[i].value);
+      if (shown < 0 && options[i].value == stored) shown = static_cast<int>(i);
+    }
+    if (shown < 0 && !isEmptyValue(stored)) {
+      addEntry(box, shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString(), stored);
+      shown = box->count() - 1;
+    }
+    box->setCurrentIndex(shown < 0 ? 0 : shown);
+  }
+
+  static void addEntry(QComboBox* box, const std::string& shown, const Json& value) {
+    box->addItem(QString::fromStdString(shown), QString::fromStdString(value.dump()));
+  }
+
+  static Json valueAt(QComboBox* box, int index) {
+    const QVariant data = box->itemData(index);
+    return data.isValid() ? Json::parse(data.toString().toStdString()) : Json();
+  }
+
+  // Whether the box lists these options (and, after them, the entry of this value when none holds it).
+  static bool sameEntries(QComboBox* box, const std::vector<Option>& options, const Json& stored) {
+    const bool extra =
+        !isEmptyValue(stored) &&
+        std::none_of(options.begin(), options.end(), [&](const Option& o) { return o.value == stored; });
+    if (box->count() != static_cast<int>(options.size()) + (extra ? 1 : 0)) return false;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      const int at = static_cast<int>(i);
+      if (valueAt(box, at) != options[i].value || box->itemText(at).toStdString() != options[i].shown)
+        return false;
+    }
+    return true;
+  }
+
+  // Every entry reports the value it carries (the stored value's own entry: that value again).
   void pick(FieldEditor& editor, QComboBox* box, int index) const {
     if (index < 0) return;
     box->setProperty(kReported, index);
-    const auto entry = static_cast<std::size_t>(index);
-    editor.report(entry < options_.size() ? options_[entry].value : editor.value());
+    editor.report(valueAt(box, index));
   }
 
   std::vector<Option> options_;

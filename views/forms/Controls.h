@@ -43,12 +43,6 @@ ORBISANE_APP_EXPORT Control numberField();
 // A text field that shows the value and cannot be focused or edited; it reports nothing.
 ORBISANE_APP_EXPORT Control readOnlyField();
 
-// One entry of a drop-down: the value stored and the text shown.
-struct Option {
-  Json value;
-  std::string shown;
-};
-
 // Options shown as their own texts.
 ORBISANE_APP_EXPORT std::vector<Option> textOptions(const QStringList& texts);
 

@@ -7,6 +7,8 @@ namespace orbisane::forms {
 
 FieldControl::~FieldControl() = default;
 
+void FieldControl::follow(QWidget*, FieldEditor&, const RowLook&, const Json&) const {}
+
 FieldEditor::FieldEditor(FieldInfo info, Json value, QString objectName, QWidget* host, Reports reports)
     : QObject(host),
       info_(std::move(info)),

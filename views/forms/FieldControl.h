@@ -73,6 +73,9 @@ class ORBISANE_APP_EXPORT FieldControl {
   virtual QWidget* build(FieldEditor& editor) const = 0;
   // Shows editor.value() in the widget that build returned, as if it had just been built with it.
   virtual void fill(QWidget* built, FieldEditor& editor) const = 0;
+  // Shows what a row that follows the record shows now (FormRow::follows) in the built widget, with
+  // the value the record holds now; reports nothing. Controls without such a part ignore it.
+  virtual void follow(QWidget* built, FieldEditor& editor, const RowLook& look, const Json& current) const;
   // Whether the builder puts the row's caption above the control (a toggle row has its own text).
   virtual bool captioned() const { return true; }
 };

@@ -15,6 +15,8 @@ namespace orbisane::forms {
 
 FormSource::~FormSource() = default;
 
+RowLook FormSource::look(std::size_t) const { return {}; }
+
 Json FormSource::valueOf(std::string_view fieldKey) const {
   for (std::size_t i = 0; i < rowCount(); ++i) {
     if (hasField(i) && info(i).key == fieldKey) return value(i);
@@ -126,6 +128,7 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
   if (captioned && !info.caption.empty()) {
     QLabel* caption = pageFieldLabel(QString::fromStdString(info.caption), info.required);
     caption->setParent(built.row);
+    built.caption = caption;
     if (captionAtLeft) caption->setFixedWidth(layout_.captionWidth);
     column->addWidget(caption);
   }
@@ -167,7 +170,18 @@ void FormView::fieldChanged(std::size_t row, const Json& value) {
 }
 
 void FormView::showVisibleRows() {
+  followRecord();
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].row->setVisible(source_->visible(i));
+}
+
+void FormView::followRecord() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const FieldInfo& info = source_->info(i);
+    if (!info.follows) continue;
+    const RowLook look = source_->look(i);
+    if (look.caption && rows_[i].caption) rows_[i].caption->setText(QString::fromStdString(*look.caption));
+    if (info.control) info.control->follow(rows_[i].control, *rows_[i].editor, look, source_->value(i));
+  }
 }
 
 QWidget* FormView::rowWidget(std::string_view fieldKey) const {

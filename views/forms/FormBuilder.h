@@ -17,6 +17,8 @@
 #include "theme/AppStyle.h"
 #include "views/forms/FormTable.h"
 
+class QLabel;
+
 // The one builder of forms: turns a form table (FormTable.h) and a record into widgets, and every
 // change of the user into `record.with(member, value)` reported with the fields it changed and the
 // field's save rule. The widgets are filled once per form key and never refilled while it stays, so
@@ -87,6 +89,8 @@ class ORBISANE_APP_EXPORT FormSource {
   virtual bool hasField(std::size_t row) const = 0;
   virtual Json value(std::size_t row) const = 0;
   virtual bool visible(std::size_t row) const = 0;
+  // What a row that follows the record shows now (FormRow::follows); nothing for the others.
+  virtual RowLook look(std::size_t row) const;
   // The value of the first row with a field under the key; null when there is none.
   Json valueOf(std::string_view fieldKey) const;
   // Stores the changed record and reports it with the field's save rule.
@@ -115,6 +119,7 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
     QWidget* row = nullptr;
     QWidget* control = nullptr;
     FieldEditor* editor = nullptr;
+    QLabel* caption = nullptr;
   };
   bool fillable(const FormKey& key, const FormSource& source) const;
   void rebuild();
@@ -123,6 +128,8 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
   Row buildRow(std::size_t index, QWidget* host);
   void fieldChanged(std::size_t row, const Json& value);
   void showVisibleRows();
+  // Brings the rows that follow the record up to it: captions, hints, a drop-down's options.
+  void followRecord();
 
   FormLayout layout_;
   FormHooks hooks_;
@@ -175,6 +182,9 @@ class RecordForm final : public FormSource {
   Json value(std::size_t row) const override { return table_[row].read ? table_[row].read(record_) : Json(); }
   bool visible(std::size_t row) const override {
     return !table_[row].visible || table_[row].visible(record_);
+  }
+  RowLook look(std::size_t row) const override {
+    return table_[row].look ? table_[row].look(record_) : RowLook{};
   }
   void change(std::size_t row, const Json& value) override {
     const FormRow<Record>& changed = table_[row];

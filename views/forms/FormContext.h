@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "models/EngineBlockHolders.h"
 #include "models/GatewaySeed.h"
 #include "views/forms/HelpCallback.h"
 
 namespace orbisane {
+struct EngineBlockHolders;  // models/EngineBlockHolders.h: every engine record, heavy to read
 struct KnxExportTable;
 }
 

@@ -56,6 +56,22 @@ struct FieldInfo {
   std::optional<double> min;
   std::optional<double> max;
   SaveRule save = SaveRule::Autosave;
+  bool follows = false;   // the row's look follows the record (FormRow::follows)
+  bool realText = false;  // a number field shows its number as a real ("1.0"; FormRow::shownAsReal)
+};
+
+// One entry of a drop-down: the value stored and the text shown.
+struct Option {
+  Json value;
+  std::string shown;
+};
+
+// What a row shows that follows the record as it is edited: its caption, the hint of its text field,
+// the options of its drop-down. Each part left unset stays as the table gives it.
+struct RowLook {
+  std::optional<std::string> caption;
+  std::optional<std::string> hint;
+  std::optional<std::vector<Option>> options;
 };
 
 // ---- Values between a record and its controls ---------------------------------------------------
@@ -154,6 +170,7 @@ struct FormRow {
   // The fields an edit of the row changed, as it is reported: unset, the row's own field with its
   // value in the changed record. An empty list reports nothing (a number field holding no number).
   std::function<FieldEdits(const Record& before, const Record& next)> edits;
+  std::function<RowLook(const Record&)> look;  // none: the table's caption, hint and options
 
   FormRow() = default;
   FormRow(LooseRow loose) : info(std::move(loose.info)) {}  // NOLINT: a header is a row of every table
@@ -192,6 +209,11 @@ struct FormRow {
   FormRow named(std::string name) const {
     return changed([&](FormRow& r) { r.info.name = std::move(name); });
   }
+  // A number field that shows its number as the shortest text that reads back as it, with ".0" after
+  // a whole number (1.0, 0.1, 1e-7).
+  FormRow shownAsReal() const {
+    return changed([](FormRow& r) { r.info.realText = true; });
+  }
   // A number field whose text is not a number keeps the record's current value instead of the
   // field's default (the form's limits still apply, and so does the field's edit range).
   FormRow currentWhenNotANumber() const {
@@ -199,6 +221,15 @@ struct FormRow {
       r.write = [inner = std::move(r.write), read = r.read](const Record& record, const Json& value) {
         return inner(record, value.is_null() && read ? read(record) : value);
       };
+    });
+  }
+  // A caption, hint or options made from the record, again after every change of the form (a caption
+  // that names the value a field left empty stands for, the start bytes a data type leaves). A drop-down
+  // lists the new options over the value the record holds; as everywhere, showing writes nothing.
+  FormRow follows(std::function<RowLook(const Record&)> rule) const {
+    return changed([&](FormRow& r) {
+      r.look = std::move(rule);
+      r.info.follows = true;
     });
   }
   // Shown only while the record meets the rule; a hidden row keeps its widgets and their text.

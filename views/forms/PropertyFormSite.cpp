@@ -1,5 +1,6 @@
 #include "views/forms/PropertyFormSite.h"
 
+#include "document/EditorShellPageState.h"
 #include "utils/KnxCsvReader.h"
 
 namespace orbisane::forms {

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "core/SmartObject.h"
-#include "document/EditorShellPageState.h"
 #include "models/GatewaySeed.h"
 #include "models/FieldEdit.h"
 #include "models/PageSpec.h"
@@ -15,6 +14,10 @@
 #include "views/forms/HelpCallback.h"
 
 class QWidget;
+
+namespace orbisane::document {
+class EditorShellPageState;  // document/EditorShellPageState.h: the whole editing state, heavy to read
+}
 
 // Where the properties pane shows a form, and what a form gives back to it.
 namespace orbisane::forms {
