@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/EngineBlockHolders.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/LiveFormContext.h"
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/ValueFormHelpTexts.h"
+#include "document/EditorShellPageState.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"

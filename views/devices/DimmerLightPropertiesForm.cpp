@@ -1,5 +1,6 @@
 #include "views/devices/DimmerLightPropertiesForm.h"
 
+#include "document/EditorShellPageState.h"
 #include "models/LightProperties.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"

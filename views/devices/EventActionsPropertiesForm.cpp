@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/ValueFormHelpTexts.h"
+#include "document/EditorShellPageState.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/controls/DialogParts.h"
 #include "views/devices/DeviceFormRows.h"

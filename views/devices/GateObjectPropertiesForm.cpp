@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "data/MediaFormHelpTexts.h"
+#include "document/EditorShellPageState.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"

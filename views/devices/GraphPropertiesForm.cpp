@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "data/GraphClockPictureHelpTexts.h"
+#include "document/EditorShellPageState.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/controls/DialogParts.h"

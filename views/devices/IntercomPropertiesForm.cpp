@@ -1,6 +1,7 @@
 #include "views/devices/IntercomPropertiesForm.h"
 
 #include "data/MediaFormHelpTexts.h"
+#include "document/EditorShellPageState.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "document/EditorShellPageState.h"
 #include "models/IntegrationValueOptions.h"
 #include "models/LightProperties.h"
 #include "models/ObjectEdits.h"

@@ -1,5 +1,6 @@
 #include "views/devices/RollerShutterPropertiesForm.h"
 
+#include "document/EditorShellPageState.h"
 #include "models/ClimateControlProperties.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"

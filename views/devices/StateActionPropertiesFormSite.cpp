@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include "document/EditorShellPageState.h"
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/commands/CommandPickerDialog.h"
 #include "views/controls/MessageScope.h"

@@ -1,5 +1,6 @@
 #include "views/devices/SwitchPropertiesForm.h"
 
+#include "document/EditorShellPageState.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/PropertyFormRegistry.h"

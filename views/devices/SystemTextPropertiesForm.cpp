@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "data/ValueFormHelpTexts.h"
+#include "document/EditorShellPageState.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueCatalog.h"

@@ -1,5 +1,6 @@
 #include "views/inspector/PaneCommandPickerInputs.h"
 
+#include "document/EditorShellPageState.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 
 namespace orbisane::views::inspector {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "data/VisualPanelVariants.h"
+#include "document/EditorShellPageState.h"
 #include "models/ObjectTypeDescriptor.h"
 #include "utils/SecretValues.h"
 #include "views/devices/ActionButtonPropertiesFormSite.h"
