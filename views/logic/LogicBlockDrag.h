@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <optional>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace orbisane::views::logic {
 
 // A block type dragged from the palette: its (category, type) pair and where on the dragged chip the
 // pointer holds it.
-struct LogicBlockDrag {
+struct ORBISANE_APP_EXPORT LogicBlockDrag {
   std::string category;
   std::string type;
   QPointF grab;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +22,7 @@ class LogicCanvasScene;
 // in block order, only those reaching into the part being painted. Blocks are painted items, found by
 // their keys ("logic-studio-node-<id>") through nodeBox. Every pointer position is taken into canvas
 // units by one mapping (toCanvas); the canvas reports hovers and the palette's blocks dropped on it.
-class LogicCanvas : public QWidget {
+class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
   Q_OBJECT
  public:
   struct Reports {

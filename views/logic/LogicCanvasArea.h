@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +22,7 @@ class LogicTextCache;
 // The middle of the editor view: the toolbar of the selected Logic Function (its name, Enabled, Grid,
 // the grid size and the zoom controls) over its canvas, in a grey viewport that scrolls both ways. The
 // name and grid size fields hold the dialog's cached texts under "<id>:name" and "<id>:gridSize".
-class LogicCanvasArea : public QWidget {
+class ORBISANE_APP_EXPORT LogicCanvasArea : public QWidget {
   Q_OBJECT
  public:
   using Change = std::function<LogicSheet(LogicSheet)>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +36,7 @@ struct LogicScenePort {
 // The geometry of a Logic Function as the canvas draws it (and as its hit tests find things), worked
 // out once per change of its blocks or wires from the geometry functions. It holds its own copy of the
 // Logic Function.
-class LogicCanvasScene {
+class ORBISANE_APP_EXPORT LogicCanvasScene {
  public:
   LogicCanvasScene() = default;
   explicit LogicCanvasScene(LogicSheet sheet);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <optional>
 #include <string>
 
@@ -24,7 +26,7 @@ struct LogicWireMarks {
 // Draws the ports and wires of a Logic Function in canvas units, in three passes: every block's ports
 // (the drop target in the accent look), every wire with a curve (by its state and selection), then the
 // wire being dragged. Only what reaches into the visible rectangle is drawn.
-class LogicConnectionsPainter {
+class ORBISANE_APP_EXPORT LogicConnectionsPainter {
  public:
   LogicConnectionsPainter(const LogicCanvasScene& scene, const LogicWireMarks& marks)
       : scene_(scene), marks_(marks) {}

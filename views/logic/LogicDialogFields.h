@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <QFont>
 #include <QString>
 
@@ -9,9 +11,9 @@ class QWidget;
 namespace orbisane::views::logic {
 
 // The interface font at a size in logical pixels.
-QFont logicFont(double pixels, QFont::Weight weight = QFont::Normal);
+ORBISANE_APP_EXPORT QFont logicFont(double pixels, QFont::Weight weight = QFont::Normal);
 
 // A caption (small grey monospaced text) 3 pixels above the control, with 10 pixels below the pair.
-QWidget* labeledField(const QString& caption, QWidget* control);
+ORBISANE_APP_EXPORT QWidget* labeledField(const QString& caption, QWidget* control);
 
 }  // namespace orbisane::views::logic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ struct LogicStudioDialogState;
 // The Functions list of the Logic Studio dialog: "FUNCTIONS", a row per Logic Function ("2-Pump" and
 // its Enabled or Disabled), "No logic functions yet." while there is none, and the Add, Clone Function
 // and Remove buttons. Rows are kept while the list holds the same Logic Functions in the same order.
-class LogicFunctionsList : public QWidget {
+class ORBISANE_APP_EXPORT LogicFunctionsList : public QWidget {
   Q_OBJECT
  public:
   struct Actions {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 class QPainter;
 
 namespace orbisane::views::logic {
@@ -9,7 +11,7 @@ struct LogicSceneNode;
 // The box of one block, drawn in canvas units at the block's position: white with round corners, its
 // border in the accent when selected (else in the category's colour), the category, display and
 // technical labels centred, and the input port captions with "Gate" when it has two ports or more.
-class LogicNodeBoxPainter {
+class ORBISANE_APP_EXPORT LogicNodeBoxPainter {
  public:
   static constexpr double kInset = 8;
 

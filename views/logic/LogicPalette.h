@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -19,7 +21,7 @@ struct LogicStudioDialogState;
 // The block palette: "BLOCK PALETTE", the Add Block button, the search and the groups of block types
 // in the palette's order. A search hides the groups without a matching type and shows the others open;
 // without one each group is open as the user left it. Built once; showState shows the state in place.
-class LogicPalette : public QWidget {
+class ORBISANE_APP_EXPORT LogicPalette : public QWidget {
   Q_OBJECT
  public:
   struct Actions {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace orbisane::views::logic {
 // One block type of the palette ("logic-studio-palette-item-<category>:<type>"): a click makes it the
 // palette's choice, a double click adds it, and it can be dragged onto the canvas as a chip that the
 // pointer holds where it grabbed the item.
-class LogicPaletteItem : public QLabel {
+class ORBISANE_APP_EXPORT LogicPaletteItem : public QLabel {
   Q_OBJECT
  public:
   struct Actions {

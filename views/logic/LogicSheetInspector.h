@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <string>
 
@@ -20,7 +22,7 @@ class LogicTextCache;
 // edit..." button (collection view only), Description, Value labels and Value label fade (ms). Its text
 // fields hold the dialog's cached texts under "<id>:inspectorName", "<id>:description" and "<id>:fade",
 // kept as typed; each edit hands a change of the Logic Function to `edit`.
-class LogicSheetInspector : public QWidget {
+class ORBISANE_APP_EXPORT LogicSheetInspector : public QWidget {
   Q_OBJECT
  public:
   using Change = std::function<LogicSheet(LogicSheet)>;

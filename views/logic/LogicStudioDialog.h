@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +32,7 @@ class LogicSheetInspector;
 // Function and the inspector column). It works on its own copy of the list; every edit goes through
 // updateSheet or updateSheets, which show the new state in the widgets in place and hand a fresh copy
 // of the whole list to the request's callback. Its buttons and a click outside only close it.
-class LogicStudioDialog : public QDialog {
+class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   Q_OBJECT
  public:
   using Change = std::function<LogicSheet(LogicSheet)>;

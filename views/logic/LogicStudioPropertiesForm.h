@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +31,6 @@ using OpenLogicStudio = std::function<void(const LogicStudioRequest&)>;
 
 // The Logic Studio's form of the Server tree ("logic-studio-properties"): the enabled box, the label and
 // the Configure button, which opens the dialog through `open` (wired where the form is registered).
-forms::PropertyFormFactory logicStudioPropertiesForm(OpenLogicStudio open);
+ORBISANE_APP_EXPORT forms::PropertyFormFactory logicStudioPropertiesForm(OpenLogicStudio open);
 
 }  // namespace orbisane::views::logic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <functional>
 
 #include <QString>
@@ -15,7 +17,7 @@ namespace orbisane::views::logic {
 
 // A switch (named by its element key) and after it the text for its state; toggling it hands the new
 // state to the change action. setValue shows a state without reporting it.
-class LogicSwitchRow : public QWidget {
+class ORBISANE_APP_EXPORT LogicSwitchRow : public QWidget {
   Q_OBJECT
  public:
   LogicSwitchRow(const QString& key, QString onText, QString offText, bool value,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orbisane_app_export.h"
+
 #include <map>
 #include <string>
 
@@ -10,7 +12,7 @@ namespace orbisane::views::logic {
 // The texts of the editor's text fields, each under "<owner id>:<field>", made with the value the
 // field first shows and then kept as typed until the dialog closes. Two fields of one value under two
 // keys (the name in the inspector and in the toolbar) keep separate texts.
-class LogicTextCache {
+class ORBISANE_APP_EXPORT LogicTextCache {
  public:
   // The text under the key; the initial text, now stored, when there is none.
   QString textFor(const std::string& key, const QString& initial) {
