@@ -86,7 +86,8 @@ void LogicCanvas::paintCanvas(QPainter& painter, const QRectF& visible) const {
 
 void LogicCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRectF exposed = event->rect();
+  // Only what the viewport shows: a canvas larger than its viewport asks for all of its rectangle.
+  const QRectF exposed = event->rect() & visibleRegion().boundingRect();
   painter.save();
   painter.scale(zoom_, zoom_);
   const QRectF visible(exposed.x() / zoom_, exposed.y() / zoom_, exposed.width() / zoom_,

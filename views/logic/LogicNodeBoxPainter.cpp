@@ -1,6 +1,8 @@
 #include "views/logic/LogicNodeBoxPainter.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -25,13 +27,16 @@ constexpr double kSelectedBorder = 2;
 constexpr double kCaptionLeft = 11;
 constexpr double kCaptionRise = 6;
 
-// The interface font at a size in logical pixels (fractions kept).
-QFont fontOf(const QPainter& painter, double pixels, QFont::Weight weight) {
-  QFont font;
+// The interface font at a size in logical pixels (fractions kept), made once per size and device.
+const QFont& fontOf(const QPainter& painter, double pixels, QFont::Weight weight) {
+  static std::map<std::tuple<int, double, int>, QFont> fonts;
   const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-  font.setPointSizeF(pixels * 72.0 / std::max(1, dpi));
-  font.setWeight(weight);
-  return font;
+  auto [found, made] = fonts.try_emplace({dpi, pixels, int(weight)});
+  if (made) {
+    found->second.setPointSizeF(pixels * 72.0 / std::max(1, dpi));
+    found->second.setWeight(weight);
+  }
+  return found->second;
 }
 
 QColor blackAt(double opacity) { return QColor(0, 0, 0, static_cast<int>(opacity * 255 + 0.5)); }
@@ -65,7 +70,7 @@ void paintLines(QPainter& painter, const std::vector<Line>& lines, const QRectF&
 
 void paintCaptions(QPainter& painter, const LogicSceneNode& node, const std::vector<std::string>& captions) {
   if (captions.empty()) return;
-  const QFont font = fontOf(painter, 9, QFont::Normal);
+  const QFont& font = fontOf(painter, 9, QFont::Normal);
   const QFontMetricsF metrics(font);
   painter.setFont(font);
   painter.setPen(blackAt(0.45));
