@@ -86,8 +86,10 @@ void LogicCanvas::paintCanvas(QPainter& painter, const QRectF& visible) const {
 
 void LogicCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // Only what the viewport shows: a canvas larger than its viewport asks for all of its rectangle.
-  const QRectF exposed = event->rect() & visibleRegion().boundingRect();
+  // Only what the viewport shows, as a canvas larger than its viewport asks for all of its rectangle;
+  // all that is asked for while the canvas is not on the screen (rendered into an image).
+  const QRect shown = visibleRegion().boundingRect();
+  const QRectF exposed = shown.isEmpty() ? event->rect() : event->rect() & shown;
   painter.save();
   painter.scale(zoom_, zoom_);
   const QRectF visible(exposed.x() / zoom_, exposed.y() / zoom_, exposed.width() / zoom_,
