@@ -9,6 +9,7 @@
 #include "models/LogicSheetEdits.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/FlowLayout.h"
 #include "views/logic/LogicDialogFields.h"
 #include "views/logic/LogicStudioDialogState.h"
 
@@ -57,8 +58,9 @@ LogicFunctionsList::LogicFunctionsList(Actions actions, QWidget* parent)
   scroll->setWidget(rowsHost_);
   column->addWidget(scroll, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(6);
+  auto* buttonRow = new QWidget(this);
+  auto* buttons = new FlowLayout(buttonRow, 6, 6);
+  buttons->setContentsMargins(0, 0, 0, 0);
   QPushButton* add = accentButton(QStringLiteral("Add"));
   add->setObjectName("logic-studio-add-sheet");
   add->setIcon(theme::icon("add", Qt::white, 16));
@@ -68,10 +70,10 @@ LogicFunctionsList::LogicFunctionsList(Actions actions, QWidget* parent)
   remove_->setObjectName("logic-studio-remove-sheet");
   for (QPushButton* button : {add, clone_, remove_}) {
     button->setAutoDefault(false);
+    button->setMinimumWidth(button->sizeHint().width());
     buttons->addWidget(button);
   }
-  buttons->addStretch(1);
-  column->addLayout(buttons);
+  column->addWidget(buttonRow);
   connect(add, &QPushButton::clicked, this, [this] { actions_.add(); });
   connect(clone_, &QPushButton::clicked, this, [this] { actions_.clone(); });
   connect(remove_, &QPushButton::clicked, this, [this] { actions_.remove(); });

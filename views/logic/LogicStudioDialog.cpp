@@ -192,7 +192,7 @@ QWidget* LogicStudioDialog::buildButtons() {
 
 void LogicStudioDialog::refresh() {
   const LogicSheet* sheet = state_.selectedSheet();
-  setFixedSize(state_.editorView ? kEditorSize : kCollectionSize);
+  resizeForView();
   showTitle(sheet);
   functions_->showState(state_);
   back_->setVisible(state_.editorView);
@@ -211,6 +211,16 @@ void LogicStudioDialog::refresh() {
     centre_->setCurrentWidget(collectionPage_);
   }
   if (state_.editorView) palette_->showState(state_);
+}
+
+void LogicStudioDialog::resizeForView() {
+  const QSize size = state_.editorView ? kEditorSize : kCollectionSize;
+  if (this->size() == size && minimumSize() == size) return;
+  setFixedSize(size);
+  // Centred over the window beneath again, as when it opened.
+  if (QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr) {
+    move(beneath->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+  }
 }
 
 void LogicStudioDialog::showTitle(const LogicSheet* sheet) {

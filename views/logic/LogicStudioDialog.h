@@ -75,6 +75,7 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   QWidget* buildButtons();
   QWidget* buildAddFirst(QWidget* parent);
   void refresh();
+  void resizeForView();
   void showInspector(const LogicSheet* sheet);
   void showTitle(const LogicSheet* sheet);
   void clearSelection();
