@@ -188,6 +188,11 @@ QWidget* LogicStudioDialog::buildButtons() {
   return row;
 }
 
+void LogicStudioDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  showTitle(state_.selectedSheet());  // cut to the header's new width
+}
+
 // ---- Showing the state in place --------------------------------------------------------------------
 
 void LogicStudioDialog::refresh() {

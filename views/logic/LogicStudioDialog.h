@@ -68,6 +68,9 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   LogicCanvasArea* canvasArea() const { return canvasArea_; }
   LogicCanvas* canvas() const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QWidget* buildHeader();
   QWidget* buildBody();
