@@ -39,7 +39,7 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 LogicStudioDialog::LogicStudioDialog(const LogicStudioRequest& request, QWidget* parent)
-    : QDialog(parent), onChanged_(request.onChanged) {
+    : QDialog(parent), onChanged_(request.onChanged), engines_(request.engines) {
   setObjectName("logic-studio");
   setWindowTitle("Logic Studio");
   setModal(true);

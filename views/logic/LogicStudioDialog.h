@@ -11,7 +11,7 @@
 #include <QDialog>
 
 #include "views/logic/LogicStudioDialogState.h"
-#include "views/logic/LogicStudioPropertiesForm.h"
+#include "views/logic/LogicStudioFormRequest.h"
 #include "views/logic/LogicTextCache.h"
 
 class QLabel;
@@ -42,6 +42,9 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
 
   const LogicStudioDialogState& state() const { return state_; }
   LogicTextCache& texts() { return texts_; }
+  // The project's engines as they were when the dialog opened (none when not handed), for the lists
+  // the blocks' settings pick from.
+  const std::shared_ptr<const EngineBlockHolders>& engines() const { return engines_; }
 
   // ---- The edit pipeline ----
   // Replaces every Logic Function with the id by the change's result.
@@ -85,6 +88,7 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   void emitSheets();
 
   std::function<void(const std::vector<LogicSheet>&)> onChanged_;
+  std::shared_ptr<const EngineBlockHolders> engines_;
   LogicStudioDialogState state_;
   LogicTextCache texts_;
   QLabel* title_ = nullptr;
