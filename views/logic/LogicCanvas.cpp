@@ -44,17 +44,21 @@ LogicCanvas::~LogicCanvas() = default;
 
 void LogicCanvas::showSheet(const LogicSheet& sheet, const LogicStudioDialogState& state,
                             std::optional<LogicSize> viewport) {
-  if (!sameGraph(scene_->sheet(), sheet) || scene_->sheet().id != sheet.id) {
-    scene_ = std::make_unique<LogicCanvasScene>(sheet);
-  }
-  marks_ = {state.selectedConnectionId, state.wireSourceNodeId, state.wirePointer, state.wireDropTarget};
+  const bool newGraph = !sameGraph(scene_->sheet(), sheet) || scene_->sheet().id != sheet.id;
+  if (newGraph) scene_ = std::make_unique<LogicCanvasScene>(sheet);
+  const LogicWireMarks marks{state.selectedConnectionId, state.wireSourceNodeId, state.wirePointer,
+                             state.wireDropTarget};
+  // Repainted whenever what it shows changed; an edit of another field (the name) leaves it as drawn.
+  const bool changed =
+      newGraph || marks != marks_ || selectedNodeId_ != state.selectedNodeId || zoom_ != state.zoom;
+  marks_ = marks;
   selectedNodeId_ = state.selectedNodeId;
   zoom_ = state.zoom;
   size_ = logicCanvasSizeFor(scene_->blocksReach(), viewport, zoom_);
   const QSize pixels(static_cast<int>(std::ceil(size_.width * zoom_)),
                      static_cast<int>(std::ceil(size_.height * zoom_)));
   if (pixels != size()) setFixedSize(pixels);
-  update();
+  if (changed) update();
 }
 
 LogicPoint LogicCanvas::toCanvas(const QPointF& widgetPoint) const {

@@ -36,7 +36,7 @@ class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
 
   // Shows the Logic Function with the state's selection, zoom and dragged wire; the canvas size follows
   // the blocks and the viewport (none: not laid out yet). The geometry is worked out again only when
-  // the blocks or wires changed.
+  // the blocks or wires changed, and the canvas repainted only when anything it draws changed.
   void showSheet(const LogicSheet& sheet, const LogicStudioDialogState& state,
                  std::optional<LogicSize> viewport);
 

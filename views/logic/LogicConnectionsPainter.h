@@ -21,6 +21,8 @@ struct LogicWireMarks {
   std::optional<std::string> wireSourceNodeId;
   std::optional<LogicPoint> wirePointer;
   std::optional<LogicPortRef> wireDropTarget;
+
+  bool operator==(const LogicWireMarks&) const = default;
 };
 
 // Draws the ports and wires of a Logic Function in canvas units, in three passes: every block's ports
