@@ -1,0 +1,133 @@
+#include "views/logic/LogicCanvas.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "views/logic/LogicBlockDrag.h"
+#include "views/logic/LogicCanvasColours.h"
+#include "views/logic/LogicCanvasScene.h"
+#include "views/logic/LogicNodeBoxPainter.h"
+
+namespace orbisane::views::logic {
+
+namespace {
+
+constexpr double kBlockCentreX = 88;
+constexpr double kBlockCentreY = 39;
+constexpr const char* kNodeKeyPrefix = "logic-studio-node-";
+
+QRectF boxOf(const LogicSceneNode& node) {
+  return QRectF(node.node->x, node.node->y, LogicGeometry::kNodeWidth, node.layout.height);
+}
+
+bool sameGraph(const LogicSheet& a, const LogicSheet& b) {
+  return a.nodes == b.nodes && a.connections == b.connections;
+}
+
+}  // namespace
+
+LogicCanvas::LogicCanvas(Reports reports, QWidget* parent)
+    : QWidget(parent), reports_(std::move(reports)), scene_(std::make_unique<LogicCanvasScene>()) {
+  setObjectName("logic-studio-canvas");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setAcceptDrops(true);
+}
+
+LogicCanvas::~LogicCanvas() = default;
+
+void LogicCanvas::showSheet(const LogicSheet& sheet, const LogicStudioDialogState& state,
+                            std::optional<LogicSize> viewport) {
+  const bool newGraph = !sameGraph(scene_->sheet(), sheet) || scene_->sheet().id != sheet.id;
+  if (newGraph) scene_ = std::make_unique<LogicCanvasScene>(sheet);
+  const LogicWireMarks marks{state.selectedConnectionId, state.wireSourceNodeId, state.wirePointer,
+                             state.wireDropTarget};
+  // Repainted whenever what it shows changed; an edit of another field (the name) leaves it as drawn.
+  const bool changed =
+      newGraph || marks != marks_ || selectedNodeId_ != state.selectedNodeId || zoom_ != state.zoom;
+  marks_ = marks;
+  selectedNodeId_ = state.selectedNodeId;
+  zoom_ = state.zoom;
+  size_ = logicCanvasSizeFor(scene_->blocksReach(), viewport, zoom_);
+  const QSize pixels(static_cast<int>(std::ceil(size_.width * zoom_)),
+                     static_cast<int>(std::ceil(size_.height * zoom_)));
+  if (pixels != size()) setFixedSize(pixels);
+  if (changed) update();
+}
+
+LogicPoint LogicCanvas::toCanvas(const QPointF& widgetPoint) const {
+  return {widgetPoint.x() / zoom_, widgetPoint.y() / zoom_};
+}
+
+QPointF LogicCanvas::toWidget(LogicPoint point) const { return QPointF(point.x * zoom_, point.y * zoom_); }
+
+QString LogicCanvas::nodeKey(const std::string& id) { return kNodeKeyPrefix + QString::fromStdString(id); }
+
+std::optional<QRectF> LogicCanvas::nodeBox(const std::string& id) const {
+  const LogicSceneNode* node = scene_->node(id);
+  return node ? std::optional<QRectF>(boxOf(*node)) : std::nullopt;
+}
+
+std::optional<QRectF> LogicCanvas::nodeBoxByKey(const QString& key) const {
+  if (!key.startsWith(kNodeKeyPrefix)) return std::nullopt;
+  return nodeBox(key.mid(static_cast<qsizetype>(std::strlen(kNodeKeyPrefix))).toStdString());
+}
+
+void LogicCanvas::paintCanvas(QPainter& painter, const QRectF& visible) const {
+  painter.fillRect(visible, Qt::white);
+  LogicConnectionsPainter(*scene_, marks_).paint(painter, visible);
+  for (const LogicSceneNode& node : scene_->nodes()) {
+    if (!boxOf(node).intersects(visible)) continue;
+    LogicNodeBoxPainter::paint(painter, node, selectedNodeId_ == node.node->id);
+  }
+}
+
+void LogicCanvas::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  // Only what the viewport shows, as a canvas larger than its viewport asks for all of its rectangle;
+  // all that is asked for while the canvas is not on the screen (rendered into an image).
+  const QRect shown = visibleRegion().boundingRect();
+  const QRectF exposed = shown.isEmpty() ? event->rect() : event->rect() & shown;
+  painter.save();
+  painter.scale(zoom_, zoom_);
+  const QRectF visible(exposed.x() / zoom_, exposed.y() / zoom_, exposed.width() / zoom_,
+                       exposed.height() / zoom_);
+  painter.setClipRect(visible);
+  paintCanvas(painter, visible);
+  painter.restore();
+  painter.setPen(logicCanvasBorder());
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void LogicCanvas::mouseMoveEvent(QMouseEvent* event) {
+  if (reports_.hovered) reports_.hovered(toCanvas(event->position()));
+  QWidget::mouseMoveEvent(event);
+}
+
+void LogicCanvas::dragEnterEvent(QDragEnterEvent* event) {
+  if (LogicBlockDrag::of(*event->mimeData())) event->acceptProposedAction();
+}
+
+void LogicCanvas::dragMoveEvent(QDragMoveEvent* event) {
+  if (LogicBlockDrag::of(*event->mimeData())) event->acceptProposedAction();
+}
+
+void LogicCanvas::dropEvent(QDropEvent* event) {
+  const std::optional<LogicBlockDrag> drag = LogicBlockDrag::of(*event->mimeData());
+  if (!drag) return;
+  event->acceptProposedAction();
+  // The chip's top-left corner, through the same mapping as every pointer position.
+  const LogicPoint corner = toCanvas(event->position() - drag->grab);
+  if (reports_.dropped) {
+    reports_.dropped(drag->category, drag->type, {corner.x - kBlockCentreX, corner.y - kBlockCentreY});
+  }
+}
+
+}  // namespace orbisane::views::logic

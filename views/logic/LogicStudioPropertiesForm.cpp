@@ -1,0 +1,102 @@
+// The form of the Logic Studio in the Server tree: its switch, its label and the button that opens the
+// editor of the Logic Functions with a count of those enabled.
+#include "views/logic/LogicStudioPropertiesForm.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QPushButton>
+
+#include "models/LogicSheetEdits.h"
+#include "models/LogicStudioSettings.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::logic {
+
+namespace {
+
+using R = LogicStudioSettings;
+
+constexpr const char* kGeneralHelp =
+    "Click any field below to see what it does. Logic Studio runs your Logic Functions on the gateway. Of "
+    "the blocks, the gateway evaluates inputs, logic gates, math, timers, counters and scripting (scripts "
+    "run in a sandbox), most analog and output blocks; trigger and condition blocks are not evaluated.";
+constexpr const char* kLabelHelp = "The name of this service, as the project shows it.";
+constexpr const char* kConfigureHelp =
+    "Opens the editor of the Logic Functions: a list of independent functions, each a drag-and-drop scheme "
+    "of wired blocks from the categories inputs, outputs, logic gates, math, timers, counters, analog, "
+    "scripting, triggers, conditions and comments. Once deployed, the gateway evaluates the inputs, logic "
+    "gates, math, timers, counters and scripting blocks (scripts run in a sandbox), most analog and output "
+    "blocks, and does not evaluate trigger and condition blocks.";
+
+QString configureText(const forms::LiveFormContext& context) {
+  return "Configure Logic Studio (" +
+         QString::fromStdString(logicStudioSummary(context.current().engines.logicStudio.sheets())) + ")";
+}
+
+using Handed = std::shared_ptr<std::vector<LogicSheet>>;
+
+// The button that opens the dialog; its summary follows the record while the dialog is open, and each
+// list the dialog hands back becomes the Logic Functions of the record shown when it was pressed.
+forms::Control configureButton(const forms::LiveFormContext& context, OpenLogicStudio open, Handed handed) {
+  return forms::customControl(
+      [&context, open, handed](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(configureText(context));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setCursor(Qt::PointingHandCursor);
+        editor.watchTouches(button);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button,
+                         [&context, button] { button->setText(configureText(context)); });
+        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, open, handed] {
+          if (!open) return;
+          const forms::FormContext& now = context.current();
+          open({now.engines.logicStudio.sheets(), std::make_shared<const EngineBlockHolders>(now.engines),
+                button->window(), [&editor, handed](const std::vector<LogicSheet>& sheets) {
+                  *handed = sheets;
+                  editor.report(Json("sheets"));
+                }});
+        });
+        return button;
+      },
+      {}, false);
+}
+
+forms::FormRow<R> configureRow(const forms::LiveFormContext& context, OpenLogicStudio open) {
+  auto handed = std::make_shared<std::vector<LogicSheet>>();
+  forms::FormRow<R> row = forms::row(&R::sheets, "Configure Logic Studio",
+                                     configureButton(context, std::move(open), handed), kConfigureHelp)
+                              .named("configure");
+  const std::string key = row.info.key;
+  row.read = {};
+  row.write = [handed](const R& record, const Json&) { return record.with(&R::sheets, *handed); };
+  row.edits = [key](const R&, const R& next) {
+    return FieldEdits{FieldEdit{key, Json(next.sheets().size())}};
+  };
+  return row;
+}
+
+forms::FormTable<R> logicStudioTable(const forms::LiveFormContext& context, const OpenLogicStudio& open) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), ""),
+      row(&R::label, "Label", textField(), kLabelHelp),
+      configureRow(context, open),
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory logicStudioPropertiesForm(OpenLogicStudio open) {
+  return forms::engineForm<&EngineBlockHolders::logicStudio>(
+      {"logic-studio-properties", "Logic Studio", kGeneralHelp},
+      [open = std::move(open)](const forms::LiveFormContext& context) {
+        return logicStudioTable(context, open);
+      });
+}
+
+}  // namespace orbisane::views::logic
