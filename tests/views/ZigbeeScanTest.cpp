@@ -107,9 +107,12 @@ TEST_F(ZigbeeScanTest, TheRealPeriodsAreASecondAndTwoSeconds) {
   ASSERT_TRUE(secondsShown("58s"));
   EXPECT_GE(std::chrono::steady_clock::now() - first, 900ms);
   waitForPolls(3);
+  // The poll timer repeats on its own beat: a request that reached the gateway late (a busy machine)
+  // makes the gap after it shorter than the period, so the bound tells two seconds from one with room.
   const auto polls = requestsTo(kDevices);
-  EXPECT_GE(polls[1].receivedAt - polls[0].receivedAt, 1900ms);
-  EXPECT_GE(polls[2].receivedAt - polls[1].receivedAt, 1900ms);
+  EXPECT_GE(polls[1].receivedAt - polls[0].receivedAt, 1500ms);
+  EXPECT_GE(polls[2].receivedAt - polls[1].receivedAt, 1500ms);
+  EXPECT_GE(polls[2].receivedAt - polls[0].receivedAt, 3500ms);
   stopAndSettle();
 }
 
