@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "services/LutronProjectSource.h"
@@ -225,4 +227,25 @@ TEST(LutronProjectFetch, AddressesThatAreNoHostAndPortAreRefusedBeforeAnythingIs
   EXPECT_TRUE(gateway.requests().empty());
   for (const char* good : {"192.168.1.60", "processor.local", "lutron-main_1", "[::1]:23", "10.0.0.1:65535"})
     EXPECT_EQ(lutronAddressProblem(good), std::nullopt) << good;
+}
+
+// A peer that takes no more connections: a server on 127.0.0.1 that accepts none, its queue filled by
+// other clients, so that the connection of the fetch is never made and the connect limit ends it.
+TEST(LutronProjectFetch, AConnectionNotMadeInTimeCannotBeReached) {
+  QTcpServer server;
+  server.setListenBacklogSize(0);
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  server.pauseAccepting();
+  std::vector<std::unique_ptr<QTcpSocket>> fillers;
+  for (int i = 0; i < 4; ++i) {
+    fillers.push_back(std::make_unique<QTcpSocket>());
+    fillers.back()->connectToHost(QHostAddress::LocalHost, server.serverPort());
+  }
+  QTest::qWait(200);
+  const QString address = "127.0.0.1:" + QString::number(server.serverPort());
+  LutronFetchLimits limits;
+  limits.connectMs = 400;
+  EXPECT_EQ(failureOf(address, limits), "Could not reach the processor at " + address.toStdString() +
+                                            " (Connection timed out). Use the project XML file of the Lutron "
+                                            "software instead.");
 }
