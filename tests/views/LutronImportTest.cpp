@@ -309,3 +309,8 @@ TEST_F(LutronImportTest, AReadThatEndsAfterTheDialogClosedIsDropped) {
   EXPECT_TRUE(dialog->message().isEmpty());
   EXPECT_TRUE(handed.empty());
 }
+
+TEST(LutronProjectFileDialog, AsksForOneXmlFileUnderItsTitle) {
+  EXPECT_EQ(LutronProjectFileDialog::kDialogTitle, "Import the Lutron project XML");
+  EXPECT_TRUE(LutronProjectFileDialog::kNameFilter.endsWith("(*.xml)"));
+}
