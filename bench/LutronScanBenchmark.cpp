@@ -1,8 +1,11 @@
 // Scanning a synthetic Lutron project XML of 5 and 50 MB: areas holding outputs, shades, shade groups
 // and keypads with engraved buttons, as the Lutron software exports them, with comments and text
 // between. Counters: MB_per_s (the scan's speed, the same at both sizes when the scan is linear),
-// items, and result_MB (the heap the items hold, next to the text).
+// items, result_MB (the heap the items hold, next to the text) and peak_growth_MB (how far the
+// process's peak memory rose while scanning, beyond the text: the result and the scan's own).
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <string>
 
@@ -39,6 +42,12 @@ void appendArea(std::string& out, int area) {
       "    </Device>\n  </Devices>\n</Area>\n";
 }
 
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
 const std::string& projectOf(std::size_t bytes) {
   static std::string text;
   if (text.size() < bytes) {
@@ -53,6 +62,7 @@ void BM_LutronProjectScan(benchmark::State& state) {
   const std::string text = projectOf(static_cast<std::size_t>(state.range(0)) * 1000 * 1000);
   std::size_t items = 0;
   std::size_t resultBytes = 0;
+  const double peakBefore = peakMegabytes();
   for (auto _ : state) {
     const std::vector<orbisane::LutronImportItem> found = orbisane::parseLutronProjectXml(text);
     items = found.size();
@@ -69,6 +79,7 @@ void BM_LutronProjectScan(benchmark::State& state) {
                                                   benchmark::Counter::kIsIterationInvariantRate);
   state.counters["items"] = static_cast<double>(items);
   state.counters["result_MB"] = static_cast<double>(resultBytes) / 1e6;
+  state.counters["peak_growth_MB"] = peakMegabytes() - peakBefore;
 }
 
 BENCHMARK(BM_LutronProjectScan)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
