@@ -17,6 +17,7 @@
 #include "models/LutronSettings.h"
 #include "views/PreviewImageSupport.h"
 #include "views/WidgetLookup.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/lutron/LutronDialog.h"
 #include "views/lutron/LutronKindIcon.h"
@@ -107,7 +108,8 @@ TEST(LutronDialog, TheFrame) {
   EXPECT_EQ(t.named<QLabel>("lutron-device-prefix-lutron-2")->text(),
             QString("lutron:lutron-2_key.") + QChar(0x2026));
   EXPECT_EQ(t.named<QToolButton>("lutron-device-remove-lutron-1")->toolTip(), "Remove");
-  EXPECT_TRUE(t.handed.empty());  // opening hands nothing back
+  EXPECT_TRUE(views::dimsWindowsBeneath(&t.dialog));  // a click outside closes it
+  EXPECT_TRUE(t.handed.empty());                      // opening hands nothing back
 }
 
 TEST(LutronDialog, WithoutDevicesOrHostTheEmptyTextShowsAndTheProcessorCannotBeRead) {
