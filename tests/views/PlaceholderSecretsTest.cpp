@@ -169,7 +169,6 @@ TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
        R"x("password":"(set, 23 characters)")x"},
       {"server-interface:mqtt-broker", "placeholder-argument-mqtt-broker-settings",
        R"x("password":"(set, 23 characters)")x"},
-      {"server-interface:lutron", "placeholder-argument-lutron-settings", R"x("password":"(set, 19 characters)")x"},
       {"internal-service:genset-manager", "placeholder-argument-genset-manager-settings",
        R"x("writePassword":"(set, 18 characters)")x"},
       {"server-interface:ir", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},

@@ -92,6 +92,7 @@ class TextControl : public LineControl {
                      [&editor](const QString& text) { editor.report(Json(text.toStdString())); });
     return field;
   }
+  bool followsStored() const override { return options_.followsStored; }
 
  private:
   TextOptions options_;
@@ -318,6 +319,51 @@ class DropdownControl : public FieldControl {
 
   std::vector<Option> options_;
   std::function<std::string(const Json&)> shownForOther_;
+};
+
+// A drop-down without an entry for a value outside its options: the box is empty with the hint.
+class UnlistedChoiceControl : public FieldControl {
+ public:
+  UnlistedChoiceControl(std::vector<Option> options, UnlistedValue unlisted)
+      : options_(std::move(options)), unlisted_(std::move(unlisted)) {}
+
+  QWidget* build(FieldEditor& editor) const override {
+    auto* box = input(editor, new QComboBox(editor.host()));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
+    box->view()->setTextElideMode(Qt::ElideRight);
+    box->setPlaceholderText(QString::fromStdString(unlisted_.hint));
+    for (const Option& option : options_) box->addItem(QString::fromStdString(option.shown));
+    fill(box, editor);
+    QObject::connect(box, &QComboBox::activated, &editor, [this, &editor, box](int index) {
+      if (index < 0 || static_cast<std::size_t>(index) >= options_.size()) return;
+      const Json& picked = options_[static_cast<std::size_t>(index)].value;
+      if (picked.dump() == box->property(kStored).toString().toStdString()) return;  // picked again
+      box->setProperty(kStored, QString::fromStdString(picked.dump()));
+      editor.report(picked);
+    });
+    return box;
+  }
+
+  void fill(QWidget* built, FieldEditor& editor) const override {
+    auto* box = static_cast<QComboBox*>(built);
+    int shown = -1;
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+      if (options_[i].value == editor.value()) {
+        shown = static_cast<int>(i);
+        break;
+      }
+    }
+    box->setCurrentIndex(shown);
+    box->setProperty(kStored, QString::fromStdString(editor.value().dump()));
+  }
+  bool followsStored() const override { return true; }
+
+ private:
+  static constexpr const char* kStored = "storedValue";  // the value the box stands for, as JSON text
+
+  std::vector<Option> options_;
+  UnlistedValue unlisted_;
 };
 
 // ---- Toggle ---------------------------------------------------------------------------------------
@@ -660,6 +706,10 @@ std::vector<Option> textOptions(const QStringList& texts) {
 
 Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther) {
   return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther));
+}
+
+Control dropdown(std::vector<Option> options, UnlistedValue unlisted) {
+  return std::make_shared<UnlistedChoiceControl>(std::move(options), std::move(unlisted));
 }
 
 Control enabledDropdown(std::string trueText) {

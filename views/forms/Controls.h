@@ -28,6 +28,9 @@ ORBISANE_APP_EXPORT QLabel* pageFieldLabel(const QString& text, bool required = 
 struct TextOptions {
   bool numeric = false;  // asks for a numeric keyboard; what is typed is not filtered
   bool obscure = false;  // every character shown as "•", for passwords and PINs
+  // The field keeps what the user types, but shows the stored text anew when another control of the
+  // form changed its field (an emptied address when the device it belongs to changed).
+  bool followsStored = false;
 };
 
 // A one-line text field; reports the whole text on every change. Enter submits the form. The row's
@@ -54,6 +57,14 @@ ORBISANE_APP_EXPORT std::vector<Option> textOptions(const QStringList& texts);
 // nothing. The open list is at most 320 pixels tall; long texts are cut with an ellipsis.
 ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options,
                                      std::function<std::string(const Json&)> shownForOther = {});
+
+// A drop-down for which a stored value outside its options is no entry: the box is empty and shows
+// the hint, and nothing is reported for it. A pick is reported only when it differs from the stored
+// value, and the box follows the stored value when another control changes it.
+struct UnlistedValue {
+  std::string hint = "Choose";
+};
+ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options, UnlistedValue unlisted);
 
 // The two entries true "Enabled" (or trueText) and false "Disabled".
 ORBISANE_APP_EXPORT Control enabledDropdown(std::string trueText = "Enabled");

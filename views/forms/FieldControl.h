@@ -78,6 +78,9 @@ class ORBISANE_APP_EXPORT FieldControl {
   virtual void follow(QWidget* built, FieldEditor& editor, const RowLook& look, const Json& current) const;
   // Whether the builder puts the row's caption above the control (a toggle row has its own text).
   virtual bool captioned() const { return true; }
+  // Whether the form fills the control anew when a record it is shown holds another value for the
+  // field than the control last showed or reported (another control changed the field).
+  virtual bool followsStored() const { return false; }
 };
 
 }  // namespace orbisane::forms

@@ -75,9 +75,22 @@ bool FormView::fillable(const FormKey& key, const FormSource& source) const {
 void FormView::refill() {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const FieldInfo& info = source_->info(i);
-    if (info.control) rows_[i].editor->fill(*info.control, rows_[i].control, source_->value(i));
+    rows_[i].shown = source_->value(i);
+    if (info.control) rows_[i].editor->fill(*info.control, rows_[i].control, rows_[i].shown);
   }
   showVisibleRows();
+}
+
+void FormView::showStoredChanges() {
+  if (!source_) return;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const FieldInfo& info = source_->info(i);
+    if (!info.control || !info.control->followsStored() || changing_ == i) continue;
+    Json value = source_->value(i);
+    if (value == rows_[i].shown) continue;
+    rows_[i].shown = value;
+    rows_[i].editor->fill(*info.control, rows_[i].control, std::move(value));
+  }
 }
 
 void FormView::rebuild() {
@@ -152,7 +165,8 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
   reports.field = [this, owner](std::string_view fieldKey) {
     return owner == content_ ? source_->valueOf(fieldKey) : Json();
   };
-  built.editor = new FieldEditor(info, source_->value(index), name, built.row, std::move(reports));
+  built.shown = source_->value(index);
+  built.editor = new FieldEditor(info, built.shown, name, built.row, std::move(reports));
   if (info.control) {
     built.control = info.control->build(*built.editor);
     if (info.width > 0) built.control->setFixedWidth(info.width);
@@ -165,8 +179,12 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
 void FormView::fieldChanged(std::size_t row, const Json& value) {
   // The report may rebuild this form (the owner shows another key): the source stays until it returns.
   const std::shared_ptr<FormSource> source = source_;
+  changing_ = row;
   source->change(row, value);
-  if (source == source_) showVisibleRows();
+  changing_.reset();
+  if (source != source_) return;
+  if (row < rows_.size()) rows_[row].shown = source_->value(row);
+  showVisibleRows();
 }
 
 void FormView::showVisibleRows() {

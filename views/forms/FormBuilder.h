@@ -111,6 +111,10 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
   void showSource(FormKey key, std::shared_ptr<FormSource> source);
   // The row of a field (its caption and control), by the field's key; none when the form has no such row.
   QWidget* rowWidget(std::string_view fieldKey) const;
+  // Fills anew each control that follows the stored value (FieldControl::followsStored) whose field the
+  // source now holds another value for than the control last showed or reported: the source's record
+  // was changed by another control, or from outside the form.
+  void showStoredChanges();
 
  private:
   class Content;
@@ -120,6 +124,7 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
     QWidget* control = nullptr;
     FieldEditor* editor = nullptr;
     QLabel* caption = nullptr;
+    Json shown;  // the field's value as the control last showed or reported it
   };
   bool fillable(const FormKey& key, const FormSource& source) const;
   void rebuild();
@@ -137,6 +142,7 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
   std::shared_ptr<FormSource> source_;
   Content* content_ = nullptr;
   std::vector<Row> rows_;
+  std::optional<std::size_t> changing_;  // the row whose change is being reported
 };
 
 // ---- The typed side --------------------------------------------------------------------------------
@@ -208,6 +214,7 @@ void showForm(FormView& view, const FormKey& key, const FormTable<Record>& table
               std::type_identity_t<FormEditReport<Record>> onChange) {
   if (view.key() == key && view.source() != nullptr && view.source()->recordType() == typeid(Record)) {
     static_cast<RecordForm<Record>*>(view.source())->take(record);
+    view.showStoredChanges();
     return;
   }
   view.showSource(key, std::make_shared<RecordForm<Record>>(table, record, std::move(onChange)));

@@ -232,6 +232,19 @@ struct FormRow {
       r.info.follows = true;
     });
   }
+  // A number field that applies only a whole number within min ... max: a number outside them, or
+  // text that is no number, leaves the record as it is (a port of 1 to 65535 that ignores 0).
+  FormRow onlyWithin(double min, double max) const {
+    return changed([&](FormRow& r) {
+      r.info.min = min;
+      r.info.max = max;
+      r.write = [inner = std::move(r.write), min, max](const Record& record, const Json& value) {
+        if (!value.is_number_integer()) return record;
+        const long double number = form_value::wideInteger(value);
+        return number < min || number > max ? record : inner(record, value);
+      };
+    });
+  }
   // Shown only while the record meets the rule; a hidden row keeps its widgets and their text.
   FormRow shownWhen(std::function<bool(const Record&)> rule) const {
     return changed([&](FormRow& r) { r.visible = std::move(rule); });

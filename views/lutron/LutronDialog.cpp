@@ -1,0 +1,301 @@
+#include "views/lutron/LutronDialog.h"
+
+#include <new>
+#include <optional>
+
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "models/LutronDeviceEdits.h"
+#include "theme/Fonts.h"
+#include "theme/Icons.h"
+#include "utils/LutronProjectScan.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/OutsideClickClose.h"
+#include "views/lutron/LutronDeviceCard.h"
+#include "views/lutron/LutronImportChooser.h"
+#include "views/lutron/LutronProjectFileDialog.h"
+
+namespace orbisane::views::lutron {
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 720;
+constexpr const char* kNoDevices =
+    "No devices were found in this file. Check that it is the project XML of the Lutron software, or add "
+    "the devices by hand.";
+
+QLabel* plainText(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+// Hands the future's result to `then` on the owner's thread once it is there; nothing when the owner
+// is gone by then.
+template <class T, class Then>
+void whenReady(QObject* owner, QFuture<T> future, Then then) {
+  auto* watcher = new QFutureWatcher<T>(owner);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, owner,
+                   [watcher, then = std::move(then)]() mutable {
+                     watcher->deleteLater();
+                     then(watcher->result());
+                   });
+  watcher->setFuture(std::move(future));
+}
+
+// Takes a widget out of the dialog at once and deletes it once the event that may come from it (its
+// own remove button) is over.
+void retire(QWidget* widget) {
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+}
+
+}  // namespace
+
+LutronSources LutronSources::standard() {
+  return {[](QWidget* parent) { return pickLutronProjectXml(parent); },
+          [](const QString& host) { return fetchLutronProjectXml(host); }};
+}
+
+LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sources, QWidget* parent)
+    : QDialog(parent != nullptr ? parent : request.parent),
+      settings_(request.settings),
+      host_(QString::fromStdString(request.settings.host())),
+      onChanged_(request.onChanged),
+      sources_(std::move(sources)) {
+  setObjectName("lutron-dialog");
+  setWindowTitle("Lutron");
+  resize(kWidth, kHeight);
+  styleAsWhiteDialog(this);
+  QVBoxLayout* column = dialogColumn(this, 12);
+  column->addWidget(buildHeader());
+  column->addWidget(plainText(
+      "Choose the devices of the Lutron system that the project uses, and link them to KNX group addresses "
+      "if you want to control them from KNX."));
+  tabs_ = new QTabBar;
+  tabs_->setObjectName("lutron-tabs");
+  tabs_->setExpanding(false);
+  for (const char* tab : {"Devices", "KNX outputs", "KNX keys"}) tabs_->addTab(tab);
+  column->addWidget(tabs_, 0, Qt::AlignLeft);
+  pages_ = new QStackedWidget;
+  pages_->addWidget(buildDevicesTab());
+  pages_->addWidget(emptyTab("lutron-outputs-list"));
+  pages_->addWidget(emptyTab("lutron-keys-list"));
+  column->addWidget(pages_, 1);
+  connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  message_ = plainText(QString());
+  message_->setObjectName("lutron-message");
+  message_->setStyleSheet("QLabel { color: #16A34A; }");
+  message_->hide();
+  column->addWidget(message_);
+  column->addWidget(divider());
+  column->addWidget(buildFooter());
+  closeOnOutsideClick(this);
+  showDevices();
+}
+
+QString LutronDialog::message() const { return message_->text(); }
+
+void LutronDialog::done(int result) {
+  closed_ = true;  // every edit reached the owner already; what arrives now is dropped
+  QDialog::done(result);
+}
+
+QWidget* LutronDialog::buildHeader() {
+  auto* header = new QWidget;
+  auto* line = new QHBoxLayout(header);
+  line->setContentsMargins(0, 0, 0, 0);
+  auto* title = new QLabel("Lutron");
+  QFont font = theme::interfaceFont(18);
+  font.setBold(true);
+  title->setFont(font);
+  line->addWidget(title, 1);
+  line->addWidget(dialogCloseButton("lutron-close", "Close", [this] { reject(); }));
+  return header;
+}
+
+QWidget* LutronDialog::buildFooter() {
+  auto* footer = new QWidget;
+  auto* line = new QHBoxLayout(footer);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->addStretch(1);
+  QPushButton* cancel = plainButton("Cancel");
+  cancel->setObjectName("lutron-cancel");
+  QPushButton* save = accentButton("Save Changes");
+  save->setObjectName("lutron-save");
+  save->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  line->addWidget(cancel);
+  line->addWidget(save);
+  return footer;
+}
+
+QWidget* LutronDialog::emptyTab(const QString& name) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  return page;
+}
+
+QWidget* LutronDialog::buildDevicesTab() {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 8, 0);
+  column->setSpacing(10);
+  auto* actions = new QHBoxLayout;
+  QPushButton* importFileButton = accentButton("Import project XML");
+  importFileButton->setObjectName("lutron-import");
+  importFileButton->setIcon(theme::icon("upload_file", Qt::white, 18));
+  importFileButton->setAutoDefault(false);
+  connect(importFileButton, &QPushButton::clicked, this, [this] { importFile(); });
+  QPushButton* processor = plainButton("Read from the processor");
+  processor->setObjectName("lutron-import-processor");
+  processor->setIcon(theme::icon("download", QColor(0x1A, 0x73, 0xE8), 18));
+  processor->setEnabled(!host_.isEmpty());
+  connect(processor, &QPushButton::clicked, this, [this] { importFromProcessor(); });
+  QPushButton* byHand = plainButton("Add by hand");
+  byHand->setObjectName("lutron-add-device");
+  byHand->setIcon(theme::icon("add", QColor(0x1A, 0x73, 0xE8), 18));
+  connect(byHand, &QPushButton::clicked, this,
+          [this] { apply(lutron_edits::withDeviceAddedByHand(settings_)); });
+  actions->addWidget(importFileButton);
+  actions->addWidget(processor);
+  actions->addWidget(byHand);
+  QLabel* note = plainText(
+      "The Integration ID of each device is in the Lutron design software (Integration tab or the "
+      "integration report).");
+  muteLabel(note, 0.9);
+  actions->addWidget(note, 1);
+  column->addLayout(actions);
+  empty_ = plainText("No device yet. Import the project XML, or add a device by hand.");
+  empty_->setObjectName("lutron-empty");
+  muteLabel(empty_);
+  column->addWidget(empty_);
+  cards_ = new QVBoxLayout;
+  cards_->setSpacing(8);
+  column->addLayout(cards_);
+  column->addStretch(1);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("lutron-devices-list");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  return scroll;
+}
+
+// ---- Edits -------------------------------------------------------------------------------------
+
+void LutronDialog::apply(LutronSettings next) {
+  settings_ = std::move(next);
+  showDevices();
+  if (onChanged_) onChanged_(settings_);
+}
+
+// One card per device in list order: a card stays while its device does (its fields keep their
+// text), a new device gets a new card, a removed one's card goes.
+void LutronDialog::showDevices() {
+  std::map<std::string, const LutronDevice*> shown;
+  for (const LutronDevice& device : settings_.devices()) shown.try_emplace(device.id, &device);
+  for (auto it = cardById_.begin(); it != cardById_.end();) {
+    if (shown.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    cards_->removeWidget(it->second);
+    retire(it->second);
+    it = cardById_.erase(it);
+  }
+  int position = 0;
+  for (const LutronDevice& device : settings_.devices()) {
+    if (shown.at(device.id) != &device) continue;  // a second device of one id shares the first's card
+    LutronDeviceCard*& card = cardById_[device.id];
+    if (card == nullptr) {
+      const std::string id = device.id;
+      card = new LutronDeviceCard(
+          device,
+          {[this, id](const LutronDevice& next) {
+             apply(lutron_edits::withDeviceChanged(settings_, id,
+                                                   [&next](const LutronDevice&) { return next; }));
+           },
+           [this](const std::string& removed) { apply(lutron_edits::withoutDevice(settings_, removed)); }});
+    } else {
+      card->showDevice(device);
+    }
+    if (cards_->indexOf(card) != position) {
+      cards_->removeWidget(card);
+      cards_->insertWidget(position, card);
+    }
+    ++position;
+  }
+  empty_->setVisible(settings_.devices().empty());
+}
+
+void LutronDialog::setMessage(const QString& text) {
+  message_->setText(text);
+  message_->setVisible(!text.isEmpty());
+}
+
+// ---- Imports -----------------------------------------------------------------------------------
+
+void LutronDialog::importFile() {
+  if (sources_.pickFile) importFrom(sources_.pickFile(this), "Could not read the file");
+}
+
+void LutronDialog::importFromProcessor() {
+  if (sources_.fetch) importFrom(sources_.fetch(host_), "Could not read the project from the processor");
+}
+
+void LutronDialog::importFrom(QFuture<LutronSourceResult> source, const QString& failureStart) {
+  whenReady(this, std::move(source), [this, failureStart](LutronSourceResult result) {
+    if (closed_) return;
+    if (result.failure) {
+      setMessage(failureStart + ": " + QString::fromStdString(*result.failure));
+      return;
+    }
+    if (result.text) scanText(std::move(*result.text));
+  });
+}
+
+// The scan runs on a worker thread; its items land only while the dialog is open.
+void LutronDialog::scanText(std::string text) {
+  QFuture<std::optional<std::vector<LutronImportItem>>> scan =
+      QtConcurrent::run([text = std::move(text)]() -> std::optional<std::vector<LutronImportItem>> {
+        try {
+          return parseLutronProjectXml(text);
+        } catch (const std::bad_alloc&) {
+          return std::nullopt;
+        }
+      });
+  whenReady(this, std::move(scan), [this](std::optional<std::vector<LutronImportItem>> items) {
+    if (closed_) return;
+    if (!items || items->empty()) {
+      setMessage(items ? kNoDevices : "The project XML is too large to read on this computer.");
+      return;
+    }
+    choose(std::move(*items));
+  });
+}
+
+void LutronDialog::choose(std::vector<LutronImportItem> items) {
+  LutronImportChooser chooser(std::move(items), settings_, this);
+  const int answer = chooser.exec();
+  if (closed_ || answer != QDialog::Accepted) return;
+  const std::vector<LutronImportItem> chosen = chooser.chosen();
+  if (chosen.empty()) return;
+  setMessage(QString::number(chosen.size()) + " added.");
+  apply(lutron_edits::withItemsAdded(settings_, chosen));
+}
+
+}  // namespace orbisane::views::lutron

@@ -1,0 +1,170 @@
+// The form of the gateway's Lutron service: its switch, label and system, the processor's address,
+// port and login, the red line of an enabled service without an address, and the button that opens
+// the devices dialog with the number of devices.
+#include "views/lutron/LutronPropertiesForm.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "theme/Icons.h"
+#include "utils/Text.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::lutron {
+
+namespace {
+
+using R = LutronSettings;
+
+constexpr const char* kGeneralHelp =
+    "Click any field below to see what it does. The gateway connects to your Lutron processor over the "
+    "network and shows the lights, shades, keypad buttons and scenes you choose as values that Analog Value, "
+    "State Action and Logic Studio can use. It sends commands (level, raise, lower, stop, button press, "
+    "scene), and it can link lights, shades and keypad buttons to KNX group addresses. Deploy the project "
+    "after any change.";
+constexpr const char* kEnabledHelp =
+    "Turns the Lutron service on or off. Off by default. When it is off the gateway does not connect to the "
+    "Lutron processor.";
+constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
+constexpr const char* kSystemHelp =
+    "HomeWorks QS and RadioRA 2 use the same integration protocol with a login. RadioRA-SR (an older scene "
+    "controller) has no login and a smaller set of commands.";
+constexpr const char* kHostHelp =
+    "The address of the Lutron processor (the HomeWorks QS processor or the RadioRA 2 main repeater). Give "
+    "it a fixed address in the router. It must be reachable from the gateway.";
+constexpr const char* kPortHelp = "The telnet port of the processor. The standard is 23.";
+constexpr const char* kUserHelp =
+    "The integration login of the Lutron software (a login for each third-party system is advised). Leave "
+    "empty for a system without a login.";
+constexpr const char* kPasswordHelp =
+    "The password of that login. It is saved in the project file and sent to the gateway when you deploy.";
+constexpr const char* kDevicesHelp =
+    "The outputs, shades, shade groups, keypads and areas of the Lutron system that the project uses "
+    "(import the project XML of the Lutron software, or add them by hand with their Integration ID), the "
+    "virtual KNX outputs and the virtual KNX keys.";
+constexpr const char* kNoHost = "The address of the Lutron processor is not set.";
+
+std::vector<forms::Option> systemOptions() {
+  std::vector<forms::Option> options;
+  for (const auto& [value, label] : kLutronSystems)
+    options.push_back({std::string(value), std::string(label)});
+  return options;
+}
+
+// The field keeps the address as typed; the record gets it trimmed.
+forms::FormRow<R> hostRow() {
+  forms::FormRow<R> row =
+      forms::row(&R::host, "IP address", forms::textField(), kHostHelp).named("host").hint("192.168.1.60");
+  row.write = [inner = row.write](const R& record, const Json& value) {
+    return value.is_string() ? inner(record, Json(text::trim(value.get<std::string>()))) : record;
+  };
+  return row;
+}
+
+forms::Control problemLine() {
+  return forms::customControl(
+      [](forms::FieldEditor& editor) -> QWidget* {
+        auto* label = new QLabel(kNoHost, editor.host());
+        label->setObjectName(editor.objectName());
+        label->setWordWrap(true);
+        label->setStyleSheet("QLabel { color: #D93636; }");
+        return label;
+      },
+      {}, false);
+}
+
+QString devicesText(std::size_t count) {
+  return "Devices and KNX links (" + QString::number(count) + (count == 1 ? " device)" : " devices)");
+}
+
+// The record the dialog handed last, taken by the row as it stands.
+using Handed = std::shared_ptr<R>;
+
+// The outlined button that opens the devices dialog with the record the form shows; each record the
+// dialog hands back, with the connection fields of that record put over it, becomes the form's
+// record.
+forms::Control devicesButton(const forms::LiveFormContext& context, OpenLutronDialog openDialog,
+                             Handed handed) {
+  return forms::customControl(
+      [&context, openDialog, handed](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(devicesText(context.current().engines.lutron.devices().size()));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setIcon(theme::icon("lightbulb_outline", QColor(0x1A, 0x73, 0xE8), 18));
+        button->setCursor(Qt::PointingHandCursor);
+        editor.watchTouches(button);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
+          button->setText(devicesText(context.current().engines.lutron.devices().size()));
+        });
+        QObject::connect(
+            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, handed] {
+              if (!openDialog) return;
+              const R shown = context.current().engines.lutron;
+              openDialog({shown, button->window(), [&editor, handed, shown](const R& fromDialog) {
+                            *handed = withConnectionOf(fromDialog, shown);
+                            editor.report(Json("devices"));
+                          }});
+            });
+        return button;
+      },
+      {}, false);
+}
+
+forms::FormRow<R> devicesRow(const forms::LiveFormContext& context, const OpenLutronDialog& openDialog) {
+  auto handed = std::make_shared<R>();
+  forms::FormRow<R> row = forms::row(&R::devices, "Devices and KNX links",
+                                     devicesButton(context, openDialog, handed), kDevicesHelp)
+                              .named("open");
+  row.read = {};
+  row.write = [handed](const R&, const Json&) { return *handed; };
+  row.edits = [](const R&, const R& next) {
+    return FieldEdits{FieldEdit{"devices", Json(next.devices().size())}};
+  };
+  return row;
+}
+
+forms::FormTable<R> lutronTable(const forms::LiveFormContext& context, const OpenLutronDialog& openDialog) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
+      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      row(&R::system, "System", dropdown(systemOptions()), kSystemHelp).named("system"),
+      hostRow(),
+      row(&R::port, "Port", numberField(), kPortHelp).named("port").onlyWithin(1, 65535),
+      row(&R::username, "User name", textField(), kUserHelp).named("user"),
+      row(&R::password, "Password", textField({.obscure = true}), kPasswordHelp).named("password"),
+      FormRow<R>(part("problem", "", problemLine())).shownWhen([](const R& record) {
+        return record.enabled() && record.host().empty();
+      }),
+      devicesRow(context, openDialog),
+  };
+}
+
+}  // namespace
+
+LutronSettings withConnectionOf(const LutronSettings& fromDialog, const LutronSettings& shown) {
+  return fromDialog.with(&R::enabled, shown.enabled())
+      .with(&R::label, shown.label())
+      .with(&R::system, shown.system())
+      .with(&R::host, shown.host())
+      .with(&R::port, shown.port())
+      .with(&R::username, shown.username())
+      .with(&R::password, shown.password());
+}
+
+forms::PropertyFormFactory lutronPropertiesForm(OpenLutronDialog openDialog) {
+  return forms::engineForm<&EngineBlockHolders::lutron>(
+      {"lutron-properties", "Lutron", kGeneralHelp},
+      [openDialog = std::move(openDialog)](const forms::LiveFormContext& context) {
+        return lutronTable(context, openDialog);
+      });
+}
+
+}  // namespace orbisane::views::lutron
