@@ -174,8 +174,9 @@ bool isEmptyValue(const Json& value) {
 
 class DropdownControl : public FieldControl {
  public:
-  DropdownControl(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther)
-      : options_(std::move(options)), shownForOther_(std::move(shownForOther)) {}
+  DropdownControl(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther,
+                  EmptyStored empty)
+      : options_(std::move(options)), shownForOther_(std::move(shownForOther)), empty_(empty) {}
 
   QWidget* build(FieldEditor& editor) const override {
     auto* box = input(editor, new QComboBox(editor.host()));
@@ -202,7 +203,7 @@ class DropdownControl : public FieldControl {
       if (shown < 0 && options_[i].value == editor.value()) shown = static_cast<int>(i);
     }
     const Json& stored = editor.value();
-    const bool empty = isEmptyValue(stored);
+    const bool empty = isEmptyValue(stored) && empty_ == EmptyStored::ReportsFirst;
     if (shown < 0 && !empty) {
       box->addItem(
           QString::fromStdString(shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString()));
@@ -267,6 +268,7 @@ class DropdownControl : public FieldControl {
 
   std::vector<Option> options_;
   std::function<std::string(const Json&)> shownForOther_;
+  EmptyStored empty_;
 };
 
 // ---- Toggle ---------------------------------------------------------------------------------------
@@ -608,7 +610,12 @@ std::vector<Option> textOptions(const QStringList& texts) {
 }
 
 Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther) {
-  return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther));
+  return dropdown(std::move(options), std::move(shownForOther), EmptyStored::ReportsFirst);
+}
+
+Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther,
+                 EmptyStored empty) {
+  return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther), empty);
 }
 
 Control enabledDropdown(std::string trueText) {

@@ -438,7 +438,8 @@ FormView* ListFormFrame::newItemForm(std::size_t index, int slot) {
   if (options_.byId) {
     const std::string id = itemId(index);
     form->setObjectName(QString::fromStdString(options_.formNames + id));
-    showItem(*form, FormKey{options_.fieldNames + id, id, {}}, index, slot);
+    const std::string names = options_.idInFieldNames ? options_.fieldNames + id : options_.fieldNames;
+    showItem(*form, FormKey{names, id, {}}, index, slot);
   } else {
     form->setObjectName(QString::fromStdString(key_ + "-editor"));
     showItem(*form, FormKey{look_.fieldNames, std::to_string(slot)}, index, slot);

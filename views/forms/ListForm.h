@@ -105,6 +105,9 @@ struct ListFrameOptions {
   bool byId = false;
   std::string formNames;
   std::string fieldNames;
+  // false: the fields are named fieldNames + "-" + field in every item's form, as only the selected
+  // item's form is in the frame.
+  bool idInFieldNames = true;
 };
 
 // The frame's widgets and its list; ListForm<Item> holds the items. The selected item's form is named
@@ -246,8 +249,9 @@ struct ListFormSpec {
   std::string emptyListButton = "Add";
   // The item's own id: names its row and its form and keeps its form (see ListFrameOptions).
   std::function<std::string(const Item&)> id;
-  std::string formNames;   // the item's form: formNames + id
-  std::string fieldNames;  // its fields: fieldNames + id + "-" + field
+  std::string formNames;       // the item's form: formNames + id
+  std::string fieldNames;      // its fields: fieldNames + id + "-" + field
+  bool idInFieldNames = true;  // false: its fields fieldNames + "-" + field, the same in every form
   // The owner's own widget in an item's entry (two lines, a coloured mark), in place of the row; a
   // button's click selects the item, other widgets let the press through to the list.
   std::function<QWidget*(const Item& item, std::size_t index)> rowWidget;
@@ -256,9 +260,16 @@ struct ListFormSpec {
   std::function<QWidget*(const Item& item)> detail;
 
   ListFrameOptions frameOptions() const {
-    return {static_cast<bool>(clone),        clonePlace,    afterRemove,
-            static_cast<bool>(countHeading), emptyListText, emptyListButton,
-            static_cast<bool>(id),           formNames,     fieldNames};
+    return {static_cast<bool>(clone),
+            clonePlace,
+            afterRemove,
+            static_cast<bool>(countHeading),
+            emptyListText,
+            emptyListButton,
+            static_cast<bool>(id),
+            formNames,
+            fieldNames,
+            idInFieldNames};
   }
 };
 
