@@ -97,7 +97,10 @@ forms::FormRow<R> listRow(const forms::LiveFormContext& context, ListButton<Item
       forms::row(member, spec.caption, listButton(context, std::move(spec), handed), help).named(name);
   const std::string key = row.info.key;
   row.read = {};
-  row.write = [handed, member](const R& record, const Json&) { return record.with(member, *handed); };
+  // The handed list moves into the record: the next list the dialog hands fills it again.
+  row.write = [handed, member](const R& record, const Json&) {
+    return record.with(member, std::move(*handed));
+  };
   row.edits = [key, member](const R&, const R& next) {
     return FieldEdits{FieldEdit{key, Json((next.*member)().size())}};
   };
