@@ -43,6 +43,23 @@ constexpr const char* kOutputsHelp =
 constexpr int kMinTimeoutMs = 100;
 constexpr int kMaxTimeoutMs = 120000;
 
+// Stores a list a dialog hands back into the project's record, straight through the editing state:
+// the list is copied once into the record, and the form takes the record on the refresh that follows.
+class ListStore {
+ public:
+  explicit ListStore(document::EditorShellPageState& state) : state_(&state) {}
+
+  template <class Item>
+  void store(ReadOnly<std::vector<Item>> R::*member, const std::vector<Item>& items) const {
+    const R& held = state_->engines.networkIoGateway;
+    state_->updateEngine(&EngineBlockHolders::networkIoGateway, held.with(member, items),
+                         R::saveRuleOf(member));
+  }
+
+ private:
+  document::EditorShellPageState* state_;
+};
+
 // One of the two lists of the service, edited in its own dialog.
 template <class Item>
 struct ListButton {
@@ -56,16 +73,12 @@ struct ListButton {
   }
 };
 
-// The list the dialog handed last, taken by the row as it stands rather than through JSON.
-template <class Item>
-using Handed = std::shared_ptr<std::vector<Item>>;
-
 // The outlined button that opens the dialog; its count follows the record while the dialog is open,
-// and each list the dialog hands back becomes the list of the record, reported alone.
+// and each list the dialog hands back becomes the list of the record.
 template <class Item>
-forms::Control listButton(const forms::LiveFormContext& context, ListButton<Item> spec, Handed<Item> handed) {
+forms::Control listButton(const forms::LiveFormContext& context, ListButton<Item> spec, ListStore lists) {
   return forms::customControl(
-      [&context, spec, handed](forms::FieldEditor& editor) -> QWidget* {
+      [&context, spec, lists](forms::FieldEditor& editor) -> QWidget* {
         QPushButton* button = plainButton(spec.text(context));
         button->setParent(editor.host());
         button->setObjectName(editor.objectName());
@@ -74,13 +87,12 @@ forms::Control listButton(const forms::LiveFormContext& context, ListButton<Item
         editor.watchTouches(button);
         QObject::connect(&context, &forms::LiveFormContext::shown, button,
                          [&context, button, spec] { button->setText(spec.text(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, spec, handed] {
+        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, spec, lists] {
           if (!spec.open) return;
           const forms::FormContext& now = context.current();
           spec.open({(now.engines.networkIoGateway.*spec.member)(), now.engines.knxGroupAddresses,
-                     button->window(), [&editor, handed](const std::vector<Item>& items) {
-                       *handed = items;
-                       editor.report(Json("list"));
+                     button->window(), [member = spec.member, lists](const std::vector<Item>& items) {
+                       lists.store(member, items);
                      }});
         });
         return button;
@@ -88,27 +100,20 @@ forms::Control listButton(const forms::LiveFormContext& context, ListButton<Item
       {}, false);
 }
 
+// The button's row: named and helped like a field of the list; it reports nothing itself.
 template <class Item>
-forms::FormRow<R> listRow(const forms::LiveFormContext& context, ListButton<Item> spec, const char* name,
-                          const char* help) {
-  auto handed = std::make_shared<std::vector<Item>>();
+forms::FormRow<R> listRow(const forms::LiveFormContext& context, ListButton<Item> spec, ListStore lists,
+                          const char* name, const char* help) {
   const auto member = spec.member;
   forms::FormRow<R> row =
-      forms::row(member, spec.caption, listButton(context, std::move(spec), handed), help).named(name);
-  const std::string key = row.info.key;
+      forms::row(member, spec.caption, listButton(context, std::move(spec), lists), help).named(name);
   row.read = {};
-  // The handed list moves into the record: the next list the dialog hands fills it again.
-  row.write = [handed, member](const R& record, const Json&) {
-    return record.with(member, std::move(*handed));
-  };
-  row.edits = [key, member](const R&, const R& next) {
-    return FieldEdits{FieldEdit{key, Json((next.*member)().size())}};
-  };
+  row.write = [](const R& record, const Json&) { return record; };
   return row;
 }
 
-forms::FormTable<R> gatewayTable(const forms::LiveFormContext& context,
-                                 const NetworkIoDialogOpeners& openers) {
+forms::FormTable<R> gatewayTable(const forms::LiveFormContext& context, const NetworkIoDialogOpeners& openers,
+                                 ListStore lists) {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), "").named("enabled"),
@@ -118,9 +123,9 @@ forms::FormTable<R> gatewayTable(const forms::LiveFormContext& context,
           .named("default-timeout")
           .helpTitled("Default Timeout"),
       row(&R::useKnxGateway, "Run Through KNX Gateway", onOffSwitch(), kKnxHelp).named("use-knx-gateway"),
-      listRow<NetworkInput>(context, {&R::inputs, "Configure Virtual Inputs", openers.inputs},
+      listRow<NetworkInput>(context, {&R::inputs, "Configure Virtual Inputs", openers.inputs}, lists,
                             "configure-inputs", kInputsHelp),
-      listRow<NetworkOutput>(context, {&R::outputs, "Configure Network Outputs", openers.outputs},
+      listRow<NetworkOutput>(context, {&R::outputs, "Configure Network Outputs", openers.outputs}, lists,
                              "configure-outputs", kOutputsHelp),
   };
 }
@@ -128,11 +133,15 @@ forms::FormTable<R> gatewayTable(const forms::LiveFormContext& context,
 }  // namespace
 
 forms::PropertyFormFactory networkIoGatewayPropertiesForm(NetworkIoDialogOpeners openers) {
-  return forms::engineForm<&EngineBlockHolders::networkIoGateway>(
-      {"network-io-gateway-properties", "Network I/O Gateway", kGeneralHelp},
-      [openers = std::move(openers)](const forms::LiveFormContext& context) {
-        return gatewayTable(context, openers);
-      });
+  return [openers = std::move(openers)](const forms::PropertyFormSite& site) {
+    const ListStore lists(site.state);
+    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::networkIoGateway>(
+        {"network-io-gateway-properties", "Network I/O Gateway", kGeneralHelp},
+        [openers, lists](const forms::LiveFormContext& context) {
+          return gatewayTable(context, openers, lists);
+        });
+    return make(site);
+  };
 }
 
 }  // namespace orbisane::views::netio
