@@ -322,6 +322,37 @@ TEST(FormBuilder, RowsShowByTheirRuleWithoutRebuilding) {
   EXPECT_EQ(form.findChild<QLineEdit*>("knx-label"), label);
 }
 
+// Rows beside the row before them share its line and its width, and each still stores its own field.
+TEST(FormBuilder, RowsBesideThePreviousShareItsLine) {
+  using R = KnxEngineSettings;
+  const FormTable<R> table = {
+      row(&R::label, "Name", textField(), ""),
+      row(&R::knxNetIpClientCount, "Clients", numberField(), "").clampedTo(1, 32),
+      row(&R::knxNetIpRoutingEnabled, "", toggle("Routing"), "").besidePrevious(),
+      row(&R::enabled, "Status", enabledDropdown(), "").besidePrevious(),
+  };
+  Reports<R> reports;
+  FormView form;
+  showForm(form, FormKey{"line"}, table, knx({}), reports.callback());
+  form.resize(600, 400);
+  form.show();
+  QWidget* name = form.rowWidget("label");
+  QWidget* clients = form.rowWidget("knxNetIpClientCount");
+  QWidget* routing = form.rowWidget("knxNetIpRoutingEnabled");
+  QWidget* status = form.rowWidget("enabled");
+  EXPECT_EQ(clients->parentWidget(), routing->parentWidget());
+  EXPECT_EQ(clients->parentWidget(), status->parentWidget());
+  EXPECT_NE(name->parentWidget(), clients->parentWidget());
+  EXPECT_EQ(clients->y(), routing->y());
+  EXPECT_LT(clients->x(), routing->x());
+  EXPECT_LT(routing->x(), status->x());
+  EXPECT_NEAR(clients->width(), status->width(), 2);
+  EXPECT_GT(clients->parentWidget()->y(), name->y());
+  retype(field<QLineEdit>(form, "line-knx-net-ip-client-count"), "40");
+  ASSERT_FALSE(reports.seen.empty());
+  EXPECT_EQ(reports.seen.back().first.knxNetIpClientCount(), 32);
+}
+
 TEST(FormBuilder, TouchingAFieldReportsItsHelp) {
   std::vector<FieldTouch> touches;
   FormHooks hooks;

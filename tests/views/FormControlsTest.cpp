@@ -185,6 +185,38 @@ TEST(StringDropdown, APickBeforeTheFrameIsTheOnlyReport) {
   EXPECT_EQ(shown.reports[0].mode, "b");
 }
 
+// A drop-down that keeps an empty stored value shows it as an extra empty entry and reports nothing
+// until the user picks, as for any other value outside its options.
+TEST(StringDropdown, AnEmptyValueKeptAsOtherStaysUntilThePick) {
+  const FormTable<Sample> table = {
+      row(&Sample::mode, "Mode", dropdown({{Json("a"), "A"}, {Json("b"), "B"}}, {}, EmptyStored::KeptAsOther),
+          ""),
+  };
+  struct Case {
+    const char* stored;
+    QStringList entries;
+    QString shown;
+  };
+  const Case cases[] = {{"", {"A", "B", ""}, ""}, {"zz", {"A", "B", "zz"}, "zz"}, {"b", {"A", "B"}, "B"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::vector<Sample> reports;
+    std::unique_ptr<FormView> form(buildForm(FormKey{"k"}, table, sample({{"mode", c.stored}}),
+                                             [&](const Sample& next, SaveRule) { reports.push_back(next); }));
+    form->show();
+    drawFrame();
+    auto* box = form->findChild<QComboBox*>("k-mode");
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+    EXPECT_EQ(entries, c.entries);
+    EXPECT_EQ(box->currentText(), c.shown);
+    EXPECT_TRUE(reports.empty());
+    box->setCurrentIndex(0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].mode, "a");
+  }
+}
+
 TEST(StringDropdown, NoOptionsShowNothingAndReportNothing) {
   Shown shown(sample({{"mode", "a"}}));
   auto* baud = shown.find<QComboBox>("f-baud");

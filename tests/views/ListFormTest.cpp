@@ -362,3 +362,24 @@ TEST_F(ListFormOptionsTest, EachIdKeepsItsFieldsTextWhileTheFrameLives) {
   ASSERT_NE(detail("ac-unit-ac-unit-Office-group"), nullptr);
   EXPECT_EQ(detail("ac-unit-ac-unit-Office-group")->text(), "3");
 }
+
+// Items known by their ids may name their fields without the id: every item's form has the same
+// names, and only the selected item's form is in the frame.
+TEST_F(ListFormOptionsTest, FieldsNamedWithoutTheIdFindTheSelectedItemsForm) {
+  ListFormSpec<AcUnit> spec = optionedUnits(ClonePlace::AfterSource, SelectAfterRemove::SamePlace);
+  spec.fieldNames = "ac-unit";
+  spec.idInFieldNames = false;
+  frame = std::make_unique<ListForm<AcUnit>>(
+      std::move(spec), std::vector<AcUnit>{unit("Living", 1), unit("Bedroom", 2)},
+      [this](const std::vector<AcUnit>& next) { reported.push_back(next); });
+  EXPECT_NE(frame->findChild<FormView*>("ac-unit-form-ac-unit-Living"), nullptr);
+  EXPECT_EQ(detail("ac-unit-name")->text(), "Living");
+  QTest::keyClicks(detail("ac-unit-name"), "!");
+  frame->select(1);
+  EXPECT_EQ(frame->findChildren<QLineEdit*>("ac-unit-name").size(), 1);
+  EXPECT_EQ(detail("ac-unit-name")->text(), "Bedroom");
+  frame->select(0);
+  EXPECT_EQ(detail("ac-unit-name")->text(), "Living!");
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back()[0].name(), "Living!");
+}

@@ -189,8 +189,9 @@ bool isEmptyValue(const Json& value) {
 
 class DropdownControl : public FieldControl {
  public:
-  DropdownControl(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther)
-      : options_(std::move(options)), shownForOther_(std::move(shownForOther)) {}
+  DropdownControl(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther,
+                  EmptyStored empty)
+      : options_(std::move(options)), shownForOther_(std::move(shownForOther)), empty_(empty) {}
 
   QWidget* build(FieldEditor& editor) const override {
     auto* box = input(editor, new QComboBox(editor.host()));
@@ -211,7 +212,7 @@ class DropdownControl : public FieldControl {
   void fill(QWidget* built, FieldEditor& editor) const override {
     auto* box = static_cast<QComboBox*>(built);
     const Json& stored = editor.value();
-    const bool empty = isEmptyValue(stored);
+    const bool empty = isEmptyValue(stored) && empty_ == EmptyStored::ReportsFirst;
     list(box, options_, stored);
     box->setProperty(kReported, -1);
     const int filling = box->property(kFilling).toInt() + 1;
@@ -280,11 +281,16 @@ class DropdownControl : public FieldControl {
       addEntry(box, options[i].shown, options[i].value);
       if (shown < 0 && options[i].value == stored) shown = static_cast<int>(i);
     }
-    if (shown < 0 && !isEmptyValue(stored)) {
+    if (shown < 0 && keptAsOther(stored)) {
       addEntry(box, shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString(), stored);
       shown = box->count() - 1;
     }
     box->setCurrentIndex(shown < 0 ? 0 : shown);
+  }
+
+  // Whether a stored value that no option holds gets an entry of its own.
+  bool keptAsOther(const Json& stored) const {
+    return !isEmptyValue(stored) || empty_ == EmptyStored::KeptAsOther;
   }
 
   static void addEntry(QComboBox* box, const std::string& shown, const Json& value) {
@@ -319,6 +325,7 @@ class DropdownControl : public FieldControl {
 
   std::vector<Option> options_;
   std::function<std::string(const Json&)> shownForOther_;
+  EmptyStored empty_;
 };
 
 // A drop-down without an entry for a value outside its options: the box is empty with the hint.
@@ -705,7 +712,12 @@ std::vector<Option> textOptions(const QStringList& texts) {
 }
 
 Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther) {
-  return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther));
+  return dropdown(std::move(options), std::move(shownForOther), EmptyStored::ReportsFirst);
+}
+
+Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther,
+                 EmptyStored empty) {
+  return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther), empty);
 }
 
 Control dropdown(std::vector<Option> options, UnlistedValue unlisted) {

@@ -65,6 +65,13 @@ struct UnlistedValue {
   std::string hint = "Choose";
 };
 ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options, UnlistedValue unlisted);
+// What a drop-down does with an empty stored value: shows its first option and reports it once after
+// drawing (as above), or shows it as an extra entry that is reported only when the user picks, like
+// any other stored value outside the options.
+enum class EmptyStored { ReportsFirst, KeptAsOther };
+ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options,
+                                     std::function<std::string(const Json&)> shownForOther,
+                                     EmptyStored empty);
 
 // The two entries true "Enabled" (or trueText) and false "Disabled".
 ORBISANE_APP_EXPORT Control enabledDropdown(std::string trueText = "Enabled");

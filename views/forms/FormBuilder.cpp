@@ -122,8 +122,26 @@ void FormView::buildRows(Content& content) {
     rows = column;
   }
   rows->setContentsMargins(0, 0, 0, 0);
+  const bool column = layout_.flow == FormLayout::Flow::Column;
+  QHBoxLayout* line = nullptr;  // the line of rows side by side being filled
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     rows_[i] = buildRow(i, &content);
+    const bool joins = column && line != nullptr && source_->info(i).besidePrevious;
+    const bool opens = column && !joins && i + 1 < rows_.size() && source_->info(i + 1).besidePrevious;
+    if (joins) {
+      line->addWidget(rows_[i].row, 1, Qt::AlignTop);
+      continue;
+    }
+    line = nullptr;
+    if (opens) {
+      auto* shared = new QWidget(&content);
+      line = new QHBoxLayout(shared);
+      line->setContentsMargins(0, 0, 0, 0);
+      line->setSpacing(layout_.columnGap);
+      line->addWidget(rows_[i].row, 1, Qt::AlignTop);
+      rows->addWidget(shared);
+      continue;
+    }
     rows->addWidget(rows_[i].row);
   }
 }

@@ -46,10 +46,11 @@ struct FieldInfo {
   std::string help;       // the help text of the field, reported when the field is touched
   std::string helpTitle;  // the title the help is reported under; empty: the caption
   Control control;
-  bool required = false;  // the caption is marked with a red "* "
-  std::string hint;       // shown in an empty text field
-  std::string suffix;     // shown inside a number field at its right ("%")
-  int width = 0;          // the control's fixed width; 0: as wide as the form lets it be
+  bool required = false;        // the caption is marked with a red "* "
+  std::string hint;             // shown in an empty text field
+  std::string suffix;           // shown inside a number field at its right ("%")
+  int width = 0;                // the control's fixed width; 0: as wide as the form lets it be
+  bool besidePrevious = false;  // in a column form: on the line of the row before it, sharing its width
   // Of the record's field (none for a row without one):
   Json defaultValue;      // the member's initialiser
   bool integral = false;  // a whole number
@@ -203,6 +204,11 @@ struct FormRow {
         return inner(record, form_value::clamped(value, min, max));
       };
     });
+  }
+  // In a column form, the row stands on the line of the row before it; the rows of a line share its
+  // width equally ("Timeout", "Retries" and "Refresh" side by side).
+  FormRow besidePrevious() const {
+    return changed([](FormRow& r) { r.info.besidePrevious = true; });
   }
   // The control's name in its form in place of the field's key ("label" names the control of `name`
   // "page-properties-label").

@@ -1,0 +1,193 @@
+#include "views/netio/NetworkIoFormControls.h"
+
+#include <memory>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "theme/Fonts.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/FlowLayout.h"
+#include "views/controls/KnxAddressField.h"
+#include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/controls/ToggleSwitch.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::netio {
+
+namespace {
+
+QString textOf(const Json& value) {
+  return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+bool isOn(const Json& value) { return value.is_boolean() && value.get<bool>(); }
+
+// ---- On/off switch --------------------------------------------------------------------------------
+
+void showOnOff(QWidget* row, bool on) {
+  row->findChild<ToggleSwitch*>()->setChecked(on);
+  row->findChild<QLabel*>()->setText(on ? QStringLiteral("On") : QStringLiteral("Off"));
+}
+
+QWidget* buildOnOff(forms::FieldEditor& editor) {
+  auto* row = new QWidget(editor.host());
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(8);
+  auto* toggle = new ToggleSwitch(row);
+  toggle->setObjectName(editor.objectName());
+  layout->addWidget(toggle);
+  auto* word = new QLabel(row);
+  word->setFont(theme::interfaceFont());
+  word->setObjectName(editor.objectName() + "-text");
+  layout->addWidget(word, 1);
+  showOnOff(row, isOn(editor.value()));
+  QObject::connect(toggle, &ToggleSwitch::toggled, &editor, [&editor, row](bool on) {
+    row->findChild<QLabel*>()->setText(on ? QStringLiteral("On") : QStringLiteral("Off"));
+    editor.report(Json(on));
+  });
+  return row;
+}
+
+// ---- Lines ----------------------------------------------------------------------------------------
+
+QWidget* buildLines(forms::FieldEditor& editor, LinesOptions options) {
+  auto* field = new QPlainTextEdit(editor.host());
+  field->setObjectName(editor.objectName());
+  styleFieldInput(field);
+  field->setPlaceholderText(QString::fromStdString(editor.info().hint));
+  field->setTabChangesFocus(true);
+  if (options.monospace) field->setFont(theme::monospaceFont());
+  const int lineHeight = field->fontMetrics().lineSpacing();
+  field->setFixedHeight(lineHeight * options.lines + 16);
+  field->setPlainText(textOf(editor.value()));
+  QObject::connect(field, &QPlainTextEdit::textChanged, &editor,
+                   [&editor, field] { editor.report(Json(field->toPlainText().toStdString())); });
+  return field;
+}
+
+// ---- Chips ----------------------------------------------------------------------------------------
+
+void markChip(QWidget* group, const Json& value, const std::vector<forms::Option>& options) {
+  for (const forms::Option& option : options) {
+    auto* chip = group->findChild<QPushButton*>(group->objectName() + "-" +
+                                                QString::fromStdString(option.value.get<std::string>()));
+    chip->setChecked(option.value == value);
+  }
+}
+
+QWidget* buildChips(forms::FieldEditor& editor, const std::vector<forms::Option>& options) {
+  auto* group = new QWidget(editor.host());
+  group->setObjectName(editor.objectName());
+  auto* flow = new FlowLayout(group, 6, 6);
+  flow->setContentsMargins(0, 0, 0, 0);
+  for (const forms::Option& option : options) {
+    auto* chip = new QPushButton(QString::fromStdString(option.shown), group);
+    chip->setObjectName(editor.objectName() + "-" + QString::fromStdString(option.value.get<std::string>()));
+    chip->setCheckable(true);
+    chip->setAutoDefault(false);
+    chip->setFont(theme::interfaceFont());
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setStyleSheet(
+        "QPushButton { border: 1px solid #D5D8E2; border-radius: 14px; padding: 4px 12px; background: white; "
+        "}"
+        "QPushButton:checked { border-color: #6C4CF1; background: #ECE9FE; color: #3A2A99; }");
+    flow->addWidget(chip);
+    QObject::connect(chip, &QPushButton::clicked, &editor, [&editor, group, options, value = option.value] {
+      markChip(group, value, options);
+      editor.report(value);
+    });
+  }
+  markChip(group, editor.value(), options);
+  return group;
+}
+
+// ---- Controls -------------------------------------------------------------------------------------
+
+class OnOffControl : public forms::FieldControl {
+ public:
+  QWidget* build(forms::FieldEditor& editor) const override { return buildOnOff(editor); }
+  void fill(QWidget* built, forms::FieldEditor& editor) const override {
+    showOnOff(built, isOn(editor.value()));
+  }
+  bool captioned() const override { return false; }
+};
+
+class LinesControl : public forms::FieldControl {
+ public:
+  explicit LinesControl(LinesOptions options) : options_(options) {}
+  QWidget* build(forms::FieldEditor& editor) const override { return buildLines(editor, options_); }
+  void fill(QWidget* built, forms::FieldEditor& editor) const override {
+    static_cast<QPlainTextEdit*>(built)->setPlainText(textOf(editor.value()));
+  }
+
+ private:
+  LinesOptions options_;
+};
+
+class KnxAddressOnlyControl : public forms::FieldControl {
+ public:
+  QWidget* build(forms::FieldEditor& editor) const override {
+    auto* field =
+        new KnxAddressField(editor.objectName(), QString::fromStdString(editor.info().hint), editor.host());
+    field->setSuggestionsAddressOnly(true);
+    ProjectKnxAddressesScope::follow(field);
+    field->edit()->setText(textOf(editor.value()));
+    field->onChange = [&editor](const QString& text) { editor.report(Json(text.toStdString())); };
+    return field;
+  }
+  void fill(QWidget* built, forms::FieldEditor& editor) const override {
+    static_cast<KnxAddressField*>(built)->edit()->setText(textOf(editor.value()));
+  }
+};
+
+class ChoiceChipsControl : public forms::FieldControl {
+ public:
+  explicit ChoiceChipsControl(std::vector<forms::Option> options) : options_(std::move(options)) {}
+  QWidget* build(forms::FieldEditor& editor) const override { return buildChips(editor, options_); }
+  void fill(QWidget* built, forms::FieldEditor& editor) const override {
+    markChip(built, editor.value(), options_);
+  }
+
+ private:
+  std::vector<forms::Option> options_;
+};
+
+class AmberNoteControl : public forms::FieldControl {
+ public:
+  explicit AmberNoteControl(std::string text) : text_(std::move(text)) {}
+  QWidget* build(forms::FieldEditor& editor) const override {
+    auto* note = new QLabel(QString::fromStdString(text_), editor.host());
+    note->setObjectName(editor.objectName());
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    note->setStyleSheet(
+        "QLabel { color: #8A5A00; background: #FFF4D6; border: 1px solid #F2C14E; "
+        "border-radius: 6px; padding: 6px 8px; }");
+    return note;
+  }
+  void fill(QWidget*, forms::FieldEditor&) const override {}
+  bool captioned() const override { return false; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+forms::Control onOffSwitch() { return std::make_shared<OnOffControl>(); }
+
+forms::Control linesField(LinesOptions options) { return std::make_shared<LinesControl>(options); }
+
+forms::Control knxAddressOnlyField() { return std::make_shared<KnxAddressOnlyControl>(); }
+
+forms::Control choiceChips(std::vector<forms::Option> options) {
+  return std::make_shared<ChoiceChipsControl>(std::move(options));
+}
+
+forms::Control amberNote(std::string text) { return std::make_shared<AmberNoteControl>(std::move(text)); }
+
+}  // namespace orbisane::views::netio
