@@ -121,18 +121,29 @@ Json numberOf(const FieldInfo& info, const QString& text) {
   return Json();
 }
 
-class NumberControl : public LineControl {
+class NumberControl : public FieldControl {
  public:
+  explicit NumberControl(NumberOptions options) : options_(options) {}
+
   QWidget* build(FieldEditor& editor) const override {
-    QLineEdit* field = lineEdit(editor, textOf(editor.value()), editor.host());
+    QLineEdit* field = lineEdit(editor, shownText(editor.value()), editor.host());
     field->setInputMethodHints(editor.info().integral ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     if (!editor.info().suffix.empty()) addSuffix(field, QString::fromStdString(editor.info().suffix));
     QObject::connect(field, &QLineEdit::textChanged, &editor,
                      [&editor](const QString& text) { editor.report(numberOf(editor.info(), text)); });
     return field;
   }
+  void fill(QWidget* built, FieldEditor& editor) const override {
+    static_cast<QLineEdit*>(built)->setText(shownText(editor.value()));
+  }
 
  private:
+  QString shownText(const Json& value) const {
+    if (options_.realsInFull && value.is_number_float())
+      return QString::fromStdString(shortestRealText(value.get<double>()));
+    return textOf(value);
+  }
+
   // The suffix stands inside the field at its right edge.
   static void addSuffix(QLineEdit* field, const QString& suffix) {
     constexpr int kSuffixWidth = 16;
@@ -164,6 +175,8 @@ class NumberControl : public LineControl {
     };
     new Placer(label, field);
   }
+
+  NumberOptions options_;
 };
 
 // ---- Drop-downs -----------------------------------------------------------------------------------
@@ -174,8 +187,9 @@ bool isEmptyValue(const Json& value) {
 
 class DropdownControl : public FieldControl {
  public:
-  DropdownControl(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther)
-      : options_(std::move(options)), shownForOther_(std::move(shownForOther)) {}
+  DropdownControl(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther,
+                  EmptyStored empty)
+      : options_(std::move(options)), shownForOther_(std::move(shownForOther)), empty_(empty) {}
 
   QWidget* build(FieldEditor& editor) const override {
     auto* box = input(editor, new QComboBox(editor.host()));
@@ -202,7 +216,7 @@ class DropdownControl : public FieldControl {
       if (shown < 0 && options_[i].value == editor.value()) shown = static_cast<int>(i);
     }
     const Json& stored = editor.value();
-    const bool empty = isEmptyValue(stored);
+    const bool empty = empty_ == EmptyStored::ReportsFirst && isEmptyValue(stored);
     if (shown < 0 && !empty) {
       box->addItem(
           QString::fromStdString(shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString()));
@@ -267,6 +281,7 @@ class DropdownControl : public FieldControl {
 
   std::vector<Option> options_;
   std::function<std::string(const Json&)> shownForOther_;
+  EmptyStored empty_;
 };
 
 // ---- Toggle ---------------------------------------------------------------------------------------
@@ -588,7 +603,7 @@ QLabel* pageFieldLabel(const QString& text, bool required) { return views::field
 
 Control textField(TextOptions options) { return std::make_shared<TextControl>(options); }
 
-Control numberField() { return std::make_shared<NumberControl>(); }
+Control numberField(NumberOptions options) { return std::make_shared<NumberControl>(options); }
 
 Control readOnlyField() { return std::make_shared<ReadOnlyControl>(); }
 
@@ -607,8 +622,9 @@ std::vector<Option> textOptions(const QStringList& texts) {
   return options;
 }
 
-Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther) {
-  return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther));
+Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther,
+                 EmptyStored empty) {
+  return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther), empty);
 }
 
 Control enabledDropdown(std::string trueText) {
