@@ -279,9 +279,11 @@ void ModbusDevicesDialog::testRead(const std::string& deviceId, const std::strin
       this, ModbusTestReadService::testRead(gateway_, request, testReadMarginMs_),
       [this, pointId, latest](const ModbusTestReadResult& result) {
         if (latest()) showTestReadLine(pointId, {modbusTestReadText(result), false});
+        emit testReadEnded(qs(pointId));
       },
       [this, pointId, latest](const QString& failure) {
         if (latest()) showTestReadLine(pointId, {failure.toStdString(), true});
+        emit testReadEnded(qs(pointId));
       });
 }
 

@@ -51,6 +51,10 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
   // How much longer than the device's time-out a read may take (the gateway's margin; tests shorten it).
   void setTestReadMargin(int milliseconds) { testReadMarginMs_ = milliseconds; }
 
+ signals:
+  // A test read of the datapoint ended, whether its card shows its outcome or not.
+  void testReadEnded(const QString& pointId);
+
  protected:
   void done(int result) override;
 
