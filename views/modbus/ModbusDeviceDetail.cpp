@@ -70,21 +70,17 @@ void showLine(QLabel* label, const ModbusTestReadLine* line) {
 }  // namespace
 
 ModbusDeviceDetail::ModbusDeviceDetail(const ModbusDevice& device, bool tcp, Hooks hooks, QWidget* parent)
-    : QScrollArea(parent), device_(device), tcp_(tcp), hooks_(std::move(hooks)) {
+    : QWidget(parent), device_(device), tcp_(tcp), hooks_(std::move(hooks)) {
   setObjectName(qs("modbus-device-form-" + device.id));
-  setWidgetResizable(true);
-  setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(16, 8, 16, 16);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(4, 0, 16, 16);
   column->setSpacing(12);
-  deviceForm_ = new forms::FormView(wrapping(), {}, content);
+  deviceForm_ = new forms::FormView(wrapping(), {}, this);
   deviceForm_->setFixedWidth(kFormWidth);
   showDeviceForm();
   column->addWidget(deviceForm_);
   buildSections(column);
   column->addStretch(1);
-  setWidget(content);
   placeCards();
   showCounts();
 }
@@ -92,7 +88,7 @@ ModbusDeviceDetail::ModbusDeviceDetail(const ModbusDevice& device, bool tcp, Hoo
 ModbusDeviceDetail::~ModbusDeviceDetail() = default;
 
 void ModbusDeviceDetail::showDeviceForm() {
-  const forms::Control profile = partControl([this](forms::FieldEditor& editor) -> QWidget* {
+  const forms::Control profile = forms::customControl([this](forms::FieldEditor& editor) -> QWidget* {
     QWidget* box = buildProfileBox(editor.host(), editor.objectName());
     editor.watchTouches(box);
     return box;

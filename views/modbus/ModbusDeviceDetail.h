@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <QScrollArea>
+#include <QWidget>
 
 #include "models/ModbusDevice.h"
 #include "orbisane_app_export.h"
@@ -33,7 +33,7 @@ struct ModbusTestReadLine {
 // anew whenever a device is selected, so its fields are filled from the device once and then keep
 // what is typed. Every edit makes the changed device and hands it to `changed`; a change of one card
 // leaves every other card as it is.
-class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QScrollArea {
+class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   Q_OBJECT
  public:
   struct Hooks {

@@ -122,6 +122,7 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   spec.look.addBesideHeading = true;
   spec.look.moveButtons = false;
   spec.look.listWidth = kListWidth;
+  spec.look.scrolledDetail = true;
   spec.look.aboveList = note;
   spec.look.emptyListName = "modbus-devices-empty";
   spec.look.noSelectionName = "modbus-devices-none";
