@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <functional>
@@ -81,7 +82,12 @@ void BM_ModbusLoadLargestProfile(benchmark::State& state) {
       dialog.detail()->loadProfile("fronius-tauro-eco");
       QApplication::processEvents();
     }
-    if (dialog.devices()[4].datapoints.size() != 47) state.SkipWithError("the profile was not loaded");
+    const orbisane::ModbusDevice& device = dialog.devices()[4];
+    if (device.datapoints.size() != 47) state.SkipWithError("the profile was not loaded");
+    int built = 0;
+    for (const orbisane::ModbusDatapoint& point : device.datapoints)
+      built += dialog.detail()->cardBuilt(point.id);
+    state.counters["cards_built"] = built;
   });
 }
 BENCHMARK(BM_ModbusLoadLargestProfile)->Unit(benchmark::kMillisecond);
@@ -91,8 +97,13 @@ void BM_ModbusCardKeystrokeInTheLargestProfile(benchmark::State& state) {
     dialog.detail()->loadProfile("fronius-tauro-eco");
     QApplication::processEvents();
     const orbisane::ModbusDevice& device = dialog.devices()[4];
+    // The twentieth card scrolled into view, and so built.
+    auto* scroll = dialog.findChild<QScrollArea*>("modbus-devices-editor-scroll");
+    if (scroll != nullptr)
+      scroll->ensureWidgetVisible(dialog.detail()->datapointCard(device.datapoints[20].id), 0, 200);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const std::string typed = "modbus-datapoint-" + device.datapoints[20].id + "-unit";
-    const std::string other = "modbus-datapoint-" + device.datapoints[21].id + "-unit";
+    const std::string other = "modbus-datapoint-" + device.datapoints[19].id + "-unit";
     auto* field = dialog.findChild<QLineEdit*>(QString::fromStdString(typed));
     QPointer<QLineEdit> otherField = dialog.findChild<QLineEdit*>(QString::fromStdString(other));
     if (field == nullptr || otherField.isNull()) {

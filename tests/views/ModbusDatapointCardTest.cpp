@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTest>
 
 #include "views/ModbusDialogFixture.h"
 #include "views/controls/ToggleSwitch.h"
@@ -191,6 +193,29 @@ TEST_F(ModbusDialogTest, AnEditInOneCardLeavesEveryOtherCardAsItIs) {
   EXPECT_EQ(last()[0].datapoints[0].unit, "V");
   EXPECT_EQ(last()[0].datapoints[0].valueId, "modbus:x.p1") << "the value id stays";
   EXPECT_EQ(last()[0].datapoints[1], dialog().devices()[0].datapoints[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// A device of many datapoints: the cards in view are built at once, the others when scrolled to.
+TEST_F(ModbusDialogTest, CardsAreBuiltAsTheyComeIntoView) {
+  open("rs485", {modbusDevice("a", "Meter", 1)});
+  shown->resize(1080, 720);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  dialog().detail()->loadProfile("fronius-tauro-eco");
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const ModbusDevice& device = dialog().devices()[0];
+  ASSERT_EQ(device.datapoints.size(), 47U);
+  EXPECT_TRUE(dialog().detail()->cardBuilt(device.datapoints[0].id));
+  const std::string far = device.datapoints[30].id;
+  EXPECT_FALSE(dialog().detail()->cardBuilt(far));
+  EXPECT_NE(dialog().detail()->datapointCard(far), nullptr) << "its place is held";
+  auto* scroll = named<QScrollArea>("modbus-devices-editor-scroll");
+  scroll->ensureWidgetVisible(dialog().detail()->datapointCard(far), 0, 100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog().detail()->cardBuilt(far); }, 5000));
+  EXPECT_NE(dialog().findChild<QLineEdit*>(pointControl(far, "-unit")), nullptr);
 }
 
 }  // namespace

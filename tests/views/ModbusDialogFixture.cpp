@@ -29,6 +29,8 @@ void ModbusDialogTest::open(const std::string& interfaceKey, std::vector<ModbusD
   request.gateway = std::move(gateway);
   request.onChanged = [this](const std::vector<ModbusDevice>& list) { handed.push_back(list); };
   shown = std::make_unique<views::modbus::ModbusDevicesDialog>(request);
+  // Tall enough that the cards of a few datapoints and commands are all in view, and so built.
+  shown->resize(1080, 3000);
   shown->show();
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }

@@ -146,7 +146,7 @@ TEST_F(ModbusTestReadDialogTest, TheLineStaysWithItsDatapointWhenTheDeviceIsShow
   ASSERT_TRUE(waitForLine("Registers: 1 (raw 01)"));
   dialog().select("b");
   dialog().select("a");
-  EXPECT_TRUE(lineShown());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog().detail()->cardBuilt("p1") && lineShown(); }, 5000));
   EXPECT_EQ(line()->text(), "Registers: 1 (raw 01)");
 }
 

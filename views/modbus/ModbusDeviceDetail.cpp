@@ -7,8 +7,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +34,9 @@ const QColor kGrey(0x6B, 0x70, 0x80);
 const QColor kRed(0xDC, 0x26, 0x26);
 const QColor kGreen(0x16, 0xA3, 0x4A);
 constexpr int kFormWidth = kModbusCardWidth + 2;
+constexpr int kDatapointCardHeight = 430;  // a card's place until it is built
+constexpr int kCommandCardHeight = 190;
+constexpr int kBuildMargin = 120;  // cards this close to the part in view are built too
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -182,26 +189,38 @@ void ModbusDeviceDetail::buildSections(QVBoxLayout* column) {
 
 namespace {
 
-QFrame* cardFrame(const std::string& name) {
-  auto* frame = new QFrame;
-  frame->setObjectName(QString::fromStdString(name));
-  frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #D5D8E2; border-radius: 8px; }")
-                           .arg(frame->objectName()));
-  auto* column = new QVBoxLayout(frame);
-  column->setContentsMargins(10, 8, 10, 10);
-  return frame;
-}
+// A card's rounded grey border, drawn by the card itself.
+class CardFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0xD5, 0xD8, 0xE2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  }
+};
 
 }  // namespace
 
-ModbusDeviceDetail::Card ModbusDeviceDetail::datapointCardOf(const ModbusDatapoint& point) {
+ModbusDeviceDetail::Card ModbusDeviceDetail::cardFrameOf(const std::string& name, int estimatedHeight) {
   Card card;
-  card.frame = cardFrame("modbus-datapoint-" + point.id);
+  card.frame = new CardFrame;
+  card.frame->setObjectName(QString::fromStdString(name));
+  card.frame->setMinimumHeight(estimatedHeight);
+  auto* column = new QVBoxLayout(card.frame);
+  column->setContentsMargins(10, 8, 10, 10);
+  return card;
+}
+
+void ModbusDeviceDetail::buildDatapointCard(Card& card, const ModbusDatapoint& point) {
   card.form = new forms::FormView(wrapping(), {}, card.frame);
   card.form->setFixedWidth(kFormWidth);
-  card.frame->layout()->addWidget(card.form);
   fillDatapointCard(card, point);
-  return card;
+  card.frame->layout()->addWidget(card.form);
+  card.frame->setMinimumHeight(0);
 }
 
 void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& point) {
@@ -242,12 +261,9 @@ void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& po
       [this](const ModbusDatapoint& next, SaveRule) { updateDatapoint(next); });
 }
 
-ModbusDeviceDetail::Card ModbusDeviceDetail::commandCardOf(const ModbusCommand& command) {
-  Card card;
-  card.frame = cardFrame("modbus-command-" + command.id);
+void ModbusDeviceDetail::buildCommandCard(Card& card, const ModbusCommand& command) {
   card.form = new forms::FormView(wrapping(), {}, card.frame);
   card.form->setFixedWidth(kFormWidth);
-  card.frame->layout()->addWidget(card.form);
   const std::string id = command.id;
   const forms::Control remove = partControl([this, id](forms::FieldEditor& editor) -> QWidget* {
     QToolButton* button = iconButton("delete", "Remove Command", editor.host());
@@ -258,12 +274,77 @@ ModbusDeviceDetail::Card ModbusDeviceDetail::commandCardOf(const ModbusCommand& 
   forms::showForm<ModbusCommand>(*card.form, forms::FormKey{"modbus-command-" + id, id, {}},
                                  modbusCommandCardForm(remove), command,
                                  [this](const ModbusCommand& next, SaveRule) { updateCommand(next); });
-  return card;
+  card.frame->layout()->addWidget(card.form);
+  card.frame->setMinimumHeight(0);
+}
+
+// ---- Cards built as they come into view -----------------------------------------------------------
+
+QScrollArea* ModbusDeviceDetail::enclosingScroll() {
+  if (scroll_ != nullptr) return scroll_;
+  for (QWidget* above = parentWidget(); above != nullptr; above = above->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(above)) {
+      scroll_ = area;
+      connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildShownCards(); });
+      break;
+    }
+  }
+  return scroll_;
+}
+
+void ModbusDeviceDetail::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  buildShownCardsLater();
+}
+
+void ModbusDeviceDetail::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  buildShownCardsLater();
+}
+
+void ModbusDeviceDetail::buildShownCardsLater() {
+  if (buildPending_) return;
+  buildPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    buildPending_ = false;
+    buildShownCards();
+  });
+}
+
+void ModbusDeviceDetail::buildShownCards() {
+  if (!isVisible()) return;
+  // Laid out at its full height, as the scrolled pane will hold it, so that each card is at its place.
+  layout()->activate();
+  if (height() < sizeHint().height()) {
+    resize(width(), sizeHint().height());
+    layout()->activate();
+  }
+  QRect shown = rect();
+  if (QScrollArea* area = enclosingScroll()) {
+    QWidget* view = area->viewport();
+    shown = QRect(mapFrom(view, QPoint(0, 0)), view->size());
+  }
+  shown.adjust(0, -kBuildMargin, 0, kBuildMargin);
+  bool built = false;
+  const auto buildNear = [&](auto& cards, const auto& items, auto build) {
+    for (const auto& item : items) {
+      Card& card = cards[item.id];
+      if (card.form != nullptr || card.frame->isHidden() || !card.frame->geometry().intersects(shown))
+        continue;
+      build(card, item);
+      built = true;
+    }
+  };
+  buildNear(datapointCards_, device_.datapoints,
+            [this](Card& card, const ModbusDatapoint& point) { buildDatapointCard(card, point); });
+  buildNear(commandCards_, device_.commands,
+            [this](Card& card, const ModbusCommand& command) { buildCommandCard(card, command); });
+  if (built) buildShownCardsLater();  // the built cards took their own heights: more may be in view now
 }
 
 void ModbusDeviceDetail::showTestReadLine(const std::string& pointId) {
   const auto found = datapointCards_.find(pointId);
-  if (found == datapointCards_.end()) return;
+  if (found == datapointCards_.end() || found->second.form == nullptr) return;
   forms::FormView* form = found->second.form;
   auto* label = form->findChild<QLabel*>(qs("modbus-datapoint-" + pointId + "-test-read-result"));
   if (label == nullptr) return;
@@ -279,6 +360,13 @@ QFrame* ModbusDeviceDetail::datapointCard(const std::string& id) const {
 QFrame* ModbusDeviceDetail::commandCard(const std::string& id) const {
   const auto found = commandCards_.find(id);
   return found == commandCards_.end() ? nullptr : found->second.frame;
+}
+
+bool ModbusDeviceDetail::cardBuilt(const std::string& id) const {
+  const auto point = datapointCards_.find(id);
+  if (point != datapointCards_.end()) return point->second.form != nullptr;
+  const auto command = commandCards_.find(id);
+  return command != commandCards_.end() && command->second.form != nullptr;
 }
 
 // ---- Edits ---------------------------------------------------------------------------------------
@@ -324,7 +412,7 @@ void ModbusDeviceDetail::updateDatapoint(const ModbusDatapoint& next) {
   // The type drop-down beside the address that shows now tells the one KNX type as it stands.
   if (publishTurned) {
     const auto card = datapointCards_.find(next.id);
-    if (card != datapointCards_.end()) fillDatapointCard(card->second, next);
+    if (card != datapointCards_.end() && card->second.form != nullptr) fillDatapointCard(card->second, next);
   }
 }
 
@@ -344,6 +432,7 @@ void ModbusDeviceDetail::apply(ModbusDevice next, bool itemsChanged) {
   if (itemsChanged) {
     placeCards();
     showCounts();
+    buildShownCards();
   }
   if (driverChanged || itemsChanged) showProfile();
   if (hooks_.changed) hooks_.changed(device_);
@@ -364,13 +453,18 @@ void ModbusDeviceDetail::placeCards() {
     }
     for (auto& [id, gone] : cards) retire(gone.frame);
     for (const auto& item : items) column->removeWidget(kept[item.id].frame);
-    for (const auto& item : items) column->addWidget(kept[item.id].frame);
+    for (const auto& item : items) {
+      column->addWidget(kept[item.id].frame);
+      kept[item.id].frame->show();  // now, so that the layout places it at once
+    }
     cards = std::move(kept);
   };
-  place(datapointCards_, device_.datapoints, datapointColumn_,
-        [this](const ModbusDatapoint& point) { return datapointCardOf(point); });
-  place(commandCards_, device_.commands, commandColumn_,
-        [this](const ModbusCommand& command) { return commandCardOf(command); });
+  place(datapointCards_, device_.datapoints, datapointColumn_, [this](const ModbusDatapoint& point) {
+    return cardFrameOf("modbus-datapoint-" + point.id, kDatapointCardHeight);
+  });
+  place(commandCards_, device_.commands, commandColumn_, [this](const ModbusCommand& command) {
+    return cardFrameOf("modbus-command-" + command.id, kCommandCardHeight);
+  });
 }
 
 void ModbusDeviceDetail::showCounts() {

@@ -14,6 +14,7 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace orbisane::forms {
@@ -32,7 +33,8 @@ struct ModbusTestReadLine {
 // profile drop-down, and a card per datapoint and per command, each card a form of its own. Made
 // anew whenever a device is selected, so its fields are filled from the device once and then keep
 // what is typed. Every edit makes the changed device and hands it to `changed`; a change of one card
-// leaves every other card as it is.
+// leaves every other card as it is. A card's fields are built once the card comes near the part of
+// the detail that is scrolled into view; until then it holds its place.
 class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   Q_OBJECT
  public:
@@ -51,9 +53,11 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   const ModbusDevice& device() const { return device_; }
   // The datapoint's test-read line changed: its card shows it.
   void showTestReadLine(const std::string& pointId);
-  // The card of a datapoint or command, none when the device has no such item.
+  // The card of a datapoint or command, none when the device has no such item (its fields may not be
+  // built yet: cardBuilt).
   QFrame* datapointCard(const std::string& id) const;
   QFrame* commandCard(const std::string& id) const;
+  bool cardBuilt(const std::string& id) const;
 
   void addDatapoint();
   void addCommand();
@@ -65,17 +69,22 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
  private:
   struct Card {
     QFrame* frame = nullptr;
-    forms::FormView* form = nullptr;
-    int fills = 0;  // the form's fillings, each under a key of its own
+    forms::FormView* form = nullptr;  // none until the card is built
+    int fills = 0;                    // the form's fillings, each under a key of its own
   };
 
   QWidget* buildProfileBox(QWidget* host, const QString& objectName);
   void buildSections(QVBoxLayout* column);
   QWidget* sectionHeading(const QString& name, const QString& addName, const QString& addTip,
                           std::function<void()> add, QLabel*& count);
-  Card datapointCardOf(const ModbusDatapoint& point);
-  Card commandCardOf(const ModbusCommand& command);
+  Card cardFrameOf(const std::string& name, int estimatedHeight);
+  void buildDatapointCard(Card& card, const ModbusDatapoint& point);
+  void buildCommandCard(Card& card, const ModbusCommand& command);
   void fillDatapointCard(Card& card, const ModbusDatapoint& point);
+  // Builds the cards near the part scrolled into view; again once the layout has settled when it built any.
+  void buildShownCards();
+  void buildShownCardsLater();
+  QScrollArea* enclosingScroll();
   void updateDatapoint(const ModbusDatapoint& next);
   void updateCommand(const ModbusCommand& next);
   void showDeviceForm();
@@ -86,6 +95,11 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   void showProfile();
   void pickProfile(int index);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
   ModbusDevice device_;
   bool tcp_;
   Hooks hooks_;
@@ -100,6 +114,8 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   QVBoxLayout* commandColumn_ = nullptr;
   std::map<std::string, Card> datapointCards_;
   std::map<std::string, Card> commandCards_;
+  QScrollArea* scroll_ = nullptr;
+  bool buildPending_ = false;
 };
 
 }  // namespace orbisane::views::modbus

@@ -57,6 +57,7 @@ ModbusDevicesDialog::ModbusDevicesDialog(const ModbusDevicesRequest& request, QW
       idsInUseElsewhere_(request.idsInUseElsewhere),
       gateway_(request.gateway),
       onChanged_(request.onChanged),
+      devices_(request.devices),
       testReadMarginMs_(ModbusTestReadService::kExtraWaitMs) {
   setObjectName("modbus-devices-dialog");
   setWindowTitle(titleOf(interfaceKey_));
@@ -130,14 +131,14 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   spec.newItem = [this](std::size_t number) {
     return createModbusDevice(static_cast<int>(number) - 1, idsInUse());
   };
-  spec.clone = [](const ModbusDevice& source, const std::vector<ModbusDevice>& all) {
-    return cloneModbusDevice(source, all);
+  spec.clone = [this](const ModbusDevice& source, const std::vector<ModbusDevice>&) {
+    return cloneModbusDevice(current(source), devices_);
   };
   spec.clonePlace = forms::ClonePlace::AtEnd;
   spec.afterRemove = forms::SelectAfterRemove::First;
   spec.countHeading = [](std::size_t count) { return "DEVICES (" + std::to_string(count) + ")"; };
   spec.rowWidget = [this](const ModbusDevice& device, std::size_t) { return deviceRow(device); };
-  spec.detail = [this](const ModbusDevice& device) { return deviceDetail(device); };
+  spec.detail = [this](const ModbusDevice& device) { return deviceDetail(current(device)); };
   list_ = new forms::ListForm<ModbusDevice>(
       std::move(spec), devices, [this](const std::vector<ModbusDevice>& next) { listChanged(next); }, this);
 
@@ -211,7 +212,13 @@ QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {
   return detail_;
 }
 
-const std::vector<ModbusDevice>& ModbusDevicesDialog::devices() const { return list_->items(); }
+const std::vector<ModbusDevice>& ModbusDevicesDialog::devices() const { return devices_; }
+
+const ModbusDevice& ModbusDevicesDialog::current(const ModbusDevice& listed) const {
+  const auto found = std::find_if(devices_.begin(), devices_.end(),
+                                  [&listed](const ModbusDevice& device) { return device.id == listed.id; });
+  return found == devices_.end() ? listed : *found;
+}
 
 std::optional<std::string> ModbusDevicesDialog::selectedId() const {
   const std::optional<std::size_t> at = list_->selected();
@@ -227,24 +234,38 @@ void ModbusDevicesDialog::select(const std::string& id) {
 
 std::set<std::string> ModbusDevicesDialog::idsInUse() const {
   std::set<std::string> ids = idsInUseElsewhere_;
-  if (list_ != nullptr) ids.merge(modbusIdsInUse({&devices()}));
+  ids.merge(modbusIdsInUse({&devices_}));
   return ids;
 }
 
-// A device's changed copy from its detail: the list shows it and the owner gets the list; an edit
-// that changed nothing (a text that is no number) hands nothing.
+namespace {
+// Whether the device's row in the list reads otherwise.
+bool rowChanged(const ModbusDevice& before, const ModbusDevice& after) {
+  return before.name != after.name || before.host != after.host || before.slaveId != after.slaveId ||
+         before.enabled != after.enabled;
+}
+}  // namespace
+
+// A device's changed copy from its detail: the owner gets the list, and the list frame the device
+// when its row reads otherwise; an edit that changed nothing (a text that is no number) hands nothing.
 void ModbusDevicesDialog::updateDevice(const ModbusDevice& next) {
-  std::vector<ModbusDevice> list = devices();
-  const auto found = std::find_if(list.begin(), list.end(),
+  const auto found = std::find_if(devices_.begin(), devices_.end(),
                                   [&next](const ModbusDevice& device) { return device.id == next.id; });
-  if (found == list.end() || *found == next) return;
+  if (found == devices_.end() || *found == next) return;
+  const bool row = rowChanged(*found, next);
   *found = next;
-  list_->setItems(std::move(list));
-  listChanged(devices());
+  if (row) list_->setItems(devices_);
+  if (onChanged_) onChanged_(devices_);
 }
 
-void ModbusDevicesDialog::listChanged(const std::vector<ModbusDevice>& devices) {
-  if (onChanged_) onChanged_(devices);
+// The list frame added, cloned or removed a device: the working list takes its order and its new
+// devices, each other device as the dialog holds it.
+void ModbusDevicesDialog::listChanged(const std::vector<ModbusDevice>& listed) {
+  std::vector<ModbusDevice> next;
+  next.reserve(listed.size());
+  for (const ModbusDevice& device : listed) next.push_back(current(device));
+  devices_ = std::move(next);
+  if (onChanged_) onChanged_(devices_);
 }
 
 // ---- Test read -----------------------------------------------------------------------------------

@@ -65,7 +65,9 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
   QWidget* deviceRow(const ModbusDevice& device);
   QWidget* deviceDetail(const ModbusDevice& device);
   void updateDevice(const ModbusDevice& next);
-  void listChanged(const std::vector<ModbusDevice>& devices);
+  void listChanged(const std::vector<ModbusDevice>& listed);
+  // The device as the dialog holds it now (the list frame's copy may be older in what its row does not show).
+  const ModbusDevice& current(const ModbusDevice& listed) const;
   std::set<std::string> idsInUse() const;
   void showTestReadLine(const std::string& pointId, ModbusTestReadLine line);
 
@@ -74,6 +76,7 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
   std::set<std::string> idsInUseElsewhere_;
   GatewayLink gateway_;
   std::function<void(const std::vector<ModbusDevice>&)> onChanged_;
+  std::vector<ModbusDevice> devices_;  // the working list
   forms::ListForm<ModbusDevice>* list_ = nullptr;
   QPointer<ModbusDeviceDetail> detail_;
   std::map<std::string, ModbusTestReadLine> testReadLines_;
