@@ -36,6 +36,7 @@ struct ReplyRules {
   QString notFoundMessage;
   QString deployToken;
   bool statusTexts = true;
+  bool successMustBeTrue = false;
 };
 
 // The message of a reply that is no success; a refused token is marked as such.
@@ -51,11 +52,13 @@ Json replyOf(const HttpResult& result, const ReplyRules& rules) {
   if (result.socketFailure) fail(kUnreachable);
   if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
   if (rules.statusTexts && refusesToken(result.status)) failReply(kRefused, result.status, rules);
-  if (rules.statusTexts && result.status == 404) fail(rules.notFoundMessage.toStdString());
+  if (rules.statusTexts && result.status == 404 && !rules.notFoundMessage.isEmpty())
+    fail(rules.notFoundMessage.toStdString());
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
   if (!reply) failReply(kInvalidResponse, result.status, rules);
   const auto success = reply->find("success");
-  const bool succeeded = success == reply->end() || *success != Json(false);
+  const bool succeeded = rules.successMustBeTrue ? success != reply->end() && *success == Json(true)
+                                                 : success == reply->end() || *success != Json(false);
   if (result.status >= 200 && result.status <= 299 && succeeded) return *reply;
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string())
@@ -72,9 +75,9 @@ QFuture<Json> gatewayAdminCall(const GatewayAdminRequest& call) {
   // A reply of up to the cap's megabytes is parsed on a worker thread, never on the window's.
   return HttpExchange::send(requestFor(call), method, body, call.timeoutMs, HttpExchange::LimitUntil::End,
                             HttpExchange::kMaxStatusReplyBytes, call.abortWith)
-      .then(QtFuture::Launch::Async,
-            [rules = ReplyRules{call.notFoundMessage, call.deployToken, call.statusTexts}](
-                const HttpResult& result) { return replyOf(result, rules); });
+      .then(QtFuture::Launch::Async, [rules = ReplyRules{call.notFoundMessage, call.deployToken,
+                                                         call.statusTexts, call.successMustBeTrue}](
+                                         const HttpResult& result) { return replyOf(result, rules); });
 }
 
 }  // namespace orbisane

@@ -23,10 +23,12 @@ struct GatewayAdminRequest {
   QUrl baseUri;
   QString path;
   QString deployToken;
-  QString notFoundMessage;  // raised when the gateway answers 404
+  QString notFoundMessage;  // raised when the gateway answers 404; empty: 404 follows the general rule
   // The fixed texts of 401/403 and the not-found message; without them these statuses follow the
   // general rule (the reply's "error", else "Gateway returned <status>.").
   bool statusTexts = true;
+  // A reply succeeds only with "success": true; otherwise any reply without "success": false does.
+  bool successMustBeTrue = false;
   std::optional<Json> body;
   // Sent in this order, every name and value percent-encoded in full (a "+" as %2B, so that no
   // server reads it as a blank).

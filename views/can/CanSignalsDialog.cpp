@@ -106,11 +106,12 @@ forms::FormTable<R> signalForm() {
           dropdown({{"little", "Little endian (Intel)"}, {"big", "Big endian (Motorola)"}}), "")
           .named("byte-order")
           .shownWhen([](const R& signal) { return !isBit(signal) && R::byteWidthOf(signal.dataType) > 1; }),
-      row(&R::scale, "Scale (value = raw x scale + offset)", numberField(), "")
-          .shownAsReal()
+      row(&R::scale, "Scale (value = raw x scale + offset)", numberField({.realsInFull = true}), "")
           .currentWhenNotANumber()
           .shownWhen(notBit),
-      row(&R::offset, "Offset", numberField(), "").shownAsReal().currentWhenNotANumber().shownWhen(notBit),
+      row(&R::offset, "Offset", numberField({.realsInFull = true}), "")
+          .currentWhenNotANumber()
+          .shownWhen(notBit),
       row(&R::unit, "Unit", textField(), "").hint("V, A, %, C"),
       valueIdRow(),
       row(&R::publishToKnx, "", toggle("Also write the value to a KNX group address"), "")

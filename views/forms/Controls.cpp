@@ -125,25 +125,25 @@ Json numberOf(const FieldInfo& info, const QString& text) {
   return Json();
 }
 
-class NumberControl : public LineControl {
+class NumberControl : public FieldControl {
  public:
+  explicit NumberControl(NumberOptions options) : options_(options) {}
+
   QWidget* build(FieldEditor& editor) const override {
-    QLineEdit* field = lineEdit(editor, numberText(editor), editor.host());
+    QLineEdit* field = lineEdit(editor, shownText(editor.value()), editor.host());
     field->setInputMethodHints(editor.info().integral ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     if (!editor.info().suffix.empty()) addSuffix(field, QString::fromStdString(editor.info().suffix));
     QObject::connect(field, &QLineEdit::textChanged, &editor,
                      [&editor](const QString& text) { editor.report(numberOf(editor.info(), text)); });
     return field;
   }
-
   void fill(QWidget* built, FieldEditor& editor) const override {
-    static_cast<QLineEdit*>(built)->setText(numberText(editor));
+    static_cast<QLineEdit*>(built)->setText(shownText(editor.value()));
   }
 
  private:
-  static QString numberText(const FieldEditor& editor) {
-    const Json& value = editor.value();
-    if (editor.info().realText && value.is_number())
+  QString shownText(const Json& value) const {
+    if (options_.realsInFull && value.is_number_float())
       return QString::fromStdString(shortestRealText(value.get<double>()));
     return textOf(value);
   }
@@ -179,6 +179,8 @@ class NumberControl : public LineControl {
     };
     new Placer(label, field);
   }
+
+  NumberOptions options_;
 };
 
 // ---- Drop-downs -----------------------------------------------------------------------------------
@@ -692,7 +694,7 @@ QLabel* pageFieldLabel(const QString& text, bool required) { return views::field
 
 Control textField(TextOptions options) { return std::make_shared<TextControl>(options); }
 
-Control numberField() { return std::make_shared<NumberControl>(); }
+Control numberField(NumberOptions options) { return std::make_shared<NumberControl>(options); }
 
 Control readOnlyField() { return std::make_shared<ReadOnlyControl>(); }
 
@@ -709,10 +711,6 @@ std::vector<Option> textOptions(const QStringList& texts) {
   options.reserve(static_cast<std::size_t>(texts.size()));
   for (const QString& text : texts) options.push_back({Json(text.toStdString()), text.toStdString()});
   return options;
-}
-
-Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther) {
-  return dropdown(std::move(options), std::move(shownForOther), EmptyStored::ReportsFirst);
 }
 
 Control dropdown(std::vector<Option> options, std::function<std::string(const Json&)> shownForOther,

@@ -37,11 +37,18 @@ struct TextOptions {
 // hint is shown while it is empty.
 ORBISANE_APP_EXPORT Control textField(TextOptions options = {});
 
+// How a number field shows its stored number.
+struct NumberOptions {
+  // A real as the shortest text that reads back as the same number, with ".0" after a whole one
+  // ("1.0", "0.1", "0.0002777777777777778"); off: up to 15 digits, a whole real without ".0".
+  bool realsInFull = false;
+};
+
 // A number field. Each change of the text reports the typed number, or nothing usable (null) when
 // the text is not a number of the field's kind (a whole number for an integer field); the row then
 // gives the field's default, or the record's current value (currentWhenNotANumber), and clamps it to
 // the record's range and the row's limits. The field keeps the text as typed.
-ORBISANE_APP_EXPORT Control numberField();
+ORBISANE_APP_EXPORT Control numberField(NumberOptions options = {});
 
 // A text field that shows the value and cannot be focused or edited; it reports nothing.
 ORBISANE_APP_EXPORT Control readOnlyField();
@@ -49,14 +56,22 @@ ORBISANE_APP_EXPORT Control readOnlyField();
 // Options shown as their own texts.
 ORBISANE_APP_EXPORT std::vector<Option> textOptions(const QStringList& texts);
 
+// What a drop-down does with an empty stored value (none, or the empty text).
+enum class EmptyStored {
+  ReportsFirst,  // shows the first option and reports it once after drawing
+  KeptAsOther,   // shows as an extra entry, like any value outside the options, and reports nothing
+};
+
 // A drop-down over the options. A stored value that is not among them shows as an extra entry at the
 // end (its own text, or what shownForOther makes of it, such as "15 seconds") and is reported only
 // when the user picks an entry. An empty stored value shows the first option and reports it once,
 // right after the form is drawn (in a row the form hides: once a change shows the row), unless the
-// user picks first. Over no options it shows and reports
-// nothing. The open list is at most 320 pixels tall; long texts are cut with an ellipsis.
+// user picks first (EmptyStored::ReportsFirst), or is kept like any other value (KeptAsOther). Over
+// no options it shows and reports nothing. The open list is at most 320 pixels tall; long texts are
+// cut with an ellipsis.
 ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options,
-                                     std::function<std::string(const Json&)> shownForOther = {});
+                                     std::function<std::string(const Json&)> shownForOther = {},
+                                     EmptyStored empty = EmptyStored::ReportsFirst);
 
 // A drop-down for which a stored value outside its options is no entry: the box is empty and shows
 // the hint, and nothing is reported for it. A pick is reported only when it differs from the stored
@@ -65,13 +80,6 @@ struct UnlistedValue {
   std::string hint = "Choose";
 };
 ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options, UnlistedValue unlisted);
-// What a drop-down does with an empty stored value: shows its first option and reports it once after
-// drawing (as above), or shows it as an extra entry that is reported only when the user picks, like
-// any other stored value outside the options.
-enum class EmptyStored { ReportsFirst, KeptAsOther };
-ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options,
-                                     std::function<std::string(const Json&)> shownForOther,
-                                     EmptyStored empty);
 
 // The two entries true "Enabled" (or trueText) and false "Disabled".
 ORBISANE_APP_EXPORT Control enabledDropdown(std::string trueText = "Enabled");

@@ -58,7 +58,6 @@ struct FieldInfo {
   std::optional<double> max;
   SaveRule save = SaveRule::Autosave;
   bool follows = false;   // the row's look follows the record (FormRow::follows)
-  bool realText = false;  // a number field shows its number as a real ("1.0"; FormRow::shownAsReal)
 };
 
 // One entry of a drop-down: the value stored and the text shown.
@@ -214,11 +213,6 @@ struct FormRow {
   // "page-properties-label").
   FormRow named(std::string name) const {
     return changed([&](FormRow& r) { r.info.name = std::move(name); });
-  }
-  // A number field that shows its number as the shortest text that reads back as it, with ".0" after
-  // a whole number (1.0, 0.1, 1e-7).
-  FormRow shownAsReal() const {
-    return changed([](FormRow& r) { r.info.realText = true; });
   }
   // A number field whose text is not a number keeps the record's current value instead of the
   // field's default (the form's limits still apply, and so does the field's edit range).

@@ -1,0 +1,318 @@
+#include "views/modbus/ModbusDevicesDialog.h"
+
+#include <algorithm>
+#include <variant>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "models/ModbusDeviceProfile.h"
+#include "models/ModbusDeviceRules.h"
+#include "models/ModbusTestRead.h"
+#include "models/ModbusValueIds.h"
+#include "services/ModbusTestReadService.h"
+#include "theme/Fonts.h"
+#include "theme/Icons.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/diagnostics/FutureResult.h"
+#include "views/forms/ListForm.h"
+
+namespace orbisane::views::modbus {
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 720;
+constexpr int kListWidth = 284;  // with the gap to the detail, the left pane's 300
+const QColor kGrey(0x6B, 0x70, 0x80);
+constexpr const char* kDiscoveryNote =
+    "Modbus RTU has no live discovery - add a device by its own real slave id, matching what's already set "
+    "on the physical hardware.";
+constexpr const char* kReading = "Reading\u2026";
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QString ModbusDevicesDialog::titleOf(const std::string& interfaceKey) {
+  if (interfaceKey == kModbusTcpInterface) return "Configure Modbus TCP Devices";
+  return QString("Configure ") + (interfaceKey == "rs485" ? "RS485" : "RS232") + " Modbus Devices";
+}
+
+QString ModbusDevicesDialog::rowDetailOf(const ModbusDevice& device, bool tcp) {
+  const QString slave = QString::number(device.slaveId);
+  if (!tcp) return "Slave " + slave;
+  return (device.host.empty() ? QString("no host") : qs(device.host)) + " - unit " + slave;
+}
+
+ModbusDevicesDialog::ModbusDevicesDialog(const ModbusDevicesRequest& request, QWidget* parent)
+    : QDialog(parent != nullptr ? parent : request.parent),
+      interfaceKey_(request.interfaceKey),
+      tcp_(request.interfaceKey == kModbusTcpInterface),
+      idsInUseElsewhere_(request.idsInUseElsewhere),
+      gateway_(request.gateway),
+      onChanged_(request.onChanged),
+      devices_(request.devices),
+      testReadMarginMs_(ModbusTestReadService::kExtraWaitMs) {
+  setObjectName("modbus-devices-dialog");
+  setWindowTitle(titleOf(interfaceKey_));
+  resize(kWidth, kHeight);
+  styleAsWhiteDialog(this);
+  // The datapoints' address fields offer the project's imported addresses.
+  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(20, 16, 20, 16);
+  column->setSpacing(12);
+  column->addWidget(buildHeader());
+  column->addWidget(divider());
+  column->addWidget(buildDeviceList(request.devices), 1);
+  column->addWidget(buildFooter());
+}
+
+ModbusDevicesDialog::~ModbusDevicesDialog() = default;
+
+QWidget* ModbusDevicesDialog::buildHeader() {
+  auto* row = new QWidget(this);
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  auto* title = new QLabel(titleOf(interfaceKey_), row);
+  title->setObjectName("modbus-devices-title");
+  QFont font = theme::interfaceFont(18);
+  font.setBold(true);
+  title->setFont(font);
+  line->addWidget(title, 1);
+  line->addWidget(dialogCloseButton("modbus-devices-close", "Close", [this] { reject(); }));
+  return row;
+}
+
+QWidget* ModbusDevicesDialog::buildFooter() {
+  auto* row = new QWidget(this);
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->addStretch(1);
+  QPushButton* cancel = plainButton("Cancel");
+  cancel->setObjectName("modbus-devices-cancel");
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  line->addWidget(cancel);
+  QPushButton* save = accentButton("Save Changes");
+  save->setObjectName("modbus-devices-save");
+  save->setAutoDefault(false);
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  line->addWidget(save);
+  return row;
+}
+
+// The devices in the shared list-detail frame: the counted list with its add button, the discovery
+// note over it, Clone and Remove under it while a device is selected, and the selected device's detail.
+QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& devices) {
+  QLabel* note = mutedLabel(kDiscoveryNote, 0.9);
+  note->setObjectName("modbus-devices-note");
+  note->setWordWrap(true);
+  forms::ListFormSpec<ModbusDevice> spec;
+  spec.key = "modbus-devices";
+  spec.emptyText = "Select or add a device to edit.";
+  spec.emptyListText = "No devices yet.";
+  spec.emptyListButton.clear();  // the add button stands by the heading
+  spec.look.addText = "Add Device";
+  spec.look.addBesideHeading = true;
+  spec.look.moveButtons = false;
+  spec.look.listWidth = kListWidth;
+  spec.look.scrolledDetail = true;
+  spec.look.aboveList = note;
+  spec.look.emptyListName = "modbus-devices-empty";
+  spec.look.noSelectionName = "modbus-devices-none";
+  spec.title = [](const ModbusDevice& device) { return device.name.empty() ? "(unnamed)" : device.name; };
+  spec.newItem = [this](std::size_t number) {
+    return createModbusDevice(static_cast<int>(number) - 1, idsInUse());
+  };
+  spec.clone = [this](const ModbusDevice& source, const std::vector<ModbusDevice>&) {
+    return cloneModbusDevice(current(source), devices_);
+  };
+  spec.clonePlace = forms::ClonePlace::AtEnd;
+  spec.afterRemove = forms::SelectAfterRemove::First;
+  spec.countHeading = [](std::size_t count) { return "DEVICES (" + std::to_string(count) + ")"; };
+  spec.rowWidget = [this](const ModbusDevice& device, std::size_t) { return deviceRow(device); };
+  spec.detail = [this](const ModbusDevice& device) { return deviceDetail(current(device)); };
+  list_ = new forms::ListForm<ModbusDevice>(
+      std::move(spec), devices, [this](const std::vector<ModbusDevice>& next) { listChanged(next); }, this);
+
+  if (auto* heading = list_->findChild<QLabel*>("modbus-devices-heading")) {
+    QFont font = heading->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    heading->setFont(font);
+    heading->setStyleSheet("color: #6B7080;");
+  }
+  for (const char* name : {"modbus-devices-empty", "modbus-devices-none"}) {
+    if (auto* text = list_->findChild<QLabel*>(name)) muteLabel(text);
+  }
+  if (auto* list = list_->findChild<QListWidget*>("modbus-devices-list")) {
+    list->setFrameShape(QFrame::NoFrame);
+    list->setStyleSheet(
+        "QListWidget::item { border-radius: 6px; }"
+        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; }");
+  }
+  return list_;
+}
+
+// A device's row: the chip icon, its name over its address, and the crossed-out eye while it is
+// disabled. A click selects the device; the list tints the selected row.
+QWidget* ModbusDevicesDialog::deviceRow(const ModbusDevice& device) {
+  auto* row = new QPushButton;
+  row->setObjectName(qs("modbus-devices-row-" + device.id));
+  row->setFlat(true);
+  row->setAutoDefault(false);
+  row->setMinimumHeight(44);
+  row->setCursor(Qt::PointingHandCursor);
+  row->setStyleSheet("QPushButton { border: none; background: transparent; text-align: left; }");
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(8, 4, 8, 4);
+  auto* icon = new QLabel(row);
+  icon->setPixmap(theme::iconPixmap("memory", 20, kGrey, devicePixelRatioF()));
+  line->addWidget(icon);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(0);
+  auto* name = new QLabel(device.name.empty() ? "(unnamed)" : qs(device.name), row);
+  name->setObjectName("modbus-devices-row-name");
+  name->setTextFormat(Qt::PlainText);
+  QFont bold = theme::interfaceFont();
+  bold.setBold(true);
+  name->setFont(bold);
+  texts->addWidget(name);
+  auto* detail = new QLabel(rowDetailOf(device, tcp_), row);
+  detail->setObjectName("modbus-devices-row-detail");
+  detail->setTextFormat(Qt::PlainText);
+  detail->setFont(theme::monospaceFont(8));
+  muteLabel(detail, 0.9);
+  texts->addWidget(detail);
+  line->addLayout(texts, 1);
+  auto* hidden = new QLabel(row);
+  hidden->setObjectName("modbus-devices-row-disabled");
+  hidden->setPixmap(theme::iconPixmap("visibility_off", 16, kGrey, devicePixelRatioF()));
+  hidden->setVisible(!device.enabled);
+  line->addWidget(hidden);
+  for (QLabel* label : {icon, name, detail, hidden}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return row;
+}
+
+QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {
+  ModbusDeviceDetail::Hooks hooks;
+  hooks.changed = [this](const ModbusDevice& next) { updateDevice(next); };
+  hooks.idsInUse = [this] { return idsInUse(); };
+  const std::string deviceId = device.id;
+  hooks.testRead = [this, deviceId](const std::string& pointId) { testRead(deviceId, pointId); };
+  hooks.testReadLine = [this](const std::string& pointId) { return testReadLine(pointId); };
+  detail_ = new ModbusDeviceDetail(device, tcp_, std::move(hooks), this);
+  return detail_;
+}
+
+const std::vector<ModbusDevice>& ModbusDevicesDialog::devices() const { return devices_; }
+
+const ModbusDevice& ModbusDevicesDialog::current(const ModbusDevice& listed) const {
+  const auto found = std::find_if(devices_.begin(), devices_.end(),
+                                  [&listed](const ModbusDevice& device) { return device.id == listed.id; });
+  return found == devices_.end() ? listed : *found;
+}
+
+std::optional<std::string> ModbusDevicesDialog::selectedId() const {
+  const std::optional<std::size_t> at = list_->selected();
+  if (!at) return std::nullopt;
+  return devices()[*at].id;
+}
+
+void ModbusDevicesDialog::select(const std::string& id) {
+  const auto found = std::find_if(devices().begin(), devices().end(),
+                                  [&id](const ModbusDevice& device) { return device.id == id; });
+  if (found != devices().end()) list_->select(static_cast<std::size_t>(found - devices().begin()));
+}
+
+std::set<std::string> ModbusDevicesDialog::idsInUse() const {
+  std::set<std::string> ids = idsInUseElsewhere_;
+  ids.merge(modbusIdsInUse({&devices_}));
+  return ids;
+}
+
+namespace {
+// Whether the device's row in the list reads otherwise.
+bool rowChanged(const ModbusDevice& before, const ModbusDevice& after) {
+  return before.name != after.name || before.host != after.host || before.slaveId != after.slaveId ||
+         before.enabled != after.enabled;
+}
+}  // namespace
+
+// A device's changed copy from its detail: the owner gets the list, and the list frame the device
+// when its row reads otherwise; an edit that changed nothing (a text that is no number) hands nothing.
+void ModbusDevicesDialog::updateDevice(const ModbusDevice& next) {
+  const auto found = std::find_if(devices_.begin(), devices_.end(),
+                                  [&next](const ModbusDevice& device) { return device.id == next.id; });
+  if (found == devices_.end() || *found == next) return;
+  const bool row = rowChanged(*found, next);
+  *found = next;
+  if (row) list_->setItems(devices_);
+  if (onChanged_) onChanged_(devices_);
+}
+
+// The list frame added, cloned or removed a device: the working list takes its order and its new
+// devices, each other device as the dialog holds it.
+void ModbusDevicesDialog::listChanged(const std::vector<ModbusDevice>& listed) {
+  std::vector<ModbusDevice> next;
+  next.reserve(listed.size());
+  for (const ModbusDevice& device : listed) next.push_back(current(device));
+  devices_ = std::move(next);
+  if (onChanged_) onChanged_(devices_);
+}
+
+// ---- Test read -----------------------------------------------------------------------------------
+
+const ModbusTestReadLine* ModbusDevicesDialog::testReadLine(const std::string& pointId) const {
+  const auto found = testReadLines_.find(pointId);
+  return found == testReadLines_.end() ? nullptr : &found->second;
+}
+
+void ModbusDevicesDialog::showTestReadLine(const std::string& pointId, ModbusTestReadLine line) {
+  testReadLines_[pointId] = std::move(line);
+  if (detail_ != nullptr) detail_->showTestReadLine(pointId);
+}
+
+void ModbusDevicesDialog::testRead(const std::string& deviceId, const std::string& pointId) {
+  const auto device = std::find_if(devices().begin(), devices().end(),
+                                   [&deviceId](const ModbusDevice& d) { return d.id == deviceId; });
+  if (device == devices().end()) return;
+  const auto point = std::find_if(device->datapoints.begin(), device->datapoints.end(),
+                                  [&pointId](const ModbusDatapoint& p) { return p.id == pointId; });
+  if (point == device->datapoints.end()) return;
+  const int number = ++testReadsStarted_[pointId];
+  const auto prepared = modbusTestReadOf(interfaceKey_, *device, *point);
+  if (const auto* stopped = std::get_if<std::string>(&prepared)) {
+    showTestReadLine(pointId, {*stopped, true});
+    return;
+  }
+  showTestReadLine(pointId, {kReading, false});
+  const auto& request = std::get<ModbusTestReadRequest>(prepared);
+  // A read that is no longer the latest of its datapoint, or ends after the dialog closed, shows nothing.
+  const auto latest = [this, pointId, number] { return !closed_ && testReadsStarted_[pointId] == number; };
+  diagnostics::whenFinished(
+      this, ModbusTestReadService::testRead(gateway_, request, testReadMarginMs_),
+      [this, pointId, latest](const ModbusTestReadResult& result) {
+        if (latest()) showTestReadLine(pointId, {modbusTestReadText(result), false});
+        emit testReadEnded(qs(pointId));
+      },
+      [this, pointId, latest](const QString& failure) {
+        if (latest()) showTestReadLine(pointId, {failure.toStdString(), true});
+        emit testReadEnded(qs(pointId));
+      });
+}
+
+void ModbusDevicesDialog::done(int result) {
+  closed_ = true;  // every change is handed back already; what arrives now is dropped
+  testReadLines_.clear();
+  QDialog::done(result);
+}
+
+}  // namespace orbisane::views::modbus

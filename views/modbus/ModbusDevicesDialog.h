@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QPointer>
+
+#include "models/ModbusDevice.h"
+#include "orbisane_app_export.h"
+#include "views/modbus/ModbusDeviceDetail.h"
+#include "views/modbus/ModbusFormDevicesButton.h"
+
+namespace orbisane::forms {
+template <class Item>
+class ListForm;
+}
+
+namespace orbisane::views::modbus {
+
+// The Modbus devices of one interface (RS485, RS232 or Modbus TCP): the devices on the left (add,
+// clone, remove), the selected device with its datapoints and commands on the right, in the shared
+// list-detail frame. It works on its own copy of the list and hands the whole list to its owner after
+// every change, so Cancel, Save Changes and the close icon only close it. "Test Read" asks the gateway
+// to read a datapoint once and shows the outcome under it while the dialog is open.
+class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ModbusDevicesDialog(const ModbusDevicesRequest& request, QWidget* parent = nullptr);
+  ~ModbusDevicesDialog() override;
+
+  // "Configure Modbus TCP Devices", "Configure RS485 Modbus Devices" or "Configure RS232 Modbus Devices".
+  static QString titleOf(const std::string& interfaceKey);
+  // A device row's second line: "<host or no host> - unit <n>" on Modbus TCP, else "Slave <n>".
+  static QString rowDetailOf(const ModbusDevice& device, bool tcp);
+
+  const std::vector<ModbusDevice>& devices() const;
+  std::optional<std::string> selectedId() const;
+  void select(const std::string& id);
+  forms::ListForm<ModbusDevice>& list() const { return *list_; }
+  // The selected device's detail; none while nothing is selected.
+  ModbusDeviceDetail* detail() const { return detail_; }
+
+  // Reads the datapoint of the device once through the gateway; its card shows "Reading…" and then
+  // the outcome. Of overlapping reads of one datapoint only the one started last shows its outcome.
+  void testRead(const std::string& deviceId, const std::string& pointId);
+  // The line of a datapoint's last test read; none before the first.
+  const ModbusTestReadLine* testReadLine(const std::string& pointId) const;
+  // How much longer than the device's time-out a read may take (the gateway's margin; tests shorten it).
+  void setTestReadMargin(int milliseconds) { testReadMarginMs_ = milliseconds; }
+
+ signals:
+  // A test read of the datapoint ended, whether its card shows its outcome or not.
+  void testReadEnded(const QString& pointId);
+
+ protected:
+  void done(int result) override;
+
+ private:
+  QWidget* buildHeader();
+  QWidget* buildFooter();
+  QWidget* buildDeviceList(const std::vector<ModbusDevice>& devices);
+  QWidget* deviceRow(const ModbusDevice& device);
+  QWidget* deviceDetail(const ModbusDevice& device);
+  void updateDevice(const ModbusDevice& next);
+  void listChanged(const std::vector<ModbusDevice>& listed);
+  // The device as the dialog holds it now (the list frame's copy may be older in what its row does not show).
+  const ModbusDevice& current(const ModbusDevice& listed) const;
+  std::set<std::string> idsInUse() const;
+  void showTestReadLine(const std::string& pointId, ModbusTestReadLine line);
+
+  std::string interfaceKey_;
+  bool tcp_ = false;
+  std::set<std::string> idsInUseElsewhere_;
+  GatewayLink gateway_;
+  std::function<void(const std::vector<ModbusDevice>&)> onChanged_;
+  std::vector<ModbusDevice> devices_;  // the working list
+  forms::ListForm<ModbusDevice>* list_ = nullptr;
+  QPointer<ModbusDeviceDetail> detail_;
+  std::map<std::string, ModbusTestReadLine> testReadLines_;
+  std::map<std::string, int> testReadsStarted_;  // per datapoint: the number of the read started last
+  int testReadMarginMs_;
+  bool closed_ = false;
+};
+
+}  // namespace orbisane::views::modbus
