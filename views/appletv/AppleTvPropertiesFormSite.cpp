@@ -1,0 +1,25 @@
+// Where the Apple TV form is registered: its button opens the Apple TV dialog modally, whose "Create
+// remote page" has the editing state make the page.
+#include "document/EditorShellPageState.h"
+#include "views/appletv/AppleTvDialog.h"
+#include "views/appletv/AppleTvPropertiesForm.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::appletv {
+
+namespace {
+
+forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
+  document::EditorShellPageState* state = &site.state;
+  return appleTvPropertiesForm([state](AppleTvDialogRequest request) {
+    request.onCreateRemote = [state](const AppleTvDevice& device) { state->createAppletvRemote(device); };
+    AppleTvDialog dialog(request, request.parent);
+    dialog.exec();
+  })(site);
+}
+
+const bool registered = forms::registerPropertyForm("AppleTvPropertiesForm", makeForm);
+
+}  // namespace
+
+}  // namespace orbisane::views::appletv
