@@ -59,13 +59,19 @@ class AppleTvFormTest : public orbisane::testing::EngineFormPane {
   void open(Json appletv = nullptr, const std::string& gatewayAddress = "127.0.0.1:8080") {
     dialog.reset();
     show(projectMap(std::move(appletv), gatewayAddress), "Villa",
-         views::appletv::appleTvPropertiesForm([this](AppleTvDialogRequest request) {
-           request.onCreateRemote = [this](const AppleTvDevice& device) {
-             state.createAppletvRemote(device);
-           };
-           dialog = std::make_unique<AppleTvDialog>(request);
-           dialog->show();
-         }));
+         views::appletv::appleTvPropertiesForm(
+             [this](AppleTvDialogRequest request) {
+               request.onCreateRemote = [this](const AppleTvDevice& device) {
+                 state.createAppletvRemote(device);
+               };
+               request.parent = nullptr;  // kept by the test, also when the form goes
+               dialog = std::make_unique<AppleTvDialog>(request);
+               dialog->show();
+             },
+             [this](const AppleTvSettings& settings) {
+               ++keptWithoutForm;
+               state.updateEngine(&EngineBlockHolders::appletv, settings);
+             }));
   }
   void openDialog() {
     QTest::mouseClick(named("appletv-properties-open"), Qt::LeftButton);
@@ -77,6 +83,7 @@ class AppleTvFormTest : public orbisane::testing::EngineFormPane {
   }
 
   std::unique_ptr<AppleTvDialog> dialog;
+  int keptWithoutForm = 0;
 };
 
 TEST(AppleTvButtonText, CountsEveryTvEnabledOrNot) {
@@ -166,6 +173,23 @@ TEST_F(AppleTvFormTest, CreateRemotePageAddsAPageWhileTheDialogStaysOpen) {
   // The dialog still works, and the form is still the same.
   QTest::keyClicks(inDialog<QLineEdit>("appletv-device-name-appletv-2"), "!");
   EXPECT_EQ(held()["devices"][0]["name"], "Den!");
+}
+
+// The pane shows the new page's form once the remote page is made: what the dialog hands back then
+// still reaches the project, with the switch and label shown when it opened.
+TEST_F(AppleTvFormTest, ChangesAfterTheFormWentAwayStillReachTheProject) {
+  open(Json{{"enabled", false}, {"label", "TVs"}, {"devices", {kDen}}});
+  openDialog();
+  QTest::keyClicks(inDialog<QLineEdit>("appletv-device-name-appletv-2"), "1");
+  EXPECT_EQ(keptWithoutForm, 0);
+  form.reset();
+  QTest::keyClicks(inDialog<QLineEdit>("appletv-device-name-appletv-2"), "2");
+  QTest::mouseClick(inDialog("appletv-device-enabled-appletv-2"), Qt::LeftButton);
+  EXPECT_EQ(keptWithoutForm, 2);
+  EXPECT_EQ(held()["devices"][0]["name"], "Den12");
+  EXPECT_EQ(held()["devices"][0]["enabled"], false);
+  EXPECT_EQ(held()["enabled"], false);
+  EXPECT_EQ(held()["label"], "TVs");
 }
 
 TEST_F(AppleTvFormTest, OpeningTheFormAndTheDialogChangesNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "theme/Icons.h"
@@ -39,9 +40,9 @@ constexpr const char* kOpenHelp =
 using Handed = std::shared_ptr<AppleTvSettings>;
 
 forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDialog openDialog,
-                          Handed handed) {
+                          KeepAppleTv keep, Handed handed) {
   return forms::customControl(
-      [&context, openDialog, handed](forms::FieldEditor& editor) -> QWidget* {
+      [&context, openDialog, keep, handed](forms::FieldEditor& editor) -> QWidget* {
         QPushButton* button =
             plainButton(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
         button->setIcon(theme::icon("tv", theme::accentColor()));
@@ -53,7 +54,7 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDial
           button->setText(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
         });
         QObject::connect(
-            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, handed] {
+            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, keep, handed] {
               if (!openDialog) return;
               const forms::FormContext& now = context.current();
               const AppleTvSettings opened = now.engines.appletv;
@@ -61,9 +62,16 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDial
                   opened,
                   GatewayLink::of(now.gatewaySettings),
                   button->window(),
-                  [&editor, handed, opened](const AppleTvSettings& settings) {
-                    *handed = settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-                    editor.report(Json("appletv"));
+                  [shown = QPointer<forms::FieldEditor>(&editor), keep, handed,
+                   opened](const AppleTvSettings& settings) {
+                    const AppleTvSettings overlaid =
+                        settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
+                    if (shown) {
+                      *handed = overlaid;
+                      shown->report(Json("appletv"));
+                    } else if (keep) {
+                      keep(overlaid);
+                    }
                   },
                   {}};
               openDialog(request);
@@ -73,10 +81,12 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDial
       {}, false);
 }
 
-forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
+forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog,
+                          const KeepAppleTv& keep) {
   auto handed = std::make_shared<AppleTvSettings>();
   forms::FormRow<R> row =
-      forms::row(&R::devices, "Apple TVs", openButton(context, openDialog, handed), kOpenHelp).named("open");
+      forms::row(&R::devices, "Apple TVs", openButton(context, openDialog, keep, handed), kOpenHelp)
+          .named("open");
   row.read = {};
   row.write = [handed](const R&, const Json&) { return *handed; };
   row.edits = [](const R&, const R& next) {
@@ -85,12 +95,13 @@ forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenApple
   return row;
 }
 
-forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
+forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog,
+                                 const KeepAppleTv& keep) {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
       row(&R::label, "Label", textField(), kLabelHelp).named("label"),
-      openRow(context, openDialog),
+      openRow(context, openDialog, keep),
   };
 }
 
@@ -101,12 +112,11 @@ std::string appleTvButtonText(const AppleTvSettings& settings) {
   return "Apple TVs (" + std::to_string(count) + (count == 1 ? " device)" : " devices)");
 }
 
-forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog) {
+forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog, KeepAppleTv keepWithoutForm) {
   return forms::engineForm<&EngineBlockHolders::appletv>(
       {"appletv-properties", "Apple TV", kGeneralHelp},
-      [openDialog = std::move(openDialog)](const forms::LiveFormContext& context) {
-        return appleTvTable(context, openDialog);
-      });
+      [openDialog = std::move(openDialog), keep = std::move(keepWithoutForm)](
+          const forms::LiveFormContext& context) { return appleTvTable(context, openDialog, keep); });
 }
 
 }  // namespace orbisane::views::appletv

@@ -258,7 +258,8 @@ QWidget* HueDialog::foundRow(const HueFoundBridge& bridge) {
     chip->setStyleSheet(
         QString("QLabel { color: %1; border: 1px solid %1; border-radius: 9px; padding: 1px 8px; }")
             .arg(kGreen));
-    line->addWidget(chip);
+    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    line->addWidget(chip, 0, Qt::AlignVCenter);
   }
   for (QWidget* child : row->findChildren<QWidget*>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
   row->setMinimumHeight(row->layout()->sizeHint().height());

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "theme/Icons.h"
@@ -59,10 +60,12 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenHueDialog o
               const forms::FormContext& now = context.current();
               const HueSettings opened = now.engines.hue;
               openDialog({opened, GatewayLink::of(now.gatewaySettings), button->window(),
-                          [&editor, handed, opened](const HueSettings& settings) {
+                          [shown = QPointer<forms::FieldEditor>(&editor), handed,
+                           opened](const HueSettings& settings) {
+                            if (!shown) return;  // the modal dialog keeps the form shown
                             *handed =
                                 settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-                            editor.report(Json("hue"));
+                            shown->report(Json("hue"));
                           }});
             });
         return button;
