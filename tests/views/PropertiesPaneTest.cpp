@@ -155,8 +155,8 @@ TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
   EXPECT_TRUE(state.isDirty);
 }
 
-TEST_F(PropertiesPaneTest, WithoutAProjectTheHueFormGetsTheDefaultAddressAndNoToken) {
-  pane.showSelection(node("server-interface:hue"));
+TEST_F(PropertiesPaneTest, WithoutAProjectTheModbusTcpFormGetsTheDefaultAddressAndNoToken) {
+  pane.showSelection(node("server-interface:modbus-tcp"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 192.168.1.15:3127");
   EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (empty)");
 }

@@ -26,10 +26,11 @@ std::vector<forms::Option> hueDeviceOptions(const HuePicker& picker) {
 }
 
 Json hueDevicePatch(const HuePicker& picker, const std::string& id) {
+  // When several devices have the id, the last of them counts.
   const auto& devices = picker.settings.devices();
-  const auto found =
-      std::find_if(devices.begin(), devices.end(), [&](const HueDevice& device) { return device.id == id; });
-  if (id.empty() || found == devices.end()) return cleared("hueDevice");
+  const auto found = std::find_if(devices.rbegin(), devices.rend(),
+                                  [&](const HueDevice& device) { return device.id == id; });
+  if (id.empty() || found == devices.rend()) return cleared("hueDevice");
   const std::string value = "hue:" + found->key;
   Json bindings = {{"level", value + (picker.brightness ? ".brightness" : ".on")}, {"on", value + ".on"}};
   if (picker.colour) {

@@ -6,6 +6,7 @@
 #include "core/Json.h"
 #include "models/HueSettings.h"
 #include "models/LutronSettings.h"
+#include "orbisane_app_export.h"
 #include "views/forms/Controls.h"
 
 // The Hue and Lutron device pickers of the device forms: what they offer and the patch a pick sends
@@ -25,9 +26,10 @@ struct LutronPicker {
 
 // The empty id "Choose a Hue light or room" first, then the enabled lights (and rooms unless the colour
 // flag is set) in the settings' order.
-std::vector<forms::Option> hueDeviceOptions(const HuePicker& picker);
-// {"hueDevice", "fieldBindings"} for a picked id; an id of no device clears both.
-Json hueDevicePatch(const HuePicker& picker, const std::string& id);
+ORBISANE_APP_EXPORT std::vector<forms::Option> hueDeviceOptions(const HuePicker& picker);
+// {"hueDevice", "fieldBindings"} for a picked id (the last device with it counts, enabled or not); an id
+// of no device clears both.
+ORBISANE_APP_EXPORT Json hueDevicePatch(const HuePicker& picker, const std::string& id);
 
 // The empty id "Choose a Lutron device" first, then the enabled outputs (or shades) in the settings'
 // order.

@@ -1,0 +1,122 @@
+// The form of the gateway's Apple TV service: its switch, its label and the button that opens the
+// Apple TV dialog, where the TVs are found, paired, added and given a remote-control page.
+#include "views/appletv/AppleTvPropertiesForm.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QPointer>
+#include <QPushButton>
+
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::appletv {
+
+namespace {
+
+using R = AppleTvSettings;
+
+constexpr const char* kGeneralHelp =
+    "Control the Apple TVs of the house from the app: the arrows, select, menu, home, play and pause, "
+    "volume, power and launching an app, and see what is playing. The gateway finds an Apple TV on its "
+    "network and pairs with it once; the pairing keys stay on the gateway. Apple has no public "
+    "documentation for this and can change it with a tvOS update. Click any field below to see what it "
+    "does. Deploy the project after any change.";
+constexpr const char* kEnabledHelp =
+    "Turns the Apple TV service on or off. Off by default. When it is off the gateway does not connect to "
+    "any Apple TV.";
+constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
+constexpr const char* kOpenHelp =
+    "Find the Apple TVs on the gateway network, pair with them (a PIN appears on the TV, once for the "
+    "remote and once for apps and power), add them to the project, and create a page with the remote.";
+
+// The record the dialog handed last, with the switch and label of the record shown when it opened.
+using Handed = std::shared_ptr<AppleTvSettings>;
+
+forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDialog openDialog,
+                          KeepAppleTv keep, Handed handed) {
+  return forms::customControl(
+      [&context, openDialog, keep, handed](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button =
+            plainButton(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
+        button->setIcon(theme::icon("tv", theme::accentColor()));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setCursor(Qt::PointingHandCursor);
+        editor.watchTouches(button);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
+          button->setText(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
+        });
+        QObject::connect(
+            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, keep, handed] {
+              if (!openDialog) return;
+              const forms::FormContext& now = context.current();
+              const AppleTvSettings opened = now.engines.appletv;
+              AppleTvDialogRequest request{
+                  opened,
+                  GatewayLink::of(now.gatewaySettings),
+                  button->window(),
+                  [shown = QPointer<forms::FieldEditor>(&editor), keep, handed,
+                   opened](const AppleTvSettings& settings) {
+                    const AppleTvSettings overlaid =
+                        settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
+                    if (shown) {
+                      *handed = overlaid;
+                      shown->report(Json("appletv"));
+                    } else if (keep) {
+                      keep(overlaid);
+                    }
+                  },
+                  {}};
+              openDialog(request);
+            });
+        return button;
+      },
+      {}, false);
+}
+
+forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog,
+                          const KeepAppleTv& keep) {
+  auto handed = std::make_shared<AppleTvSettings>();
+  forms::FormRow<R> row =
+      forms::row(&R::devices, "Apple TVs", openButton(context, openDialog, keep, handed), kOpenHelp)
+          .named("open");
+  row.read = {};
+  row.write = [handed](const R&, const Json&) { return *handed; };
+  row.edits = [](const R&, const R& next) {
+    return FieldEdits{FieldEdit{"devices", Json(next.devices().size())}};
+  };
+  return row;
+}
+
+forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog,
+                                 const KeepAppleTv& keep) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
+      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      openRow(context, openDialog, keep),
+  };
+}
+
+}  // namespace
+
+std::string appleTvButtonText(const AppleTvSettings& settings) {
+  const std::size_t count = settings.devices().size();
+  return "Apple TVs (" + std::to_string(count) + (count == 1 ? " device)" : " devices)");
+}
+
+forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog, KeepAppleTv keepWithoutForm) {
+  return forms::engineForm<&EngineBlockHolders::appletv>(
+      {"appletv-properties", "Apple TV", kGeneralHelp},
+      [openDialog = std::move(openDialog), keep = std::move(keepWithoutForm)](
+          const forms::LiveFormContext& context) { return appleTvTable(context, openDialog, keep); });
+}
+
+}  // namespace orbisane::views::appletv

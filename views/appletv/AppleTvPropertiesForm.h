@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "models/AppleTvSettings.h"
+#include "orbisane_app_export.h"
+#include "services/GatewayLink.h"
+#include "views/forms/PropertyFormSite.h"
+
+class QWidget;
+
+namespace orbisane::views::appletv {
+
+// What the Apple TV dialog is opened with: the settings as the project holds them, the gateway as
+// edited, the window to sit over, the callback that takes every record the dialog hands back and the
+// one that makes a remote-control page for a TV of the project.
+struct AppleTvDialogRequest {
+  AppleTvSettings settings;
+  GatewayLink gateway;
+  QWidget* parent = nullptr;
+  std::function<void(const AppleTvSettings&)> onChanged;
+  std::function<void(const AppleTvDevice&)> onCreateRemote;
+};
+
+// Opens the Apple TV dialog (modally) for the request.
+using OpenAppleTvDialog = std::function<void(const AppleTvDialogRequest&)>;
+
+// Takes a record the dialog handed back once the form that opened it is gone (the pane shows another
+// form after "Create remote page" made the new page the active one).
+using KeepAppleTv = std::function<void(const AppleTvSettings&)>;
+
+// "Apple TVs (1 device)", "Apple TVs (0 devices)": every TV of the project counts, enabled or not.
+ORBISANE_APP_EXPORT std::string appleTvButtonText(const AppleTvSettings& settings);
+
+// The Apple TV form of the Server tree ("appletv-properties"): the service switch, its label and the
+// button that opens the Apple TV dialog through `openDialog`, which fills in the remote-page callback
+// (wired where the form is registered). Every record the dialog hands back keeps the switch and label
+// of the record shown when the dialog opened; it goes through the form while the form is shown, else
+// to `keepWithoutForm`.
+ORBISANE_APP_EXPORT forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog,
+                                                                     KeepAppleTv keepWithoutForm = {});
+
+}  // namespace orbisane::views::appletv

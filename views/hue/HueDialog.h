@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QDialog>
+#include <QPointer>
+
+#include "services/GatewayLink.h"
+#include "views/hue/HueDialogState.h"
+#include "views/hue/HuePropertiesForm.h"
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace orbisane::views {
+class GatewayCallRunner;
+}
+
+namespace orbisane::views::hue {
+
+// The Hue dialog: finds the bridge through the gateway, pairs the gateway with it, reads what it
+// offers and adds the ticked resources to the project; renames, switches and removes the devices of
+// the project. It works on its own copy of the settings and hands the whole record back after every
+// change, so closing it undoes nothing. Replies that arrive after it closed are dropped.
+class ORBISANE_APP_EXPORT HueDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit HueDialog(const HueDialogRequest& request, QWidget* parent = nullptr);
+
+  const HueDialogState& state() const { return state_; }
+  const GatewayCallRunner& runner() const { return *runner_; }
+
+ private:
+  QWidget* bridgeSection();
+  QWidget* devicesSection();
+  QWidget* offersSection();
+  QWidget* footer();
+  void showFound();
+  void showDevices();
+  void showOffers();
+  void showRunner();
+  QWidget* foundRow(const HueFoundBridge& bridge);
+  QWidget* deviceRow(const HueDevice& device);
+  QWidget* offerRow(const HueOffer& offer);
+  QLineEdit* nameField(const HueDevice& device);
+
+  void typedHost(const QString& text);
+  void find();
+  void pair();
+  void load();
+  void addTicked();
+  void save();
+  void emitSettings();
+  void removeDevice(const std::string& id);
+
+  HueDialogState state_;
+  GatewayLink gateway_;
+  std::function<void(const HueSettings&)> onChanged_;
+  GatewayCallRunner* runner_ = nullptr;
+
+  QLineEdit* host_ = nullptr;
+  QPushButton* findButton_ = nullptr;
+  QPushButton* pairButton_ = nullptr;
+  QPushButton* loadButton_ = nullptr;
+  QPushButton* addTicked_ = nullptr;
+  QLabel* devicesHeading_ = nullptr;
+  QLabel* message_ = nullptr;
+  QVBoxLayout* foundRows_ = nullptr;
+  QVBoxLayout* deviceRows_ = nullptr;
+  QVBoxLayout* offerRows_ = nullptr;
+  // One per device id while the dialog is open; a removed device's goes with it.
+  std::map<std::string, QPointer<QLineEdit>> nameFields_;
+};
+
+}  // namespace orbisane::views::hue

@@ -1,0 +1,115 @@
+// The form of the gateway's Philips Hue service: its switch, its label and the button that opens the
+// Hue dialog, where the bridge is found and paired and its resources chosen.
+#include "views/hue/HuePropertiesForm.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QPointer>
+#include <QPushButton>
+
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::hue {
+
+namespace {
+
+using R = HueSettings;
+
+constexpr const char* kGeneralHelp =
+    "Click any field below to see what it does. The gateway talks to your Hue bridge over the local "
+    "network, reads the lights, rooms, scenes, sensors and switches you choose, and shows them as values "
+    "that Analog Value, State Action and Logic Studio can use. It also sends commands: on and off, "
+    "brightness, white tones, colour, and scenes. Deploy the project after any change.";
+constexpr const char* kEnabledHelp =
+    "Turns the Philips Hue service on or off. Off by default. When it is off the gateway does not talk to "
+    "the bridge.";
+constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
+constexpr const char* kOpenHelp =
+    "Find the Hue bridge, pair with it (press the round button on the bridge once) and choose the lights, "
+    "rooms, scenes, sensors and switches to use. The pairing key stays on the gateway.";
+
+QString buttonText(const HueSettings& settings) {
+  return QString::fromStdString("Bridge and devices (" + hueSummary(settings) + ")");
+}
+
+// The record the dialog handed last, taken by the button's row with the switch and label of the record
+// shown when the dialog opened.
+using Handed = std::shared_ptr<HueSettings>;
+
+forms::Control openButton(const forms::LiveFormContext& context, OpenHueDialog openDialog, Handed handed) {
+  return forms::customControl(
+      [&context, openDialog, handed](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(buttonText(context.current().engines.hue));
+        button->setIcon(theme::icon("lightbulb", theme::accentColor()));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setCursor(Qt::PointingHandCursor);
+        editor.watchTouches(button);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button,
+                         [&context, button] { button->setText(buttonText(context.current().engines.hue)); });
+        QObject::connect(
+            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, handed] {
+              if (!openDialog) return;
+              const forms::FormContext& now = context.current();
+              const HueSettings opened = now.engines.hue;
+              openDialog({opened, GatewayLink::of(now.gatewaySettings), button->window(),
+                          [shown = QPointer<forms::FieldEditor>(&editor), handed,
+                           opened](const HueSettings& settings) {
+                            if (!shown) return;  // the modal dialog keeps the form shown
+                            *handed =
+                                settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
+                            shown->report(Json("hue"));
+                          }});
+            });
+        return button;
+      },
+      {}, false);
+}
+
+forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenHueDialog& openDialog) {
+  auto handed = std::make_shared<HueSettings>();
+  forms::FormRow<R> row =
+      forms::row(&R::devices, "Bridge and devices", openButton(context, openDialog, handed), kOpenHelp)
+          .named("open");
+  row.read = {};
+  row.write = [handed](const R&, const Json&) { return *handed; };
+  row.edits = [](const R&, const R& next) {
+    return FieldEdits{FieldEdit{"devices", Json(next.devices().size())}};
+  };
+  return row;
+}
+
+forms::FormTable<R> hueTable(const forms::LiveFormContext& context, const OpenHueDialog& openDialog) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
+      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      openRow(context, openDialog),
+  };
+}
+
+}  // namespace
+
+std::string hueSummary(const HueSettings& settings) {
+  const std::string host = settings.bridge().host;
+  if (host.empty()) return "No bridge yet";
+  const std::size_t count = settings.devices().size();
+  return host + ", " + std::to_string(count) + (count == 1 ? " device" : " devices");
+}
+
+forms::PropertyFormFactory huePropertiesForm(OpenHueDialog openDialog) {
+  return forms::engineForm<&EngineBlockHolders::hue>(
+      {"hue-properties", "Philips Hue", kGeneralHelp},
+      [openDialog = std::move(openDialog)](const forms::LiveFormContext& context) {
+        return hueTable(context, openDialog);
+      });
+}
+
+}  // namespace orbisane::views::hue
