@@ -43,6 +43,7 @@ class IrCardList {
       if (layout_->indexOf(card) != index) {
         layout_->removeWidget(card);
         layout_->insertWidget(index, card);
+        card->show();  // at once, not once the events are handled
       }
       kept[key] = card;
       cards_.erase(key);

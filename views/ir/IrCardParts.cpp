@@ -14,12 +14,12 @@
 namespace orbisane::views::ir {
 
 forms::Control cardButton(IrDialog& dialog, const QString& text, std::function<void()> press,
-                          std::function<void(QPushButton*)> follow) {
+                          std::function<void(QPushButton*)> follow, const QString& name) {
   return forms::customControl(
-      [&dialog, text, press, follow](forms::FieldEditor& editor) -> QWidget* {
+      [&dialog, text, press, follow, name](forms::FieldEditor& editor) -> QWidget* {
         QPushButton* button = plainButton(text);
         button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
+        button->setObjectName(name.isEmpty() ? editor.objectName() : name);
         QObject::connect(button, &QPushButton::clicked, button, [press] { press(); });
         if (follow) followDialog(dialog, button, [button, follow] { follow(button); });
         return button;

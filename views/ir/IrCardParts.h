@@ -16,9 +16,9 @@ class IrDialog;
 // The parts of the IR cards' rows that edit no field: each is named by its row, and after every
 // refresh of the dialog `follow` (when given) brings it up to date.
 
-// A button; pressing it runs `press`.
+// A button; pressing it runs `press`. `name` replaces the row's name where the button has one of its own.
 forms::Control cardButton(IrDialog& dialog, const QString& text, std::function<void()> press,
-                          std::function<void(QPushButton*)> follow = {});
+                          std::function<void(QPushButton*)> follow = {}, const QString& name = {});
 // The remove icon, tooltip "Remove".
 forms::Control removeIcon(std::function<void()> press);
 // A text that is no control (plain text, never read as markup).

@@ -125,7 +125,8 @@ forms::FormTable<Device> deviceTable(IrDialog& dialog, const IrDevice& device) {
                                [&dialog, id](QPushButton* button) {
                                  const IrDevice* now = dialog.settings().deviceById(id);
                                  button->setEnabled(now != nullptr && !now->buttons.empty());
-                               }))),
+                               },
+                               qs("ir-create-remote-" + id)))),
       FormRow<Device>(part("remove", "", removeIcon([&dialog, id] {
                              dialog.apply(ir_editing::removeDevice(dialog.settings(), id));
                            }))),
