@@ -172,7 +172,7 @@ TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
       {"server-interface:lutron", "placeholder-argument-lutron-settings", R"x("password":"(set, 19 characters)")x"},
       {"internal-service:genset-manager", "placeholder-argument-genset-manager-settings",
        R"x("writePassword":"(set, 18 characters)")x"},
-      {"server-interface:ir", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},
+      {"server-interface:rs485", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},
   };
   for (const Case& c : cases) {
     pane.showSelection({c.node, std::nullopt, std::nullopt});
