@@ -24,8 +24,6 @@ constexpr const char* kGatewayBrokerNote =
     "Switch on the MQTT Broker under Server > Interfaces. The blaster connects to it, so it must be on and "
     "deployed.";
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
-
 bool external(const Broker& broker) { return broker.isExternal(); }
 
 const forms::FormTable<Broker>& brokerTable() {
@@ -39,12 +37,12 @@ const forms::FormTable<Broker>& brokerTable() {
                                .width(260);
     FormRow<Broker> host = row(&Broker::host, "Address", textField(), "").named("host").hint("192.168.1.5");
     host.write = [](const Broker& b, const Json& value) {
-      return b.with(&Broker::host, text::trim(textOf(value)));
+      return b.with(&Broker::host, text::trim(typedText(value)));
     };
     FormRow<Broker> port = row(&Broker::port, "Port", textField(), "").named("port");
     port.read = [](const Broker& b) { return Json(std::to_string(b.port)); };
     port.write = [](const Broker& b, const Json& value) {
-      return b.with(&Broker::port, ir_editing::typedPort(textOf(value), 1883));
+      return b.with(&Broker::port, ir_editing::typedPort(typedText(value), 1883));
     };
     return FormTable<Broker>{
         section("MQTT BROKER"),

@@ -52,6 +52,10 @@ forms::Control cardText(IrDialog& dialog, std::function<void(QLabel*)> follow) {
       {}, false);
 }
 
+std::string typedText(const Json& value) {
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
 QLabel* plainLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -23,6 +24,9 @@ forms::Control cardButton(IrDialog& dialog, const QString& text, std::function<v
 forms::Control removeIcon(std::function<void()> press);
 // A text that is no control (plain text, never read as markup).
 forms::Control cardText(IrDialog& dialog, std::function<void(QLabel*)> follow);
+
+// The text a field reported; empty for any other value.
+std::string typedText(const Json& value);
 
 // A text that is shown as it is.
 QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);

@@ -26,7 +26,6 @@ namespace {
 
 using Device = IrDevice;
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A drop-down of a device's row with its caption; `fill` sets its entries after every refresh, and a
@@ -93,21 +92,21 @@ forms::FormTable<Device> deviceTable(IrDialog& dialog, const IrDevice& device) {
   const std::string id = device.id;
   FormRow<Device> name = row(&Device::name, "Name", textField(), "").named("name").width(180);
   name.write = [](const Device& d, const Json& value) {
-    return d.with(&Device::name, ir_editing::typedName(textOf(value), d.name));
+    return d.with(&Device::name, ir_editing::typedName(typedText(value), d.name));
   };
   FormRow<Device> blaster =
       row(&Device::blasterId, "",
           deviceChoice(dialog, "Blaster", [&dialog, id](QComboBox* c) { fillBlasters(dialog, id, c); }), "")
           .named("blaster");
   blaster.write = [](const Device& d, const Json& value) {
-    return d.with(&Device::blasterId, textOf(value));
+    return d.with(&Device::blasterId, typedText(value));
   };
   FormRow<Device> channel =
       row(&Device::channel, "",
           deviceChoice(dialog, "Output", [&dialog, id](QComboBox* c) { fillOutputs(dialog, id, c); }), "")
           .named("channel");
   channel.write = [](const Device& d, const Json& value) {
-    const int output = QString::fromStdString(textOf(value)).toInt();
+    const int output = QString::fromStdString(typedText(value)).toInt();
     return d.with(&Device::channel, output == 0 ? 1 : output);
   };
   channel = channel.shownWhen([&dialog](const Device& d) {
