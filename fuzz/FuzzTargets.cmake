@@ -16,3 +16,4 @@ orbisane_fuzz_target(fuzz_gateway_reply GatewayReplyFuzz.cpp orbisane_services t
 orbisane_fuzz_target(fuzz_camera_reply CameraReplyFuzz.cpp orbisane_services test_support)
 orbisane_fuzz_target(fuzz_lutron_xml LutronXmlFuzz.cpp orbisane_core)
 orbisane_fuzz_target(fuzz_integration_replies IntegrationRepliesFuzz.cpp orbisane_core)
+orbisane_fuzz_target(fuzz_ir_reply IrReplyFuzz.cpp orbisane_services)

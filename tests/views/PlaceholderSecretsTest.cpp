@@ -171,7 +171,7 @@ TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
        R"x("password":"(set, 23 characters)")x"},
       {"internal-service:genset-manager", "placeholder-argument-genset-manager-settings",
        R"x("writePassword":"(set, 18 characters)")x"},
-      {"server-interface:ir", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},
+      {"server-interface:rs485", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},
   };
   for (const Case& c : cases) {
     pane.showSelection({c.node, std::nullopt, std::nullopt});

@@ -141,13 +141,13 @@ TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) 
 
 TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
   openRichProject();
-  pane.showSelection(node("server-interface:ir"));
+  pane.showSelection(node("server-interface:rs485"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.5:3127");
   GatewaySeed typed = state.project->gateway();
   typed = typed.with(&GatewaySeed::localIp, "http://10.0.0.77/setup");
   typed = typed.with(&GatewaySeed::deployToken, "new-secret");
   state.gatewayFormEdited(typed);
-  pane.showSelection(node("server-interface:ir"));
+  pane.showSelection(node("server-interface:rs485"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.77:3127");
   EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (set, 10 characters)");
   // What the gateway form shows is the project's from then on, as any other edit.

@@ -1,0 +1,185 @@
+#include "views/ir/IrDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "models/IrEditing.h"
+#include "views/controls/BusyCircle.h"
+#include "views/controls/DialogParts.h"
+#include "views/gateway/GatewayCallRunner.h"
+#include "views/ir/IrBlastersTab.h"
+#include "views/ir/IrCardParts.h"
+#include "views/ir/IrDevicesTab.h"
+
+namespace orbisane::views::ir {
+
+namespace {
+
+constexpr int kBlastersTab = 0;
+constexpr int kDevicesTab = 1;
+
+// The items of the list with the change applied to every item of the id.
+template <class Item, class Change>
+std::vector<Item> changedById(std::vector<Item> items, std::string_view id, const Change& change) {
+  for (Item& item : items) {
+    if (item.id == id) item = change(item);
+  }
+  return items;
+}
+
+}  // namespace
+
+IrDialog::IrDialog(IrDialogRequest request, QWidget* parent)
+    : QDialog(parent ? parent : request.parent),
+      request_(std::move(request)),
+      settings_(request_.settings),
+      gatewayHost_(ir_editing::gatewayHost(request_.gateway.address().toStdString())) {
+  setObjectName("ir-dialog");
+  setWindowTitle("IR Control");
+  resize(kWidth, kHeight);
+  styleAsWhiteDialog(this);
+  runner_ = new GatewayCallRunner(this, [this] { statusChanged(); });
+  QVBoxLayout* column = dialogColumn(this, 12);
+  column->addWidget(dialogTitleRow("IR Control", QIcon(), "Close", [this] { reject(); }));
+  if (auto* close = findChild<QToolButton*>()) close->setObjectName("ir-close");
+  QLabel* intro = plainLabel(
+      "WiFi infrared blasters near the TV and the other devices, and the buttons of the remotes you build "
+      "for them. The gateway talks to each blaster by its model: over the network (TCP) or over MQTT.");
+  intro->setWordWrap(true);
+  column->addWidget(intro);
+  column->addWidget(buildMessageLine());
+  tabs_ = new QTabBar;
+  tabs_->setObjectName("ir-tabs");
+  tabs_->addTab("Blasters");
+  tabs_->addTab("Devices");
+  column->addWidget(tabs_, 0, Qt::AlignLeft);
+  pages_ = new QStackedWidget;
+  blastersTab_ = new IrBlastersTab(*this);
+  devicesTab_ = new IrDevicesTab(*this);
+  pages_->addWidget(blastersTab_);
+  pages_->addWidget(devicesTab_);
+  column->addWidget(pages_, 1);
+  connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  QPushButton* cancel = plainButton("Cancel");
+  cancel->setObjectName("ir-cancel");
+  QPushButton* save = accentButton("Save Changes");
+  save->setObjectName("ir-save");
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  buttons->addWidget(cancel);
+  buttons->addWidget(save);
+  column->addLayout(buttons);
+  statusChanged();
+}
+
+IrDialog::~IrDialog() = default;
+
+QWidget* IrDialog::buildMessageLine() {
+  messageLine_ = new QWidget;
+  auto* line = new QHBoxLayout(messageLine_);
+  line->setContentsMargins(0, 0, 0, 0);
+  progress_ = new BusyCircle(14);
+  progress_->setObjectName("ir-message-progress");
+  line->addWidget(progress_);
+  message_ = plainLabel(QString());
+  message_->setObjectName("ir-message");
+  message_->setWordWrap(true);
+  line->addWidget(message_, 1);
+  return messageLine_;
+}
+
+bool IrDialog::busy() const { return runner_->busy(); }
+QString IrDialog::message() const { return runner_->message(); }
+bool IrDialog::messageIsError() const { return runner_->messageIsError(); }
+
+void IrDialog::showDevicesTab(bool devices) { tabs_->setCurrentIndex(devices ? kDevicesTab : kBlastersTab); }
+
+// The busy flag or the message changed; a learning ends with the busy flag.
+void IrDialog::statusChanged() {
+  if (!runner_->busy()) learningButtonId_.reset();
+  message_->setText(runner_->message());
+  message_->setStyleSheet(QString("color: %1;").arg(runner_->messageIsError() ? "#D93636" : "#16A34A"));
+  messageLine_->setVisible(!runner_->message().isEmpty());
+  progress_->setVisible(runner_->busy());
+  emit refreshed();
+}
+
+// ---- The change path --------------------------------------------------------------------------
+
+void IrDialog::apply(const IrSettings& next) {
+  if (next == settings_) return;
+  settings_ = next;
+  blastersTab_->showSettings(settings_);
+  devicesTab_->showSettings(settings_);
+  emit refreshed();
+  if (request_.onChanged) request_.onChanged(settings_);
+}
+
+void IrDialog::updateBlaster(std::string_view blasterId,
+                             const std::function<IrBlaster(const IrBlaster&)>& change) {
+  apply(settings_.with(&IrSettings::blasters, changedById(settings_.blasters(), blasterId, change)));
+}
+
+void IrDialog::updateDevice(std::string_view deviceId,
+                            const std::function<IrDevice(const IrDevice&)>& change) {
+  apply(settings_.with(&IrSettings::devices, changedById(settings_.devices(), deviceId, change)));
+}
+
+void IrDialog::updateButton(std::string_view deviceId, std::string_view buttonId,
+                            const std::function<IrButton(const IrButton&)>& change) {
+  updateDevice(deviceId, [&](const IrDevice& device) {
+    return device.with(&IrDevice::buttons, changedById(device.buttons, buttonId, change));
+  });
+}
+
+const IrBlaster* IrDialog::blasterOf(const IrDevice& device) const {
+  return settings_.blasterById(device.blasterId);
+}
+
+void IrDialog::setMessage(const std::string& text, bool isError) {
+  runner_->setMessage(QString::fromStdString(text), isError);
+}
+
+// ---- The Blasters tab's calls -----------------------------------------------------------------
+
+void IrDialog::testBlaster(const std::string& blasterId) {
+  const IrBlaster* found = settings_.blasterById(blasterId);
+  if (found == nullptr || runner_->busy()) return;
+  const IrBlaster blaster = *found;
+  if (const auto refusal = ir_editing::testRefusal(blaster)) {
+    setMessage(refusal->text, refusal->isError);
+    return;
+  }
+  runner_->begin();
+  setMessage("Asking " + blaster.name + "...");
+  runner_->await(request_.client.info(request_.gateway, settings_.broker(), blaster, runner_->requestScope()),
+                 [this, name = blaster.name](const IrBlasterInfo& info) {
+                   const ir_editing::Message answer = ir_editing::testAnswer(name, info);
+                   setMessage(answer.text, answer.isError);
+                   runner_->finish();
+                 });
+}
+
+void IrDialog::restoreCodes(const std::string& blasterId) {
+  const IrBlaster* found = settings_.blasterById(blasterId);
+  if (found == nullptr || runner_->busy()) return;
+  const IrBlaster blaster = *found;
+  runner_->begin();
+  setMessage("Writing the codes of the deployed project into " + blaster.name + "...");
+  runner_->await(
+      request_.client.restore(request_.gateway, settings_.broker(), blaster, runner_->requestScope()),
+      [this](const IrRestoreResult& result) {
+        const ir_editing::Message answer = ir_editing::restoreAnswer(result);
+        setMessage(answer.text, answer.isError);
+        runner_->finish();
+      });
+}
+
+}  // namespace orbisane::views::ir

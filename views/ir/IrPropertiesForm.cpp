@@ -1,0 +1,131 @@
+// The form of IR Control: the service's switch and label, and the button that counts the blasters and
+// devices and opens the IR dialog, where everything else is edited.
+#include "views/ir/IrPropertiesForm.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QPushButton>
+
+#include "document/EditorShellPageState.h"
+#include "theme/Icons.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::ir {
+
+namespace {
+
+using R = IrSettings;
+
+constexpr const char* kGeneralHelp =
+    "WiFi infrared blasters placed near the TV and the other devices, and the remotes you build for them. "
+    "A remote is a page of buttons: each button sends the code the blaster learned from the real remote. "
+    "The blasters connect to the MQTT broker of the gateway. Click any field below to see what it does. "
+    "Deploy the project after any change.";
+constexpr const char* kEnabledHelp =
+    "Turns the IR Control service on or off. Off by default. When it is off the gateway does not talk to "
+    "any IR blaster.";
+constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
+constexpr const char* kDialogHelp =
+    "Add the WiFi infrared blasters and the devices they control (a TV, a set-top box...), choose the "
+    "buttons each device has, learn the code of each button from its real remote, and create the page "
+    "with the remote.";
+
+QString counted(std::size_t count, const char* one, const char* many) {
+  return QString::number(count) + " " + (count == 1 ? one : many);
+}
+
+QString dialogButtonText(const IrSettings& settings) {
+  return "Blasters and devices (" + counted(settings.blasters().size(), "blaster", "blasters") + ", " +
+         counted(settings.devices().size(), "device", "devices") + ")";
+}
+
+// The record the dialog handed last, with the switch and label of the form's record when the dialog
+// opened; the dialog row takes it as it stands.
+using HandedSettings = std::shared_ptr<IrSettings>;
+
+struct DialogWiring {
+  OpenIrDialog open;
+  document::EditorShellPageState* state = nullptr;  // builds the remote pages
+};
+
+void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& editor, QWidget* button,
+                const DialogWiring& wiring, const HandedSettings& handed) {
+  if (!wiring.open) return;
+  const forms::FormContext& now = context.current();
+  const IrSettings opened = now.engines.ir;
+  IrDialogRequest request;
+  request.settings = opened;
+  request.gateway = GatewayLink::of(now.gatewaySettings);
+  request.parent = button->window();
+  request.onChanged = [&editor, handed, opened](const IrSettings& next) {
+    *handed = next.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
+    editor.report(Json("dialog"));
+  };
+  request.onCreateRemote = [state = wiring.state](const IrDevice& device) {
+    if (state != nullptr) state->createIrRemote(device);
+  };
+  wiring.open(request);
+}
+
+forms::Control dialogButton(const forms::LiveFormContext& context, DialogWiring wiring,
+                            HandedSettings handed) {
+  return forms::customControl(
+      [&context, wiring, handed](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(dialogButtonText(context.current().engines.ir));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setIcon(theme::icon("settings_remote", QColor("#374151"), 18));
+        button->setCursor(Qt::PointingHandCursor);
+        editor.watchTouches(button);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
+          button->setText(dialogButtonText(context.current().engines.ir));
+        });
+        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, wiring, handed] {
+          openDialog(context, editor, button, wiring, handed);
+        });
+        return button;
+      },
+      {}, false);
+}
+
+forms::FormRow<R> dialogRow(const forms::LiveFormContext& context, const DialogWiring& wiring) {
+  auto handed = std::make_shared<IrSettings>();
+  forms::FormRow<R> row =
+      forms::row(&R::blasters, "Blasters and devices", dialogButton(context, wiring, handed), kDialogHelp)
+          .named("open");
+  row.read = {};
+  row.write = [handed](const R&, const Json&) { return *handed; };
+  row.edits = [](const R&, const R& next) {
+    return FieldEdits{FieldEdit{"blasters", Json(next.blasters().size())},
+                      FieldEdit{"devices", Json(next.devices().size())}};
+  };
+  return row;
+}
+
+forms::FormTable<R> irTable(const forms::LiveFormContext& context, const DialogWiring& wiring) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
+      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      dialogRow(context, wiring),
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory irPropertiesForm(OpenIrDialog openDialog) {
+  return [openDialog = std::move(openDialog)](const forms::PropertyFormSite& site) {
+    const DialogWiring wiring{openDialog, &site.state};
+    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::ir>(
+        {"ir-properties", "IR Control", kGeneralHelp},
+        [wiring](const forms::LiveFormContext& context) { return irTable(context, wiring); });
+    return make(site);
+  };
+}
+
+}  // namespace orbisane::views::ir
