@@ -201,7 +201,7 @@ TEST(PropertyFormRegistry, TheWrittenFormsAreRegisteredUnderTheirDispatchNames) 
        {"KnxEnginePropertiesForm", "SwitchPropertiesForm", "PagePropertiesForm", "GatewayPropertiesForm"}) {
     EXPECT_NE(forms::registeredPropertyForm(name), nullptr) << name;
   }
-  EXPECT_EQ(forms::registeredPropertyForm("SerialInterfacePropertiesForm"), nullptr);
+  EXPECT_EQ(forms::registeredPropertyForm("MqttClientPropertiesForm"), nullptr);
 }
 
 TEST(PropertyFormRegistry, ThePaneMakesARegisteredFormAndTheStandInForAFormToCome) {

@@ -8,6 +8,7 @@
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "views/FormToCome.h"
 #include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
@@ -173,6 +174,7 @@ TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
        R"x("writePassword":"(set, 18 characters)")x"},
       {"server-interface:rs485", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},
   };
+  const orbisane::testing::FormToCome serialToCome("SerialInterfacePropertiesForm");
   for (const Case& c : cases) {
     pane.showSelection({c.node, std::nullopt, std::nullopt});
     EXPECT_TRUE(line(c.line).contains(QString::fromStdString(c.masked)))

@@ -10,6 +10,7 @@
 #include "views/inspector/PropertiesPaneHelpPanel.h"
 #include "views/inspector/PropertiesPanePlaceholder.h"
 #include "views/inspector/PropertiesPaneRows.h"
+#include "views/FormToCome.h"
 
 using namespace orbisane;
 using namespace orbisane::views::inspector;
@@ -140,6 +141,7 @@ TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) 
 }
 
 TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
+  const orbisane::testing::FormToCome serialToCome("SerialInterfacePropertiesForm");
   openRichProject();
   pane.showSelection(node("server-interface:rs485"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.5:3127");
@@ -156,6 +158,7 @@ TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
 }
 
 TEST_F(PropertiesPaneTest, WithoutAProjectTheModbusTcpFormGetsTheDefaultAddressAndNoToken) {
+  const orbisane::testing::FormToCome modbusToCome("ModbusTcpPropertiesForm");
   pane.showSelection(node("server-interface:modbus-tcp"));
   EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 192.168.1.15:3127");
   EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (empty)");

@@ -23,7 +23,7 @@ bool registerPropertyForm(std::string_view form, PropertyFormFactory make) {
 const PropertyFormFactory* registeredPropertyForm(std::string_view form) {
   const auto& forms = registry();
   const auto found = forms.find(form);
-  return found == forms.end() ? nullptr : &found->second;
+  return found == forms.end() || !found->second ? nullptr : &found->second;
 }
 
 }  // namespace orbisane::forms

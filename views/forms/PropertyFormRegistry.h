@@ -17,7 +17,7 @@
 namespace orbisane::forms {
 
 ORBISANE_APP_EXPORT bool registerPropertyForm(std::string_view form, PropertyFormFactory make);
-// The factory of the form; nullptr while the form is still to come.
+// The factory of the form; nullptr while the form is still to come (an empty factory counts as none).
 ORBISANE_APP_EXPORT const PropertyFormFactory* registeredPropertyForm(std::string_view form);
 
 }  // namespace orbisane::forms
