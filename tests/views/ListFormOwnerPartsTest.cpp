@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -176,6 +177,26 @@ TEST_F(ListFormOwnerPartsTest, TheOwnersListKeepsTheSelectionInPlaceAndReportsNo
     EXPECT_EQ(detailsMade, c.detailsMadeAfter);
     EXPECT_TRUE(reported.empty());
   }
+}
+
+// An item edited in place remakes its own entry only: a keystroke in a list of hundreds stays cheap.
+TEST_F(ListFormOwnerPartsTest, AnItemReplacedInPlaceRemakesOnlyItsOwnEntry) {
+  open(ownParts(), {unit("Living", 1), unit("Bedroom", 2), unit("Office", 3)});
+  frame->select(1);
+  const auto entry = [this](int row) { return QPointer<QWidget>(list()->itemWidget(list()->item(row))); };
+  const QPointer<QWidget> first = entry(0), second = entry(1), third = entry(2);
+  frame->setItems({unit("Living", 1), unit("Den", 2), unit("Office", 3)});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a retired entry goes later
+  EXPECT_EQ(entry(0), first);
+  EXPECT_EQ(entry(2), third);
+  EXPECT_TRUE(second.isNull());
+  EXPECT_EQ(entry(1)->objectName(), "unit-Den");
+  EXPECT_EQ(frame->selected(), std::optional<std::size_t>(1));
+  // Another shape (an item added) lists them all anew.
+  frame->setItems({unit("Living", 1), unit("Den", 2), unit("Office", 3), unit("Hall", 4)});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(list()->count(), 4);
 }
 
 // An item's form takes the owner's new values as the base of its next edit, with what is typed in it.

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QToolButton>
 
 #include "models/ModbusDeviceProfile.h"
@@ -164,7 +165,10 @@ TEST_F(ModbusDialogTest, LoadingAProfile) {
 TEST_F(ModbusDialogTest, ANameGivenByAProfileShowsInTheRowAndInTheNameFieldOnceTheFormIsBuiltAgain) {
   open("rs485", {modbusDevice("a", "", 3), modbusDevice("b", "Other", 4)});
   pick("modbus-device-profile", "CrownWinTop - CWT-XTPM-1P-S");
-  EXPECT_EQ(named<QLabel>("modbus-devices-row-name")->text(), "CWT-XTPM-1P-S");
+  auto* list = dialog().findChild<QListWidget*>("modbus-devices-list");
+  ASSERT_NE(list, nullptr);
+  QWidget* firstRow = list->itemWidget(list->item(0));
+  EXPECT_EQ(firstRow->findChild<QLabel*>("modbus-devices-row-name")->text(), "CWT-XTPM-1P-S");
   EXPECT_EQ(named<QLineEdit>("modbus-device-name")->text(), "");
   dialog().select("b");
   dialog().select("a");

@@ -573,6 +573,21 @@ void ListFormFrame::itemsReplaced() {
   updateButtons();
 }
 
+void ListFormFrame::itemsEdited(const std::vector<std::size_t>& places) {
+  if (list_ == nullptr) {
+    itemsReplaced();
+    return;
+  }
+  const FocusKept focus;
+  for (const std::size_t i : places) {
+    if (FormView* form = slots_[i].form; form != nullptr && form->key())
+      showItem(*form, *form->key(), i, slots_[i].id);
+    if (QListWidgetItem* entry = list_->item(static_cast<int>(i))) fillRow(*entry, i);
+  }
+  showHeading();
+  updateButtons();
+}
+
 void ListFormFrame::itemEdited() {
   if (!selected_) return;
   showHeading();

@@ -152,6 +152,10 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   // After the owner replaced the items: the entries show them, the selection keeps its place
   // (clamped), each item's form takes its item's new values and keeps what is typed in it.
   void itemsReplaced();
+  // After the owner replaced items in place (the same number, each known by the same id): only the
+  // entries and forms of the items at these places are shown anew, so a keystroke in a list of
+  // hundreds remakes one entry.
+  void itemsEdited(const std::vector<std::size_t>& places);
   // The item's own id (with options.byId).
   virtual std::string itemId(std::size_t index) const { return std::to_string(index); }
   // Whether Remove may take an item from the list as it is (the owner's rule; always without one).
@@ -290,11 +294,32 @@ class ListForm final : public ListFormFrame {
   // The owner's list after a change made outside the frame (an item added elsewhere, an edit in an
   // owner-made detail); nothing is reported. See itemsReplaced.
   void setItems(std::vector<Item> items) {
+    std::optional<std::vector<std::size_t>> edited = editedPlaces(items);
     items_ = std::move(items);
-    itemsReplaced();
+    if (edited)
+      itemsEdited(*edited);
+    else
+      itemsReplaced();
   }
 
  protected:
+  // The places whose items differ in a list of the same length and ids; none when the list's shape
+  // changed or the items cannot be compared.
+  std::optional<std::vector<std::size_t>> editedPlaces(const std::vector<Item>& next) const {
+    if constexpr (requires(const Item& a, const Item& b) { bool(a == b); }) {
+      if (next.size() != items_.size()) return std::nullopt;
+      std::vector<std::size_t> places;
+      for (std::size_t i = 0; i < next.size(); ++i) {
+        if (next[i] == items_[i]) continue;
+        if (spec_.id && spec_.id(next[i]) != spec_.id(items_[i])) return std::nullopt;
+        places.push_back(i);
+      }
+      return places;
+    } else {
+      return std::nullopt;
+    }
+  }
+
   std::size_t itemCount() const override { return items_.size(); }
   std::string itemTitle(std::size_t index) const override {
     if (spec_.title) return spec_.title(items_[index]);
