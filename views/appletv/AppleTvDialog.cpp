@@ -183,9 +183,7 @@ QWidget* AppleTvDialog::foundRow(const AppleTvFound& tv) {
 }
 
 void AppleTvDialog::showDevices() {
-  for (auto& [id, field] : nameFields_) {
-    if (field) field->setParent(nullptr);  // kept for the new row
-  }
+  nameFields_.detachAll();
   clear(deviceRows_);
   const auto& devices = state_.settings().devices();
   devicesHeading_->setText("2. IN THE PROJECT (" + QString::number(devices.size()) + ")");
@@ -198,17 +196,12 @@ void AppleTvDialog::showDevices() {
 }
 
 QLineEdit* AppleTvDialog::nameField(const AppleTvDevice& device) {
-  QPointer<QLineEdit>& field = nameFields_[device.id];
-  if (field) return field;
-  field = new QLineEdit(qs(device.name), this);
-  field->setObjectName(qs("appletv-device-name-" + device.id));
-  styleFieldInput(field);
   const std::string id = device.id;
-  connect(field, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-    state_.rename(id, text.toStdString());
-    changed();
-  });
-  return field;
+  return nameFields_.field(id, qs(device.name), qs("appletv-device-name-" + id),
+                           [this, id](const QString& text) {
+                             state_.rename(id, text.toStdString());
+                             changed();
+                           });
 }
 
 QWidget* AppleTvDialog::deviceRow(const AppleTvDevice& device) {
@@ -321,8 +314,7 @@ void AppleTvDialog::add(const AppleTvFound& tv) {
 void AppleTvDialog::remove(const std::string& id) {
   state_.remove(id);
   // A later TV given the freed id starts from its own name.
-  if (QPointer<QLineEdit> field = nameFields_[id]) retire(field);
-  nameFields_.erase(id);
+  nameFields_.drop(id);
   showFound();
   showDevices();
   changed();

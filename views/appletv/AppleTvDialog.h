@@ -10,6 +10,7 @@
 #include "services/GatewayLink.h"
 #include "views/appletv/AppleTvDialogState.h"
 #include "views/appletv/AppleTvPropertiesForm.h"
+#include "views/controls/KeptNameFields.h"
 
 class QBoxLayout;
 class QLabel;
@@ -68,7 +69,7 @@ class ORBISANE_APP_EXPORT AppleTvDialog : public QDialog {
   QVBoxLayout* foundRows_ = nullptr;
   QVBoxLayout* deviceRows_ = nullptr;
   // One per device id while the dialog is open; a removed device's goes with it.
-  std::map<std::string, QPointer<QLineEdit>> nameFields_;
+  KeptNameFields nameFields_{this};
 };
 
 }  // namespace orbisane::views::appletv

@@ -272,9 +272,7 @@ QWidget* HueDialog::foundRow(const HueFoundBridge& bridge) {
 }
 
 void HueDialog::showDevices() {
-  for (auto& [id, field] : nameFields_) {
-    if (field) field->setParent(nullptr);  // kept for the new row
-  }
+  nameFields_.detachAll();
   clear(deviceRows_);
   const auto& devices = state_.settings().devices();
   devicesHeading_->setText("2. In the project (" + QString::number(devices.size()) + ")");
@@ -287,17 +285,11 @@ void HueDialog::showDevices() {
 }
 
 QLineEdit* HueDialog::nameField(const HueDevice& device) {
-  QPointer<QLineEdit>& field = nameFields_[device.id];
-  if (field) return field;
-  field = new QLineEdit(qs(device.name), this);
-  field->setObjectName(qs("hue-device-name-" + device.id));
-  styleFieldInput(field);
   const std::string id = device.id;
-  connect(field, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+  return nameFields_.field(id, qs(device.name), qs("hue-device-name-" + id), [this, id](const QString& text) {
     state_.renameDevice(id, text.toStdString());
     emitSettings();
   });
-  return field;
 }
 
 QWidget* HueDialog::deviceRow(const HueDevice& device) {
@@ -464,8 +456,7 @@ void HueDialog::save() {
 void HueDialog::removeDevice(const std::string& id) {
   state_.removeDevice(id);
   // A later device given the freed id starts from its own name.
-  if (QPointer<QLineEdit> field = nameFields_[id]) retire(field);
-  nameFields_.erase(id);
+  nameFields_.drop(id);
   showDevices();
   showOffers();
   emitSettings();

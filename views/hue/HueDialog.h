@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "services/GatewayLink.h"
+#include "views/controls/KeptNameFields.h"
 #include "views/hue/HueDialogState.h"
 #include "views/hue/HuePropertiesForm.h"
 
@@ -74,7 +75,7 @@ class ORBISANE_APP_EXPORT HueDialog : public QDialog {
   QVBoxLayout* deviceRows_ = nullptr;
   QVBoxLayout* offerRows_ = nullptr;
   // One per device id while the dialog is open; a removed device's goes with it.
-  std::map<std::string, QPointer<QLineEdit>> nameFields_;
+  KeptNameFields nameFields_{this};
 };
 
 }  // namespace orbisane::views::hue
