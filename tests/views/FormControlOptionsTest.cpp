@@ -25,11 +25,13 @@ struct Reading : TableRecord<Reading> {
   double plain = 1.0;
   std::int64_t slave = 5;
   std::string code;
+  std::string mode;
 
   static const auto& fields() {
     using R = Reading;
-    static const auto table = std::tuple{field("factor", &R::factor), field("plain", &R::plain),
-                                         field("slave", &R::slave), field("code", &R::code)};
+    static const auto table =
+        std::tuple{field("factor", &R::factor), field("plain", &R::plain), field("slave", &R::slave),
+                   field("code", &R::code), field("mode", &R::mode)};
     return table;
   }
 };
@@ -40,6 +42,8 @@ const FormTable<Reading>& readingForm() {
       row(&Reading::plain, "Plain", numberField(), ""),
       row(&Reading::slave, "Slave", numberField(), "").currentWhenNotANumber().clampedTo(1, 247),
       row(&Reading::code, "Code", dropdown({{"3", "Three"}, {"4", "Four"}}, {}, EmptyStored::KeptAsOther),
+          ""),
+      row(&Reading::mode, "Mode", dropdown({{"a", "Auto"}, {"m", "Manual"}}, {}, EmptyStored::ShownAsFirst),
           ""),
   };
   return table;
@@ -128,4 +132,26 @@ TEST(FormControlOptions, AnEmptyValueKeptAsOtherShowsAsItselfAndIsWrittenOnlyWhe
   code->setCurrentIndex(1);
   ASSERT_EQ(shown.reports.size(), 1U);
   EXPECT_EQ(shown.reports.back().code, "4");
+}
+
+TEST(FormControlOptions, AnEmptyValueShownAsFirstIsWrittenOnlyWhenThatEntryIsChosen) {
+  Shown shown{Reading{}};
+  auto* mode = shown.form->findChild<QComboBox*>("reading-mode");
+  ASSERT_EQ(mode->count(), 2);
+  EXPECT_EQ(mode->currentText(), "Auto");
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(shown.reports.empty());
+  emit mode->activated(0);
+  ASSERT_EQ(shown.reports.size(), 1U);
+  EXPECT_EQ(shown.reports.back().mode, "a");
+}
+
+TEST(FormControlOptions, AValueOutsideTheOptionsShownAsFirstStillShowsAsItself) {
+  Reading reading;
+  reading.mode = "x";
+  Shown shown{reading};
+  auto* mode = shown.form->findChild<QComboBox*>("reading-mode");
+  ASSERT_EQ(mode->count(), 3);
+  EXPECT_EQ(mode->currentText(), "x");
+  EXPECT_TRUE(shown.reports.empty());
 }

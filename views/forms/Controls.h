@@ -60,13 +60,15 @@ ORBISANE_APP_EXPORT std::vector<Option> textOptions(const QStringList& texts);
 enum class EmptyStored {
   ReportsFirst,  // shows the first option and reports it once after drawing
   KeptAsOther,   // shows as an extra entry, like any value outside the options, and reports nothing
+  ShownAsFirst,  // shows the first option and reports nothing until the user picks (that entry too)
 };
 
 // A drop-down over the options. A stored value that is not among them shows as an extra entry at the
 // end (its own text, or what shownForOther makes of it, such as "15 seconds") and is reported only
 // when the user picks an entry. An empty stored value shows the first option and reports it once,
 // right after the form is drawn (in a row the form hides: once a change shows the row), unless the
-// user picks first (EmptyStored::ReportsFirst), or is kept like any other value (KeptAsOther). Over
+// user picks first (EmptyStored::ReportsFirst), is kept like any other value (KeptAsOther), or is only
+// shown (ShownAsFirst: choosing that shown entry writes it). Over
 // no options it shows and reports nothing. The open list is at most 320 pixels tall; long texts are
 // cut with an ellipsis.
 ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options,
