@@ -47,8 +47,8 @@ struct AcManagerSettings : TableRecord<AcManagerSettings, UnknownKeys::KeptAfter
 
   static bool isMake(const std::string& value);
 
+  template <class R = AcManagerSettings>
   static const auto& fields() {
-    using R = AcManagerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -22,8 +22,8 @@ struct AcUnit : TableRecord<AcUnit, UnknownKeys::KeptAfter> {
   // (group - 1) × 16 + unit: 0 ... 63. A group or unit set out of range counts as the nearest end.
   int flatIndex() const;
 
+  template <class R = AcUnit>
   static const auto& fields() {
-    using R = AcUnit;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

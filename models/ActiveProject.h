@@ -35,8 +35,8 @@ struct ActiveProject : TableRecord<ActiveProject> {
   // record's own: while the gateway form exists, its live snapshot is written).
   Json toJson(const GatewaySeed& gatewaySettings) const;
 
+  template <class R = ActiveProject>
   static const auto& fields() {
-    using R = ActiveProject;
     static const auto table = std::tuple{
         field("name", &R::name),
         field("notes", &R::notes),

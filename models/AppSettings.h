@@ -16,8 +16,8 @@ struct AppSettings : BlockRecord<AppSettings> {
   ReadOnly<std::string> lastKnxImportFolder;
   ReadOnly<std::string> lastExportFolder;
 
+  template <class R = AppSettings>
   static const auto& fields() {
-    using R = AppSettings;
     static const auto table = std::tuple{
         field("autosaveEnabled", &R::autosaveEnabled),
         field("lastGatewayAddress", &R::lastGatewayAddress),

@@ -30,8 +30,8 @@ struct AppleTvDevice : TableRecord<AppleTvDevice, UnknownKeys::KeptAfter> {
     return device;
   }
 
+  template <class R = AppleTvDevice>
   static const auto& fields() {
-    using R = AppleTvDevice;
     static const auto table = std::tuple{
         field("id", &R::id),           field("name", &R::name),
         field("key", &R::key),         field("deviceId", &R::deviceId),

@@ -32,8 +32,8 @@ struct AppleTvSettings : TableRecord<AppleTvSettings, UnknownKeys::KeptAfter> {
   // The "appletv" entry of the deploy's system functions: the enabled TVs that the gateway found.
   Json toDeployJson() const;
 
+  template <class R = AppleTvSettings>
   static const auto& fields() {
-    using R = AppleTvSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label).readAs(ReadMode::Strict),

@@ -25,8 +25,8 @@ struct AutomationItem : TableRecord<AutomationItem, UnknownKeys::KeptAfter> {
   std::string onRetrigger = "restart";
   std::vector<AutomationStep> steps;
 
+  template <class R = AutomationItem>
   static const auto& fields() {
-    using R = AutomationItem;
     static const auto table = std::tuple{
         field("id", &R::id).required(),        field("name", &R::name),
         field("enabled", &R::enabled),         field("triggerGroupAddress", &R::triggerGroupAddress),

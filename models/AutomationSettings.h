@@ -20,8 +20,8 @@ struct AutomationSettings : TableRecord<AutomationSettings, UnknownKeys::KeptAft
   ReadOnly<std::string> label{std::string(defaultLabel)};
   ReadOnly<std::vector<AutomationItem>> automations;
 
+  template <class R = AutomationSettings>
   static const auto& fields() {
-    using R = AutomationSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -26,8 +26,8 @@ struct AutomationStep : TableRecord<AutomationStep, UnknownKeys::KeptAfter> {
   // "Send 0 -> (no group)" for every other kind.
   std::string describe() const;
 
+  template <class R = AutomationStep>
   static const auto& fields() {
-    using R = AutomationStep;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("kind", &R::kind),

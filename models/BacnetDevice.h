@@ -32,8 +32,8 @@ struct BacnetDevice : TableRecord<BacnetDevice, UnknownKeys::KeptAfter> {
 
   static BacnetDevice fromJson(const Json& map);
 
+  template <class R = BacnetDevice>
   static const auto& fields() {
-    using R = BacnetDevice;
     static const auto table = std::tuple{
         field("id", &R::id),
         field("name", &R::name),

@@ -23,8 +23,8 @@ struct BacnetMstpSettings : TableRecord<BacnetMstpSettings, UnknownKeys::KeptAft
 
   static BacnetMstpSettings fromJson(const Json& map);
 
+  template <class R = BacnetMstpSettings>
   static const auto& fields() {
-    using R = BacnetMstpSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled),
         field("device", &R::device),

@@ -41,8 +41,8 @@ struct BacnetPoint : TableRecord<BacnetPoint, UnknownKeys::KeptAfter> {
   // "writable" is written as canWrite.
   Json toJson() const;
 
+  template <class R = BacnetPoint>
   static const auto& fields() {
-    using R = BacnetPoint;
     static const auto table = std::tuple{
         field("id", &R::id),     field("key", &R::key),           field("name", &R::name),
         field("type", &R::type), field("instance", &R::instance), field("scale", &R::scale),

@@ -38,8 +38,8 @@ struct BacnetSettings : TableRecord<BacnetSettings, UnknownKeys::KeptAfter> {
   // the enabled devices as in the project file.
   Json toDeployJson() const;
 
+  template <class R = BacnetSettings>
   static const auto& fields() {
-    using R = BacnetSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label).readAs(ReadMode::Strict),

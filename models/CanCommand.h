@@ -19,8 +19,8 @@ struct CanCommand : TableRecord<CanCommand, UnknownKeys::KeptAfter> {
   std::string data;
   std::string triggerGroupAddress;  // a KNX write on it sends the command
 
+  template <class R = CanCommand>
   static const auto& fields() {
-    using R = CanCommand;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newCanCommandId),
         field("name", &R::name),

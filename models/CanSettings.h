@@ -31,8 +31,8 @@ struct CanSettings : TableRecord<CanSettings, UnknownKeys::KeptAfter> {
   // signals and commands as in the project file.
   Json toDeployJson() const;
 
+  template <class R = CanSettings>
   static const auto& fields() {
-    using R = CanSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

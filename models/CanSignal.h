@@ -34,8 +34,8 @@ struct CanSignal : TableRecord<CanSignal, UnknownKeys::KeptAfter> {
   // The width of the data type in bytes: 1, 2 or 4 (any other text counts as 1).
   static int byteWidthOf(const std::string& dataType);
 
+  template <class R = CanSignal>
   static const auto& fields() {
-    using R = CanSignal;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newCanSignalId),
         field("name", &R::name),

@@ -25,8 +25,8 @@ struct DisplaySensorMapping : TableRecord<DisplaySensorMapping, UnknownKeys::Kep
   // The deployed form: user and both addresses trimmed, no id.
   Json toDeployJson() const;
 
+  template <class R = DisplaySensorMapping>
   static const auto& fields() {
-    using R = DisplaySensorMapping;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newDisplaySensorMappingId),
         field("userId", &R::userId),

@@ -32,8 +32,8 @@ struct DisplaySensorsSettings : TableRecord<DisplaySensorsSettings, UnknownKeys:
   // without their ids.
   Json toDeployJson() const;
 
+  template <class R = DisplaySensorsSettings>
   static const auto& fields() {
-    using R = DisplaySensorsSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -27,8 +27,8 @@ struct FlowSignal : TableRecord<FlowSignal, UnknownKeys::KeptAfter> {
   // Read in a slot whose default signal is given: its unit is the default unit.
   static FlowSignal fromJson(const Json& map, const FlowSignal& slotDefault);
 
+  template <class R = FlowSignal>
   static const auto& fields() {
-    using R = FlowSignal;
     static const auto table = std::tuple{
         field("protocol", &R::protocol),
         field("groupAddress", &R::groupAddress),

@@ -21,8 +21,8 @@ struct FormulaEngineSettings : TableRecord<FormulaEngineSettings, UnknownKeys::K
   ReadOnly<std::string> label{std::string(defaultLabel)};
   ReadOnly<std::vector<FormulaExpression>> expressions;
 
+  template <class R = FormulaEngineSettings>
   static const auto& fields() {
-    using R = FormulaEngineSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

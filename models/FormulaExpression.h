@@ -24,8 +24,8 @@ struct FormulaExpression : TableRecord<FormulaExpression, UnknownKeys::KeptAfter
   std::string outputDataType = "14.001";
   std::vector<FormulaVariable> variables;
 
+  template <class R = FormulaExpression>
   static const auto& fields() {
-    using R = FormulaExpression;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

@@ -21,8 +21,8 @@ struct FormulaVariable : TableRecord<FormulaVariable, UnknownKeys::KeptAfter> {
   std::string startupValueMode = "read-current";
   bool triggerComputation = true;
 
+  template <class R = FormulaVariable>
   static const auto& fields() {
-    using R = FormulaVariable;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

@@ -38,8 +38,8 @@ struct GateCommand : TableRecord<GateCommand, UnknownKeys::KeptAfter> {
 
   static bool isKind(const std::string& value);
 
+  template <class R = GateCommand>
   static const auto& fields() {
-    using R = GateCommand;
     static const auto table = std::tuple{
         field("commandId", &R::commandId).acceptedWhen(isKind),
         field("parameters", &R::parameters).readAs(ReadMode::Tolerant),

@@ -88,8 +88,8 @@ struct GateConfig : TableRecord<GateConfig, UnknownKeys::KeptAfter> {
   static bool isAfterStop(const std::string& value) { return value == "reverse" || value == "same"; }
   static bool isNotBlank(const std::string& value) { return !value.empty(); }
 
+  template <class R = GateConfig>
   static const auto& fields() {
-    using R = GateConfig;
     static const auto table = std::tuple{
         field("id", &R::id).acceptedWhen(isNotBlank),
         field("name", &R::name).readAs(ReadMode::Strict),

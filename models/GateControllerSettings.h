@@ -41,8 +41,8 @@ struct GateControllerSettings : TableRecord<GateControllerSettings, UnknownKeys:
   // file}. The label is not deployed.
   Json toDeployJson() const;
 
+  template <class R = GateControllerSettings>
   static const auto& fields() {
-    using R = GateControllerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label).readAs(ReadMode::Strict),

@@ -30,8 +30,8 @@ struct GateInput : TableRecord<GateInput, UnknownKeys::KeptAfter> {
   static bool isContact(const std::string& value) { return value == "no" || value == "nc"; }
   static std::string withoutSystemPrefix(std::string valueId);
 
+  template <class R = GateInput>
   static const auto& fields() {
-    using R = GateInput;
     static const auto table = std::tuple{
         field("source", &R::source).acceptedWhen(isSource),
         field("groupAddress", &R::groupAddress),

@@ -34,8 +34,8 @@ struct GatewaySeed : TableRecord<GatewaySeed> {
   // the city and the country as the location and its app user, if it names one, as the first user.
   static GatewaySeed fromWizard(const ProjectWizardResult& result);
 
+  template <class R = GatewaySeed>
   static const auto& fields() {
-    using R = GatewaySeed;
     static const auto table = std::tuple{
         field("systemName", &R::systemName),
         field("location", &R::location),

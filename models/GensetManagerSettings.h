@@ -46,8 +46,8 @@ struct GensetManagerSettings : TableRecord<GensetManagerSettings, UnknownKeys::K
   static bool isDriver(const std::string& value);
   static std::string digitsOnly(std::string text);
 
+  template <class R = GensetManagerSettings>
   static const auto& fields() {
-    using R = GensetManagerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -28,8 +28,8 @@ struct GraphSeries : TableRecord<GraphSeries, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> color{std::string(kDefaultColor)};
   ReadOnly<std::string> label;
 
+  template <class R = GraphSeries>
   static const auto& fields() {
-    using R = GraphSeries;
     static const auto table = std::tuple{
         field("id", &R::id).required().readAs(ReadMode::Strict),
         field("channelId", &R::channelId),

@@ -97,8 +97,8 @@ struct GridMeterSettings : TableRecord<GridMeterSettings, UnknownKeys::KeptAfter
   static bool isSource(const std::string& value) { return value == "knx" || value == "modbus"; }
   static bool isPowerUnit(const std::string& value) { return value == "kW" || value == "W"; }
 
+  template <class R = GridMeterSettings>
   static const auto& fields() {
-    using R = GridMeterSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -26,8 +26,8 @@ struct HistoryRecorderSettings : TableRecord<HistoryRecorderSettings, UnknownKey
   // as in the project file.
   Json toDeployJson() const;
 
+  template <class R = HistoryRecorderSettings>
   static const auto& fields() {
-    using R = HistoryRecorderSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -26,8 +26,8 @@ struct HueBridge : TableRecord<HueBridge, UnknownKeys::KeptAfter> {
     return bridge;
   }
 
+  template <class R = HueBridge>
   static const auto& fields() {
-    using R = HueBridge;
     static const auto table =
         std::tuple{field("id", &R::id), field("name", &R::name), field("host", &R::host)};
     return table;

@@ -39,8 +39,8 @@ struct HueDevice : TableRecord<HueDevice, UnknownKeys::KeptAfter> {
 
   static HueDevice fromJson(const Json& map);
 
+  template <class R = HueDevice>
   static const auto& fields() {
-    using R = HueDevice;
     static const auto table = std::tuple{
         field("id", &R::id),           field("bridge", &R::bridge),
         field("kind", &R::kind),       field("resourceId", &R::resourceId),

@@ -37,8 +37,8 @@ struct HueSettings : TableRecord<HueSettings, UnknownKeys::KeptAfter> {
   // as in the project file.
   Json toDeployJson() const;
 
+  template <class R = HueSettings>
   static const auto& fields() {
-    using R = HueSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label).readAs(ReadMode::Strict),

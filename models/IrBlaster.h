@@ -57,8 +57,8 @@ struct IrBlaster : TableRecord<IrBlaster, UnknownKeys::KeptAfter> {
   // "gscu1b", the topics.
   Json toRequestJson() const;
 
+  template <class R = IrBlaster>
   static const auto& fields() {
-    using R = IrBlaster;
     static const auto table = std::tuple{
         field("id", &R::id),     field("name", &R::name),
         field("key", &R::key),   field("driver", &R::driver),

@@ -30,8 +30,8 @@ struct IrBroker : TableRecord<IrBroker, UnknownKeys::KeptAfter> {
     return broker;
   }
 
+  template <class R = IrBroker>
   static const auto& fields() {
-    using R = IrBroker;
     static const auto table = std::tuple{
         field("mode", &R::mode),
         field("host", &R::host),

@@ -31,8 +31,8 @@ struct IrButton : TableRecord<IrButton, UnknownKeys::KeptAfter> {
     return button;
   }
 
+  template <class R = IrButton>
   static const auto& fields() {
-    using R = IrButton;
     static const auto table = std::tuple{
         field("id", &R::id),
         field("name", &R::name),

@@ -35,8 +35,8 @@ struct IrDevice : TableRecord<IrDevice, UnknownKeys::KeptAfter> {
 
   static IrDevice fromJson(const Json& map);
 
+  template <class R = IrDevice>
   static const auto& fields() {
-    using R = IrDevice;
     static const auto table = std::tuple{
         field("id", &R::id),
         field("name", &R::name),

@@ -51,8 +51,8 @@ struct IrSettings : TableRecord<IrSettings, UnknownKeys::KeptAfter> {
   // enabled and configured blasters and the enabled devices with all their buttons.
   Json toDeployJson() const;
 
+  template <class R = IrSettings>
   static const auto& fields() {
-    using R = IrSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label).readAs(ReadMode::Strict),

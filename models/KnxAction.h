@@ -27,8 +27,8 @@ struct KnxAction : TableRecord<KnxAction, UnknownKeys::KeptAfter> {
   static KnxAction fromJson(const Json& map);
   Json toJson() const;
 
+  template <class R = KnxAction>
   static const auto& fields() {
-    using R = KnxAction;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(generateId),
         field("systemCommandId", &R::systemCommandId),

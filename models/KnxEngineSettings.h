@@ -23,8 +23,8 @@ struct KnxEngineSettings : TableRecord<KnxEngineSettings, UnknownKeys::KeptAfter
   ReadOnly<bool> knxNetIpDiscoveryEnabled{true};
   ReadOnly<int> knxNetIpClientCount{4};  // not limited when read; the form keeps it within 1 to 32
 
+  template <class R = KnxEngineSettings>
   static const auto& fields() {
-    using R = KnxEngineSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

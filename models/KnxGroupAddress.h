@@ -26,8 +26,8 @@ struct KnxGroupAddress : TableRecord<KnxGroupAddress, UnknownKeys::KeptAfter> {
         dpt(std::move(dpt)),
         description(std::move(description)) {}
 
+  template <class R = KnxGroupAddress>
   static const auto& fields() {
-    using R = KnxGroupAddress;
     static const auto table = std::tuple{
         field("address", &R::address),
         field("name", &R::name),

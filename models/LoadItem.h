@@ -24,8 +24,8 @@ struct LoadItem : TableRecord<LoadItem, UnknownKeys::KeptAfter> {
   int priority = 1;
   bool shedEnabled = true;
 
+  template <class R = LoadItem>
   static const auto& fields() {
-    using R = LoadItem;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

@@ -22,8 +22,8 @@ struct LogicConnection : TableRecord<LogicConnection, UnknownKeys::KeptAfter> {
   int targetPort = 1;
   bool enabled = true;
 
+  template <class R = LogicConnection>
   static const auto& fields() {
-    using R = LogicConnection;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

@@ -37,8 +37,8 @@ struct LogicNode : TableRecord<LogicNode, UnknownKeys::KeptAfter> {
 
   static LogicNode fromJson(const Json& map);
 
+  template <class R = LogicNode>
   static const auto& fields() {
-    using R = LogicNode;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(createLogicId),
         field("name", &R::name),

@@ -34,8 +34,8 @@ struct LogicSheet : TableRecord<LogicSheet, UnknownKeys::KeptAfter> {
   // names, in stored order; wires to the gate are left out.
   static LogicSheet fromJson(const Json& map);
 
+  template <class R = LogicSheet>
   static const auto& fields() {
-    using R = LogicSheet;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(createLogicId),
         field("name", &R::name),

@@ -23,8 +23,8 @@ struct LogicStudioSettings : TableRecord<LogicStudioSettings, UnknownKeys::KeptA
 
   static LogicStudioSettings fromJson(const Json& map);
 
+  template <class R = LogicStudioSettings>
   static const auto& fields() {
-    using R = LogicStudioSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

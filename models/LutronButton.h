@@ -15,8 +15,8 @@ struct LutronButton : TableRecord<LutronButton, UnknownKeys::KeptAfter> {
   int component = 0;
   std::string name;
 
+  template <class R = LutronButton>
   static const auto& fields() {
-    using R = LutronButton;
     static const auto table = std::tuple{field("component", &R::component), field("name", &R::name)};
     return table;
   }

@@ -47,8 +47,8 @@ struct LutronDevice : TableRecord<LutronDevice, UnknownKeys::KeptAfter> {
 
   static LutronDevice fromJson(const Json& map);
 
+  template <class R = LutronDevice>
   static const auto& fields() {
-    using R = LutronDevice;
     static const auto table = std::tuple{
         field("id", &R::id),
         field("name", &R::name),

@@ -52,8 +52,8 @@ struct LutronKnxKey : TableRecord<LutronKnxKey, UnknownKeys::KeptAfter> {
 
   static LutronKnxKey fromJson(const Json& map);
 
+  template <class R = LutronKnxKey>
   static const auto& fields() {
-    using R = LutronKnxKey;
     static const auto table = std::tuple{
         field("id", &R::id),
         field("name", &R::name),

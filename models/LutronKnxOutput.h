@@ -24,8 +24,8 @@ struct LutronKnxOutput : TableRecord<LutronKnxOutput, UnknownKeys::KeptAfter> {
     return with(&LutronKnxOutput::groups, groups.with(slot, address));
   }
 
+  template <class R = LutronKnxOutput>
   static const auto& fields() {
-    using R = LutronKnxOutput;
     static const auto table = std::tuple{field("id", &R::id), field("name", &R::name),
                                          field("deviceId", &R::deviceId), field("groups", &R::groups)};
     return table;

@@ -62,8 +62,8 @@ struct LutronSettings : TableRecord<LutronSettings, UnknownKeys::KeptAfter> {
   // True when a device of the same family as the kind has the Integration ID.
   bool hasIntegrationId(std::string_view kind, std::int64_t integrationId) const;
 
+  template <class R = LutronSettings>
   static const auto& fields() {
-    using R = LutronSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label).readAs(ReadMode::Strict),

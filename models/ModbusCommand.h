@@ -18,8 +18,8 @@ struct ModbusCommand : TableRecord<ModbusCommand, UnknownKeys::KeptAfter> {
   std::string values;                   // comma-separated, each "0x…" or decimal
   std::string commandId;                // made once (modbusCommandId)
 
+  template <class R = ModbusCommand>
   static const auto& fields() {
-    using R = ModbusCommand;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newModbusId),
         field("name", &R::name),

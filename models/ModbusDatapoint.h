@@ -37,8 +37,8 @@ struct ModbusDatapoint : TableRecord<ModbusDatapoint, UnknownKeys::KeptAfter> {
 
   Json toJson() const;
 
+  template <class R = ModbusDatapoint>
   static const auto& fields() {
-    using R = ModbusDatapoint;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newModbusId),
         field("name", &R::name),

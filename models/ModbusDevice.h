@@ -33,8 +33,8 @@ struct ModbusDevice : TableRecord<ModbusDevice, UnknownKeys::KeptAfter> {
 
   Json toJson() const;
 
+  template <class R = ModbusDevice>
   static const auto& fields() {
-    using R = ModbusDevice;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newModbusId),
         field("name", &R::name),

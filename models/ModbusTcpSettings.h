@@ -24,8 +24,8 @@ struct ModbusTcpSettings : TableRecord<ModbusTcpSettings, UnknownKeys::KeptAfter
   // mode "tcp-master" and the devices as in the project file.
   Json toDeployJson() const;
 
+  template <class R = ModbusTcpSettings>
   static const auto& fields() {
-    using R = ModbusTcpSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -28,8 +28,8 @@ struct MqttBinding : TableRecord<MqttBinding, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> payloadFormat{"raw"};  // "raw" or "json-path"
   ReadOnly<std::string> jsonPath;
 
+  template <class R = MqttBinding>
   static const auto& fields() {
-    using R = MqttBinding;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newMqttBindingId),
         field("topic", &R::topic),

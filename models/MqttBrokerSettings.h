@@ -28,8 +28,8 @@ struct MqttBrokerSettings : TableRecord<MqttBrokerSettings, UnknownKeys::KeptAft
   // always 1883; the credentials go also while authentication is off.
   Json toDeployJson() const;
 
+  template <class R = MqttBrokerSettings>
   static const auto& fields() {
-    using R = MqttBrokerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

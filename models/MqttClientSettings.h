@@ -36,8 +36,8 @@ struct MqttClientSettings : TableRecord<MqttClientSettings, UnknownKeys::KeptAft
   // and credentials go whatever the broker mode.
   Json toDeployJson() const;
 
+  template <class R = MqttClientSettings>
   static const auto& fields() {
-    using R = MqttClientSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

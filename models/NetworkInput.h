@@ -62,8 +62,8 @@ struct NetworkInput : TableRecord<NetworkInput, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> password;  // kept as typed: the gateway logs in with it
   ReadOnly<std::string> customHeaders;
 
+  template <class R = NetworkInput>
   static const auto& fields() {
-    using R = NetworkInput;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

@@ -27,8 +27,8 @@ struct NetworkIoGatewaySettings : TableRecord<NetworkIoGatewaySettings, UnknownK
   ReadOnly<std::vector<NetworkInput>> inputs;
   ReadOnly<std::vector<NetworkOutput>> outputs;
 
+  template <class R = NetworkIoGatewaySettings>
   static const auto& fields() {
-    using R = NetworkIoGatewaySettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

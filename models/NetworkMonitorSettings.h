@@ -25,8 +25,8 @@ struct NetworkMonitorSettings : TableRecord<NetworkMonitorSettings, UnknownKeys:
   ReadOnly<std::vector<std::string>> internetTargets{defaultInternetTargets()};
   ReadOnly<std::vector<NetworkNode>> nodes;  // flat, in the order they were made or added
 
+  template <class R = NetworkMonitorSettings>
   static const auto& fields() {
-    using R = NetworkMonitorSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("intervalSec", &R::intervalSec).clampedTo(5, 300),

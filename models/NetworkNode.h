@@ -64,8 +64,8 @@ struct NetworkNode : TableRecord<NetworkNode, UnknownKeys::KeptAfter> {
   ReadOnly<int> port;  // 0: ping; 1 to 65535: TCP connection
   ReadOnly<bool> enabled{true};
 
+  template <class R = NetworkNode>
   static const auto& fields() {
-    using R = NetworkNode;
     static const auto table = std::tuple{
         field("id", &R::id),     field("name", &R::name),
         field("type", &R::type), field("ip", &R::ip),

@@ -36,8 +36,8 @@ struct NetworkOutput : TableRecord<NetworkOutput, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> triggerGroupAddress;
   ReadOnly<std::string> dataFormatOutput;
 
+  template <class R = NetworkOutput>
   static const auto& fields() {
-    using R = NetworkOutput;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

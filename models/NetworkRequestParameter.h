@@ -15,8 +15,8 @@ struct NetworkRequestParameter : TableRecord<NetworkRequestParameter, UnknownKey
   ReadOnly<std::string> name;
   ReadOnly<std::string> value;
 
+  template <class R = NetworkRequestParameter>
   static const auto& fields() {
-    using R = NetworkRequestParameter;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

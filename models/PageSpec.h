@@ -23,8 +23,8 @@ struct PageSpec : TableRecord<PageSpec> {
   ReadOnly<bool> isPopup;
   ReadOnly<int> popupSizePercent{70};  // clamped to 30 ... 100
 
+  template <class R = PageSpec>
   static const auto& fields() {
-    using R = PageSpec;
     static const auto table = std::tuple{
         field("id", &R::id),
         field("panelId", &R::panelId),

@@ -35,8 +35,8 @@ struct PanelSpec : TableRecord<PanelSpec> {
 
   DesignSize designSize() const { return CanvasScaler::designSizeFor(resolutionProfile(), orientation()); }
 
+  template <class R = PanelSpec>
   static const auto& fields() {
-    using R = PanelSpec;
     static const auto table = std::tuple{
         field("id", &R::id),
         field("name", &R::name),

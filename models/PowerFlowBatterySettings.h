@@ -14,8 +14,8 @@ struct PowerFlowBatterySettings : TableRecord<PowerFlowBatterySettings, UnknownK
   FlowSignal storedEnergy = FlowSignal::slot("kWh");
   FlowSignal flowPower = FlowSignal::slot("W");  // charge positive, discharge negative
 
+  template <class R = PowerFlowBatterySettings>
   static const auto& fields() {
-    using R = PowerFlowBatterySettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled),
         field("stateOfCharge", &R::stateOfCharge),

@@ -14,8 +14,8 @@ struct PowerFlowGridSettings : TableRecord<PowerFlowGridSettings, UnknownKeys::K
   FlowSignal consumedEnergy = FlowSignal::slot("kWh");
   FlowSignal exportedEnergy = FlowSignal::slot("kWh");
 
+  template <class R = PowerFlowGridSettings>
   static const auto& fields() {
-    using R = PowerFlowGridSettings;
     static const auto table = std::tuple{
         field("consumedPower", &R::consumedPower),
         field("consumedEnergy", &R::consumedEnergy),

@@ -38,8 +38,8 @@ struct PowerFlowManagerSettings : TableRecord<PowerFlowManagerSettings, UnknownK
   // The "power-flow-manager" block under "systemFunctions": every field but enabled, as stored.
   Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
 
+  template <class R = PowerFlowManagerSettings>
   static const auto& fields() {
-    using R = PowerFlowManagerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -18,8 +18,8 @@ struct PowerFlowSolarSettings : TableRecord<PowerFlowSolarSettings, UnknownKeys:
   FlowSignal productionPower = FlowSignal::slot("W");
   FlowSignal producedEnergy = FlowSignal::slot("kWh");
 
+  template <class R = PowerFlowSolarSettings>
   static const auto& fields() {
-    using R = PowerFlowSolarSettings;
     static const auto table = std::tuple{
         field("source", &R::source),
         field("inverterIp", &R::inverterIp),

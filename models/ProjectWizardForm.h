@@ -42,8 +42,8 @@ struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
   std::string idleSeconds = "60";
   bool idleReturnEnabled = true;
 
+  template <class R = ProjectWizardForm>
   static const auto& fields() {
-    using R = ProjectWizardForm;
     static const auto table = std::tuple{
         field("projectName", &R::projectName),
         field("notes", &R::comments),

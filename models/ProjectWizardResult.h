@@ -37,8 +37,8 @@ struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
 
   static std::string trimmed(std::string typed) { return text::trim(typed); }
 
+  template <class R = ProjectWizardResult>
   static const auto& fields() {
-    using R = ProjectWizardResult;
     static const auto table = std::tuple{
         field("projectName", &R::projectName).cleanedBy(trimmed),
         field("notes", &R::notes).cleanedBy(trimmed),

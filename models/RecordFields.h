@@ -29,8 +29,8 @@
 //     ReadOnly<std::string> label;
 //     ReadOnly<int> port{514};
 //     ReadOnly<int> timeoutMs{1000};
+//     template <class R = SyslogSettings>  // built only where a caller reads the table
 //     static const auto& fields() {
-//       using R = SyslogSettings;
 //       static const auto table = std::tuple{
 //           field("enabled", &R::enabled).savedAtOnce(),
 //           field("label", &R::label),

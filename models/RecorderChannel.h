@@ -37,8 +37,8 @@ struct RecorderChannel : TableRecord<RecorderChannel, UnknownKeys::KeptAfter> {
   // series and value pickers name it.
   std::string optionLabel() const;
 
+  template <class R = RecorderChannel>
   static const auto& fields() {
-    using R = RecorderChannel;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

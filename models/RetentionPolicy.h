@@ -20,8 +20,8 @@ struct RetentionPolicy : TableRecord<RetentionPolicy, UnknownKeys::KeptAfter> {
         .with(&RetentionPolicy::intervalMinutes, intervalMinutes);
   }
 
+  template <class R = RetentionPolicy>
   static const auto& fields() {
-    using R = RetentionPolicy;
     static const auto table = std::tuple{
         field("action", &R::action),
         field("intervalMinutes", &R::intervalMinutes),

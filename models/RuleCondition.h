@@ -22,8 +22,8 @@ struct RuleCondition : TableRecord<RuleCondition, UnknownKeys::KeptAfter> {
   std::string compareValue;
   CommandParameters commandParameters;
 
+  template <class R = RuleCondition>
   static const auto& fields() {
-    using R = RuleCondition;
     static const auto table = std::tuple{
         field("id", &R::id).required(),          field("enabled", &R::enabled),
         field("commandId", &R::commandId),       field("operator", &R::operator_),

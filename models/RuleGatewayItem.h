@@ -23,8 +23,8 @@ struct RuleGatewayItem : TableRecord<RuleGatewayItem, UnknownKeys::KeptAfter> {
   std::string dataType = "1.001";
   std::vector<RuleCondition> conditions;
 
+  template <class R = RuleGatewayItem>
   static const auto& fields() {
-    using R = RuleGatewayItem;
     static const auto table = std::tuple{
         field("id", &R::id).required(),  field("name", &R::name),
         field("valueId", &R::valueId),   field("groupAddress", &R::groupAddress),

@@ -23,8 +23,8 @@ struct RuleGatewaySettings : TableRecord<RuleGatewaySettings, UnknownKeys::KeptA
   ReadOnly<std::string> evaluationMode{"on-telegram"};
   ReadOnly<std::vector<RuleGatewayItem>> rules;
 
+  template <class R = RuleGatewaySettings>
   static const auto& fields() {
-    using R = RuleGatewaySettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

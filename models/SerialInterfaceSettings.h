@@ -31,8 +31,8 @@ struct SerialInterfaceSettings : TableRecord<SerialInterfaceSettings, UnknownKey
   // the Modbus mode "rtu-master" and the devices as in the project file.
   Json toDeployJson() const;
 
+  template <class R = SerialInterfaceSettings>
   static const auto& fields() {
-    using R = SerialInterfaceSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

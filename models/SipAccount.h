@@ -20,8 +20,8 @@ struct SipAccount : TableRecord<SipAccount, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> extension;
   ReadOnly<std::string> password;
 
+  template <class R = SipAccount>
   static const auto& fields() {
-    using R = SipAccount;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("label", &R::label),

@@ -32,8 +32,8 @@ struct SipGatewaySettings : TableRecord<SipGatewaySettings, UnknownKeys::KeptAft
   // (intercomDevicesJson). Passwords go as stored.
   Json toDeployJson(const Json& navigationPages) const;
 
+  template <class R = SipGatewaySettings>
   static const auto& fields() {
-    using R = SipGatewaySettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

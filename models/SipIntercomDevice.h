@@ -43,8 +43,8 @@ struct SipIntercomDevice : TableRecord<SipIntercomDevice, UnknownKeys::KeptAfter
   ReadOnly<std::optional<std::string>> ringPageFunctionId;    // the panel whose page opens on a call
   ReadOnly<std::optional<std::string>> ringPageTargetPageId;  // the page that opens; may be empty
 
+  template <class R = SipIntercomDevice>
   static const auto& fields() {
-    using R = SipIntercomDevice;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("label", &R::label),

@@ -27,8 +27,8 @@ struct SipRingGroup : TableRecord<SipRingGroup, UnknownKeys::KeptAfter> {
   ReadOnly<int> externalTriggerValue{1};              // the editor keeps it within 0 to 255
   ReadOnly<double> externalTriggerPulseSeconds{2.0};  // the editor keeps it within 0.1 to 60
 
+  template <class R = SipRingGroup>
   static const auto& fields() {
-    using R = SipRingGroup;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("label", &R::label),

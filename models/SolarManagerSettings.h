@@ -25,8 +25,8 @@ struct SolarManagerSettings : TableRecord<SolarManagerSettings, UnknownKeys::Kep
   // The "solar-manager" block under "systemFunctions": every field but enabled, as stored.
   Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
 
+  template <class R = SolarManagerSettings>
   static const auto& fields() {
-    using R = SolarManagerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -27,8 +27,8 @@ struct StoredValue : TableRecord<StoredValue, UnknownKeys::KeptAfter> {
   // "value-store:" + id: how MQTT bindings and logic blocks name the value.
   std::string valueId() const { return "value-store:" + id(); }
 
+  template <class R = StoredValue>
   static const auto& fields() {
-    using R = StoredValue;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

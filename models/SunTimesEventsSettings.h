@@ -47,8 +47,8 @@ struct SunTimesEventsSettings : TableRecord<SunTimesEventsSettings, UnknownKeys:
   // in the project file. The four switches travel as server components.
   Json toDeployJson() const;
 
+  template <class R = SunTimesEventsSettings>
   static const auto& fields() {
-    using R = SunTimesEventsSettings;
     constexpr std::string_view settings = "systemFunction";
     static const auto table = std::tuple{
         field("solar-engine", &R::solarEngineEnabled).in("componentEnabled"),

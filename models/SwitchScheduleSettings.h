@@ -15,8 +15,9 @@ struct SwitchScheduleSettings : TableRecord<SwitchScheduleSettings, UnknownKeys:
 
   ReadOnly<bool> enabled;
 
+  template <class R = SwitchScheduleSettings>
   static const auto& fields() {
-    static const auto table = std::tuple{field("enabled", &SwitchScheduleSettings::enabled).savedAtOnce()};
+    static const auto table = std::tuple{field("enabled", &R::enabled).savedAtOnce()};
     return table;
   }
 };

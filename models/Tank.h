@@ -31,8 +31,8 @@ struct Tank : TableRecord<Tank, UnknownKeys::KeptAfter> {
   // "Infinity"), the product of an overflow and a zero "NaN".
   std::string capacityText() const;
 
+  template <class R = Tank>
   static const auto& fields() {
-    using R = Tank;
     static const auto table = std::tuple{
         field("id", &R::id).required(),
         field("name", &R::name),

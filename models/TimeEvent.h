@@ -33,8 +33,8 @@ struct TimeEvent : TableRecord<TimeEvent, UnknownKeys::KeptAfter> {
   // A new event of that name and id, without actions.
   static TimeEvent named(std::string name, std::string eventId);
 
+  template <class R = TimeEvent>
   static const auto& fields() {
-    using R = TimeEvent;
     static const auto table = std::tuple{
         field("name", &R::name),
         field("eventId", &R::eventId),

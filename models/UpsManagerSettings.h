@@ -23,8 +23,8 @@ struct UpsManagerSettings : TableRecord<UpsManagerSettings, UnknownKeys::KeptAft
   // The "ups-manager" block under "systemFunctions": label and device id.
   Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
 
+  template <class R = UpsManagerSettings>
   static const auto& fields() {
-    using R = UpsManagerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -31,8 +31,8 @@ struct ValueStoreSettings : TableRecord<ValueStoreSettings, UnknownKeys::KeptAft
   // project file.
   Json toDeployJson() const;
 
+  template <class R = ValueStoreSettings>
   static const auto& fields() {
-    using R = ValueStoreSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -31,8 +31,8 @@ struct VoiceGatewaySettings : TableRecord<VoiceGatewaySettings, UnknownKeys::Kep
   // The block "voice-gateway" under "systemFunctions": the nine settings after "enabled", as stored.
   Json toDeployJson() const;
 
+  template <class R = VoiceGatewaySettings>
   static const auto& fields() {
-    using R = VoiceGatewaySettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

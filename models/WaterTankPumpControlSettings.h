@@ -21,8 +21,8 @@ struct WaterTankPumpControlSettings : TableRecord<WaterTankPumpControlSettings, 
   // The "water-tank-pump-control" block under "systemFunctions": {"tanks": every tank as stored}.
   Json toDeployJson() const { return fieldsJsonWithoutEnabled(); }
 
+  template <class R = WaterTankPumpControlSettings>
   static const auto& fields() {
-    using R = WaterTankPumpControlSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("tanks", &R::tanks),

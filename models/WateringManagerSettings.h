@@ -36,8 +36,8 @@ struct WateringManagerSettings : TableRecord<WateringManagerSettings, UnknownKey
   // "numberOfZones".
   Json toDeployJson() const;
 
+  template <class R = WateringManagerSettings>
   static const auto& fields() {
-    using R = WateringManagerSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

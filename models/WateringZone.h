@@ -17,8 +17,8 @@ struct WateringZone : TableRecord<WateringZone, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> feedbackAddress;  // the valve's feedback, optional
   ReadOnly<int> defaultTime{10};          // whole minutes
 
+  template <class R = WateringZone>
   static const auto& fields() {
-    using R = WateringZone;
     static const auto table = std::tuple{
         field("id", &R::id).required(),          field("name", &R::name),
         field("groupAddress", &R::groupAddress), field("feedbackAddress", &R::feedbackAddress),

@@ -73,8 +73,8 @@ struct ZigbeeDevice : TableRecord<ZigbeeDevice, UnknownKeys::KeptAfter> {
   // True when the gateway learned the device's real gangs (a function whose name starts with "gang_").
   bool hasLearnedGangs() const;
 
+  template <class R = ZigbeeDevice>
   static const auto& fields() {
-    using R = ZigbeeDevice;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newZigbeeDeviceId),
         field("name", &R::name),

@@ -33,8 +33,8 @@ struct ZigbeeFunctionBinding : TableRecord<ZigbeeFunctionBinding, UnknownKeys::K
     return binding;
   }
 
+  template <class R = ZigbeeFunctionBinding>
   static const auto& fields() {
-    using R = ZigbeeFunctionBinding;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newZigbeeFunctionBindingId),
         field("function", &R::function),

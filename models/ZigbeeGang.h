@@ -28,8 +28,8 @@ struct ZigbeeGang : TableRecord<ZigbeeGang, UnknownKeys::KeptAfter> {
     return gang;
   }
 
+  template <class R = ZigbeeGang>
   static const auto& fields() {
-    using R = ZigbeeGang;
     static const auto table = std::tuple{
         field("id", &R::id).freshWhenMissing(newZigbeeGangId),
         field("valueId", &R::valueId),

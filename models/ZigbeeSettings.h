@@ -28,8 +28,8 @@ struct ZigbeeSettings : TableRecord<ZigbeeSettings, UnknownKeys::KeptAfter> {
   // in the project file. The enabled flag travels only in the server components.
   Json toDeployJson() const;
 
+  template <class R = ZigbeeSettings>
   static const auto& fields() {
-    using R = ZigbeeSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(), field("label", &R::label),     field("panId", &R::panId),
         field("channel", &R::channel).savedAtOnce(), field("devices", &R::devices),

@@ -48,8 +48,8 @@ struct PanelStudioDefaults : TableRecord<PanelStudioDefaults> {
   std::string defaultResolutionProfile = "balanced";
   std::string defaultOrientation = "landscape";
 
+  template <class R = PanelStudioDefaults>
   static const auto& fields() {
-    using R = PanelStudioDefaults;
     static const auto table = std::tuple{
         field("resolution", &R::defaultResolutionProfile),
         field("orientation", &R::defaultOrientation),
@@ -71,8 +71,8 @@ struct PanelStudioForm : TableRecord<PanelStudioForm> {
   std::optional<std::string> formPicturePath;
   int formScale = kDefaultScale;  // 25 ... 300
 
+  template <class R = PanelStudioForm>
   static const auto& fields() {
-    using R = PanelStudioForm;
     static const auto table = std::tuple{
         field("name", &R::formName),
         field("fontType", &R::formFontType),

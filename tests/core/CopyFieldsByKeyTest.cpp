@@ -19,8 +19,8 @@ struct Typed : TableRecord<Typed> {
   bool enabled = true;
   std::string extra = "only here";
 
+  template <class R = Typed>
   static const auto& fields() {
-    using R = Typed;
     static const auto table = std::tuple{
         field("name", &R::name),   field("notes", &R::notes),     field("port", &R::port),
         field("count", &R::count), field("enabled", &R::enabled), field("extra", &R::extra),
@@ -43,8 +43,8 @@ struct Kept : TableRecord<Kept> {
   bool enabled = false;
   std::string own = "untouched";
 
+  template <class R = Kept>
   static const auto& fields() {
-    using R = Kept;
     static const auto table = std::tuple{
         field("name", &R::name).cleanedBy(trimmed),
         field("notes", &R::notes),

@@ -19,8 +19,8 @@ struct SampleBlock : BlockRecord<SampleBlock> {
   ReadOnly<int> channel{11};
   ReadOnly<Json> devices{Json::array()};
 
+  template <class R = SampleBlock>
   static const auto& fields() {
-    using R = SampleBlock;
     static const auto table =
         std::tuple{field("enabled", &R::enabled), field("label", &R::label), field("panId", &R::panId),
                    field("channel", &R::channel), field("devices", &R::devices)};

@@ -18,8 +18,8 @@ struct SyslogSettings : TableRecord<SyslogSettings, UnknownKeys::KeptAfter> {
   ReadOnly<std::string> label;
   ReadOnly<int> port{514};
   ReadOnly<int> timeoutMs{1000};
+  template <class R = SyslogSettings>
   static const auto& fields() {
-    using R = SyslogSettings;
     static const auto table = std::tuple{
         field("enabled", &R::enabled).savedAtOnce(),
         field("label", &R::label),

@@ -24,8 +24,8 @@ struct StrictLabelRecord : BlockRecord<StrictLabelRecord> {
   ReadOnly<int> port{502};
   ReadOnly<int> spare;
 
+  template <class R = StrictLabelRecord>
   static const auto& fields() {
-    using R = StrictLabelRecord;
     static const auto table = std::tuple{
         field("label", &R::label).readAs(ReadMode::Strict),
         field("port", &R::port),

@@ -27,8 +27,8 @@ struct Reading : TableRecord<Reading> {
   std::string code;
   std::string mode;
 
+  template <class R = Reading>
   static const auto& fields() {
-    using R = Reading;
     static const auto table =
         std::tuple{field("factor", &R::factor), field("plain", &R::plain), field("slave", &R::slave),
                    field("code", &R::code), field("mode", &R::mode)};

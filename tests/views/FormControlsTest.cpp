@@ -31,8 +31,8 @@ struct Sample : TableRecord<Sample> {
   std::string baud;
   int count = 3;
 
+  template <class R = Sample>
   static const auto& fields() {
-    using R = Sample;
     static const auto table = std::tuple{
         field("mode", &R::mode),     field("enabled", &R::enabled), field("sections", &R::sections),
         field("secret", &R::secret), field("baud", &R::baud),       field("count", &R::count),

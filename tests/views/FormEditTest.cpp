@@ -56,8 +56,8 @@ struct Datapoint : TableRecord<Datapoint> {
   std::string name;
   std::string dataType = "1.001";
   std::string family = "switch";
+  template <class R = Datapoint>
   static const auto& fields() {
-    using R = Datapoint;
     static const auto table = std::tuple{field("name", &R::name), field("dataType", &R::dataType),
                                          field("family", &R::family).savedAtOnce()};
     return table;

@@ -42,8 +42,8 @@ void press(QWidget& dialog, const char* name) {
 struct Switch : TableRecord<Switch> {
   std::string label;
   std::vector<std::string> restrictedUserIds;
+  template <class R = Switch>
   static const auto& fields() {
-    using R = Switch;
     static const auto table =
         std::tuple{field("label", &R::label), field("restrictedUserIds", &R::restrictedUserIds)};
     return table;

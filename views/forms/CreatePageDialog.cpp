@@ -25,8 +25,8 @@ struct CreatePageDialog::Values : TableRecord<Values> {
   int fontSize = kDefaultFontSize;
   int popupSize = kDefaultPopupSize;
 
+  template <class R = Values>
   static const auto& fields() {
-    using R = Values;
     static const auto table = std::tuple{
         field("name", &R::name),
         field("fontType", &R::fontType),
