@@ -10,6 +10,8 @@
 #include "support/HostileJson.h"
 #include "support/TempHome.h"
 
+namespace hostile_startup_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 namespace fs = std::filesystem;
@@ -44,3 +46,5 @@ TEST(HostileStartup, HostileFilesAreLeftOutAndNamedOnTheCommandLineGiveTheMessag
     EXPECT_FALSE(state.project) << file;
   }
 }
+
+}  // namespace hostile_startup_test

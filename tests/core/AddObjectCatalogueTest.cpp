@@ -6,6 +6,8 @@
 #include "models/AddObjectCatalogue.h"
 #include "models/ObjectTypeCatalogue.h"
 
+namespace add_object_catalogue_test {
+
 using namespace orbisane;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(FilterAddObjectGroups, TabsAndSearchTable) {
   }
   EXPECT_EQ(filterAddObjectGroups(groups, 0, "").size(), 5u);
 }
+
+}  // namespace add_object_catalogue_test

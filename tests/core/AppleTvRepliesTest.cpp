@@ -8,6 +8,8 @@
 #include "models/AppleTvPairing.h"
 #include "utils/JsonRead.h"
 
+namespace apple_tv_replies_test {
+
 using namespace orbisane;
 
 TEST(AppleTvFound, ReadsTheTvsAsTheyStandWithBothPairedFlags) {
@@ -58,3 +60,5 @@ TEST(AppleTvPairing, KeepsThePairingIdAndChecksTheOtherTexts) {
     EXPECT_THROW(AppleTvPairing::fromJson(reply), JsonTypeError);
   }
 }
+
+}  // namespace apple_tv_replies_test

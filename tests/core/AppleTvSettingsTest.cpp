@@ -5,6 +5,8 @@
 #include "models/AppleTvSettings.h"
 #include "utils/JsonRead.h"
 
+namespace apple_tv_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -68,3 +70,5 @@ TEST(AppleTvSettings, DeployInputsAndOptions) {
   EXPECT_EQ(appletvDeviceOptions(stored()),
             (OptionList{{"", "Choose an Apple TV"}, {"appletv-1", "Den"}, {"appletv-2", "Bedroom"}}));
 }
+
+}  // namespace apple_tv_settings_test

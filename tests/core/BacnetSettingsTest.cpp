@@ -4,6 +4,8 @@
 #include "models/BacnetSettings.h"
 #include "utils/JsonRead.h"
 
+namespace bacnet_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -182,3 +184,5 @@ TEST(BacnetSettings, EveryDeviceOffersItsOnlineInputAndItsPoints) {
   EXPECT_EQ(inputs[1].valueId(), "bacnet:chiller.supply");
   EXPECT_EQ(inputs[2].valueId(), "bacnet:Ahu Key.online");  // keys as stored
 }
+
+}  // namespace bacnet_settings_test

@@ -8,6 +8,8 @@
 #include "utils/BoundedRegexSearch.h"
 #include "utils/NetworkIoResponseParser.h"
 
+namespace bounded_regex_search_test {
+
 using namespace orbisane;
 
 namespace {
@@ -97,3 +99,5 @@ TEST(BoundedRegexSearch, AReplyWithoutWhatThePatternNeedsIsRefusedWithoutSearchi
     EXPECT_EQ(parserMessage(allA("!"), pattern), "Regular expression did not match.") << pattern;
   }
 }
+
+}  // namespace bounded_regex_search_test

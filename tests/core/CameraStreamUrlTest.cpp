@@ -2,6 +2,8 @@
 
 #include "models/CameraStreamUrl.h"
 
+namespace camera_stream_url_test {
+
 using namespace orbisane;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(CameraStreamUrl, NeverHoldsThePassword) {
     EXPECT_NE(url.find(":****@"), std::string::npos) << password;
   }
 }
+
+}  // namespace camera_stream_url_test

@@ -7,6 +7,8 @@
 #include "models/CanSignalRules.h"
 #include "utils/JsonRead.h"
 
+namespace can_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(CanSettings, SignalsWithACanIdArePickableInputs) {
   EXPECT_EQ(inputs[2].valueId(), "can:battery_soc");  // nothing makes them unique
   EXPECT_EQ(inputs[0].mode(), NetworkInput().mode());
 }
+
+}  // namespace can_settings_test

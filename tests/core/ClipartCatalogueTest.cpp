@@ -8,6 +8,8 @@
 #include "models/ClipartCatalogue.h"
 #include "models/CustomClipartLibrary.h"
 
+namespace clipart_catalogue_test {
+
 using namespace orbisane;
 
 namespace {
@@ -269,3 +271,5 @@ TEST_F(ClipartCatalogueTest, FamilyEntriesJoinStemAndVariant) {
     EXPECT_EQ(defaultHead, expectHead) << entry.name;
   }
 }
+
+}  // namespace clipart_catalogue_test

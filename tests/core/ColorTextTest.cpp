@@ -2,6 +2,8 @@
 
 #include "utils/ColorText.h"
 
+namespace color_text_test {
+
 using namespace orbisane;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(ColorText, CommaReader) {
     EXPECT_EQ(argbOf(object_colors::parseRgb(c.text)), c.argb) << (c.text ? std::string(*c.text) : "none");
   }
 }
+
+}  // namespace color_text_test

@@ -7,6 +7,8 @@
 #include "models/CommandPickerState.h"
 #include "models/HueSettings.h"
 
+namespace command_picker_state_test {
+
 using namespace orbisane;
 
 namespace {
@@ -223,3 +225,5 @@ TEST(CommandOptions, BacnetOffersTheWritablePointsOfEnabledDevices) {
                              {"bac-1/bac-1-4", "Chiller - Valve"}};
   EXPECT_EQ(bacnetWritablePointOptions(bacnet), points);
 }
+
+}  // namespace command_picker_state_test

@@ -19,6 +19,8 @@
 #include "models/VoiceGatewaySettings.h"
 #include "utils/JsonRead.h"
 
+namespace comms_records_test {
+
 using namespace orbisane;
 using orbisane::testing::expectBlockFixture;
 
@@ -397,3 +399,5 @@ TEST(SipCatalogue, DefaultsOfTheRecordsAreTheFirstOrTheNamedChoices) {
   EXPECT_NE(getSystemCommandDefinition("knx-send-byte-unsigned-dpt-5"), nullptr);
   EXPECT_EQ(getSystemCommandDefinition("knx-send-switch-dpt-1"), nullptr);
 }
+
+}  // namespace comms_records_test

@@ -7,6 +7,8 @@
 #include "models/TableRecord.h"
 #include "models/TableRecordDefinitions.h"
 
+namespace copy_fields_by_key_test {
+
 namespace copy_fields_by_key {
 
 using namespace orbisane;
@@ -72,3 +74,5 @@ TEST(CopyFieldsByKey, CopiesSameNamedFieldsOfOneTypeAsTheReceivingRowsKeepThem) 
   EXPECT_TRUE(kept.enabled);
   EXPECT_EQ(kept.own, "untouched");  // no field of that name
 }
+
+}  // namespace copy_fields_by_key_test

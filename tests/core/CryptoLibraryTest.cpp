@@ -10,6 +10,8 @@
 #ifndef _WIN32
 #include <dlfcn.h>
 
+namespace crypto_library_test {
+
 namespace {
 
 constexpr const char* kMissingFile = "liborbisane-no-such-crypto.so.3";
@@ -58,3 +60,5 @@ TEST(CryptoLibrary, TheSystemLibraryHasEveryFunction) {
 }  // namespace
 
 #endif  // _WIN32
+
+}  // namespace crypto_library_test

@@ -3,6 +3,8 @@
 #include "models/CustomClipartLibrary.h"
 #include "utils/JsonRead.h"
 
+namespace custom_clipart_library_test {
+
 using namespace orbisane;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(CustomClipartLibraryTest, WrongKindsFailAndLeaveTheLibraryAsItWas) {
     EXPECT_EQ(CustomClipartLibrary::images(), before) << text;
   }
 }
+
+}  // namespace custom_clipart_library_test

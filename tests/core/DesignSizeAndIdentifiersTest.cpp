@@ -7,6 +7,8 @@
 #include "core/Identifiers.h"
 #include "models/PanelSpec.h"
 
+namespace design_size_and_identifiers_test {
+
 using namespace orbisane;
 
 TEST(DesignSize, LegacyProfiles) {
@@ -56,3 +58,5 @@ TEST(Identifiers, AreUniqueWithinTheProcess) {
   for (int i = 0; i < 10000; ++i) ids.insert(newObjectId());
   EXPECT_EQ(ids.size(), 10000u);
 }
+
+}  // namespace design_size_and_identifiers_test

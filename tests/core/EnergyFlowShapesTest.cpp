@@ -2,6 +2,8 @@
 
 #include "utils/EnergyFlowShapes.h"
 
+namespace energy_flow_shapes_test {
+
 using namespace orbisane;
 
 TEST(EnergyFlowShapes, CornerPointsOfEveryOutline) {
@@ -47,3 +49,5 @@ TEST(EnergyFlowShapes, RectangleStartsAndEndsAtTheTopMiddleRunningClockwise) {
   }
   EXPECT_GT(twiceArea, 0);
 }
+
+}  // namespace energy_flow_shapes_test

@@ -18,6 +18,8 @@
 #include "utils/JsonRead.h"
 #include "utils/JsonWriter.h"
 
+namespace energy_manager_records_test {
+
 using namespace orbisane;
 using orbisane::testing::expectRoundTrips;
 using orbisane::testing::fixtureText;
@@ -407,3 +409,5 @@ TEST(GridMeterSettings, DeployBlockHasTheTrimmedMappedVisibleRowsOfItsKind) {
             R"({"label":"","source":"modbus","phaseType":"three","powerUnit":"W","addresses":{},)"
             R"("bindings":{"voltageL1":"system:modbus:meter.u1"}})");
 }
+
+}  // namespace energy_manager_records_test

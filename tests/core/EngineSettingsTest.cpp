@@ -6,6 +6,8 @@
 #include "models/EngineBlockHolders.h"
 #include "utils/JsonRead.h"
 
+namespace engine_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -388,3 +390,5 @@ TEST(SunTimesEventsSettings, CopyWithChangesTheNestedSwitch) {
   EXPECT_TRUE(changed.solarEngineEnabled());
   EXPECT_TRUE(changed.christianEventsComponentEnabled());
 }
+
+}  // namespace engine_settings_test

@@ -8,6 +8,8 @@
 #include "core/ValueOptionsFixtures.h"
 #include "models/EngineValueOptions.h"
 
+namespace engine_value_options_test {
+
 using namespace orbisane;
 using orbisane::testing::recordsFrom;
 using orbisane::testing::valuesOf;
@@ -205,3 +207,5 @@ TEST(EngineValueOptions, HistoryChannelsByIdWithNameAndUnit) {
   const OptionList expected = {{"c1", "Boiler flow (m3/h)"}, {"c2", "Recorded value"}, {"c3", "Meter"}};
   EXPECT_EQ(Engines::configuredHistoryRecorderSystemObjectOptions(channels), expected);
 }
+
+}  // namespace engine_value_options_test

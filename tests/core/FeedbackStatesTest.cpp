@@ -5,6 +5,8 @@
 
 #include "models/FeedbackStates.h"
 
+namespace feedback_states_test {
+
 using namespace orbisane;
 namespace fs = orbisane::feedback_states;
 
@@ -82,3 +84,5 @@ TEST(FeedbackStates, RowsThresholdsAndShownStateOptions) {
   EXPECT_EQ(fs::shownStateOptions(states),
             (std::vector<std::pair<std::string, std::string>>{{"a", "3 - Three"}, {"b", "2 - State_1"}}));
 }
+
+}  // namespace feedback_states_test

@@ -6,6 +6,8 @@
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 
+namespace field_edit_ranges_test {
+
 using namespace orbisane;
 
 namespace {
@@ -50,3 +52,5 @@ TEST(FieldEditRanges, AFileValueOutsideTheEditRangeIsReadAsItIs) {
     EXPECT_EQ(PanelSpec::fromJson({{"fontSize", value}}).fontSize(), value);
   }
 }
+
+}  // namespace field_edit_ranges_test

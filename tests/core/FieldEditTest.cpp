@@ -7,6 +7,8 @@
 #include "models/ObjectEdits.h"
 #include "models/PageSpec.h"
 
+namespace field_edit_test {
+
 using namespace orbisane;
 
 namespace {
@@ -108,3 +110,5 @@ TEST(FieldEdit, TheEditsBetweenTwoRecordsAreTheFieldsThatDiffer) {
   EXPECT_EQ(edits, (FieldEdits{{"name", "Hall"}, {"isPopup", true}}));
   EXPECT_EQ(withEdits(page(), edits), after);
 }
+
+}  // namespace field_edit_test

@@ -5,6 +5,8 @@
 #include "models/EngineBlockHolders.h"
 #include "support/RichProjectFixture.h"
 
+namespace fieldbus_blocks_test {
+
 using namespace orbisane;
 
 namespace {
@@ -44,3 +46,5 @@ TEST(FieldbusBlocks, TheRichProjectsDevicesAndSignalsAreReadAsRecords) {
   EXPECT_EQ(bacnet.devices()[0].points.at(0).key, "supply_temp");
   EXPECT_EQ(SerialInterfaceSettings::fromJson(project.at("rs232")).baudRate(), 9600);
 }
+
+}  // namespace fieldbus_blocks_test

@@ -3,6 +3,8 @@
 
 #include "models/GatewayPropertiesFormState.h"
 
+namespace gateway_properties_form_state_test {
+
 using namespace orbisane;
 
 TEST(GatewayPropertiesFormState, WithoutASeedAndSnapshotOfWhatIsShown) {
@@ -34,3 +36,5 @@ TEST(GatewayPropertiesFormState, WithoutASeedAndSnapshotOfWhatIsShown) {
   form.users[0].username = "bob";
   EXPECT_EQ(snapshot.users()[0]["username"], "anna");  // the caller's copy
 }
+
+}  // namespace gateway_properties_form_state_test

@@ -6,6 +6,8 @@
 #include "models/UserListRules.h"
 #include "utils/Pbkdf2.h"
 
+namespace gateway_users_test {
+
 using namespace orbisane;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(UserListRules, ReturnPageEntriesByPanelNameThenIndex) {
   EXPECT_EQ(UserListRules::returnPageIndex(entries, "deleted-page"), 0u);
   EXPECT_EQ(UserListRules::returnPageIndex(entries, ""), 0u);
 }
+
+}  // namespace gateway_users_test

@@ -11,6 +11,8 @@
 #include "models/GraphSeries.h"
 #include "utils/ColorText.h"
 
+namespace graph_series_test {
+
 using namespace orbisane;
 using orbisane::testing::record_fields::RecordCase;
 
@@ -135,3 +137,5 @@ TEST(ClockColourRule, TheFirstHashGoesAndUpToEightDigitsAreOneNumber) {
     if (colour) EXPECT_EQ(colour->argb(), *c.argb) << *c.text;
   }
 }
+
+}  // namespace graph_series_test

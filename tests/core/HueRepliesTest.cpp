@@ -9,6 +9,8 @@
 #include "models/HueFoundBridge.h"
 #include "utils/JsonRead.h"
 
+namespace hue_replies_test {
+
 using namespace orbisane;
 
 TEST(HueFoundBridge, ReadsTheBridgesWithTheirDefaultsAndSkipsWhatIsNoObject) {
@@ -119,3 +121,5 @@ TEST(HueCatalog, AFieldOfTheWrongKindFailsTheRead) {
     EXPECT_THROW(HueCatalog::fromJson(reply), JsonTypeError);
   }
 }
+
+}  // namespace hue_replies_test

@@ -5,6 +5,8 @@
 #include "models/HueSettings.h"
 #include "utils/JsonRead.h"
 
+namespace hue_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(HueSettings, PickableInputsOfEveryDevice) {
                   }));
   EXPECT_TRUE(hueAsPickerInputs(HueSettings{}).empty());
 }
+
+}  // namespace hue_settings_test

@@ -8,6 +8,8 @@
 #include "core/ValueOptionsFixtures.h"
 #include "models/IntegrationValueOptions.h"
 
+namespace integration_value_options_test {
+
 using namespace orbisane;
 using orbisane::testing::recordsFrom;
 using orbisane::testing::valuesOf;
@@ -161,3 +163,5 @@ TEST(IntegrationValueOptions, DeviceLabelsFallBackWhenTheNameIsEmpty) {
                 recordsFrom<ModbusDevice>(R"([{"name":"","slaveId":7,"datapoints":[{"name":""}]}])"))),
             std::vector<std::string>{"system:modbus:device_7.value"});
 }
+
+}  // namespace integration_value_options_test

@@ -9,6 +9,8 @@
 
 #include "models/IrEditing.h"
 
+namespace ir_editing_test {
+
 using namespace orbisane;
 namespace edit = orbisane::ir_editing;
 
@@ -229,3 +231,5 @@ TEST(IrEditing, TestAndRestoreMessagesAreBuiltFromTheirPieces) {
   EXPECT_EQ(edit::restoreAnswer({12, 9, {"TV Power", "Amp Mute", "7"}}),
             (edit::Message{"12 codes checked, 9 written, 3 failed: TV Power", true}));
 }
+
+}  // namespace ir_editing_test

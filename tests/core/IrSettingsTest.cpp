@@ -7,6 +7,8 @@
 #include "models/IrSettings.h"
 #include "utils/JsonRead.h"
 
+namespace ir_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(IrSettings, TheBrokerPasswordNeverEntersAnErrorText) {
     EXPECT_EQ(std::string(error.what()).find("hunter2"), std::string::npos) << error.what();
   }
 }
+
+}  // namespace ir_settings_test

@@ -3,6 +3,8 @@
 #include "support/HostileJson.h"
 #include "utils/JsonInput.h"
 
+namespace json_input_test {
+
 using namespace orbisane;
 using orbisane::testing::nestedArrays;
 using orbisane::testing::nestedObjects;
@@ -125,3 +127,5 @@ TEST(JsonInput, ReadsAHugeObjectWithItsRepeatedKeys) {
   EXPECT_EQ(std::prev(read.end()).value(), "last");
   EXPECT_EQ(read["k77777"], 77777);
 }
+
+}  // namespace json_input_test

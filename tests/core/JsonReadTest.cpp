@@ -2,6 +2,8 @@
 
 #include "utils/JsonRead.h"
 
+namespace json_read_test {
+
 using namespace orbisane;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(JsonFields, ClampedReads) {
   EXPECT_EQ(f.integer("none", 70, 30, 100), 70);
   EXPECT_EQ(f.real("r", 0, -1, 1), -1);
 }
+
+}  // namespace json_read_test

@@ -6,6 +6,8 @@
 
 #include "utils/JsonWriter.h"
 
+namespace json_writer_test {
+
 using namespace orbisane;
 
 // The writer must give exactly the text of dump(2), which the project files have always used.
@@ -204,3 +206,5 @@ TEST(JsonStream, DrainTakesChunksAndTheirSumIsTheDocument) {
   EXPECT_GT(chunks, 1);
   EXPECT_EQ(drained + out, Json({{"list", list}}).dump(2));
 }
+
+}  // namespace json_writer_test

@@ -4,6 +4,8 @@
 #include "models/KnxAddressSuggestions.h"
 #include "models/KnxGroupAddressTree.h"
 
+namespace knx_address_browsing_test {
+
 using namespace orbisane;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(KnxGroupAddressTree, StartSelectsTheFieldsAddressOrOpensASingleMainGroup) {
   EXPECT_EQ(one.startFor(single, "05/1/1").expanded, (std::set<std::string>{"05", "05/1"}))
       << "the keys as written";
 }
+
+}  // namespace knx_address_browsing_test

@@ -8,6 +8,8 @@
 #include "utils/KnxCsvReader.h"
 #include "utils/Text.h"
 
+namespace knx_csv_reader_test {
+
 using namespace orbisane;
 
 namespace {
@@ -321,3 +323,5 @@ TEST(KnxCsvReader, AMillionGroupRows) {
   EXPECT_EQ(table.groupNames.front(), (std::pair<std::string, std::string>{"0/0", "Group 992000"}));
   EXPECT_EQ(table.groupNames.back(), (std::pair<std::string, std::string>{"31/999", "Group 991999"}));
 }
+
+}  // namespace knx_csv_reader_test

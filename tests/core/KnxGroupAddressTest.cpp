@@ -4,6 +4,8 @@
 #include "models/KnxGroupNames.h"
 #include "utils/JsonRead.h"
 
+namespace knx_group_address_test {
+
 using namespace orbisane;
 
 TEST(KnxGroupAddress, ReadsWithDefaultsAndWritesDescriptionOnlyWhenSet) {
@@ -51,3 +53,5 @@ TEST(KnxGroupNames, WrittenFromTheProcessWideMapInItsOrder) {
   KnxGroupNames::names.clear();
   EXPECT_EQ(KnxGroupNames::toJson().dump(), "{}");
 }
+
+}  // namespace knx_group_address_test

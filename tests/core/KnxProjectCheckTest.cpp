@@ -10,6 +10,8 @@
 #include "models/KnxProjectCheck.h"
 #include "models/ProjectDocument.h"
 
+namespace knx_project_check_test {
+
 using namespace orbisane;
 
 namespace {
@@ -627,3 +629,5 @@ TEST(KnxDataTypes, ReadTheMainNumbers) {
   EXPECT_EQ(commandDataType("knx-send-dpt-5x"), KnxMainTypes{});
   EXPECT_EQ(commandDataType("knx-send-xdpt-5"), KnxMainTypes{5});
 }
+
+}  // namespace knx_project_check_test

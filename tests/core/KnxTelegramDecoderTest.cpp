@@ -4,6 +4,8 @@
 
 #include "utils/KnxTelegramDecoder.h"
 
+namespace knx_telegram_decoder_test {
+
 using namespace orbisane;
 
 namespace {
@@ -341,3 +343,5 @@ TEST(KnxTelegramDecoder, TypeMapLeavesOutUnknownAndEmptyTypes) {
                                                  {"1/1/4", "Dimmer", "5.001"}};
   EXPECT_EQ(KnxTelegramDecoder::typeMapOf(imported), (KnxTypeMap{{"1/1/1", "1.001"}, {"1/1/4", "5.001"}}));
 }
+
+}  // namespace knx_telegram_decoder_test

@@ -9,6 +9,8 @@
 #include "models/ListNumbering.h"
 #include "utils/SecureRandom.h"
 
+namespace list_numbering_test {
+
 using namespace orbisane;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(SecureRandom, EveryCharacterIsEquallyLikely) {
   EXPECT_LT(ratio, 1.1);
   EXPECT_EQ(counts.size(), 200u);
 }
+
+}  // namespace list_numbering_test

@@ -10,6 +10,8 @@
 #include "models/LogicLayout.h"
 #include "utils/Numbers.h"
 
+namespace logic_layout_test {
+
 using namespace orbisane;
 
 namespace {
@@ -175,3 +177,5 @@ TEST(LogicLayout, TypedNumbersThatAreNotFiniteAreNotNumbers) {
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(parseFiniteNumber(text), value) << text;
 }
+
+}  // namespace logic_layout_test

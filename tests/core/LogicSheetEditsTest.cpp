@@ -11,6 +11,8 @@
 #include "data/LogicBlockCatalogue.h"
 #include "models/LogicSheetEdits.h"
 
+namespace logic_sheet_edits_test {
+
 using namespace orbisane;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(LogicSheetEdits, PaletteSearch) {
   EXPECT_FALSE(logicPaletteMatches("And", "relay"));
   EXPECT_TRUE(logicPaletteMatches("And", ""));
 }
+
+}  // namespace logic_sheet_edits_test

@@ -14,6 +14,8 @@
 #include "support/TestProgramFolder.h"
 #include "utils/JsonRead.h"
 
+namespace logic_studio_test {
+
 using namespace orbisane;
 
 namespace {
@@ -379,3 +381,5 @@ TEST(LogicStudioSettings, ScriptCodeIsKeptAndDeployedAsTyped) {
                                  {"timeoutMs", -1}})
                                .dump());
 }
+
+}  // namespace logic_studio_test

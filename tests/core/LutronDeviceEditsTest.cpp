@@ -8,6 +8,8 @@
 
 #include "models/LutronDeviceEdits.h"
 
+namespace lutron_device_edits_test {
+
 using namespace orbisane;
 namespace edits = orbisane::lutron_edits;
 
@@ -119,3 +121,5 @@ TEST(LutronDeviceEdits, RemovingADeviceTakesItsLinks) {
   EXPECT_EQ(without.knxOutputs()[0].id, "o2");
   EXPECT_TRUE(without.knxKeys().empty());
 }
+
+}  // namespace lutron_device_edits_test

@@ -8,6 +8,8 @@
 #include "support/FixtureText.h"
 #include "utils/LutronProjectScan.h"
 
+namespace lutron_project_scan_test {
+
 using namespace orbisane;
 using orbisane::testing::fixtureText;
 
@@ -284,3 +286,5 @@ TEST(LutronProjectScan, ManyDevicesScanInOrder) {
   EXPECT_EQ(items.front().name, "L1");
   EXPECT_EQ(items.back().integrationId, 5000);
 }
+
+}  // namespace lutron_project_scan_test

@@ -6,6 +6,8 @@
 #include "models/LutronSettings.h"
 #include "utils/JsonRead.h"
 
+namespace lutron_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -232,3 +234,5 @@ TEST(LutronSettings, AStoredPasswordNeverEntersAnErrorText) {
     }
   }
 }
+
+}  // namespace lutron_settings_test

@@ -12,6 +12,8 @@
 #include "models/ModbusValueIds.h"
 #include "utils/JsonRead.h"
 
+namespace modbus_device_test {
+
 using namespace orbisane;
 
 namespace {
@@ -314,3 +316,5 @@ TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheLowestFreeNumber) {
     EXPECT_EQ(newModbusCommand(meter, used).name, "Command-" + std::to_string(c.expected)) << c.why;
   }
 }
+
+}  // namespace modbus_device_test

@@ -10,6 +10,8 @@
 #include "models/ModbusValueIds.h"
 #include "support/TestProgramFolder.h"
 
+namespace modbus_profiles_test {
+
 using namespace orbisane;
 
 namespace {
@@ -165,3 +167,5 @@ TEST(ModbusProfiles, TheDropDownShowsAKnownProfileOrCustom) {
   EXPECT_EQ(modbusProfileChoiceOf(ModbusDevice::fromJson(Json{{"driverId", "mebay-dc6xd"}})), "mebay-dc6xd");
   EXPECT_EQ(modbusProfileChoiceOf(ModbusDevice::fromJson(Json{{"driverId", "vendor-x"}})), "custom");
 }
+
+}  // namespace modbus_profiles_test

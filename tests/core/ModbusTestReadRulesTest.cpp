@@ -9,6 +9,8 @@
 
 #include "models/ModbusTestRead.h"
 
+namespace modbus_test_read_rules_test {
+
 using namespace orbisane;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(ModbusTestReadRules, TheLineOfARead) {
   EXPECT_EQ(modbusTestReadText({"DEAD", {}}), "Raw: DEAD");
   EXPECT_EQ(modbusTestReadText({"", {-1}}), "Registers: -1 (raw )");
 }
+
+}  // namespace modbus_test_read_rules_test

@@ -8,6 +8,8 @@
 #include "models/GateConfig.h"
 #include "models/KnxAction.h"
 
+namespace nested_unknown_keys_test {
+
 using namespace orbisane;
 
 namespace {
@@ -55,3 +57,5 @@ TEST(NestedUnknownKeys, KeysBesideTheObjectStayAtTheEnd) {
   EXPECT_EQ(saved.at("autoClose").at("beep"), 1);
   EXPECT_EQ(std::prev(saved.end()).key(), "zone");
 }
+
+}  // namespace nested_unknown_keys_test

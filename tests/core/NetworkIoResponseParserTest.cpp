@@ -10,6 +10,8 @@
 #include "utils/NetworkIoResponseParser.h"
 #include "utils/Numbers.h"
 
+namespace network_io_response_parser_test {
+
 using namespace orbisane;
 
 namespace {
@@ -288,3 +290,5 @@ TEST(NetworkIoResponseParser, Casts) {
   EXPECT_EQ(shown(parse(R"({"v":21})", {{"responsePath", "v"}, {"castValueTo", "Number"}})), "real:21.0");
   EXPECT_EQ(shown(parse(R"({"v":21.5})", {{"responsePath", "v"}, {"castValueTo", "Number"}})), "real:21.5");
 }
+
+}  // namespace network_io_response_parser_test

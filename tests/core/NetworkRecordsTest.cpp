@@ -16,6 +16,8 @@
 #include "utils/JsonWriter.h"
 #include "support/FixtureText.h"
 
+namespace network_records_test {
+
 using namespace orbisane;
 
 namespace {
@@ -408,3 +410,5 @@ TEST(NetworkRecords, AProjectWithoutTheirBlocksOpensWithTheDefaults) {
   EXPECT_EQ(d.engines.networkMonitor, NetworkMonitorSettings());
   EXPECT_EQ(d.engines.knxEngine, KnxEngineSettings());
 }
+
+}  // namespace network_records_test

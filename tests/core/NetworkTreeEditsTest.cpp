@@ -9,6 +9,8 @@
 
 #include "models/NetworkTreeEdits.h"
 
+namespace network_tree_edits_test {
+
 using namespace orbisane;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(NetworkTreeRemoval, LiftsTheDirectChildrenAndSelectsTheParentOrTheFirstNode
 }
 
 }  // namespace
+
+}  // namespace network_tree_edits_test

@@ -2,6 +2,8 @@
 
 #include "utils/Numbers.h"
 
+namespace numbers_test {
+
 using namespace orbisane;
 
 TEST(Numbers, ParseWholeNumber) {
@@ -38,3 +40,5 @@ TEST(Numbers, FallbackBeforeClamp) {
   EXPECT_EQ(wholeNumberOr("150", 70, 30, 100), 100);
   EXPECT_EQ(wholeNumberOr("-99999999999", 70, 30, 100), 30);
 }
+
+}  // namespace numbers_test

@@ -4,6 +4,8 @@
 
 #include "core/ObjectListSnapshot.h"
 
+namespace object_list_snapshot_test {
+
 using namespace orbisane;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(ObjectListSnapshot, SharesTheChunksThatHoldTheSameObjects) {
     EXPECT_EQ(earlier.toList(), before) << c.what;  // the earlier snapshot is untouched
   }
 }
+
+}  // namespace object_list_snapshot_test

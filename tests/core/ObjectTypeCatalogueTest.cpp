@@ -4,6 +4,8 @@
 
 #include "models/ObjectTypeCatalogue.h"
 
+namespace object_type_catalogue_test {
+
 using namespace orbisane;
 
 namespace {
@@ -268,3 +270,5 @@ TEST(ObjectTypeCatalogue, EachStateActionGetsAFreshMap) {
   EXPECT_EQ((*first)["previewStateId"], "feedback-1734180000000001-0");
   EXPECT_EQ((*second)["feedbackStates"][1]["id"], "feedback-1734180000000002-1");
 }
+
+}  // namespace object_type_catalogue_test

@@ -8,6 +8,8 @@
 #include "models/ObjectTypeDescriptor.h"
 #include "models/ObjectTypeProperties.h"
 
+namespace object_type_descriptor_test {
+
 using namespace orbisane;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(ObjectProperty, NewMapsWriteWholeNumbersAsIntegers) {
       newPropertyMap(table).dump(),
       R"({"fontSize":12,"hvacHysteresis":0.5,"showLabel":true,"cameraLocalPort":"554","graphSeries":[]})");
 }
+
+}  // namespace object_type_descriptor_test

@@ -4,6 +4,8 @@
 #include "models/PanelSpec.h"
 #include "utils/JsonRead.h"
 
+namespace panel_and_page_spec_test {
+
 using namespace orbisane;
 
 TEST(PanelSpec, DefaultsAndWriterOrderWithoutColours) {
@@ -60,3 +62,5 @@ TEST(PageSpec, ReadsClampsAndWritesAllEightKeys) {
       R"({"id":"page-1","panelId":"panel-1","name":"Home","fontType":"Arial Bold","fontSize":16,"index":2,"isPopup":true,"popupSizePercent":70})");
   EXPECT_THROW(PageSpec::fromJson(Json::parse(R"({"isPopup":"yes"})")), JsonTypeError);
 }
+
+}  // namespace panel_and_page_spec_test

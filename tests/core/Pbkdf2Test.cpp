@@ -6,6 +6,8 @@
 
 #include "utils/Pbkdf2.h"
 
+namespace pbkdf2_test {
+
 using namespace orbisane;
 
 // Published PBKDF2-HMAC-SHA-256 vectors (RFC 7914 section 11 and the widely used SHA-256 set).
@@ -69,3 +71,5 @@ TEST(Pbkdf2, HashProjectUserSecretIsFreshEachTime) {
   EXPECT_NE(first.hash, second.hash);
   EXPECT_EQ(first.hash, pbkdf2HmacSha256Hex("1234", first.salt));
 }
+
+}  // namespace pbkdf2_test

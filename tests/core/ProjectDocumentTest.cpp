@@ -9,6 +9,8 @@
 #include "utils/JsonStream.h"
 #include "utils/JsonWriter.h"
 
+namespace project_document_test {
+
 using namespace orbisane;
 using orbisane::testing::engineBlockKeys;
 using orbisane::testing::largeProjectMap;
@@ -227,3 +229,5 @@ TEST_F(ProjectDocumentTest, StreamedProjectIsTheTextOfTheBuiltMap) {
     EXPECT_TRUE(streamed == whole);
   }
 }
+
+}  // namespace project_document_test

@@ -9,6 +9,8 @@
 #include "utils/JsonRead.h"
 #include "utils/Pbkdf2.h"
 
+namespace project_header_test {
+
 using namespace orbisane;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(ProjectUserId, Table) {
   for (const Case& c : cases) EXPECT_EQ(projectUserId(Json::parse(c.user)), c.id) << c.user;
   EXPECT_THROW(projectUserId(Json::parse(R"({"id":"","username":7})")), JsonTypeError);
 }
+
+}  // namespace project_header_test

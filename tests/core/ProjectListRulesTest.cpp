@@ -6,6 +6,8 @@
 
 #include "models/ProjectListRules.h"
 
+namespace project_list_rules_test {
+
 using namespace orbisane;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(ProjectListRules, OwnerLine) {
   };
   for (const Case& c : cases) EXPECT_EQ(projectOwnerLine(c.entry), c.line);
 }
+
+}  // namespace project_list_rules_test

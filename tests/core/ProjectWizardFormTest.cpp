@@ -5,6 +5,8 @@
 
 #include "models/ProjectWizardForm.h"
 
+namespace project_wizard_form_test {
+
 using namespace orbisane;
 
 namespace {
@@ -219,3 +221,5 @@ TEST(ProjectWizardForm, IdleSecondsAreAWholeNumberOrSixty) {
     EXPECT_EQ(wizardResultOf(form).idleSeconds(), c.seconds) << c.typed;
   }
 }
+
+}  // namespace project_wizard_form_test

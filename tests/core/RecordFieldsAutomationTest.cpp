@@ -7,6 +7,8 @@
 #include "core/RecordFieldsChecks.h"
 #include "models/EngineBlockHolders.h"
 
+namespace record_fields_automation_test {
+
 using namespace orbisane;
 using orbisane::testing::record_fields::engine;
 using orbisane::testing::record_fields::RecordCase;
@@ -121,3 +123,5 @@ const auto& records() {
 }  // namespace
 
 RECORD_FIELD_RULE_TESTS(RecordFieldsOfAutomation, records)
+
+}  // namespace record_fields_automation_test

@@ -8,6 +8,8 @@
 #include "models/TableRecord.h"
 #include "models/TableRecordDefinitions.h"
 
+namespace record_fields_example_test {
+
 namespace record_fields_example {
 
 using namespace orbisane;
@@ -70,3 +72,5 @@ TEST(RecordFieldsExample, WritesInTableOrderWithUnknownKeysAfterAndChangesThroug
   EXPECT_EQ(SyslogSettings::saveRuleOf(&SyslogSettings::label), SaveRule::Autosave);
   EXPECT_EQ(SyslogSettings::fromJson(Json::object()), SyslogSettings());
 }
+
+}  // namespace record_fields_example_test

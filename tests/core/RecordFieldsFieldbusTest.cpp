@@ -7,6 +7,8 @@
 #include "core/RecordFieldsChecks.h"
 #include "models/EngineBlockHolders.h"
 
+namespace record_fields_fieldbus_test {
+
 using namespace orbisane;
 using orbisane::testing::record_fields::engine;
 using orbisane::testing::record_fields::RecordCase;
@@ -227,3 +229,5 @@ const auto& records() {
 }  // namespace
 
 RECORD_FIELD_RULE_TESTS(RecordFieldsOfFieldbus, records)
+
+}  // namespace record_fields_fieldbus_test

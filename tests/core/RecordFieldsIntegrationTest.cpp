@@ -7,6 +7,8 @@
 #include "core/RecordFieldsChecks.h"
 #include "models/EngineBlockHolders.h"
 
+namespace record_fields_integration_test {
+
 using namespace orbisane;
 using orbisane::testing::record_fields::engine;
 using orbisane::testing::record_fields::RecordCase;
@@ -157,3 +159,5 @@ const auto& records() {
 }  // namespace
 
 RECORD_FIELD_RULE_TESTS(RecordFieldsOfIntegration, records)
+
+}  // namespace record_fields_integration_test

@@ -7,6 +7,8 @@
 #include "core/RecordFieldsChecks.h"
 #include "models/EngineBlockHolders.h"
 
+namespace record_fields_manager_test {
+
 using namespace orbisane;
 using orbisane::testing::record_fields::engine;
 using orbisane::testing::record_fields::RecordCase;
@@ -167,3 +169,5 @@ const auto& records() {
 }  // namespace
 
 RECORD_FIELD_RULE_TESTS(RecordFieldsOfManager, records)
+
+}  // namespace record_fields_manager_test

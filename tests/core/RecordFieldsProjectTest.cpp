@@ -11,6 +11,8 @@
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 
+namespace record_fields_project_test {
+
 using namespace orbisane;
 using orbisane::testing::record_fields::engine;
 using orbisane::testing::record_fields::RecordCase;
@@ -70,3 +72,5 @@ TEST(RecordFieldsOfProject, AFieldReadStrictlyFailsInARecordThatReadsTolerantly)
   EXPECT_EQ(read.port(), 502);
   EXPECT_THROW(read.with(&StrictLabelRecord::spare, 1), std::logic_error);
 }
+
+}  // namespace record_fields_project_test

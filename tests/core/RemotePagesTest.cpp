@@ -8,6 +8,8 @@
 #include "models/AppleTvRemote.h"
 #include "models/IrRemote.h"
 
+namespace remote_pages_test {
+
 using namespace orbisane;
 
 namespace {
@@ -280,3 +282,5 @@ TEST(AppleTvRemote, TheBlockIsCentredOrKeptTwelveFromTheLeft) {
     EXPECT_DOUBLE_EQ(objects[29].y + objects[29].objectHeight, 568) << c.width;  // whatever the height
   }
 }
+
+}  // namespace remote_pages_test

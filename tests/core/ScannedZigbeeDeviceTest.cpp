@@ -7,6 +7,8 @@
 #include "models/ZigbeeTopologyParent.h"
 #include "utils/JsonRead.h"
 
+namespace scanned_zigbee_device_test {
+
 using namespace orbisane;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(ScannedZigbeeDevice, NamesACapabilityByItsNameElseItsProperty) {
   };
   for (const Case& c : cases) EXPECT_EQ(ScannedZigbeeDevice::capabilityName(c.capability), c.name);
 }
+
+}  // namespace scanned_zigbee_device_test

@@ -2,6 +2,8 @@
 
 #include "utils/SecretValues.h"
 
+namespace secret_values_test {
+
 using namespace orbisane;
 
 TEST(SecretValues, KeysThatNameASecret) {
@@ -85,3 +87,5 @@ TEST(SecretValues, KeyOrderIsKept) {
   const Json in = Json::parse(R"({"z":1,"password":"p","a":2})");
   EXPECT_EQ(withSecretsMasked(in).dump(), R"x({"z":1,"password":"(set, 1 characters)","a":2})x");
 }
+
+}  // namespace secret_values_test

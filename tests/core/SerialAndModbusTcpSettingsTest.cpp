@@ -5,6 +5,8 @@
 #include "models/SerialInterfaceSettings.h"
 #include "utils/JsonRead.h"
 
+namespace serial_and_modbus_tcp_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -53,3 +55,5 @@ TEST(ModbusTcpSettings, DefaultsAndTheDeployBlock) {
   EXPECT_EQ(tcp.toDeployJson()["modbusDevices"].dump(), tcp.toJson()["modbusDevices"].dump());
   EXPECT_EQ(tcp.toDeployJson()["modbusDevices"][0]["port"], 502);
 }
+
+}  // namespace serial_and_modbus_tcp_settings_test

@@ -13,6 +13,8 @@
 #include "models/SwitchScheduleSettings.h"
 #include "utils/JsonRead.h"
 
+namespace service_records_test {
+
 using namespace orbisane;
 
 namespace {
@@ -211,3 +213,5 @@ TEST(ServiceRecords, SwitchingAServiceSavesAtOnceAndOtherEditsWait) {
   EXPECT_EQ(FormulaEngineSettings::saveRuleOf(&FormulaEngineSettings::label), SaveRule::Autosave);
   EXPECT_EQ(AutomationSettings::saveRuleOf(&AutomationSettings::enabled), SaveRule::AtOnce);
 }
+
+}  // namespace service_records_test

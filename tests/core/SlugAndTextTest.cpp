@@ -3,6 +3,8 @@
 #include "utils/Slug.h"
 #include "utils/Text.h"
 
+namespace slug_and_text_test {
+
 using namespace orbisane;
 
 TEST(Slug, Table) {
@@ -62,3 +64,5 @@ TEST(Text, ToLowerCase) {
   };
   for (const Case& c : cases) EXPECT_EQ(text::toLowerCase(c.text), c.lower) << c.text;
 }
+
+}  // namespace slug_and_text_test

@@ -4,6 +4,8 @@
 #include "utils/JsonRead.h"
 #include "utils/JsonWriter.h"
 
+namespace smart_object_test {
+
 using namespace orbisane;
 
 TEST(SmartObject, ReadsFieldsWithDefaults) {
@@ -91,3 +93,5 @@ TEST(SmartObject, StreamedObjectIsTheTextOfItsMap) {
     EXPECT_EQ(streamed, whole) << file;
   }
 }
+
+}  // namespace smart_object_test

@@ -9,6 +9,8 @@
 #include "models/ProjectDocument.h"
 #include "support/FixtureText.h"
 
+namespace stable_ids_on_read_test {
+
 using namespace orbisane;
 using orbisane::testing::fixtureText;
 
@@ -109,3 +111,5 @@ TEST(StableIdsOnRead, IrButtonsWithoutAnIdEachGetTheirOwn) {
   EXPECT_EQ(ids, (std::vector<std::string>{"irdev-1-b5", "irdev-1-b1", "irdev-1-b6", "irdev-1-b7"}));
   EXPECT_EQ(irRemoteLayout(d.engines.ir.devices()[0].buttons).size(), 4u);
 }
+
+}  // namespace stable_ids_on_read_test

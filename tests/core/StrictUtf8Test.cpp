@@ -5,6 +5,8 @@
 
 #include "utils/StrictUtf8.h"
 
+namespace strict_utf8_test {
+
 using orbisane::isStrictUtf8;
 
 TEST(StrictUtf8, TakesWellFormedTextOnly) {
@@ -29,3 +31,5 @@ TEST(StrictUtf8, TakesWellFormedTextOnly) {
   };
   for (const auto& [bytes, valid] : cases) EXPECT_EQ(isStrictUtf8(bytes), valid) << bytes;
 }
+
+}  // namespace strict_utf8_test

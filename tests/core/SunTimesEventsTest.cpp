@@ -12,6 +12,8 @@
 #include "models/SunTimesEventsSettings.h"
 #include "utils/JsonRead.h"
 
+namespace sun_times_events_test {
+
 using namespace orbisane;
 
 namespace {
@@ -221,3 +223,5 @@ TEST(SunTimesEvents, EveryChangeWaitsForTheAutosaveDelay) {
                                                &SunTimesEventsSettings::timeEvents),
             SaveRule::Autosave);
 }
+
+}  // namespace sun_times_events_test

@@ -5,6 +5,8 @@
 
 #include "data/SystemCommandCatalogue.h"
 
+namespace system_command_catalogue_test {
+
 using namespace orbisane;
 
 TEST(SystemCommandCatalogue, CountsPerCategoryInOrder) {
@@ -72,3 +74,5 @@ TEST(SystemCommandCatalogue, Lookup) {
             "fills its {u8}, {u16}... place.");
   EXPECT_EQ(getSystemCommandDefinition("network-http-request")->category, "network-io");
 }
+
+}  // namespace system_command_catalogue_test

@@ -8,6 +8,8 @@
 #include "core/ValueOptionsFixtures.h"
 #include "models/SystemObjectPickers.h"
 
+namespace system_object_pickers_test {
+
 using namespace orbisane;
 using orbisane::testing::recordsFrom;
 
@@ -171,3 +173,5 @@ TEST(SystemObjectPickers, ZigbeeGroupsByDeviceWithShortTexts) {
   };
   EXPECT_EQ(Pickers::zigbeePickerOptionsGrouped(devices), expected);
 }
+
+}  // namespace system_object_pickers_test

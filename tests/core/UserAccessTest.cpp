@@ -2,6 +2,8 @@
 
 #include "models/UserAccess.h"
 
+namespace user_access_test {
+
 using namespace orbisane;
 
 TEST(UserAccess, ProjectUserOptionsSkipNamelessUsersAndLaterDuplicateIds) {
@@ -41,3 +43,5 @@ TEST(UserAccess, SummaryNamesEachSelectedUserInOrder) {
   EXPECT_EQ(userAccessSummary(users, {"u-anna", "gone"}), "Anna, gone (user missing)");
   EXPECT_EQ(userAccessSummary({}, {"x"}), "x (user missing)");
 }
+
+}  // namespace user_access_test

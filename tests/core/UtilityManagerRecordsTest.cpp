@@ -13,6 +13,8 @@
 #include "utils/JsonRead.h"
 #include "utils/JsonWriter.h"
 
+namespace utility_manager_records_test {
+
 using namespace orbisane;
 using orbisane::testing::expectRoundTrips;
 using orbisane::testing::fixtureText;
@@ -369,3 +371,5 @@ TEST(WateringManagerSettings, NewZonesAndTheDeployBlock) {
   EXPECT_EQ(deploy["zones"], w.toJson()["zones"]);
   EXPECT_EQ(w.with(&WateringManagerSettings::zones, zones).toDeployJson()["numberOfZones"], 3);
 }
+
+}  // namespace utility_manager_records_test

@@ -14,6 +14,8 @@
 #include "models/ValueStoreSettings.h"
 #include "utils/JsonRead.h"
 
+namespace utility_records_test {
+
 using namespace orbisane;
 using orbisane::testing::expectBlockFixture;
 
@@ -200,3 +202,5 @@ TEST(DisplaySensors, AddDisplayTakesTheFirstUserNoDisplayHas) {
     EXPECT_TRUE(std::equal(displays.begin(), displays.end(), next.displays().begin()));
   }
 }
+
+}  // namespace utility_records_test

@@ -10,6 +10,8 @@
 #include "models/SystemValueId.h"
 #include "models/ValueCatalog.h"
 
+namespace value_catalog_test {
+
 using namespace orbisane;
 
 TEST(ValueCatalog, TwentyTwoValuesInFourCategoriesInCatalogOrder) {
@@ -130,3 +132,5 @@ TEST(OptionList, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastText) {
   putGroup(groups, "G2", {});
   EXPECT_EQ(groups, (GroupedOptionList{{"G1", {{"z", "Z"}}}, {"G2", {{"y", "Y"}}}}));
 }
+
+}  // namespace value_catalog_test

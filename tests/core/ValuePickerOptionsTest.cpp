@@ -7,6 +7,8 @@
 #include "models/ValuePickerOptions.h"
 #include "models/ValueSources.h"
 
+namespace value_picker_options_test {
+
 using namespace orbisane;
 
 namespace {
@@ -69,3 +71,5 @@ TEST(ValueSources, ModbusDevicesOfEveryPortAndTheActionsOfTheTimeEvents) {
   EXPECT_EQ(ids, (std::vector<std::string>{"m1", "t1"}));
   EXPECT_EQ(pickableInputs(engines).front().name(), "Outdoor");
 }
+
+}  // namespace value_picker_options_test

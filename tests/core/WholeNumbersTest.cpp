@@ -16,6 +16,8 @@
 #include "models/NetworkOutput.h"
 #include "models/SerialInterfaceSettings.h"
 
+namespace whole_numbers_test {
+
 using namespace orbisane;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(WholeNumbers, AFieldWithARangeStillClamps) {
     EXPECT_EQ(saved.at(c.key), c.read) << c.key << " " << c.stored;
   }
 }
+
+}  // namespace whole_numbers_test

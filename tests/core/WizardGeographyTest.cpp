@@ -7,6 +7,8 @@
 
 #include "data/WizardGeography.h"
 
+namespace wizard_geography_test {
+
 using namespace orbisane;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(WizardGeography, CodesAndNamesAreUnique) {
       EXPECT_TRUE(cityNames.insert(city.name).second) << city.name;
   }
 }
+
+}  // namespace wizard_geography_test

@@ -8,6 +8,8 @@
 #include "models/ZigbeeSettings.h"
 #include "utils/JsonRead.h"
 
+namespace zigbee_settings_test {
+
 using namespace orbisane;
 
 namespace {
@@ -246,3 +248,5 @@ TEST(ZigbeeSettings, ThePanIdTextIsHexAndRefusesWhatItCannotHold) {
   };
   for (const Case& c : cases) EXPECT_EQ(zigbeePanIdFromText(c.text), c.panId) << c.text;
 }
+
+}  // namespace zigbee_settings_test

@@ -1,5 +1,7 @@
 #include "EditingTestSupport.h"
 
+namespace editor_arrange_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -254,3 +256,5 @@ TEST_F(EditorArrangeTest, ALayerActionWithoutASelectionShowsWhy) {
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_FALSE(saved());
 }
+
+}  // namespace editor_arrange_test

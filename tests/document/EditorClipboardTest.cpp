@@ -5,6 +5,8 @@
 #include "EditingTestSupport.h"
 #include "utils/Text.h"
 
+namespace editor_clipboard_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -440,3 +442,5 @@ TEST_F(EditorClipboardTest, GroupTopLeftAndClones) {
   EXPECT_NE(copies[0]->id, copies[1]->id);
   EXPECT_TRUE(state.objects.empty());  // cloning adds nothing by itself
 }
+
+}  // namespace editor_clipboard_test

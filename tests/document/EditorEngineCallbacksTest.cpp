@@ -8,6 +8,8 @@
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
 
+namespace editor_engine_callbacks_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 namespace fs = std::filesystem;
@@ -254,3 +256,5 @@ TEST_F(EngineCallbacks, KnxImportReplacesAndAnEmptyFileChangesNothing) {
   EXPECT_EQ(outcome([](auto& s) { s.clearKnxGroupAddresses(); }), Expect::AtOnce);
   EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
 }
+
+}  // namespace editor_engine_callbacks_test

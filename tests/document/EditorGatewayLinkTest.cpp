@@ -5,6 +5,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace editor_gateway_link_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::FakeGateway;
@@ -52,3 +54,5 @@ TEST(EditorGatewayLink, FollowsWhatTheGatewayFormHolds) {
   EXPECT_EQ(tokenSeenThroughTheLink(state, typed), "typed-token");
   EXPECT_EQ(saved.requests().size(), 1u);
 }
+
+}  // namespace editor_gateway_link_test

@@ -1,5 +1,7 @@
 #include "EditingTestSupport.h"
 
+namespace editor_history_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -202,3 +204,5 @@ TEST_F(EditorHistoryTest, RedoDoesNotBringBackObjectsOfRemovedPages) {
   EXPECT_TRUE(state.objects.empty());
   EXPECT_EQ(state.undoStack.size(), 1u);
 }
+
+}  // namespace editor_history_test

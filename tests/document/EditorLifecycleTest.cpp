@@ -11,6 +11,8 @@
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 
+namespace editor_lifecycle_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 namespace fs = std::filesystem;
@@ -207,3 +209,5 @@ TEST(ProjectFileFromArguments, FirstExistingProjectFile) {
   for (const Case& c : cases) EXPECT_EQ(app::projectFileFromArguments(c.arguments), c.file);
   fs::current_path(oldCurrent);
 }
+
+}  // namespace editor_lifecycle_test

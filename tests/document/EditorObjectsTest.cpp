@@ -3,6 +3,8 @@
 #include "EditingTestSupport.h"
 #include "models/ObjectTypeCatalogue.h"
 
+namespace editor_objects_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -477,3 +479,5 @@ TEST_F(EditorObjectsTest, ARunTestTapFlipsTheSwitchImage) {
   EXPECT_TRUE(state.undoStack.empty());
   state.simulateSwitchTap("gone");  // nothing happens
 }
+
+}  // namespace editor_objects_test

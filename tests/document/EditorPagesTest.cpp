@@ -3,6 +3,8 @@
 
 #include "EditingTestSupport.h"
 
+namespace editor_pages_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -381,3 +383,5 @@ TEST_F(EditorPagesTest, ChoosingAPageClearsTheSelectedObject) {
   EXPECT_FALSE(state.selection.primary.has_value());
   EXPECT_EQ(viewUpdates, 1);
 }
+
+}  // namespace editor_pages_test

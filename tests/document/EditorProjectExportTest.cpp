@@ -8,6 +8,8 @@
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 
+namespace editor_project_export_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::readBytes;
@@ -184,3 +186,5 @@ TEST_F(ExportTest, AProjectFromTheGatewayNeverTakesAnExistingProjectsFile) {
   }
   EXPECT_EQ(readBytes(ownFile), ownBytes);
 }
+
+}  // namespace editor_project_export_test

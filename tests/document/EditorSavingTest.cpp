@@ -11,6 +11,8 @@
 #include "support/LargeProjectFixture.h"
 #include "support/TempHome.h"
 
+namespace editor_saving_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 namespace fs = std::filesystem;
@@ -218,3 +220,5 @@ TEST_F(SavingTest, SaveWritesTheBytesOfTheTreeWriter) {
   EXPECT_TRUE(withoutSavedAt(written) == withoutSavedAt(expected));
   EXPECT_EQ(ProjectFileService::load(target)["objects"][5]["x"], 321.5);
 }
+
+}  // namespace editor_saving_test

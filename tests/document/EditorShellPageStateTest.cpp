@@ -8,6 +8,8 @@
 #include "support/TempHome.h"
 #include "utils/JsonRead.h"
 
+namespace editor_shell_page_state_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::engineBlockKeys;
@@ -273,3 +275,5 @@ TEST_F(EditorShellPageStateTest, CreatingTakesTheNewHeaderAndStartsFromEveryDefa
   EXPECT_EQ(state.engines.sunTimesEvents.timeEvents().size(), 10u);
   EXPECT_EQ(state.project->name(), "Beach house");
 }
+
+}  // namespace editor_shell_page_state_test

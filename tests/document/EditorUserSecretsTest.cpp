@@ -13,6 +13,8 @@
 #include "support/TempHome.h"
 #include "utils/Pbkdf2.h"
 
+namespace editor_user_secrets_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::readBytes;
@@ -163,3 +165,5 @@ TEST_F(UserSecretsTest, AProjectFromAGatewayIsStoredSealed) {
   EXPECT_FALSE(state.isDirty);
   expectSealed(state.project->file());
 }
+
+}  // namespace editor_user_secrets_test

@@ -2,6 +2,8 @@
 
 #include "document/EditorShellPageState.h"
 
+namespace editor_window_state_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 
@@ -51,3 +53,5 @@ TEST(EditorWindowState, GoingToAnObjectShowsItsPanelAndPage) {
   EXPECT_EQ(state.selection.primary, "orphan");
   EXPECT_EQ(state.activePageId, "page-2");
 }
+
+}  // namespace editor_window_state_test

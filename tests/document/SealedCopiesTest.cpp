@@ -12,6 +12,8 @@
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 
+namespace sealed_copies_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::expectSealedCopy;
@@ -93,3 +95,5 @@ TEST_F(SealedCopiesTest, AFileWithoutClearSecretsIsCopiedByteForByte) {
   ProjectFileService::save(project, "Old Villa", file);
   EXPECT_EQ(readBytes(ProjectFileService::backupFileFor(file)), original);
 }
+
+}  // namespace sealed_copies_test

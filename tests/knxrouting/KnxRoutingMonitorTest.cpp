@@ -6,6 +6,8 @@
 #include "knxrouting/RoutingTestSupport.h"
 #include "support/AwaitFuture.h"
 
+namespace knx_routing_monitor_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -191,3 +193,5 @@ TEST(KnxRoutingMonitor, StopClosesTheSocketAndAStartAgainKeepsTheListeners) {
   await(monitor.stop());
   await(monitor.stop());
 }
+
+}  // namespace knx_routing_monitor_test

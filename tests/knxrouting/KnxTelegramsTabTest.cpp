@@ -12,6 +12,8 @@
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/KnxTelegramsTab.h"
 
+namespace knx_telegrams_tab_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::diagnostics;
@@ -245,3 +247,5 @@ TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce)
   EXPECT_EQ(table()->rowCount(), 500);
   EXPECT_LT(meter.longestMs(), 500.0);
 }
+
+}  // namespace knx_telegrams_tab_test

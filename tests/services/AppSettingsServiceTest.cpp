@@ -6,6 +6,8 @@
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 
+namespace app_settings_service_test {
+
 using namespace orbisane;
 namespace fs = std::filesystem;
 
@@ -123,3 +125,5 @@ TEST_F(AppSettings, RememberingAFolderKeepsTheOtherKeysAndReadsBackNonAsciiNames
   EXPECT_FALSE(AppSettingsService::loadAutosaveEnabled());
   EXPECT_EQ(AppSettingsService::loadLastGatewayAddress(), "10.0.0.1");
 }
+
+}  // namespace app_settings_service_test

@@ -12,6 +12,8 @@
 #include "support/FakeGateway.h"
 #include "utils/JsonRead.h"
 
+namespace apple_tv_client_test {
+
 using namespace orbisane;
 using orbisane::testing::await;
 using orbisane::testing::failureKindOf;
@@ -99,3 +101,5 @@ TEST(AppleTvClient, FailuresCarryTheTextForTheUser) {
     EXPECT_EQ(text, c.text);
   }
 }
+
+}  // namespace apple_tv_client_test

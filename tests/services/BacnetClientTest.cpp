@@ -15,6 +15,8 @@
 #include "support/FakeGateway.h"
 #include "utils/JsonRead.h"
 
+namespace bacnet_client_test {
+
 using namespace orbisane;
 using orbisane::testing::await;
 using orbisane::testing::failureKindOf;
@@ -229,3 +231,5 @@ TEST(BacnetClient, AReplySlowerThanTheLimitClosesTheConnection) {
       },
       5000));
 }
+
+}  // namespace bacnet_client_test

@@ -8,6 +8,8 @@
 #include "support/FakeGateway.h"
 #include "support/HostileJson.h"
 
+namespace camera_preview_service_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -258,3 +260,5 @@ TEST(CameraPreviewService, CutterTable) {
     EXPECT_EQ(buffer, c.rest) << c.name;
   }
 }
+
+}  // namespace camera_preview_service_test

@@ -5,6 +5,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace can_status_service_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -121,3 +123,5 @@ TEST(CanStatusService, SendShowsTheGatewaysRefusal) {
   EXPECT_EQ(gateway.requests().at(0).headers.count("x-orbisane-deploy-token"), 0u);
   EXPECT_EQ(gateway.requests().at(0).body, R"({"canId":"XYZ","extended":false,"data":""})");
 }
+
+}  // namespace can_status_service_test

@@ -10,6 +10,8 @@
 #include "services/DeployClipartLibrary.h"
 #include "services/DeployPayloadTestSupport.h"
 
+namespace deploy_clipart_library_test {
+
 using namespace orbisane;
 using orbisane::testing::FixedDeployEnvironment;
 
@@ -192,3 +194,5 @@ TEST(DeployClipartLibrary, LibraryEntriesOfBuiltInAndCustomImages) {
                 .size(),
             1u);
 }
+
+}  // namespace deploy_clipart_library_test

@@ -5,6 +5,8 @@
 #include "support/FixtureText.h"
 #include "support/RichProjectFixture.h"
 
+namespace deploy_engine_blocks_test {
+
 using namespace orbisane;
 using orbisane::testing::keysOf;
 
@@ -142,3 +144,5 @@ TEST(DeployEngineBlocks, SystemFunctionBlocksAndTheirKeys) {
   EXPECT_EQ(functions["watering-manager"]["numberOfZones"], functions["watering-manager"]["zones"].size());
   EXPECT_EQ(functions["sun-times-events"], engines.sunTimesEvents.toJson()["systemFunction"]);
 }
+
+}  // namespace deploy_engine_blocks_test

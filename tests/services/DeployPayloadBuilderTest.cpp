@@ -11,6 +11,8 @@
 #include "services/ProjectFileService.h"
 #include "support/AwaitFuture.h"
 
+namespace deploy_payload_builder_test {
+
 using namespace orbisane;
 using orbisane::testing::FixedDeployEnvironment;
 using orbisane::testing::fixtureInputs;
@@ -151,3 +153,5 @@ TEST(DeployPayloadBuilder, AUserWithoutPasswordStopsTheDeployNamingTheUser) {
             "The user \"anna\" has no password. Give every user a password in the gateway's users before "
             "deploying.");
 }
+
+}  // namespace deploy_payload_builder_test

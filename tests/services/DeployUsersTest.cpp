@@ -6,6 +6,8 @@
 #include "services/DeployUsers.h"
 #include "utils/Pbkdf2.h"
 
+namespace deploy_users_test {
+
 using namespace orbisane;
 using orbisane::testing::FixedDeployEnvironment;
 using orbisane::testing::keysOf;
@@ -119,3 +121,5 @@ TEST(DeployUsers, UsersWithoutPasswordAreNamedInTheError) {
     }
   }
 }
+
+}  // namespace deploy_users_test

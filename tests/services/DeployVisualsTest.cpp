@@ -2,6 +2,8 @@
 
 #include "services/DeployVisuals.h"
 
+namespace deploy_visuals_test {
+
 using namespace orbisane;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(DeployVisuals, ReferencedIdsInOrderOfFirstUse) {
   EXPECT_EQ(DeployVisuals::collectReferencedClipartIds(objects, pages),
             (std::vector<std::string>{"b", "a", "c", "d", "e"}));
 }
+
+}  // namespace deploy_visuals_test

@@ -9,6 +9,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace gateway_address_errors_test {
+
 using namespace orbisane;
 using orbisane::testing::failureKindOf;
 using orbisane::testing::FakeGateway;
@@ -111,3 +113,5 @@ TEST(GatewayAddressErrors, NoRequestIsSentForAMalformedAddress) {
   }
   EXPECT_TRUE(gateway.requests().empty());
 }
+
+}  // namespace gateway_address_errors_test

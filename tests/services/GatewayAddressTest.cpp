@@ -4,6 +4,8 @@
 
 #include "services/GatewayDeployService.h"
 
+namespace gateway_address_test {
+
 using namespace orbisane;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(GatewayDeployToken, IsMaskedInTexts) {
   for (const auto& [text, token, masked] : cases)
     EXPECT_EQ(GatewayDeployService::withoutDeployToken(text, token), masked) << text;
 }
+
+}  // namespace gateway_address_test

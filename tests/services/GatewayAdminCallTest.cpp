@@ -8,6 +8,8 @@
 #include "support/FakeGateway.h"
 #include "support/HostileJson.h"
 
+namespace gateway_admin_call_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 using orbisane::testing::nestedArrays;
@@ -156,3 +158,5 @@ TEST(GatewayAdminCall, TimeLimitAbortsTheRequest) {
       },
       5000));
 }
+
+}  // namespace gateway_admin_call_test

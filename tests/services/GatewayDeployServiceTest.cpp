@@ -9,6 +9,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace gateway_deploy_service_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -305,3 +307,5 @@ TEST(GatewayDeploy, ProductionTimeLimits) {
   EXPECT_EQ(limits.healthMs, 8000);
   EXPECT_EQ(limits.uploadMs, 60000);
 }
+
+}  // namespace gateway_deploy_service_test

@@ -16,6 +16,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace gateway_hostile_replies_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 using Conduct = FakeGateway::Conduct;
@@ -260,3 +262,5 @@ TEST(GatewayHostileReplies, AnEndlessHeadLeavesTheNextCallWhole) {
     EXPECT_EQ(adminCall().run(healthy.baseUri(), 5000), "");
   }
 }
+
+}  // namespace gateway_hostile_replies_test

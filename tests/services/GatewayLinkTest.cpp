@@ -4,6 +4,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace gateway_link_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -55,3 +57,5 @@ TEST(GatewayLink, EveryCallGoesToItsGatewayWithItsToken) {
       EXPECT_EQ(header->second, token) << path;
   }
 }
+
+}  // namespace gateway_link_test

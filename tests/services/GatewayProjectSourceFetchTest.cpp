@@ -9,6 +9,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace gateway_project_source_fetch_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -252,3 +254,5 @@ TEST(ProjectSourceDownload, AProjectWithoutSavedTimeStillDownloads) {
   EXPECT_FALSE(downloaded.savedAt);
   EXPECT_EQ(downloaded.name(), "Villa");
 }
+
+}  // namespace gateway_project_source_fetch_test

@@ -5,6 +5,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace gateway_status_call_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -81,3 +83,5 @@ TEST(DiagnosticsReads, UnreachableAndSlowGateways) {
               std::make_pair(true, std::string("Gateway did not respond in time.")));
   }
 }
+
+}  // namespace gateway_status_call_test

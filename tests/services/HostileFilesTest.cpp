@@ -15,6 +15,8 @@
 #include "support/TempHome.h"
 #include "utils/JsonInput.h"
 
+namespace hostile_files_test {
+
 using namespace orbisane;
 namespace fs = std::filesystem;
 using orbisane::testing::HostileProjectFile;
@@ -233,3 +235,5 @@ TEST_F(HostileFiles, TheDeepestReadableProjectSavesAndReadsBack) {
   EXPECT_THROW(ProjectFileService::parse(projectFileAround(nestedArrays(payloadDepth + 1))),
                ProjectFormatError);
 }
+
+}  // namespace hostile_files_test

@@ -4,6 +4,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace http_exchange_test {
+
 using namespace orbisane;
 using orbisane::testing::await;
 using orbisane::testing::closedLocalPort;
@@ -101,3 +103,5 @@ TEST(HttpExchange, AFailedRequestLeavesTheNextOneWhole) {
     EXPECT_FALSE(next.timedOut || next.socketFailure || !next.transportError.isEmpty());
   }
 }
+
+}  // namespace http_exchange_test

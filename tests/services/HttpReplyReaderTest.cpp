@@ -5,6 +5,8 @@
 
 #include "services/HttpReplyReader.h"
 
+namespace http_reply_reader_test {
+
 using namespace orbisane;
 using State = HttpReplyReader::State;
 
@@ -121,3 +123,5 @@ TEST(HttpReplyReader, AnEndlessHeadStopsAtItsLimit) {
   EXPECT_EQ(reader.state(), State::headTooLarge);
   EXPECT_LE(fed, HttpReplyReader::kMaxHeadBytes + line.size());
 }
+
+}  // namespace http_reply_reader_test

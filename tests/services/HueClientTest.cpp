@@ -12,6 +12,8 @@
 #include "support/FakeGateway.h"
 #include "utils/JsonRead.h"
 
+namespace hue_client_test {
+
 using namespace orbisane;
 using orbisane::testing::await;
 using orbisane::testing::failureKindOf;
@@ -112,3 +114,5 @@ TEST(HueClient, FailuresCarryTheTextForTheUser) {
   EXPECT_TRUE(admin);
   EXPECT_EQ(text, "The gateway's Hue reply has \"buttons\" as a text instead of a number.");
 }
+
+}  // namespace hue_client_test

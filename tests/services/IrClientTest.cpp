@@ -15,6 +15,8 @@
 #include "support/FakeGateway.h"
 #include "utils/JsonRead.h"
 
+namespace ir_client_test {
+
 using namespace orbisane;
 using orbisane::testing::await;
 using orbisane::testing::failureKindOf;
@@ -241,3 +243,5 @@ TEST(IrClient, AnUnreachableGatewayFailsWithTheSharedText) {
   EXPECT_TRUE(admin);
   EXPECT_EQ(message, "Could not reach the gateway. Check that it is online and the address is correct.");
 }
+
+}  // namespace ir_client_test

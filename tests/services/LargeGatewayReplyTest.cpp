@@ -21,6 +21,8 @@
 #include "support/LargeProjectFixture.h"
 #include "utils/Text.h"
 
+namespace large_gateway_reply_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -123,3 +125,5 @@ TEST(LargeGatewayReply, AProjectSourceIsParsedWhileTheEventLoopTurns) {
   EXPECT_TRUE(downloaded.project == ProjectFileService::parse(text));
   EXPECT_EQ(downloaded.characterCount(), text::characterCount(text));
 }
+
+}  // namespace large_gateway_reply_test

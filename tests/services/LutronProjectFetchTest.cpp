@@ -17,6 +17,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace lutron_project_fetch_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 using namespace std::chrono_literals;
@@ -249,3 +251,5 @@ TEST(LutronProjectFetch, AConnectionNotMadeInTimeCannotBeReached) {
                                             " (Connection timed out). Use the project XML file of the Lutron "
                                             "software instead.");
 }
+
+}  // namespace lutron_project_fetch_test

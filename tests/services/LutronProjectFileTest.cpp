@@ -10,6 +10,8 @@
 #include "support/AwaitFuture.h"
 #include "support/TempHome.h"
 
+namespace lutron_project_file_test {
+
 using namespace orbisane;
 namespace fs = std::filesystem;
 
@@ -59,3 +61,5 @@ TEST(LutronProjectFile, RefusesWhatItCannotReadWithAMessage) {
   // Zero bytes are valid UTF-8: a file at the cap is read.
   EXPECT_EQ(read(atCap).text.value_or("").size(), static_cast<std::size_t>(kMaxLutronProjectBytes));
 }
+
+}  // namespace lutron_project_file_test

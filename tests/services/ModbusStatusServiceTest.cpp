@@ -5,6 +5,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace modbus_status_service_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -98,3 +100,5 @@ TEST(ModbusStatusService, ReadsTheGatewaysReplyWithTheToken) {
   EXPECT_EQ(seen[0].headers.at("x-orbisane-deploy-token"), "tok");
   EXPECT_EQ(seen[1].headers.count("x-orbisane-deploy-token"), 0u);
 }
+
+}  // namespace modbus_status_service_test

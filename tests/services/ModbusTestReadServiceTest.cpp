@@ -15,6 +15,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace modbus_test_read_service_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -185,3 +187,5 @@ TEST(ModbusTestReadService, AReplySlowerThanTheLimitIsGivenUpAndItsConnectionClo
       },
       5000));
 }
+
+}  // namespace modbus_test_read_service_test

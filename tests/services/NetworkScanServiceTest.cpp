@@ -15,6 +15,8 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 
+namespace network_scan_service_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -268,3 +270,5 @@ TEST(FakeGateway, OnEachAnswersInOrderAndRepeatsTheLast) {
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(orbisane::testing::await(NetworkScanService::fetch(link)), NetworkScanSnapshot{});
 }
+
+}  // namespace network_scan_service_test

@@ -9,6 +9,8 @@
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
 
+namespace payload_tool_test {
+
 using namespace orbisane;
 
 namespace {
@@ -67,3 +69,5 @@ TEST(PayloadTool, ReportsWhatStopsTheDeploy) {
   EXPECT_EQ(runTool({}).exitCode, 2);
   EXPECT_EQ(runTool({folder.filePath("x"), "--other"}).exitCode, 2);
 }
+
+}  // namespace payload_tool_test

@@ -6,6 +6,8 @@
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 
+namespace platform_files_test {
+
 using namespace orbisane;
 namespace fs = std::filesystem;
 
@@ -66,3 +68,5 @@ TEST(PlatformFiles, DurableFileFlushedAheadHoldsEveryPieceInOrder) {
   }
   EXPECT_TRUE(orbisane::testing::readBytes(file) == expected);
 }
+
+}  // namespace platform_files_test

@@ -6,6 +6,8 @@
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 
+namespace project_export_service_test {
+
 using namespace orbisane;
 namespace fs = std::filesystem;
 using orbisane::testing::readBytes;
@@ -203,3 +205,5 @@ TEST_F(ProjectExport, APickedProjectFileIsStillRefused) {
   EXPECT_EQ(ProjectExportService::refusalOf(*own.file, {own}),
             own.file->string() + " is the file of the project \"Villa Nord\". Choose another file.");
 }
+
+}  // namespace project_export_service_test

@@ -6,6 +6,8 @@
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
 
+namespace project_file_header_test {
+
 using namespace orbisane;
 namespace fs = std::filesystem;
 using orbisane::testing::TempHome;
@@ -92,3 +94,5 @@ TEST(ProjectFileHeader, AMissingFileHasNoHead) {
   TempHome home;
   EXPECT_EQ(ProjectFileHeader::read(home.path() / "missing.orbix"), std::nullopt);
 }
+
+}  // namespace project_file_header_test

@@ -15,6 +15,8 @@
 #include "support/TempHome.h"
 #include "utils/JsonStream.h"
 
+namespace project_file_service_test {
+
 using namespace orbisane;
 namespace fs = std::filesystem;
 using orbisane::testing::readBytes;
@@ -473,3 +475,5 @@ TEST_F(ProjectFiles, SaveFromAWriterWritesTheFileOfTheMap) {
   const std::regex savedAt(R"("savedAt": "[^"]*")");
   EXPECT_EQ(std::regex_replace(readBytes(file), savedAt, ""), std::regex_replace(fromMap, savedAt, ""));
 }
+
+}  // namespace project_file_service_test

@@ -8,6 +8,8 @@
 #include "support/TempHome.h"
 #include "utils/Pbkdf2.h"
 
+namespace project_manager_operations_test {
+
 // The rename, clone, import and export rules of the project manager, without a window.
 
 using namespace orbisane;
@@ -238,3 +240,5 @@ TEST_F(ProjectManagerOperations, ImportCloneAndRenameWriteNoClearSecret) {
   expectSealed(*ProjectFileService::cloneProject(entry, "Old Villa copy").file);
   expectSealed(ProjectFileService::renameProject(entry, "Renamed Villa"));
 }
+
+}  // namespace project_manager_operations_test

@@ -9,6 +9,8 @@
 #include "support/ClearSecretsFixture.h"
 #include "support/RichProjectFixture.h"
 
+namespace project_text_secrets_test {
+
 using namespace orbisane;
 using orbisane::testing::olderProjectWithClearSecrets;
 
@@ -115,3 +117,5 @@ TEST(ProjectTextSecrets, LeavesTextWithoutClearUserSecretsAlone) {
   };
   for (const Case& c : cases) EXPECT_FALSE(ProjectTextSecrets::sealed(c.text)) << c.name;
 }
+
+}  // namespace project_text_secrets_test

@@ -12,6 +12,8 @@
 #include "support/FakeGateway.h"
 #include "utils/JsonRead.h"
 
+namespace zigbee_discovery_service_test {
+
 using namespace orbisane;
 using orbisane::testing::await;
 using orbisane::testing::FakeGateway;
@@ -210,3 +212,5 @@ TEST(ZigbeeDiscoveryService, TheTimeLimitEndsTheExchangeAndClosesTheConnection) 
       },
       5000));
 }
+
+}  // namespace zigbee_discovery_service_test

@@ -19,6 +19,8 @@
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/commands/CommandCatalogueList.h"
 
+namespace action_button_properties_form_test {
+
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
 
@@ -374,3 +376,5 @@ TEST_F(SavedActionButtonTest, APageNavigationPickedInThePickerIsInTheSavedFile) 
   EXPECT_EQ(stored["commandParameters"].dump(),
             R"({"functionId":"panel-1","pageId":"page-2","closePopup":"0"})");
 }
+
+}  // namespace action_button_properties_form_test

@@ -13,6 +13,8 @@
 #include "views/CanvasWindowFixture.h"
 #include "views/canvas/AddObjectDialog.h"
 
+namespace add_object_dialog_test {
+
 using orbisane::CreatePageResult;
 using orbisane::PageSpec;
 using orbisane::SmartObject;
@@ -280,3 +282,5 @@ TEST_F(AddObjectDialogInWindow, PageCreatesAPageThatBecomesActive) {
   EXPECT_EQ(active->panelId(), "panel-1");
   EXPECT_FALSE(active->isPopup());
 }
+
+}  // namespace add_object_dialog_test

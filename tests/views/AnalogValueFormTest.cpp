@@ -6,6 +6,8 @@
 #include "views/ValueFormsPane.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace analog_value_form_test {
+
 using namespace orbisane;
 
 namespace {
@@ -373,3 +375,5 @@ TEST_F(AnalogValueFormTest, ThePickersHelpIsShownUnderItsOwnTitles) {
     EXPECT_FALSE(helps.back().text.isEmpty());
   }
 }
+
+}  // namespace analog_value_form_test

@@ -22,6 +22,8 @@
 #include "views/projects/ProjectWizardDialog.h"
 #include "views/shell/SettingsDialog.h"
 
+namespace app_style_test {
+
 using namespace orbisane;
 
 namespace {
@@ -215,3 +217,5 @@ TEST_F(AppStyleTest, InputsOfPanelStudioAndTheCreatePageDialogLookLikeTheWizards
     EXPECT_EQ(field->minimumHeight(), wizardField->minimumHeight()) << field->objectName().toStdString();
   }
 }
+
+}  // namespace app_style_test

@@ -7,6 +7,8 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace apple_tv_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::AppleTvDialogTest;
 
@@ -158,3 +160,5 @@ TEST_F(AppleTvDialogTest, AReplyThatArrivesAfterTheDialogClosedIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace apple_tv_dialog_test

@@ -5,6 +5,8 @@
 
 #include "views/AppleTvDialogFixture.h"
 
+namespace apple_tv_pairing_test {
+
 using namespace orbisane;
 using orbisane::testing::AppleTvDialogTest;
 
@@ -144,3 +146,5 @@ TEST_F(AppleTvPairingTest, AFailedStartOpensNoPinDialog) {
 }
 
 }  // namespace
+
+}  // namespace apple_tv_pairing_test

@@ -27,6 +27,8 @@
 #include "views/gateway/GatewayCallRunner.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace apple_tv_properties_form_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::readBytes;
@@ -248,3 +250,5 @@ TEST(AppleTvFormInThePane, TheServerTreesAppleTvNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace apple_tv_properties_form_test

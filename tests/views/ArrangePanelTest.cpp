@@ -9,6 +9,8 @@
 #include "views/CanvasWindowFixture.h"
 #include "views/canvas/ArrangePanel.h"
 
+namespace arrange_panel_test {
+
 using orbisane::views::ArrangePanel;
 
 namespace {
@@ -195,3 +197,5 @@ TEST_F(ArrangePanelInWindow, EachButtonDoesWhatTheEditorsActionOfItsKeyDoes) {
   }
   EXPECT_TRUE(panel()->isVisible());
 }
+
+}  // namespace arrange_panel_test

@@ -31,6 +31,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/PropertyFormRegistry.h"
 
+namespace bacnet_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::FakeGateway;
@@ -526,3 +528,5 @@ TEST_F(BacnetDialogTest, TheFormsDialogPutsItsDevicesIntoTheSavedProject) {
 }
 
 }  // namespace
+
+}  // namespace bacnet_dialog_test

@@ -28,6 +28,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/PropertyFormRegistry.h"
 
+namespace bacnet_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -295,3 +297,5 @@ TEST_F(BacnetFormTest, TouchingAGroupShowsItsHelp) {
 }
 
 }  // namespace
+
+}  // namespace bacnet_properties_form_test

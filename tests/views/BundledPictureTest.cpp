@@ -8,6 +8,8 @@
 
 #include "theme/Icons.h"
 
+namespace bundled_picture_test {
+
 namespace {
 
 // The same size and pixels (the PNG's decoding also carries its colour space, which painting ignores).
@@ -36,3 +38,5 @@ TEST(BundledPicture, AnUnknownNameGivesNoPicture) {
 }
 
 }  // namespace
+
+}  // namespace bundled_picture_test

@@ -23,6 +23,8 @@
 #include "views/previews/CameraObjectBox.h"
 #include "views/previews/CameraPlayButton.h"
 
+namespace camera_password_stays_out_of_messages_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 using orbisane::views::previews::CameraObjectBox;
@@ -210,3 +212,5 @@ TEST(CameraPassword, GoesOnlyIntoTheRequestsThatNeedItAndIntoNoLogLineOrMessage)
       << "the generated address masks it";
   EXPECT_FALSE(dialog->state().successText.value_or("").contains(kPassword));
 }
+
+}  // namespace camera_password_stays_out_of_messages_test

@@ -20,6 +20,8 @@
 #include "views/previews/CameraPreviewRules.h"
 #include "views/previews/CameraTilePainter.h"
 
+namespace camera_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::views::previews;
 using orbisane::testing::FakeGateway;
@@ -414,3 +416,5 @@ TEST(CameraObjectBox, OnATurnedFrameOneTileShowsItsPicturesTurned) {
   const QColor inside = turned.pixelColor(QPointF(frame.center().x(), frame.top() - 40).toPoint());
   EXPECT_TRUE(isReddish(inside) || isBluish(inside)) << inside.name().toStdString();
 }
+
+}  // namespace camera_preview_test

@@ -15,6 +15,8 @@
 #include "views/can/CanCommandsDialog.h"
 #include "views/forms/ListForm.h"
 
+namespace can_commands_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::typeOver;
@@ -123,3 +125,5 @@ TEST_F(CommandsDialogTest, RemovingSelectsTheFirstAndTheLastLeavesTheAddButton) 
 }
 
 }  // namespace
+
+}  // namespace can_commands_dialog_test

@@ -34,6 +34,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace can_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -314,3 +316,5 @@ TEST(CanFormInThePane, TheServerTreesCanNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace can_properties_form_test

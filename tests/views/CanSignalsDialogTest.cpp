@@ -16,6 +16,8 @@
 #include "views/can/CanSignalsDialog.h"
 #include "views/forms/ListForm.h"
 
+namespace can_signals_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::typeOver;
@@ -244,3 +246,5 @@ TEST_F(SignalsDialogTest, TheListOffersNoMoves) {
   EXPECT_EQ(dialog->findChild<QWidget*>("can-signals-move-up"), nullptr);
   EXPECT_EQ(dialog->findChild<QWidget*>("can-signals-move-down"), nullptr);
 }
+
+}  // namespace can_signals_dialog_test

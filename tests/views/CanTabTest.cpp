@@ -12,6 +12,8 @@
 #include "views/diagnostics/CanTab.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 
+namespace can_tab_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::DiagnosticsInputsHolder;
@@ -187,3 +189,5 @@ TEST(CanTab, SendsAFrameAndShowsTheResult) {
   EXPECT_EQ(colourOf(result), kError);
   EXPECT_EQ(gateway.requests().back().body, R"({"canId":"","extended":true,"data":"01 0A "})");
 }
+
+}  // namespace can_tab_test

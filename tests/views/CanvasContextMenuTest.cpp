@@ -15,6 +15,8 @@
 #include "views/CanvasWindowFixture.h"
 #include "views/canvas/CanvasContextMenuArea.h"
 
+namespace canvas_context_menu_test {
+
 using orbisane::CreatePageResult;
 using orbisane::SmartObject;
 using orbisane::views::CanvasContextMenu;
@@ -502,3 +504,5 @@ TEST_F(CanvasContextMenuInWindow, RemoveNeedsASelectionAndArrangeShowsThePanel) 
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
 }
+
+}  // namespace canvas_context_menu_test

@@ -7,6 +7,8 @@
 #include "views/CanvasWindowFixture.h"
 #include "views/canvas/CanvasDisplayToolbar.h"
 
+namespace canvas_display_toolbar_test {
+
 using namespace orbisane;
 using orbisane::testing::CanvasWindowTest;
 using orbisane::views::CanvasDisplayToolbar;
@@ -165,3 +167,5 @@ TEST_F(CanvasWindowTest, DisplayToolbarSetsTheThemeOfEveryPanelAndTheCanvasSwitc
   EXPECT_FALSE(state().showGrid);
   EXPECT_FALSE(stage()->inputs().showGrid);
 }
+
+}  // namespace canvas_display_toolbar_test

@@ -5,6 +5,8 @@
 #include "views/PreviewImageSupport.h"
 #include "views/canvas/CanvasHeaderBar.h"
 
+namespace canvas_header_bar_test {
+
 using namespace orbisane;
 using orbisane::testing::CanvasWindowTest;
 using orbisane::views::CanvasHeaderBar;
@@ -243,3 +245,5 @@ TEST(CanvasHeaderBar, PanelMenuIndentsOnlyPanelsWithAPicture) {
   EXPECT_GE(without.text, 12 - 1);
   EXPECT_LE(without.text, 12 + 4);  // only the glyph's own side bearing
 }
+
+}  // namespace canvas_header_bar_test

@@ -5,6 +5,8 @@
 #include "core/SmartObject.h"
 #include "views/canvas/CanvasRules.h"
 
+namespace canvas_rules_test {
+
 using namespace orbisane;
 using namespace orbisane::views::canvas;
 
@@ -190,3 +192,5 @@ TEST(CanvasRules, HandlesLieInsideTheFrame) {
   EXPECT_EQ(handleRect(frame, resizeHandles()[3]).bottomRight(), QPointF(110, 70));  // se
   EXPECT_EQ(handleRect(frame, resizeHandles()[4]).center(), QPointF(60, 25));        // n
 }
+
+}  // namespace canvas_rules_test

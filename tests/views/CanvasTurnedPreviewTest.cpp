@@ -12,6 +12,8 @@
 #include "views/canvas/ObjectPreview.h"
 #include "views/canvas/PreviewImageCache.h"
 
+namespace canvas_turned_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::views::canvas;
 
@@ -181,3 +183,5 @@ TEST(CanvasTurnedPreview, AKeptLargeTurnedFrameIsDrawnAnewWhenTheObjectOrTheLook
   EXPECT_EQ(s.stage.previewCache().size(), 1u);
   EXPECT_EQ(s.stage.previewCache().totalBytes(), s.stage.previewCache().largeBytes());
 }
+
+}  // namespace canvas_turned_preview_test

@@ -10,6 +10,8 @@
 #include "views/DeviceFormPaneFixture.h"
 #include "views/devices/CeilingFanPropertiesForm.h"
 
+namespace ceiling_fan_properties_form_test {
+
 using namespace orbisane;
 
 namespace {
@@ -188,3 +190,5 @@ TEST_F(CeilingFanFormTest, TheTwoSpeedFieldsAndDeviceIdHaveTheirOwnHelp) {
       std::string(*fieldHelp(ceilingFanFieldHelp(), "fanControllerType")).find("Custom (all addresses)"),
       std::string::npos);
 }
+
+}  // namespace ceiling_fan_properties_form_test

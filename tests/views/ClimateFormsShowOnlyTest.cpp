@@ -5,6 +5,8 @@
 
 #include "views/DeviceFormPaneFixture.h"
 
+namespace climate_forms_show_only_test {
+
 using namespace orbisane;
 
 namespace {
@@ -85,3 +87,5 @@ TEST_F(ClimateFormsShowOnlyTest, AProjectWhoseFormsWereOnlyShownSavesByteForByte
   state.tearDown();
   EXPECT_EQ(bytes(), before);
 }
+
+}  // namespace climate_forms_show_only_test

@@ -24,6 +24,8 @@
 #include "views/clipart/ClipartGalleryImport.h"
 #include "views/controls/MessageBar.h"
 
+namespace clipart_gallery_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
 using orbisane::views::ClipartCard;
@@ -553,3 +555,5 @@ TEST_F(ClipartGalleryDialogTest, ASingleImportInPickModeIsToldByTheWindowUnderne
   EXPECT_TRUE(bar.isVisible());
   EXPECT_EQ(bar.text(), "roof.png imported.");
 }
+
+}  // namespace clipart_gallery_dialog_test

@@ -6,6 +6,8 @@
 
 #include "views/clipart/ClipartImageAsset.h"
 
+namespace clipart_image_asset_test {
+
 using orbisane::views::ClipartImageAsset;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(ClipartImageAsset, PayloadsAreDecodedOnce) {
   // The same payload gives the very same (implicitly shared) bytes.
   EXPECT_EQ(ClipartImageAsset::decodedDataUriBytes(payload).constData(), first.constData());
 }
+
+}  // namespace clipart_image_asset_test

@@ -8,6 +8,8 @@
 #include "views/RecordedPreview.h"
 #include "views/previews/ClockPreview.h"
 
+namespace clock_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -214,3 +216,5 @@ TEST(ClockPreview, TicksOncePerSecond) {
   EXPECT_EQ(ClockPreviewPainter::of(object, clockTimeAt(start)),
             ClockPreviewPainter::of(object, clockTimeAt(start + 700)));
 }
+
+}  // namespace clock_preview_test

@@ -8,6 +8,8 @@
 
 #include "views/controls/ColorPickerDialog.h"
 
+namespace color_picker_dialog_test {
+
 using namespace orbisane::views;
 namespace cp = orbisane::views::color_picker;
 
@@ -151,3 +153,5 @@ TEST(ColorPickerDialog, ShowPanelColorPickerGivesNoneWhenCancelled) {
   ASSERT_TRUE(picked);
   EXPECT_EQ(picked->rgba(), 0xFFA1B2C3u);
 }
+
+}  // namespace color_picker_dialog_test

@@ -21,6 +21,8 @@
 #include "views/commands/CommandPickerDialog.h"
 #include "views/controls/KnxAddressField.h"
 
+namespace command_picker_dialog_test {
+
 using namespace orbisane;
 using namespace orbisane::views::commands;
 
@@ -464,3 +466,5 @@ TEST_F(CommandPickerTest, TheOpenerMakesItsInputsWhenAFormAsks) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].id, "navigate-back-previous-page");
 }
+
+}  // namespace command_picker_dialog_test

@@ -6,6 +6,8 @@
 #include "views/controls/ScrollingTabStrip.h"
 #include "views/shell/ConfiguratorTopBar.h"
 
+namespace configurator_top_bar_test {
+
 using orbisane::views::ConfiguratorTopBar;
 using orbisane::views::ScrollingTabStrip;
 using orbisane::views::toolbarActions;
@@ -160,3 +162,5 @@ TEST(ConfiguratorTopBar, PendingSaveFillsItsGlyphAndKeysTheWholeButton) {
   EXPECT_GT(differing, inFilled / 5) << "outline " << inOutline << ", filled " << inFilled;
   EXPECT_GT(inFilled, inOutline);
 }
+
+}  // namespace configurator_top_bar_test

@@ -5,6 +5,8 @@
 #include "views/previews/ControlObjectBoxes.h"
 #include "views/previews/PreviewPaint.h"
 
+namespace control_object_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using orbisane::views::canvas::previewFor;
@@ -196,3 +198,5 @@ TEST(ControlObjectPreview, CaptionFontByItsName) {
     EXPECT_EQ(caption->weight, c.weight);
   }
 }
+
+}  // namespace control_object_preview_test

@@ -9,6 +9,8 @@
 
 #include "views/forms/CreatePageDialog.h"
 
+namespace create_page_dialog_test {
+
 using orbisane::CreatePageResult;
 using orbisane::views::CreatePageDialog;
 
@@ -106,3 +108,5 @@ TEST(CreatePageDialog, OpensWithTheKeyboardInTheNameField) {
     dialog.reject();
   }
 }
+
+}  // namespace create_page_dialog_test

@@ -8,6 +8,8 @@
 #include "views/previews/DashboardPanelPreview.h"
 #include "views/previews/PreviewPaint.h"
 
+namespace dashboard_panel_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -501,3 +503,5 @@ TEST(DashboardPanelPreview, ContentThatFitsLetsTheWheelThrough) {
   SingleObjectStage on(placedObject("ac-panel", 600, 600));
   EXPECT_FALSE(wheelAt(on.stage, on.frame().center(), -120));
 }
+
+}  // namespace dashboard_panel_preview_test

@@ -20,6 +20,8 @@
 #include "views/netio/DataFormatDialog.h"
 #include "views/netio/DataFormatTestDialog.h"
 
+namespace data_format_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::typeOver;
@@ -287,3 +289,5 @@ TEST_F(DataFormatTest, TheTestTakesTheInputAsItIsWhenItOpensAndChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace data_format_dialog_test

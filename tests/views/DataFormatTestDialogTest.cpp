@@ -16,6 +16,8 @@
 #include "views/WidgetLookup.h"
 #include "views/netio/DataFormatTestDialog.h"
 
+namespace data_format_test_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::views::netio::DataFormatTestDialog;
@@ -155,3 +157,5 @@ TEST(DataFormatTestDialog, TheTextsAsShown) {
 }
 
 }  // namespace
+
+}  // namespace data_format_test_dialog_test

@@ -17,6 +17,8 @@
 #include "support/MalformedGatewayAddresses.h"
 #include "views/deploy/DeployDialog.h"
 
+namespace deploy_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::FakeGateway;
@@ -314,3 +316,5 @@ TEST(DeployDialog, AMalformedAddressIsRefusedAndNothingIsSent) {
   }
   EXPECT_TRUE(gateway.requests().empty());
 }
+
+}  // namespace deploy_dialog_test

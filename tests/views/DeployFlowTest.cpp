@@ -17,6 +17,8 @@
 #include "views/deploy/DeployDialog.h"
 #include "views/knx/KnxCheckDialog.h"
 
+namespace deploy_flow_test {
+
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
 using orbisane::testing::childNamed;
@@ -312,3 +314,5 @@ TEST(DeployFlow, ARefusedTokenSaysWhatToFixAndWhere) {
     EXPECT_EQ(shownError->text().toStdString(), c.error);
   }
 }
+
+}  // namespace deploy_flow_test

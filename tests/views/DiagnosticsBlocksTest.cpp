@@ -9,6 +9,8 @@
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
 
+namespace diagnostics_blocks_test {
+
 using namespace orbisane::views::diagnostics;
 
 namespace {
@@ -120,3 +122,5 @@ TEST(DiagnosticsInputsTest, FollowTheOpenProject) {
 }
 
 }  // namespace
+
+}  // namespace diagnostics_blocks_test

@@ -13,6 +13,8 @@
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/CanTab.h"
 
+namespace diagnostics_screen_test {
+
 using namespace orbisane;
 using orbisane::screens::DiagnosticsScreen;
 using orbisane::screens::DiagTab;
@@ -219,3 +221,5 @@ TEST(DiagnosticsScreen, ShellOpensAFreshScreenEachTime) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->currentTab(), DiagTab::knx);
 }
+
+}  // namespace diagnostics_screen_test

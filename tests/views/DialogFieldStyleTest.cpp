@@ -43,6 +43,8 @@
 #include "views/projects/ProjectWizardDialog.h"
 #include "views/shell/SettingsDialog.h"
 
+namespace dialog_field_style_test {
+
 using namespace orbisane;
 
 namespace {
@@ -283,3 +285,5 @@ TEST(DialogFieldStyle, TheProjectDialogsKeepTheirOwnFacesInTheSharedLook) {
     EXPECT_EQ(field->minimumHeight(), theme::kInputHeight);
   }
 }
+
+}  // namespace dialog_field_style_test

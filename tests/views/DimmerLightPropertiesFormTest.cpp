@@ -12,6 +12,8 @@
 #include "views/ProjectManagerTestSupport.h"
 #include "views/clipart/ClipartGalleryCards.h"
 
+namespace dimmer_light_properties_form_test {
+
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
 using orbisane::views::inspector::ReportedHelp;
@@ -291,3 +293,5 @@ TEST(LightFormsSaved, OnlyShowingChangesNothingAndEachEditIsSaved) {
     EXPECT_EQ(savedObject.value(e.key, Json()), e.typed) << e.field;
   }
 }
+
+}  // namespace dimmer_light_properties_form_test

@@ -19,6 +19,8 @@
 #include "views/devices/DevicePropertiesForm.h"
 #include "views/devices/ObjectFormRows.h"
 
+namespace display_object_forms_test {
+
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
 using orbisane::views::inspector::ReportedHelp;
@@ -628,3 +630,5 @@ TEST(DisplayFormsSaved, OnlyShowingChangesNothingAndEachEditIsSaved) {
     EXPECT_EQ(savedObject.value(e.key, Json()), e.saved) << e.field;
   }
 }
+
+}  // namespace display_object_forms_test

@@ -19,6 +19,8 @@
 #include "views/export/ChoiceTile.h"
 #include "views/export/NoticeBox.h"
 
+namespace editor_shell_export_test {
+
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
 using orbisane::testing::FakeGateway;
@@ -204,3 +206,5 @@ TEST_F(ShellExport, AProjectFromTheGatewayOpensBesideOneOfTheSameName) {
   EXPECT_EQ(AppSettingsService::loadLastGatewayAddress(), gateway.address().toStdString());
   EXPECT_EQ(visibleMessage(*page), "Opened \"Villa (from gateway)\" from the gateway.");
 }
+
+}  // namespace editor_shell_export_test

@@ -22,6 +22,8 @@
 #include "views/controls/QuestionDialog.h"
 #include "views/previews/WebBrowserObjectBox.h"
 
+namespace editor_window_test {
+
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
 using orbisane::testing::ModalWatcher;
@@ -284,3 +286,5 @@ TEST(EditorWindow, TheWindowIsReadyForWebViewsFromTheStart) {
   QTRY_VERIFY_WITH_TIMEOUT(box->isReady() || box->errorText().has_value(), 60000);
   EXPECT_EQ(window.winId(), before);  // the same native window
 }
+
+}  // namespace editor_window_test

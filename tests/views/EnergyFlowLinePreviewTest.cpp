@@ -9,6 +9,8 @@
 #include "views/previews/EnergyFlowLinePreview.h"
 #include "views/previews/EnergyFlowLineRules.h"
 
+namespace energy_flow_line_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -511,3 +513,5 @@ TEST(EnergyFlowLinePreview, PaintedBoundsHoldTheGlow) {
   const PreviewContext idle{active, 1, false, engines, address, std::nullopt, 0};
   EXPECT_TRUE(previewFor("energy-flow-line").paintedBounds(kBox, idle).contains(kBox.adjusted(-5, -5, 5, 5)));
 }
+
+}  // namespace energy_flow_line_preview_test

@@ -24,6 +24,8 @@
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/inspector/PropertiesPaneForms.h"
 
+namespace engine_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -224,3 +226,5 @@ TEST(PropertyFormRegistry, ThePaneMakesARegisteredFormAndTheStandInForAFormToCom
 }
 
 }  // namespace
+
+}  // namespace engine_form_test

@@ -6,6 +6,8 @@
 #include "views/ValueFormsPane.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace event_actions_form_test {
+
 using namespace orbisane;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(EventActionsFormTest, HelpOfTheChecklist) {
   EXPECT_EQ(helps.back().title, "Actions");
   EXPECT_TRUE(helps.back().text.startsWith("Tick the actions"));
 }
+
+}  // namespace event_actions_form_test

@@ -3,6 +3,8 @@
 #include "views/RecordedPreview.h"
 #include "views/previews/EventActionsPreview.h"
 
+namespace event_actions_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -74,3 +76,5 @@ TEST(EventActionsPreview, NarrowFramesCutNamesWithAnEllipsis) {
   EXPECT_TRUE(texts.front().text.endsWith(QChar(0x2026))) << texts.front().text.toStdString();
   EXPECT_TRUE(texts.back().text.endsWith(QChar(0x2026)));
 }
+
+}  // namespace event_actions_preview_test

@@ -9,6 +9,8 @@
 #include "views/export/ChoiceTile.h"
 #include "views/export/ExportDialog.h"
 
+namespace export_dialog_test {
+
 using namespace orbisane::views;
 using orbisane::testing::childNamed;
 
@@ -96,3 +98,5 @@ TEST(ExportDialog, TheProjectNameIsShownAsPlainText) {
                                        "choose.");
   }
 }
+
+}  // namespace export_dialog_test

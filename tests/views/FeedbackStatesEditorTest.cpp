@@ -16,6 +16,8 @@
 #include "views/devices/FeedbackStatesEditorDialog.h"
 #include "views/forms/ListForm.h"
 
+namespace feedback_states_editor_test {
+
 using namespace orbisane;
 using namespace orbisane::views::devices;
 
@@ -358,3 +360,5 @@ TEST_F(FeedbackStatesEditorTest, CloseAndOkOnlyClose) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(emitted.empty());
 }
+
+}  // namespace feedback_states_editor_test

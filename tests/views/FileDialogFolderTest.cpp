@@ -18,6 +18,8 @@
 #include "views/controls/KnxExportFileDialog.h"
 #include "views/export/NativeSaveDialog.h"
 
+namespace file_dialog_folder_test {
+
 using namespace orbisane;
 using orbisane::views::KnxExportFileDialog;
 namespace fs = std::filesystem;
@@ -95,3 +97,5 @@ TEST_F(FileDialogFolderTest, TheExportOpensWhereItLastSavedWhileThatFolderExists
 }
 
 }  // namespace
+
+}  // namespace file_dialog_folder_test

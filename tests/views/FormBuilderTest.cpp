@@ -19,6 +19,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 
+namespace form_builder_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 using orbisane::testing::onNextDialog;
@@ -427,3 +429,5 @@ TEST(FormBuilder, AMemberOutsideTheRecordsFieldTableIsAFaultOfTheTable) {
   };
   EXPECT_THROW(row(&Loose::other, "Other", numberField(), ""), std::logic_error);
 }
+
+}  // namespace form_builder_test

@@ -15,6 +15,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 
+namespace form_control_options_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 
@@ -155,3 +157,5 @@ TEST(FormControlOptions, AValueOutsideTheOptionsShownAsFirstStillShowsAsItself) 
   EXPECT_EQ(mode->currentText(), "x");
   EXPECT_TRUE(shown.reports.empty());
 }
+
+}  // namespace form_control_options_test

@@ -17,6 +17,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 
+namespace form_controls_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 
@@ -341,3 +343,5 @@ TEST(ColourField, ThePickedColourIsWrittenInTheFieldsOwnForm) {
     EXPECT_EQ(reports, std::vector<std::string>{c.written});
   }
 }
+
+}  // namespace form_controls_test

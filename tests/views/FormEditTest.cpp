@@ -20,6 +20,8 @@
 #include "views/forms/FormBuilder.h"
 #include "views/forms/PropertyRows.h"
 
+namespace form_edit_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 
@@ -276,3 +278,5 @@ TEST(WholeNumberRow, ShowsEachStoredNumberAsAWholeNumberWhereOneHoldsIt) {
     EXPECT_EQ(row.read(object), c.expected) << c.stored;
   }
 }
+
+}  // namespace form_edit_test

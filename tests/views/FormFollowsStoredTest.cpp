@@ -14,6 +14,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 
+namespace form_follows_stored_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 using orbisane::testing::childNamed;
@@ -115,3 +117,5 @@ TEST(FormFollowsStored, UnlistedValueHasItsOwnHint) {
       buildForm<D>(FormKey{"u"}, rows, device("x", "keypad"), [](const D&, SaveRule) {}));
   EXPECT_EQ(childNamed<QComboBox>(*view, "u-kind")->placeholderText(), "Pick a kind");
 }
+
+}  // namespace form_follows_stored_test

@@ -19,6 +19,8 @@
 #include "views/forms/PagePropertiesForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
+namespace form_margins_test {
+
 using namespace orbisane;
 
 namespace {
@@ -69,3 +71,5 @@ TEST(FormMargins, EveryFormOfThePaneStartsAtTheSameLeftMargin) {
     EXPECT_EQ(leftmostInput(*form), theme::kFormSideMargin);
   }
 }
+
+}  // namespace form_margins_test

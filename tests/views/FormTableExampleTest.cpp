@@ -16,6 +16,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 
+namespace form_table_example_test {
+
 namespace form_table_example {
 
 using namespace orbisane;
@@ -103,3 +105,5 @@ TEST(FormTableExample, ThePortShowsOnlyWhileEnabled) {
   EXPECT_NE(form->findChild<QComboBox*>("syslog-enabled"), nullptr);
   EXPECT_NE(form->findChild<QLineEdit*>("syslog-label"), nullptr);
 }
+
+}  // namespace form_table_example_test

@@ -3,6 +3,8 @@
 #include "views/RecordedPreview.h"
 #include "views/previews/GatePreview.h"
 
+namespace gate_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -234,3 +236,5 @@ TEST(GatePreview, ImageStyleDrawsThePictureInsteadOfTheDoor) {
   EXPECT_TRUE(near(image.pixelColor(50, 40), Qt::red, 8));
   EXPECT_EQ(image.pixelColor(5, 40).alpha(), 0);
 }
+
+}  // namespace gate_preview_test

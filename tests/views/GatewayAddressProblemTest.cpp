@@ -11,6 +11,8 @@
 #include "support/TempHome.h"
 #include "views/gateway/GatewayPropertiesForm.h"
 
+namespace gateway_address_problem_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::views::gateway::GatewayPropertiesForm;
@@ -59,3 +61,5 @@ TEST(GatewayAddressProblem, TheAddressFieldSaysWhatIsWrongWhileTyping) {
     EXPECT_EQ(problemLine(form)->text(), message);
   }
 }
+
+}  // namespace gateway_address_problem_test

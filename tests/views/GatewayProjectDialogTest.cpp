@@ -15,6 +15,8 @@
 #include "views/export/GatewayProjectDialog.h"
 #include "views/export/NoticeBox.h"
 
+namespace gateway_project_dialog_test {
+
 using namespace orbisane;
 using namespace orbisane::views;
 using orbisane::testing::childNamed;
@@ -395,3 +397,5 @@ TEST(GatewayProjectDialog, TheResultOfADownloadIsInView) {
     QTRY_VERIFY(wholeInView(*box));
   }
 }
+
+}  // namespace gateway_project_dialog_test

@@ -18,6 +18,8 @@
 #include "support/TempHome.h"
 #include "views/export/GatewayProjectDialog.h"
 
+namespace gateway_project_large_download_test {
+
 using namespace orbisane;
 using namespace orbisane::views;
 using orbisane::testing::childNamed;
@@ -148,3 +150,5 @@ TEST(GatewayProjectLargeDownload, ClosingTheDialogWhileTheProjectIsReadDropsIt) 
   EXPECT_TRUE(calls.saved.empty());
   EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
+
+}  // namespace gateway_project_large_download_test

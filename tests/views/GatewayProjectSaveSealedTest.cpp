@@ -13,6 +13,8 @@
 #include "support/FakeGateway.h"
 #include "views/export/GatewayProjectDialog.h"
 
+namespace gateway_project_save_sealed_test {
+
 using namespace orbisane;
 using namespace orbisane::views;
 using orbisane::testing::childNamed;
@@ -63,3 +65,5 @@ TEST(GatewayProjectSaveSealed, AProjectWithoutClearSecretsIsSavedAsSent) {
   const std::string sent = ProjectFileService::encode(project);
   EXPECT_EQ(savedAfterDownloading(sent), sent);
 }
+
+}  // namespace gateway_project_save_sealed_test

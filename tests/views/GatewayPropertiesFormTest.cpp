@@ -26,6 +26,8 @@
 #include "views/gateway/GatewayPropertiesFormSite.h"
 #include "views/gateway/UsersDialog.h"
 
+namespace gateway_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::forms::ReportedHelp;
@@ -418,3 +420,5 @@ TEST_F(GatewayFormWithState, APressedRowReportsItsOwnHelp) {
   QTest::mouseClick(find<QToolButton>(*form, "gateway-category-Network"), Qt::LeftButton);
   EXPECT_EQ(helps.size(), reported);  // headers report no help
 }
+
+}  // namespace gateway_properties_form_test

@@ -28,6 +28,8 @@
 #include "views/previews/ClockPreview.h"
 #include "views/previews/GraphPreview.h"
 
+namespace graph_clock_picture_forms_test {
+
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
 using orbisane::views::inspector::ReportedHelp;
@@ -690,3 +692,5 @@ TEST(GraphClockPictureFormsSaved, OnlyShowingChangesNothingAndAGraphSurvivesAReo
   EXPECT_EQ((*found)->toJson(), graph);
   EXPECT_EQ((*found)->toJson()["graphSeries"].dump(), graph["graphSeries"].dump()) << "byte for byte";
 }
+
+}  // namespace graph_clock_picture_forms_test

@@ -5,6 +5,8 @@
 #include "views/RecordedPreview.h"
 #include "views/previews/GraphPreview.h"
 
+namespace graph_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -170,3 +172,5 @@ TEST(GraphPreview, CurvesAreDrawnInTheSeriesColours) {
                                                     graphSamplePoint(0, 3).y() * layout.plot.height() / 90);
   EXPECT_TRUE(near(redImage.pixelColor(p.toPoint()), QColor(255, 0, 0), 40));
 }
+
+}  // namespace graph_preview_test

@@ -6,6 +6,8 @@
 #include "views/HueDialogFixture.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace hue_dialog_catalog_test {
+
 using namespace orbisane;
 using orbisane::testing::HueDialogTest;
 
@@ -197,3 +199,5 @@ TEST_F(HueCatalogTest, ADeviceGivenTheIdOfARemovedOneShowsItsOwnName) {
 }
 
 }  // namespace
+
+}  // namespace hue_dialog_catalog_test

@@ -4,6 +4,8 @@
 
 #include "views/HueDialogFixture.h"
 
+namespace hue_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::HueDialogTest;
 
@@ -203,3 +205,5 @@ TEST_F(HueDialogTest, AReplyThatArrivesAfterTheDialogClosedIsDropped) {
 }
 
 }  // namespace
+
+}  // namespace hue_dialog_test

@@ -16,6 +16,8 @@
 #include "views/devices/DevicePickers.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace hue_picker_test {
+
 using namespace orbisane;
 using orbisane::views::devices::HuePicker;
 
@@ -142,3 +144,5 @@ TEST(HuePicker, AnObjectBoundToARemovedDeviceIsSavedUnchangedAfterItsFormWasShow
 }
 
 }  // namespace
+
+}  // namespace hue_picker_test

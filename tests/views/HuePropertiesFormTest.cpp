@@ -26,6 +26,8 @@
 #include "views/hue/HuePropertiesForm.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace hue_properties_form_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::readBytes;
@@ -214,3 +216,5 @@ TEST(HueFormInThePane, TheServerTreesHueNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace hue_properties_form_test

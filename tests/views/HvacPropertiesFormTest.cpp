@@ -13,6 +13,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/devices/HvacPropertiesForm.h"
 
+namespace hvac_properties_form_test {
+
 using namespace orbisane;
 using orbisane::views::inspector::ReportedHelp;
 
@@ -265,3 +267,5 @@ TEST_F(HvacFormTest, FieldsShowTheirOwnHelp) {
   EXPECT_EQ(helps.back().text, QString::fromUtf8(std::string(*fieldHelp(hvacFieldHelp(), "deviceId"))));
   EXPECT_NE(helps.back().text, QString::fromUtf8(std::string(*fieldHelp(hvacFieldHelp(), "groupAddress"))));
 }
+
+}  // namespace hvac_properties_form_test

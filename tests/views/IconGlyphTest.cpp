@@ -5,6 +5,8 @@
 #include "models/AddObjectCatalogue.h"
 #include "views/canvas/ArrangePanel.h"
 
+namespace icon_glyph_test {
+
 using orbisane::testing::isIconGlyph;
 
 TEST(IconGlyphs, EveryAddObjectAndArrangeIconIsInTheIconFont) {
@@ -18,3 +20,5 @@ TEST(IconGlyphs, EveryAddObjectAndArrangeIconIsInTheIconFont) {
     EXPECT_TRUE(isIconGlyph(button.icon)) << button.key << ": " << button.icon.toStdString();
   }
 }
+
+}  // namespace icon_glyph_test

@@ -22,6 +22,8 @@
 #include "views/inspector/TreePane.h"
 #include "views/inspector/TreeRowList.h"
 
+namespace inspector_column_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 
@@ -394,3 +396,5 @@ TEST_F(InspectorColumnTest, TheMessageBarNeverCoversTheHelp) {
     EXPECT_TRUE(page->rect().contains(bar->geometry()));
   }
 }
+
+}  // namespace inspector_column_test

@@ -19,6 +19,8 @@
 #include "views/inspector/TreePane.h"
 #include "views/inspector/TreeRowList.h"
 
+namespace inspector_follows_the_user_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 
@@ -187,3 +189,5 @@ TEST_F(InspectorFollowsTheUser, OnlyACutRowShowsItsTextAsATooltip) {
   EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(longLabel)));
   QToolTip::hideText();
 }
+
+}  // namespace inspector_follows_the_user_test

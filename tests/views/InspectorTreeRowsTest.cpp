@@ -14,6 +14,8 @@
 #include "views/inspector/ProjectTreeRows.h"
 #include "views/inspector/TreeRowList.h"
 
+namespace inspector_tree_rows_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 
@@ -458,3 +460,5 @@ TEST(InspectorTrees, EveryRowIconIsInTheIconFont) {
         << row.nodeId << ": " << row.icon;
   }
 }
+
+}  // namespace inspector_tree_rows_test

@@ -7,6 +7,8 @@
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/previews/IntercomPreview.h"
 
+namespace intercom_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -105,3 +107,5 @@ TEST(IntercomPreview, TheStatusDotIsKeyedOnTheStageWhereverTheFrameTurnsIt) {
   on.stage.setInputs(on.inputs);
   EXPECT_EQ(on.stage.findChild<QObject*>("intercom-registration-status"), nullptr);
 }
+
+}  // namespace intercom_preview_test

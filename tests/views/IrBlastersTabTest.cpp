@@ -5,6 +5,8 @@
 
 #include "views/IrDialogFixture.h"
 
+namespace ir_blasters_tab_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -237,3 +239,5 @@ TEST_F(IrBlastersTabTest, TheSetupSectionShowsTheValuesOfTheModelAndBroker) {
 }
 
 }  // namespace
+
+}  // namespace ir_blasters_tab_test

@@ -3,6 +3,8 @@
 // cancel, the answers of a learning, sending, and a learning left to run out when the dialog closes.
 #include "views/IrDialogFixture.h"
 
+namespace ir_devices_tab_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 
@@ -258,3 +260,5 @@ TEST_F(IrDevicesTabTest, CreateRemotePageHandsTheDeviceAsItStandsAndKeepsTheDial
 }
 
 }  // namespace
+
+}  // namespace ir_devices_tab_test

@@ -30,6 +30,8 @@
 #include "views/ir/IrDialog.h"
 #include "views/ir/IrPropertiesForm.h"
 
+namespace ir_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -261,3 +263,5 @@ TEST(IrFormInThePane, TheServerTreesIrNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace ir_properties_form_test

@@ -15,6 +15,8 @@
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/KnxAddressSuggestionModel.h"
 
+namespace knx_address_field_large_import_test {
+
 using namespace orbisane;
 using orbisane::views::KnxAddressField;
 using orbisane::views::KnxAddressSuggestionModel;
@@ -240,3 +242,5 @@ TEST(KnxAddressFieldLargeImport, AClickOnAScrolledRowTakesIt) {
   EXPECT_EQ(w.reports, std::vector<QString>{"7/4/0"});
   EXPECT_FALSE(w.listShown());
 }
+
+}  // namespace knx_address_field_large_import_test

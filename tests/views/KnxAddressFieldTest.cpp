@@ -24,6 +24,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 
+namespace knx_address_field_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 using orbisane::testing::onNextDialog;
@@ -271,3 +273,5 @@ TEST(KnxAddressField, FieldsUnderOneScopeShareItsOneCopyOfTheList) {
   EXPECT_EQ(first->addresses(), other);
   EXPECT_EQ(second->addresses().data(), first->addresses().data());
 }
+
+}  // namespace knx_address_field_test

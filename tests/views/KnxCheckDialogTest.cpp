@@ -13,6 +13,8 @@
 #include "WidgetLookup.h"
 #include "views/knx/KnxCheckDialog.h"
 
+namespace knx_check_dialog_test {
+
 using namespace orbisane;
 using namespace orbisane::views::knx;
 using orbisane::testing::childNamed;
@@ -223,3 +225,5 @@ TEST_F(KnxCheckDialogTest, AClickOnTheWindowBeneathDoesNotCloseIt) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(outcomes.empty());
 }
+
+}  // namespace knx_check_dialog_test

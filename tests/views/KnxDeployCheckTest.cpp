@@ -21,6 +21,8 @@
 #include "support/TempHome.h"
 #include "views/knx/KnxCheckDialog.h"
 
+namespace knx_deploy_check_test {
+
 using namespace orbisane;
 using namespace orbisane::app;
 using namespace orbisane::views::knx;
@@ -221,3 +223,5 @@ TEST_F(KnxDeployCheckTest, StopsWhenTheEditorIsGone) {
   EXPECT_TRUE(answers.empty());
   EXPECT_FALSE(fileWritten());
 }
+
+}  // namespace knx_deploy_check_test

@@ -38,6 +38,8 @@
 #include "views/inspector/TreeRowList.h"
 #include "views/knx/KnxEnginePropertiesForm.h"
 
+namespace knx_engine_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -571,3 +573,5 @@ TEST_F(KnxEngineFormInWindowTest, ImportsThroughThePlatformFileDialog) {
 }
 
 }  // namespace
+
+}  // namespace knx_engine_properties_form_test

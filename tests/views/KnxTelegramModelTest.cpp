@@ -4,6 +4,8 @@
 
 #include "views/diagnostics/KnxTelegramModel.h"
 
+namespace knx_telegram_model_test {
+
 using namespace orbisane;
 using namespace orbisane::views::diagnostics;
 
@@ -98,3 +100,5 @@ TEST(KnxTelegramModelTest, HasTheSevenColumnsAndTheirTexts) {
 }
 
 }  // namespace
+
+}  // namespace knx_telegram_model_test

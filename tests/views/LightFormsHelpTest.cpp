@@ -8,6 +8,8 @@
 #include "views/DeviceFormPane.h"
 #include "views/devices/DevicePropertiesForm.h"
 
+namespace light_forms_help_test {
+
 using namespace orbisane;
 
 namespace {
@@ -92,3 +94,5 @@ TEST_F(LightFormsHelpTest, TheSceneHasAnEntryForEachField) {
                                     "Zigbee Device", "Zigbee Value", "Device ID"}),
                           std::string(clickAnyFieldText())});
 }
+
+}  // namespace light_forms_help_test

@@ -21,6 +21,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
 
+namespace list_form_owner_parts_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 
@@ -321,3 +323,5 @@ TEST_F(ListFormOwnerPartsTest, ReplacingTheItemsLeavesTheFocusInTheOwnersDetail)
   EXPECT_TRUE(field->hasFocus()) << "not on the entry's own button";
   EXPECT_EQ(list()->itemWidget(list()->item(0))->objectName(), "unit-Lounge");
 }
+
+}  // namespace list_form_owner_parts_test

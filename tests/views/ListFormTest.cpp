@@ -14,6 +14,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
 
+namespace list_form_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 
@@ -383,3 +385,5 @@ TEST_F(ListFormOptionsTest, FieldsNamedWithoutTheIdFindTheSelectedItemsForm) {
   ASSERT_FALSE(reported.empty());
   EXPECT_EQ(reported.back()[0].name(), "Living!");
 }
+
+}  // namespace list_form_test

@@ -15,6 +15,8 @@
 #include "views/logic/LogicCanvasScene.h"
 #include "views/logic/LogicNodeBoxPainter.h"
 
+namespace logic_canvas_paint_test {
+
 using namespace orbisane;
 using orbisane::testing::logicNodeJson;
 using orbisane::testing::logicSheetJson;
@@ -176,3 +178,5 @@ TEST(LogicNodeBox, TheLabelsMoveRightOfTheLongestPortCaption) {
 }
 
 }  // namespace
+
+}  // namespace logic_canvas_paint_test

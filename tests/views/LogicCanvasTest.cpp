@@ -26,6 +26,8 @@
 #include "views/logic/LogicCanvasScene.h"
 #include "views/logic/LogicPaletteItem.h"
 
+namespace logic_canvas_test {
+
 using namespace orbisane;
 using orbisane::testing::logicNodeJson;
 using orbisane::testing::logicSheetJson;
@@ -206,3 +208,5 @@ TEST_F(LogicCanvasTest, BlocksAreFoundByTheirKeys) {
 }
 
 }  // namespace
+
+}  // namespace logic_canvas_test

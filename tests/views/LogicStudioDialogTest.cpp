@@ -18,6 +18,8 @@
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace logic_studio_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::logicNodeJson;
 using orbisane::testing::logicSheetJson;
@@ -295,3 +297,5 @@ TEST_F(LogicStudioDialogTest, TheCloseButtonsOnlyClose) {
 }
 
 }  // namespace
+
+}  // namespace logic_studio_dialog_test

@@ -20,6 +20,8 @@
 #include "views/inspector/PropertiesPane.h"
 #include "views/logic/LogicCanvasArea.h"
 
+namespace logic_studio_form_test {
+
 using namespace orbisane;
 using orbisane::testing::logicSheetJson;
 using orbisane::testing::readBytes;
@@ -168,3 +170,5 @@ TEST(LogicStudioInThePane, TheServerTreesNodeOpensTheEditor) {
 }
 
 }  // namespace
+
+}  // namespace logic_studio_form_test

@@ -22,6 +22,8 @@
 #include "views/lutron/LutronDialog.h"
 #include "views/lutron/LutronKindIcon.h"
 
+namespace lutron_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::isIconGlyph;
@@ -267,3 +269,5 @@ TEST(LutronDialog, AddingByHandTakesTheNextFreeIdAndKey) {
   QTest::mouseClick(taken.named("lutron-add-device"), Qt::LeftButton);
   EXPECT_EQ(taken.lastDevice(2)["key"], "lutron_3_2");
 }
+
+}  // namespace lutron_dialog_test

@@ -27,6 +27,8 @@
 #include "views/lutron/LutronImportChooser.h"
 #include "views/lutron/LutronProjectFileDialog.h"
 
+namespace lutron_import_test {
+
 using namespace orbisane;
 using namespace std::chrono_literals;
 using orbisane::testing::childNamed;
@@ -314,3 +316,5 @@ TEST(LutronProjectFileDialog, AsksForOneXmlFileUnderItsTitle) {
   EXPECT_EQ(LutronProjectFileDialog::kDialogTitle, "Import the Lutron project XML");
   EXPECT_TRUE(LutronProjectFileDialog::kNameFilter.endsWith("(*.xml)"));
 }
+
+}  // namespace lutron_import_test

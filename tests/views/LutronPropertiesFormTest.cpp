@@ -27,6 +27,8 @@
 #include "views/lutron/LutronDialog.h"
 #include "views/lutron/LutronPropertiesForm.h"
 
+namespace lutron_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -301,3 +303,5 @@ TEST(LutronFormInThePane, TheServerTreesLutronNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace lutron_properties_form_test

@@ -7,6 +7,8 @@
 
 #include "views/DeviceFormPaneFixture.h"
 
+namespace media_forms_saved_test {
+
 using namespace orbisane;
 
 namespace {
@@ -85,3 +87,5 @@ TEST_F(MediaFormsSavedTest, ATypedCameraPasswordIsSavedAsTyped) {
   EXPECT_EQ(saved("bare-cam").value("cameraUsername", Json()), Json())
       << "the shown user name is not written";
 }
+
+}  // namespace media_forms_saved_test

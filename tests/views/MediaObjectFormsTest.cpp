@@ -16,6 +16,8 @@
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace media_object_forms_test {
+
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
 
@@ -685,3 +687,5 @@ TEST_F(MediaFormsTest, NetworkTextStyleRoundsAndClampsAndKeepsUnknownValues) {
 }
 
 }  // namespace
+
+}  // namespace media_object_forms_test

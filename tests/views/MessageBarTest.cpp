@@ -6,6 +6,8 @@
 
 #include "views/controls/MessageBar.h"
 
+namespace message_bar_test {
+
 using orbisane::views::MessageBar;
 
 namespace {
@@ -57,3 +59,5 @@ TEST(MessageBar, WithoutAPartItStandsCentredAtTheBottom) {
   EXPECT_EQ(bar->x(), 120);
   EXPECT_EQ(bar->geometry().bottom() + 1, 600 - 24);
 }
+
+}  // namespace message_bar_test

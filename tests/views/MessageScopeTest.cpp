@@ -14,6 +14,8 @@
 
 #include "views/controls/MessageScope.h"
 
+namespace message_scope_test {
+
 using orbisane::views::MessageScope;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(MessageScopeTest, AWidgetGoneBeforeTheMessageShowsNothing) {
 }
 
 }  // namespace
+
+}  // namespace message_scope_test

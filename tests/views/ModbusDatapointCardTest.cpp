@@ -13,6 +13,8 @@
 #include "views/ModbusDialogFixture.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace modbus_datapoint_card_test {
+
 using namespace orbisane;
 using orbisane::testing::modbusDevice;
 using orbisane::testing::ModbusDialogTest;
@@ -219,3 +221,5 @@ TEST_F(ModbusDialogTest, CardsAreBuiltAsTheyComeIntoView) {
 }
 
 }  // namespace
+
+}  // namespace modbus_datapoint_card_test

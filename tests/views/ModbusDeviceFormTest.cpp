@@ -14,6 +14,8 @@
 #include "views/ModbusDialogFixture.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace modbus_device_form_test {
+
 using namespace orbisane;
 using orbisane::testing::modbusDevice;
 using orbisane::testing::ModbusDialogTest;
@@ -243,3 +245,5 @@ TEST_F(ModbusDialogTest, AddedDatapointsAndCommandsTakeTheFirstFreeNumber) {
 }
 
 }  // namespace
+
+}  // namespace modbus_device_form_test

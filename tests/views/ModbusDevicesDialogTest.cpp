@@ -8,6 +8,8 @@
 
 #include "views/ModbusDialogFixture.h"
 
+namespace modbus_devices_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::modbusDevice;
 using orbisane::testing::ModbusDialogTest;
@@ -150,3 +152,5 @@ TEST_F(ModbusDialogTest, TheButtonsOnlyClose) {
 }
 
 }  // namespace
+
+}  // namespace modbus_devices_dialog_test

@@ -11,6 +11,8 @@
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/ModbusTab.h"
 
+namespace modbus_tab_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::DiagnosticsInputsHolder;
@@ -149,3 +151,5 @@ TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
   QTRY_VERIFY(tab.findChild<QWidget*>("diagnostics-modbus-row-rs232") != nullptr);
   EXPECT_FALSE(error->isVisible());
 }
+
+}  // namespace modbus_tab_test

@@ -31,6 +31,8 @@
 #include "views/modbus/ModbusDevicesDialog.h"
 #include "views/modbus/ModbusTcpPropertiesForm.h"
 
+namespace modbus_tcp_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -273,3 +275,5 @@ TEST(ModbusFormsInThePane, TheServerTreesModbusNodesShowTheirForms) {
 }
 
 }  // namespace
+
+}  // namespace modbus_tcp_properties_form_test

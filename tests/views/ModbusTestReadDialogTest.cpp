@@ -10,6 +10,8 @@
 #include "support/FakeGateway.h"
 #include "views/ModbusDialogFixture.h"
 
+namespace modbus_test_read_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 using orbisane::testing::modbusDevice;
@@ -151,3 +153,5 @@ TEST_F(ModbusTestReadDialogTest, TheLineStaysWithItsDatapointWhenTheDeviceIsShow
 }
 
 }  // namespace
+
+}  // namespace modbus_test_read_dialog_test

@@ -31,6 +31,8 @@
 #include "views/network/NetworkDiscoverTab.h"
 #include "views/network/NetworkMonitorDialog.h"
 
+namespace network_discover_tab_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::FakeGateway;
@@ -589,3 +591,5 @@ TEST_F(NetworkDiscoverTabTest, AHostNameInMarkupStaysPlainInTheTree) {
 }
 
 }  // namespace
+
+}  // namespace network_discover_tab_test

@@ -11,6 +11,8 @@
 
 #include "views/network/NetworkDiscoveryRules.h"
 
+namespace network_discovery_rules_test {
+
 using namespace orbisane;
 using namespace orbisane::views::network;
 using P = std::optional<std::string>;
@@ -274,3 +276,5 @@ TEST(NetworkDiscoveryRules, ALaterAddUsesTheNodesAddedBefore) {
   EXPECT_EQ(camera[0].parentId(), nodes[1].id());
   EXPECT_NE(camera[0].id(), nodes[0].id());
 }
+
+}  // namespace network_discovery_rules_test

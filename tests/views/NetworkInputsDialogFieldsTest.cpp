@@ -18,6 +18,8 @@
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace network_inputs_dialog_fields_test {
+
 using namespace orbisane;
 using orbisane::testing::networkInput;
 using orbisane::testing::NetworkInputsDialogTest;
@@ -255,3 +257,5 @@ TEST_F(NetworkInputsDialogTest, RetriesAndTimeoutShareOneLine) {
 }
 
 }  // namespace
+
+}  // namespace network_inputs_dialog_fields_test

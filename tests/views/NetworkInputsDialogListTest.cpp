@@ -11,6 +11,8 @@
 
 #include "views/NetworkInputsDialogFixture.h"
 
+namespace network_inputs_dialog_list_test {
+
 using namespace orbisane;
 using orbisane::testing::networkInput;
 using orbisane::testing::NetworkInputsDialogTest;
@@ -181,3 +183,5 @@ TEST_F(NetworkInputsDialogTest, TheButtonsOnlyClose) {
 }
 
 }  // namespace
+
+}  // namespace network_inputs_dialog_list_test

@@ -22,6 +22,8 @@
 #include "views/netio/NetworkIoGatewayPropertiesForm.h"
 #include "views/netio/NetworkOutputsDialog.h"
 
+namespace network_io_dialogs_saved_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::readBytes;
@@ -181,3 +183,5 @@ TEST_F(NetworkIoDialogsTest, OnlyOpeningTheFormAndItsDialogsSavesTheProjectUncha
 }
 
 }  // namespace
+
+}  // namespace network_io_dialogs_saved_test

@@ -24,6 +24,8 @@
 #include "views/inspector/PropertiesPane.h"
 #include "views/netio/NetworkIoGatewayPropertiesForm.h"
 
+namespace network_io_gateway_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::readBytes;
@@ -217,3 +219,5 @@ TEST(NetworkIoFormInThePane, TheServerTreesNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace network_io_gateway_properties_form_test

@@ -26,6 +26,8 @@
 #include "views/network/NetworkMonitorDialog.h"
 #include "views/network/NetworkTreeList.h"
 
+namespace network_monitor_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::typeOver;
@@ -406,3 +408,5 @@ TEST_F(NetworkMonitorDialogTest, AnEmptyTreeOffersDiscoverAndNoEditor) {
 }
 
 }  // namespace
+
+}  // namespace network_monitor_dialog_test

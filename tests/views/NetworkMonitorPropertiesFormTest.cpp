@@ -33,6 +33,8 @@
 #include "views/inspector/TreeRowList.h"
 #include "views/network/NetworkMonitorDialog.h"
 
+namespace network_monitor_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -301,3 +303,5 @@ TEST_F(NetworkMonitorFormTest, DiscoveredDevicesReachTheProjectAndTheFile) {
 }
 
 }  // namespace
+
+}  // namespace network_monitor_properties_form_test

@@ -25,6 +25,8 @@
 #include "views/forms/ListForm.h"
 #include "views/netio/NetworkOutputsDialog.h"
 
+namespace network_outputs_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::typeOver;
@@ -285,3 +287,5 @@ TEST_F(OutputsDialogTest, TheThreeNumbersShareOneLine) {
 }
 
 }  // namespace
+
+}  // namespace network_outputs_dialog_test

@@ -8,6 +8,8 @@
 #include "views/previews/NetworkStatusPreview.h"
 #include "views/previews/NetworkTreePreview.h"
 
+namespace network_previews_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -332,3 +334,5 @@ TEST(NetworkDiagram, NodesInAParentLoopStartAtTheTopAfterTheRoots) {
   EXPECT_EQ(layout.width, 12 + 104 + 104 + 12);
   EXPECT_EQ(layout.height, 220);
 }
+
+}  // namespace network_previews_test

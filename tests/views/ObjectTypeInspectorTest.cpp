@@ -9,6 +9,8 @@
 #include "views/inspector/ProjectTreeRows.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
+namespace object_type_inspector_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 
@@ -94,3 +96,5 @@ TEST(ObjectTypeInspector, EachObjectFormIsHandedTheObjectAndItsChangeCallbackFir
     EXPECT_EQ(arguments[1].name, "onChanged");
   }
 }
+
+}  // namespace object_type_inspector_test

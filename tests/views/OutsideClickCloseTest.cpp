@@ -6,6 +6,8 @@
 
 #include "views/controls/OutsideClickClose.h"
 
+namespace outside_click_close_test {
+
 using orbisane::views::closeOnOutsideClick;
 using orbisane::views::dimWindowsBeneath;
 
@@ -113,3 +115,5 @@ TEST_F(DimBeneathTest, PiecesDimTheEditorTheSameWayAndSwallowClicks) {
   dialog.reject();
   EXPECT_TRUE(pieces().empty());
 }
+
+}  // namespace outside_click_close_test

@@ -15,6 +15,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/PagePropertiesForm.h"
 
+namespace page_properties_form_test {
+
 using namespace orbisane;
 using orbisane::testing::child;
 using orbisane::views::PagePropertiesForm;
@@ -227,3 +229,5 @@ TEST_F(PagePropertiesWiredTest, AnotherPageFillsTheFieldsFromIt) {
   EXPECT_EQ(stored("p2").name(), "Other?");
   EXPECT_EQ(stored("p1").name(), "Home!");
 }
+
+}  // namespace page_properties_form_test

@@ -5,6 +5,8 @@
 
 #include "theme/PanelFontScope.h"
 
+namespace panel_font_scope_test {
+
 using namespace orbisane::theme;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(PanelFontScope, ReadersAreRedrawnOnlyWhenTheColourChanges) {
   EXPECT_FALSE(PanelFontScope::of(&outside));
   EXPECT_EQ(PanelFontScope::panelTextColor(&outside, "255,255,255").rgba(), 0xFFFFFFFFu);
 }
+
+}  // namespace panel_font_scope_test

@@ -18,6 +18,8 @@
 #include "views/clipart/ClipartGalleryCards.h"
 #include "views/clipart/ClipartGalleryDialog.h"
 
+namespace panel_studio_screen_test {
+
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
 using orbisane::screens::PanelStudioScreen;
@@ -618,3 +620,5 @@ TEST_F(PanelStudioInTheEditorTest, AnotherProjectOpenedMeanwhileEndsTheEdit) {
   EXPECT_NE(studio()->findChild<QWidget*>("panel-row-Loft two"), nullptr);
   EXPECT_EQ(studio()->findChild<QWidget*>("panel-row-Roof"), nullptr);
 }
+
+}  // namespace panel_studio_screen_test

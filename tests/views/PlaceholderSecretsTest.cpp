@@ -12,6 +12,8 @@
 #include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
+namespace placeholder_secrets_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 using orbisane::document::EditorShellPageState;
@@ -181,3 +183,5 @@ TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
         << c.node << ": " << line(c.line).toStdString();
   }
 }
+
+}  // namespace placeholder_secrets_test

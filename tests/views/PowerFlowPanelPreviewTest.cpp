@@ -4,6 +4,8 @@
 #include "views/previews/PowerFlowPanelPreview.h"
 #include "views/previews/PowerFlowPanelRules.h"
 
+namespace power_flow_panel_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -182,3 +184,5 @@ TEST(PowerFlowPanelPreview, SizesScaleWithTheStage) {
     EXPECT_NEAR(findText(texts, "477.9 watt")->pixels, 11 * scale, 0.05);
   }
 }
+
+}  // namespace power_flow_panel_preview_test

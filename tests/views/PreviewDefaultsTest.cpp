@@ -8,6 +8,8 @@
 #include "models/ObjectTypeDescriptor.h"
 #include "models/ObjectTypeProperties.h"
 
+namespace preview_defaults_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -99,3 +101,5 @@ TEST(PreviewDefaults, TheDrawingFollowsTheReadValues) {
     EXPECT_NE(imageWith(run, c.key, c.other), run.image(kBox)) << c.type << ": " << c.key;
   }
 }
+
+}  // namespace preview_defaults_test

@@ -8,6 +8,8 @@
 #include "views/canvas/PreviewImageCache.h"
 #include "views/canvas/ProjectCanvas.h"
 
+namespace project_canvas_test {
+
 using namespace orbisane;
 using orbisane::testing::CanvasWindowTest;
 using namespace orbisane::views::canvas;
@@ -589,3 +591,5 @@ TEST_F(CanvasWindowTest, WithoutAnActivePanelTheCanvasIsEmptyAndInert) {
   click(at(100, 100));
   EXPECT_EQ(page->findChild<QWidget*>("canvas-display-toolbar"), nullptr);
 }
+
+}  // namespace project_canvas_test

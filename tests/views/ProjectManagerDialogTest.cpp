@@ -20,6 +20,8 @@
 #include "views/ProjectManagerTestSupport.h"
 #include "views/projects/ProjectManagerDialog.h"
 
+namespace project_manager_dialog_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using orbisane::views::ProjectManagerCallbacks;
@@ -494,3 +496,5 @@ TEST_F(ProjectManagerDialogTest, ExportHashesSecretsAnOlderFileKeptInClear) {
 }
 
 }  // namespace
+
+}  // namespace project_manager_dialog_test

@@ -15,6 +15,8 @@
 #include "views/ProjectManagerTestSupport.h"
 #include "views/projects/ProjectWizardDialog.h"
 
+namespace project_wizard_dialog_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using orbisane::views::ProjectWizardDialog;
@@ -258,3 +260,5 @@ TEST(ProjectWizardDialogTeardown, WithTheFocusInTheCountryField) {
 }
 
 }  // namespace
+
+}  // namespace project_wizard_dialog_test

@@ -11,6 +11,8 @@
 #include "support/TempHome.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 
+namespace properties_pane_derivations_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 using orbisane::document::EditorShellPageState;
@@ -180,3 +182,5 @@ TEST(PropertiesPaneDerivations, SelectedPageAndObjectByTheIdAfterThePrefix) {
   EXPECT_EQ(selectedObject(QString("function:o2"), objects), nullptr);
   EXPECT_EQ(selectedObject(QString("project:page:o1"), objects), nullptr);
 }
+
+}  // namespace properties_pane_derivations_test

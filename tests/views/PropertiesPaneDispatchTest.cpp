@@ -8,6 +8,8 @@
 #include "views/inspector/PropertiesPaneHelp.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
+namespace properties_pane_dispatch_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 
@@ -258,3 +260,5 @@ TEST(PropertiesPaneHelp, EveryGatewayNodeWithAFormHasAnEntryButTheGateController
   }
   EXPECT_TRUE(gatewayNodeHelp("server-gateway:main").has_value());
 }
+
+}  // namespace properties_pane_dispatch_test

@@ -12,6 +12,8 @@
 #include "views/inspector/PropertiesPaneRows.h"
 #include "views/FormToCome.h"
 
+namespace properties_pane_test {
+
 using namespace orbisane;
 using namespace orbisane::views::inspector;
 using orbisane::document::EditorShellPageState;
@@ -197,3 +199,5 @@ TEST_F(PropertiesPaneTest, TheChangeCallbackStaysBoundToItsObject) {
   EXPECT_EQ(state.objects[0]->label, "Ceiling light");
   EXPECT_EQ(state.objects[1]->label, "Main gate");
 }
+
+}  // namespace properties_pane_test

@@ -8,6 +8,8 @@
 #include "views/DeviceFormPane.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace rgb_lamp_properties_form_test {
+
 using namespace orbisane;
 using orbisane::views::inspector::ReportedHelp;
 
@@ -360,3 +362,5 @@ TEST_F(RgbLampFormTest, TouchingAFieldShowsItsHelpAndThePickersTheGeneralText) {
   EXPECT_NE(entry("device-id"), entry("switch-group-address"));
   EXPECT_NE(fieldHelp(rgbLampFieldHelp(), "busType"), std::nullopt);
 }
+
+}  // namespace rgb_lamp_properties_form_test

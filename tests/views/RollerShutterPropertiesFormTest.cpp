@@ -9,6 +9,8 @@
 #include "views/DeviceFormPaneFixture.h"
 #include "views/devices/RollerShutterPropertiesForm.h"
 
+namespace roller_shutter_properties_form_test {
+
 using namespace orbisane;
 
 namespace {
@@ -175,3 +177,5 @@ TEST_F(RollerShutterFormTest, WithoutAnEnabledShadeThePickerSaysSo) {
   }
   EXPECT_TRUE(noted);
 }
+
+}  // namespace roller_shutter_properties_form_test

@@ -7,6 +7,8 @@
 #include "data/InspectorHelpTexts.h"
 #include "views/DeviceFormPane.h"
 
+namespace scene_properties_form_test {
+
 using namespace orbisane;
 using orbisane::views::inspector::ReportedHelp;
 
@@ -189,3 +191,5 @@ TEST_F(SceneFormTest, TouchingAFieldShowsItsHelp) {
             "non-KNX/non-Zigbee protocol.");
   EXPECT_EQ(clickAnyFieldText(), "Click any field below to see what it does.");
 }
+
+}  // namespace scene_properties_form_test

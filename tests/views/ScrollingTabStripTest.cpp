@@ -7,6 +7,8 @@
 
 #include "views/controls/ScrollingTabStrip.h"
 
+namespace scrolling_tab_strip_test {
+
 using orbisane::views::ScrollingTabStrip;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(ScrollingTabStrip, KeysBelongToPositions) {
   EXPECT_EQ(f.strip->keys().size(), 4);
   EXPECT_FALSE(f.strip->keys().mid(2).contains(first[2]));
 }
+
+}  // namespace scrolling_tab_strip_test

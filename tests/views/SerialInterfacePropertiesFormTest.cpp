@@ -25,6 +25,8 @@
 #include "views/modbus/ModbusDevicesDialog.h"
 #include "views/modbus/SerialInterfacePropertiesForm.h"
 
+namespace serial_interface_properties_form_test {
+
 using namespace orbisane;
 using orbisane::testing::readBytes;
 using orbisane::testing::typeOver;
@@ -235,3 +237,5 @@ TEST_F(Rs232FormTest, TheDevicesButtonHandsItsPortAndTakesEachNewListWhileTheDia
 }
 
 }  // namespace
+
+}  // namespace serial_interface_properties_form_test

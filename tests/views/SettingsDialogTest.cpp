@@ -7,6 +7,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/shell/SettingsDialog.h"
 
+namespace settings_dialog_test {
+
 using orbisane::views::SettingsDialog;
 using orbisane::views::ToggleSwitch;
 
@@ -37,3 +39,5 @@ TEST(SettingsDialog, AboutTexts) {
   EXPECT_TRUE(texts.contains("ABOUT"));
   EXPECT_TRUE(texts.contains("Orbisane Configurator"));
 }
+
+}  // namespace settings_dialog_test

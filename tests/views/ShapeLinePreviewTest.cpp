@@ -4,6 +4,8 @@
 #include "views/RecordedPreview.h"
 #include "views/previews/ShapeObjectBoxes.h"
 
+namespace shape_line_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using orbisane::views::canvas::previewFor;
@@ -89,3 +91,5 @@ TEST(LinePreview, WholeFrameInTheLineColour) {
     }
   }
 }
+
+}  // namespace shape_line_preview_test

@@ -8,6 +8,8 @@
 
 #include "views/canvas/StageShadow.h"
 
+namespace stage_shadow_test {
+
 using orbisane::views::canvas::blurredShadowSquare;
 
 namespace {
@@ -71,3 +73,5 @@ TEST(StageShadow, TheBlurredSquareMatchesTheFullConvolution) {
     EXPECT_GT(image.pixelColor(middle, middle).alpha(), image.pixelColor(0, middle).alpha());
   }
 }
+
+}  // namespace stage_shadow_test

@@ -5,6 +5,8 @@
 #include "views/previews/PreviewPaint.h"
 #include "views/previews/StateActionObjectBox.h"
 
+namespace state_action_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using orbisane::views::canvas::previewFor;
@@ -317,3 +319,5 @@ TEST(StateActionPreview, TextWrapsToAtMostTwoLinesWithAnEllipsis) {
   EXPECT_TRUE(cut[1].endsWith(QChar(0x2026))) << cut[1].toStdString();
   for (const QString& line : cut) EXPECT_LE(metrics.horizontalAdvance(line), width + 0.5);
 }
+
+}  // namespace state_action_preview_test

@@ -13,6 +13,8 @@
 #include "views/devices/FeedbackStatesEditorDialog.h"
 #include "views/forms/ListForm.h"
 
+namespace state_action_properties_form_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 
@@ -323,3 +325,5 @@ TEST_F(StateActionFormTest, TheCanvasDrawsTheStateImageDisplayNames) {
     EXPECT_EQ(choice("image-display"), c.entry);
   }
 }
+
+}  // namespace state_action_properties_form_test

@@ -5,6 +5,8 @@
 #include "views/previews/GatePreview.h"
 #include "views/previews/NetworkDiagramPreview.h"
 
+namespace status_preview_icons_test {
+
 using orbisane::testing::isIconGlyph;
 
 TEST(StatusPreviewIcons, EveryIconIsAGlyphOfTheIconFont) {
@@ -17,3 +19,5 @@ TEST(StatusPreviewIcons, EveryIconIsAGlyphOfTheIconFont) {
   }
   for (const QString& name : names) EXPECT_TRUE(isIconGlyph(name)) << name.toStdString();
 }
+
+}  // namespace status_preview_icons_test

@@ -26,6 +26,8 @@
 #include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
 
+namespace switch_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::onNextDialog;
@@ -523,3 +525,5 @@ TEST_F(SwitchFormInWindowTest, SelectingASwitchShowsItsFormAndAnEditIsSaved) {
   }
   EXPECT_EQ(savedSwitch.value("groupAddress", Json()), "1/1/7");
 }
+
+}  // namespace switch_properties_form_test

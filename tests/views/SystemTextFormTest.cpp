@@ -5,6 +5,8 @@
 #include "data/ValueFormHelpTexts.h"
 #include "views/ValueFormsPane.h"
 
+namespace system_text_form_test {
+
 using namespace orbisane;
 
 namespace {
@@ -181,3 +183,5 @@ TEST_F(SystemTextFormTest, HelpOfTheValueAndTheGeneralTextForWidth) {
   EXPECT_EQ(helps.back().title, "Width");
   EXPECT_EQ(helps.back().text, QString::fromStdString(std::string(systemTextGeneralHelp())));
 }
+
+}  // namespace system_text_form_test

@@ -7,6 +7,8 @@
 #include "views/previews/PreviewPaint.h"
 #include "views/previews/ValueTextObjectBoxes.h"
 
+namespace text_value_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using orbisane::views::canvas::previewFor;
@@ -303,3 +305,5 @@ TEST(PicturePreview, CaptionAsTheControlsHaveIt) {
   run.object = objectOf("picture", {{"showLabel", false}}, "Garden");
   EXPECT_FALSE(textsOf(run.texts(kBox)).contains("Garden"));
 }
+
+}  // namespace text_value_preview_test

@@ -18,6 +18,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 
+namespace user_access_field_test {
+
 using namespace orbisane;
 using namespace orbisane::forms;
 using orbisane::testing::onNextDialog;
@@ -153,3 +155,5 @@ TEST(UserAccessField, ShowsWhoMayUseTheObjectAndReportsTheDialogsChoice) {
   QTest::mouseClick(field, Qt::LeftButton);
   EXPECT_EQ(reports.size(), before) << "cancel reports nothing";
 }
+
+}  // namespace user_access_field_test

@@ -12,6 +12,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/gateway/UsersDialog.h"
 
+namespace users_dialog_test {
+
 using namespace orbisane;
 using orbisane::views::MessageBar;
 using orbisane::views::gateway::UsersDialog;
@@ -222,3 +224,5 @@ TEST(UsersDialog, TheFailureNeverCoversTheButtons) {
     EXPECT_TRUE(dialog.rect().contains(bar->geometry()));
   }
 }
+
+}  // namespace users_dialog_test

@@ -7,6 +7,8 @@
 #include "views/previews/WateringPanelPreview.h"
 #include "views/previews/WateringZoneLayout.h"
 
+namespace watering_panel_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -205,3 +207,5 @@ TEST(WateringPanelPreview, PanelColoursAndCards) {
   EXPECT_EQ(image.pixelColor(qRound(zone->origin.x()) - 6, qRound(zone->origin.y())).rgb(),
             QColor(Qt::white).rgb());
 }
+
+}  // namespace watering_panel_preview_test

@@ -3,6 +3,8 @@
 #include "views/RecordedPreview.h"
 #include "views/previews/WeatherPreview.h"
 
+namespace weather_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::testing;
 using namespace orbisane::views::previews;
@@ -99,3 +101,5 @@ TEST(WeatherPreview, SmallFramesShrinkTheRowInsideTheCard) {
   EXPECT_TRUE(near(image.pixelColor(4, 4), QColor::fromRgba(0xFF3A7BD5), 10));
   EXPECT_TRUE(near(image.pixelColor(215, 105), QColor::fromRgba(0xFF6DB3F2), 10));
 }
+
+}  // namespace weather_preview_test

@@ -14,6 +14,8 @@
 #include "views/previews/WebBrowserObjectBox.h"
 #include "views/previews/WebBrowserPreview.h"
 
+namespace web_browser_preview_test {
+
 using namespace orbisane;
 using namespace orbisane::views::previews;
 using orbisane::testing::FakeGateway;
@@ -197,3 +199,5 @@ TEST(WebBrowserPreview, OnATurnedOrMirroredFrameOnlyThePaintedFormShows) {
     if (c.live) EXPECT_EQ(QRectF(box->geometry()), on.frame()) << c.properties.dump();
   }
 }
+
+}  // namespace web_browser_preview_test

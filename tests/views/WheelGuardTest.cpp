@@ -28,6 +28,8 @@
 #include "views/forms/PagePropertiesForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
+namespace wheel_guard_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -234,3 +236,5 @@ TEST_F(WheelOverOwnControlsTest, TheScrollBarKeepsTheWheel) {
 }
 
 }  // namespace
+
+}  // namespace wheel_guard_test

@@ -12,6 +12,8 @@
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace zigbee_devices_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::typeOver;
 using orbisane::testing::zigbeeDevice;
@@ -384,3 +386,5 @@ TEST_F(ZigbeeDevicesDialogTest, AddressFieldsSuggestTheAddressAloneWithoutLimit)
 }
 
 }  // namespace
+
+}  // namespace zigbee_devices_dialog_test

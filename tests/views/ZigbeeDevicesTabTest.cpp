@@ -19,6 +19,8 @@
 #include "views/diagnostics/ZigbeeDevicesTab.h"
 #include "views/diagnostics/ZigbeeDevicesTabTexts.h"
 
+namespace zigbee_devices_tab_test {
+
 using namespace orbisane;
 using namespace orbisane::views::diagnostics;
 using orbisane::testing::childNamed;
@@ -341,3 +343,5 @@ TEST(ZigbeeDevicesTabTexts, StatusAndCoordinatorLines) {
   EXPECT_EQ(coordinatorInfoText(6754, 11), "PAN ID 0x1a62 - Channel 11");
   EXPECT_EQ(coordinatorInfoText(255, 25), "PAN ID 0xff - Channel 25");
 }
+
+}  // namespace zigbee_devices_tab_test

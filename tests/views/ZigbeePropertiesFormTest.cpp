@@ -34,6 +34,8 @@
 #include "views/zigbee/ZigbeePropertiesForm.h"
 #include "views/zigbee/ZigbeeScanSection.h"
 
+namespace zigbee_properties_form_test {
+
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
@@ -289,3 +291,5 @@ TEST(ZigbeeFormInThePane, TheServerTreesZigbeeNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace zigbee_properties_form_test

@@ -9,6 +9,8 @@
 #include "ZigbeeDialogFixture.h"
 #include "support/MalformedGatewayAddresses.h"
 
+namespace zigbee_scan_test {
+
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
 using orbisane::testing::zigbeeDevice;
@@ -407,3 +409,5 @@ TEST_F(ZigbeeScanTest, ClosingTheDialogStopsTheScanAndDropsLateReplies) {
 }
 
 }  // namespace
+
+}  // namespace zigbee_scan_test
