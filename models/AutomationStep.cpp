@@ -23,15 +23,13 @@ std::string shortTimeBase(const std::string& base) {
 std::string newAutomationStepId() { return makeIdentifier("automation-step"); }
 
 std::string AutomationStep::describe() const {
-  if (kind == "pause")
-    return "Pause " + shortestNumberText(durationFactor) + " " + shortTimeBase(durationTimeBase);
-  return "Send " + value + " -> " + (groupAddress.empty() ? "(no group)" : groupAddress);
+  if (kind() == "pause")
+    return "Pause " + shortestNumberText(durationFactor()) + " " + shortTimeBase(durationTimeBase());
+  return "Send " + value() + " -> " + (groupAddress().empty() ? "(no group)" : groupAddress());
 }
 
 AutomationStep createAutomationStep() {
-  AutomationStep step;
-  step.id = newAutomationStepId();
-  return step;
+  return AutomationStep{}.with(&AutomationStep::id, newAutomationStepId());
 }
 
 template class TableRecord<AutomationStep, UnknownKeys::KeptAfter>;
