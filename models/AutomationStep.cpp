@@ -32,6 +32,12 @@ AutomationStep createAutomationStep() {
   return AutomationStep{}.with(&AutomationStep::id, newAutomationStepId());
 }
 
+double durationOfText(std::string_view text) {
+  constexpr double kUnreadable = 1;
+  const double typed = parseFiniteNumber(text).value_or(kUnreadable);
+  return typed > 0 ? typed : 0.0;
+}
+
 template class TableRecord<AutomationStep, UnknownKeys::KeptAfter>;
 
 }  // namespace orbisane

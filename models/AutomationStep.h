@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "models/TableRecord.h"
@@ -43,6 +44,11 @@ struct AutomationStep : TableRecord<AutomationStep, UnknownKeys::KeptAfter> {
 
 // A new step: send "1" as "1.001" to no group yet, the pause fields at 1 second.
 AutomationStep createAutomationStep();
+
+// The duration typed for a pause: a decimal number with blanks around it and an exponent allowed. A
+// text that is no number, the empty text and one that reads as infinity or not-a-number (or overflows)
+// give 1; a negative number gives 0. The result is always finite and 0 or more.
+double durationOfText(std::string_view text);
 
 // Instantiated once, in AutomationStep.cpp.
 extern template class TableRecord<AutomationStep, UnknownKeys::KeptAfter>;
