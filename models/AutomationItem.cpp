@@ -8,11 +8,10 @@ namespace orbisane {
 std::string newAutomationItemId() { return makeIdentifier("automation-item"); }
 
 AutomationItem createAutomationItem(int number) {
-  AutomationItem item;
-  item.id = newAutomationItemId();
-  item.name = "Automation " + std::to_string(number);
-  item.steps = {createAutomationStep()};
-  return item;
+  return AutomationItem{}
+      .with(&AutomationItem::id, newAutomationItemId())
+      .with(&AutomationItem::name, "Automation " + std::to_string(number))
+      .with(&AutomationItem::steps, std::vector{createAutomationStep()});
 }
 
 template class TableRecord<AutomationItem, UnknownKeys::KeptAfter>;

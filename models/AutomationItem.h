@@ -16,14 +16,14 @@ std::string newAutomationItemId();
 // any) runs the steps in order. onRetrigger says what a new trigger does while they run: "restart",
 // "ignore" or "cancel". An automation without a text id fails the read.
 struct AutomationItem : TableRecord<AutomationItem, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "Automation";
-  bool enabled = true;
-  std::string triggerGroupAddress;
-  std::string dataType = "1.001";
-  std::string triggerValue = "1";
-  std::string onRetrigger = "restart";
-  std::vector<AutomationStep> steps;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"Automation"};
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::string> triggerGroupAddress;
+  ReadOnly<std::string> dataType{"1.001"};
+  ReadOnly<std::string> triggerValue{"1"};
+  ReadOnly<std::string> onRetrigger{"restart"};
+  ReadOnly<std::vector<AutomationStep>> steps;
 
   template <class R = AutomationItem>
   static const auto& fields() {

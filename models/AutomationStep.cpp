@@ -23,15 +23,19 @@ std::string shortTimeBase(const std::string& base) {
 std::string newAutomationStepId() { return makeIdentifier("automation-step"); }
 
 std::string AutomationStep::describe() const {
-  if (kind == "pause")
-    return "Pause " + shortestNumberText(durationFactor) + " " + shortTimeBase(durationTimeBase);
-  return "Send " + value + " -> " + (groupAddress.empty() ? "(no group)" : groupAddress);
+  if (kind() == "pause")
+    return "Pause " + shortestNumberText(durationFactor()) + " " + shortTimeBase(durationTimeBase());
+  return "Send " + value() + " -> " + (groupAddress().empty() ? "(no group)" : groupAddress());
 }
 
 AutomationStep createAutomationStep() {
-  AutomationStep step;
-  step.id = newAutomationStepId();
-  return step;
+  return AutomationStep{}.with(&AutomationStep::id, newAutomationStepId());
+}
+
+double durationOfText(std::string_view text) {
+  constexpr double kUnreadable = 1;
+  const double typed = parseFiniteNumber(text).value_or(kUnreadable);
+  return typed > 0 ? typed : 0.0;
 }
 
 template class TableRecord<AutomationStep, UnknownKeys::KeptAfter>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "models/TableRecord.h"
@@ -14,13 +15,13 @@ std::string newAutomationStepId();
 // fields whatever its kind. The duration is any number, written as a real (1 is written 1.0); a step
 // without a text id fails the read.
 struct AutomationStep : TableRecord<AutomationStep, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string kind = "send-knx-value";  // or "pause"
-  std::string groupAddress;
-  std::string dataType = "1.001";
-  std::string value = "1";
-  double durationFactor = 1;
-  std::string durationTimeBase = "seconds";  // "milliseconds", "seconds" or "minutes"
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> kind{"send-knx-value"};  // or "pause"
+  ReadOnly<std::string> groupAddress;
+  ReadOnly<std::string> dataType{"1.001"};
+  ReadOnly<std::string> value{"1"};
+  ReadOnly<double> durationFactor{1};
+  ReadOnly<std::string> durationTimeBase{"seconds"};  // "milliseconds", "seconds" or "minutes"
 
   // "Pause 2 s", "Pause 0.5 min", "Pause 3 hours" for a pause; "Send 0 -> 1/2/3" or
   // "Send 0 -> (no group)" for every other kind.
@@ -43,6 +44,11 @@ struct AutomationStep : TableRecord<AutomationStep, UnknownKeys::KeptAfter> {
 
 // A new step: send "1" as "1.001" to no group yet, the pause fields at 1 second.
 AutomationStep createAutomationStep();
+
+// The duration typed for a pause: a decimal number with blanks around it and an exponent allowed. A
+// text that is no number, the empty text and one that reads as infinity or not-a-number (or overflows)
+// give 1; a negative number gives 0. The result is always finite and 0 or more.
+double durationOfText(std::string_view text);
 
 // Instantiated once, in AutomationStep.cpp.
 extern template class TableRecord<AutomationStep, UnknownKeys::KeptAfter>;

@@ -8,11 +8,10 @@ namespace orbisane {
 std::string newFormulaExpressionId() { return makeIdentifier("formula-expression"); }
 
 FormulaExpression createFormulaExpression(int index) {
-  FormulaExpression formula;
-  formula.id = newFormulaExpressionId();
-  formula.name = "Formula " + std::to_string(index + 1);
-  formula.variables = {createFormulaVariable(0)};
-  return formula;
+  return FormulaExpression{}
+      .with(&FormulaExpression::id, newFormulaExpressionId())
+      .with(&FormulaExpression::name, "Formula " + std::to_string(index + 1))
+      .with(&FormulaExpression::variables, std::vector{createFormulaVariable(0)});
 }
 
 template class TableRecord<FormulaExpression, UnknownKeys::KeptAfter>;

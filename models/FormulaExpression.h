@@ -15,14 +15,14 @@ std::string newFormulaExpressionId();
 // A formula of the formula engine: an arithmetic expression over its variables whose result is sent
 // to a KNX group address. Texts are kept as typed; a formula without a text id fails the read.
 struct FormulaExpression : TableRecord<FormulaExpression, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "Formula 1";
-  bool enabled = true;
-  std::string expression = "a";
-  std::string outputSending = "on-change";  // "on-change" or "on-update"
-  std::string outputGroup;
-  std::string outputDataType = "14.001";
-  std::vector<FormulaVariable> variables;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"Formula 1"};
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::string> expression{"a"};
+  ReadOnly<std::string> outputSending{"on-change"};  // "on-change" or "on-update"
+  ReadOnly<std::string> outputGroup;
+  ReadOnly<std::string> outputDataType{"14.001"};
+  ReadOnly<std::vector<FormulaVariable>> variables;
 
   template <class R = FormulaExpression>
   static const auto& fields() {

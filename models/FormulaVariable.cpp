@@ -11,11 +11,11 @@ std::string newFormulaVariableId() { return makeIdentifier("formula-variable"); 
 
 FormulaVariable createFormulaVariable(int index) {
   constexpr int kLastLetter = 25;
-  FormulaVariable variable;
-  variable.id = newFormulaVariableId();
-  variable.name = std::string(1, static_cast<char>('a' + std::clamp(index, 0, kLastLetter)));
-  variable.label = "Variable " + std::to_string(index + 1);
-  return variable;
+  return FormulaVariable{}
+      .with(&FormulaVariable::id, newFormulaVariableId())
+      .with(&FormulaVariable::name,
+            std::string(1, static_cast<char>('a' + std::clamp(index, 0, kLastLetter))))
+      .with(&FormulaVariable::label, "Variable " + std::to_string(index + 1));
 }
 
 template class TableRecord<FormulaVariable, UnknownKeys::KeptAfter>;

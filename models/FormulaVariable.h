@@ -13,13 +13,13 @@ std::string newFormulaVariableId();
 // An input of a formula: a named variable fed by the telegrams of a KNX group address. Texts are
 // kept as typed; a variable without a text id fails the read.
 struct FormulaVariable : TableRecord<FormulaVariable, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "a";  // how the expression refers to it
-  std::string label = "Variable 1";
-  std::string groupAddress;
-  std::string dataType = "14.001";
-  std::string startupValueMode = "read-current";
-  bool triggerComputation = true;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"a"};  // how the expression refers to it
+  ReadOnly<std::string> label{"Variable 1"};
+  ReadOnly<std::string> groupAddress;
+  ReadOnly<std::string> dataType{"14.001"};
+  ReadOnly<std::string> startupValueMode{"read-current"};
+  ReadOnly<bool> triggerComputation{true};
 
   template <class R = FormulaVariable>
   static const auto& fields() {

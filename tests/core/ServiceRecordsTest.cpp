@@ -103,25 +103,25 @@ TEST(ServiceRecords, WrongKindsAndMissingIdsFailTheRead) {
 
 TEST(ServiceRecords, FactoriesAndIds) {
   const FormulaExpression formula = createFormulaExpression(2);
-  EXPECT_TRUE(formula.id.starts_with("formula-expression-"));
-  EXPECT_EQ(formula.name, "Formula 3");
-  ASSERT_EQ(formula.variables.size(), 1u);
-  EXPECT_EQ(formula.variables[0].name, "a");
-  EXPECT_EQ(formula.variables[0].label, "Variable 1");
+  EXPECT_TRUE(formula.id().starts_with("formula-expression-"));
+  EXPECT_EQ(formula.name(), "Formula 3");
+  ASSERT_EQ(formula.variables().size(), 1u);
+  EXPECT_EQ(formula.variables()[0].name(), "a");
+  EXPECT_EQ(formula.variables()[0].label(), "Variable 1");
   const std::tuple<int, const char*, const char*> variables[] = {
       {1, "b", "Variable 2"}, {25, "z", "Variable 26"}, {30, "z", "Variable 31"}};
   for (const auto& [index, name, label] : variables) {
     const FormulaVariable v = createFormulaVariable(index);
-    EXPECT_TRUE(v.id.starts_with("formula-variable-"));
-    EXPECT_EQ(v.name, name);
-    EXPECT_EQ(v.label, label);
+    EXPECT_TRUE(v.id().starts_with("formula-variable-"));
+    EXPECT_EQ(v.name(), name);
+    EXPECT_EQ(v.label(), label);
   }
 
   const AutomationItem automation = createAutomationItem(3);
-  EXPECT_TRUE(automation.id.starts_with("automation-item-"));
-  EXPECT_EQ(automation.name, "Automation 3");
-  ASSERT_EQ(automation.steps.size(), 1u);
-  EXPECT_TRUE(automation.steps[0].id.starts_with("automation-step-"));
+  EXPECT_TRUE(automation.id().starts_with("automation-item-"));
+  EXPECT_EQ(automation.name(), "Automation 3");
+  ASSERT_EQ(automation.steps().size(), 1u);
+  EXPECT_TRUE(automation.steps()[0].id().starts_with("automation-step-"));
 
   std::set<std::string> ids;
   for (int i = 0; i < 20; ++i) {

@@ -1,0 +1,48 @@
+// The formula engine's form in the Server tree: its switch, its label and the button that opens the
+// formulas editor with the number of formulas.
+#include "views/automation/FormulaEnginePropertiesForm.h"
+
+#include <utility>
+
+#include "models/FormulaEngineSettings.h"
+#include "views/automation/ServiceListButtonForm.h"
+#include "views/forms/Controls.h"
+
+namespace orbisane::views::automation {
+
+namespace {
+
+using R = FormulaEngineSettings;
+
+constexpr const char* kGeneralHelp =
+    "Click any field to see what it does. The gateway evaluates every configured formula over its live "
+    "input variables, read from KNX telegrams, and writes the result to the formula's output group.";
+constexpr const char* kLabelHelp = "The name of this service, as the project shows it.";
+constexpr const char* kConfigureHelp =
+    "Each formula evaluates a plain arithmetic expression such as (a + 11) * 32640 / 1000 over its own "
+    "named input variables and writes the result to its output group. The gateway evaluates the formulas "
+    "with its own expression parser and runs no script: it tracks each variable's live value from KNX "
+    "telegrams and computes the formula again on every update.";
+
+forms::FormTable<R> formulaEngineTable(const forms::LiveFormContext& context,
+                                       const OpenServiceList<FormulaExpression>& open) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), ""),
+      row(&R::label, "Label", textField(), kLabelHelp),
+      serviceListRow<&EngineBlockHolders::formulaEngine>(context, &R::expressions, "Configure Formula Engine",
+                                                         "configure", kConfigureHelp, open),
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory formulaEnginePropertiesForm(OpenServiceList<FormulaExpression> open) {
+  return forms::engineForm<&EngineBlockHolders::formulaEngine>(
+      {"formula-engine-properties", "Formula Engine", kGeneralHelp},
+      [open = std::move(open)](const forms::LiveFormContext& context) {
+        return formulaEngineTable(context, open);
+      });
+}
+
+}  // namespace orbisane::views::automation
