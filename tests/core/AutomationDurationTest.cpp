@@ -8,6 +8,8 @@
 
 #include "models/AutomationStep.h"
 
+namespace automation_duration_test {
+
 using namespace orbisane;
 
 namespace {
@@ -33,3 +35,5 @@ TEST(AutomationDuration, TypedTextsGiveAFiniteDurationOfZeroOrMore) {
 }
 
 }  // namespace
+
+}  // namespace automation_duration_test

@@ -26,6 +26,8 @@
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace automation_service_forms_test {
+
 using namespace orbisane;
 using orbisane::testing::AutomationPane;
 using orbisane::testing::FormulaEnginePane;
@@ -244,3 +246,5 @@ TEST(AutomationServiceForms, TheRealFormsOpenTheirEditorsModally) {
 }
 
 }  // namespace
+
+}  // namespace automation_service_forms_test

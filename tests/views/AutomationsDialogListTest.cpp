@@ -18,6 +18,8 @@
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
 
+namespace automations_dialog_list_test {
+
 using namespace orbisane;
 using orbisane::testing::AutomationPane;
 
@@ -224,3 +226,5 @@ TEST_F(AutomationsListTest, TheCloseIconCancelAndSaveChangesOnlyClose) {
 }
 
 }  // namespace
+
+}  // namespace automations_dialog_list_test

@@ -19,6 +19,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/ListForm.h"
 
+namespace automations_dialog_steps_test {
+
 using namespace orbisane;
 using orbisane::testing::AutomationPane;
 using orbisane::testing::typeOver;
@@ -313,3 +315,5 @@ TEST_F(AutomationsStepsTest, OpeningTheDialogAndShowingEveryAutomationAndStepCha
 }
 
 }  // namespace
+
+}  // namespace automations_dialog_steps_test

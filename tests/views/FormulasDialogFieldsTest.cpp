@@ -21,6 +21,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/ListForm.h"
 
+namespace formulas_dialog_fields_test {
+
 using namespace orbisane;
 using orbisane::testing::FormulaEnginePane;
 using orbisane::testing::typeOver;
@@ -245,3 +247,5 @@ TEST_F(FormulasFieldsTest, OpeningTheDialogAndShowingEveryFormulaChangesNothing)
 }
 
 }  // namespace
+
+}  // namespace formulas_dialog_fields_test

@@ -15,6 +15,8 @@
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
 
+namespace formulas_dialog_list_test {
+
 using namespace orbisane;
 using orbisane::testing::FormulaEnginePane;
 
@@ -224,3 +226,5 @@ TEST_F(FormulasListTest, TheCloseIconCancelAndSaveChangesOnlyClose) {
 }
 
 }  // namespace
+
+}  // namespace formulas_dialog_list_test
