@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "views/RulesDialogPane.h"
+#include "views/controls/ToggleSwitch.h"
 #include "views/forms/ListForm.h"
 #include "views/rules/RuleDetail.h"
 
@@ -171,4 +172,30 @@ TEST_F(RulesDialogListTest, CancelAndTheCloseIconKeepEveryEdit) {
     EXPECT_EQ(saved()["rules"][0]["name"], "Hall 2");
     EXPECT_EQ(saved()["rules"][0]["groupAddress"], "4/5/6");
   }
+}
+
+// Every change hands the whole list on once; a change of the selection alone hands nothing.
+TEST_F(RulesDialogListTest, EachChangeHandsTheListOnceAndSelectingHandsNothing) {
+  std::vector<std::size_t> handed;
+  views::rules::RulesRequest request;
+  request.rules = {RuleGatewayItem::fromJson(orbisane::testing::ruleJson("r1", "Hall")),
+                   RuleGatewayItem::fromJson(orbisane::testing::ruleJson("r2", "Porch"))};
+  request.onChanged = [&](const std::vector<RuleGatewayItem>& rules) { handed.push_back(rules.size()); };
+  dialog = std::make_unique<views::rules::RulesDialog>(request);
+  dialog->show();
+  settle();
+  const auto handedBy = [&](const std::function<void()>& act) {
+    handed.clear();
+    act();
+    settle();
+    return handed.size();
+  };
+  EXPECT_EQ(handedBy([&] { press("rule-condition-chip-2"); }), 0U);
+  EXPECT_EQ(handedBy([&] { dialog->list().select(1); }), 0U);
+  EXPECT_EQ(handedBy([&] { QTest::keyClicks(inDialog<QLineEdit>("rule-name"), "x"); }), 1U);
+  EXPECT_EQ(handedBy([&] { chooseInDialog("rule-condition-operator", "Send if equal"); }), 1U);
+  EXPECT_EQ(handedBy([&] { inDialog<views::ToggleSwitch>("rule-condition-enabled")->click(); }), 1U);
+  EXPECT_EQ(handedBy([&] { press("rules-add"); }), 1U);
+  EXPECT_EQ(handedBy([&] { press("rules-move-up"); }), 1U);
+  EXPECT_EQ(handed, std::vector<std::size_t>{3});
 }
