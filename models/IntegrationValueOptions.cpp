@@ -92,7 +92,7 @@ SystemObjectOptions IntegrationValueOptions::configuredRuleGatewaySystemObjectOp
     const std::vector<RuleGatewayItem>& rules) {
   SystemObjectOptions options;
   for (const RuleGatewayItem& rule : rules)
-    options.push_back({ruleSystemValueId(rule), rule.name, "Rule Gateway"});
+    options.push_back({ruleSystemValueId(rule), rule.name(), "Rule Gateway"});
   return options;
 }
 

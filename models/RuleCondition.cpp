@@ -1,5 +1,7 @@
 #include "models/RuleCondition.h"
 
+#include <utility>
+
 #include "core/Identifiers.h"
 #include "models/TableRecordDefinitions.h"
 
@@ -8,14 +10,15 @@ namespace orbisane {
 std::string newRuleConditionId() { return makeIdentifier("rule-condition"); }
 
 RuleCondition createRuleCondition(int index) {
-  RuleCondition slot;
-  slot.id = newRuleConditionId();
-  slot.enabled = index == 0;
-  slot.operator_ = index == 0 ? "any" : "equals";
-  slot.compareValue = index == 0 ? "" : std::to_string(index);
-  slot.commandParameters.entries = {{"groupAddress", ""},
-                                    {"value", index == 0 ? "1" : std::to_string(index)}};
-  return slot;
+  const bool first = index == 0;
+  CommandParameters parameters;
+  parameters.entries = {{"groupAddress", ""}, {"value", first ? "1" : std::to_string(index)}};
+  return RuleCondition{}
+      .with(&RuleCondition::id, newRuleConditionId())
+      .with(&RuleCondition::enabled, first)
+      .with(&RuleCondition::operator_, std::string(first ? "any" : "equals"))
+      .with(&RuleCondition::compareValue, first ? std::string() : std::to_string(index))
+      .with(&RuleCondition::commandParameters, std::move(parameters));
 }
 
 template class TableRecord<RuleCondition, UnknownKeys::KeptAfter>;

@@ -15,12 +15,12 @@ std::string newRuleConditionId();
 // runs the slot's system command with its parameter values. Unknown operators and command ids are
 // kept as read; a slot without a text id fails the read.
 struct RuleCondition : TableRecord<RuleCondition, UnknownKeys::KeptAfter> {
-  std::string id;
-  bool enabled = false;
-  std::string commandId = "knx-send-bit-dpt-1";
-  std::string operator_ = "equals";  // "any" and "changed" ignore the compare value
-  std::string compareValue;
-  CommandParameters commandParameters;
+  ReadOnly<std::string> id;
+  ReadOnly<bool> enabled;
+  ReadOnly<std::string> commandId{"knx-send-bit-dpt-1"};
+  ReadOnly<std::string> operator_{"equals"};  // "any" and "changed" ignore the compare value
+  ReadOnly<std::string> compareValue;
+  ReadOnly<CommandParameters> commandParameters;
 
   template <class R = RuleCondition>
   static const auto& fields() {

@@ -14,7 +14,7 @@ std::string ruleValueId(std::size_t number) { return "rule:knx_rule_" + std::to_
 
 bool valueIdUsed(const std::vector<RuleGatewayItem>& rules, const std::string& valueId) {
   return std::any_of(rules.begin(), rules.end(),
-                     [&](const RuleGatewayItem& rule) { return rule.valueId == valueId; });
+                     [&](const RuleGatewayItem& rule) { return rule.valueId() == valueId; });
 }
 
 }  // namespace
@@ -24,15 +24,16 @@ std::string newRuleGatewayItemId() { return makeIdentifier("rule-item"); }
 RuleGatewayItem createRuleGatewayItem(const std::vector<RuleGatewayItem>& rules) {
   std::size_t number = rules.size() + 1;
   while (valueIdUsed(rules, ruleValueId(number))) ++number;
-  RuleGatewayItem rule;
-  rule.id = newRuleGatewayItemId();
-  rule.name = "KNX rule " + std::to_string(number);
-  rule.valueId = ruleValueId(number);
-  rule.conditions = {createRuleCondition(0), createRuleCondition(1), createRuleCondition(2)};
-  return rule;
+  return RuleGatewayItem{}
+      .with(&RuleGatewayItem::id, newRuleGatewayItemId())
+      .with(&RuleGatewayItem::name, "KNX rule " + std::to_string(number))
+      .with(&RuleGatewayItem::valueId, ruleValueId(number))
+      .with(
+          &RuleGatewayItem::conditions,
+          std::vector<RuleCondition>{createRuleCondition(0), createRuleCondition(1), createRuleCondition(2)});
 }
 
-std::string ruleSystemValueId(const RuleGatewayItem& rule) { return withSystemPrefix(rule.valueId); }
+std::string ruleSystemValueId(const RuleGatewayItem& rule) { return withSystemPrefix(rule.valueId()); }
 
 template class TableRecord<RuleGatewayItem, UnknownKeys::KeptAfter>;
 

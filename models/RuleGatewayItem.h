@@ -16,12 +16,12 @@ std::string newRuleGatewayItemId();
 // value against its condition slots (normally three). Its value id makes it a bindable gateway
 // value. The reader neither adds nor removes slots; a rule without a text id fails the read.
 struct RuleGatewayItem : TableRecord<RuleGatewayItem, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "KNX rule";
-  std::string valueId = "rule:knx_rule";
-  std::string groupAddress;
-  std::string dataType = "1.001";
-  std::vector<RuleCondition> conditions;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"KNX rule"};
+  ReadOnly<std::string> valueId{"rule:knx_rule"};
+  ReadOnly<std::string> groupAddress;
+  ReadOnly<std::string> dataType{"1.001"};
+  ReadOnly<std::vector<RuleCondition>> conditions;
 
   template <class R = RuleGatewayItem>
   static const auto& fields() {

@@ -151,13 +151,13 @@ TEST(ServiceRecords, StepDescriptions) {
 
 TEST(ServiceRecords, NewRulesGetThreeSlotsAndAValueIdNoOtherRuleHas) {
   std::vector<RuleGatewayItem> rules = {createRuleGatewayItem({})};
-  EXPECT_EQ(rules[0].name, "KNX rule 1");
-  EXPECT_EQ(rules[0].valueId, "rule:knx_rule_1");
+  EXPECT_EQ(rules[0].name(), "KNX rule 1");
+  EXPECT_EQ(rules[0].valueId(), "rule:knx_rule_1");
   EXPECT_EQ(ruleSystemValueId(rules[0]), "system:rule:knx_rule_1");
   rules.push_back(createRuleGatewayItem(rules));
   const RuleGatewayItem third = createRuleGatewayItem(rules);
-  EXPECT_EQ(third.name, "KNX rule 3");
-  EXPECT_EQ(third.valueId, "rule:knx_rule_3");
+  EXPECT_EQ(third.name(), "KNX rule 3");
+  EXPECT_EQ(third.valueId(), "rule:knx_rule_3");
   Json conditions = third.toJson()["conditions"];
   for (Json& slot : conditions) {
     EXPECT_TRUE(slot["id"].get<std::string>().starts_with("rule-condition-"));
@@ -174,15 +174,14 @@ TEST(ServiceRecords, NewRulesGetThreeSlotsAndAValueIdNoOtherRuleHas) {
   // Two rules, the first removed: the next count would repeat rule 2's value id, so it is skipped.
   rules.erase(rules.begin());
   const RuleGatewayItem next = createRuleGatewayItem(rules);
-  EXPECT_EQ(next.valueId, "rule:knx_rule_3");
-  EXPECT_EQ(next.name, "KNX rule 3");
-  rules[0].valueId = "rule:knx_rule_3";
+  EXPECT_EQ(next.valueId(), "rule:knx_rule_3");
+  EXPECT_EQ(next.name(), "KNX rule 3");
+  rules[0] = rules[0].with(&RuleGatewayItem::valueId, "rule:knx_rule_3");
   rules.push_back(createRuleGatewayItem({}));  // rule:knx_rule_1
-  rules.back().valueId = "rule:knx_rule_4";
-  EXPECT_EQ(createRuleGatewayItem(rules).valueId, "rule:knx_rule_5");
+  rules.back() = rules.back().with(&RuleGatewayItem::valueId, "rule:knx_rule_4");
+  EXPECT_EQ(createRuleGatewayItem(rules).valueId(), "rule:knx_rule_5");
 
-  RuleGatewayItem prefixed;
-  prefixed.valueId = "system:rule:x";
+  const RuleGatewayItem prefixed = RuleGatewayItem{}.with(&RuleGatewayItem::valueId, "system:rule:x");
   EXPECT_EQ(ruleSystemValueId(prefixed), "system:rule:x");
 }
 

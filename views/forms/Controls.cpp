@@ -267,8 +267,8 @@ class DropdownControl : public FieldControl {
   // A row that follows the record lists its options anew, over the value the record holds now.
   void follow(QWidget* built, FieldEditor&, const RowLook& look, const Json& current) const override {
     auto* box = static_cast<QComboBox*>(built);
-    if (!look.options ||
-        (sameEntries(box, *look.options, current) && valueAt(box, box->currentIndex()) == current))
+    if (!look.options || (sameEntries(box, *look.options, current, keptAsOther(current)) &&
+                          valueAt(box, box->currentIndex()) == current))
       return;
     const QSignalBlocker quiet(box);
     list(box, *look.options, current);
@@ -292,6 +292,7 @@ class DropdownControl : public FieldControl {
 
   // Whether a stored value that no option holds gets an entry of its own.
   bool keptAsOther(const Json& stored) const {
+    if (empty_ == EmptyStored::UnlistedShownAsFirst) return false;
     return !isEmptyValue(stored) || empty_ == EmptyStored::KeptAsOther;
   }
 
@@ -305,9 +306,9 @@ class DropdownControl : public FieldControl {
   }
 
   // Whether the box lists these options (and, after them, the entry of this value when none holds it).
-  static bool sameEntries(QComboBox* box, const std::vector<Option>& options, const Json& stored) {
+  static bool sameEntries(QComboBox* box, const std::vector<Option>& options, const Json& stored, bool kept) {
     const bool extra =
-        !isEmptyValue(stored) &&
+        kept && !isEmptyValue(stored) &&
         std::none_of(options.begin(), options.end(), [&](const Option& o) { return o.value == stored; });
     if (box->count() != static_cast<int>(options.size()) + (extra ? 1 : 0)) return false;
     for (std::size_t i = 0; i < options.size(); ++i) {

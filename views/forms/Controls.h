@@ -61,6 +61,8 @@ enum class EmptyStored {
   ReportsFirst,  // shows the first option and reports it once after drawing
   KeptAsOther,   // shows as an extra entry, like any value outside the options, and reports nothing
   ShownAsFirst,  // shows the first option and reports nothing until the user picks (that entry too)
+  // Like ShownAsFirst, for any stored value that no option holds, empty or not: no extra entry.
+  UnlistedShownAsFirst,
 };
 
 // A drop-down over the options. A stored value that is not among them shows as an extra entry at the

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QPointer>
+
+#include "models/KnxGroupAddress.h"
+#include "models/RuleGatewayItem.h"
+#include "orbisane_app_export.h"
+#include "views/rules/RuleDetail.h"
+#include "views/rules/RuleGatewayPropertiesForm.h"
+
+namespace orbisane::forms {
+template <class Item>
+class ListForm;
+}
+
+namespace orbisane::views::rules {
+
+class RuleCommandPickerDialog;
+
+// The "Rules Editor": the rules in a list on the left (Add, Clone, Remove, Up, Down), the selected
+// rule with its condition slots on the right. It works on its own copy of the rules and hands the whole
+// list on after every change (a change of the selection alone hands nothing), so the close icon,
+// Cancel and Save Changes only close it. A slot's command is chosen in the rule command picker.
+class ORBISANE_APP_EXPORT RulesDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // How the picker is run once made; none: modally.
+  using PickerRun = std::function<void(RuleCommandPickerDialog& picker)>;
+
+  explicit RulesDialog(const RulesRequest& request, QWidget* parent = nullptr);
+  ~RulesDialog() override;
+
+  const std::vector<RuleGatewayItem>& rules() const;
+  std::optional<std::string> selectedId() const;
+  std::optional<std::string> selectedConditionId() const { return selectedConditionId_; }
+  forms::ListForm<RuleGatewayItem>& list() const { return *list_; }
+  // The selected rule's detail; none while nothing is selected.
+  RuleDetail* detail() const { return detail_; }
+  void setPickerRun(PickerRun run) { pickerRun_ = std::move(run); }
+
+  // Opens the command picker for the selected slot; each change it reports lands in that slot.
+  void openCommandPicker();
+
+ private:
+  QWidget* buildHeader();
+  QWidget* buildFooter();
+  QWidget* buildList(const std::vector<RuleGatewayItem>& rules);
+  void addFirstRuleButton();
+  QWidget* ruleDetail(const RuleGatewayItem& rule);
+  const RuleGatewayItem* selectedRule() const;
+  void updateSelected(const RuleGatewayItem& next, bool slotAnew);
+  void updateSelectedCondition(const RuleCondition& next, bool slotAnew);
+  void emitRules();
+
+  std::vector<KnxGroupAddress> addresses_;
+  std::function<void(const std::vector<RuleGatewayItem>&)> onChanged_;
+  forms::ListForm<RuleGatewayItem>* list_ = nullptr;
+  QPointer<RuleDetail> detail_;
+  std::optional<std::string> selectedConditionId_;
+  PickerRun pickerRun_;
+};
+
+}  // namespace orbisane::views::rules
