@@ -283,7 +283,7 @@ TEST_F(AutomationsStepsTest, TypesOutsideTheListStayStoredUntilTheUserPicks) {
           {"onRetrigger", ""},
           {"steps", Json::array({Json{{"id", "s1"}, {"dataType", ""}, {"durationTimeBase", "hours"}}})}}));
   configure();
-  EXPECT_EQ(inDialog<QComboBox>("automation-data-type")->currentText(), "9.004");
+  EXPECT_EQ(inDialog<QComboBox>("automation-data-type")->currentText(), "1.001 - Switch (boolean)");
   EXPECT_EQ(inDialog<QComboBox>("automation-on-retrigger")->currentText(), "Restart from beginning");
   EXPECT_EQ(inDialog<QComboBox>("automation-step-data-type")->currentText(), "1.001 - Switch (boolean)");
   settle();

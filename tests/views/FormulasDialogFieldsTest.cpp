@@ -197,11 +197,11 @@ TEST_F(FormulasFieldsTest, TypesOutsideTheListStayStoredUntilTheUserPicks) {
        {"outputSending", ""},
        {"variables", Json::array({Json{{"id", "v1"}, {"dataType", ""}, {"startupValueMode", "later"}}})}}));
   configure();
-  EXPECT_EQ(inDialog<QComboBox>("formula-output-data-type")->currentText(), "2.001");
+  EXPECT_EQ(inDialog<QComboBox>("formula-output-data-type")->currentText(), "DPT 1.001 - Switch / boolean");
   EXPECT_EQ(inDialog<QComboBox>("formula-output-sending")->currentText(), "On result change");
   EXPECT_EQ(inDialog<QComboBox>("formula-variable-v1-data-type")->currentText(),
             "DPT 1.001 - Switch / boolean");
-  EXPECT_EQ(inDialog<QComboBox>("formula-variable-v1-startup-value-mode")->currentText(), "later");
+  EXPECT_EQ(inDialog<QComboBox>("formula-variable-v1-startup-value-mode")->currentText(), "Read current value");
   settle();
   EXPECT_EQ(reports, 0);
   expectUnchangedBySaving();

@@ -12,6 +12,8 @@
 #include "views/RulesDialogPane.h"
 #include "views/commands/CommandCatalogueList.h"
 
+namespace rule_command_picker_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::ruleJson;
@@ -143,3 +145,5 @@ TEST_F(RuleCommandPickerTest, ChoosingForAnUnknownCommandWritesTheNewOne) {
   EXPECT_EQ(chip(1), "C1 - Write KNX Bit (DPT 1)");
   EXPECT_EQ(inDialog<QLineEdit>("rule-condition-param-value")->text(), "");
 }
+
+}  // namespace rule_command_picker_test

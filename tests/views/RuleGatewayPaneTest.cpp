@@ -15,6 +15,8 @@
 #include "views/rules/RuleCommandPickerDialog.h"
 #include "views/rules/RulesDialog.h"
 
+namespace rule_gateway_pane_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::typeOver;
@@ -104,3 +106,5 @@ TEST_F(RuleGatewayPaneTest, ARuleMadeInTheDialogIsSavedAndOfferedAsAValue) {
   choose("system-object", "Rule Gateway: Frost guard");
   EXPECT_EQ(bag(text)["systemObjectSourceId"], "system:rule:frost_guard");
 }
+
+}  // namespace rule_gateway_pane_test

@@ -13,6 +13,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/ListForm.h"
 
+namespace rule_gateway_properties_form_test {
+
 using namespace orbisane;
 using orbisane::testing::readBytes;
 using orbisane::testing::ruleJson;
@@ -112,3 +114,5 @@ TEST_F(RuleGatewayFormTest, OpeningTheFormTheDialogAndThePickerChangesNothing) {
   press("rules-save");
   expectUnchangedBySaving();
 }
+
+}  // namespace rule_gateway_properties_form_test

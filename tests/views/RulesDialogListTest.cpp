@@ -12,6 +12,8 @@
 #include "views/forms/ListForm.h"
 #include "views/rules/RuleDetail.h"
 
+namespace rules_dialog_list_test {
+
 using namespace orbisane;
 
 namespace {
@@ -199,3 +201,5 @@ TEST_F(RulesDialogListTest, EachChangeHandsTheListOnceAndSelectingHandsNothing) 
   EXPECT_EQ(handedBy([&] { press("rules-move-up"); }), 1U);
   EXPECT_EQ(handed, std::vector<std::size_t>{3});
 }
+
+}  // namespace rules_dialog_list_test

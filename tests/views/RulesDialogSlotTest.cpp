@@ -11,6 +11,8 @@
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace rules_dialog_slot_test {
+
 using namespace orbisane;
 using orbisane::testing::ruleJson;
 
@@ -150,3 +152,5 @@ TEST_F(RulesDialogSlotTest, PickingTheShownFirstEntryWritesIt) {
   settle();
   EXPECT_EQ(heldRules()[0]["conditions"][0]["operator"], "any");
 }
+
+}  // namespace rules_dialog_slot_test

@@ -106,7 +106,7 @@ void addFirstItemButton(forms::ListFormFrame& frame, const std::string& key, con
 }
 
 forms::Control pickedDropdown(std::vector<forms::Option> options) {
-  return forms::dropdown(std::move(options), {}, forms::EmptyStored::ShownAsFirst);
+  return forms::dropdown(std::move(options), {}, forms::EmptyStored::UnlistedShownAsFirst);
 }
 
 forms::Control linesField(int lines) { return std::make_shared<LinesControl>(lines); }
