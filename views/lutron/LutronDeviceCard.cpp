@@ -26,7 +26,8 @@ std::vector<forms::Option> kindOptions() {
   return options;
 }
 
-// A row of the card over a text that the device is made from (the Integration ID, the button numbers).
+// A row of the card over a text that the device is made from (the Integration
+// ID, the button numbers).
 forms::FormRow<D> textRow(std::string key, std::string name, std::string caption, forms::Control control,
                           std::function<std::string(const D&)> shown,
                           std::function<D(const D&, std::string_view)> apply) {
@@ -62,7 +63,7 @@ forms::FormRow<D> prefixRow() {
         return label;
       },
       {}, false);
-  row.read = [](const D& device) { return Json(device.key); };
+  row.read = [](const D& device) { return Json(device.key()); };
   return row;
 }
 
@@ -89,7 +90,7 @@ forms::FormTable<D> cardTable(std::function<void()> remove) {
   const TextOptions followedNumber{.numeric = true, .followsStored = true};
   return {
       textRow(
-          "name", "name", "Name", textField(followed), [](const D& device) { return device.name; },
+          "name", "name", "Name", textField(followed), [](const D& device) { return device.name(); },
           lutron_edits::withName)
           .width(220),
       row(&D::kind, "Kind", dropdown(kindOptions(), UnlistedValue{}), "").named("kind").width(210),
@@ -100,7 +101,7 @@ forms::FormTable<D> cardTable(std::function<void()> remove) {
               lutron_edits::withButtonNumbers)
           .hint("1, 2, 3")
           .width(150)
-          .shownWhen([](const D& device) { return device.kind == "keypad"; }),
+          .shownWhen([](const D& device) { return device.kind() == "keypad"; }),
       prefixRow(),
       row(&D::enabled, "Enabled", toggle(""), "").named("enabled"),
       removeRow(std::move(remove)),
@@ -110,8 +111,8 @@ forms::FormTable<D> cardTable(std::function<void()> remove) {
 }  // namespace
 
 LutronDeviceCard::LutronDeviceCard(const LutronDevice& device, Callbacks callbacks, QWidget* parent)
-    : QFrame(parent), id_(device.id), callbacks_(std::move(callbacks)) {
-  setObjectName(QString::fromStdString("lutron-device-" + device.id));
+    : QFrame(parent), id_(device.id()), callbacks_(std::move(callbacks)) {
+  setObjectName(QString::fromStdString("lutron-device-" + device.id()));
   setStyleSheet("QFrame#" + objectName() + " { border: 1px solid #E3E5EA; border-radius: 8px; }");
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(12, 10, 12, 10);
@@ -120,7 +121,7 @@ LutronDeviceCard::LutronDeviceCard(const LutronDevice& device, Callbacks callbac
   icon_->setObjectName(objectName() + "-icon");
   icon_->setFixedSize(kIconSize, kIconSize);
   line->addWidget(icon_, 0, Qt::AlignTop);
-  const std::string id = device.id;
+  const std::string id = device.id();
   const forms::FormTable<D> table = cardTable([this, id] {
     if (callbacks_.remove) callbacks_.remove(id);
   });
@@ -146,8 +147,8 @@ void LutronDeviceCard::showDevice(const LutronDevice& device) {
 }
 
 void LutronDeviceCard::showIcon(const LutronDevice& device) {
-  icon_->setPixmap(theme::iconPixmap(lutronKindGlyph(device.kind), kIconSize,
-                                     device.enabled ? kLutronAccent : kLutronGrey, devicePixelRatioF()));
+  icon_->setPixmap(theme::iconPixmap(lutronKindGlyph(device.kind()), kIconSize,
+                                     device.enabled() ? kLutronAccent : kLutronGrey, devicePixelRatioF()));
 }
 
 }  // namespace orbisane::views::lutron

@@ -31,7 +31,8 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 720;
 constexpr const char* kNoDevices =
-    "No devices were found in this file. Check that it is the project XML of the Lutron software, or add "
+    "No devices were found in this file. Check that it is the project XML of "
+    "the Lutron software, or add "
     "the devices by hand.";
 
 QLabel* plainText(const QString& text) {
@@ -41,8 +42,8 @@ QLabel* plainText(const QString& text) {
   return label;
 }
 
-// Hands the future's result to `then` on the owner's thread once it is there; nothing when the owner
-// is gone by then.
+// Hands the future's result to `then` on the owner's thread once it is there;
+// nothing when the owner is gone by then.
 template <class T, class Then>
 void whenReady(QObject* owner, QFuture<T> future, Then then) {
   auto* watcher = new QFutureWatcher<T>(owner);
@@ -54,8 +55,8 @@ void whenReady(QObject* owner, QFuture<T> future, Then then) {
   watcher->setFuture(std::move(future));
 }
 
-// Takes a widget out of the dialog at once and deletes it once the event that may come from it (its
-// own remove button) is over.
+// Takes a widget out of the dialog at once and deletes it once the event that
+// may come from it (its own remove button) is over.
 void retire(QWidget* widget) {
   widget->hide();
   widget->setParent(nullptr);
@@ -81,9 +82,10 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   styleAsWhiteDialog(this);
   QVBoxLayout* column = dialogColumn(this, 12);
   column->addWidget(buildHeader());
-  column->addWidget(plainText(
-      "Choose the devices of the Lutron system that the project uses, and link them to KNX group addresses "
-      "if you want to control them from KNX."));
+  column->addWidget(
+      plainText("Choose the devices of the Lutron system that the project "
+                "uses, and link them to KNX group addresses "
+                "if you want to control them from KNX."));
   tabs_ = new QTabBar;
   tabs_->setObjectName("lutron-tabs");
   tabs_->setExpanding(false);
@@ -174,7 +176,8 @@ QWidget* LutronDialog::buildDevicesTab() {
   actions->addWidget(processor);
   actions->addWidget(byHand);
   QLabel* note = plainText(
-      "The Integration ID of each device is in the Lutron design software (Integration tab or the "
+      "The Integration ID of each device is in the Lutron "
+      "design software (Integration tab or the "
       "integration report).");
   muteLabel(note, 0.9);
   actions->addWidget(note, 1);
@@ -195,7 +198,8 @@ QWidget* LutronDialog::buildDevicesTab() {
   return scroll;
 }
 
-// ---- Edits -------------------------------------------------------------------------------------
+// ---- Edits
+// -------------------------------------------------------------------------------------
 
 void LutronDialog::apply(LutronSettings next) {
   settings_ = std::move(next);
@@ -203,11 +207,12 @@ void LutronDialog::apply(LutronSettings next) {
   if (onChanged_) onChanged_(settings_);
 }
 
-// One card per device in list order: a card stays while its device does (its fields keep their
-// text), a new device gets a new card, a removed one's card goes.
+// One card per device in list order: a card stays while its device does (its
+// fields keep their text), a new device gets a new card, a removed one's card
+// goes.
 void LutronDialog::showDevices() {
   std::map<std::string, const LutronDevice*> shown;
-  for (const LutronDevice& device : settings_.devices()) shown.try_emplace(device.id, &device);
+  for (const LutronDevice& device : settings_.devices()) shown.try_emplace(device.id(), &device);
   for (auto it = cardById_.begin(); it != cardById_.end();) {
     if (shown.contains(it->first)) {
       ++it;
@@ -219,10 +224,10 @@ void LutronDialog::showDevices() {
   }
   int position = 0;
   for (const LutronDevice& device : settings_.devices()) {
-    if (shown.at(device.id) != &device) continue;  // a second device of one id shares the first's card
-    LutronDeviceCard*& card = cardById_[device.id];
+    if (shown.at(device.id()) != &device) continue;  // a second device of one id shares the first's card
+    LutronDeviceCard*& card = cardById_[device.id()];
     if (card == nullptr) {
-      const std::string id = device.id;
+      const std::string id = device.id();
       card = new LutronDeviceCard(
           device,
           {[this, id](const LutronDevice& next) {
@@ -247,7 +252,8 @@ void LutronDialog::setMessage(const QString& text) {
   message_->setVisible(!text.isEmpty());
 }
 
-// ---- Imports -----------------------------------------------------------------------------------
+// ---- Imports
+// -----------------------------------------------------------------------------------
 
 void LutronDialog::importFile() {
   if (sources_.pickFile) importFrom(sources_.pickFile(this), "Could not read the file");
@@ -268,7 +274,8 @@ void LutronDialog::importFrom(QFuture<LutronSourceResult> source, const QString&
   });
 }
 
-// The scan runs on a worker thread; its items land only while the dialog is open.
+// The scan runs on a worker thread; its items land only while the dialog is
+// open.
 void LutronDialog::scanText(std::string text) {
   QFuture<std::optional<std::vector<LutronImportItem>>> scan =
       QtConcurrent::run([text = std::move(text)]() -> std::optional<std::vector<LutronImportItem>> {
