@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 
 #include "models/LutronDeviceEdits.h"
 #include "theme/Fonts.h"
@@ -11,6 +10,7 @@
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
 #include "views/lutron/LutronKindIcon.h"
+#include "views/lutron/LutronLinkRows.h"
 
 namespace orbisane::views::lutron {
 
@@ -26,8 +26,7 @@ std::vector<forms::Option> kindOptions() {
   return options;
 }
 
-// A row of the card over a text that the device is made from (the Integration
-// ID, the button numbers).
+// A row of the card over a text that the device is made from (the Integration ID, the button numbers).
 forms::FormRow<D> textRow(std::string key, std::string name, std::string caption, forms::Control control,
                           std::function<std::string(const D&)> shown,
                           std::function<D(const D&, std::string_view)> apply) {
@@ -67,23 +66,6 @@ forms::FormRow<D> prefixRow() {
   return row;
 }
 
-forms::FormRow<D> removeRow(std::function<void()> remove) {
-  return forms::FormRow<D>(
-      forms::part("remove", "",
-                  forms::customControl(
-                      [remove](forms::FieldEditor& editor) -> QWidget* {
-                        auto* button = new QToolButton(editor.host());
-                        button->setObjectName(editor.objectName());
-                        button->setIcon(theme::icon("delete_outline", QColor(0x6B, 0x70, 0x80), 20));
-                        button->setToolTip("Remove");
-                        button->setAutoRaise(true);
-                        button->setCursor(Qt::PointingHandCursor);
-                        QObject::connect(button, &QToolButton::clicked, &editor, [remove] { remove(); });
-                        return button;
-                      },
-                      {}, false)));
-}
-
 forms::FormTable<D> cardTable(std::function<void()> remove) {
   using namespace forms;
   const TextOptions followed{.followsStored = true};
@@ -104,7 +86,7 @@ forms::FormTable<D> cardTable(std::function<void()> remove) {
           .shownWhen([](const D& device) { return device.kind() == "keypad"; }),
       prefixRow(),
       row(&D::enabled, "Enabled", toggle(""), "").named("enabled"),
-      removeRow(std::move(remove)),
+      removePart(std::move(remove)),
   };
 }
 

@@ -15,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "models/LutronDeviceEdits.h"
+#include "models/LutronLinkEdits.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "utils/LutronProjectScan.h"
@@ -22,6 +23,9 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/lutron/LutronDeviceCard.h"
 #include "views/lutron/LutronImportChooser.h"
+#include "views/lutron/LutronKeyCard.h"
+#include "views/lutron/LutronLinksTab.h"
+#include "views/lutron/LutronOutputCard.h"
 #include "views/lutron/LutronProjectFileDialog.h"
 
 namespace orbisane::views::lutron {
@@ -31,8 +35,7 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 720;
 constexpr const char* kNoDevices =
-    "No devices were found in this file. Check that it is the project XML of "
-    "the Lutron software, or add "
+    "No devices were found in this file. Check that it is the project XML of the Lutron software, or add "
     "the devices by hand.";
 
 QLabel* plainText(const QString& text) {
@@ -42,8 +45,8 @@ QLabel* plainText(const QString& text) {
   return label;
 }
 
-// Hands the future's result to `then` on the owner's thread once it is there;
-// nothing when the owner is gone by then.
+// Hands the future's result to `then` on the owner's thread once it is there; nothing when the owner
+// is gone by then.
 template <class T, class Then>
 void whenReady(QObject* owner, QFuture<T> future, Then then) {
   auto* watcher = new QFutureWatcher<T>(owner);
@@ -55,8 +58,8 @@ void whenReady(QObject* owner, QFuture<T> future, Then then) {
   watcher->setFuture(std::move(future));
 }
 
-// Takes a widget out of the dialog at once and deletes it once the event that
-// may come from it (its own remove button) is over.
+// Takes a widget out of the dialog at once and deletes it once the event that may come from it (its
+// own remove button) is over.
 void retire(QWidget* widget) {
   widget->hide();
   widget->setParent(nullptr);
@@ -82,10 +85,9 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   styleAsWhiteDialog(this);
   QVBoxLayout* column = dialogColumn(this, 12);
   column->addWidget(buildHeader());
-  column->addWidget(
-      plainText("Choose the devices of the Lutron system that the project "
-                "uses, and link them to KNX group addresses "
-                "if you want to control them from KNX."));
+  column->addWidget(plainText(
+      "Choose the devices of the Lutron system that the project uses, and link them to KNX group addresses "
+      "if you want to control them from KNX."));
   tabs_ = new QTabBar;
   tabs_->setObjectName("lutron-tabs");
   tabs_->setExpanding(false);
@@ -93,8 +95,10 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   column->addWidget(tabs_, 0, Qt::AlignLeft);
   pages_ = new QStackedWidget;
   pages_->addWidget(buildDevicesTab());
-  pages_->addWidget(emptyTab("lutron-outputs-list"));
-  pages_->addWidget(emptyTab("lutron-keys-list"));
+  outputs_ = buildOutputsTab();
+  keys_ = buildKeysTab();
+  pages_->addWidget(outputs_);
+  pages_->addWidget(keys_);
   column->addWidget(pages_, 1);
   connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
   message_ = plainText(QString());
@@ -106,6 +110,7 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   column->addWidget(buildFooter());
   closeOnOutsideClick(this);
   showDevices();
+  showLinks();
 }
 
 QString LutronDialog::message() const { return message_->text(); }
@@ -145,12 +150,6 @@ QWidget* LutronDialog::buildFooter() {
   return footer;
 }
 
-QWidget* LutronDialog::emptyTab(const QString& name) {
-  auto* page = new QWidget;
-  page->setObjectName(name);
-  return page;
-}
-
 QWidget* LutronDialog::buildDevicesTab() {
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -176,8 +175,7 @@ QWidget* LutronDialog::buildDevicesTab() {
   actions->addWidget(processor);
   actions->addWidget(byHand);
   QLabel* note = plainText(
-      "The Integration ID of each device is in the Lutron "
-      "design software (Integration tab or the "
+      "The Integration ID of each device is in the Lutron design software (Integration tab or the "
       "integration report).");
   muteLabel(note, 0.9);
   actions->addWidget(note, 1);
@@ -198,18 +196,75 @@ QWidget* LutronDialog::buildDevicesTab() {
   return scroll;
 }
 
-// ---- Edits
-// -------------------------------------------------------------------------------------
+namespace {
+
+template <class Link>
+std::vector<std::string> idsOf(const std::vector<Link>& links) {
+  std::vector<std::string> ids;
+  ids.reserve(links.size());
+  for (const Link& link : links) ids.push_back(link.id());
+  return ids;
+}
+
+}  // namespace
+
+LutronLinksTab* LutronDialog::buildOutputsTab() {
+  const LutronLinksTabTexts texts{
+      "lutron-outputs-list",
+      "lutron-add-output",
+      "Add virtual output",
+      "A virtual output makes a light or a shade of the Lutron system controllable from KNX, like a KNX "
+      "actuator, and reports its state back on KNX.",
+      "lutron-outputs-empty",
+      "Add a light or a shade on the Devices tab first.",
+      "No virtual output yet."};
+  const LutronOutputCard::Callbacks callbacks{
+      [this](const LutronKnxOutput& next) {
+        apply(lutron_edits::withOutputChanged(settings_, next.id(),
+                                              [&next](const LutronKnxOutput&) { return next; }));
+      },
+      [this](const std::string& id) { apply(lutron_edits::withoutOutput(settings_, id)); }};
+  return new LutronLinksTab(
+      texts, {[](const LutronSettings& s) { return idsOf(s.knxOutputs()); },
+              [](const LutronSettings& s) { return !lutron_edits::linkableOutputs(s).empty(); },
+              [callbacks](const std::string& id) { return new LutronOutputCard(id, callbacks); },
+              [this] { apply(lutron_edits::withOutputAdded(settings_)); }});
+}
+
+LutronLinksTab* LutronDialog::buildKeysTab() {
+  const LutronLinksTabTexts texts{
+      "lutron-keys-list",
+      "lutron-add-key",
+      "Add virtual key",
+      "A virtual key sends a KNX telegram when a button of a Lutron keypad is pressed, and its LED can "
+      "follow a KNX feedback address.",
+      "lutron-keys-empty",
+      "Add a keypad on the Devices tab first.",
+      "No virtual key yet."};
+  const LutronKeyCard::Callbacks callbacks{
+      [this](const LutronKnxKey& next) {
+        apply(lutron_edits::withKeyChanged(settings_, next.id(),
+                                           [&next](const LutronKnxKey&) { return next; }));
+      },
+      [this](const std::string& id) { apply(lutron_edits::withoutKey(settings_, id)); }};
+  return new LutronLinksTab(texts,
+                            {[](const LutronSettings& s) { return idsOf(s.knxKeys()); },
+                             [](const LutronSettings& s) { return !lutron_edits::keypads(s).empty(); },
+                             [callbacks](const std::string& id) { return new LutronKeyCard(id, callbacks); },
+                             [this] { apply(lutron_edits::withKeyAdded(settings_)); }});
+}
+
+// ---- Edits -------------------------------------------------------------------------------------
 
 void LutronDialog::apply(LutronSettings next) {
   settings_ = std::move(next);
   showDevices();
+  showLinks();
   if (onChanged_) onChanged_(settings_);
 }
 
-// One card per device in list order: a card stays while its device does (its
-// fields keep their text), a new device gets a new card, a removed one's card
-// goes.
+// One card per device in list order: a card stays while its device does (its fields keep their
+// text), a new device gets a new card, a removed one's card goes.
 void LutronDialog::showDevices() {
   std::map<std::string, const LutronDevice*> shown;
   for (const LutronDevice& device : settings_.devices()) shown.try_emplace(device.id(), &device);
@@ -247,13 +302,17 @@ void LutronDialog::showDevices() {
   empty_->setVisible(settings_.devices().empty());
 }
 
+void LutronDialog::showLinks() {
+  outputs_->showSettings(settings_);
+  keys_->showSettings(settings_);
+}
+
 void LutronDialog::setMessage(const QString& text) {
   message_->setText(text);
   message_->setVisible(!text.isEmpty());
 }
 
-// ---- Imports
-// -----------------------------------------------------------------------------------
+// ---- Imports -----------------------------------------------------------------------------------
 
 void LutronDialog::importFile() {
   if (sources_.pickFile) importFrom(sources_.pickFile(this), "Could not read the file");
@@ -274,8 +333,7 @@ void LutronDialog::importFrom(QFuture<LutronSourceResult> source, const QString&
   });
 }
 
-// The scan runs on a worker thread; its items land only while the dialog is
-// open.
+// The scan runs on a worker thread; its items land only while the dialog is open.
 void LutronDialog::scanText(std::string text) {
   QFuture<std::optional<std::vector<LutronImportItem>>> scan =
       QtConcurrent::run([text = std::move(text)]() -> std::optional<std::vector<LutronImportItem>> {
