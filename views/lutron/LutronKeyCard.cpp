@@ -38,7 +38,7 @@ std::vector<forms::Option> buttonOptions(const LutronDevice* keypad) {
 forms::FormRow<K> keypadRow(std::vector<LutronDevice> keypads) {
   forms::FormRow<K> row = memberRow(&K::deviceId, "device", "Keypad",
                                     forms::dropdown(deviceOptions(keypads), forms::UnlistedValue{}))
-                              .width(200);
+                              .width(180);
   row.write = [keypads = std::move(keypads)](const K& key, const Json& value) {
     if (!value.is_string()) return key;
     const std::string id = value.get<std::string>();
@@ -53,7 +53,7 @@ forms::FormRow<K> keypadRow(std::vector<LutronDevice> keypads) {
 forms::FormRow<K> buttonRow(std::vector<forms::Option> buttons) {
   forms::FormRow<K> row = memberRow(&K::component, "button", "Button",
                                     forms::dropdown(std::move(buttons), forms::UnlistedValue{}))
-                              .width(160);
+                              .width(150);
   row.read = [](const K& key) { return Json(std::to_string(key.component())); };
   row.write = [](const K& key, const Json& value) {
     const std::optional<std::int64_t> number =
@@ -67,14 +67,14 @@ forms::FormTable<K> firstLineTable(std::vector<LutronDevice> keypads, const Lutr
                                    std::function<void()> remove) {
   using namespace forms;
   return {
-      memberRow(&K::name, "name", "Name", textField()).width(180),
+      memberRow(&K::name, "name", "Name", textField()).width(170),
       keypadRow(std::move(keypads)),
       buttonRow(buttonOptions(keypad)),
       memberRow(&K::function, "function", "Button function",
                 dropdown(tableOptions(kLutronKeyFunctions), UnlistedValue{}))
           .width(140),
       memberRow(&K::led, "led", "LED behaviour", dropdown(tableOptions(kLutronKeyLeds), UnlistedValue{}))
-          .width(140),
+          .width(160),
       removePart(std::move(remove)),
   };
 }
