@@ -70,7 +70,7 @@ void BM_LutronProjectScan(benchmark::State& state) {
     for (const auto& item : found) {
       resultBytes += item.name.capacity() + item.kind.capacity();
       resultBytes += item.buttons.capacity() * sizeof(orbisane::LutronButton);
-      for (const auto& button : item.buttons) resultBytes += button.name.capacity();
+      for (const auto& button : item.buttons) resultBytes += button.name().capacity();
     }
     benchmark::DoNotOptimize(found.data());
   }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "models/RecordFields.h"
 #include "utils/Slug.h"
 
 namespace orbisane {
@@ -17,11 +18,15 @@ namespace orbisane {
 template <class Item>
 std::pair<std::string, std::string> newListIdAndKey(const std::vector<Item>& items, std::string_view idPrefix,
                                                     std::string_view keyFallback, std::string_view name) {
+  using IdMember = decltype(Item::id);
+  using KeyMember = decltype(Item::key);
   const auto hasId = [&](const std::string& id) {
-    return std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.id == id; });
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Item& item) { return MemberValue<IdMember>::of(item.id) == id; });
   };
   const auto hasKey = [&](const std::string& key) {
-    return std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.key == key; });
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Item& item) { return MemberValue<KeyMember>::of(item.key) == key; });
   };
   std::size_t n = items.size() + 1;
   while (hasId(std::string(idPrefix) + std::to_string(n))) ++n;
@@ -39,6 +44,14 @@ bool giveKeyOnRead(Item& item, std::string_view storedName) {
   if (!item.key.empty()) return false;
   item.key = slug(item.name);
   return item.key != slug(storedName);
+}
+
+// The same for an item whose members are read only: the item with its key given and keyMadeOnRead set.
+template <class Item>
+Item withKeyGivenOnRead(const Item& item, std::string_view storedName) {
+  if (!item.key().empty()) return item;
+  const std::string key = slug(item.name());
+  return item.with(&Item::key, key).with(&Item::keyMadeOnRead, key != slug(storedName));
 }
 
 }  // namespace orbisane

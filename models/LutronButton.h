@@ -12,8 +12,8 @@ namespace orbisane {
 struct LutronButton : TableRecord<LutronButton, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
 
-  int component = 0;
-  std::string name;
+  ReadOnly<int> component;
+  ReadOnly<std::string> name;
 
   template <class R = LutronButton>
   static const auto& fields() {

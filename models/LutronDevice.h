@@ -31,17 +31,17 @@ struct LutronDevice : TableRecord<LutronDevice, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
   static constexpr std::string_view kDefaultName = "Lutron device";
 
-  std::string id;  // "lutron-" and a number; never changes
-  std::string name{kDefaultName};
-  std::string key;  // unique among the devices; the device part of its value ids; never changes
-  std::string kind{"output"};
-  std::optional<std::int64_t> integrationId;  // none until one is given
-  bool enabled = true;
-  std::vector<LutronButton> buttons;  // of a keypad
-  bool keyMadeOnRead = false;         // not stored: read without name and key (giveKeyOnRead)
+  ReadOnly<std::string> id;  // "lutron-" and a number; never changes
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<std::string> key;  // unique among the devices; the device part of its value ids; never changes
+  ReadOnly<std::string> kind{"output"};
+  ReadOnly<std::optional<std::int64_t>> integrationId;  // none until one is given
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::vector<LutronButton>> buttons;  // of a keypad
+  ReadOnly<bool> keyMadeOnRead;                 // not stored: read without name and key (giveKeyOnRead)
 
-  bool isShade() const { return kind == "shade" || kind == "shadegroup"; }
-  bool isDimmable() const { return kind == "output" || isShade(); }
+  bool isShade() const { return kind() == "shade" || kind() == "shadegroup"; }
+  bool isDimmable() const { return kind() == "output" || isShade(); }
   // The label of the device's kind.
   std::string_view kindLabel() const;
 

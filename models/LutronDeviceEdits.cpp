@@ -34,11 +34,10 @@ std::vector<std::string> piecesOf(std::string_view text) {
 
 LutronDevice newDevice(const LutronSettings& settings, const std::string& name) {
   const auto [id, key] = settings.newIdAndKey(name);
-  LutronDevice device;
-  device.id = id;
-  device.name = name;
-  device.key = key;
-  return device;
+  return LutronDevice{}
+      .with(&LutronDevice::id, id)
+      .with(&LutronDevice::name, name)
+      .with(&LutronDevice::key, key);
 }
 
 // The ids and keys that LutronSettings::newIdAndKey gives on a list as it grows, one after the other,
@@ -47,8 +46,8 @@ class NewIdsAndKeys {
  public:
   explicit NewIdsAndKeys(const std::vector<LutronDevice>& devices) {
     for (const LutronDevice& device : devices) {
-      ids_.insert(device.id);
-      keys_.insert(device.key);
+      ids_.insert(device.id());
+      keys_.insert(device.key());
     }
   }
 
@@ -83,20 +82,16 @@ class NewIdsAndKeys {
 LutronDevice withName(const LutronDevice& device, std::string_view text) {
   std::string name = text::trim(text);
   if (name.empty()) return device;
-  LutronDevice next = device;
-  next.name = std::move(name);
-  return next;
+  return device.with(&LutronDevice::name, std::move(name));
 }
 
 LutronDevice withIntegrationId(const LutronDevice& device, std::string_view text) {
-  LutronDevice next = device;
   const std::optional<std::int64_t> id = parseWholeNumber(text);
-  next.integrationId = id && *id >= 0 ? id : std::nullopt;
-  return next;
+  return device.with(&LutronDevice::integrationId, id && *id >= 0 ? id : std::nullopt);
 }
 
 std::string integrationIdText(const LutronDevice& device) {
-  return device.integrationId ? std::to_string(*device.integrationId) : std::string();
+  return device.integrationId() ? std::to_string(*device.integrationId()) : std::string();
 }
 
 LutronDevice withButtonNumbers(const LutronDevice& device, std::string_view text) {
@@ -108,23 +103,21 @@ LutronDevice withButtonNumbers(const LutronDevice& device, std::string_view text
     const int component = static_cast<int>(*number);
     if (!seen.insert(component).second) continue;
     const auto existing =
-        std::find_if(device.buttons.begin(), device.buttons.end(),
-                     [&](const LutronButton& button) { return button.component == component; });
-    LutronButton button = existing != device.buttons.end() ? *existing : LutronButton{};
-    button.component = component;
-    if (existing == device.buttons.end()) button.name = "Button " + std::to_string(component);
-    buttons.push_back(std::move(button));
+        std::find_if(device.buttons().begin(), device.buttons().end(),
+                     [&](const LutronButton& button) { return button.component() == component; });
+    const bool known = existing != device.buttons().end();
+    const LutronButton button =
+        known ? *existing : LutronButton{}.with(&LutronButton::name, "Button " + std::to_string(component));
+    buttons.push_back(button.with(&LutronButton::component, component));
   }
-  LutronDevice next = device;
-  next.buttons = std::move(buttons);
-  return next;
+  return device.with(&LutronDevice::buttons, std::move(buttons));
 }
 
 std::string buttonNumbersText(const LutronDevice& device) {
   std::string out;
-  for (const LutronButton& button : device.buttons) {
+  for (const LutronButton& button : device.buttons()) {
     if (!out.empty()) out += ", ";
-    out += std::to_string(button.component);
+    out += std::to_string(button.component());
   }
   return out;
 }
@@ -134,22 +127,22 @@ LutronSettings withDeviceChanged(const LutronSettings& settings, std::string_vie
   std::vector<LutronDevice> devices;
   devices.reserve(settings.devices().size());
   for (const LutronDevice& device : settings.devices())
-    devices.push_back(device.id == id ? change(device) : device);
+    devices.push_back(device.id() == id ? change(device) : device);
   return settings.with(&LutronSettings::devices, std::move(devices));
 }
 
 LutronSettings withoutDevice(const LutronSettings& settings, std::string_view id) {
   std::vector<LutronDevice> devices;
   for (const LutronDevice& device : settings.devices()) {
-    if (device.id != id) devices.push_back(device);
+    if (device.id() != id) devices.push_back(device);
   }
   std::vector<LutronKnxOutput> outputs;
   for (const LutronKnxOutput& output : settings.knxOutputs()) {
-    if (output.deviceId != id) outputs.push_back(output);
+    if (output.deviceId() != id) outputs.push_back(output);
   }
   std::vector<LutronKnxKey> keys;
   for (const LutronKnxKey& key : settings.knxKeys()) {
-    if (key.deviceId != id) keys.push_back(key);
+    if (key.deviceId() != id) keys.push_back(key);
   }
   return settings.with(&LutronSettings::devices, std::move(devices))
       .with(&LutronSettings::knxOutputs, std::move(outputs))
@@ -168,14 +161,13 @@ LutronSettings withItemsAdded(const LutronSettings& settings, const std::vector<
   NewIdsAndKeys made(devices);
   for (const LutronImportItem& item : items) {
     auto [id, key] = made.next(devices.size(), item.name);
-    LutronDevice device;
-    device.id = std::move(id);
-    device.name = item.name;
-    device.key = std::move(key);
-    device.kind = item.kind;
-    device.integrationId = item.integrationId;
-    device.buttons = item.buttons;
-    devices.push_back(std::move(device));
+    devices.push_back(LutronDevice{}
+                          .with(&LutronDevice::id, std::move(id))
+                          .with(&LutronDevice::name, item.name)
+                          .with(&LutronDevice::key, std::move(key))
+                          .with(&LutronDevice::kind, item.kind)
+                          .with(&LutronDevice::integrationId, item.integrationId)
+                          .with(&LutronDevice::buttons, item.buttons));
   }
   return settings.with(&LutronSettings::devices, std::move(devices));
 }

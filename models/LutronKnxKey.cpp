@@ -17,10 +17,9 @@ std::string knownOrFirst(const Table& table, const std::string& value) {
 }  // namespace
 
 LutronKnxKey LutronKnxKey::fromJson(const Json& map) {
-  LutronKnxKey key = TableRecord::fromJson(map);
-  key.function = knownOrFirst(kLutronKeyFunctions, key.function);
-  key.led = knownOrFirst(kLutronKeyLeds, key.led);
-  return key;
+  const LutronKnxKey key = TableRecord::fromJson(map);
+  return key.with(&LutronKnxKey::function, knownOrFirst(kLutronKeyFunctions, key.function()))
+      .with(&LutronKnxKey::led, knownOrFirst(kLutronKeyLeds, key.led()));
 }
 
 template class TableRecord<LutronKnxKey, UnknownKeys::KeptAfter>;

@@ -34,20 +34,20 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kL
 struct LutronKnxKey : TableRecord<LutronKnxKey, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
 
-  std::string id;  // unique among the outputs and keys: "knx-key-" and a number
-  std::string name;
-  std::string deviceId;  // the id of a keypad device
-  int component = 0;     // the component number of the chosen button
-  std::string function{kLutronKeyFunctions.front().first};
-  std::string led{kLutronKeyLeds.front().first};
-  int scene = 1;
-  LutronGroupSlots groups;
+  ReadOnly<std::string> id;  // unique among the outputs and keys: "knx-key-" and a number
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> deviceId;  // the id of a keypad device
+  ReadOnly<int> component;         // the component number of the chosen button
+  ReadOnly<std::string> function{std::string(kLutronKeyFunctions.front().first)};
+  ReadOnly<std::string> led{std::string(kLutronKeyLeds.front().first)};
+  ReadOnly<int> scene{1};
+  ReadOnly<LutronGroupSlots> groups;
 
-  bool isScene() const { return function == "scene-recall" || function == "scene-save"; }
+  bool isScene() const { return function() == "scene-recall" || function() == "scene-save"; }
 
   // A copy with the slot's address set (trimmed; an empty one is kept as an empty entry).
   LutronKnxKey withGroup(std::string_view slot, std::string_view address) const {
-    return with(&LutronKnxKey::groups, groups.with(slot, address));
+    return with(&LutronKnxKey::groups, groups().with(slot, address));
   }
 
   static LutronKnxKey fromJson(const Json& map);

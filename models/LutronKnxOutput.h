@@ -14,14 +14,14 @@ namespace orbisane {
 struct LutronKnxOutput : TableRecord<LutronKnxOutput, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
 
-  std::string id;  // unique among the outputs and keys: "knx-output-" and a number
-  std::string name;
-  std::string deviceId;  // the id of a LutronDevice
-  LutronGroupSlots groups;
+  ReadOnly<std::string> id;  // unique among the outputs and keys: "knx-output-" and a number
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> deviceId;  // the id of a LutronDevice
+  ReadOnly<LutronGroupSlots> groups;
 
   // A copy with the slot's address set (trimmed; an empty one is kept as an empty entry).
   LutronKnxOutput withGroup(std::string_view slot, std::string_view address) const {
-    return with(&LutronKnxOutput::groups, groups.with(slot, address));
+    return with(&LutronKnxOutput::groups, groups().with(slot, address));
   }
 
   template <class R = LutronKnxOutput>

@@ -335,15 +335,15 @@ class ProjectScan {
     } else if (tag.element == "button" && keypad_ && !keypad_->buttons.empty()) {
       std::string label = tag.attr("Engraving");
       if (label.empty()) label = tag.attr("Name");
-      if (!label.empty()) keypad_->buttons.back().name = std::move(label);
+      LutronButton& last = keypad_->buttons.back();
+      if (!label.empty()) last = last.with(&LutronButton::name, std::move(label));
     }
   }
 
   static LutronButton button(int number) {
-    LutronButton made;
-    made.component = number;
-    made.name = "Button " + std::to_string(number);
-    return made;
+    return LutronButton{}
+        .with(&LutronButton::component, number)
+        .with(&LutronButton::name, "Button " + std::to_string(number));
   }
 
   std::string inArea(const std::string& name) const {

@@ -26,15 +26,15 @@ LutronDevice keypad() {
 
 std::vector<int> components(const LutronDevice& device) {
   std::vector<int> numbers;
-  for (const LutronButton& button : device.buttons) numbers.push_back(button.component);
+  for (const LutronButton& button : device.buttons()) numbers.push_back(button.component());
   return numbers;
 }
 
 }  // namespace
 
 TEST(LutronDeviceEdits, NamesAndIntegrationIds) {
-  EXPECT_EQ(edits::withName(keypad(), "  Entry ").name, "Entry");
-  EXPECT_EQ(edits::withName(keypad(), " \t").name, "Hall");
+  EXPECT_EQ(edits::withName(keypad(), "  Entry ").name(), "Entry");
+  EXPECT_EQ(edits::withName(keypad(), " \t").name(), "Hall");
   const std::vector<std::pair<const char*, std::optional<std::int64_t>>> ids = {
       {"12", 12},
       {" 7 ", 7},
@@ -46,7 +46,7 @@ TEST(LutronDeviceEdits, NamesAndIntegrationIds) {
       {"1.5", std::nullopt},
       {"99999999999999999999", std::nullopt}};
   for (const auto& [text, id] : ids)
-    EXPECT_EQ(edits::withIntegrationId(keypad(), text).integrationId, id) << text;
+    EXPECT_EQ(edits::withIntegrationId(keypad(), text).integrationId(), id) << text;
   EXPECT_EQ(edits::integrationIdText(keypad()), "5");
   EXPECT_EQ(edits::integrationIdText(edits::withIntegrationId(keypad(), "")), "");
 }
@@ -59,8 +59,8 @@ TEST(LutronDeviceEdits, ButtonNumbers) {
   for (const auto& [text, numbers] : cases)
     EXPECT_EQ(components(edits::withButtonNumbers(keypad(), text)), numbers) << text;
   const LutronDevice next = edits::withButtonNumbers(keypad(), "3, 1");
-  EXPECT_EQ(next.buttons[0].name, "Scene");
-  EXPECT_EQ(next.buttons[1].name, "Button 1");
+  EXPECT_EQ(next.buttons()[0].name(), "Scene");
+  EXPECT_EQ(next.buttons()[1].name(), "Button 1");
   EXPECT_EQ(edits::buttonNumbersText(keypad()), "3, 4");
 }
 
@@ -82,29 +82,28 @@ TEST(LutronDeviceEdits, AnImportMakesIdsAndKeysAsNewIdAndKeyOnTheGrowingList) {
   for (const LutronImportItem& item : items) {
     const auto [id, key] = byRecord.newIdAndKey(item.name);
     std::vector<LutronDevice> devices = byRecord.devices();
-    LutronDevice device;
-    device.id = id;
-    device.key = key;
-    device.name = item.name;
-    device.integrationId = item.integrationId;
-    devices.push_back(device);
+    devices.push_back(LutronDevice{}
+                          .with(&LutronDevice::id, id)
+                          .with(&LutronDevice::key, key)
+                          .with(&LutronDevice::name, item.name)
+                          .with(&LutronDevice::integrationId, item.integrationId));
     byRecord = byRecord.with(&LutronSettings::devices, devices);
   }
   ASSERT_EQ(atOnce.devices().size(), byRecord.devices().size());
   for (std::size_t i = 0; i < atOnce.devices().size(); ++i) {
-    EXPECT_EQ(atOnce.devices()[i].id, byRecord.devices()[i].id) << i;
-    EXPECT_EQ(atOnce.devices()[i].key, byRecord.devices()[i].key) << i;
+    EXPECT_EQ(atOnce.devices()[i].id(), byRecord.devices()[i].id()) << i;
+    EXPECT_EQ(atOnce.devices()[i].key(), byRecord.devices()[i].key()) << i;
   }
-  EXPECT_EQ(atOnce.devices()[3].key, "light_3");
-  EXPECT_TRUE(atOnce.devices()[3].enabled);
+  EXPECT_EQ(atOnce.devices()[3].key(), "light_3");
+  EXPECT_TRUE(atOnce.devices()[3].enabled());
 }
 
 TEST(LutronDeviceEdits, ManySameNamedItemsImportQuickly) {
   std::vector<LutronImportItem> items(20000, LutronImportItem{"output", 1, "Light", {}});
   const LutronSettings added = edits::withItemsAdded(LutronSettings::fromJson(Json::object()), items);
   ASSERT_EQ(added.devices().size(), 20000u);
-  EXPECT_EQ(added.devices().back().id, "lutron-20000");
-  EXPECT_EQ(added.devices().back().key, "light_20000");
+  EXPECT_EQ(added.devices().back().id(), "lutron-20000");
+  EXPECT_EQ(added.devices().back().key(), "light_20000");
 }
 
 TEST(LutronDeviceEdits, RemovingADeviceTakesItsLinks) {
@@ -116,9 +115,9 @@ TEST(LutronDeviceEdits, RemovingADeviceTakesItsLinks) {
             Json::array({Json{{"id", "k1"}, {"deviceId", "a"}}, Json{{"id", "k2"}, {"deviceId", "a"}}})}});
   const LutronSettings without = edits::withoutDevice(settings, "a");
   ASSERT_EQ(without.devices().size(), 1u);
-  EXPECT_EQ(without.devices()[0].id, "b");
+  EXPECT_EQ(without.devices()[0].id(), "b");
   ASSERT_EQ(without.knxOutputs().size(), 1u);
-  EXPECT_EQ(without.knxOutputs()[0].id, "o2");
+  EXPECT_EQ(without.knxOutputs()[0].id(), "o2");
   EXPECT_TRUE(without.knxKeys().empty());
 }
 

@@ -16,10 +16,7 @@ using orbisane::testing::fixtureText;
 namespace {
 
 LutronButton button(int component, const char* name) {
-  LutronButton made;
-  made.component = component;
-  made.name = name;
-  return made;
+  return LutronButton{}.with(&LutronButton::component, component).with(&LutronButton::name, name);
 }
 
 // Items as "kind id name" with the buttons as " [1 On, 2 Scene 2]".
@@ -31,7 +28,7 @@ std::vector<std::string> shown(const std::vector<LutronImportItem>& items) {
       line += " [";
       for (std::size_t i = 0; i < item.buttons.size(); ++i) {
         if (i > 0) line += ", ";
-        line += std::to_string(item.buttons[i].component) + " " + item.buttons[i].name;
+        line += std::to_string(item.buttons[i].component()) + " " + item.buttons[i].name();
       }
       line += "]";
     }

@@ -27,10 +27,10 @@ TEST(LutronSettings, TheFixtureRoundTripsKeyForKey) {
   const LutronSettings s = LutronSettings::fromJson(map);
   EXPECT_EQ(s.toJson().dump(), map.dump());
   EXPECT_EQ(s.password(), " integration ");  // as typed
-  EXPECT_EQ(s.devices()[1].buttons[0].name, "Welcome");
-  EXPECT_EQ(s.devices()[3].integrationId, 0);
-  EXPECT_FALSE(s.devices()[2].integrationId.has_value());
-  EXPECT_EQ(s.knxOutputs()[0].groups.address("dim"), "1/0/3");
+  EXPECT_EQ(s.devices()[1].buttons()[0].name(), "Welcome");
+  EXPECT_EQ(s.devices()[3].integrationId(), 0);
+  EXPECT_FALSE(s.devices()[2].integrationId().has_value());
+  EXPECT_EQ(s.knxOutputs()[0].groups().address("dim"), "1/0/3");
 }
 
 TEST(LutronSettings, DefaultsOfAnEmptyBlock) {
@@ -67,7 +67,7 @@ TEST(LutronSettings, TheReadersCutParseAndClamp) {
                         {"-1", std::nullopt},
                         {"99999999999999999999", std::nullopt}};
   for (const IdCase& c : ids) {
-    EXPECT_EQ(LutronDevice::fromJson(Json{{"integrationId", c.stored}}).integrationId, c.integrationId)
+    EXPECT_EQ(LutronDevice::fromJson(Json{{"integrationId", c.stored}}).integrationId(), c.integrationId)
         << c.stored;
   }
   struct KeyCase {
@@ -85,10 +85,10 @@ TEST(LutronSettings, TheReadersCutParseAndClamp) {
   };
   for (const KeyCase& c : keys) {
     const LutronKnxKey key = LutronKnxKey::fromJson(Json::parse(c.json));
-    EXPECT_EQ(key.scene, c.scene) << c.json;
-    EXPECT_EQ(key.function, c.function) << c.json;
-    EXPECT_EQ(key.led, c.led) << c.json;
-    EXPECT_EQ(key.component, c.component) << c.json;
+    EXPECT_EQ(key.scene(), c.scene) << c.json;
+    EXPECT_EQ(key.function(), c.function) << c.json;
+    EXPECT_EQ(key.led(), c.led) << c.json;
+    EXPECT_EQ(key.component(), c.component) << c.json;
   }
   EXPECT_EQ(LutronSettings::fromJson(Json::parse(R"({"system":"ra3","host":" 10.0.0.5 "})")).system(), "qs");
   EXPECT_EQ(LutronSettings::fromJson(Json::parse(R"({"host":" 10.0.0.5 "})")).host(), "10.0.0.5");
@@ -111,17 +111,17 @@ TEST(LutronSettings, DevicesTakeTheirNameKeyAndKindDefaults) {
   };
   for (const Case& c : cases) {
     const LutronDevice d = LutronDevice::fromJson(Json::parse(c.json));
-    EXPECT_EQ(d.name, c.name) << c.json;
-    EXPECT_EQ(d.key, c.key) << c.json;
-    EXPECT_EQ(d.kind, c.kind) << c.json;
-    EXPECT_EQ(d.enabled, c.enabled) << c.json;
+    EXPECT_EQ(d.name(), c.name) << c.json;
+    EXPECT_EQ(d.key(), c.key) << c.json;
+    EXPECT_EQ(d.kind(), c.kind) << c.json;
+    EXPECT_EQ(d.enabled(), c.enabled) << c.json;
   }
   const LutronKnxOutput output =
       LutronKnxOutput::fromJson(Json::parse(R"({"groups":{"switch":" 1/2/3 ","dim":4,"value":null}})"));
   EXPECT_EQ(output.toJson()["groups"].dump(), R"({"switch":"1/2/3","dim":"","value":""})");
-  EXPECT_EQ(output.withGroup("feedback", " 1/2/4 ").withGroup("switch", " ").groups.toJson().dump(),
+  EXPECT_EQ(output.withGroup("feedback", " 1/2/4 ").withGroup("switch", " ").groups().toJson().dump(),
             R"({"switch":"","dim":"","value":"","feedback":"1/2/4"})");
-  EXPECT_EQ(output.groups.address("feedback"), "");
+  EXPECT_EQ(output.groups().address("feedback"), "");
 }
 
 TEST(LutronSettings, AWrongKindFailsForTheStoredTextsAndTheLists) {
@@ -166,7 +166,7 @@ TEST(LutronSettings, NewIdsKeysAndLinkIds) {
       LutronSettings::fromJson(Json::parse(R"({"knxOutputs":[{"id":"knx-output-1"}]})"));
   EXPECT_EQ(oneOutput.newLinkId("knx-key"), "knx-key-2");
   EXPECT_EQ(stored().newLinkId("knx-key"), "knx-key-5");  // 4 links; knx-key-3 and -4 taken
-  EXPECT_EQ(stored().deviceById("lutron-2")->name, "Hall keypad");
+  EXPECT_EQ(stored().deviceById("lutron-2")->name(), "Hall keypad");
   EXPECT_EQ(stored().deviceById("lutron-9"), nullptr);
 }
 

@@ -34,8 +34,8 @@ FormTable<D> table() {
       row(&D::key, "Key", textField(), "").named("key"),
       row(&D::kind, "Kind", dropdown(kinds(), UnlistedValue{}), "")
           .named("kind")
-          .alsoWrites(&D::name, [](const D& d) { return "A " + d.kind; })
-          .alsoWrites(&D::key, [](const D& d) { return "key_" + d.kind; }),
+          .alsoWrites(&D::name, [](const D& d) { return "A " + d.kind(); })
+          .alsoWrites(&D::key, [](const D& d) { return "key_" + d.kind(); }),
   };
 }
 
@@ -62,11 +62,7 @@ struct Shown {
 };
 
 D device(const char* name, const char* kind) {
-  D made;
-  made.name = name;
-  made.key = "k";
-  made.kind = kind;
-  return made;
+  return D{}.with(&D::name, name).with(&D::key, "k").with(&D::kind, kind);
 }
 
 }  // namespace
@@ -76,16 +72,15 @@ TEST(FormFollowsStored, AFollowedFieldKeepsWhatIsTypedAndShowsWhatAnotherControl
   typeOver(*shown.view, "t-name", " Ha ");
   EXPECT_EQ(shown.field("t-name")->text(), " Ha ");
   shown.pick(1);
-  EXPECT_EQ(shown.record.name, "A shade");
+  EXPECT_EQ(shown.record.name(), "A shade");
   EXPECT_EQ(shown.field("t-name")->text(), "A shade");  // followed
   EXPECT_EQ(shown.field("t-key")->text(), "k");         // not followed: as it was
-  EXPECT_EQ(shown.record.key, "key_shade");
+  EXPECT_EQ(shown.record.key(), "key_shade");
 }
 
 TEST(FormFollowsStored, ARecordFromOutsideIsShownInTheFollowedFieldsOnly) {
   Shown shown(device("Hall", "output"));
-  D outside = device("Kitchen", "shade");
-  outside.key = "other";
+  const D outside = device("Kitchen", "shade").with(&D::key, "other");
   showForm<D>(*shown.view, FormKey{"t"}, shown.rows, outside, [](const D&, SaveRule) {});
   EXPECT_EQ(shown.field("t-name")->text(), "Kitchen");
   EXPECT_EQ(shown.field("t-key")->text(), "k");
@@ -102,12 +97,12 @@ TEST(FormFollowsStored, AValueOutsideTheOptionsIsAnEmptyBoxWithItsHint) {
   EXPECT_TRUE(shown.reports.empty());  // nothing reported for it
   shown.pick(0);
   ASSERT_EQ(shown.reports.size(), 1u);
-  EXPECT_EQ(shown.record.kind, "output");
+  EXPECT_EQ(shown.record.kind(), "output");
   shown.pick(0);  // the stored value again
   EXPECT_EQ(shown.reports.size(), 1u);
   shown.pick(1);
   EXPECT_EQ(shown.reports.size(), 2u);
-  EXPECT_EQ(shown.record.kind, "shade");
+  EXPECT_EQ(shown.record.kind(), "shade");
 }
 
 TEST(FormFollowsStored, UnlistedValueHasItsOwnHint) {

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 
 #include "models/LutronDeviceEdits.h"
 #include "theme/Fonts.h"
@@ -11,6 +10,7 @@
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
 #include "views/lutron/LutronKindIcon.h"
+#include "views/lutron/LutronLinkRows.h"
 
 namespace orbisane::views::lutron {
 
@@ -62,25 +62,8 @@ forms::FormRow<D> prefixRow() {
         return label;
       },
       {}, false);
-  row.read = [](const D& device) { return Json(device.key); };
+  row.read = [](const D& device) { return Json(device.key()); };
   return row;
-}
-
-forms::FormRow<D> removeRow(std::function<void()> remove) {
-  return forms::FormRow<D>(
-      forms::part("remove", "",
-                  forms::customControl(
-                      [remove](forms::FieldEditor& editor) -> QWidget* {
-                        auto* button = new QToolButton(editor.host());
-                        button->setObjectName(editor.objectName());
-                        button->setIcon(theme::icon("delete_outline", QColor(0x6B, 0x70, 0x80), 20));
-                        button->setToolTip("Remove");
-                        button->setAutoRaise(true);
-                        button->setCursor(Qt::PointingHandCursor);
-                        QObject::connect(button, &QToolButton::clicked, &editor, [remove] { remove(); });
-                        return button;
-                      },
-                      {}, false)));
 }
 
 forms::FormTable<D> cardTable(std::function<void()> remove) {
@@ -89,7 +72,7 @@ forms::FormTable<D> cardTable(std::function<void()> remove) {
   const TextOptions followedNumber{.numeric = true, .followsStored = true};
   return {
       textRow(
-          "name", "name", "Name", textField(followed), [](const D& device) { return device.name; },
+          "name", "name", "Name", textField(followed), [](const D& device) { return device.name(); },
           lutron_edits::withName)
           .width(220),
       row(&D::kind, "Kind", dropdown(kindOptions(), UnlistedValue{}), "").named("kind").width(210),
@@ -100,18 +83,18 @@ forms::FormTable<D> cardTable(std::function<void()> remove) {
               lutron_edits::withButtonNumbers)
           .hint("1, 2, 3")
           .width(150)
-          .shownWhen([](const D& device) { return device.kind == "keypad"; }),
+          .shownWhen([](const D& device) { return device.kind() == "keypad"; }),
       prefixRow(),
       row(&D::enabled, "Enabled", toggle(""), "").named("enabled"),
-      removeRow(std::move(remove)),
+      removePart(std::move(remove)),
   };
 }
 
 }  // namespace
 
 LutronDeviceCard::LutronDeviceCard(const LutronDevice& device, Callbacks callbacks, QWidget* parent)
-    : QFrame(parent), id_(device.id), callbacks_(std::move(callbacks)) {
-  setObjectName(QString::fromStdString("lutron-device-" + device.id));
+    : QFrame(parent), id_(device.id()), callbacks_(std::move(callbacks)) {
+  setObjectName(QString::fromStdString("lutron-device-" + device.id()));
   setStyleSheet("QFrame#" + objectName() + " { border: 1px solid #E3E5EA; border-radius: 8px; }");
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(12, 10, 12, 10);
@@ -120,7 +103,7 @@ LutronDeviceCard::LutronDeviceCard(const LutronDevice& device, Callbacks callbac
   icon_->setObjectName(objectName() + "-icon");
   icon_->setFixedSize(kIconSize, kIconSize);
   line->addWidget(icon_, 0, Qt::AlignTop);
-  const std::string id = device.id;
+  const std::string id = device.id();
   const forms::FormTable<D> table = cardTable([this, id] {
     if (callbacks_.remove) callbacks_.remove(id);
   });
@@ -146,8 +129,8 @@ void LutronDeviceCard::showDevice(const LutronDevice& device) {
 }
 
 void LutronDeviceCard::showIcon(const LutronDevice& device) {
-  icon_->setPixmap(theme::iconPixmap(lutronKindGlyph(device.kind), kIconSize,
-                                     device.enabled ? kLutronAccent : kLutronGrey, devicePixelRatioF()));
+  icon_->setPixmap(theme::iconPixmap(lutronKindGlyph(device.kind()), kIconSize,
+                                     device.enabled() ? kLutronAccent : kLutronGrey, devicePixelRatioF()));
 }
 
 }  // namespace orbisane::views::lutron

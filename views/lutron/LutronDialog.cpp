@@ -15,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "models/LutronDeviceEdits.h"
+#include "models/LutronLinkEdits.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "utils/LutronProjectScan.h"
@@ -22,6 +23,9 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/lutron/LutronDeviceCard.h"
 #include "views/lutron/LutronImportChooser.h"
+#include "views/lutron/LutronKeyCard.h"
+#include "views/lutron/LutronLinksTab.h"
+#include "views/lutron/LutronOutputCard.h"
 #include "views/lutron/LutronProjectFileDialog.h"
 
 namespace orbisane::views::lutron {
@@ -91,8 +95,10 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   column->addWidget(tabs_, 0, Qt::AlignLeft);
   pages_ = new QStackedWidget;
   pages_->addWidget(buildDevicesTab());
-  pages_->addWidget(emptyTab("lutron-outputs-list"));
-  pages_->addWidget(emptyTab("lutron-keys-list"));
+  outputs_ = buildOutputsTab();
+  keys_ = buildKeysTab();
+  pages_->addWidget(outputs_);
+  pages_->addWidget(keys_);
   column->addWidget(pages_, 1);
   connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
   message_ = plainText(QString());
@@ -104,6 +110,7 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   column->addWidget(buildFooter());
   closeOnOutsideClick(this);
   showDevices();
+  showLinks();
 }
 
 QString LutronDialog::message() const { return message_->text(); }
@@ -141,12 +148,6 @@ QWidget* LutronDialog::buildFooter() {
   line->addWidget(cancel);
   line->addWidget(save);
   return footer;
-}
-
-QWidget* LutronDialog::emptyTab(const QString& name) {
-  auto* page = new QWidget;
-  page->setObjectName(name);
-  return page;
 }
 
 QWidget* LutronDialog::buildDevicesTab() {
@@ -195,11 +196,70 @@ QWidget* LutronDialog::buildDevicesTab() {
   return scroll;
 }
 
+namespace {
+
+template <class Link>
+std::vector<std::string> idsOf(const std::vector<Link>& links) {
+  std::vector<std::string> ids;
+  ids.reserve(links.size());
+  for (const Link& link : links) ids.push_back(link.id());
+  return ids;
+}
+
+}  // namespace
+
+LutronLinksTab* LutronDialog::buildOutputsTab() {
+  const LutronLinksTabTexts texts{
+      "lutron-outputs-list",
+      "lutron-add-output",
+      "Add virtual output",
+      "A virtual output makes a light or a shade of the Lutron system controllable from KNX, like a KNX "
+      "actuator, and reports its state back on KNX.",
+      "lutron-outputs-empty",
+      "Add a light or a shade on the Devices tab first.",
+      "No virtual output yet."};
+  const LutronOutputCard::Callbacks callbacks{
+      [this](const LutronKnxOutput& next) {
+        apply(lutron_edits::withOutputChanged(settings_, next.id(),
+                                              [&next](const LutronKnxOutput&) { return next; }));
+      },
+      [this](const std::string& id) { apply(lutron_edits::withoutOutput(settings_, id)); }};
+  return new LutronLinksTab(
+      texts, {[](const LutronSettings& s) { return idsOf(s.knxOutputs()); },
+              [](const LutronSettings& s) { return !lutron_edits::linkableOutputs(s).empty(); },
+              [callbacks](const std::string& id) { return new LutronOutputCard(id, callbacks); },
+              [this] { apply(lutron_edits::withOutputAdded(settings_)); }});
+}
+
+LutronLinksTab* LutronDialog::buildKeysTab() {
+  const LutronLinksTabTexts texts{
+      "lutron-keys-list",
+      "lutron-add-key",
+      "Add virtual key",
+      "A virtual key sends a KNX telegram when a button of a Lutron keypad is pressed, and its LED can "
+      "follow a KNX feedback address.",
+      "lutron-keys-empty",
+      "Add a keypad on the Devices tab first.",
+      "No virtual key yet."};
+  const LutronKeyCard::Callbacks callbacks{
+      [this](const LutronKnxKey& next) {
+        apply(lutron_edits::withKeyChanged(settings_, next.id(),
+                                           [&next](const LutronKnxKey&) { return next; }));
+      },
+      [this](const std::string& id) { apply(lutron_edits::withoutKey(settings_, id)); }};
+  return new LutronLinksTab(texts,
+                            {[](const LutronSettings& s) { return idsOf(s.knxKeys()); },
+                             [](const LutronSettings& s) { return !lutron_edits::keypads(s).empty(); },
+                             [callbacks](const std::string& id) { return new LutronKeyCard(id, callbacks); },
+                             [this] { apply(lutron_edits::withKeyAdded(settings_)); }});
+}
+
 // ---- Edits -------------------------------------------------------------------------------------
 
 void LutronDialog::apply(LutronSettings next) {
   settings_ = std::move(next);
   showDevices();
+  showLinks();
   if (onChanged_) onChanged_(settings_);
 }
 
@@ -207,7 +267,7 @@ void LutronDialog::apply(LutronSettings next) {
 // text), a new device gets a new card, a removed one's card goes.
 void LutronDialog::showDevices() {
   std::map<std::string, const LutronDevice*> shown;
-  for (const LutronDevice& device : settings_.devices()) shown.try_emplace(device.id, &device);
+  for (const LutronDevice& device : settings_.devices()) shown.try_emplace(device.id(), &device);
   for (auto it = cardById_.begin(); it != cardById_.end();) {
     if (shown.contains(it->first)) {
       ++it;
@@ -219,10 +279,10 @@ void LutronDialog::showDevices() {
   }
   int position = 0;
   for (const LutronDevice& device : settings_.devices()) {
-    if (shown.at(device.id) != &device) continue;  // a second device of one id shares the first's card
-    LutronDeviceCard*& card = cardById_[device.id];
+    if (shown.at(device.id()) != &device) continue;  // a second device of one id shares the first's card
+    LutronDeviceCard*& card = cardById_[device.id()];
     if (card == nullptr) {
-      const std::string id = device.id;
+      const std::string id = device.id();
       card = new LutronDeviceCard(
           device,
           {[this, id](const LutronDevice& next) {
@@ -240,6 +300,11 @@ void LutronDialog::showDevices() {
     ++position;
   }
   empty_->setVisible(settings_.devices().empty());
+}
+
+void LutronDialog::showLinks() {
+  outputs_->showSettings(settings_);
+  keys_->showSettings(settings_);
 }
 
 void LutronDialog::setMessage(const QString& text) {

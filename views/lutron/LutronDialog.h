@@ -24,6 +24,7 @@ class QVBoxLayout;
 namespace orbisane::views::lutron {
 
 class LutronDeviceCard;
+class LutronLinksTab;
 
 // Where the dialog's two imports get the project XML: a file the user chooses, and the processor at
 // a host.
@@ -39,7 +40,8 @@ struct LutronSources {
 // imported from the project XML (a file or the processor) or added by hand, each edited on its card.
 // It works on its own copy of the record and hands the whole record back after every edit, so closing
 // it (the close icon, "Cancel", "Save Changes" or a click outside) changes nothing more. Imports that
-// end after it closed are dropped. The KNX outputs and keys tabs are empty pages for now.
+// end after it closed are dropped. The KNX outputs and keys tabs link Lutron outputs and keypad
+// buttons to KNX group addresses.
 class ORBISANE_APP_EXPORT LutronDialog : public QDialog {
   Q_OBJECT
  public:
@@ -54,11 +56,13 @@ class ORBISANE_APP_EXPORT LutronDialog : public QDialog {
  private:
   QWidget* buildHeader();
   QWidget* buildDevicesTab();
-  QWidget* emptyTab(const QString& name);
+  LutronLinksTab* buildOutputsTab();
+  LutronLinksTab* buildKeysTab();
   QWidget* buildFooter();
 
   void apply(LutronSettings next);
   void showDevices();
+  void showLinks();
   void setMessage(const QString& text);
 
   void importFile();
@@ -79,6 +83,8 @@ class ORBISANE_APP_EXPORT LutronDialog : public QDialog {
   QLabel* empty_ = nullptr;
   QVBoxLayout* cards_ = nullptr;
   std::map<std::string, LutronDeviceCard*> cardById_;
+  LutronLinksTab* outputs_ = nullptr;
+  LutronLinksTab* keys_ = nullptr;
 };
 
 }  // namespace orbisane::views::lutron
