@@ -9,6 +9,8 @@
 
 #include "models/LutronLinkEdits.h"
 
+namespace lutron_link_edits_test {
+
 using namespace orbisane;
 namespace edits = orbisane::lutron_edits;
 
@@ -126,3 +128,5 @@ TEST(LutronLinkEdits, ChangesAndRemovalsGoByIdAndKeepTheOthersInPlace) {
   EXPECT_EQ(withoutKey.knxKeys()[0].id(), "k1");
   EXPECT_EQ(withoutKey.knxOutputs(), s.knxOutputs());
 }
+
+}  // namespace lutron_link_edits_test

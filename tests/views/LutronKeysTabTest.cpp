@@ -17,6 +17,8 @@
 
 #include "views/LutronDialogFixture.h"
 
+namespace lutron_keys_tab_test {
+
 using namespace orbisane;
 using orbisane::testing::LutronDialogUnderTest;
 using orbisane::testing::lutronLinksJson;
@@ -229,3 +231,5 @@ TEST(LutronKeysTab, WithoutAKeypadTheAddButtonIsDisabledAndTheTabSaysWhy) {
   EXPECT_EQ(t.named<QLabel>("lutron-keys-empty")->text(), "Add a keypad on the Devices tab first.");
   EXPECT_FALSE(t.named<QPushButton>("lutron-add-key")->isEnabled());
 }
+
+}  // namespace lutron_keys_tab_test

@@ -22,6 +22,8 @@
 #include "views/ProjectManagerTestSupport.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace lutron_links_saved_test {
+
 using namespace orbisane;
 using orbisane::testing::onNextDialog;
 using orbisane::testing::readBytes;
@@ -179,3 +181,5 @@ TEST(LutronLinksSaved, ADimmerAndARollerShutterBoundThroughTheirFormsCarryTheBin
     EXPECT_EQ(saved["fieldBindings"].dump(), c.bindings.dump());
   }
 }
+
+}  // namespace lutron_links_saved_test

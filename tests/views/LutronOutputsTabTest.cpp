@@ -16,6 +16,8 @@
 
 #include "views/LutronDialogFixture.h"
 
+namespace lutron_outputs_tab_test {
+
 using namespace orbisane;
 using orbisane::testing::LutronDialogUnderTest;
 using orbisane::testing::lutronLinksJson;
@@ -248,3 +250,5 @@ TEST(LutronOutputsTab, RemovingADeviceTakesItsLinksAndTheirCards) {
   t.showTab(1);
   EXPECT_TRUE(t.named("lutron-output-knx-output-2")->isVisible());
 }
+
+}  // namespace lutron_outputs_tab_test
