@@ -40,7 +40,7 @@ class LogicStudioDialogTest : public orbisane::testing::LogicStudioPane {
   }
   std::string selectedName() {
     const LogicSheet* sheet = dialog->state().selectedSheet();
-    return sheet ? sheet->name : "(none)";
+    return sheet ? sheet->name() : "(none)";
   }
   QString title() { return inDialog<QLabel>("logic-studio-title")->toolTip(); }
 };

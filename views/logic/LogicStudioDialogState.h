@@ -42,7 +42,7 @@ struct LogicStudioDialogState {
   const LogicSheet* selectedSheet() const {
     if (!selectedSheetId) return nullptr;
     for (const LogicSheet& sheet : sheets) {
-      if (sheet.id == *selectedSheetId) return &sheet;
+      if (sheet.id() == *selectedSheetId) return &sheet;
     }
     return nullptr;
   }
