@@ -106,9 +106,24 @@ void LogicCanvas::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void LogicCanvas::mousePressEvent(QMouseEvent* event) {
+  if (reports_.pressed) reports_.pressed(toCanvas(event->position()));
+  event->accept();
+}
+
 void LogicCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (reports_.hovered) reports_.hovered(toCanvas(event->position()));
-  QWidget::mouseMoveEvent(event);
+  const LogicPoint point = toCanvas(event->position());
+  if (event->buttons() == Qt::NoButton) {
+    if (reports_.hovered) reports_.hovered(point);
+  } else if (reports_.moved) {
+    reports_.moved(point);
+  }
+  event->accept();
+}
+
+void LogicCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (reports_.released) reports_.released(toCanvas(event->position()));
+  event->accept();
 }
 
 void LogicCanvas::dragEnterEvent(QDragEnterEvent* event) {

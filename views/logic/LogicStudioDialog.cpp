@@ -89,18 +89,21 @@ QWidget* LogicStudioDialog::buildBody() {
   collectionColumn_ = new QVBoxLayout(collectionPage_);
   collectionColumn_->setContentsMargins(0, 0, 0, 0);
   centre_->addWidget(collectionPage_);
-  canvasArea_ = new LogicCanvasArea(texts_,
-                                    {[this](const Change& change) {
-                                       if (const LogicSheet* sheet = state_.selectedSheet())
-                                         updateSheet(sheet->id(), change);
-                                     },
-                                     [this](double factor) { zoomBy(factor); },
-                                     [this] { zoomReset(); },
-                                     [this] { zoomToFit(); },
-                                     {[this](LogicPoint point) { setHoverPosition(point); },
-                                      [this](const std::string& category, const std::string& type,
-                                             LogicPoint at) { addNode(category, type, at); }}},
-                                    centre_);
+  canvasArea_ = new LogicCanvasArea(
+      texts_,
+      {[this](const Change& change) {
+         if (const LogicSheet* sheet = state_.selectedSheet()) updateSheet(sheet->id(), change);
+       },
+       [this](double factor) { zoomBy(factor); },
+       [this] { zoomReset(); },
+       [this] { zoomToFit(); },
+       {[this](LogicPoint point) { setHoverPosition(point); },
+        [this](const std::string& category, const std::string& type, LogicPoint at) {
+          addNode(category, type, at);
+        },
+        [this](LogicPoint point) { pointerDown(point); }, [this](LogicPoint point) { pointerMove(point); },
+        [this](LogicPoint) { pointerUp(); }}},
+      centre_);
   centre_->addWidget(canvasArea_);
   addFirstPage_ = buildAddFirst(centre_);
   centre_->addWidget(addFirstPage_);
@@ -242,6 +245,10 @@ void LogicStudioDialog::showInspector(const LogicSheet* sheet) {
     delete inspector_;
     inspector_ = nullptr;
   }
+  if (sheet == nullptr || !state_.editorView) {
+    dropNodeInspector();
+    dropConnectionInspector();
+  }
   if (sheet == nullptr) return;
   if (inspector_ == nullptr) {
     inspector_ =
@@ -254,7 +261,8 @@ void LogicStudioDialog::showInspector(const LogicSheet* sheet) {
   const bool inEditor = state_.editorView;
   QVBoxLayout* host = inEditor ? rightColumn_ : collectionColumn_;
   if (inspector_->parentWidget() != host->parentWidget()) host->addWidget(inspector_);
-  inspector_->setVisible(!inEditor || (!state_.selectedNodeId && !state_.selectedConnectionId));
+  const bool selectionShown = inEditor && showSelectionInspector(*sheet);
+  inspector_->setVisible(!selectionShown);
 }
 
 // ---- The edit pipeline -----------------------------------------------------------------------------
