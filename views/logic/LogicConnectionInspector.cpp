@@ -85,7 +85,6 @@ LogicConnectionInspector::LogicConnectionInspector(const LogicSheet& sheet, cons
 void LogicConnectionInspector::showConnection(const LogicSheet& sheet, const LogicConnection& wire) {
   sheet_ = &sheet;
   const auto hasBlocks = [this](const W&) { return !sheet_->nodes().empty(); };
-  const auto blocks = [this](const W&) { return forms::RowLook{{}, {}, blockOptions(*sheet_)}; };
   const auto ports = [this](const W& w) { return forms::RowLook{{}, {}, portOptions(*sheet_, w)}; };
   if (form_->source() == nullptr) {
     const forms::FormTable<W> table = {
@@ -93,13 +92,11 @@ void LogicConnectionInspector::showConnection(const LogicSheet& sheet, const Log
         forms::row(&W::sourceNodeId, "Source",
                    forms::dropdown(blockOptions(sheet), {}, EmptyStored::ShownAsFirst), "")
             .named("source")
-            .shownWhen(hasBlocks)
-            .follows(blocks),
+            .shownWhen(hasBlocks),
         forms::row(&W::targetNodeId, "Target",
                    forms::dropdown(blockOptions(sheet), {}, EmptyStored::ShownAsFirst), "")
             .named("target")
-            .shownWhen(hasBlocks)
-            .follows(blocks),
+            .shownWhen(hasBlocks),
         forms::row(
             &W::targetConnector, "Target connector",
             forms::dropdown({{Json("in"), "in"}, {Json("gate"), "gate"}}, {}, EmptyStored::ShownAsFirst), ""),
