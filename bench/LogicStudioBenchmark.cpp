@@ -159,7 +159,7 @@ void BM_LogicStudioNameKeystrokeWith500Blocks(benchmark::State& state) {
       QApplication::processEvents();  // the canvas repaints
     }
     if (pane.currentForm() != form) state.SkipWithError("the inspector's form was made anew");
-    if (editor.engines.logicStudio.sheets()[0].name.rfind("Plant", 0) != 0)
+    if (editor.engines.logicStudio.sheets()[0].name().rfind("Plant", 0) != 0)
       state.SkipWithError("the name did not reach the project");
     dialog->accept();
   });

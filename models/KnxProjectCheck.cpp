@@ -123,9 +123,9 @@ Json blockCommandParameters(const Json& config) {
 }
 
 void collectBlock(const LogicNode& node, const std::string& where, Uses& uses) {
-  const Json& config = node.config.values;
+  const Json& config = node.config().values;
   if (!config.is_object()) return;
-  const std::string& type = node.type;
+  const std::string& type = node.type();
   if (type == "KNX Input" || type == "KNX Output" || type == "KNX Write" || type == "KNX Telegram") {
     std::string address = trimmedText(config, "groupAddress");
     if (address.empty()) return;
@@ -155,9 +155,9 @@ Uses collectUses(const LogicStudioSettings& logicStudio, const SmartObjectList& 
     collectObjectCommand(*object, where, uses);
   }
   for (const LogicSheet& sheet : logicStudio.sheets()) {
-    if (!sheet.enabled) continue;
-    for (const LogicNode& node : sheet.nodes) {
-      collectBlock(node, "Logic Studio > " + sheet.name + " > " + getLogicNodeDisplayLabel(node), uses);
+    if (!sheet.enabled()) continue;
+    for (const LogicNode& node : sheet.nodes()) {
+      collectBlock(node, "Logic Studio > " + sheet.name() + " > " + getLogicNodeDisplayLabel(node), uses);
     }
   }
   return uses;

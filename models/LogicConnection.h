@@ -13,14 +13,14 @@ namespace orbisane {
 struct LogicConnection : TableRecord<LogicConnection, UnknownKeys::KeptAfter> {
   static constexpr int kMaxPort = 64;
 
-  std::string id;
-  std::string name;
-  std::string sourceNodeId;
-  std::string sourceConnector = "out";
-  std::string targetNodeId;
-  std::string targetConnector = "in";  // "in" or "gate"
-  int targetPort = 1;
-  bool enabled = true;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> sourceNodeId;
+  ReadOnly<std::string> sourceConnector{"out"};
+  ReadOnly<std::string> targetNodeId;
+  ReadOnly<std::string> targetConnector{"in"};  // "in" or "gate"
+  ReadOnly<int> targetPort{1};
+  ReadOnly<bool> enabled{true};
 
   template <class R = LogicConnection>
   static const auto& fields() {

@@ -17,9 +17,10 @@ double firstPortY(const LogicNodeLayout& layout) {
 }
 
 const LogicNode* lastNodeWithId(const LogicSheet& sheet, const std::string& id) {
-  const auto it = std::find_if(sheet.nodes.rbegin(), sheet.nodes.rend(),
-                               [&](const LogicNode& node) { return node.id == id; });
-  return it == sheet.nodes.rend() ? nullptr : &*it;
+  const std::vector<LogicNode>& nodes = sheet.nodes();
+  const auto it =
+      std::find_if(nodes.rbegin(), nodes.rend(), [&](const LogicNode& node) { return node.id() == id; });
+  return it == nodes.rend() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -35,14 +36,14 @@ double LogicNodeLayout::gateY() const {
 }
 
 bool canUseGateConnector(const LogicNode& node) {
-  return node.gateEnabled && node.category != "input" && node.category != "action";
+  return node.gateEnabled() && node.category() != "input" && node.category() != "action";
 }
 
 int logicInputPortCount(const LogicSheet& sheet, const LogicNode& node) {
-  int count = std::max(1, node.inputCount);
-  for (const LogicConnection& wire : sheet.connections) {
-    if (wire.enabled && wire.targetNodeId == node.id && wire.targetConnector == "in")
-      count = std::max(count, wire.targetPort);
+  int count = std::max(1, node.inputCount());
+  for (const LogicConnection& wire : sheet.connections()) {
+    if (wire.enabled() && wire.targetNodeId() == node.id() && wire.targetConnector() == "in")
+      count = std::max(count, wire.targetPort());
   }
   return count;
 }
@@ -68,17 +69,18 @@ LogicBezier logicBezier(double x1, double y1, double x2, double y2) {
 }
 
 std::optional<LogicBezier> getLogicConnectionPathIn(const LogicSheet& sheet, const LogicConnection& wire) {
-  const LogicNode* source = lastNodeWithId(sheet, wire.sourceNodeId);
-  const LogicNode* target = lastNodeWithId(sheet, wire.targetNodeId);
+  const LogicNode* source = lastNodeWithId(sheet, wire.sourceNodeId());
+  const LogicNode* target = lastNodeWithId(sheet, wire.targetNodeId());
   if (source == nullptr || target == nullptr) return std::nullopt;
   const LogicNodeLayout from = logicNodeLayoutIn(sheet, *source);
   const LogicNodeLayout to = logicNodeLayoutIn(sheet, *target);
-  const double offset = wire.targetConnector == "gate" ? to.gateY() : to.inputY(wire.targetPort);
-  return logicBezier(source->x + G::kNodeWidth, source->y + from.height / 2, target->x, target->y + offset);
+  const double offset = wire.targetConnector() == "gate" ? to.gateY() : to.inputY(wire.targetPort());
+  return logicBezier(source->x() + G::kNodeWidth, source->y() + from.height / 2, target->x(),
+                     target->y() + offset);
 }
 
 double snapLogicPosition(const LogicSheet& sheet, double value) {
-  double step = sheet.gridEnabled ? sheet.gridSize : 1;
+  double step = sheet.gridEnabled() ? sheet.gridSize() : 1;
   if (!std::isfinite(step) || step <= 0) step = 1;
   const double snapped = std::round(value / step) * step;
   return std::isnan(snapped) ? 0.0 : std::clamp(snapped, 0.0, G::kMaxPosition);

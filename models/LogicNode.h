@@ -19,21 +19,21 @@ std::string createLogicId();
 // Missing values take the defaults of the pair; a missing id a fresh one. Block ids are not made
 // unique.
 struct LogicNode : TableRecord<LogicNode, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "Sheet Input";
-  std::string type = "Sheet Input";
-  std::string category = "trigger";
-  double x = 120;  // the grid slot of the first block
-  double y = 100;
-  bool gateEnabled = false;
-  bool gateInverted = false;
-  bool forceOutputOnGateOpen = false;
-  bool awaitAllInputs = false;
-  int inputCount = 1;
-  std::string outputSending = "on-change";  // "on-change" or "on-update"
-  bool triggerOnInput = false;
-  LogicConfig config;
-  std::string notes;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"Sheet Input"};
+  ReadOnly<std::string> type{"Sheet Input"};
+  ReadOnly<std::string> category{"trigger"};
+  ReadOnly<double> x{120};  // the grid slot of the first block
+  ReadOnly<double> y{100};
+  ReadOnly<bool> gateEnabled;
+  ReadOnly<bool> gateInverted;
+  ReadOnly<bool> forceOutputOnGateOpen;
+  ReadOnly<bool> awaitAllInputs;
+  ReadOnly<int> inputCount{1};
+  ReadOnly<std::string> outputSending{"on-change"};  // "on-change" or "on-update"
+  ReadOnly<bool> triggerOnInput;
+  ReadOnly<LogicConfig> config;
+  ReadOnly<std::string> notes;
 
   static LogicNode fromJson(const Json& map);
 

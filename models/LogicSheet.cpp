@@ -21,8 +21,8 @@ void placeUnplacedNodes(Json& nodes) {
   for (Json& node : nodes) {
     if (node.is_object()) {
       const LogicNode slot = createLogicNode("trigger", index);
-      if (present(node, "x") == nullptr) node["x"] = slot.x;
-      if (present(node, "y") == nullptr) node["y"] = slot.y;
+      if (present(node, "x") == nullptr) node["x"] = slot.x();
+      if (present(node, "y") == nullptr) node["y"] = slot.y();
     }
     ++index;
   }
@@ -73,16 +73,11 @@ LogicSheet LogicSheet::fromJson(const Json& map) {
   return TableRecord::fromJson(prepared);
 }
 
-LogicSheet createLogicSheet() {
-  LogicSheet sheet;
-  sheet.id = createLogicId();
-  return sheet;
-}
+LogicSheet createLogicSheet() { return LogicSheet{}.with(&LogicSheet::id, createLogicId()); }
 
 LogicSheet createAddedLogicSheet(int count) {
-  LogicSheet sheet = createLogicSheet();
-  sheet.name = std::string(LogicSheet::kDefaultName) + " " + std::to_string(count + 1);
-  return sheet;
+  return createLogicSheet().with(&LogicSheet::name,
+                                 std::string(LogicSheet::kDefaultName) + " " + std::to_string(count + 1));
 }
 
 template class TableRecord<LogicSheet, UnknownKeys::KeptAfter>;

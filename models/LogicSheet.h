@@ -17,17 +17,17 @@ namespace orbisane {
 struct LogicSheet : TableRecord<LogicSheet, UnknownKeys::KeptAfter> {
   static constexpr std::string_view kDefaultName = "Logic Function";
 
-  std::string id;
-  std::string name = std::string(kDefaultName);
-  bool enabled = true;
-  std::string description;
-  std::string simulationMode = "live";
-  bool gridEnabled = true;
-  double gridSize = 20;
-  bool forceConnectorValueLabels = true;
-  int valueLabelFadeMs = 1200;
-  std::vector<LogicNode> nodes;
-  std::vector<LogicConnection> connections;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::string> description;
+  ReadOnly<std::string> simulationMode{"live"};
+  ReadOnly<bool> gridEnabled{true};
+  ReadOnly<double> gridSize{20};
+  ReadOnly<bool> forceConnectorValueLabels{true};
+  ReadOnly<int> valueLabelFadeMs{1200};
+  ReadOnly<std::vector<LogicNode>> nodes;
+  ReadOnly<std::vector<LogicConnection>> connections;
 
   // Reads one Logic Function. Before the wires are read, every input wire with a port that is
   // missing or not a number gets the lowest port of its target block that no other input wire

@@ -58,38 +58,41 @@ LogicPoint nextSlot(std::size_t count) {
 
 std::string logicSheetRowText(const LogicSheet& sheet, std::size_t index) {
   const std::string number = std::to_string(index + 1);
-  return number + "-" + (sheet.name.empty() ? "Function " + number : sheet.name);
+  return number + "-" + (sheet.name().empty() ? "Function " + number : sheet.name());
 }
 
 std::string logicStudioSummary(const std::vector<LogicSheet>& sheets) {
   if (sheets.empty()) return "No functions configured";
   const auto enabled =
-      std::count_if(sheets.begin(), sheets.end(), [](const LogicSheet& s) { return s.enabled; });
+      std::count_if(sheets.begin(), sheets.end(), [](const LogicSheet& s) { return s.enabled(); });
   return std::to_string(enabled) + "/" + std::to_string(sheets.size()) + " enabled";
 }
 
 LogicSheet cloneLogicSheet(const LogicSheet& source) {
-  LogicSheet copy = source;
-  copy.id = createLogicId();
-  copy.name = (source.name.empty() ? std::string(LogicSheet::kDefaultName) : source.name) + " Copy";
   std::map<std::string, std::string> newIds;
-  for (LogicNode& node : copy.nodes) {
-    const std::string old = node.id;
-    node.id = createLogicId();
-    node.x += kCloneShift;
-    node.y += kCloneShift;
-    newIds[old] = node.id;
+  std::vector<LogicNode> nodes = source.nodes();
+  for (LogicNode& node : nodes) {
+    const std::string old = node.id();
+    node = node.with(&LogicNode::id, createLogicId())
+               .with(&LogicNode::x, node.x() + kCloneShift)
+               .with(&LogicNode::y, node.y() + kCloneShift);
+    newIds[old] = node.id();
   }
   const auto mapped = [&newIds](const std::string& id) {
     const auto found = newIds.find(id);
     return found == newIds.end() ? std::string() : found->second;
   };
-  for (LogicConnection& wire : copy.connections) {
-    wire.id = createLogicId();
-    wire.sourceNodeId = mapped(wire.sourceNodeId);
-    wire.targetNodeId = mapped(wire.targetNodeId);
+  std::vector<LogicConnection> wires = source.connections();
+  for (LogicConnection& wire : wires) {
+    wire = wire.with(&LogicConnection::id, createLogicId())
+               .with(&LogicConnection::sourceNodeId, mapped(wire.sourceNodeId()))
+               .with(&LogicConnection::targetNodeId, mapped(wire.targetNodeId()));
   }
-  return copy;
+  const std::string name = source.name().empty() ? std::string(LogicSheet::kDefaultName) : source.name();
+  return source.with(&LogicSheet::id, createLogicId())
+      .with(&LogicSheet::name, name + " Copy")
+      .with(&LogicSheet::nodes, std::move(nodes))
+      .with(&LogicSheet::connections, std::move(wires));
 }
 
 int valueLabelFadeFromText(std::string_view text) {
@@ -110,28 +113,28 @@ LogicNode newLogicBlock(const LogicSheet& sheet, std::string_view category, std:
   const LogicCategory* known = findLogicCategory(category);
   const LogicCategory& types = known ? *known : *findLogicCategory("trigger");
   const std::string chosen(typeFor(types, type));
-  const LogicPoint at = position.value_or(nextSlot(sheet.nodes.size()));
-  LogicNode node;
-  node.id = createLogicId();
-  node.name = chosen;
-  node.type = chosen;
-  node.category = std::string(category);
-  node.x = snapLogicPosition(sheet, at.x);
-  node.y = snapLogicPosition(sheet, at.y);
-  node.gateEnabled = getDefaultGateEnabled(category, chosen);
-  node.inputCount = getDefaultInputCount(category, chosen);
-  node.outputSending = category == "counter" ? "on-update" : "on-change";
-  node.triggerOnInput = category == "action";
-  node.config = LogicConfig{getDefaultConfig(category, chosen)};
-  return node;
+  const LogicPoint at = position.value_or(nextSlot(sheet.nodes().size()));
+  using R = LogicNode;
+  return LogicNode{}
+      .with(&R::id, createLogicId())
+      .with(&R::name, chosen)
+      .with(&R::type, chosen)
+      .with(&R::category, std::string(category))
+      .with(&R::x, snapLogicPosition(sheet, at.x))
+      .with(&R::y, snapLogicPosition(sheet, at.y))
+      .with(&R::gateEnabled, getDefaultGateEnabled(category, chosen))
+      .with(&R::inputCount, getDefaultInputCount(category, chosen))
+      .with(&R::outputSending, category == "counter" ? "on-update" : "on-change")
+      .with(&R::triggerOnInput, category == "action")
+      .with(&R::config, LogicConfig{getDefaultConfig(category, chosen)});
 }
 
 std::optional<LogicSize> logicBlocksReach(const LogicSheet& sheet) {
-  if (sheet.nodes.empty()) return std::nullopt;
+  if (sheet.nodes().empty()) return std::nullopt;
   LogicSize reach{-INFINITY, -INFINITY};
-  for (const LogicNode& node : sheet.nodes) {
-    reach.width = std::max(reach.width, node.x + LogicGeometry::kNodeWidth);
-    reach.height = std::max(reach.height, node.y + logicNodeLayoutIn(sheet, node).height);
+  for (const LogicNode& node : sheet.nodes()) {
+    reach.width = std::max(reach.width, node.x() + LogicGeometry::kNodeWidth);
+    reach.height = std::max(reach.height, node.y() + logicNodeLayoutIn(sheet, node).height);
   }
   return reach;
 }

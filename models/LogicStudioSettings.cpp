@@ -9,8 +9,8 @@ namespace orbisane {
 std::vector<LogicSheet> withUniqueSheetIds(std::vector<LogicSheet> sheets) {
   std::set<std::string> seen;
   for (LogicSheet& sheet : sheets) {
-    if (!seen.insert(sheet.id).second) sheet.id = createLogicId();
-    seen.insert(sheet.id);
+    if (!seen.insert(sheet.id()).second) sheet = sheet.with(&LogicSheet::id, createLogicId());
+    seen.insert(sheet.id());
   }
   return sheets;
 }

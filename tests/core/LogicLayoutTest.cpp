@@ -17,26 +17,26 @@ using namespace orbisane;
 namespace {
 
 LogicNode block(const char* id, const char* category, bool gate, int inputs, double x = 0, double y = 0) {
-  LogicNode node;
-  node.id = id;
-  node.category = category;
-  node.gateEnabled = gate;
-  node.inputCount = inputs;
-  node.x = x;
-  node.y = y;
-  return node;
+  using R = LogicNode;
+  return LogicNode{}
+      .with(&R::id, id)
+      .with(&R::category, category)
+      .with(&R::gateEnabled, gate)
+      .with(&R::inputCount, inputs)
+      .with(&R::x, x)
+      .with(&R::y, y);
 }
 
 LogicConnection wire(const char* source, const char* target, const char* connector, int port,
                      bool enabled = true) {
-  LogicConnection w;
-  w.id = "w";
-  w.sourceNodeId = source;
-  w.targetNodeId = target;
-  w.targetConnector = connector;
-  w.targetPort = port;
-  w.enabled = enabled;
-  return w;
+  using R = LogicConnection;
+  return LogicConnection{}
+      .with(&R::id, "w")
+      .with(&R::sourceNodeId, source)
+      .with(&R::targetNodeId, target)
+      .with(&R::targetConnector, connector)
+      .with(&R::targetPort, port)
+      .with(&R::enabled, enabled);
 }
 
 }  // namespace
@@ -89,27 +89,32 @@ TEST(LogicLayout, InputsAndActionsNeverShowAGate) {
 
 TEST(LogicLayout, PortsShownCountEnabledInputWiresOnly) {
   LogicSheet sheet;
-  sheet.nodes = {block("A", "logic", false, 1), block("B", "logic", false, 2), block("G", "logic", true, 2)};
+  sheet = sheet.with(&LogicSheet::nodes, {block("A", "logic", false, 1), block("B", "logic", false, 2),
+                                          block("G", "logic", true, 2)});
   EXPECT_EQ(logicInputPortCount(sheet, block("Z", "logic", false, 0)), 1);
-  EXPECT_EQ(logicInputPortCount(sheet, sheet.nodes[1]), 2);
+  EXPECT_EQ(logicInputPortCount(sheet, sheet.nodes()[1]), 2);
 
-  sheet.connections = {wire("A", "B", "in", 5, false), wire("A", "B", "gate", 9), wire("A", "X", "in", 7)};
-  EXPECT_EQ(logicInputPortCount(sheet, sheet.nodes[1]), 2);
-  EXPECT_EQ(logicNodeLayoutIn(sheet, sheet.nodes[1]).height, 78);
+  sheet = sheet.with(&LogicSheet::connections,
+                     {wire("A", "B", "in", 5, false), wire("A", "B", "gate", 9), wire("A", "X", "in", 7)});
+  EXPECT_EQ(logicInputPortCount(sheet, sheet.nodes()[1]), 2);
+  EXPECT_EQ(logicNodeLayoutIn(sheet, sheet.nodes()[1]).height, 78);
   // The disabled wire on port 5 ends at port 2, the last port shown.
-  EXPECT_DOUBLE_EQ(getLogicConnectionPathIn(sheet, sheet.connections[0])->y2, 51);
+  EXPECT_DOUBLE_EQ(getLogicConnectionPathIn(sheet, sheet.connections()[0])->y2, 51);
 
-  sheet.connections.push_back(wire("A", "B", "in", 5));
-  sheet.connections.push_back(wire("A", "G", "in", 5));
-  EXPECT_EQ(logicInputPortCount(sheet, sheet.nodes[1]), 5);
-  EXPECT_EQ(logicNodeLayoutIn(sheet, sheet.nodes[1]).height, 144);
-  EXPECT_EQ(logicNodeLayoutIn(sheet, sheet.nodes[2]).height, 168);
+  std::vector<LogicConnection> wires = sheet.connections();
+  wires.push_back(wire("A", "B", "in", 5));
+  wires.push_back(wire("A", "G", "in", 5));
+  sheet = sheet.with(&LogicSheet::connections, wires);
+  EXPECT_EQ(logicInputPortCount(sheet, sheet.nodes()[1]), 5);
+  EXPECT_EQ(logicNodeLayoutIn(sheet, sheet.nodes()[1]).height, 144);
+  EXPECT_EQ(logicNodeLayoutIn(sheet, sheet.nodes()[2]).height, 168);
 }
 
 TEST(LogicLayout, WirePaths) {
   LogicSheet sheet;
-  sheet.nodes = {block("S", "logic", false, 1, 300, 40), block("T", "logic", false, 2, 100, 200),
-                 block("I", "input", true, 1, 600, 0), block("T", "logic", false, 1, 1000, 500)};
+  sheet = sheet.with(&LogicSheet::nodes,
+                     {block("S", "logic", false, 1, 300, 40), block("T", "logic", false, 2, 100, 200),
+                      block("I", "input", true, 1, 600, 0), block("T", "logic", false, 1, 1000, 500)});
   struct Case {
     LogicConnection wire;
     std::optional<LogicBezier> path;
@@ -126,7 +131,7 @@ TEST(LogicLayout, WirePaths) {
   };
   for (const Case& c : cases) {
     const std::optional<LogicBezier> path = getLogicConnectionPathIn(sheet, c.wire);
-    ASSERT_EQ(path.has_value(), c.path.has_value()) << c.wire.sourceNodeId << c.wire.targetNodeId;
+    ASSERT_EQ(path.has_value(), c.path.has_value()) << c.wire.sourceNodeId() << c.wire.targetNodeId();
     if (!path) continue;
     EXPECT_DOUBLE_EQ(path->x1, c.path->x1);
     EXPECT_DOUBLE_EQ(path->y1, c.path->y1);
@@ -154,11 +159,10 @@ TEST(LogicLayout, PositionsSnapToTheGridAndAnUnusableGridSizeSnapsWithOne) {
       {true, nan, 7.2, 7},  {true, inf, 7.6, 8},      {true, 25, 12.5, 25},  {true, 20, nan, 0},
   };
   for (const Case& c : cases) {
-    LogicSheet sheet;
-    sheet.gridEnabled = c.grid;
-    sheet.gridSize = c.size;
+    const LogicSheet sheet =
+        LogicSheet{}.with(&LogicSheet::gridEnabled, c.grid).with(&LogicSheet::gridSize, c.size);
     EXPECT_EQ(snapLogicPosition(sheet, c.value), c.snapped) << c.grid << " " << c.size << " " << c.value;
-    EXPECT_EQ(std::isnan(sheet.gridSize), std::isnan(c.size));  // the stored size stays
+    EXPECT_EQ(std::isnan(sheet.gridSize()), std::isnan(c.size));  // the stored size stays
   }
 }
 

@@ -19,43 +19,41 @@ namespace {
 
 LogicNode block(const char* id, double x, double y, const char* category = "logic",
                 const char* type = "And") {
-  LogicNode node;
-  node.id = id;
-  node.category = category;
-  node.type = type;
-  node.name = type;
-  node.inputCount = getDefaultInputCount(category, type);
-  node.x = x;
-  node.y = y;
-  return node;
+  using R = LogicNode;
+  return LogicNode{}
+      .with(&R::id, id)
+      .with(&R::category, category)
+      .with(&R::type, type)
+      .with(&R::name, type)
+      .with(&R::inputCount, getDefaultInputCount(category, type))
+      .with(&R::x, x)
+      .with(&R::y, y);
 }
 
 LogicConnection wire(const char* id, const char* source, const char* target, int port = 1) {
-  LogicConnection w;
-  w.id = id;
-  w.name = std::string(source) + " to " + target;
-  w.sourceNodeId = source;
-  w.targetNodeId = target;
-  w.targetPort = port;
-  return w;
+  using R = LogicConnection;
+  return LogicConnection{}
+      .with(&R::id, id)
+      .with(&R::name, std::string(source) + " to " + target)
+      .with(&R::sourceNodeId, source)
+      .with(&R::targetNodeId, target)
+      .with(&R::targetPort, port);
 }
 
 LogicSheet sheetWith(std::vector<LogicNode> nodes, std::vector<LogicConnection> wires = {}) {
-  LogicSheet sheet;
-  sheet.id = "sheet-1";
-  sheet.name = "Pump";
-  sheet.nodes = std::move(nodes);
-  sheet.connections = std::move(wires);
-  return sheet;
+  using R = LogicSheet;
+  return LogicSheet{}
+      .with(&R::id, "sheet-1")
+      .with(&R::name, "Pump")
+      .with(&R::nodes, std::move(nodes))
+      .with(&R::connections, std::move(wires));
 }
 
 }  // namespace
 
 TEST(LogicSheetEdits, RowTextsNameUnnamedFunctionsByTheirPlace) {
-  LogicSheet named;
-  named.name = "Pump";
-  LogicSheet unnamed;
-  unnamed.name = "";
+  const LogicSheet named = LogicSheet{}.with(&LogicSheet::name, "Pump");
+  const LogicSheet unnamed = LogicSheet{}.with(&LogicSheet::name, "");
   EXPECT_EQ(logicSheetRowText(named, 1), "2-Pump");
   EXPECT_EQ(logicSheetRowText(unnamed, 1), "2-Function 2");
   EXPECT_EQ(logicSheetRowText(unnamed, 2), "3-Function 3");
@@ -63,8 +61,7 @@ TEST(LogicSheetEdits, RowTextsNameUnnamedFunctionsByTheirPlace) {
 
 TEST(LogicSheetEdits, TheSummaryCountsTheEnabledFunctions) {
   LogicSheet on;
-  LogicSheet off;
-  off.enabled = false;
+  const LogicSheet off = LogicSheet{}.with(&LogicSheet::enabled, false);
   EXPECT_EQ(logicStudioSummary({}), "No functions configured");
   EXPECT_EQ(logicStudioSummary({on, off, on}), "2/3 enabled");
   EXPECT_EQ(logicStudioSummary({off}), "0/1 enabled");
@@ -75,35 +72,34 @@ TEST(LogicSheetEdits, ACloneMovesItsBlocksAndJoinsItsWiresToTheCopies) {
       sheetWith({block("a", 13, 7), block("b", 200, 100)},
                 {wire("w1", "a", "b", 2), wire("w2", "missing", "b"), wire("w3", "a", "")});
   const LogicSheet copy = cloneLogicSheet(source);
-  EXPECT_NE(copy.id, source.id);
-  EXPECT_EQ(copy.name, "Pump Copy");
-  ASSERT_EQ(copy.nodes.size(), 2U);
-  EXPECT_NE(copy.nodes[0].id, "a");
-  EXPECT_NE(copy.nodes[0].id, copy.nodes[1].id);
-  EXPECT_EQ(copy.nodes[0].x, 43);  // not snapped to the grid of 20
-  EXPECT_EQ(copy.nodes[0].y, 37);
-  EXPECT_EQ(copy.nodes[1].x, 230);
-  ASSERT_EQ(copy.connections.size(), 3U);
-  EXPECT_EQ(copy.connections[0].sourceNodeId, copy.nodes[0].id);
-  EXPECT_EQ(copy.connections[0].targetNodeId, copy.nodes[1].id);
-  EXPECT_EQ(copy.connections[0].targetPort, 2);
-  EXPECT_EQ(copy.connections[0].name, "a to b");
-  EXPECT_NE(copy.connections[0].id, "w1");
-  EXPECT_EQ(copy.connections[1].sourceNodeId, "");
-  EXPECT_EQ(copy.connections[2].targetNodeId, "");
-  EXPECT_EQ(source.nodes[0].x, 13);  // the source is unchanged
+  EXPECT_NE(copy.id(), source.id());
+  EXPECT_EQ(copy.name(), "Pump Copy");
+  ASSERT_EQ(copy.nodes().size(), 2U);
+  EXPECT_NE(copy.nodes()[0].id(), "a");
+  EXPECT_NE(copy.nodes()[0].id(), copy.nodes()[1].id());
+  EXPECT_EQ(copy.nodes()[0].x(), 43);  // not snapped to the grid of 20
+  EXPECT_EQ(copy.nodes()[0].y(), 37);
+  EXPECT_EQ(copy.nodes()[1].x(), 230);
+  ASSERT_EQ(copy.connections().size(), 3U);
+  EXPECT_EQ(copy.connections()[0].sourceNodeId(), copy.nodes()[0].id());
+  EXPECT_EQ(copy.connections()[0].targetNodeId(), copy.nodes()[1].id());
+  EXPECT_EQ(copy.connections()[0].targetPort(), 2);
+  EXPECT_EQ(copy.connections()[0].name(), "a to b");
+  EXPECT_NE(copy.connections()[0].id(), "w1");
+  EXPECT_EQ(copy.connections()[1].sourceNodeId(), "");
+  EXPECT_EQ(copy.connections()[2].targetNodeId(), "");
+  EXPECT_EQ(source.nodes()[0].x(), 13);  // the source is unchanged
 }
 
 TEST(LogicSheetEdits, AnUnnamedFunctionClonesAsLogicFunctionCopy) {
-  LogicSheet source = sheetWith({});
-  source.name = "";
-  EXPECT_EQ(cloneLogicSheet(source).name, "Logic Function Copy");
+  const LogicSheet source = sheetWith({}).with(&LogicSheet::name, "");
+  EXPECT_EQ(cloneLogicSheet(source).name(), "Logic Function Copy");
 }
 
 TEST(LogicSheetEdits, BlocksSharingAnIdJoinTheirWiresToTheLaterCopy) {
   const LogicSheet copy =
       cloneLogicSheet(sheetWith({block("a", 0, 0), block("a", 300, 0)}, {wire("w", "a", "a")}));
-  EXPECT_EQ(copy.connections[0].sourceNodeId, copy.nodes[1].id);
+  EXPECT_EQ(copy.connections()[0].sourceNodeId(), copy.nodes()[1].id());
 }
 
 TEST(LogicSheetEdits, FadeTexts) {
@@ -134,54 +130,53 @@ TEST(LogicSheetEdits, ANewBlockSnapsToTheGridAndStaysOnTheCanvas) {
       {true, {20100, 9}, {20000, 0}}, {false, {-0.4, 20000.4}, {0, 20000}},
   };
   for (const Case& c : cases) {
-    LogicSheet sheet = sheetWith({});
-    sheet.gridEnabled = c.grid;
+    const LogicSheet sheet = sheetWith({}).with(&LogicSheet::gridEnabled, c.grid);
     const LogicNode node = newLogicBlock(sheet, "logic", "And", c.at);
-    EXPECT_EQ(node.x, c.expected.x);
-    EXPECT_EQ(node.y, c.expected.y);
+    EXPECT_EQ(node.x(), c.expected.x);
+    EXPECT_EQ(node.y(), c.expected.y);
   }
 }
 
 TEST(LogicSheetEdits, WithoutAPositionANewBlockTakesTheNextSlot) {
   LogicSheet sheet = sheetWith({block("1", 0, 0), block("2", 0, 0), block("3", 0, 0)});
   LogicNode fourth = newLogicBlock(sheet, "logic", "And", std::nullopt);
-  EXPECT_EQ(fourth.x, 780);
-  EXPECT_EQ(fourth.y, 100);
-  sheet.nodes.push_back(fourth);
-  EXPECT_EQ(newLogicBlock(sheet, "logic", "And", std::nullopt).y, 240);
-  sheet.gridEnabled = false;
+  EXPECT_EQ(fourth.x(), 780);
+  EXPECT_EQ(fourth.y(), 100);
+  sheet = sheetWith({block("1", 0, 0), block("2", 0, 0), block("3", 0, 0), fourth});
+  EXPECT_EQ(newLogicBlock(sheet, "logic", "And", std::nullopt).y(), 240);
+  sheet = sheet.with(&LogicSheet::gridEnabled, false);
   const LogicNode fifth = newLogicBlock(sheet, "logic", "And", std::nullopt);
-  EXPECT_EQ(fifth.x, 120);
-  EXPECT_EQ(fifth.y, 230);
+  EXPECT_EQ(fifth.x(), 120);
+  EXPECT_EQ(fifth.y(), 230);
 }
 
 TEST(LogicSheetEdits, ANewBlockTakesTheDefaultsOfItsPair) {
   const LogicSheet sheet = sheetWith({});
   const LogicNode counter = newLogicBlock(sheet, "counter", "Up/Down Counter", LogicPoint{0, 0});
-  EXPECT_EQ(counter.name, "Up/Down Counter");
-  EXPECT_EQ(counter.outputSending, "on-update");
-  EXPECT_FALSE(counter.triggerOnInput);
-  EXPECT_EQ(counter.inputCount, 3);
-  EXPECT_EQ(counter.config.values, getDefaultConfig("counter", "Up/Down Counter"));
+  EXPECT_EQ(counter.name(), "Up/Down Counter");
+  EXPECT_EQ(counter.outputSending(), "on-update");
+  EXPECT_FALSE(counter.triggerOnInput());
+  EXPECT_EQ(counter.inputCount(), 3);
+  EXPECT_EQ(counter.config().values, getDefaultConfig("counter", "Up/Down Counter"));
   const LogicNode action = newLogicBlock(sheet, "action", "Command", LogicPoint{0, 0});
-  EXPECT_TRUE(action.triggerOnInput);
-  EXPECT_EQ(action.outputSending, "on-change");
+  EXPECT_TRUE(action.triggerOnInput());
+  EXPECT_EQ(action.outputSending(), "on-change");
   const LogicNode timer = newLogicBlock(sheet, "timer", "Scheduled Pulse", LogicPoint{0, 0});
-  EXPECT_TRUE(timer.gateEnabled);
-  EXPECT_FALSE(timer.gateInverted || timer.forceOutputOnGateOpen || timer.awaitAllInputs);
-  EXPECT_EQ(timer.notes, "");
+  EXPECT_TRUE(timer.gateEnabled());
+  EXPECT_FALSE(timer.gateInverted() || timer.forceOutputOnGateOpen() || timer.awaitAllInputs());
+  EXPECT_EQ(timer.notes(), "");
 }
 
 TEST(LogicSheetEdits, AnUnknownPairIsRepaired) {
   const LogicSheet sheet = sheetWith({});
   const LogicNode unknownCategory = newLogicBlock(sheet, "weather", "Manual Run", LogicPoint{0, 0});
-  EXPECT_EQ(unknownCategory.category, "weather");
-  EXPECT_EQ(unknownCategory.type, "Manual Run");
+  EXPECT_EQ(unknownCategory.category(), "weather");
+  EXPECT_EQ(unknownCategory.type(), "Manual Run");
   const LogicNode unknownBoth = newLogicBlock(sheet, "weather", "Rain", LogicPoint{0, 0});
-  EXPECT_EQ(unknownBoth.type, "Sheet Input");
+  EXPECT_EQ(unknownBoth.type(), "Sheet Input");
   const LogicNode unknownType = newLogicBlock(sheet, "math", "Sine", LogicPoint{0, 0});
-  EXPECT_EQ(unknownType.type, "Abs");
-  EXPECT_EQ(unknownType.name, "Abs");
+  EXPECT_EQ(unknownType.type(), "Abs");
+  EXPECT_EQ(unknownType.name(), "Abs");
 }
 
 TEST(LogicSheetEdits, TheCanvasLeavesAMarginBeyondTheBlocksAndFillsTheViewport) {

@@ -121,8 +121,7 @@ TEST(LogicCatalogue, TypeKeysDefaultsAndPortCaptions) {
       {"Comparator / 2 Points Regulator", 3, {"Input 1", "Input 2", "3"}},
   };
   for (const auto& [type, count, expected] : captions) {
-    LogicNode node;
-    node.type = type;
+    const LogicNode node = LogicNode{}.with(&LogicNode::type, type);
     EXPECT_EQ(logicInputPortLabels(node, count), expected) << type;
   }
 }
@@ -151,18 +150,18 @@ TEST(LogicCatalogue, NewBlocksTakeTheirCategorysFirstTypeAndGridSlot) {
   };
   for (const Case& c : cases) {
     const LogicNode node = createLogicNode(c.category, c.index);
-    EXPECT_EQ(node.type, c.type);
-    EXPECT_EQ(node.name, c.type);
-    EXPECT_EQ(node.category, c.category);
-    EXPECT_EQ(node.x, c.x) << c.category << c.index;
-    EXPECT_EQ(node.y, c.y) << c.category << c.index;
-    EXPECT_EQ(node.inputCount, c.inputs);
-    EXPECT_EQ(node.gateEnabled, std::string(c.type) == "Continuous Pulse Generator");
-    EXPECT_FALSE(node.gateInverted || node.forceOutputOnGateOpen || node.awaitAllInputs);
-    EXPECT_EQ(node.outputSending, c.sending);
-    EXPECT_EQ(node.triggerOnInput, c.triggers);
-    EXPECT_EQ(node.config.values.dump(), c.config);
-    EXPECT_EQ(node.notes, "");
+    EXPECT_EQ(node.type(), c.type);
+    EXPECT_EQ(node.name(), c.type);
+    EXPECT_EQ(node.category(), c.category);
+    EXPECT_EQ(node.x(), c.x) << c.category << c.index;
+    EXPECT_EQ(node.y(), c.y) << c.category << c.index;
+    EXPECT_EQ(node.inputCount(), c.inputs);
+    EXPECT_EQ(node.gateEnabled(), std::string(c.type) == "Continuous Pulse Generator");
+    EXPECT_FALSE(node.gateInverted() || node.forceOutputOnGateOpen() || node.awaitAllInputs());
+    EXPECT_EQ(node.outputSending(), c.sending);
+    EXPECT_EQ(node.triggerOnInput(), c.triggers);
+    EXPECT_EQ(node.config().values.dump(), c.config);
+    EXPECT_EQ(node.notes(), "");
   }
 }
 
@@ -180,7 +179,7 @@ TEST(LogicCatalogue, CaptionsOfBlocks) {
     EXPECT_EQ(getLogicNodeTechnicalLabel(nodeOf(json)), technical) << json;
 
   LogicNode unnamed = nodeOf(R"({"category":"logic","type":"Or"})");
-  unnamed.name = "";
+  unnamed = unnamed.with(&LogicNode::name, "");
   EXPECT_EQ(getLogicNodeDisplayLabel(unnamed), "Or");
   EXPECT_EQ(getLogicNodeDisplayLabel(nodeOf(R"({"category":"logic","type":"Or","name":"Either"})")),
             "Either");
@@ -201,12 +200,12 @@ TEST(LogicStudioSettings, EveryBlockOfTheCatalogueMakesTheRoundTripByteForByte) 
   const LogicStudioSettings read = LogicStudioSettings::fromJson(stored);
   ASSERT_EQ(read.sheets().size(), 1u);
   const LogicSheet& sheet = read.sheets()[0];
-  ASSERT_EQ(sheet.nodes.size(), 77u);
+  ASSERT_EQ(sheet.nodes().size(), 77u);
   EXPECT_EQ(read.toJson().dump(), stored.dump());
 
   // Each pair of the catalogue appears once.
   std::set<std::pair<std::string, std::string>> pairs;
-  for (const LogicNode& node : sheet.nodes) pairs.insert({node.category, node.type});
+  for (const LogicNode& node : sheet.nodes()) pairs.insert({node.category(), node.type()});
   EXPECT_EQ(pairs.size(), 77u);
 
   // Blocks stored with only their id and pair read with every default of the pair and their slot.
@@ -223,7 +222,7 @@ TEST(LogicStudioSettings, EveryBlockOfTheCatalogueMakesTheRoundTripByteForByte) 
 
 TEST(LogicStudioSettings, ALogicFunctionStoredEmptyReadsWithItsDefaults) {
   const LogicSheet sheet = sheetOf("{}");
-  EXPECT_TRUE(sheet.id.starts_with("logic-"));
+  EXPECT_TRUE(sheet.id().starts_with("logic-"));
   const Json written = sheet.toJson();
   EXPECT_EQ(keysOf(written),
             (std::vector<std::string>{"id", "name", "enabled", "description", "simulationMode", "gridEnabled",
@@ -238,7 +237,7 @@ TEST(LogicStudioSettings, ALogicFunctionStoredEmptyReadsWithItsDefaults) {
   // simulationMode is never read: whatever is stored, "live" is written.
   EXPECT_EQ(sheetOf(R"({"id":"s","simulationMode":"replay"})").toJson()["simulationMode"], "live");
   EXPECT_EQ(sheetOf(R"({"id":"s","simulationMode":7})").toJson()["simulationMode"], "live");
-  EXPECT_EQ(sheetOf(R"({"id":"s","name":""})").name, "");
+  EXPECT_EQ(sheetOf(R"({"id":"s","name":""})").name(), "");
 }
 
 TEST(LogicStudioSettings, BlocksAreRepairedAndCompletedOnRead) {
@@ -271,28 +270,28 @@ TEST(LogicStudioSettings, BlocksAreRepairedAndCompletedOnRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     const LogicNode node = nodeOf(c.json);
-    EXPECT_EQ(node.category, c.category);
-    EXPECT_EQ(node.type, c.type);
-    EXPECT_EQ(node.name, c.name);
-    EXPECT_EQ(node.inputCount, c.inputs);
-    EXPECT_EQ(node.gateEnabled, c.gate);
-    EXPECT_EQ(node.config.values.dump(), c.config);
-    EXPECT_TRUE(node.id.starts_with("logic-"));
+    EXPECT_EQ(node.category(), c.category);
+    EXPECT_EQ(node.type(), c.type);
+    EXPECT_EQ(node.name(), c.name);
+    EXPECT_EQ(node.inputCount(), c.inputs);
+    EXPECT_EQ(node.gateEnabled(), c.gate);
+    EXPECT_EQ(node.config().values.dump(), c.config);
+    EXPECT_TRUE(node.id().starts_with("logic-"));
   }
   // Sending rules when missing follow the category; stored ones stay.
-  EXPECT_EQ(nodeOf(R"({"category":"counter"})").outputSending, "on-update");
-  EXPECT_TRUE(nodeOf(R"({"category":"action"})").triggerOnInput);
-  EXPECT_FALSE(nodeOf(R"({"category":"action","triggerOnInput":false})").triggerOnInput);
-  EXPECT_EQ(nodeOf(R"({"category":"counter","outputSending":"on-change"})").outputSending, "on-change");
+  EXPECT_EQ(nodeOf(R"({"category":"counter"})").outputSending(), "on-update");
+  EXPECT_TRUE(nodeOf(R"({"category":"action"})").triggerOnInput());
+  EXPECT_FALSE(nodeOf(R"({"category":"action","triggerOnInput":false})").triggerOnInput());
+  EXPECT_EQ(nodeOf(R"({"category":"counter","outputSending":"on-change"})").outputSending(), "on-change");
   // A position is read as stored, negative too.
-  EXPECT_EQ(nodeOf(R"({"x":-40.5,"y":3})").x, -40.5);
+  EXPECT_EQ(nodeOf(R"({"x":-40.5,"y":3})").x(), -40.5);
 
   // In a Logic Function, a block without a position takes the slot of its place in the list.
   const LogicSheet sheet = sheetOf(
       R"({"nodes":[{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"},{"id":"e"},{"id":"f","category":"logic","type":"Not"}]})");
-  EXPECT_EQ(sheet.nodes[5].x, 340);
-  EXPECT_EQ(sheet.nodes[5].y, 230);
-  EXPECT_EQ(sheet.nodes[3].x, 780);
+  EXPECT_EQ(sheet.nodes()[5].x(), 340);
+  EXPECT_EQ(sheet.nodes()[5].y(), 230);
+  EXPECT_EQ(sheet.nodes()[3].x(), 780);
 }
 
 TEST(LogicStudioSettings, WrongKindsFailTheRead) {
@@ -328,11 +327,12 @@ TEST(LogicStudioSettings, InputPortsAreNumberedAndClamped) {
       {"id":"w8","targetNodeId":"C","targetPort":2.7},
       {"id":"w9","targetNodeId":"C"}]})");
   const std::vector<int> ports = {1, 2, 3, 1, 1, 1, 64, 2, 3};
-  ASSERT_EQ(sheet.connections.size(), ports.size());
-  for (std::size_t i = 0; i < ports.size(); ++i) EXPECT_EQ(sheet.connections[i].targetPort, ports[i]) << i;
-  EXPECT_EQ(sheet.connections[0].sourceConnector, "out");
-  EXPECT_EQ(sheet.connections[0].targetConnector, "in");
-  EXPECT_TRUE(sheet.connections[0].enabled);
+  ASSERT_EQ(sheet.connections().size(), ports.size());
+  for (std::size_t i = 0; i < ports.size(); ++i)
+    EXPECT_EQ(sheet.connections()[i].targetPort(), ports[i]) << i;
+  EXPECT_EQ(sheet.connections()[0].sourceConnector(), "out");
+  EXPECT_EQ(sheet.connections()[0].targetConnector(), "in");
+  EXPECT_TRUE(sheet.connections()[0].enabled());
 }
 
 TEST(LogicStudioSettings, IdsAreFreshAndLogicFunctionIdsUnique) {
@@ -347,24 +347,24 @@ TEST(LogicStudioSettings, IdsAreFreshAndLogicFunctionIdsUnique) {
   const LogicStudioSettings read = LogicStudioSettings::fromJson(Json::parse(
       R"({"sheets":[{"id":"s1","name":"A"},{"id":"s1","name":"B"},{"id":"s2"},{"id":"s1","name":"C"},{"name":"D"}],"extra":1})"));
   const auto& sheets = read.sheets();
-  EXPECT_EQ(sheets[0].id, "s1");
-  EXPECT_NE(sheets[1].id, "s1");
-  EXPECT_EQ(sheets[1].name, "B");
-  EXPECT_EQ(sheets[2].id, "s2");
+  EXPECT_EQ(sheets[0].id(), "s1");
+  EXPECT_NE(sheets[1].id(), "s1");
+  EXPECT_EQ(sheets[1].name(), "B");
+  EXPECT_EQ(sheets[2].id(), "s2");
   std::set<std::string> unique;
-  for (const LogicSheet& sheet : sheets) unique.insert(sheet.id);
+  for (const LogicSheet& sheet : sheets) unique.insert(sheet.id());
   EXPECT_EQ(unique.size(), 5u);
   EXPECT_EQ(read.toJson()["extra"], 1);  // unknown keys are kept
 
   // Block ids are not made unique.
   const LogicSheet twins = sheetOf(R"({"nodes":[{"id":"n"},{"id":"n"}]})");
-  EXPECT_EQ(twins.nodes[1].id, "n");
+  EXPECT_EQ(twins.nodes()[1].id(), "n");
 
-  EXPECT_EQ(createAddedLogicSheet(0).name, "Logic Function 1");
-  EXPECT_EQ(createAddedLogicSheet(3).name, "Logic Function 4");
+  EXPECT_EQ(createAddedLogicSheet(0).name(), "Logic Function 1");
+  EXPECT_EQ(createAddedLogicSheet(3).name(), "Logic Function 4");
   const LogicSheet fresh = createLogicSheet();
-  EXPECT_EQ(fresh.name, "Logic Function");
-  EXPECT_NE(fresh.id, createLogicSheet().id);
+  EXPECT_EQ(fresh.name(), "Logic Function");
+  EXPECT_NE(fresh.id(), createLogicSheet().id());
 }
 
 TEST(LogicStudioSettings, ScriptCodeIsKeptAndDeployedAsTyped) {

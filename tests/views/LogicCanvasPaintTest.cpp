@@ -39,8 +39,10 @@ LogicSheet fixtureSheet() {
                    logicNodeJson("c", "math", "Abs", 100, 300),
                    logicNodeJson("d", "timer", "Stopwatch", 400, 450)}),
       wires));
-  sheet.nodes[3].category = "weather";  // a category the catalogue does not have, as a drop makes it
-  return sheet;
+  std::vector<LogicNode> nodes = sheet.nodes();
+  // a category the catalogue does not have, as a drop makes it
+  nodes[3] = nodes[3].with(&LogicNode::category, "weather");
+  return sheet.with(&LogicSheet::nodes, nodes);
 }
 
 QColor category(const char* key) { return QColor::fromRgb(findLogicCategory(key)->colour); }
@@ -81,7 +83,7 @@ class LogicCanvasPaintTest : public ::testing::Test {
     return QPointF((c.x1 + 3 * c.c1x + 3 * c.c2x + c.x2) / 8, (c.y1 + c.y2) / 2);
   }
   QPointF wireMiddle(const LogicSheet& sheet, int index) const {
-    return midpoint(*getLogicConnectionPathIn(sheet, sheet.connections[index]));
+    return midpoint(*getLogicConnectionPathIn(sheet, sheet.connections()[index]));
   }
 
   LogicCanvas canvas;
@@ -94,7 +96,7 @@ TEST_F(LogicCanvasPaintTest, PortsWiresAndBordersStandWhereTheGeometrySays) {
   state.selectedNodeId = "c";
   state.selectedConnectionId = "cb";
   paint(sheet, state);
-  const LogicNodeLayout a = logicNodeLayoutIn(sheet, sheet.nodes[0]);
+  const LogicNodeLayout a = logicNodeLayoutIn(sheet, sheet.nodes()[0]);
   // Input ports: the ring on the left of the port, outside the box, in the category's colour.
   expectNear(100 - 6, 60 + a.inputY(1), category("logic"));
   expectNear(100 - 6, 60 + a.inputY(2), category("logic"));
@@ -104,7 +106,7 @@ TEST_F(LogicCanvasPaintTest, PortsWiresAndBordersStandWhereTheGeometrySays) {
   // Borders: by category, the selected block in the accent, an unknown category in grey.
   expectNear(100 + 88, 60, category("logic"));
   expectNear(100 + 88, 300, kAccent);
-  const LogicNodeLayout d = logicNodeLayoutIn(sheet, sheet.nodes[3]);
+  const LogicNodeLayout d = logicNodeLayoutIn(sheet, sheet.nodes()[3]);
   expectNear(400 + 88, 450, QColor(0x99, 0x99, 0x99));
   expectNear(400 - 6, 450 + d.inputY(2), QColor(0x99, 0x99, 0x99));
   // Wires: plain, disabled, selected.
@@ -135,7 +137,7 @@ TEST_F(LogicCanvasPaintTest, TheDropTargetAndTheDraggedWireShowInTheAccent) {
   state.wirePointer = LogicPoint{700, 500};
   state.wireDropTarget = views::logic::LogicPortRef{"b", "in1"};
   paint(sheet, state);
-  const LogicNodeLayout b = logicNodeLayoutIn(sheet, sheet.nodes[1]);
+  const LogicNodeLayout b = logicNodeLayoutIn(sheet, sheet.nodes()[1]);
   // Probed above the wires that end at the ports, left of the box that covers their right halves.
   expectNear(400 - 2, 60 + b.inputY(1) - 4, kAccent);                   // the dot of radius 7.8
   expectNear(400 - 6, 60 + b.inputY(1) - 8, overWhite(kAccent, 0x33));  // the halo of radius 13.2

@@ -42,7 +42,7 @@ class LogicStudioDialogTest : public orbisane::testing::LogicStudioPane {
   }
   std::string selectedName() {
     const LogicSheet* sheet = dialog->state().selectedSheet();
-    return sheet ? sheet->name : "(none)";
+    return sheet ? sheet->name() : "(none)";
   }
   QString title() { return inDialog<QLabel>("logic-studio-title")->toolTip(); }
 };

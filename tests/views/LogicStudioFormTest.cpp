@@ -162,8 +162,8 @@ TEST(LogicStudioInThePane, TheServerTreesNodeOpensTheEditor) {
   EXPECT_EQ(watcher.seen, "logic-studio");
   const auto& sheets = state.engines.logicStudio.sheets();
   ASSERT_EQ(sheets.size(), before + 1);
-  ASSERT_EQ(sheets.back().nodes.size(), 1U);
-  EXPECT_EQ(sheets.back().nodes[0].type, "Constant Value");
+  ASSERT_EQ(sheets.back().nodes().size(), 1U);
+  EXPECT_EQ(sheets.back().nodes()[0].type(), "Constant Value");
   state.autosaveNow();
   const Json saved = ProjectFileService::load(path)["logicStudio"]["sheets"];
   EXPECT_EQ(saved.back()["nodes"][0]["category"], "input");

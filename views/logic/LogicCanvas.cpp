@@ -23,11 +23,11 @@ constexpr double kBlockCentreY = 39;
 constexpr const char* kNodeKeyPrefix = "logic-studio-node-";
 
 QRectF boxOf(const LogicSceneNode& node) {
-  return QRectF(node.node->x, node.node->y, LogicGeometry::kNodeWidth, node.layout.height);
+  return QRectF(node.node->x(), node.node->y(), LogicGeometry::kNodeWidth, node.layout.height);
 }
 
 bool sameGraph(const LogicSheet& a, const LogicSheet& b) {
-  return a.nodes == b.nodes && a.connections == b.connections;
+  return a.nodes() == b.nodes() && a.connections() == b.connections();
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ LogicCanvas::~LogicCanvas() = default;
 
 void LogicCanvas::showSheet(const LogicSheet& sheet, const LogicStudioDialogState& state,
                             std::optional<LogicSize> viewport) {
-  const bool newGraph = !sameGraph(scene_->sheet(), sheet) || scene_->sheet().id != sheet.id;
+  const bool newGraph = !sameGraph(scene_->sheet(), sheet) || scene_->sheet().id() != sheet.id();
   if (newGraph) scene_ = std::make_unique<LogicCanvasScene>(sheet);
   const LogicWireMarks marks{state.selectedConnectionId, state.wireSourceNodeId, state.wirePointer,
                              state.wireDropTarget};
@@ -84,7 +84,7 @@ void LogicCanvas::paintCanvas(QPainter& painter, const QRectF& visible) const {
   LogicConnectionsPainter(*scene_, marks_).paint(painter, visible);
   for (const LogicSceneNode& node : scene_->nodes()) {
     if (!boxOf(node).intersects(visible)) continue;
-    LogicNodeBoxPainter::paint(painter, node, selectedNodeId_ == node.node->id);
+    LogicNodeBoxPainter::paint(painter, node, selectedNodeId_ == node.node->id());
   }
 }
 
@@ -106,9 +106,24 @@ void LogicCanvas::paintEvent(QPaintEvent* event) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void LogicCanvas::mousePressEvent(QMouseEvent* event) {
+  if (reports_.pressed) reports_.pressed(toCanvas(event->position()));
+  event->accept();
+}
+
 void LogicCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (reports_.hovered) reports_.hovered(toCanvas(event->position()));
-  QWidget::mouseMoveEvent(event);
+  const LogicPoint point = toCanvas(event->position());
+  if (event->buttons() == Qt::NoButton) {
+    if (reports_.hovered) reports_.hovered(point);
+  } else if (reports_.moved) {
+    reports_.moved(point);
+  }
+  event->accept();
+}
+
+void LogicCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (reports_.released) reports_.released(toCanvas(event->position()));
+  event->accept();
 }
 
 void LogicCanvas::dragEnterEvent(QDragEnterEvent* event) {

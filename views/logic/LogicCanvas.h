@@ -21,7 +21,8 @@ class LogicCanvasScene;
 // scaled by the zoom about its top-left corner. It draws the ports and wires and then the block boxes
 // in block order, only those reaching into the part being painted. Blocks are painted items, found by
 // their keys ("logic-studio-node-<id>") through nodeBox. Every pointer position is taken into canvas
-// units by one mapping (toCanvas); the canvas reports hovers and the palette's blocks dropped on it.
+// units by one mapping (toCanvas); the canvas reports hovers (moves without a button), presses, moves
+// with a button down and releases, and the palette's blocks dropped on it.
 class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
   Q_OBJECT
  public:
@@ -29,6 +30,10 @@ class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
     std::function<void(LogicPoint)> hovered;
     // A palette block dropped: the pair and the top-left corner of the block centred under the chip.
     std::function<void(const std::string& category, const std::string& type, LogicPoint at)> dropped;
+    // A button pressed, the pointer moved while a button is down, and the button released.
+    std::function<void(LogicPoint)> pressed;
+    std::function<void(LogicPoint)> moved;
+    std::function<void(LogicPoint)> released;
   };
 
   explicit LogicCanvas(Reports reports, QWidget* parent = nullptr);
@@ -58,7 +63,9 @@ class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

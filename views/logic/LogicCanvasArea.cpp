@@ -74,22 +74,14 @@ QWidget* LogicCanvasArea::buildToolbar() {
   name_->setFont(logicFont(13));
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
     texts_.store(sheetId_ + ":name", text);
-    actions_.edit([name = text.toStdString()](LogicSheet s) {
-      s.name = name;
-      return s;
-    });
+    actions_.edit(
+        [name = text.toStdString()](const LogicSheet& s) { return s.with(&LogicSheet::name, name); });
   });
   enabled_ = new LogicSwitchRow("logic-studio-sheet-enabled", "Enabled", "Disabled", true, [this](bool on) {
-    actions_.edit([on](LogicSheet s) {
-      s.enabled = on;
-      return s;
-    });
+    actions_.edit([on](const LogicSheet& s) { return s.with(&LogicSheet::enabled, on); });
   });
   grid_ = new LogicSwitchRow("logic-studio-grid-enabled", "Grid", "Grid off", true, [this](bool on) {
-    actions_.edit([on](LogicSheet s) {
-      s.gridEnabled = on;
-      return s;
-    });
+    actions_.edit([on](const LogicSheet& s) { return s.with(&LogicSheet::gridEnabled, on); });
   });
   auto* gridBox = new QWidget(bar);
   auto* gridRow = new QHBoxLayout(gridBox);
@@ -104,10 +96,7 @@ QWidget* LogicCanvasArea::buildToolbar() {
     texts_.store(sheetId_ + ":gridSize", text);
     const std::optional<double> size = gridSizeFromText(text.toStdString());
     if (!size) return;
-    actions_.edit([size](LogicSheet s) {
-      s.gridSize = *size;
-      return s;
-    });
+    actions_.edit([size](const LogicSheet& s) { return s.with(&LogicSheet::gridSize, *size); });
   });
   QToolButton* zoomOut = iconButton("logic-studio-zoom-out", "zoom_out", "Zoom out");
   zoomText_ = new QLabel(bar);
@@ -129,18 +118,18 @@ QWidget* LogicCanvasArea::buildToolbar() {
 }
 
 void LogicCanvasArea::loadTexts(const LogicSheet& sheet) {
-  sheetId_ = sheet.id;
-  name_->setText(texts_.textFor(sheet.id + ":name", qt(sheet.name)));
-  gridSize_->setText(texts_.textFor(sheet.id + ":gridSize", gridSizeText(sheet.gridSize)));
+  sheetId_ = sheet.id();
+  name_->setText(texts_.textFor(sheetId_ + ":name", qt(sheet.name())));
+  gridSize_->setText(texts_.textFor(sheetId_ + ":gridSize", gridSizeText(sheet.gridSize())));
 }
 
 void LogicCanvasArea::showState(const LogicStudioDialogState& state) {
   state_ = &state;
   const LogicSheet* sheet = state.selectedSheet();
   if (sheet == nullptr) return;
-  if (sheet->id != sheetId_) loadTexts(*sheet);
-  enabled_->setValue(sheet->enabled);
-  grid_->setValue(sheet->gridEnabled);
+  if (sheet->id() != sheetId_) loadTexts(*sheet);
+  enabled_->setValue(sheet->enabled());
+  grid_->setValue(sheet->gridEnabled());
   zoomText_->setText(QString::number(std::llround(state.zoom * 100)) + "%");
   showCanvas();
 }

@@ -23,7 +23,7 @@ constexpr double kSelectedWireWidth = 2.5;
 // The block and its ports, as far as they reach.
 QRectF reachOf(const LogicSceneNode& scene) {
   const LogicNode& node = *scene.node;
-  return QRectF(node.x - kDropHalo, node.y - kDropHalo, LogicGeometry::kNodeWidth + 2 * kDropHalo,
+  return QRectF(node.x() - kDropHalo, node.y() - kDropHalo, LogicGeometry::kNodeWidth + 2 * kDropHalo,
                 std::max(scene.layout.height, scene.layout.gateY()) + 2 * kDropHalo);
 }
 
@@ -78,7 +78,7 @@ void LogicConnectionsPainter::paintPorts(QPainter& painter, const QRectF& visibl
     const QColor ring = logicColour(node.colour);
     for (const LogicScenePort& port : LogicCanvasScene::ports(node)) {
       const QPointF at(port.x, port.y);
-      const bool target = marks_.wireDropTarget && marks_.wireDropTarget->nodeId == node.node->id &&
+      const bool target = marks_.wireDropTarget && marks_.wireDropTarget->nodeId == node.node->id() &&
                           marks_.wireDropTarget->portId == port.portId;
       target ? paintDropTarget(painter, at) : paintPlainPort(painter, at, ring);
     }
@@ -89,9 +89,9 @@ void LogicConnectionsPainter::paintWires(QPainter& painter, const QRectF& visibl
   painter.setBrush(Qt::NoBrush);
   for (const LogicSceneWire& wire : scene_.wires()) {
     if (!reachOf(wire.curve).intersects(visible)) continue;
-    const bool selected = marks_.selectedConnectionId == wire.wire->id;
+    const bool selected = marks_.selectedConnectionId == wire.wire->id();
     QColor colour = selected ? logicAccent() : logicWireGrey();
-    if (!wire.wire->enabled) {
+    if (!wire.wire->enabled()) {
       colour = logicWireGrey();
       colour.setAlpha(0x55);
     }

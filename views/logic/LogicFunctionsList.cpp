@@ -108,16 +108,16 @@ void LogicFunctionsList::rebuildRows(const LogicStudioDialogState& state) {
   rowWidgets_.clear();
   shownIds_.clear();
   for (const LogicSheet& sheet : state.sheets) {
-    QWidget* row = makeRow(sheet.id);
+    QWidget* row = makeRow(sheet.id());
     rows_->insertWidget(rows_->count() - 1, row);
     rowWidgets_.push_back(row);
-    shownIds_.push_back(sheet.id);
+    shownIds_.push_back(sheet.id());
   }
 }
 
 void LogicFunctionsList::showState(const LogicStudioDialogState& state) {
   std::vector<std::string> ids;
-  for (const LogicSheet& sheet : state.sheets) ids.push_back(sheet.id);
+  for (const LogicSheet& sheet : state.sheets) ids.push_back(sheet.id());
   if (ids != shownIds_) rebuildRows(state);
   for (std::size_t i = 0; i < state.sheets.size(); ++i) {
     const LogicSheet& sheet = state.sheets[i];
@@ -126,8 +126,8 @@ void LogicFunctionsList::showState(const LogicStudioDialogState& state) {
     auto* name = row->findChild<QLabel*>("name");
     name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, 170));
     name->setToolTip(text);
-    row->findChild<QLabel*>("enabled")->setText(sheet.enabled ? "Enabled" : "Disabled");
-    const QString style = rowStyle(state.selectedSheetId == sheet.id);
+    row->findChild<QLabel*>("enabled")->setText(sheet.enabled() ? "Enabled" : "Disabled");
+    const QString style = rowStyle(state.selectedSheetId == sheet.id());
     if (row->styleSheet() != style) row->setStyleSheet(style);
   }
   empty_->setVisible(state.sheets.empty());

@@ -76,7 +76,7 @@ void paintCaptions(QPainter& painter, const LogicSceneNode& node, const std::vec
   painter.setPen(blackAt(0.45));
   const auto caption = [&](const std::string& text, double offset) {
     painter.drawText(
-        QPointF(node.node->x + kCaptionLeft, node.node->y + offset - kCaptionRise + metrics.ascent()),
+        QPointF(node.node->x() + kCaptionLeft, node.node->y() + offset - kCaptionRise + metrics.ascent()),
         qt(text));
   };
   for (int k = 1; k <= static_cast<int>(captions.size()); ++k)
@@ -96,7 +96,7 @@ double LogicNodeBoxPainter::leftInset(const LogicSceneNode& node) {
 
 void LogicNodeBoxPainter::paint(QPainter& painter, const LogicSceneNode& node, bool selected) {
   const LogicNode& block = *node.node;
-  const QRectF box(block.x, block.y, LogicGeometry::kNodeWidth, node.layout.height);
+  const QRectF box(block.x(), block.y(), LogicGeometry::kNodeWidth, node.layout.height);
   const QColor colour = logicColour(node.colour);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -106,7 +106,7 @@ void LogicNodeBoxPainter::paint(QPainter& painter, const LogicSceneNode& node, b
   const double left = leftInset(node);
   const QRectF column = box.adjusted(left, kInset, -kInset, -kInset);
   paintLines(painter,
-             {{qt(block.category), fontOf(painter, 9, QFont::DemiBold), colour},
+             {{qt(block.category()), fontOf(painter, 9, QFont::DemiBold), colour},
               {qt(getLogicNodeDisplayLabel(block)), fontOf(painter, 12.5, QFont::DemiBold), Qt::black},
               {qt(getLogicNodeTechnicalLabel(block)), fontOf(painter, 10, QFont::Normal), blackAt(0.54)}},
              column);

@@ -32,8 +32,8 @@ QLineEdit* lineEdit(const char* name, const QString& text) {
 
 LogicSheetInspector::LogicSheetInspector(const LogicSheet& sheet, LogicTextCache& texts, Actions actions,
                                          QWidget* parent)
-    : QWidget(parent), id_(sheet.id), texts_(texts), actions_(std::move(actions)) {
-  setObjectName(qt("logic-studio-sheet-inspector-" + sheet.id));
+    : QWidget(parent), id_(sheet.id()), texts_(texts), actions_(std::move(actions)) {
+  setObjectName(qt("logic-studio-sheet-inspector-" + sheet.id()));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 12, 16, 12);
   column->setSpacing(0);
@@ -45,13 +45,11 @@ LogicSheetInspector::LogicSheetInspector(const LogicSheet& sheet, LogicTextCache
   column->addWidget(openEditor_);
   column->addSpacing(10);
   column->addWidget(labeledField("Description", descriptionField(sheet)));
-  valueLabels_ = new LogicSwitchRow("logic-studio-value-labels", "Shown", "Hidden",
-                                    sheet.forceConnectorValueLabels, [this](bool on) {
-                                      actions_.edit([on](LogicSheet s) {
-                                        s.forceConnectorValueLabels = on;
-                                        return s;
-                                      });
-                                    });
+  valueLabels_ = new LogicSwitchRow(
+      "logic-studio-value-labels", "Shown", "Hidden", sheet.forceConnectorValueLabels(), [this](bool on) {
+        actions_.edit(
+            [on](const LogicSheet& s) { return s.with(&LogicSheet::forceConnectorValueLabels, on); });
+      });
   column->addWidget(labeledField("Value labels", valueLabels_));
   column->addWidget(labeledField("Value label fade (ms)", fadeField(sheet)));
   column->addStretch(1);
@@ -59,20 +57,18 @@ LogicSheetInspector::LogicSheetInspector(const LogicSheet& sheet, LogicTextCache
 
 QWidget* LogicSheetInspector::nameField(const LogicSheet& sheet) {
   const std::string key = id_ + ":inspectorName";
-  QLineEdit* field = lineEdit("logic-studio-sheet-inspector-name", texts_.textFor(key, qt(sheet.name)));
+  QLineEdit* field = lineEdit("logic-studio-sheet-inspector-name", texts_.textFor(key, qt(sheet.name())));
   connect(field, &QLineEdit::textEdited, this, [this, key](const QString& text) {
     texts_.store(key, text);
-    actions_.edit([name = text.toStdString()](LogicSheet s) {
-      s.name = name;
-      return s;
-    });
+    actions_.edit(
+        [name = text.toStdString()](const LogicSheet& s) { return s.with(&LogicSheet::name, name); });
   });
   return field;
 }
 
 QWidget* LogicSheetInspector::descriptionField(const LogicSheet& sheet) {
   const std::string key = id_ + ":description";
-  auto* field = new QPlainTextEdit(texts_.textFor(key, qt(sheet.description)));
+  auto* field = new QPlainTextEdit(texts_.textFor(key, qt(sheet.description())));
   field->setObjectName("logic-studio-sheet-description");
   field->setTabChangesFocus(true);
   field->setFixedHeight(field->fontMetrics().lineSpacing() * kDescriptionLines + 14);
@@ -80,9 +76,8 @@ QWidget* LogicSheetInspector::descriptionField(const LogicSheet& sheet) {
     const QString text = field->toPlainText();
     if (text == texts_.textFor(key, text)) return;  // no edit: the text it already holds
     texts_.store(key, text);
-    actions_.edit([description = text.toStdString()](LogicSheet s) {
-      s.description = description;
-      return s;
+    actions_.edit([description = text.toStdString()](const LogicSheet& s) {
+      return s.with(&LogicSheet::description, description);
     });
   });
   return field;
@@ -90,21 +85,20 @@ QWidget* LogicSheetInspector::descriptionField(const LogicSheet& sheet) {
 
 QWidget* LogicSheetInspector::fadeField(const LogicSheet& sheet) {
   const std::string key = id_ + ":fade";
-  QLineEdit* field =
-      lineEdit("logic-studio-value-label-fade", texts_.textFor(key, QString::number(sheet.valueLabelFadeMs)));
+  QLineEdit* field = lineEdit("logic-studio-value-label-fade",
+                              texts_.textFor(key, QString::number(sheet.valueLabelFadeMs())));
   field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   connect(field, &QLineEdit::textEdited, this, [this, key](const QString& text) {
     texts_.store(key, text);
-    actions_.edit([fade = valueLabelFadeFromText(text.toStdString())](LogicSheet s) {
-      s.valueLabelFadeMs = fade;
-      return s;
+    actions_.edit([fade = valueLabelFadeFromText(text.toStdString())](const LogicSheet& s) {
+      return s.with(&LogicSheet::valueLabelFadeMs, fade);
     });
   });
   return field;
 }
 
 void LogicSheetInspector::showSheet(const LogicSheet& sheet) {
-  valueLabels_->setValue(sheet.forceConnectorValueLabels);
+  valueLabels_->setValue(sheet.forceConnectorValueLabels());
 }
 
 void LogicSheetInspector::showOpenEditor(bool shown) { openEditor_->setVisible(shown); }

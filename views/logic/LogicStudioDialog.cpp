@@ -45,7 +45,7 @@ LogicStudioDialog::LogicStudioDialog(const LogicStudioRequest& request, QWidget*
   setModal(true);
   styleAsWhiteDialog(this);
   state_.sheets = request.sheets;
-  if (!state_.sheets.empty()) state_.selectedSheetId = state_.sheets.front().id;
+  if (!state_.sheets.empty()) state_.selectedSheetId = state_.sheets.front().id();
   QVBoxLayout* column = dialogColumn(this, 8);
   column->addWidget(buildHeader());
   QLabel* subtitle = mutedLabel(kSubtitle);
@@ -89,18 +89,21 @@ QWidget* LogicStudioDialog::buildBody() {
   collectionColumn_ = new QVBoxLayout(collectionPage_);
   collectionColumn_->setContentsMargins(0, 0, 0, 0);
   centre_->addWidget(collectionPage_);
-  canvasArea_ = new LogicCanvasArea(texts_,
-                                    {[this](const Change& change) {
-                                       if (const LogicSheet* sheet = state_.selectedSheet())
-                                         updateSheet(sheet->id, change);
-                                     },
-                                     [this](double factor) { zoomBy(factor); },
-                                     [this] { zoomReset(); },
-                                     [this] { zoomToFit(); },
-                                     {[this](LogicPoint point) { setHoverPosition(point); },
-                                      [this](const std::string& category, const std::string& type,
-                                             LogicPoint at) { addNode(category, type, at); }}},
-                                    centre_);
+  canvasArea_ = new LogicCanvasArea(
+      texts_,
+      {[this](const Change& change) {
+         if (const LogicSheet* sheet = state_.selectedSheet()) updateSheet(sheet->id(), change);
+       },
+       [this](double factor) { zoomBy(factor); },
+       [this] { zoomReset(); },
+       [this] { zoomToFit(); },
+       {[this](LogicPoint point) { setHoverPosition(point); },
+        [this](const std::string& category, const std::string& type, LogicPoint at) {
+          addNode(category, type, at);
+        },
+        [this](LogicPoint point) { pointerDown(point); }, [this](LogicPoint point) { pointerMove(point); },
+        [this](LogicPoint) { pointerUp(); }}},
+      centre_);
   centre_->addWidget(canvasArea_);
   addFirstPage_ = buildAddFirst(centre_);
   centre_->addWidget(addFirstPage_);
@@ -231,22 +234,26 @@ void LogicStudioDialog::resizeForView() {
 void LogicStudioDialog::showTitle(const LogicSheet* sheet) {
   QString title = QStringLiteral("Logic Studio");
   if (state_.editorView && sheet != nullptr) {
-    title = "Edit Scheme - " + (sheet->name.empty() ? QStringLiteral("Logic Function") : qt(sheet->name));
+    title = "Edit Scheme - " + (sheet->name().empty() ? QStringLiteral("Logic Function") : qt(sheet->name()));
   }
   title_->setToolTip(title);
   title_->setText(title_->fontMetrics().elidedText(title, Qt::ElideRight, std::max(80, title_->width())));
 }
 
 void LogicStudioDialog::showInspector(const LogicSheet* sheet) {
-  if (inspector_ != nullptr && (sheet == nullptr || inspector_->sheetId() != sheet->id)) {
+  if (inspector_ != nullptr && (sheet == nullptr || inspector_->sheetId() != sheet->id())) {
     delete inspector_;
     inspector_ = nullptr;
+  }
+  if (sheet == nullptr || !state_.editorView) {
+    dropNodeInspector();
+    dropConnectionInspector();
   }
   if (sheet == nullptr) return;
   if (inspector_ == nullptr) {
     inspector_ =
         new LogicSheetInspector(*sheet, texts_,
-                                {[this, id = sheet->id](const Change& change) { updateSheet(id, change); },
+                                {[this, id = sheet->id()](const Change& change) { updateSheet(id, change); },
                                  [this] { openEditor(); }});
   }
   inspector_->showSheet(*sheet);
@@ -254,7 +261,8 @@ void LogicStudioDialog::showInspector(const LogicSheet* sheet) {
   const bool inEditor = state_.editorView;
   QVBoxLayout* host = inEditor ? rightColumn_ : collectionColumn_;
   if (inspector_->parentWidget() != host->parentWidget()) host->addWidget(inspector_);
-  inspector_->setVisible(!inEditor || (!state_.selectedNodeId && !state_.selectedConnectionId));
+  const bool selectionShown = inEditor && showSelectionInspector(*sheet);
+  inspector_->setVisible(!selectionShown);
 }
 
 // ---- The edit pipeline -----------------------------------------------------------------------------
@@ -262,7 +270,7 @@ void LogicStudioDialog::showInspector(const LogicSheet* sheet) {
 void LogicStudioDialog::updateSheet(const std::string& id, const Change& change) {
   std::vector<LogicSheet> next;
   next.reserve(state_.sheets.size());
-  for (const LogicSheet& sheet : state_.sheets) next.push_back(sheet.id == id ? change(sheet) : sheet);
+  for (const LogicSheet& sheet : state_.sheets) next.push_back(sheet.id() == id ? change(sheet) : sheet);
   updateSheets(std::move(next));
 }
 
@@ -286,7 +294,7 @@ void LogicStudioDialog::clearSelection() {
 void LogicStudioDialog::addSheet() {
   std::vector<LogicSheet> next = state_.sheets;
   next.push_back(createAddedLogicSheet(static_cast<int>(next.size())));
-  state_.selectedSheetId = next.back().id;
+  state_.selectedSheetId = next.back().id();
   clearSelection();
   updateSheets(std::move(next));
 }
@@ -296,7 +304,7 @@ void LogicStudioDialog::cloneSheet() {
   if (source == nullptr) return;
   std::vector<LogicSheet> next = state_.sheets;
   next.push_back(cloneLogicSheet(*source));
-  state_.selectedSheetId = next.back().id;
+  state_.selectedSheetId = next.back().id();
   clearSelection();
   updateSheets(std::move(next));
 }
@@ -305,9 +313,9 @@ void LogicStudioDialog::removeSheet() {
   if (!state_.selectedSheetId) return;
   std::vector<LogicSheet> next;
   for (const LogicSheet& sheet : state_.sheets) {
-    if (sheet.id != *state_.selectedSheetId) next.push_back(sheet);
+    if (sheet.id() != *state_.selectedSheetId) next.push_back(sheet);
   }
-  state_.selectedSheetId = next.empty() ? std::nullopt : std::optional<std::string>(next.front().id);
+  state_.selectedSheetId = next.empty() ? std::nullopt : std::optional<std::string>(next.front().id());
   clearSelection();
   updateSheets(std::move(next));
 }
@@ -338,11 +346,12 @@ void LogicStudioDialog::addNode(const std::string& category, const std::string& 
   const LogicSheet* sheet = state_.selectedSheet();
   if (sheet == nullptr) return;
   LogicNode node = newLogicBlock(*sheet, category, type, at);
-  state_.selectedNodeId = node.id;
+  state_.selectedNodeId = node.id();
   state_.selectedConnectionId.reset();
-  updateSheet(sheet->id, [node = std::move(node)](LogicSheet s) {
-    s.nodes.push_back(node);
-    return s;
+  updateSheet(sheet->id(), [node = std::move(node)](const LogicSheet& s) {
+    std::vector<LogicNode> nodes = s.nodes();
+    nodes.push_back(node);
+    return s.with(&LogicSheet::nodes, std::move(nodes));
   });
 }
 

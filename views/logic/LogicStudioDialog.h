@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include "models/LogicWiring.h"
 #include "views/logic/LogicStudioDialogState.h"
 #include "views/logic/LogicStudioFormRequest.h"
 #include "views/logic/LogicTextCache.h"
@@ -23,6 +24,8 @@ namespace orbisane::views::logic {
 
 class LogicCanvas;
 class LogicCanvasArea;
+class LogicConnectionInspector;
+class LogicNodeInspector;
 class LogicFunctionsList;
 class LogicPalette;
 class LogicSheetInspector;
@@ -68,6 +71,27 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   void zoomReset();
   void zoomToFit();
 
+  // ---- The pointer on the canvas (positions in canvas units) ----
+  // A press starts a wire on an output port, selects the block of an input or gate port, selects and
+  // starts moving a block by its body, or else selects the wire under it (or nothing).
+  void pointerDown(LogicPoint point);
+  // Moves the block being moved (snapped and saved), or the wire being dragged with its drop target.
+  void pointerMove(LogicPoint point);
+  // Ends the move, or the wire, which joins the port it was released over.
+  void pointerUp();
+
+  // ---- Wires and blocks of the selected Logic Function; a refused action changes nothing ----
+  void connectNodes(const std::string& sourceId, const std::string& targetId, const std::string& portId);
+  void connectSelectedTo(const std::string& targetId);
+  void updateConnection(const LogicConnection& wire);
+  void setConnectionPort(const std::string& wireId, int port);
+  void removeConnection(const std::string& wireId);
+  void patchNode(const LogicNode& node);
+  void setNodeCategory(const std::string& nodeId, const std::string& category);
+  void setNodeType(const std::string& nodeId, const std::string& type);
+  void cloneNode(const std::string& nodeId);
+  void removeNode(const std::string& nodeId);
+
   LogicCanvasArea* canvasArea() const { return canvasArea_; }
   LogicCanvas* canvas() const;
 
@@ -83,6 +107,15 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   void refresh();
   void resizeForView();
   void showInspector(const LogicSheet* sheet);
+  // The block's or the wire's inspector in the editor's column; whether one is shown.
+  bool showSelectionInspector(const LogicSheet& sheet);
+  void showNodeInspector(const LogicSheet& sheet, const LogicNode& node);
+  void showConnectionInspector(const LogicSheet& sheet, const LogicConnection& wire);
+  void dropNodeInspector();
+  void dropConnectionInspector();
+  void moveDraggedNode(LogicPoint point);
+  void applyEdit(const LogicEdit& edit);
+  void editSelectedSheet(const Change& change);
   void showTitle(const LogicSheet* sheet);
   void clearSelection();
   void emitSheets();
@@ -103,6 +136,8 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   QWidget* right_ = nullptr;
   QVBoxLayout* rightColumn_ = nullptr;
   LogicSheetInspector* inspector_ = nullptr;
+  LogicNodeInspector* nodeInspector_ = nullptr;
+  LogicConnectionInspector* wireInspector_ = nullptr;
   QPushButton* back_ = nullptr;
 };
 

@@ -35,6 +35,9 @@ struct LogicStudioDialogState {
   std::optional<std::string> wireSourceNodeId;
   std::optional<LogicPoint> wirePointer;
   std::optional<LogicPortRef> wireDropTarget;
+  // The block being moved, and the pointer less its top-left corner when the move began.
+  std::optional<std::string> draggingNodeId;
+  LogicPoint dragGrabOffset;
   // The last pointer position over the canvas; never cleared.
   std::optional<LogicPoint> hoverPosition;
 
@@ -42,7 +45,27 @@ struct LogicStudioDialogState {
   const LogicSheet* selectedSheet() const {
     if (!selectedSheetId) return nullptr;
     for (const LogicSheet& sheet : sheets) {
-      if (sheet.id == *selectedSheetId) return &sheet;
+      if (sheet.id() == *selectedSheetId) return &sheet;
+    }
+    return nullptr;
+  }
+
+  // The first block of the selected Logic Function with the selected block id; none when none matches.
+  const LogicNode* selectedNode() const {
+    const LogicSheet* sheet = selectedSheet();
+    if (sheet == nullptr || !selectedNodeId) return nullptr;
+    for (const LogicNode& node : sheet->nodes()) {
+      if (node.id() == *selectedNodeId) return &node;
+    }
+    return nullptr;
+  }
+
+  // The first wire of the selected Logic Function with the selected wire id; none when none matches.
+  const LogicConnection* selectedConnection() const {
+    const LogicSheet* sheet = selectedSheet();
+    if (sheet == nullptr || !selectedConnectionId) return nullptr;
+    for (const LogicConnection& wire : sheet->connections()) {
+      if (wire.id() == *selectedConnectionId) return &wire;
     }
     return nullptr;
   }

@@ -1,0 +1,239 @@
+// The wire and block inspectors of the Logic Studio editor, reached by real presses on the canvas: every
+// field, the links, "Connect to", clone and remove, with what reaches the project and its file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "views/LogicCanvasPane.h"
+#include "views/controls/ToggleSwitch.h"
+
+using namespace orbisane;
+using orbisane::testing::logicBlockJson;
+using orbisane::testing::logicWireJson;
+using orbisane::testing::typeOver;
+
+namespace {
+
+// S at (40, 40), T (gate on, two inputs) at (300, 100), I (an input block) at (600, 300); S feeds T's
+// first input, I its second.
+Json blocks() {
+  return Json::array({logicBlockJson("S", "logic", "And", 40, 40, 1, false),
+                      logicBlockJson("T", "logic", "Or", 300, 100, 2, true),
+                      logicBlockJson("I", "input", "Constant Value", 600, 300, 1, false)});
+}
+
+Json wires() { return Json::array({logicWireJson("wST", "S", "T", 1), logicWireJson("wIT", "I", "T", 2)}); }
+
+class LogicInspectorsTest : public orbisane::testing::LogicCanvasPane {
+ public:
+  void SetUp() override { openFunction(blocks(), wires()); }
+  void selectBlock(const char* id) {
+    const Json block = blockNamed(id);
+    const LogicPoint inside{block["x"].get<double>() + 88, block["y"].get<double>() + 20};
+    press(inside);
+    release(inside);
+  }
+  void selectWireST() {
+    press({258, 108.5});
+    release({258, 108.5});
+  }
+  QComboBox* box(const char* name) { return inDialog<QComboBox>(name); }
+  // Chooses the entry that carries the value, as a pick from the list does.
+  void choose(const char* name, const Json& value) {
+    QComboBox* combo = box(name);
+    const int index = combo->findData(QString::fromStdString(value.dump()));
+    ASSERT_GE(index, 0) << value.dump();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+  Json wire(const std::string& id) {
+    const Json held = function();
+    for (const Json& w : held["connections"]) {
+      if (w["id"] == id) return w;
+    }
+    return nullptr;
+  }
+  bool shown(const std::string& name) {
+    QWidget* widget = dialog->findChild<QWidget*>(QString::fromStdString(name));
+    return widget != nullptr && widget->isVisibleTo(dialog.get());
+  }
+};
+
+TEST_F(LogicInspectorsTest, TheWireInspectorEditsWithoutWiringRules) {
+  selectWireST();
+  ASSERT_TRUE(shown("logic-studio-connection-inspector-wST"));
+  EXPECT_FALSE(shown("logic-studio-sheet-inspector-s1"));
+  typeOver(*dialog, "logic-studio-connection-name", "Feed");
+  EXPECT_EQ(wire("wST")["name"], "Feed");
+  EXPECT_EQ(box("logic-studio-connection-source")->currentText(), "And");
+  choose("logic-studio-connection-source", "T");  // onto its own target: no rule stops it
+  EXPECT_EQ(wire("wST")["sourceNodeId"], "T");
+  choose("logic-studio-connection-target", "I");
+  EXPECT_EQ(wire("wST")["targetNodeId"], "I");
+  choose("logic-studio-connection-target", "T");
+  // Port 2 is held by the wire from I, which goes.
+  EXPECT_EQ(box("logic-studio-connection-target-port")->count(), 2);
+  choose("logic-studio-connection-target-port", 2);
+  EXPECT_EQ(wire("wST")["targetPort"], 2);
+  EXPECT_TRUE(wire("wIT").is_null());
+  choose("logic-studio-connection-target-connector", "gate");
+  EXPECT_EQ(wire("wST")["targetConnector"], "gate");
+  EXPECT_FALSE(shown("logic-studio-connection-target-port"));
+  inDialog<views::ToggleSwitch>("logic-studio-connection-enabled")->click();
+  EXPECT_EQ(wire("wST")["enabled"], false);
+  EXPECT_EQ(inDialog<QLabel>("logic-studio-connection-enabled-text")->text(), "Disabled");
+  state.autosaveNow();
+  EXPECT_EQ(saved()["sheets"][0]["connections"][0]["targetConnector"], "gate");
+  ASSERT_TRUE(shown("logic-studio-remove-connection"));
+  inDialog<QPushButton>("logic-studio-remove-connection")->click();
+  EXPECT_TRUE(function()["connections"].empty());
+  EXPECT_EQ(selectedWire(), "(none)");
+  EXPECT_TRUE(shown("logic-studio-sheet-inspector-s1"));
+}
+
+TEST_F(LogicInspectorsTest, NumberFieldsCountTextThatIsNoFiniteNumberAsZero) {
+  selectBlock("T");
+  ASSERT_TRUE(shown("logic-studio-node-inspector-T"));
+  struct Case {
+    const char* field;
+    const char* text;
+    const char* key;
+    Json stored;
+  };
+  const std::vector<Case> cases = {
+      {"logic-studio-node-x", "250", "x", 250.0},
+      {"logic-studio-node-x", "inf", "x", 0.0},
+      {"logic-studio-node-x", "99999", "x", 20000.0},
+      {"logic-studio-node-x", "NaN", "x", 0.0},
+      {"logic-studio-node-y", "12.5", "y", 12.5},
+      {"logic-studio-node-y", "-Infinity", "y", 0.0},
+      {"logic-studio-node-y", "abc", "y", 0.0},
+      {"logic-studio-node-input-count", "2.5", "inputCount", 3},
+      {"logic-studio-node-input-count", "0", "inputCount", 1},
+      {"logic-studio-node-input-count", "inf", "inputCount", 1},
+      {"logic-studio-node-input-count", "100", "inputCount", 64},
+      {"logic-studio-node-input-count", "4", "inputCount", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.text);
+    typeOver(*dialog, c.field, c.text);
+    EXPECT_EQ(blockNamed("T")[c.key], c.stored);
+    EXPECT_EQ(inDialog<QLineEdit>(c.field)->text(), c.text);  // kept as typed
+  }
+  // The typed texts stay with the block while the dialog is open.
+  selectBlock("I");
+  EXPECT_EQ(inDialog<QLineEdit>("logic-studio-node-x")->text(), "600");
+  selectBlock("T");
+  EXPECT_EQ(inDialog<QLineEdit>("logic-studio-node-x")->text(), "NaN");
+  EXPECT_EQ(inDialog<QLineEdit>("logic-studio-node-input-count")->text(), "4");
+  state.autosaveNow();
+  EXPECT_EQ(saved()["sheets"][0]["nodes"][1]["inputCount"], 4);
+}
+
+TEST_F(LogicInspectorsTest, CategoryAndTypeResetTheBlocksDefaults) {
+  selectBlock("T");
+  typeOver(*dialog, "logic-studio-node-input-count", "5");
+  choose("logic-studio-node-category", "math");
+  Json t = blockNamed("T");
+  EXPECT_EQ(t["category"], "math");
+  EXPECT_EQ(t["type"], "Abs");
+  EXPECT_EQ(t["name"], "Abs");
+  EXPECT_EQ(t["inputCount"], 1);
+  EXPECT_EQ(t["gateEnabled"], false);
+  EXPECT_EQ(box("logic-studio-node-type")->currentText(), "Abs");
+  EXPECT_FALSE(shown("logic-studio-node-gate-inverted"));
+  typeOver(*dialog, "logic-studio-node-input-count", "7");
+  EXPECT_EQ(blockNamed("T")["inputCount"], 7);
+  choose("logic-studio-node-type", "Abs");  // the same type again resets too
+  EXPECT_EQ(blockNamed("T")["inputCount"], 1);
+  typeOver(*dialog, "logic-studio-node-name", "Mine");
+  choose("logic-studio-node-category", "input");
+  EXPECT_EQ(blockNamed("T")["name"], "Mine");
+  EXPECT_FALSE(shown("logic-studio-node-gate-enabled"));  // no gate for an input block
+  choose("logic-studio-node-category", "logic");
+  EXPECT_TRUE(shown("logic-studio-node-gate-enabled"));
+  EXPECT_FALSE(shown("logic-studio-node-force-output"));
+  inDialog<views::ToggleSwitch>("logic-studio-node-gate-enabled")->click();
+  EXPECT_EQ(blockNamed("T")["gateEnabled"], true);
+  EXPECT_TRUE(shown("logic-studio-node-gate-inverted"));
+  EXPECT_TRUE(shown("logic-studio-node-force-output"));
+  EXPECT_EQ(inDialog<QLabel>("logic-studio-node-gate-enabled-text")->text(), "Gate");
+  choose("logic-studio-node-output-sending", "interval");
+  EXPECT_EQ(blockNamed("T")["outputSending"], "interval");
+  state.autosaveNow();
+  EXPECT_EQ(saved()["sheets"][0]["nodes"][1]["outputSending"], "interval");
+}
+
+TEST_F(LogicInspectorsTest, LinksListTheWiresAndActOnThem) {
+  selectBlock("T");
+  const auto text = [this](const char* row, const char* label) {
+    return inDialog<QPushButton>(row)->findChildren<QLabel*>().at(label[0] == 't' ? 0 : 1)->text();
+  };
+  EXPECT_EQ(text("logic-studio-input-link-wST", "title"), "And");
+  EXPECT_EQ(text("logic-studio-input-link-wST", "sub"), "Port 1");
+  EXPECT_EQ(text("logic-studio-input-link-wIT", "sub"), "Port 2");
+  EXPECT_TRUE(shown("logic-studio-node-inspector-T"));
+  click("logic-studio-input-link-wIT-delete");
+  EXPECT_TRUE(wire("wIT").is_null());
+  EXPECT_TRUE(shown("logic-studio-node-inspector-T"));  // the block inspector stays
+  click("logic-studio-input-link-wST");
+  EXPECT_EQ(selectedNode(), "(none)");
+  EXPECT_EQ(selectedWire(), "wST");
+  EXPECT_TRUE(shown("logic-studio-connection-inspector-wST"));
+  selectBlock("S");
+  EXPECT_TRUE(shown("logic-studio-output-link-wST"));
+  EXPECT_EQ(text("logic-studio-output-link-wST", "title"), "Or");
+}
+
+TEST_F(LogicInspectorsTest, ConnectToActsOnEveryChoiceOfTheShownEntry) {
+  selectBlock("S");
+  QComboBox* connectTo = box("logic-studio-connect-to");
+  EXPECT_EQ(connectTo->currentText(), "Or");
+  emit connectTo->activated(0);  // the entry already shown
+  emit connectTo->activated(0);
+  const Json all = function()["connections"];
+  ASSERT_EQ(all.size(), 4U);
+  EXPECT_EQ(all[2]["targetPort"], 3);  // 1 and 2 are taken
+  EXPECT_EQ(all[3]["targetPort"], 4);
+  EXPECT_EQ(all[3]["name"], "And to Or");
+  EXPECT_EQ(selectedNode(), "S");  // the block inspector stays open on the new wire
+  EXPECT_EQ(selectedWire(), all[3]["id"]);
+  EXPECT_EQ(connectTo->currentText(), "Or");
+  emit connectTo->activated(1);
+  EXPECT_EQ(function()["connections"][4]["targetNodeId"], "I");
+  state.autosaveNow();
+  EXPECT_EQ(saved()["sheets"][0]["connections"].size(), 5U);
+}
+
+TEST_F(LogicInspectorsTest, CloneAndRemoveLeaveTheirSelection) {
+  selectBlock("T");
+  click("logic-studio-clone-node");
+  const Json copy = function()["nodes"][3];
+  EXPECT_EQ(copy["name"], "Or Copy");
+  EXPECT_EQ(copy["x"], 340.0);
+  EXPECT_EQ(copy["y"], 140.0);
+  EXPECT_EQ(function()["connections"].size(), 2U);
+  EXPECT_EQ(selectedNode(), copy["id"]);
+  EXPECT_TRUE(shown("logic-studio-node-inspector-" + copy["id"].get<std::string>()));
+  click("logic-studio-remove-node");  // the copy
+  selectBlock("T");
+  click("logic-studio-remove-node");
+  EXPECT_TRUE(function()["connections"].empty());
+  EXPECT_EQ(selectedNode(), "S");
+  click("logic-studio-remove-node");
+  click("logic-studio-remove-node");
+  EXPECT_TRUE(function()["nodes"].empty());
+  EXPECT_EQ(selectedNode(), "(none)");
+  EXPECT_TRUE(shown("logic-studio-sheet-inspector-s1"));
+  state.autosaveNow();
+  EXPECT_TRUE(saved()["sheets"][0]["nodes"].empty());
+}
+
+}  // namespace

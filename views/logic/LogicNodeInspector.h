@@ -1,0 +1,81 @@
+#pragma once
+
+#include "orbisane_app_export.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QScrollArea>
+
+#include "models/LogicSheet.h"
+
+class QComboBox;
+class QVBoxLayout;
+
+namespace orbisane::forms {
+class FormView;
+template <class Record>
+struct FormEdit;
+}  // namespace orbisane::forms
+
+namespace orbisane::views::logic {
+
+class LogicLinkList;
+class LogicTextCache;
+
+// The inspector of a selected block ("logic-studio-node-inspector-<id>"): its label, category, type
+// and position, the place of its own settings, its inputs and output sending, the wires into and out
+// of it, its gate switches, "Connect to", Clone block and Remove block. Its text fields hold the
+// dialog's cached texts under "<id>:name", "<id>:x", "<id>:y" and "<id>:inputCount".
+class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
+  Q_OBJECT
+ public:
+  struct Actions {
+    std::function<void(const LogicNode&)> patch;  // the block replaced
+    std::function<void(const std::string& id, const std::string& category)> setCategory;
+    std::function<void(const std::string& id, const std::string& type)> setType;
+    std::function<void(const std::string& wireId)> selectConnection;
+    std::function<void(const std::string& wireId)> removeConnection;
+    std::function<void(const std::string& targetId)> connectTo;
+    std::function<void(const std::string& id)> clone;
+    std::function<void(const std::string& id)> remove;
+  };
+
+  LogicNodeInspector(const LogicSheet& sheet, const LogicNode& node, LogicTextCache& texts, Actions actions,
+                     QWidget* parent = nullptr);
+  ~LogicNodeInspector() override;
+
+  const std::string& nodeId() const { return id_; }
+  // Shows the block as it now stands in the Logic Function; the text fields keep their own texts.
+  void showNode(const LogicSheet& sheet, const LogicNode& node);
+  // The X and Y texts show a position the block was dragged to, rounded to whole numbers.
+  void followPosition(double x, double y);
+
+ private:
+  void buildForms(const LogicNode& node);
+  // The block's own settings by its type, between its position and its ports: none yet.
+  void addConfigurationFields(QVBoxLayout* column, const LogicNode& node);
+  QWidget* buildLinks();
+  QWidget* buildConnectTo();
+  QWidget* buildButtons();
+  void showConnectTargets(const LogicSheet& sheet);
+  void keepTexts();
+  void reportEdit(const LogicNode& next, const std::string& field);
+  // What every form of the inspector reports an edit to.
+  std::function<void(const forms::FormEdit<LogicNode>&)> reporter();
+
+  std::string id_;
+  LogicTextCache& texts_;
+  Actions actions_;
+  QVBoxLayout* column_ = nullptr;
+  forms::FormView* head_ = nullptr;
+  forms::FormView* ports_ = nullptr;
+  forms::FormView* switches_ = nullptr;
+  LogicLinkList* inputLinks_ = nullptr;
+  LogicLinkList* outputLinks_ = nullptr;
+  QComboBox* connectTo_ = nullptr;
+  std::vector<std::pair<std::string, std::string>> connectTargets_;
+};
+
+}  // namespace orbisane::views::logic
