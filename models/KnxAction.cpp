@@ -8,15 +8,13 @@ namespace orbisane {
 std::string generateId() { return makeIdentifier("action"); }
 
 KnxAction KnxAction::fromJson(const Json& map) {
-  KnxAction action = TableRecord::fromJson(map);
-  action.idMadeOnRead = JsonFields(map).value("id") == nullptr;
-  return action;
+  return TableRecord::fromJson(map).with(&KnxAction::idMadeOnRead, JsonFields(map).value("id") == nullptr);
 }
 
 Json KnxAction::toJson() const {
   Json map = TableRecord::toJson();
-  if (name.empty()) map.erase("name");
-  if (offset == 0) map.erase("offset");
+  if (name().empty()) map.erase("name");
+  if (offset() == 0) map.erase("offset");
   return map;
 }
 

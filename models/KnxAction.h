@@ -16,13 +16,13 @@ std::string generateId();
 // so (idMadeOnRead), so that the project can be saved with it. "name" is written only when not
 // empty and "offset" only when not 0.
 struct KnxAction : TableRecord<KnxAction, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string systemCommandId = "knx-send-bit-dpt-1";
-  std::string groupAddress;
-  std::string value = "1";
-  std::string name;
-  int offset = 0;
-  bool idMadeOnRead = false;  // not stored
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> systemCommandId{"knx-send-bit-dpt-1"};
+  ReadOnly<std::string> groupAddress;
+  ReadOnly<std::string> value{"1"};
+  ReadOnly<std::string> name;
+  ReadOnly<int> offset;
+  ReadOnly<bool> idMadeOnRead;  // not stored
 
   static KnxAction fromJson(const Json& map);
   Json toJson() const;

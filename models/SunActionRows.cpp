@@ -17,7 +17,7 @@ std::vector<KnxAction> actionsOf(const std::vector<SunActionRow>& rows, const st
 
 bool hasEvent(const std::vector<TimeEvent>& events, const std::string& eventId) {
   return std::any_of(events.begin(), events.end(),
-                     [&](const TimeEvent& event) { return event.eventId == eventId; });
+                     [&](const TimeEvent& event) { return event.eventId() == eventId; });
 }
 
 }  // namespace
@@ -26,8 +26,8 @@ std::vector<SunActionRow> sunActionRows(const std::vector<TimeEvent>& events, st
   std::vector<SunActionRow> rows;
   std::set<std::string> seen;
   for (const TimeEvent& event : events) {
-    if (eventKindOf(event.eventId) != kind || !seen.insert(event.eventId).second) continue;
-    for (const KnxAction& action : event.actions) rows.push_back({event.eventId, action});
+    if (eventKindOf(event.eventId()) != kind || !seen.insert(event.eventId()).second) continue;
+    for (const KnxAction& action : event.actions()) rows.push_back({event.eventId(), action});
   }
   return rows;
 }
@@ -38,15 +38,14 @@ std::vector<TimeEvent> withSunActionRows(const std::vector<TimeEvent>& events, s
   std::vector<TimeEvent> result = events;
   std::set<std::string> seen;
   for (TimeEvent& event : result) {
-    if (eventKindOf(event.eventId) != kind || !seen.insert(event.eventId).second) continue;
-    event.actions = actionsOf(rows, event.eventId);
+    if (eventKindOf(event.eventId()) != kind || !seen.insert(event.eventId()).second) continue;
+    event = event.with(&TimeEvent::actions, actionsOf(rows, event.eventId()));
   }
   for (const SunActionRow& row : rows) {
     if (hasEvent(result, row.eventId)) continue;
     const std::string_view* label = sunEventLabel(catalogue, row.eventId);
-    TimeEvent added = TimeEvent::named(label ? std::string(*label) : row.eventId, row.eventId);
-    added.actions = actionsOf(rows, row.eventId);
-    result.push_back(std::move(added));
+    result.push_back(TimeEvent::named(label ? std::string(*label) : row.eventId, row.eventId)
+                         .with(&TimeEvent::actions, actionsOf(rows, row.eventId)));
   }
   return result;
 }

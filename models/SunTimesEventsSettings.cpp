@@ -22,8 +22,8 @@ std::vector<TimeEvent> SunTimesEventsSettings::defaultTimeEvents() {
 
 bool SunTimesEventsSettings::madeActionIdsOnRead() const {
   return std::any_of(timeEvents().begin(), timeEvents().end(), [](const TimeEvent& event) {
-    return std::any_of(event.actions.begin(), event.actions.end(),
-                       [](const KnxAction& action) { return action.idMadeOnRead; });
+    return std::any_of(event.actions().begin(), event.actions().end(),
+                       [](const KnxAction& action) { return action.idMadeOnRead(); });
   });
 }
 

@@ -21,16 +21,13 @@ std::string slugify(std::string_view name) {
 }
 
 TimeEvent TimeEvent::fromJson(const Json& map) {
-  TimeEvent event = TableRecord::fromJson(map);
-  if (JsonFields(map).value("eventId") == nullptr) event.eventId = slugify(event.name);
-  return event;
+  const TimeEvent event = TableRecord::fromJson(map);
+  if (JsonFields(map).value("eventId") != nullptr) return event;
+  return event.with(&TimeEvent::eventId, slugify(event.name()));
 }
 
 TimeEvent TimeEvent::named(std::string name, std::string eventId) {
-  TimeEvent event;
-  event.name = std::move(name);
-  event.eventId = std::move(eventId);
-  return event;
+  return TimeEvent{}.with(&TimeEvent::name, std::move(name)).with(&TimeEvent::eventId, std::move(eventId));
 }
 
 template class TableRecord<TimeEvent, UnknownKeys::KeptAfter>;

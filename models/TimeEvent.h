@@ -20,13 +20,13 @@ std::string slugify(std::string_view name);
 // group address. Name and event id never change after creation; a missing event id is the slug of
 // the name.
 struct TimeEvent : TableRecord<TimeEvent, UnknownKeys::KeptAfter> {
-  std::string name;
-  std::string eventId;
-  int offset = 0;
-  std::vector<KnxAction> actions;
-  bool sendEventTimeOnBus = false;
-  std::string eventTimeGroupAddress;
-  std::string eventTimeDataType = "10.001";  // "10.001", "11.001", "19.001" or "16.001"
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> eventId;
+  ReadOnly<int> offset;
+  ReadOnly<std::vector<KnxAction>> actions;
+  ReadOnly<bool> sendEventTimeOnBus;
+  ReadOnly<std::string> eventTimeGroupAddress;
+  ReadOnly<std::string> eventTimeDataType{"10.001"};  // "10.001", "11.001", "19.001" or "16.001"
 
   static TimeEvent fromJson(const Json& map);
 

@@ -35,8 +35,8 @@ std::vector<NetworkInput> pickableInputs(const EngineBlockHolders& engines) {
 std::vector<TimeEventAction> timeEventActions(const SunTimesEventsSettings& settings) {
   std::vector<TimeEventAction> actions;
   for (const TimeEvent& event : settings.timeEvents()) {
-    for (const KnxAction& action : event.actions) {
-      actions.push_back({event.name, action.id, action.name.empty() ? event.name : action.name});
+    for (const KnxAction& action : event.actions()) {
+      actions.push_back({event.name(), action.id(), action.name().empty() ? event.name() : action.name()});
     }
   }
   return actions;

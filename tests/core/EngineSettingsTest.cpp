@@ -340,7 +340,7 @@ TEST(SunTimesEventsSettings, DefaultRecordHasTheTenBuiltInEvents) {
   const std::vector<TimeEvent>& events = s.timeEvents();
   ASSERT_EQ(events.size(), 10u);
   std::vector<std::string> ids;
-  for (const TimeEvent& event : events) ids.push_back(event.eventId);
+  for (const TimeEvent& event : events) ids.push_back(event.eventId());
   EXPECT_EQ(ids, (std::vector<std::string>{"sunrise", "sunset", "solar-noon", "dawn", "dusk", "fajr", "dhuhr",
                                            "asr", "maghrib", "isha"}));
   EXPECT_EQ(

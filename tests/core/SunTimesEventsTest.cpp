@@ -26,15 +26,12 @@ SunTimesEventsSettings withEvents(const char* events) {
 
 std::vector<std::string> eventIds(const std::vector<TimeEvent>& events) {
   std::vector<std::string> ids;
-  for (const TimeEvent& event : events) ids.push_back(event.eventId);
+  for (const TimeEvent& event : events) ids.push_back(event.eventId());
   return ids;
 }
 
 KnxAction action(const char* id, const char* group = "") {
-  KnxAction a;
-  a.id = id;
-  a.groupAddress = group;
-  return a;
+  return KnxAction{}.with(&KnxAction::id, id).with(&KnxAction::groupAddress, group);
 }
 
 }  // namespace
@@ -75,9 +72,9 @@ TEST(SunTimesEvents, EventsAndActionsAreReadAsStored) {
       {}])");
   const auto& events = s.timeEvents();
   EXPECT_EQ(eventIds(events), (std::vector<std::string>{"solar-noon", "garden-lights", "easter", ""}));
-  EXPECT_EQ(events[1].offset, 12);
-  EXPECT_EQ(events[2].actions[0].groupAddress, "1/1/1");
-  EXPECT_EQ(events[2].actions[0].value, "0");
+  EXPECT_EQ(events[1].offset(), 12);
+  EXPECT_EQ(events[2].actions()[0].groupAddress(), "1/1/1");
+  EXPECT_EQ(events[2].actions()[0].value(), "0");
 
   const SunTimesEventsSettings stored = SunTimesEventsSettings::fromJson(
       parse(R"({"systemFunction":{"hijriOffsetDays":9,"calculationSyncOffset":300}})"));
@@ -110,7 +107,7 @@ TEST(SunTimesEvents, ActionsWriteTheirNameAndOffsetOnlyWhenSet) {
 
   const KnxAction held = KnxAction::fromJson(parse(R"({"id":"action-1"})"));
   const KnxAction edited = held.with(&KnxAction::value, std::string("0")).with(&KnxAction::offset, 30);
-  EXPECT_EQ(edited.id, "action-1");
+  EXPECT_EQ(edited.id(), "action-1");
 }
 
 TEST(SunTimesEvents, ActionsReadWithoutAnIdGetAFreshOneAndTheProjectIsUnsaved) {
@@ -119,16 +116,16 @@ TEST(SunTimesEvents, ActionsReadWithoutAnIdGetAFreshOneAndTheProjectIsUnsaved) {
   const ProjectDocument first = ProjectDocument::fromJson(parse(project), "p.json");
   const ProjectDocument second = ProjectDocument::fromJson(parse(project), "p.json");
   EXPECT_TRUE(first.changedOnRead);
-  const auto& actions = first.engines.sunTimesEvents.timeEvents()[0].actions;
-  EXPECT_TRUE(actions[0].id.starts_with("action-"));
-  EXPECT_NE(actions[0].id, second.engines.sunTimesEvents.timeEvents()[0].actions[0].id);
-  EXPECT_EQ(actions[1].id, "kept");
+  const auto& actions = first.engines.sunTimesEvents.timeEvents()[0].actions();
+  EXPECT_TRUE(actions[0].id().starts_with("action-"));
+  EXPECT_NE(actions[0].id(), second.engines.sunTimesEvents.timeEvents()[0].actions()[0].id());
+  EXPECT_EQ(actions[1].id(), "kept");
 
   // Saved with its ids, the project reads back the same and is not changed by the read.
   const ProjectDocument reopened =
       ProjectDocument::fromJson(Json{{"sunTimesEvents", first.engines.sunTimesEvents.toJson()}}, "p.json");
   EXPECT_FALSE(reopened.changedOnRead);
-  EXPECT_EQ(reopened.engines.sunTimesEvents.timeEvents()[0].actions[0].id, actions[0].id);
+  EXPECT_EQ(reopened.engines.sunTimesEvents.timeEvents()[0].actions()[0].id(), actions[0].id());
 
   EXPECT_NE(generateId(), generateId());
   EXPECT_TRUE(generateId().starts_with("action-"));
@@ -170,7 +167,7 @@ TEST(SunTimesEvents, RowsOfASectionAndBack) {
   const std::vector<SunActionRow> solar = sunActionRows(events, "solar");
   ASSERT_EQ(solar.size(), 3u);
   EXPECT_EQ(solar[2].eventId, "sunrise");
-  EXPECT_EQ(solar[2].action.id, "s3");
+  EXPECT_EQ(solar[2].action.id(), "s3");
 
   // Rows naming "dusk", which the list lacks, add the event at the end with its catalogue label.
   const std::vector<TimeEvent> added = withSunActionRows(
@@ -178,19 +175,19 @@ TEST(SunTimesEvents, RowsOfASectionAndBack) {
       solarEventCatalogue());
   EXPECT_EQ(eventIds(added),
             (std::vector<std::string>{"sunset", "fajr", "easter", "sunrise", "isha", "dusk"}));
-  EXPECT_TRUE(added[0].actions.empty());
-  EXPECT_EQ(added[3].actions.size(), 1u);
-  EXPECT_EQ(added[5].name, "Dusk");
-  EXPECT_EQ(added[5].actions.size(), 2u);
-  EXPECT_EQ(added[1].actions.size(), 1u);  // another section stays
-  EXPECT_EQ(added[2].actions.size(), 1u);
+  EXPECT_TRUE(added[0].actions().empty());
+  EXPECT_EQ(added[3].actions().size(), 1u);
+  EXPECT_EQ(added[5].name(), "Dusk");
+  EXPECT_EQ(added[5].actions().size(), 2u);
+  EXPECT_EQ(added[1].actions().size(), 1u);  // another section stays
+  EXPECT_EQ(added[2].actions().size(), 1u);
 
   // Removing every prayer row empties the prayer events only; an id of no catalogue names the event.
   const std::vector<TimeEvent> cleared = withSunActionRows(events, "prayer", {}, prayerEventCatalogue());
-  EXPECT_TRUE(cleared[1].actions.empty());
-  EXPECT_EQ(cleared[0].actions.size(), 2u);
-  EXPECT_EQ(cleared[2].actions.size(), 1u);
-  EXPECT_EQ(withSunActionRows(events, "solar", {{"porch", action("x")}}, solarEventCatalogue()).back().name,
+  EXPECT_TRUE(cleared[1].actions().empty());
+  EXPECT_EQ(cleared[0].actions().size(), 2u);
+  EXPECT_EQ(cleared[2].actions().size(), 1u);
+  EXPECT_EQ(withSunActionRows(events, "solar", {{"porch", action("x")}}, solarEventCatalogue()).back().name(),
             "porch");
   EXPECT_EQ(withSunActionRows(events, "solar", solar, solarEventCatalogue()), events);
 }
@@ -202,16 +199,16 @@ TEST(SunTimesEvents, WithDuplicateEventIdsRowsGoToTheFirstEventOnly) {
   const auto& events = s.timeEvents();
   const std::vector<SunActionRow> rows = sunActionRows(events, "solar");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].action.id, "a");
+  EXPECT_EQ(rows[0].action.id(), "a");
 
   std::vector<SunActionRow> edited = rows;
   edited.push_back({"sunset", action("c")});
   const std::vector<TimeEvent> result = withSunActionRows(events, "solar", edited, solarEventCatalogue());
   ASSERT_EQ(result.size(), 2u);
-  ASSERT_EQ(result[0].actions.size(), 2u);
-  EXPECT_EQ(result[0].actions[1].id, "c");
-  ASSERT_EQ(result[1].actions.size(), 1u);
-  EXPECT_EQ(result[1].actions[0].id, "b");
+  ASSERT_EQ(result[0].actions().size(), 2u);
+  EXPECT_EQ(result[0].actions()[1].id(), "c");
+  ASSERT_EQ(result[1].actions().size(), 1u);
+  EXPECT_EQ(result[1].actions()[0].id(), "b");
 }
 
 TEST(SunTimesEvents, EveryChangeWaitsForTheAutosaveDelay) {

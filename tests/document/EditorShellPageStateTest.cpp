@@ -132,7 +132,7 @@ TEST_F(EditorShellPageStateTest, AnOpenedProjectStartsUnsavedOnlyWhenItsReadGave
   map["sunTimesEvents"]["systemFunction"]["timeEvents"][0]["actions"][0].erase("id");
   state.openProjectMap(std::move(map), kVillaFile);
   EXPECT_TRUE(state.isDirty);
-  const std::string madeId = state.engines.sunTimesEvents.timeEvents()[0].actions[0].id;
+  const std::string madeId = state.engines.sunTimesEvents.timeEvents()[0].actions()[0].id();
   EXPECT_TRUE(madeId.starts_with("action-"));
   const Json saved = state.buildProjectJson(*state.project, state.project->gateway());
   EXPECT_EQ(saved["sunTimesEvents"]["systemFunction"]["timeEvents"][0]["actions"][0]["id"], madeId);

@@ -6,11 +6,11 @@
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "views/FormToCome.h"
 #include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
 #include "views/inspector/PropertiesPanePlaceholder.h"
 #include "views/inspector/PropertiesPaneRows.h"
-#include "views/FormToCome.h"
 
 namespace properties_pane_test {
 
@@ -115,6 +115,8 @@ TEST_F(PropertiesPaneTest, EachNodeAndObjectShowsTheFormOfItsKey) {
 }
 
 TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) {
+  // The sun-times nodes, one key per node, with the stand-in that tells what each is handed.
+  const orbisane::testing::FormToCome sunTimesToCome("SunTimesEventsForm");
   openRichProject();
   const QString switchNode = QString("function:") + kSwitchId;
   pane.showSelection(node(switchNode));

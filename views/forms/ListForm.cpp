@@ -487,13 +487,15 @@ void ListFormFrame::updateButtons() {
   if (list_ == nullptr || remove_ == nullptr) return;
   remove_->setEnabled(selected_.has_value() && removable());
   if (clone_ != nullptr) clone_->setEnabled(selected_.has_value());
-  if (moveUp_ != nullptr) moveUp_->setEnabled(selected_ && *selected_ > 0);
-  if (moveDown_ != nullptr) moveDown_->setEnabled(selected_ && *selected_ + 1 < itemCount());
+  if (moveUp_ != nullptr)
+    moveUp_->setEnabled(selected_ && *selected_ > 0 && movable(*selected_, *selected_ - 1));
+  if (moveDown_ != nullptr)
+    moveDown_->setEnabled(selected_ && *selected_ + 1 < itemCount() && movable(*selected_, *selected_ + 1));
   if (itemButtons_ != nullptr) itemButtons_->setVisible(selected_.has_value());
 }
 
 void ListFormFrame::addItem() {
-  appendItem();
+  if (!appendItem()) return;
   slots_.push_back(Slot{nextSlot_++, nullptr});
   fillList();
   select(itemCount() - 1);
@@ -533,6 +535,7 @@ void ListFormFrame::moveSelected(int step) {
   if (!selected_) return;
   const auto target = static_cast<std::ptrdiff_t>(*selected_) + step;
   if (target < 0 || target >= static_cast<std::ptrdiff_t>(itemCount())) return;
+  if (!movable(*selected_, static_cast<std::size_t>(target))) return;
   swapItems(*selected_, static_cast<std::size_t>(target));
   std::swap(slots_[*selected_], slots_[static_cast<std::size_t>(target)]);
   fillList();

@@ -160,12 +160,15 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   virtual std::string itemId(std::size_t index) const { return std::to_string(index); }
   // Whether Remove may take an item from the list as it is (the owner's rule; always without one).
   virtual bool removable() const { return true; }
+  // Whether Up or Down may swap the item at `from` with its neighbour at `to` (always without a rule).
+  virtual bool movable(std::size_t from, std::size_t to) const { return true; }
   virtual std::string countHeading() const { return {}; }
   // Inserts a copy of the item at the place (with options.cloneable).
   virtual void insertClone(std::size_t source, std::size_t at) {}
   virtual std::string itemSubtitle(std::size_t index) const = 0;  // a card's second line; empty: none
   virtual std::string itemHeading(std::size_t index) const = 0;
-  virtual void appendItem() = 0;
+  // Appends a new item; false when the owner makes none for the list as it is.
+  virtual bool appendItem() = 0;
   virtual void eraseItem(std::size_t index) = 0;
   virtual void swapItems(std::size_t a, std::size_t b) = 0;
   virtual void reportItems() = 0;
@@ -262,6 +265,12 @@ struct ListFormSpec {
   // The owner's own detail of an item, in place of the form (parts no form table holds): made anew
   // each time the item is selected; the owner applies and reports its changes itself.
   std::function<QWidget*(const Item& item)> detail;
+  // In place of newItem (made with the list and the selected place): the item added beside the selection
+  // (none: nothing is added).
+  std::function<std::optional<Item>(const std::vector<Item>& items, std::optional<std::size_t> selected)>
+      newItemFor;
+  // Whether Up or Down may swap the item at `from` with its neighbour at `to`; none: always.
+  std::function<bool(const std::vector<Item>& items, std::size_t from, std::size_t to)> movable;
 
   ListFrameOptions frameOptions() const {
     return {static_cast<bool>(clone),
@@ -344,6 +353,9 @@ class ListForm final : public ListFormFrame {
     return spec_.id ? spec_.id(items_[index]) : std::to_string(index);
   }
   bool removable() const override { return !spec_.removable || spec_.removable(items_); }
+  bool movable(std::size_t from, std::size_t to) const override {
+    return !spec_.movable || spec_.movable(items_, from, to);
+  }
   std::string countHeading() const override {
     return spec_.countHeading ? spec_.countHeading(items_.size()) : std::string();
   }
@@ -351,7 +363,15 @@ class ListForm final : public ListFormFrame {
     Item copy = spec_.clone(items_[source], items_);
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(copy));
   }
-  void appendItem() override { items_.push_back(spec_.newItem(items_.size() + 1)); }
+  bool appendItem() override {
+    if (!spec_.newItemFor) {
+      items_.push_back(spec_.newItem(items_.size() + 1));
+      return true;
+    }
+    std::optional<Item> item = spec_.newItemFor(items_, selected());
+    if (item) items_.push_back(std::move(*item));
+    return item.has_value();
+  }
   void eraseItem(std::size_t index) override {
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
   }
