@@ -18,6 +18,7 @@
 #include "views/EngineFormPane.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/energy/GridMeterPropertiesForm.h"
+#include "views/forms/FormBuilder.h"
 #include "views/inspector/PropertiesPane.h"
 
 using namespace orbisane;
@@ -37,7 +38,7 @@ Json device(const char* name, int slave, const char* host, Json datapoints) {
 
 Json points(std::initializer_list<const char*> names) {
   Json list = Json::array();
-  for (const char* name : names) list.push_back(Json{{"name", name}});
+  for (const char* name : names) list.push_back(Json{{"id", std::string("dp-") + name}, {"name", name}});
   return list;
 }
 
@@ -60,6 +61,12 @@ class GridMeterFormTest : public orbisane::testing::EngineFormPane {
     }
     if (!block.is_null()) map["gridMeter"] = std::move(block);
     show(std::move(map), "Villa", views::energy::gridMeterPropertiesForm());
+  }
+  bool unchanged() {
+    settle();
+    return !state.isDirty &&
+           state.buildProjectJson(*state.project, state.project->gateway()).dump() == heldBefore &&
+           readBytes(file) == fileBefore;
   }
   std::string full(const std::string& name) {
     return (name.rfind("properties-", 0) == 0 ? "grid-meter-" : "grid-meter-properties-") + name;

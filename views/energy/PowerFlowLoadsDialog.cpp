@@ -136,6 +136,8 @@ void PowerFlowLoadsDialog::addFirstLoadButton() {
   auto* place = list_->findChild<QLabel*>("power-flow-loads-empty");
   if (place == nullptr) return;
   useSmallCaptions(place->parentWidget());
+  // The text lets presses through to what lies under it; its button takes them.
+  place->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   auto* centre = new QVBoxLayout(place);
   QPushButton* add = plainButton("Add first load");
   add->setObjectName("power-flow-loads-add-first");
