@@ -81,6 +81,7 @@ TEST_F(LoadsDialogTest, AnEmptyListOffersTheFirstLoadWhichStartsAtTheDefaults) {
   EXPECT_EQ(childNamed<QLabel>(*dialog, "power-flow-loads-empty-list")->text(), "No loads configured.");
   QPushButton* first = childNamed<QPushButton>(*dialog, "power-flow-loads-add-first");
   ASSERT_TRUE(first->isVisible());
+  ASSERT_FALSE(first->size().isEmpty());
   QTest::mouseClick(first, Qt::LeftButton);
   ASSERT_EQ(reported.size(), 1U);
   const LoadItem& added = last(0);

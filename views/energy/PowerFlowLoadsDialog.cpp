@@ -143,6 +143,7 @@ void PowerFlowLoadsDialog::addFirstLoadButton() {
   add->setObjectName("power-flow-loads-add-first");
   add->setAutoDefault(false);
   centre->addWidget(add, 0, Qt::AlignCenter);
+  place->setMinimumSize(add->sizeHint() + QSize(16, 16));
   connect(add, &QPushButton::clicked, this, [this] { list_->addItem(); });
 }
 
