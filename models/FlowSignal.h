@@ -12,12 +12,12 @@ namespace orbisane {
 // protocol; nothing checks their form. Read strictly; the protocol keeps any text. A missing or null
 // unit takes the unit of the signal's slot.
 struct FlowSignal : TableRecord<FlowSignal, UnknownKeys::KeptAfter> {
-  std::string protocol = "knx";  // "knx", "modbus", "mqtt" or "gewiss"
-  std::string groupAddress;
-  std::string modbusRegister;
-  std::string mqttTopic;
-  std::string gewissAddress;
-  std::string unit;
+  ReadOnly<std::string> protocol{"knx"};  // "knx", "modbus", "mqtt" or "gewiss"
+  ReadOnly<std::string> groupAddress;
+  ReadOnly<std::string> modbusRegister;
+  ReadOnly<std::string> mqttTopic;
+  ReadOnly<std::string> gewissAddress;
+  ReadOnly<std::string> unit;
 
   // The default signal of a slot: protocol "knx", no addresses, the slot's unit.
   static FlowSignal slot(std::string_view unit);

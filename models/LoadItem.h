@@ -12,17 +12,17 @@ namespace orbisane {
 // read; the power and the priority are not bounded when read (the loads editor keeps the power at 0
 // or above and the priority within 1 to 99). Both addresses follow the protocol.
 struct LoadItem : TableRecord<LoadItem, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "Managed load";
-  std::string color = "var(--qx-color-brand)";
-  std::string icon = "bolt";
-  double nominalPowerW = 1000;
-  std::string protocol = "knx";  // "knx", "modbus", "mqtt" or "gewiss"
-  std::string controlAddress;
-  bool meteringEnabled = false;
-  std::string meteringAddress;
-  int priority = 1;
-  bool shedEnabled = true;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"Managed load"};
+  ReadOnly<std::string> color{"var(--qx-color-brand)"};
+  ReadOnly<std::string> icon{"bolt"};
+  ReadOnly<double> nominalPowerW{1000};
+  ReadOnly<std::string> protocol{"knx"};  // "knx", "modbus", "mqtt" or "gewiss"
+  ReadOnly<std::string> controlAddress;
+  ReadOnly<bool> meteringEnabled{false};
+  ReadOnly<std::string> meteringAddress;
+  ReadOnly<int> priority{1};
+  ReadOnly<bool> shedEnabled{true};
 
   template <class R = LoadItem>
   static const auto& fields() {

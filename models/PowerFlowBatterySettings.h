@@ -9,10 +9,10 @@ namespace orbisane {
 
 // The battery storage of the power flow manager: whether there is one, and its signals. Read strictly.
 struct PowerFlowBatterySettings : TableRecord<PowerFlowBatterySettings, UnknownKeys::KeptAfter> {
-  bool enabled = false;
-  FlowSignal stateOfCharge = FlowSignal::slot("%");
-  FlowSignal storedEnergy = FlowSignal::slot("kWh");
-  FlowSignal flowPower = FlowSignal::slot("W");  // charge positive, discharge negative
+  ReadOnly<bool> enabled{false};
+  ReadOnly<FlowSignal> stateOfCharge{FlowSignal::slot("%")};
+  ReadOnly<FlowSignal> storedEnergy{FlowSignal::slot("kWh")};
+  ReadOnly<FlowSignal> flowPower{FlowSignal::slot("W")};  // charge positive, discharge negative
 
   template <class R = PowerFlowBatterySettings>
   static const auto& fields() {

@@ -10,9 +10,9 @@ namespace orbisane {
 // The grid signals of the power flow manager. Read strictly; a missing or null signal is its slot's
 // default.
 struct PowerFlowGridSettings : TableRecord<PowerFlowGridSettings, UnknownKeys::KeptAfter> {
-  FlowSignal consumedPower = FlowSignal::slot("W");
-  FlowSignal consumedEnergy = FlowSignal::slot("kWh");
-  FlowSignal exportedEnergy = FlowSignal::slot("kWh");
+  ReadOnly<FlowSignal> consumedPower{FlowSignal::slot("W")};
+  ReadOnly<FlowSignal> consumedEnergy{FlowSignal::slot("kWh")};
+  ReadOnly<FlowSignal> exportedEnergy{FlowSignal::slot("kWh")};
 
   template <class R = PowerFlowGridSettings>
   static const auto& fields() {

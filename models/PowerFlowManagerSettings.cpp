@@ -19,6 +19,14 @@ void requireTextEntries(const Json& map, std::string_view key) {
 }
 }  // namespace
 
+std::vector<std::string> PowerFlowManagerSettings::allDashboardSections() {
+  return {"home", "solar", "grid", "battery", "loads"};
+}
+
+std::vector<std::string> PowerFlowManagerSettings::allDashboardRanges() {
+  return {"now", "day", "week", "month", "year"};
+}
+
 PowerFlowManagerSettings PowerFlowManagerSettings::fromJson(const Json& map) {
   requireTextEntries(map, "dashboardSections");
   requireTextEntries(map, "dashboardRanges");

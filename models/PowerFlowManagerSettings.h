@@ -29,9 +29,15 @@ struct PowerFlowManagerSettings : TableRecord<PowerFlowManagerSettings, UnknownK
   ReadOnly<PowerFlowGridSettings> grid;
   ReadOnly<PowerFlowSolarSettings> solar;
   ReadOnly<PowerFlowBatterySettings> battery;
-  ReadOnly<std::vector<std::string>> dashboardSections{{"home", "solar", "grid", "battery", "loads"}};
-  ReadOnly<std::vector<std::string>> dashboardRanges{{"now", "day", "week", "month", "year"}};
+  ReadOnly<std::vector<std::string>> dashboardSections{allDashboardSections()};
+  ReadOnly<std::vector<std::string>> dashboardRanges{allDashboardRanges()};
   ReadOnly<std::vector<LoadItem>> loads;
+
+  // "home", "solar", "grid", "battery", "loads": every section, as a new project shows them. (Made by
+  // a function: a list written in place as the default makes the compiler fail on a form's row.)
+  static std::vector<std::string> allDashboardSections();
+  // "now", "day", "week", "month", "year".
+  static std::vector<std::string> allDashboardRanges();
 
   static PowerFlowManagerSettings fromJson(const Json& map);
 

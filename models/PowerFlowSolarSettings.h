@@ -12,11 +12,11 @@ namespace orbisane {
 // keeps any text, the port is cut to a whole number and not bounded.
 struct PowerFlowSolarSettings : TableRecord<PowerFlowSolarSettings, UnknownKeys::KeptAfter> {
   // "generic", "fronius-api", "fronius-modbus", "sma" or "solaredge"
-  std::string source = "generic";
-  std::string inverterIp;  // used when the source is not "generic"
-  int inverterPort = 502;  // used when the source is not "generic"
-  FlowSignal productionPower = FlowSignal::slot("W");
-  FlowSignal producedEnergy = FlowSignal::slot("kWh");
+  ReadOnly<std::string> source{"generic"};
+  ReadOnly<std::string> inverterIp;  // used when the source is not "generic"
+  ReadOnly<int> inverterPort{502};   // used when the source is not "generic"
+  ReadOnly<FlowSignal> productionPower{FlowSignal::slot("W")};
+  ReadOnly<FlowSignal> producedEnergy{FlowSignal::slot("kWh")};
 
   template <class R = PowerFlowSolarSettings>
   static const auto& fields() {

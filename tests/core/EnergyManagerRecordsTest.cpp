@@ -85,19 +85,19 @@ TEST(PowerFlowManagerSettings, SignalsTakeTheirSlotUnitAndKeepWhatTheyRead) {
       "grid": {"exportedEnergy": {"protocol": "gewiss"}, "consumedPower": null},
       "solar": {"producedEnergy": {"unit": ""}, "inverterPort": 502.9, "source": "sunspec"},
       "balancingLimitW": 1500})"));
-  EXPECT_TRUE(s.battery().enabled);
-  EXPECT_EQ(s.battery().stateOfCharge.unit, "%");
-  EXPECT_EQ(s.battery().storedEnergy.unit, "kWh");
-  EXPECT_EQ(s.battery().flowPower.unit, "W");
-  EXPECT_EQ(s.grid().exportedEnergy.unit, "kWh");
-  EXPECT_EQ(s.grid().exportedEnergy.protocol, "gewiss");
-  EXPECT_EQ(s.grid().consumedPower, FlowSignal::slot("W"));
-  EXPECT_EQ(s.solar().producedEnergy.unit, "");
-  EXPECT_EQ(s.solar().inverterPort, 502);
-  EXPECT_EQ(s.solar().source, "sunspec");
+  EXPECT_TRUE(s.battery().enabled());
+  EXPECT_EQ(s.battery().stateOfCharge().unit(), "%");
+  EXPECT_EQ(s.battery().storedEnergy().unit(), "kWh");
+  EXPECT_EQ(s.battery().flowPower().unit(), "W");
+  EXPECT_EQ(s.grid().exportedEnergy().unit(), "kWh");
+  EXPECT_EQ(s.grid().exportedEnergy().protocol(), "gewiss");
+  EXPECT_EQ(s.grid().consumedPower(), FlowSignal::slot("W"));
+  EXPECT_EQ(s.solar().producedEnergy().unit(), "");
+  EXPECT_EQ(s.solar().inverterPort(), 502);
+  EXPECT_EQ(s.solar().source(), "sunspec");
   EXPECT_EQ(s.balancingLimitW(), 1500.0);
   EXPECT_EQ(s.toJson()["balancingLimitW"].dump(), "1500.0");
-  EXPECT_EQ(FlowSignal::fromJson(parse(R"({"groupAddress":"1/1/1"})"), "%").unit, "%");
+  EXPECT_EQ(FlowSignal::fromJson(parse(R"({"groupAddress":"1/1/1"})"), "%").unit(), "%");
 }
 
 TEST(PowerFlowManagerSettings, AValueOfTheWrongKindFailsTheRead) {
@@ -136,16 +136,16 @@ TEST(PowerFlowManagerSettings, TheDeployEntryIsTheBlockWithoutEnabled) {
 
 TEST(LoadItem, ReadsStrictlyAndNewLoadsHaveTheirDefaultsAndFreshIds) {
   const LoadItem read = LoadItem::fromJson(parse(R"({"id":"load-7","priority":150.9,"nominalPowerW":-5})"));
-  EXPECT_EQ(read.priority, 150);  // cut, not clamped
-  EXPECT_EQ(read.nominalPowerW, -5.0);
+  EXPECT_EQ(read.priority(), 150);  // cut, not clamped
+  EXPECT_EQ(read.nominalPowerW(), -5.0);
   EXPECT_EQ(read.toJson()["nominalPowerW"].dump(), "-5.0");
   EXPECT_THROW(LoadItem::fromJson(parse(R"({"name":"no id"})")), JsonTypeError);
   EXPECT_THROW(LoadItem::fromJson(parse(R"({"id":7})")), JsonTypeError);
 
   const LoadItem fresh = createLoadItem();
-  EXPECT_TRUE(fresh.id.starts_with("load-")) << fresh.id;
+  EXPECT_TRUE(fresh.id().starts_with("load-")) << fresh.id();
   Json written = fresh.toJson();
-  EXPECT_EQ(written.front(), fresh.id);
+  EXPECT_EQ(written.front(), fresh.id());
   written.erase("id");
   EXPECT_EQ(
       written.dump(),
@@ -160,7 +160,7 @@ TEST(Identifiers, ItemsMadeInOneClockTickNeverShareAnId) {
   for (int i = 0; i < 200; ++i) {
     loads.push_back(createLoadItem(loads));
     units.push_back(createAcUnit(i % 64, units));
-    ids.insert(loads.back().id);
+    ids.insert(loads.back().id());
     ids.insert(units.back().id());
   }
   EXPECT_EQ(ids.size(), 400u);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "orbisane_app_export.h"
+#include "views/forms/Controls.h"
+
+class QWidget;
+
+// The controls of the energy managers' forms that the shared ones do not cover.
+namespace orbisane::views::energy {
+
+// A switch with "On" or "Off" beside it, following its state; no caption.
+ORBISANE_APP_EXPORT forms::Control onOffSwitch();
+
+// An address whose kind follows another field: while the row's hint is set (a row that follows the
+// record gives it for a KNX protocol) it is the KNX group-address field with that hint, the
+// suggestions of the nearest project scope and the browse button; without a hint it is a plain
+// one-line field. It is one text field throughout, so the text stays as typed when the kind changes.
+ORBISANE_APP_EXPORT forms::Control protocolAddressField();
+
+// A number field for a real whose first text (and the text of a refill) is the number rounded to a
+// whole one, halves away from zero ("2500" for 2499.5). Each change of the text reports the typed
+// finite number, or null when the text is none ("inf" and "nan" included); the field keeps the text
+// as typed.
+ORBISANE_APP_EXPORT forms::Control wholeShownNumberField();
+
+// A line of small grey text that follows the record: the caption the row's rule makes
+// (FormRow::follows) after every change; no caption of its own.
+ORBISANE_APP_EXPORT forms::Control followingText();
+
+// A line of text in a tinted box, captionless.
+ORBISANE_APP_EXPORT forms::Control hintBox(std::string text);
+
+// A button that opens and closes a group of rows: each press flips the flag and has the form show
+// its rows anew (rows shown while the flag is set); it changes nothing in the record.
+ORBISANE_APP_EXPORT forms::Control expander(std::string text, std::shared_ptr<bool> open);
+
+// Gives every caption of a form the small look of a card's captions: the monospace face at 11 points
+// in a muted grey.
+ORBISANE_APP_EXPORT void useSmallCaptions(QWidget* widget);
+
+}  // namespace orbisane::views::energy
