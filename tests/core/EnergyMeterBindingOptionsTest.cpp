@@ -5,6 +5,8 @@
 #include "core/ValueOptionsFixtures.h"
 #include "models/EnergyMeterBindingOptions.h"
 
+namespace energy_meter_binding_options_test {
+
 using namespace orbisane;
 using orbisane::testing::recordsFrom;
 
@@ -47,3 +49,5 @@ TEST(EnergyMeterBindingOptions, NotMappedThenEveryDatapointByGroupAndLabel) {
 }
 
 }  // namespace
+
+}  // namespace energy_meter_binding_options_test

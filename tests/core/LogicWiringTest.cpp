@@ -12,6 +12,8 @@
 #include "models/LogicLayout.h"
 #include "models/LogicWiring.h"
 
+namespace logic_wiring_test {
+
 using namespace orbisane;
 
 namespace {
@@ -342,3 +344,5 @@ TEST(LogicWiring, PortIdsAndPositions) {
   EXPECT_EQ(logicPortNumber("in12"), 12);
   EXPECT_EQ(logicPortNumber("gate"), 1);
 }
+
+}  // namespace logic_wiring_test

@@ -21,6 +21,8 @@
 #include "views/forms/FormBuilder.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace grid_meter_form_test {
+
 using namespace orbisane;
 using orbisane::testing::readBytes;
 using orbisane::testing::typeOver;
@@ -256,3 +258,5 @@ TEST(GridMeterFormInThePane, TheServerTreesNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace grid_meter_form_test

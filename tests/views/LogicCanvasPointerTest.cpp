@@ -10,6 +10,8 @@
 
 #include "views/LogicCanvasPane.h"
 
+namespace logic_canvas_pointer_test {
+
 using namespace orbisane;
 using orbisane::testing::logicBlockJson;
 using orbisane::testing::logicWireJson;
@@ -206,3 +208,5 @@ TEST_F(LogicCanvasPointerTest, HoverIsStoredAndPlacesAddedBlocks) {
 }
 
 }  // namespace
+
+}  // namespace logic_canvas_pointer_test

@@ -14,6 +14,8 @@
 #include "views/logic/LogicCanvas.h"
 #include "views/logic/LogicCanvasArea.h"
 
+namespace logic_canvas_zoom_test {
+
 using namespace orbisane;
 using orbisane::testing::logicBlockJson;
 
@@ -92,3 +94,5 @@ TEST_F(LogicCanvasZoomTest, FitNeverEnlargesAndMeasuresFromTheOrigin) {
 }
 
 }  // namespace
+
+}  // namespace logic_canvas_zoom_test

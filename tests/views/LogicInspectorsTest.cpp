@@ -14,6 +14,8 @@
 #include "views/LogicCanvasPane.h"
 #include "views/controls/ToggleSwitch.h"
 
+namespace logic_inspectors_test {
+
 using namespace orbisane;
 using orbisane::testing::logicBlockJson;
 using orbisane::testing::logicWireJson;
@@ -237,3 +239,5 @@ TEST_F(LogicInspectorsTest, CloneAndRemoveLeaveTheirSelection) {
 }
 
 }  // namespace
+
+}  // namespace logic_inspectors_test

@@ -22,6 +22,8 @@
 #include "views/energy/PowerFlowLoadsDialog.h"
 #include "views/forms/ListForm.h"
 
+namespace power_flow_loads_dialog_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::typeOver;
@@ -208,3 +210,5 @@ TEST_F(LoadsDialogTest, WithoutImportedAddressesTheKnxFieldHasNoBrowseButton) {
 }
 
 }  // namespace
+
+}  // namespace power_flow_loads_dialog_test

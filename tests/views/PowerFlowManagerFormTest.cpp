@@ -18,6 +18,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace power_flow_manager_form_test {
+
 using namespace orbisane;
 using orbisane::testing::readBytes;
 
@@ -292,3 +294,5 @@ TEST(PowerFlowFormInThePane, TheServerTreesNodeShowsTheForm) {
 }
 
 }  // namespace
+
+}  // namespace power_flow_manager_form_test

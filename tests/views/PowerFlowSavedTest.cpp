@@ -15,6 +15,8 @@
 #include "views/energy/PowerFlowLoadsDialog.h"
 #include "views/forms/ListForm.h"
 
+namespace power_flow_saved_test {
+
 using namespace orbisane;
 using orbisane::testing::childNamed;
 using orbisane::testing::readBytes;
@@ -114,3 +116,5 @@ TEST_F(PowerFlowSavedTest, AProjectWhoseFormAndDialogWereOnlyShownSavesAsItWould
 }
 
 }  // namespace
+
+}  // namespace power_flow_saved_test

@@ -15,6 +15,8 @@
 #include "views/forms/ListForm.h"
 #include "views/suntimes/SunActionsEditorDialog.h"
 
+namespace sun_actions_editor_test {
+
 using namespace orbisane;
 using orbisane::views::suntimes::SunActionsEditorDialog;
 using orbisane::views::suntimes::SunActionsEditorRequest;
@@ -297,3 +299,5 @@ TEST_F(SunActionsEditorTest, OkAndCancel) {
 }
 
 }  // namespace
+
+}  // namespace sun_actions_editor_test

@@ -14,6 +14,8 @@
 #include "views/WidgetLookup.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace sun_times_actions_form_test {
+
 using namespace orbisane;
 using orbisane::testing::readBytes;
 using orbisane::testing::typeOver;
@@ -180,3 +182,5 @@ TEST_F(SunActionsInThePane, AnEventActionsObjectListsTheActionAddedInTheEditor) 
 }
 
 }  // namespace
+
+}  // namespace sun_times_actions_form_test

@@ -15,6 +15,8 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/PropertiesPane.h"
 
+namespace sun_times_events_form_test {
+
 using namespace orbisane;
 using orbisane::testing::readBytes;
 using orbisane::testing::typeOver;
@@ -255,3 +257,5 @@ TEST(SunTimesFormInThePane, EachOfTheFourNodesShowsItsSection) {
 }
 
 }  // namespace
+
+}  // namespace sun_times_events_form_test

@@ -90,18 +90,18 @@ void LogicConnectionInspector::showConnection(const LogicSheet& sheet, const Log
     const forms::FormTable<W> table = {
         forms::row(&W::name, "Connection name", forms::textField(), ""),
         forms::row(&W::sourceNodeId, "Source",
-                   forms::dropdown(blockOptions(sheet), {}, EmptyStored::ShownAsFirst), "")
+                   forms::dropdown(blockOptions(sheet), {}, EmptyStored::UnlistedShownAsFirst), "")
             .named("source")
             .shownWhen(hasBlocks),
         forms::row(&W::targetNodeId, "Target",
-                   forms::dropdown(blockOptions(sheet), {}, EmptyStored::ShownAsFirst), "")
+                   forms::dropdown(blockOptions(sheet), {}, EmptyStored::UnlistedShownAsFirst), "")
             .named("target")
             .shownWhen(hasBlocks),
         forms::row(
             &W::targetConnector, "Target connector",
-            forms::dropdown({{Json("in"), "in"}, {Json("gate"), "gate"}}, {}, EmptyStored::ShownAsFirst), ""),
+            forms::dropdown({{Json("in"), "in"}, {Json("gate"), "gate"}}, {}, EmptyStored::UnlistedShownAsFirst), ""),
         forms::row(&W::targetPort, "Input port",
-                   forms::dropdown(portOptions(sheet, wire), {}, EmptyStored::ShownAsFirst), "")
+                   forms::dropdown(portOptions(sheet, wire), {}, EmptyStored::UnlistedShownAsFirst), "")
             .shownWhen([](const W& w) { return w.targetConnector() == "in"; })
             .follows(ports),
         forms::row(&W::enabled, "", logicSwitch("Enabled", "Disabled"), ""),

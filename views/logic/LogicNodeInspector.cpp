@@ -90,9 +90,9 @@ FormRow<N> inputsRow() {
 forms::FormTable<N> headTable() {
   return {
       forms::row(&N::name, "Label", forms::textField(), ""),
-      forms::row(&N::category, "Category", forms::dropdown(categoryOptions(), {}, EmptyStored::ShownAsFirst),
+      forms::row(&N::category, "Category", forms::dropdown(categoryOptions(), {}, EmptyStored::UnlistedShownAsFirst),
                  ""),
-      forms::row(&N::type, "Type", forms::dropdown(typeOptions("trigger"), {}, EmptyStored::ShownAsFirst), "")
+      forms::row(&N::type, "Type", forms::dropdown(typeOptions("trigger"), {}, EmptyStored::UnlistedShownAsFirst), "")
           .follows([](const N& node) {
             return forms::RowLook{{}, {}, typeOptions(node.category())};
           }),
@@ -105,7 +105,7 @@ forms::FormTable<N> portsTable() {
   return {
       inputsRow(),
       forms::row(&N::outputSending, "Output",
-                 forms::dropdown(sendingOptions(), {}, EmptyStored::ShownAsFirst), "")
+                 forms::dropdown(sendingOptions(), {}, EmptyStored::UnlistedShownAsFirst), "")
           .besidePrevious(),
   };
 }
