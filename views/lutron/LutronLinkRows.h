@@ -14,16 +14,16 @@
 // of one slot, and the remove icon.
 namespace orbisane::views::lutron {
 
-// The group address of the slot as a KNX address field (hint "1/2/3", named by the slot): it shows the
-// slot's address, empty when there is none, and writes the typed text trimmed under the slot; an
-// emptied field keeps the slot with an empty address.
+// The group address of the slot as a plain text cell without suggestions (hint "1/2/3", named by the
+// slot): it shows the slot's address, empty when there is none, and writes the typed text trimmed under
+// the slot; an emptied field keeps the slot with an empty address.
 template <class Link>
 forms::FormRow<Link> slotRow(const std::string& slot, std::string caption) {
   forms::FormRow<Link> row;
   row.info.key = slot;
   row.info.name = slot;
   row.info.caption = std::move(caption);
-  row.info.control = forms::knxAddressField();
+  row.info.control = forms::textField();
   row.info.hint = "1/2/3";
   row.info.width = 170;
   row.read = [slot](const Link& link) { return Json(link.groups().address(slot)); };
