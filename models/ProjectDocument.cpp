@@ -68,14 +68,16 @@ Json listOf(const SmartObjectList& objects) {
 // make them again the same way: action ids, the keys of items stored without name and key, the ids
 // of IR buttons stored without one.
 bool madeDataOnRead(const EngineBlockHolders& engines) {
-  const auto keyMade = [](const auto& item) { return item.keyMadeOnRead; };
+  const auto keyMade = [](const auto& item) {
+    return MemberValue<std::decay_t<decltype(item.keyMadeOnRead)>>::of(item.keyMadeOnRead);
+  };
   const auto anyOf = [](const auto& items, const auto& test) {
     return std::any_of(items.begin(), items.end(), test);
   };
   return engines.sunTimesEvents.madeActionIdsOnRead() || anyOf(engines.hue.devices(), keyMade) ||
          anyOf(engines.lutron.devices(), keyMade) || anyOf(engines.ir.blasters(), keyMade) ||
          anyOf(engines.ir.devices(),
-               [](const IrDevice& d) { return d.keyMadeOnRead || d.buttonIdsMadeOnRead; }) ||
+               [](const IrDevice& d) { return d.keyMadeOnRead() || d.buttonIdsMadeOnRead(); }) ||
          anyOf(engines.appletv.devices(), keyMade);
 }
 

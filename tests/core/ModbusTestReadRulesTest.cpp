@@ -14,20 +14,20 @@ using namespace orbisane;
 namespace {
 
 ModbusDevice deviceWith(std::string host, std::int64_t timeoutMs) {
-  ModbusDevice device;
-  device.id = "dev-1";
-  device.slaveId = 7;
-  device.host = std::move(host);
-  device.timeoutMs = timeoutMs;
+  ModbusDevice device = ModbusDevice{}
+                            .with(&ModbusDevice::id, "dev-1")
+                            .with(&ModbusDevice::slaveId, 7)
+                            .with(&ModbusDevice::host, std::move(host))
+                            .with(&ModbusDevice::timeoutMs, timeoutMs);
   return device;
 }
 
 ModbusDatapoint pointAt(std::string address, std::string readFunction = "3") {
-  ModbusDatapoint point;
-  point.id = "dp-1";
-  point.address = std::move(address);
-  point.readFunction = std::move(readFunction);
-  point.registerCount = 2;
+  ModbusDatapoint point = ModbusDatapoint{}
+                              .with(&ModbusDatapoint::id, "dp-1")
+                              .with(&ModbusDatapoint::address, std::move(address))
+                              .with(&ModbusDatapoint::readFunction, std::move(readFunction))
+                              .with(&ModbusDatapoint::registerCount, 2);
   return point;
 }
 
@@ -90,8 +90,8 @@ TEST(ModbusTestReadRules, TheReadFunctionFallsBackToThreeAndTheTimeOutIsClamped)
   for (const Case& c : cases) {
     const auto made = modbusTestReadOf("rs232", deviceWith("", c.timeoutMs), pointAt("1", c.readFunction));
     ASSERT_TRUE(std::holds_alternative<ModbusTestReadRequest>(made)) << c.readFunction;
-    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).functionCode, c.functionCode) << c.readFunction;
-    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).timeoutMs, c.sentTimeout) << c.timeoutMs;
+    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).functionCode(), c.functionCode) << c.readFunction;
+    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).timeoutMs(), c.sentTimeout) << c.timeoutMs;
   }
 }
 
@@ -119,7 +119,7 @@ TEST(ModbusTestReadRules, WhatStopsAReadBeforeAnythingIsSent) {
   }
   const auto last = modbusTestReadOf("rs485", deviceWith("", 1000), pointAt("65535"));
   ASSERT_TRUE(std::holds_alternative<ModbusTestReadRequest>(last));
-  EXPECT_EQ(std::get<ModbusTestReadRequest>(last).address, 65535);
+  EXPECT_EQ(std::get<ModbusTestReadRequest>(last).address(), 65535);
 }
 
 TEST(ModbusTestReadRules, TheLineOfARead) {

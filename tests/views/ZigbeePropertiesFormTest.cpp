@@ -57,7 +57,7 @@ Json projectMap(Json zigbee, const std::string& gatewayAddress = "127.0.0.1:8080
 
 Json storedDevice() {
   ZigbeeDevice device = createZigbeeDevice(0).withName("Porch");
-  device.ieeeAddr = "0x00aa";
+  device = device.with(&ZigbeeDevice::ieeeAddr, "0x00aa");
   return device.toJson();
 }
 

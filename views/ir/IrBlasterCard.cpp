@@ -39,7 +39,7 @@ bool isMqtt(const B& blaster) { return blaster.isMqtt(); }
 
 forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
   using namespace forms;
-  const std::string id = blaster.id;
+  const std::string id = blaster.id();
   const auto notBusy = [&dialog](QPushButton* button) { button->setEnabled(!dialog.busy()); };
   FormRow<B> name = row(&B::name, "Name", textField(), "").named("name");
   name.write = [](const B& b, const Json& value) {
@@ -67,7 +67,7 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
       mac.shownWhen(isMqtt).width(150),
       FormRow<B>(part("value-hint", "",
                       cardText(dialog,
-                               [key = blaster.key](QLabel* label) {
+                               [key = blaster.key()](QLabel* label) {
                                  label->setText(QString::fromStdString("irblaster:" + key + ".\u2026"));
                                  muteLabel(label);
                                }))),
@@ -87,7 +87,8 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
 
 }  // namespace
 
-IrBlasterCard::IrBlasterCard(IrDialog& dialog, const IrBlaster& blaster) : dialog_(dialog), id_(blaster.id) {
+IrBlasterCard::IrBlasterCard(IrDialog& dialog, const IrBlaster& blaster)
+    : dialog_(dialog), id_(blaster.id()) {
   setObjectName(QString::fromStdString("ir-blaster-" + id_));
   setStyleSheet("QFrame#" + objectName() + " { border: 1px solid #E3E5EA; border-radius: 8px; }");
   auto* column = new QVBoxLayout(this);
@@ -135,12 +136,13 @@ void IrBlasterCard::showItem(const IrBlaster& blaster) {
 
 void IrBlasterCard::changed(const IrBlaster& next) {
   const IrBlaster* before = dialog_.settings().blasterById(id_);
-  const bool portMoved = before != nullptr && before->port != next.port && before->driver != next.driver;
+  const bool portMoved =
+      before != nullptr && before->port() != next.port() && before->driver() != next.driver();
   dialog_.updateBlaster(id_, [&next](const IrBlaster&) { return next; });
   // A model switch that moved the port to the new model's default shows the stored port.
   if (portMoved) {
     if (auto* field = form_->findChild<QLineEdit*>(QString::fromStdString("ir-blaster-port-" + id_)))
-      field->setText(QString::number(next.port));
+      field->setText(QString::number(next.port()));
   }
 }
 
@@ -148,7 +150,7 @@ void IrBlasterCard::showSetup() {
   const IrBlaster* blaster = dialog_.settings().blasterById(id_);
   if (blaster == nullptr) return;
   kinconyNote_->setVisible(blaster->isKincony());
-  std::string text = ir_editing::setupInstructions(blaster->driver) + "\n";
+  std::string text = ir_editing::setupInstructions(blaster->driver()) + "\n";
   for (const std::string& line :
        ir_editing::setupValues(*blaster, dialog_.settings().broker(), dialog_.gatewayHost()))
     text += "\n" + line;
