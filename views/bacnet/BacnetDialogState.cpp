@@ -49,7 +49,7 @@ std::string pointId(const std::string& deviceId, std::size_t from, const std::se
 }  // namespace
 
 BacnetDialogState::BacnetDialogState(std::vector<BacnetDevice> devices) : devices_(std::move(devices)) {
-  if (!devices_.empty()) selectedId_ = devices_.front().id;
+  if (!devices_.empty()) selectedId_ = devices_.front().id();
 }
 
 const BacnetDevice* BacnetDialogState::device(const std::string& id) const {

@@ -31,7 +31,7 @@ Json hueDevicePatch(const HuePicker& picker, const std::string& id) {
   const auto found = std::find_if(devices.rbegin(), devices.rend(),
                                   [&](const HueDevice& device) { return device.id() == id; });
   if (id.empty() || found == devices.rend()) return cleared("hueDevice");
-  const std::string value = "hue:" + found->key;
+  const std::string value = "hue:" + found->key();
   Json bindings = {{"level", value + (picker.brightness ? ".brightness" : ".on")}, {"on", value + ".on"}};
   if (picker.colour) {
     bindings["brightness"] = value + ".brightness";
@@ -44,8 +44,8 @@ Json hueDevicePatch(const HuePicker& picker, const std::string& id) {
 std::vector<forms::Option> lutronDeviceOptions(const LutronPicker& picker) {
   std::vector<forms::Option> options = {{Json(""), "Choose a Lutron device"}};
   for (const LutronDevice& device : picker.settings.devices()) {
-    const bool offered = picker.shades ? device.isShade() : device.kind() == "output";
-    if (device.enabled() && offered) options.push_back({Json(device.id()), device.name()});
+    const bool offered = picker.shades ? device.isShade() : device.kind == "output";
+    if (device.enabled && offered) options.push_back({Json(device.id), device.name});
   }
   return options;
 }
@@ -53,7 +53,7 @@ std::vector<forms::Option> lutronDeviceOptions(const LutronPicker& picker) {
 Json lutronDevicePatch(const LutronPicker& picker, const std::string& id) {
   const LutronDevice* device = id.empty() ? nullptr : picker.settings.deviceById(id);
   if (device == nullptr) return cleared("lutronDevice");
-  const std::string value = "lutron:" + device->key();
+  const std::string value = "lutron:" + device->key;
   return bound("lutronDevice", id,
                {{"level", value + (picker.shades ? ".closed" : ".level")}, {"on", value + ".on"}});
 }

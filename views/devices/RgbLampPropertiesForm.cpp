@@ -55,10 +55,10 @@ Json zigbeeLightBindings(const std::vector<ZigbeeDevice>& devices, const std::st
                                   [&](const ZigbeeDevice& device) { return device.id() == id; });
   if (found == devices.end()) return Json::object();
   Json bindings = Json::object();
-  bindings["onOff"] = found->onOffValueId;
-  bindings["brightness"] = found->brightnessValueId;
-  bindings["color"] = found->colorValueId;
-  bindings["deviceId"] = found->id;
+  bindings["onOff"] = found->onOffValueId();
+  bindings["brightness"] = found->brightnessValueId();
+  bindings["color"] = found->colorValueId();
+  bindings["deviceId"] = found->id();
   return bindings;
 }
 

@@ -147,7 +147,7 @@ QWidget* HueDialog::bridgeSection() {
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(sectionHeading("1. The bridge"));
-  host_ = new QLineEdit(qs(state_.settings().bridge().host));
+  host_ = new QLineEdit(qs(state_.settings().bridge().host()));
   host_->setObjectName("hue-host");
   host_->setPlaceholderText("192.168.1.50");
   styleFieldInput(host_);

@@ -43,7 +43,7 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
   const auto notBusy = [&dialog](QPushButton* button) { button->setEnabled(!dialog.busy()); };
   FormRow<B> name = row(&B::name, "Name", textField(), "").named("name");
   name.write = [](const B& b, const Json& value) {
-    return b.with(&B::name, ir_editing::typedName(typedText(value), b.name));
+    return b.with(&B::name, ir_editing::typedName(typedText(value), b.name()));
   };
   FormRow<B> driver = row(&B::driver, "Model", dropdown(driverOptions()), "").named("driver");
   driver.write = [](const B& b, const Json& value) {
@@ -52,9 +52,9 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
   FormRow<B> host = row(&B::host, "IP address", textField(), "").named("host").hint("192.168.1.60");
   host.write = [](const B& b, const Json& value) { return b.with(&B::host, text::trim(typedText(value))); };
   FormRow<B> port = row(&B::port, "TCP port", textField(), "").named("port");
-  port.read = [](const B& b) { return Json(std::to_string(b.port)); };
+  port.read = [](const B& b) { return Json(std::to_string(b.port())); };
   port.write = [](const B& b, const Json& value) {
-    return b.with(&B::port, ir_editing::typedPort(typedText(value), irDefaultPort(b.driver)));
+    return b.with(&B::port, ir_editing::typedPort(typedText(value), irDefaultPort(b.driver())));
   };
   FormRow<B> mac = row(&B::mac, "MAC address", textField(), "").named("mac").hint("10b41d1a2f40");
   mac.write = [](const B& b, const Json& value) { return b.withMac(typedText(value)); };

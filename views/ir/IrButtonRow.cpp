@@ -77,7 +77,7 @@ forms::FormTable<Button> buttonTable(IrDialog& dialog, const std::string& device
   const std::string id = button.id();
   FormRow<Button> name = row(&Button::name, "Name", textField(), "").named("name").width(180);
   name.write = [](const Button& b, const Json& value) {
-    return b.with(&Button::name, ir_editing::typedName(typedText(value), b.name));
+    return b.with(&Button::name, ir_editing::typedName(typedText(value), b.name()));
   };
   const QString function = functionLabel(button.function());
   const QString slot = "slot " + QString::number(button.slot());

@@ -92,7 +92,7 @@ forms::FormTable<Device> deviceTable(IrDialog& dialog, const IrDevice& device) {
   const std::string id = device.id();
   FormRow<Device> name = row(&Device::name, "Name", textField(), "").named("name").width(180);
   name.write = [](const Device& d, const Json& value) {
-    return d.with(&Device::name, ir_editing::typedName(typedText(value), d.name));
+    return d.with(&Device::name, ir_editing::typedName(typedText(value), d.name()));
   };
   FormRow<Device> blaster =
       row(&Device::blasterId, "",

@@ -27,7 +27,7 @@ constexpr int kDevicesTab = 1;
 template <class Item, class Change>
 std::vector<Item> changedById(std::vector<Item> items, std::string_view id, const Change& change) {
   for (Item& item : items) {
-    if (item.id == id) item = change(item);
+    if (item.id() == id) item = change(item);
   }
   return items;
 }

@@ -328,7 +328,7 @@ void ModbusDeviceDetail::buildShownCards() {
   bool built = false;
   const auto buildNear = [&](auto& cards, const auto& items, auto build) {
     for (const auto& item : items) {
-      Card& card = cards[item.id];
+      Card& card = cards[item.id()];
       if (card.form != nullptr || card.frame->isHidden() || !card.frame->geometry().intersects(shown))
         continue;
       build(card, item);
@@ -448,7 +448,7 @@ void ModbusDeviceDetail::placeCards() {
   const auto place = [](auto& cards, const auto& items, QVBoxLayout* column, auto make) {
     std::map<std::string, Card> kept;
     for (const auto& item : items) {
-      const auto found = cards.find(item.id);
+      const auto found = cards.find(item.id());
       if (found != cards.end()) {
         kept.insert(*found);
         cards.erase(found);
@@ -457,10 +457,10 @@ void ModbusDeviceDetail::placeCards() {
       }
     }
     for (auto& [id, gone] : cards) retire(gone.frame);
-    for (const auto& item : items) column->removeWidget(kept[item.id].frame);
+    for (const auto& item : items) column->removeWidget(kept[item.id()].frame);
     for (const auto& item : items) {
-      column->addWidget(kept[item.id].frame);
-      kept[item.id].frame->show();  // now, so that the layout places it at once
+      column->addWidget(kept[item.id()].frame);
+      kept[item.id()].frame->show();  // now, so that the layout places it at once
     }
     cards = std::move(kept);
   };

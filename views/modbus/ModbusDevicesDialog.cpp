@@ -224,7 +224,7 @@ const ModbusDevice& ModbusDevicesDialog::current(const ModbusDevice& listed) con
 std::optional<std::string> ModbusDevicesDialog::selectedId() const {
   const std::optional<std::size_t> at = list_->selected();
   if (!at) return std::nullopt;
-  return devices()[*at].id;
+  return devices()[*at].id();
 }
 
 void ModbusDevicesDialog::select(const std::string& id) {

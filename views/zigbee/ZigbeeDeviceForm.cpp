@@ -446,7 +446,7 @@ forms::FormTable<D> makeTable() {
       onOffRow(
           onOff,
           [light](const D& d) { return plainSwitch(d) || (light(d) && !hasLearnedFunction(d, "state")); }),
-      builtInRow(gang2, [](const D& d) { return plainSwitch(d) && d.twoGang; }),
+      builtInRow(gang2, [](const D& d) { return plainSwitch(d) && d.twoGang(); }),
       gangsRow(plainSwitch),
       builtInRow(brightness,
                  [light](const D& d) { return light(d) && !hasLearnedFunction(d, "brightness"); }),

@@ -143,7 +143,7 @@ const std::vector<ZigbeeDevice>& ZigbeeDevicesDialog::devices() const { return l
 std::optional<std::string> ZigbeeDevicesDialog::selectedId() const {
   const std::optional<std::size_t> at = list_->selected();
   if (!at) return std::nullopt;
-  return devices()[*at].id;
+  return devices()[*at].id();
 }
 
 bool ZigbeeDevicesDialog::isPaired(const std::string& ieee) const {
@@ -186,7 +186,7 @@ void ZigbeeDevicesDialog::updateDevice(const ZigbeeDevice& next) {
   const auto found = std::find_if(list.begin(), list.end(),
                                   [&next](const ZigbeeDevice& device) { return device.id() == next.id(); });
   if (found == list.end()) return;
-  const bool ieeeChanged = found->ieeeAddr != next.ieeeAddr();
+  const bool ieeeChanged = found->ieeeAddr() != next.ieeeAddr();
   *found = next;
   list_->setItems(std::move(list));
   if (ieeeChanged) scan_->showRows();
