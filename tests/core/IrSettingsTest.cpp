@@ -215,8 +215,8 @@ TEST(IrSettings, PickableInputsAndCommandOptions) {
 
 TEST(IrSettings, TheCatalogues) {
   EXPECT_EQ(kIrFunctions.size(), 44u);
-  EXPECT_EQ(kIrFunctions.front().key(), "power");
-  EXPECT_EQ(kIrFunctions.back().key(), "custom");
+  EXPECT_EQ(kIrFunctions.front().key, "power");
+  EXPECT_EQ(kIrFunctions.back().key, "custom");
   EXPECT_EQ(irFunction("up")->symbol, "\xE2\x96\xB2");
   EXPECT_EQ(irFunction("play")->symbol, irFunction("right")->symbol);
   EXPECT_EQ(irFunction("nothing"), nullptr);

@@ -57,15 +57,15 @@ TEST(ModbusProfiles, TheCatalogueInDropDownOrder) {
   ASSERT_EQ(profiles.size(), std::size(rows));
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SCOPED_TRACE(rows[i].id);
-    EXPECT_EQ(profiles[i].id(), rows[i].id());
+    EXPECT_EQ(profiles[i].id, rows[i].id);
     EXPECT_EQ(profiles[i].dropdownLabel(), rows[i].label);
     EXPECT_EQ(profiles[i].defaultName, rows[i].defaultName);
-    EXPECT_EQ(profiles[i].datapointTemplates.size(), rows[i].datapoints());
-    EXPECT_EQ(profiles[i].commandTemplates.size(), rows[i].commands());
-    EXPECT_EQ(profiles[i].timeoutMs(), 1000);
-    EXPECT_EQ(profiles[i].retries(), 2);
+    EXPECT_EQ(profiles[i].datapointTemplates.size(), rows[i].datapoints);
+    EXPECT_EQ(profiles[i].commandTemplates.size(), rows[i].commands);
+    EXPECT_EQ(profiles[i].timeoutMs, 1000);
+    EXPECT_EQ(profiles[i].retries, 2);
     EXPECT_FALSE(profiles[i].description.empty());
-    EXPECT_EQ(modbusDeviceProfileById(rows[i].id()), &profiles[i]);
+    EXPECT_EQ(modbusDeviceProfileById(rows[i].id), &profiles[i]);
   }
   const auto count = [&](auto member) {
     return std::accumulate(profiles.begin() + 1, profiles.end(), std::size_t{0},

@@ -90,8 +90,8 @@ TEST(ModbusTestReadRules, TheReadFunctionFallsBackToThreeAndTheTimeOutIsClamped)
   for (const Case& c : cases) {
     const auto made = modbusTestReadOf("rs232", deviceWith("", c.timeoutMs), pointAt("1", c.readFunction));
     ASSERT_TRUE(std::holds_alternative<ModbusTestReadRequest>(made)) << c.readFunction;
-    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).functionCode(), c.functionCode) << c.readFunction;
-    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).timeoutMs(), c.sentTimeout) << c.timeoutMs;
+    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).functionCode, c.functionCode) << c.readFunction;
+    EXPECT_EQ(std::get<ModbusTestReadRequest>(made).timeoutMs, c.sentTimeout) << c.timeoutMs;
   }
 }
 
@@ -119,7 +119,7 @@ TEST(ModbusTestReadRules, WhatStopsAReadBeforeAnythingIsSent) {
   }
   const auto last = modbusTestReadOf("rs485", deviceWith("", 1000), pointAt("65535"));
   ASSERT_TRUE(std::holds_alternative<ModbusTestReadRequest>(last));
-  EXPECT_EQ(std::get<ModbusTestReadRequest>(last).address(), 65535);
+  EXPECT_EQ(std::get<ModbusTestReadRequest>(last).address, 65535);
 }
 
 TEST(ModbusTestReadRules, TheLineOfARead) {

@@ -376,7 +376,7 @@ void ModbusDeviceDetail::addDatapoint() {
   points.push_back(
       newModbusDatapoint(device_, hooks_.idsInUse ? hooks_.idsInUse() : std::set<std::string>{}));
   apply(device_.with(&ModbusDevice::datapoints, std::move(points))
-            .with(&ModbusDevice::driverId, kCustomModbusDriverId),
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
         true);
 }
 
@@ -385,7 +385,7 @@ void ModbusDeviceDetail::addCommand() {
   commands.push_back(
       newModbusCommand(device_, hooks_.idsInUse ? hooks_.idsInUse() : std::set<std::string>{}));
   apply(device_.with(&ModbusDevice::commands, std::move(commands))
-            .with(&ModbusDevice::driverId, kCustomModbusDriverId),
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
         true);
 }
 
@@ -393,7 +393,7 @@ void ModbusDeviceDetail::removeDatapoint(const std::string& id) {
   std::vector<ModbusDatapoint> points = device_.datapoints();
   std::erase_if(points, [&id](const ModbusDatapoint& point) { return point.id() == id; });
   apply(device_.with(&ModbusDevice::datapoints, std::move(points))
-            .with(&ModbusDevice::driverId, kCustomModbusDriverId),
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
         true);
 }
 
@@ -401,7 +401,7 @@ void ModbusDeviceDetail::removeCommand(const std::string& id) {
   std::vector<ModbusCommand> commands = device_.commands();
   std::erase_if(commands, [&id](const ModbusCommand& command) { return command.id() == id; });
   apply(device_.with(&ModbusDevice::commands, std::move(commands))
-            .with(&ModbusDevice::driverId, kCustomModbusDriverId),
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
         true);
 }
 
@@ -453,7 +453,7 @@ void ModbusDeviceDetail::placeCards() {
         kept.insert(*found);
         cards.erase(found);
       } else {
-        kept.emplace(item.id, make(item));
+        kept.emplace(item.id(), make(item));
       }
     }
     for (auto& [id, gone] : cards) retire(gone.frame);
