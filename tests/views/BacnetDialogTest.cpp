@@ -192,7 +192,7 @@ TEST_F(BacnetDialogTest, AddingByHandTwiceNumbersTheDevices) {
   EXPECT_EQ(devices()[1].name(), "BACnet device 2");
   EXPECT_EQ(devices()[1].id(), "bacnet-2");
   EXPECT_EQ(devices()[1].key(), "bacnet_device_2");
-  EXPECT_FALSE(devices()[1].deviceInstance.has_value());
+  EXPECT_FALSE(devices()[1].deviceInstance().has_value());
 }
 
 TEST_F(BacnetDialogTest, AddTickedMakesKeysAndTheLowestFreeIds) {
@@ -240,7 +240,7 @@ TEST_F(BacnetDialogTest, AddTickedMakesKeysAndTheLowestFreeIds) {
     EXPECT_EQ(named<QPushButton>("bacnet-add-ticked")->text(),
               "Add ticked (" + QString::number(c.ticks.size()) + ")");
     click("bacnet-add-ticked");
-    const std::vector<BacnetPoint>& points = devices()[0].points;
+    const std::vector<BacnetPoint>& points = devices()[0].points();
     ASSERT_EQ(points.size(), c.points.size() + c.made.size());
     for (std::size_t i = 0; i < c.made.size(); ++i) {
       EXPECT_EQ(points[c.points.size() + i].id(), c.made[i].first);
@@ -413,7 +413,7 @@ TEST_F(BacnetDialogTest, FailuresShowTheirTextAndLeaveTheDevices) {
     EXPECT_EQ(devices(), std::vector<BacnetDevice>{device("bacnet-1")});
   }
   BacnetDevice bare = device("bacnet-1");
-  bare.deviceInstance().reset();
+  bare = bare.with(&BacnetDevice::deviceInstance, std::nullopt);
   const std::size_t before = gateway.requests().size();
   open({bare});
   click("bacnet-read-points");
