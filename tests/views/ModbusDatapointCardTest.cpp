@@ -169,7 +169,7 @@ TEST_F(ModbusDialogTest, TheCommandCardOffersTheFourWriteFunctions) {
   type("modbus-command-c1-address", "0x2000");
   type("modbus-command-c1-values", "0x6B2F, 0x1111");
   type("modbus-command-c1-name", "Start");
-  const ModbusCommand& command = last()[0].commands[0];
+  const ModbusCommand& command = last()[0].commands()[0];
   EXPECT_EQ(command.functionCode(), "5");
   EXPECT_EQ(command.startAddress(), "0x2000");
   EXPECT_EQ(command.values(), "0x6B2F, 0x1111");
