@@ -211,12 +211,12 @@ TEST_F(ZigbeeDevicesDialogTest, ANewSwitchShowsOneGangAndAddsGangsFromThree) {
   click("zigbee-device-add-gang");
   EXPECT_TRUE(section("On/Off - Gang 3"));
   ASSERT_EQ(devices()[0].extraGangs().size(), 1u);
-  EXPECT_TRUE(devices()[0].extraGangs()[0].valueId.ends_with(".onOff3"));
+  EXPECT_TRUE(devices()[0].extraGangs()[0].valueId().ends_with(".onOff3"));
   EXPECT_EQ(named<QPushButton>("zigbee-device-add-gang")->text(), "Add Gang 4");
   click("zigbee-device-add-gang");
   click("zigbee-device-add-gang");
   EXPECT_EQ(named<QToolButton>("zigbee-device-remove-gang-3")->toolTip(), "Remove gang 3");
-  const std::string kept = devices()[0].extraGangs[1].id;
+  const std::string kept = devices()[0].extraGangs()[1].id();
   named<QToolButton>("zigbee-device-remove-gang-3")->click();
   EXPECT_TRUE(section("On/Off - Gang 3"));
   EXPECT_TRUE(section("On/Off - Gang 4"));
@@ -225,7 +225,7 @@ TEST_F(ZigbeeDevicesDialogTest, ANewSwitchShowsOneGangAndAddsGangsFromThree) {
   EXPECT_EQ(devices()[0].extraGangs()[0].id(), kept);
   // A gang added after a removal takes a value id no other gang of the device has.
   click("zigbee-device-add-gang");
-  const auto& gangs = devices()[0].extraGangs;
+  const auto& gangs = devices()[0].extraGangs();
   EXPECT_NE(gangs[2].valueId(), gangs[0].valueId());
   EXPECT_NE(gangs[2].valueId(), gangs[1].valueId());
   EXPECT_EQ(handed.back(), devices());

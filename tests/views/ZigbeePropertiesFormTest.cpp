@@ -205,7 +205,7 @@ TEST_F(ZigbeeFormTest, OpeningTheFormAndTheDialogChangesNothing) {
             {"devices", Json::array({storedDevice(), storedDevice()})}});
   QTest::mouseClick(named("zigbee-properties-configure-devices"), Qt::LeftButton);
   ASSERT_NE(dialog, nullptr);
-  const QString second = QString::fromStdString("zigbee-devices-row-" + dialog->devices()[1].id);
+  const QString second = QString::fromStdString("zigbee-devices-row-" + dialog->devices()[1].id());
   QTest::mouseClick(childNamed<QPushButton>(*dialog, second), Qt::LeftButton);
   dialog->accept();
   expectUnchangedBySaving();
