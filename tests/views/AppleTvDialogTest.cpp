@@ -118,13 +118,13 @@ TEST_F(AppleTvDialogTest, TheNameFieldRenamesTrimmedAndTheSwitchAndRemotePageWor
   EXPECT_EQ(emitted.back().devices()[0].name(), "Den");
   QTest::keyClicks(name, "  Study  ");
   EXPECT_EQ(emitted.back().devices()[0].name(), "Study");
-  EXPECT_EQ(emitted.back().devices()[0].key, "den");
+  EXPECT_EQ(emitted.back().devices()[0].key(), "den");
   EXPECT_EQ(name->text(), "  Study  ");
   named<views::ToggleSwitch>("appletv-device-enabled-appletv-1")->click();
   EXPECT_FALSE(emitted.back().devices()[0].enabled());
   press("appletv-create-remote-appletv-1");
   ASSERT_EQ(remotes.size(), 1u);
-  EXPECT_EQ(remotes[0].name, "Study");
+  EXPECT_EQ(remotes[0].name(), "Study");
   EXPECT_FALSE(remotes[0].enabled());
   EXPECT_TRUE(dialog->isVisible());
 }

@@ -114,8 +114,8 @@ TEST_F(HueCatalogTest, TicksGoByTheResourceIdAloneAndOnlyTheFirstOfferIsAdded) {
   EXPECT_EQ(named<QPushButton>("hue-add-ticked")->text(), "Add ticked (1)");
   press("hue-add-ticked");
   ASSERT_EQ(emitted.back().devices().size(), 1u);
-  EXPECT_EQ(emitted.back().devices()[0].kind, "light");
-  EXPECT_EQ(emitted.back().devices()[0].name, "Porch");
+  EXPECT_EQ(emitted.back().devices()[0].kind(), "light");
+  EXPECT_EQ(emitted.back().devices()[0].name(), "Porch");
   for (QCheckBox* box : dialog->findChildren<QCheckBox*>("hue-offer-7")) {
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(box->isEnabled());
@@ -167,7 +167,7 @@ TEST_F(HueCatalogTest, TheNameFieldRenamesButNeverChangesTheKey) {
   EXPECT_EQ(name->text(), "");
   QTest::keyClicks(name, "  Desk lamp ");
   EXPECT_EQ(emitted.back().devices().at(0).name(), "Desk lamp");
-  EXPECT_EQ(emitted.back().devices().at(0).key, "lamp");
+  EXPECT_EQ(emitted.back().devices().at(0).key(), "lamp");
   EXPECT_EQ(name->text(), "  Desk lamp ");
   QStringList texts;
   for (auto* label : named("hue-device-hue-1")->findChildren<QLabel*>()) texts << label->text();
@@ -191,7 +191,7 @@ TEST_F(HueCatalogTest, ADeviceGivenTheIdOfARemovedOneShowsItsOwnName) {
   offer("2")->click();
   press("hue-add-ticked");
   QCoreApplication::processEvents();
-  ASSERT_EQ(emitted.back().devices().at(0).id, "hue-1");
+  ASSERT_EQ(emitted.back().devices().at(0).id(), "hue-1");
   EXPECT_EQ(named<QLineEdit>("hue-device-name-hue-1")->text(), "Ceiling");
   EXPECT_EQ(emitted.back().devices().at(0).key(), "ceiling");
 }
