@@ -62,7 +62,7 @@ void inDialog(benchmark::State& state, const std::function<void(ModbusDevicesDia
       state.SkipWithError("the dialog did not open");
       return;
     }
-    dialog->select(dialog->devices()[4].id);
+    dialog->select(dialog->devices()[4].id());
     QApplication::processEvents();
     measure(*dialog);
     if (pane.currentForm() != form) state.SkipWithError("the inspector's form was made anew");
@@ -83,10 +83,10 @@ void BM_ModbusLoadLargestProfile(benchmark::State& state) {
       QApplication::processEvents();
     }
     const orbisane::ModbusDevice& device = dialog.devices()[4];
-    if (device.datapoints.size() != 47) state.SkipWithError("the profile was not loaded");
+    if (device.datapoints().size() != 47) state.SkipWithError("the profile was not loaded");
     int built = 0;
-    for (const orbisane::ModbusDatapoint& point : device.datapoints)
-      built += dialog.detail()->cardBuilt(point.id);
+    for (const orbisane::ModbusDatapoint& point : device.datapoints())
+      built += dialog.detail()->cardBuilt(point.id());
     state.counters["cards_built"] = built;
   });
 }
@@ -100,10 +100,10 @@ void BM_ModbusCardKeystrokeInTheLargestProfile(benchmark::State& state) {
     // The twentieth card scrolled into view, and so built.
     auto* scroll = dialog.findChild<QScrollArea*>("modbus-devices-editor-scroll");
     if (scroll != nullptr)
-      scroll->ensureWidgetVisible(dialog.detail()->datapointCard(device.datapoints[20].id), 0, 200);
+      scroll->ensureWidgetVisible(dialog.detail()->datapointCard(device.datapoints()[20].id()), 0, 200);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    const std::string typed = "modbus-datapoint-" + device.datapoints[20].id + "-unit";
-    const std::string other = "modbus-datapoint-" + device.datapoints[19].id + "-unit";
+    const std::string typed = "modbus-datapoint-" + device.datapoints()[20].id() + "-unit";
+    const std::string other = "modbus-datapoint-" + device.datapoints()[19].id() + "-unit";
     auto* field = dialog.findChild<QLineEdit*>(QString::fromStdString(typed));
     QPointer<QLineEdit> otherField = dialog.findChild<QLineEdit*>(QString::fromStdString(other));
     if (field == nullptr || otherField.isNull()) {

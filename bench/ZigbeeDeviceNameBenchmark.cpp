@@ -26,9 +26,9 @@ using orbisane::Json;
 Json zigbeeBlock(int count) {
   Json devices = Json::array();
   for (int i = 0; i < count; ++i) {
-    orbisane::ZigbeeDevice device = orbisane::createZigbeeDevice(static_cast<std::size_t>(i));
-    device.extraGangs.push_back(orbisane::ZigbeeGang::make(device.onOffValueId + "3"));
-    devices.push_back(device.toJson());
+    const orbisane::ZigbeeDevice device = orbisane::createZigbeeDevice(static_cast<std::size_t>(i));
+    const std::vector<orbisane::ZigbeeGang> gangs = {orbisane::ZigbeeGang::make(device.onOffValueId() + "3")};
+    devices.push_back(device.with(&orbisane::ZigbeeDevice::extraGangs, gangs).toJson());
   }
   return Json{{"devices", devices}};
 }
@@ -65,7 +65,7 @@ void BM_ZigbeeDeviceNameKeystrokeWith200Devices(benchmark::State& state) {
       state.SkipWithError("the dialog did not open");
       return;
     }
-    dialog->select(dialog->devices()[100].id);
+    dialog->select(dialog->devices()[100].id());
     auto* name = dialog->findChild<QLineEdit*>("zigbee-device-name");
     name->setFocus();
     name->end(false);
@@ -78,7 +78,7 @@ void BM_ZigbeeDeviceNameKeystrokeWith200Devices(benchmark::State& state) {
       typing = !typing;
     }
     if (pane.currentForm() != form) state.SkipWithError("the inspector's form was made anew");
-    if (editor.engines.zigbee.devices()[100].name.rfind("Device 101", 0) != 0)
+    if (editor.engines.zigbee.devices()[100].name().rfind("Device 101", 0) != 0)
       state.SkipWithError("the name did not reach the project");
     dialog->accept();
   });

@@ -23,19 +23,19 @@ std::string createdMessage(const std::string& deviceName, std::size_t count, con
 }  // namespace
 
 void EditorShellPageState::createIrRemote(const IrDevice& device) {
-  const std::optional<RemotePageStart> start = beginRemotePage(device.name);
+  const std::optional<RemotePageStart> start = beginRemotePage(device.name());
   if (!start) return;
   addRemoteObjects(irRemoteObjects(device, start->pageId, start->designSize));
-  showMessage(createdMessage(device.name, device.buttons.size(), "keys"), kCreatedMessageMs);
+  showMessage(createdMessage(device.name(), device.buttons().size(), "keys"), kCreatedMessageMs);
 }
 
 void EditorShellPageState::createAppletvRemote(const AppleTvDevice& device) {
-  const std::optional<RemotePageStart> start = beginRemotePage(device.name);
+  const std::optional<RemotePageStart> start = beginRemotePage(device.name());
   if (!start) return;
   std::vector<SmartObject> remoteObjects = appletvRemoteObjects(device, start->pageId, start->designSize);
   const std::size_t count = remoteObjects.size();
   addRemoteObjects(std::move(remoteObjects));
-  showMessage(createdMessage(device.name, count, "objects"), kCreatedMessageMs);
+  showMessage(createdMessage(device.name(), count, "objects"), kCreatedMessageMs);
 }
 
 std::optional<EditorShellPageState::RemotePageStart> EditorShellPageState::beginRemotePage(

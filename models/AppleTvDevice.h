@@ -16,18 +16,18 @@ struct AppleTvDevice : TableRecord<AppleTvDevice, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
   static constexpr std::string_view kDefaultName = "Apple TV";
 
-  std::string id;  // "appletv-" and a number; commands refer to the TV by it
-  std::string name{kDefaultName};
-  std::string key;       // unique among the TVs; the middle part of its value ids
-  std::string deviceId;  // the gateway's id of the TV; empty until it was found
-  bool enabled = true;
-  bool keyMadeOnRead = false;  // not stored: read without name and key (giveKeyOnRead)
+  ReadOnly<std::string> id;  // "appletv-" and a number; commands refer to the TV by it
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<std::string> key;       // unique among the TVs; the middle part of its value ids
+  ReadOnly<std::string> deviceId;  // the gateway's id of the TV; empty until it was found
+  ReadOnly<bool> enabled{true};
+  ReadOnly<bool> keyMadeOnRead;  // not stored: read without name and key (giveKeyOnRead)
 
   static AppleTvDevice fromJson(const Json& map) {
     AppleTvDevice device = TableRecord::fromJson(map);
-    if (device.name.empty()) device.name = kDefaultName;
-    device.keyMadeOnRead = giveKeyOnRead(device, JsonFields(map, readMode).text("name"));
-    return device;
+    if (device.name().empty()) device = device.with(&AppleTvDevice::name, std::string(kDefaultName));
+    const bool keyMade = giveKeyOnRead(device, JsonFields(map, readMode).text("name"));
+    return device.with(&AppleTvDevice::keyMadeOnRead, keyMade);
   }
 
   template <class R = AppleTvDevice>

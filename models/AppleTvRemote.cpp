@@ -25,7 +25,7 @@ constexpr TextLine kLines[] = {{"title", "Title", 18, "255,255,255"}, {"app", "A
 
 SmartObject textLine(const AppleTvDevice& device, const TextLine& line, int index, const std::string& pageId,
                      double left) {
-  Json properties = {{"systemObjectSourceId", "appletv:" + device.key + "." + std::string(line.valueKey)},
+  Json properties = {{"systemObjectSourceId", "appletv:" + device.key() + "." + std::string(line.valueKey)},
                      {"systemObjectDisplayMode", "custom"},
                      {"extraText", "{value}"},
                      {"valueTextAlignment", "Center"},
@@ -33,7 +33,7 @@ SmartObject textLine(const AppleTvDevice& device, const TextLine& line, int inde
                      {"textColor", line.color},
                      {"fontFamily", "Arial Regular"},
                      {"displayValue", 0}};
-  return placedObject("system-text", device.name + " " + std::string(line.caption), pageId, left,
+  return placedObject("system-text", device.name() + " " + std::string(line.caption), pageId, left,
                       kTopMargin + kLinePitch * index, kBlockWidth, kLineHeight, std::move(properties));
 }
 
@@ -47,10 +47,10 @@ std::vector<SmartObject> appletvRemoteObjects(const AppleTvDevice& device, const
   for (const TextLine& line : kLines) objects.push_back(textLine(device, line, index++, pageId, left));
   for (const AppleTvRemoteKey& key : kAppleTvRemoteKeys) {
     const KeyCommand command{"appletv", "appletv-button",
-                             Json{{"appletvDeviceId", device.id}, {"button", key.button}}};
+                             Json{{"appletvDeviceId", device.id()}, {"button", key.button}}};
     for (SmartObject& object :
          keyObjects(pageId, left + kCellPitchX * key.column, kKeysTop + kRowPitch * key.row,
-                    std::string(key.label) + " key", device.name + " " + std::string(key.label),
+                    std::string(key.label) + " key", device.name() + " " + std::string(key.label),
                     std::string(key.symbol), command)) {
       objects.push_back(std::move(object));
     }

@@ -27,13 +27,13 @@ std::pair<std::string, std::string> AppleTvSettings::newIdAndKey(std::string_vie
 
 bool AppleTvSettings::hasDevice(std::string_view gatewayDeviceId) const {
   return std::any_of(devices().begin(), devices().end(),
-                     [&](const AppleTvDevice& device) { return device.deviceId == gatewayDeviceId; });
+                     [&](const AppleTvDevice& device) { return device.deviceId() == gatewayDeviceId; });
 }
 
 Json AppleTvSettings::toDeployJson() const {
   Json deployed = Json::array();
   for (const AppleTvDevice& device : devices()) {
-    if (device.enabled && !device.deviceId.empty()) deployed.push_back(device.toJson());
+    if (device.enabled() && !device.deviceId().empty()) deployed.push_back(device.toJson());
   }
   return Json{{"devices", std::move(deployed)}};
 }
@@ -41,9 +41,9 @@ Json AppleTvSettings::toDeployJson() const {
 std::vector<NetworkInput> appletvAsPickerInputs(const AppleTvSettings& settings) {
   std::vector<NetworkInput> inputs;
   for (const AppleTvDevice& device : settings.devices()) {
-    if (!device.enabled) continue;
-    appendPickableFields(inputs, "appletv-" + device.id + "-", "Apple TV - " + device.name + " (",
-                         "appletv:" + device.key + ".", kTvInputs);
+    if (!device.enabled()) continue;
+    appendPickableFields(inputs, "appletv-" + device.id() + "-", "Apple TV - " + device.name() + " (",
+                         "appletv:" + device.key() + ".", kTvInputs);
   }
   return inputs;
 }
@@ -51,7 +51,7 @@ std::vector<NetworkInput> appletvAsPickerInputs(const AppleTvSettings& settings)
 OptionList appletvDeviceOptions(const AppleTvSettings& settings) {
   OptionList options = {{"", "Choose an Apple TV"}};
   for (const AppleTvDevice& device : settings.devices()) {
-    if (device.enabled) putOption(options, device.id, device.name);
+    if (device.enabled()) putOption(options, device.id(), device.name());
   }
   return options;
 }

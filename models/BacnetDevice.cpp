@@ -11,14 +11,14 @@ namespace orbisane {
 BacnetDevice BacnetDevice::fromJson(const Json& map) {
   BacnetDevice device = TableRecord::fromJson(map);
   const std::string storedName = JsonFields(map, ReadMode::Lenient).text("name");
-  if (storedName.empty()) device.name = kDefaultName;
-  if (device.key.empty()) device.key = slug(storedName);
+  if (storedName.empty()) device = device.with(&BacnetDevice::name, std::string(kDefaultName));
+  if (device.key().empty()) device = device.with(&BacnetDevice::key, slug(storedName));
   return device;
 }
 
 std::string BacnetDevice::problem() const {
-  if (address.empty()) return "The address is not set.";
-  if (points.empty()) return "No points chosen yet.";
+  if (address().empty()) return "The address is not set.";
+  if (points().empty()) return "No points chosen yet.";
   return {};
 }
 

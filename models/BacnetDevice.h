@@ -18,14 +18,14 @@ struct BacnetDevice : TableRecord<BacnetDevice, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Lenient;
   static constexpr std::string_view kDefaultName = "BACnet device";
 
-  std::string id;  // unique among the devices: "bacnet-" and a number
-  std::string name{kDefaultName};
-  std::string key;  // unique among the devices; the device part of its value ids
-  bool enabled = true;
-  std::string address;  // host, host:port, or "mstp:" + MAC on the MS/TP line
-  std::optional<int> deviceInstance;
-  int writePriority = 16;  // 1 ... 16
-  std::vector<BacnetPoint> points;
+  ReadOnly<std::string> id;  // unique among the devices: "bacnet-" and a number
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<std::string> key;  // unique among the devices; the device part of its value ids
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::string> address;  // host, host:port, or "mstp:" + MAC on the MS/TP line
+  ReadOnly<std::optional<int>> deviceInstance;
+  ReadOnly<int> writePriority{16};  // 1 ... 16
+  ReadOnly<std::vector<BacnetPoint>> points;
 
   // "The address is not set.", "No points chosen yet." or empty when the device is finished.
   std::string problem() const;

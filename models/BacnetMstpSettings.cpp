@@ -8,10 +8,8 @@ namespace orbisane {
 
 BacnetMstpSettings BacnetMstpSettings::fromJson(const Json& map) {
   BacnetMstpSettings line = TableRecord::fromJson(map);
-  if (std::find(kBaudRates.begin(), kBaudRates.end(), line.baudRate) == kBaudRates.end()) {
-    line.baudRate = kDefaultBaudRate;
-  }
-  return line;
+  if (std::find(kBaudRates.begin(), kBaudRates.end(), line.baudRate()) != kBaudRates.end()) return line;
+  return line.with(&BacnetMstpSettings::baudRate, kDefaultBaudRate);
 }
 
 template class TableRecord<BacnetMstpSettings, UnknownKeys::KeptAfter>;

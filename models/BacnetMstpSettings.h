@@ -15,11 +15,11 @@ struct BacnetMstpSettings : TableRecord<BacnetMstpSettings, UnknownKeys::KeptAft
   static constexpr int kDefaultBaudRate = 38400;
   static constexpr std::array<int, 6> kBaudRates = {9600, 19200, 38400, 57600, 76800, 115200};
 
-  bool enabled = false;
-  std::string device;  // the gateway's serial device
-  int baudRate = kDefaultBaudRate;
-  int mac = 1;          // 0 ... 127
-  int maxMaster = 127;  // 1 ... 127
+  ReadOnly<bool> enabled{false};
+  ReadOnly<std::string> device;  // the gateway's serial device
+  ReadOnly<int> baudRate{kDefaultBaudRate};
+  ReadOnly<int> mac{1};          // 0 ... 127
+  ReadOnly<int> maxMaster{127};  // 1 ... 127
 
   static BacnetMstpSettings fromJson(const Json& map);
 

@@ -28,19 +28,20 @@ bool bacnetTypeCanWrite(std::string_view type) {
 }
 
 BacnetPoint BacnetPoint::fromJson(const Json& map) {
+  using R = BacnetPoint;
   BacnetPoint point = TableRecord::fromJson(map);
   const auto& types = bacnetObjectTypes();
-  if (std::none_of(types.begin(), types.end(), [&](const auto& t) { return t.type == point.type; })) {
-    point.type = "analog-input";
+  if (std::none_of(types.begin(), types.end(), [&](const auto& t) { return t.type == point.type(); })) {
+    point = point.with(&R::type, "analog-input");
   }
   const JsonFields fields(map, ReadMode::Lenient);
   const std::string storedName = fields.text("name");
-  if (point.key.empty()) point.key = slug(storedName);
+  if (point.key().empty()) point = point.with(&R::key, slug(storedName));
   if (storedName.empty()) {
     const Json* instance = fields.value("instance");
-    point.name = point.type + " " + (instance ? textOfValue(*instance) : "0");
+    point = point.with(&R::name, point.type() + " " + (instance ? textOfValue(*instance) : "0"));
   }
-  if (point.scale == 0) point.scale = 1.0;
+  if (point.scale() == 0) point = point.with(&R::scale, 1.0);
   return point;
 }
 

@@ -25,17 +25,17 @@ bool bacnetTypeCanWrite(std::string_view type);
 struct BacnetPoint : TableRecord<BacnetPoint, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Lenient;
 
-  std::string id;   // unique within the device: the device id, "-" and a number
-  std::string key;  // unique within the device, never "online"; the value part of its value id
-  std::string name = "analog-input 0";
-  std::string type = "analog-input";
-  int instance = 0;
-  double scale = 1.0;  // never 0
-  std::string unit;
-  bool writable = true;  // the user allows writes; counts only for a type that can be written
+  ReadOnly<std::string> id;   // unique within the device: the device id, "-" and a number
+  ReadOnly<std::string> key;  // unique within the device, never "online"; the value part of its value id
+  ReadOnly<std::string> name{"analog-input 0"};
+  ReadOnly<std::string> type{"analog-input"};
+  ReadOnly<int> instance{0};
+  ReadOnly<double> scale{1.0};  // never 0
+  ReadOnly<std::string> unit;
+  ReadOnly<bool> writable{true};  // the user allows writes; counts only for a type that can be written
 
   // Writable, and of a type that can be written.
-  bool canWrite() const { return writable && bacnetTypeCanWrite(type); }
+  bool canWrite() const { return writable() && bacnetTypeCanWrite(type()); }
 
   static BacnetPoint fromJson(const Json& map);
   // "writable" is written as canWrite.

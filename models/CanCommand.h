@@ -11,13 +11,13 @@ namespace orbisane {
 // One CAN frame that the gateway can send. Other editors store its id ("canCommandId"). A value of
 // the wrong JSON kind fails the read; a missing id gets a new one.
 struct CanCommand : TableRecord<CanCommand, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "CAN command";
-  std::string canId;  // hexadecimal text
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"CAN command"};
+  ReadOnly<std::string> canId;  // hexadecimal text
   // Up to 8 data bytes as hexadecimal pairs ("01 0A FF"), with placeholders such as "{u16}" where
   // a value is filled in; stored as typed.
-  std::string data;
-  std::string triggerGroupAddress;  // a KNX write on it sends the command
+  ReadOnly<std::string> data;
+  ReadOnly<std::string> triggerGroupAddress;  // a KNX write on it sends the command
 
   template <class R = CanCommand>
   static const auto& fields() {

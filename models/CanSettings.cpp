@@ -16,8 +16,9 @@ Json CanSettings::toDeployJson() const {
 std::vector<NetworkInput> canSignalsAsPickerInputs(const std::vector<CanSignal>& signalList) {
   std::vector<NetworkInput> inputs;
   for (const CanSignal& signal : signalList) {
-    if (signal.canId.empty()) continue;
-    inputs.push_back(NetworkInput::pickable(signal.id, "CAN - " + signal.name, signal.effectiveValueId()));
+    if (signal.canId().empty()) continue;
+    inputs.push_back(
+        NetworkInput::pickable(signal.id(), "CAN - " + signal.name(), signal.effectiveValueId()));
   }
   return inputs;
 }

@@ -6,8 +6,8 @@
 namespace orbisane {
 
 std::string CanSignal::effectiveValueId() const {
-  if (!valueId.empty()) return valueId;
-  return "can:" + slug(name.empty() ? id : name);
+  if (!valueId().empty()) return valueId();
+  return "can:" + slug(name().empty() ? id() : name());
 }
 
 int CanSignal::byteWidthOf(const std::string& dataType) {

@@ -12,20 +12,21 @@ namespace orbisane {
 // of the wrong JSON kind fails the read; a missing id gets a new one. The data type and byte order
 // keep any text.
 struct CanSignal : TableRecord<CanSignal, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "CAN signal";
-  std::string canId;                // hexadecimal text ("351", "18FF50E5"); empty: not offered for binding
-  std::string dataType = "uint16";  // "uint8", "int8", "uint16", "int16", "uint32", "int32", "float32", "bit"
-  int startByte = 0;                // 0 ... 7
-  int bitIndex = 0;                 // 0 ... 7, for "bit"
-  std::string byteOrder = "little";  // or "big"
-  double scale = 1.0;
-  double offset = 0.0;
-  std::string unit;
-  std::string valueId;  // the user's value id; empty: effectiveValueId derives one
-  bool publishToKnx = false;
-  std::string knxGroupAddress;
-  std::string knxDpt = "9.001";
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"CAN signal"};
+  ReadOnly<std::string> canId;  // hexadecimal text ("351", "18FF50E5"); empty: not offered for binding
+  // "uint8", "int8", "uint16", "int16", "uint32", "int32", "float32", "bit"
+  ReadOnly<std::string> dataType{"uint16"};
+  ReadOnly<int> startByte{0};                 // 0 ... 7
+  ReadOnly<int> bitIndex{0};                  // 0 ... 7, for "bit"
+  ReadOnly<std::string> byteOrder{"little"};  // or "big"
+  ReadOnly<double> scale{1.0};
+  ReadOnly<double> offset{0.0};
+  ReadOnly<std::string> unit;
+  ReadOnly<std::string> valueId;  // the user's value id; empty: effectiveValueId derives one
+  ReadOnly<bool> publishToKnx{false};
+  ReadOnly<std::string> knxGroupAddress;
+  ReadOnly<std::string> knxDpt{"9.001"};
 
   // The id under which the signal's value is bound: valueId when set, else "can:" + the slug of the
   // name (of the id when the name is empty).

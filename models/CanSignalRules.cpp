@@ -8,19 +8,17 @@ namespace orbisane {
 CanSignal newCanSignal(const std::vector<CanSignal>& signals) {
   std::set<std::string> bound;
   for (const CanSignal& signal : signals) bound.insert(signal.effectiveValueId());
-  CanSignal signal;
-  signal.id = newCanSignalId();
+  CanSignal signal = CanSignal{}.with(&CanSignal::id, newCanSignalId());
   for (std::size_t k = signals.size() + 1;; ++k) {
-    signal.name = "CAN signal " + std::to_string(k);
+    signal = signal.with(&CanSignal::name, "CAN signal " + std::to_string(k));
     if (!bound.contains(signal.effectiveValueId())) return signal;
   }
 }
 
 CanCommand newCanCommand(const std::vector<CanCommand>& commands) {
-  CanCommand command;
-  command.id = newCanCommandId();
-  command.name = "CAN command " + std::to_string(commands.size() + 1);
-  return command;
+  return CanCommand{}
+      .with(&CanCommand::id, newCanCommandId())
+      .with(&CanCommand::name, "CAN command " + std::to_string(commands.size() + 1));
 }
 
 }  // namespace orbisane

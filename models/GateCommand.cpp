@@ -13,9 +13,9 @@ bool GateCommand::isKind(const std::string& value) {
 
 bool GateCommand::isSet() const {
   const auto kind = std::find_if(kGateCommandKinds.begin(), kGateCommandKinds.end(),
-                                 [&](const GateCommandKind& k) { return k.id == commandId; });
+                                 [&](const GateCommandKind& k) { return k.id == commandId(); });
   const std::string_view parameter = kind == kGateCommandKinds.end() ? "groupAddress" : kind->parameter;
-  return !parameters.at(parameter).empty();
+  return !parameters().at(parameter).empty();
 }
 
 template class TableRecord<GateCommand, UnknownKeys::KeptAfter>;

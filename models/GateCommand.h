@@ -30,8 +30,8 @@ inline constexpr std::array<GateCommandKind, 3> kGateCommandKinds = {{
 struct GateCommand : TableRecord<GateCommand, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Lenient;
 
-  std::string commandId = "knx-send-bit-dpt-1";
-  TextMap parameters;
+  ReadOnly<std::string> commandId{"knx-send-bit-dpt-1"};
+  ReadOnly<TextMap> parameters;
 
   // The parameter of its kind is present and not empty.
   bool isSet() const;

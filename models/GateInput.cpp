@@ -5,7 +5,7 @@
 
 namespace orbisane {
 
-bool GateInput::isSet() const { return source == "system" ? !valueId.empty() : !groupAddress.empty(); }
+bool GateInput::isSet() const { return source() == "system" ? !valueId().empty() : !groupAddress().empty(); }
 
 std::string GateInput::withoutSystemPrefix(std::string valueId) {
   return orbisane::withoutSystemPrefix(valueId);
@@ -21,14 +21,14 @@ GateInput GateInput::fromJson(const Json& map) {
 Json GateInput::toJson() const {
   const Json all = TableRecord::toJson();
   Json map = Json::object();
-  map["source"] = source;
-  if (source == "system") {
-    map["valueId"] = valueId;
+  map["source"] = source();
+  if (source() == "system") {
+    map["valueId"] = valueId();
   } else {
-    map["groupAddress"] = groupAddress;
+    map["groupAddress"] = groupAddress();
     map["dataType"] = "1.001";
   }
-  map["contact"] = contact;
+  map["contact"] = contact();
   for (const auto& [key, value] : all.items()) {
     if (!map.contains(key) && key != "groupAddress" && key != "valueId") map[key] = value;
   }

@@ -14,10 +14,10 @@ namespace orbisane {
 struct GateInput : TableRecord<GateInput, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Lenient;
 
-  std::string source = "knx";  // or "system"
-  std::string groupAddress;    // used when the source is "knx"
-  std::string valueId;         // without "system:", used when the source is "system"
-  std::string contact = "no";  // "no" (normally open) or "nc" (normally closed)
+  ReadOnly<std::string> source{"knx"};  // or "system"
+  ReadOnly<std::string> groupAddress;   // used when the source is "knx"
+  ReadOnly<std::string> valueId;        // without "system:", used when the source is "system"
+  ReadOnly<std::string> contact{"no"};  // "no" (normally open) or "nc" (normally closed)
 
   // The address of the current source is not empty.
   bool isSet() const;

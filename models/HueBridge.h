@@ -15,14 +15,14 @@ struct HueBridge : TableRecord<HueBridge, UnknownKeys::KeptAfter> {
   static constexpr std::string_view kDefaultId = "bridge-1";
   static constexpr std::string_view kDefaultName = "Hue bridge";
 
-  std::string id{kDefaultId};
-  std::string name{kDefaultName};
-  std::string host;  // IP address or host name, as typed or found
+  ReadOnly<std::string> id{std::string(kDefaultId)};
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<std::string> host;  // IP address or host name, as typed or found
 
   static HueBridge fromJson(const Json& map) {
     HueBridge bridge = TableRecord::fromJson(map);
-    if (bridge.id.empty()) bridge.id = kDefaultId;
-    if (bridge.name.empty()) bridge.name = kDefaultName;
+    if (bridge.id().empty()) bridge = bridge.with(&HueBridge::id, std::string(kDefaultId));
+    if (bridge.name().empty()) bridge = bridge.with(&HueBridge::name, std::string(kDefaultName));
     return bridge;
   }
 

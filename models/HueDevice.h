@@ -28,14 +28,15 @@ struct HueDevice : TableRecord<HueDevice, UnknownKeys::KeptAfter> {
   static constexpr std::string_view kDefaultBridge = "bridge-1";
   static constexpr std::string_view kDefaultName = "Hue device";
 
-  std::string id;  // "hue-" and a number
-  std::string bridge{kDefaultBridge};
-  std::string kind{"light"};
-  std::string resourceId;  // the resource's own id on the bridge
-  std::string name{kDefaultName};
-  std::string key;  // unique among the devices; the device part of its value ids ("hue:" + key + ...)
-  bool enabled = true;
-  bool keyMadeOnRead = false;  // not stored: read without name and key (giveKeyOnRead)
+  ReadOnly<std::string> id;  // "hue-" and a number
+  ReadOnly<std::string> bridge{std::string(kDefaultBridge)};
+  ReadOnly<std::string> kind{"light"};
+  ReadOnly<std::string> resourceId;  // the resource's own id on the bridge
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  // Unique among the devices; the device part of its value ids ("hue:" + key + ...).
+  ReadOnly<std::string> key;
+  ReadOnly<bool> enabled{true};
+  ReadOnly<bool> keyMadeOnRead;  // not stored: read without name and key (giveKeyOnRead)
 
   static HueDevice fromJson(const Json& map);
 

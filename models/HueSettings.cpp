@@ -12,7 +12,7 @@ HueBridge HueSettings::bridge() const { return bridges().empty() ? HueBridge() :
 
 bool HueSettings::hasResource(std::string_view resourceId) const {
   return std::any_of(devices().begin(), devices().end(),
-                     [&](const HueDevice& device) { return device.resourceId == resourceId; });
+                     [&](const HueDevice& device) { return device.resourceId() == resourceId; });
 }
 
 std::pair<std::string, std::string> HueSettings::newIdAndKey(std::string_view name) const {
@@ -22,11 +22,11 @@ std::pair<std::string, std::string> HueSettings::newIdAndKey(std::string_view na
 Json HueSettings::toDeployJson() const {
   Json deployedBridges = Json::array();
   for (const HueBridge& b : bridges()) {
-    if (!b.host.empty()) deployedBridges.push_back(b.toJson());
+    if (!b.host().empty()) deployedBridges.push_back(b.toJson());
   }
   Json deployedDevices = Json::array();
   for (const HueDevice& device : devices()) {
-    if (device.enabled) deployedDevices.push_back(device.toJson());
+    if (device.enabled()) deployedDevices.push_back(device.toJson());
   }
   return Json{{"bridges", std::move(deployedBridges)}, {"devices", std::move(deployedDevices)}};
 }
@@ -64,8 +64,8 @@ std::span<const PickableField> valueFieldsOf(std::string_view kind) {
 std::vector<NetworkInput> hueAsPickerInputs(const HueSettings& settings) {
   std::vector<NetworkInput> inputs;
   for (const HueDevice& device : settings.devices()) {
-    appendPickableFields(inputs, "hue-" + device.id + "-", "Hue - " + device.name + " (",
-                         "hue:" + device.key + ".", valueFieldsOf(device.kind));
+    appendPickableFields(inputs, "hue-" + device.id() + "-", "Hue - " + device.name() + " (",
+                         "hue:" + device.key() + ".", valueFieldsOf(device.kind()));
   }
   return inputs;
 }
@@ -74,8 +74,9 @@ OptionList hueCommandDeviceOptions(std::string_view commandId, const HueSettings
   const bool scenes = commandId == "hue-recall-scene";
   OptionList options = {{"", scenes ? "Choose a Hue scene" : "Choose a Hue light or room"}};
   for (const HueDevice& device : settings.devices()) {
-    const bool fits = scenes ? device.kind == "scene" : device.kind == "light" || device.kind == "group";
-    if (device.enabled && fits) putOption(options, device.id, device.name);
+    const bool fits =
+        scenes ? device.kind() == "scene" : device.kind() == "light" || device.kind() == "group";
+    if (device.enabled() && fits) putOption(options, device.id(), device.name());
   }
   return options;
 }

@@ -23,27 +23,30 @@ void addLabelled(SystemObjectOptions& options, const std::string& deviceLabel,
 std::string gangText(int number) { return "Gang " + std::to_string(number); }
 
 bool isTwoGangSwitch(const ZigbeeDevice& device) {
-  return device.kind == ZigbeeDeviceKind::switchKind && device.twoGang;
+  return device.kind() == ZigbeeDeviceKind::switchKind && device.twoGang();
 }
 
 void addSwitchGangs(std::vector<DeviceValue>& values, const ZigbeeDevice& device) {
-  if (isTwoGangSwitch(device)) addDeviceValue(values, device.onOff2ValueId, gangText(2));
-  if (device.kind != ZigbeeDeviceKind::switchKind) return;
+  if (isTwoGangSwitch(device)) addDeviceValue(values, device.onOff2ValueId(), gangText(2));
+  if (device.kind() != ZigbeeDeviceKind::switchKind) return;
   int number = 3;
-  for (const ZigbeeGang& gang : device.extraGangs) addDeviceValue(values, gang.valueId, gangText(number++));
+  for (const ZigbeeGang& gang : device.extraGangs())
+    addDeviceValue(values, gang.valueId(), gangText(number++));
 }
 
 void addKindValues(std::vector<DeviceValue>& values, const ZigbeeDevice& device) {
-  switch (device.kind) {
+  switch (device.kind()) {
     case ZigbeeDeviceKind::switchKind: addSwitchGangs(values, device); break;
     case ZigbeeDeviceKind::rgbLight:
-      addDeviceValue(values, device.brightnessValueId, "Brightness");
-      addDeviceValue(values, device.colorValueId, "Color");
+      addDeviceValue(values, device.brightnessValueId(), "Brightness");
+      addDeviceValue(values, device.colorValueId(), "Color");
       break;
-    case ZigbeeDeviceKind::motionSensor: addDeviceValue(values, device.occupancyValueId, "Occupancy"); break;
+    case ZigbeeDeviceKind::motionSensor:
+      addDeviceValue(values, device.occupancyValueId(), "Occupancy");
+      break;
     case ZigbeeDeviceKind::tempHumiditySensor:
-      addDeviceValue(values, device.temperatureValueId, "Temperature");
-      addDeviceValue(values, device.humidityValueId, "Humidity");
+      addDeviceValue(values, device.temperatureValueId(), "Temperature");
+      addDeviceValue(values, device.humidityValueId(), "Humidity");
       break;
   }
 }
@@ -51,15 +54,16 @@ void addKindValues(std::vector<DeviceValue>& values, const ZigbeeDevice& device)
 }  // namespace
 
 std::string IntegrationValueOptions::modbusDeviceLabel(const ModbusDevice& device) {
-  if (!device.name.empty()) return device.name;
-  return (device.host.empty() ? "RTU " : "TCP ") + std::to_string(device.slaveId);
+  if (!device.name().empty()) return device.name();
+  return (device.host().empty() ? "RTU " : "TCP ") + std::to_string(device.slaveId());
 }
 
 std::vector<DeviceValue> IntegrationValueOptions::modbusDeviceValues(const ModbusDevice& device) {
   std::vector<DeviceValue> values;
-  for (const ModbusDatapoint& point : device.datapoints) {
-    const std::string id = modbusDatapointValueId(point.name, device.name, device.slaveId, point.valueId);
-    values.push_back({withSystemPrefix(id), point.name.empty() ? "Datapoint" : point.name});
+  for (const ModbusDatapoint& point : device.datapoints()) {
+    const std::string id =
+        modbusDatapointValueId(point.name(), device.name(), device.slaveId(), point.valueId());
+    values.push_back({withSystemPrefix(id), point.name().empty() ? "Datapoint" : point.name()});
   }
   return values;
 }
@@ -68,7 +72,7 @@ SystemObjectOptions IntegrationValueOptions::configuredModbusSystemObjectOptions
     const std::vector<ModbusDevice>& devices) {
   SystemObjectOptions options;
   for (const ModbusDevice& device : devices) {
-    const std::string group = device.host.empty() ? "Modbus RTU" : "Modbus TCP";
+    const std::string group = device.host().empty() ? "Modbus RTU" : "Modbus TCP";
     addLabelled(options, modbusDeviceLabel(device), modbusDeviceValues(device), group);
   }
   return options;
@@ -97,15 +101,15 @@ SystemObjectOptions IntegrationValueOptions::configuredRuleGatewaySystemObjectOp
 }
 
 std::string IntegrationValueOptions::zigbeeDeviceLabel(const ZigbeeDevice& device) {
-  return device.name.empty() ? "Zigbee device" : device.name;
+  return device.name().empty() ? "Zigbee device" : device.name();
 }
 
 std::vector<DeviceValue> IntegrationValueOptions::zigbeeDeviceValues(const ZigbeeDevice& device) {
   std::vector<DeviceValue> values;
-  addDeviceValue(values, device.onOffValueId, isTwoGangSwitch(device) ? gangText(1) : "On/Off");
+  addDeviceValue(values, device.onOffValueId(), isTwoGangSwitch(device) ? gangText(1) : "On/Off");
   addKindValues(values, device);
-  for (const ZigbeeFunctionBinding& binding : device.functionBindings) {
-    addDeviceValue(values, binding.valueId, binding.function);
+  for (const ZigbeeFunctionBinding& binding : device.functionBindings()) {
+    addDeviceValue(values, binding.valueId(), binding.function());
   }
   return values;
 }
@@ -123,8 +127,8 @@ OptionList IntegrationValueOptions::configuredZigbeeRgbLightOptions(
     const std::vector<ZigbeeDevice>& devices) {
   OptionList options;
   for (const ZigbeeDevice& device : devices) {
-    if (device.kind != ZigbeeDeviceKind::rgbLight || !device.enabled || device.id.empty()) continue;
-    putOption(options, device.id, device.name.empty() ? "Zigbee RGB light" : device.name);
+    if (device.kind() != ZigbeeDeviceKind::rgbLight || !device.enabled() || device.id().empty()) continue;
+    putOption(options, device.id(), device.name().empty() ? "Zigbee RGB light" : device.name());
   }
   return options;
 }

@@ -33,10 +33,9 @@ std::string irCleanMac(std::string_view text) {
 }
 
 IrBlaster IrBlaster::withDriver(std::string newDriver) const {
-  IrBlaster copy = *this;
-  if (newDriver != driver && port == irDefaultPort(driver)) copy.port = irDefaultPort(newDriver);
-  copy.driver = std::move(newDriver);
-  return copy;
+  const bool portFollows = newDriver != driver() && port() == irDefaultPort(driver());
+  const int newPort = portFollows ? irDefaultPort(newDriver) : port();
+  return with(&IrBlaster::port, newPort).with(&IrBlaster::driver, std::move(newDriver));
 }
 
 IrBlaster IrBlaster::fromJson(const Json& stored) {
@@ -46,15 +45,16 @@ IrBlaster IrBlaster::fromJson(const Json& stored) {
   IrBlaster blaster = TableRecord::fromJson(map);
   const JsonFields fields(map, readMode);
   const std::string storedName = fields.text("name");
-  if (blaster.name.empty()) blaster.name = kDefaultName;
-  blaster.keyMadeOnRead = giveKeyOnRead(blaster, storedName);
-  blaster.mac = irCleanMac(blaster.mac);
+  using R = IrBlaster;
+  if (blaster.name().empty()) blaster = blaster.with(&R::name, std::string(kDefaultName));
+  const bool keyMade = giveKeyOnRead(blaster, storedName);
+  blaster = blaster.with(&R::keyMadeOnRead, keyMade).with(&R::mac, irCleanMac(blaster.mac()));
   if (irDriver(fields.text("driver")) == nullptr) {  // a missing driver too: the record's default is no guess
     // The MAC as stored: one with no hexadecimal digit still says that the blaster is reached by MQTT.
-    blaster.driver = !fields.text("mac").empty() && blaster.host.empty() ? "gscu1b" : "kc868-agv3";
+    const bool mqtt = !fields.text("mac").empty() && blaster.host().empty();
+    blaster = blaster.with(&R::driver, mqtt ? "gscu1b" : "kc868-agv3");
   }
-  blaster.port = fields.integer("port", irDefaultPort(blaster.driver), 1, 65535);
-  return blaster;
+  return blaster.with(&R::port, fields.integer("port", irDefaultPort(blaster.driver()), 1, 65535));
 }
 
 void IrBlaster::addTopics(Json& map) const {
@@ -74,7 +74,8 @@ Json IrBlaster::toJson() const {
 }
 
 Json IrBlaster::toRequestJson() const {
-  Json map = {{"id", id}, {"name", name}, {"driver", driver}, {"host", host}, {"port", port}, {"mac", mac}};
+  Json map = {{"id", id()},     {"name", name()}, {"driver", driver()},
+              {"host", host()}, {"port", port()}, {"mac", mac()}};
   if (isMqtt()) addTopics(map);
   return map;
 }

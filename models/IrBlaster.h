@@ -27,23 +27,23 @@ struct IrBlaster : TableRecord<IrBlaster, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
   static constexpr std::string_view kDefaultName = "IR blaster";
 
-  std::string id;  // "ir-" and a number
-  std::string name{kDefaultName};
-  std::string key;  // the blaster part of its value ids
-  std::string driver{"kc868-agv3"};
-  std::string host;  // TCP drivers
-  int port = 4196;
-  std::string mac;  // lower-case hexadecimal digits; MQTT drivers
-  bool enabled = true;
-  bool keyMadeOnRead = false;  // not stored: read without name and key (giveKeyOnRead)
+  ReadOnly<std::string> id;  // "ir-" and a number
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<std::string> key;  // the blaster part of its value ids
+  ReadOnly<std::string> driver{"kc868-agv3"};
+  ReadOnly<std::string> host;  // TCP drivers
+  ReadOnly<int> port{4196};
+  ReadOnly<std::string> mac;  // lower-case hexadecimal digits; MQTT drivers
+  ReadOnly<bool> enabled{true};
+  ReadOnly<bool> keyMadeOnRead;  // not stored: read without name and key (giveKeyOnRead)
 
-  bool isMqtt() const { return driver == "gscu1b"; }
-  bool isTcp() const { return driver == "kc868-agv3" || driver == "itach"; }
-  bool isKincony() const { return driver == "kc868-agv3"; }
+  bool isMqtt() const { return driver() == "gscu1b"; }
+  bool isTcp() const { return driver() == "kc868-agv3" || driver() == "itach"; }
+  bool isKincony() const { return driver() == "kc868-agv3"; }
   // A TCP blaster with a host, or another with a MAC of exactly 12 digits.
-  bool isConfigured() const { return isTcp() ? !host.empty() : mac.size() == 12; }
-  std::string commandTopic() const { return "orbisane/ir/" + mac + "/cmd"; }
-  std::string eventTopic() const { return "orbisane/ir/" + mac + "/evt"; }
+  bool isConfigured() const { return isTcp() ? !host().empty() : mac().size() == 12; }
+  std::string commandTopic() const { return "orbisane/ir/" + mac() + "/cmd"; }
+  std::string eventTopic() const { return "orbisane/ir/" + mac() + "/evt"; }
 
   // A copy with another driver: the port follows to the new driver's default when it was the old
   // driver's default, and stays otherwise.

@@ -15,19 +15,18 @@ namespace orbisane {
 struct IrBroker : TableRecord<IrBroker, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
 
-  std::string mode{"gateway"};
-  std::string host;
-  int port = 1883;
-  std::string username;
-  std::string password;
+  ReadOnly<std::string> mode{"gateway"};
+  ReadOnly<std::string> host;
+  ReadOnly<int> port{1883};
+  ReadOnly<std::string> username;
+  ReadOnly<std::string> password;
 
-  bool isExternal() const { return mode == "external"; }
+  bool isExternal() const { return mode() == "external"; }
 
   static IrBroker fromJson(const Json& map) {
     IrBroker broker = TableRecord::fromJson(map);
     const Json* stored = JsonFields(map, readMode).value("mode");
-    broker.mode = stored && *stored == "external" ? "external" : "gateway";
-    return broker;
+    return broker.with(&IrBroker::mode, stored && *stored == "external" ? "external" : "gateway");
   }
 
   template <class R = IrBroker>

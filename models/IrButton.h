@@ -16,18 +16,18 @@ struct IrButton : TableRecord<IrButton, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
   static constexpr std::string_view kDefaultName = "Button";
 
-  std::string id;  // the device's id, "-b" and a number
-  std::string name{kDefaultName};
-  std::string function{"custom"};
-  int slot = 1;
-  std::string irData;  // the learned code, or "stored in the blaster"; empty: not learned
+  ReadOnly<std::string> id;  // the device's id, "-b" and a number
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<std::string> function{"custom"};
+  ReadOnly<int> slot{1};
+  ReadOnly<std::string> irData;  // the learned code, or "stored in the blaster"; empty: not learned
 
-  bool isLearned() const { return !irData.empty(); }
+  bool isLearned() const { return !irData().empty(); }
 
   static IrButton fromJson(const Json& map) {
     IrButton button = TableRecord::fromJson(map);
-    if (button.name.empty()) button.name = kDefaultName;
-    if (irFunction(button.function) == nullptr) button.function = "custom";
+    if (button.name().empty()) button = button.with(&IrButton::name, std::string(kDefaultName));
+    if (irFunction(button.function()) == nullptr) button = button.with(&IrButton::function, "custom");
     return button;
   }
 

@@ -19,15 +19,15 @@ struct IrDevice : TableRecord<IrDevice, UnknownKeys::KeptAfter> {
   static constexpr ReadMode readMode = ReadMode::Loose;
   static constexpr std::string_view kDefaultName = "IR device";
 
-  std::string id;  // "irdev-" and a number
-  std::string name{kDefaultName};
-  std::string key;
-  std::string blasterId;  // empty: no blaster chosen
-  int channel = 1;
-  bool enabled = true;
-  std::vector<IrButton> buttons;
-  bool keyMadeOnRead = false;        // not stored: read without name and key (giveKeyOnRead)
-  bool buttonIdsMadeOnRead = false;  // not stored: a button was read without an id
+  ReadOnly<std::string> id;  // "irdev-" and a number
+  ReadOnly<std::string> name{std::string(kDefaultName)};
+  ReadOnly<std::string> key;
+  ReadOnly<std::string> blasterId;  // empty: no blaster chosen
+  ReadOnly<int> channel{1};
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::vector<IrButton>> buttons;
+  ReadOnly<bool> keyMadeOnRead;        // not stored: read without name and key (giveKeyOnRead)
+  ReadOnly<bool> buttonIdsMadeOnRead;  // not stored: a button was read without an id
 
   // The id of a button to be added: the device's id, "-b" and n, n counting up from the number of
   // buttons + 1 while a button has that id.

@@ -14,13 +14,13 @@ template <class Item>
 std::vector<Item> without(const std::vector<Item>& items, std::string_view id) {
   std::vector<Item> kept;
   std::copy_if(items.begin(), items.end(), std::back_inserter(kept),
-               [&](const Item& item) { return item.id != id; });
+               [&](const Item& item) { return item.id() != id; });
   return kept;
 }
 
 // The name of a new button: "Button " + (count + 1) for a custom one, else the function's label.
 std::string buttonName(const IrDevice& device, std::string_view function) {
-  if (function == "custom") return "Button " + std::to_string(device.buttons.size() + 1);
+  if (function == "custom") return "Button " + std::to_string(device.buttons().size() + 1);
   const IrFunction* known = irFunction(function);
   return known ? std::string(known->label) : std::string(IrButton::kDefaultName);
 }
@@ -29,19 +29,18 @@ std::string buttonName(const IrDevice& device, std::string_view function) {
 
 IrSettings addBlaster(const IrSettings& settings) {
   auto [id, key] = settings.newBlasterIdAndKey();
-  IrBlaster blaster;
-  blaster.id = std::move(id);
-  blaster.key = std::move(key);
-  blaster.name = "IR blaster " + std::to_string(settings.blasters().size() + 1);
   std::vector<IrBlaster> blasters = settings.blasters();
-  blasters.push_back(std::move(blaster));
+  blasters.push_back(IrBlaster{}
+                         .with(&IrBlaster::id, std::move(id))
+                         .with(&IrBlaster::key, std::move(key))
+                         .with(&IrBlaster::name, "IR blaster " + std::to_string(blasters.size() + 1)));
   return settings.with(&IrSettings::blasters, std::move(blasters));
 }
 
 IrSettings removeBlaster(const IrSettings& settings, std::string_view blasterId) {
   std::vector<IrDevice> devices = settings.devices();
   for (IrDevice& device : devices) {
-    if (device.blasterId == blasterId) device.blasterId.clear();
+    if (device.blasterId() == blasterId) device = device.with(&IrDevice::blasterId, std::string());
   }
   return settings.with(&IrSettings::blasters, without(settings.blasters(), blasterId))
       .with(&IrSettings::devices, std::move(devices));
@@ -49,11 +48,12 @@ IrSettings removeBlaster(const IrSettings& settings, std::string_view blasterId)
 
 IrSettings addDevice(const IrSettings& settings) {
   auto [id, key] = settings.newDeviceIdAndKey();
-  IrDevice device;
-  device.id = std::move(id);
-  device.key = std::move(key);
-  device.name = "IR device " + std::to_string(settings.devices().size() + 1);
-  if (!settings.blasters().empty()) device.blasterId = settings.blasters().front().id;
+  IrDevice device = IrDevice{}
+                        .with(&IrDevice::id, std::move(id))
+                        .with(&IrDevice::key, std::move(key))
+                        .with(&IrDevice::name, "IR device " + std::to_string(settings.devices().size() + 1));
+  if (!settings.blasters().empty())
+    device = device.with(&IrDevice::blasterId, settings.blasters().front().id());
   std::vector<IrDevice> devices = settings.devices();
   devices.push_back(std::move(device));
   return settings.with(&IrSettings::devices, std::move(devices));
@@ -66,7 +66,8 @@ IrSettings removeDevice(const IrSettings& settings, std::string_view deviceId) {
 IrSettings removeButton(const IrSettings& settings, std::string_view deviceId, std::string_view buttonId) {
   std::vector<IrDevice> devices = settings.devices();
   for (IrDevice& device : devices) {
-    if (device.id == deviceId) device.buttons = without(device.buttons, buttonId);
+    if (device.id() == deviceId)
+      device = device.with(&IrDevice::buttons, without(device.buttons(), buttonId));
   }
   return settings.with(&IrSettings::devices, std::move(devices));
 }
@@ -74,22 +75,26 @@ IrSettings removeButton(const IrSettings& settings, std::string_view deviceId, s
 AddedButton addButton(const IrSettings& settings, std::string_view deviceId, std::string_view function) {
   const IrDevice* device = settings.deviceById(deviceId);
   if (device == nullptr) return {};
-  if (device->blasterId.empty()) return {std::nullopt, "Choose the blaster of " + device->name + " first."};
-  const std::optional<int> slot = settings.freeSlot(device->blasterId);
+  if (device->blasterId().empty())
+    return {std::nullopt, "Choose the blaster of " + device->name() + " first."};
+  const std::optional<int> slot = settings.freeSlot(device->blasterId());
   if (!slot) return {std::nullopt, "The blaster has no free memory slot left."};
-  const IrBlaster* blaster = settings.blasterById(device->blasterId);
-  const int limit = irMaxLearned(blaster ? blaster->driver : "kc868-agv3");
-  if (settings.learnedCount(device->blasterId) >= limit)
+  const IrBlaster* blaster = settings.blasterById(device->blasterId());
+  const int limit = irMaxLearned(blaster ? blaster->driver() : "kc868-agv3");
+  if (settings.learnedCount(device->blasterId()) >= limit)
     return {std::nullopt,
             "A blaster of this model holds at most " + std::to_string(limit) + " learned codes."};
-  IrButton button;
-  button.id = IrSettings::newButtonId(*device);
-  button.function = std::string(function);
-  button.slot = *slot;
-  button.name = buttonName(*device, function);
+  const IrButton button = IrButton{}
+                              .with(&IrButton::id, IrSettings::newButtonId(*device))
+                              .with(&IrButton::function, std::string(function))
+                              .with(&IrButton::slot, *slot)
+                              .with(&IrButton::name, buttonName(*device, function));
   std::vector<IrDevice> devices = settings.devices();
   for (IrDevice& each : devices) {
-    if (each.id == deviceId) each.buttons.push_back(button);
+    if (each.id() != deviceId) continue;
+    std::vector<IrButton> buttons = each.buttons();
+    buttons.push_back(button);
+    each = each.with(&IrDevice::buttons, std::move(buttons));
   }
   return {settings.with(&IrSettings::devices, std::move(devices)), {}};
 }
@@ -131,17 +136,18 @@ std::string setupInstructions(std::string_view driver) {
 std::vector<std::string> setupValues(const IrBlaster& blaster, const IrBroker& broker,
                                      std::string_view gatewayHost) {
   if (blaster.isTcp()) {
-    return {std::string("Model: ") + (blaster.driver == "itach" ? "Global Caché iTach WF2IR / IP2IR"
-                                                                : "KinCony KC868-AGv3 with KCS v3 firmware"),
-            "Address: " + (blaster.host.empty() ? std::string("(its fixed IP address)") : blaster.host),
-            "TCP port: " + std::to_string(blaster.port)};
+    return {
+        std::string("Model: ") + (blaster.driver() == "itach" ? "Global Caché iTach WF2IR / IP2IR"
+                                                              : "KinCony KC868-AGv3 with KCS v3 firmware"),
+        "Address: " + (blaster.host().empty() ? std::string("(its fixed IP address)") : blaster.host()),
+        "TCP port: " + std::to_string(blaster.port())};
   }
   const bool external = broker.isExternal();
-  const std::string mac = blaster.mac.empty() ? "<MAC>" : blaster.mac;
+  const std::string mac = blaster.mac().empty() ? "<MAC>" : blaster.mac();
   std::vector<std::string> lines = {
-      "Server: " + (external ? broker.host : std::string(gatewayHost)),
-      "Port: " + std::to_string(external ? broker.port : 1883),
-      "Client ID: " + (blaster.mac.empty() ? std::string("(its MAC address)") : blaster.mac),
+      "Server: " + (external ? broker.host() : std::string(gatewayHost)),
+      "Port: " + std::to_string(external ? broker.port() : 1883),
+      "Client ID: " + (blaster.mac().empty() ? std::string("(its MAC address)") : blaster.mac()),
       "Subscribe topic: orbisane/ir/" + mac + "/cmd",
       "Publish topic: orbisane/ir/" + mac + "/evt",
   };

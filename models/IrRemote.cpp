@@ -55,8 +55,8 @@ IrRemoteCell takeFrom(IrRemoteCell cell, std::set<std::pair<int, int>>& taken) {
 
 // The text on a button's key: its function's symbol, or its name when there is none.
 std::string keyText(const IrButton& button) {
-  const IrFunction* function = irFunction(button.function);
-  return function && !function->symbol.empty() ? std::string(function->symbol) : button.name;
+  const IrFunction* function = irFunction(button.function());
+  return function && !function->symbol.empty() ? std::string(function->symbol) : button.name();
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ std::map<std::string, IrRemoteCell> irRemoteLayout(const std::vector<IrButton>& 
   std::vector<std::pair<const IrButton*, IrRemoteCell>> fixed;
   std::vector<const IrButton*> others;
   for (const IrButton& button : buttons) {
-    if (const std::optional<IrRemoteCell> cell = irRemoteCell(button.function)) {
+    if (const std::optional<IrRemoteCell> cell = irRemoteCell(button.function())) {
       fixed.emplace_back(&button, *cell);
     } else {
       others.push_back(&button);
@@ -105,14 +105,14 @@ std::map<std::string, IrRemoteCell> irRemoteLayout(const std::vector<IrButton>& 
   for (const auto& [button, cell] : placed) {
     const int dense =
         static_cast<int>(std::lower_bound(ordered.begin(), ordered.end(), cell.row) - ordered.begin());
-    layout[button->id] = IrRemoteCell{dense, cell.column};
+    layout[button->id()] = IrRemoteCell{dense, cell.column};
   }
   return layout;
 }
 
 std::vector<SmartObject> irRemoteObjects(const IrDevice& device, const std::string& pageId,
                                          DesignSize pageSize) {
-  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(device.buttons);
+  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(device.buttons());
   if (layout.empty()) return {};
   int lastRow = 0;
   for (const auto& entry : layout) lastRow = std::max(lastRow, entry.second.row);
@@ -123,13 +123,13 @@ std::vector<SmartObject> irRemoteObjects(const IrDevice& device, const std::stri
       std::max(kLeastMargin, (pageSize.width - (blocks * kBlockWidth + (blocks - 1) * kBlockGap)) / 2);
 
   std::vector<SmartObject> objects;
-  for (const IrButton& button : device.buttons) {
-    const IrRemoteCell cell = layout.at(button.id);
+  for (const IrButton& button : device.buttons()) {
+    const IrRemoteCell cell = layout.at(button.id());
     const double x = left + (cell.row / rowsPerBlock) * (kBlockWidth + kBlockGap) + cell.column * kCellPitchX;
     const double y = kTopMargin + (cell.row % rowsPerBlock) * kRowPitch;
-    const KeyCommand command{"ir", "ir-send", Json{{"irDeviceId", device.id}, {"irButtonId", button.id}}};
-    for (SmartObject& object : keyObjects(pageId, x, y, button.name + " key", device.name + " " + button.name,
-                                          keyText(button), command)) {
+    const KeyCommand command{"ir", "ir-send", Json{{"irDeviceId", device.id()}, {"irButtonId", button.id()}}};
+    for (SmartObject& object : keyObjects(pageId, x, y, button.name() + " key",
+                                          device.name() + " " + button.name(), keyText(button), command)) {
       objects.push_back(std::move(object));
     }
   }

@@ -14,7 +14,7 @@ namespace {
 template <class Item>
 const Item* byId(const std::vector<Item>& items, std::string_view id) {
   const auto found =
-      std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.id == id; });
+      std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.id() == id; });
   return found == items.end() ? nullptr : &*found;
 }
 
@@ -31,14 +31,14 @@ const IrDevice* IrSettings::deviceById(std::string_view id) const { return byId(
 
 bool IrSettings::usesMqtt() const {
   return std::any_of(blasters().begin(), blasters().end(),
-                     [](const IrBlaster& blaster) { return blaster.enabled && blaster.isMqtt(); });
+                     [](const IrBlaster& blaster) { return blaster.enabled() && blaster.isMqtt(); });
 }
 
 int IrSettings::learnedCount(std::string_view blasterId) const {
   int count = 0;
   for (const IrDevice& device : devices()) {
-    if (device.blasterId != blasterId) continue;
-    count += static_cast<int>(std::count_if(device.buttons.begin(), device.buttons.end(),
+    if (device.blasterId() != blasterId) continue;
+    count += static_cast<int>(std::count_if(device.buttons().begin(), device.buttons().end(),
                                             [](const IrButton& button) { return button.isLearned(); }));
   }
   return count;
@@ -47,11 +47,11 @@ int IrSettings::learnedCount(std::string_view blasterId) const {
 std::optional<int> IrSettings::freeSlot(std::string_view blasterId) const {
   std::set<int> used;
   for (const IrDevice& device : devices()) {
-    if (device.blasterId != blasterId) continue;
-    for (const IrButton& button : device.buttons) used.insert(button.slot);
+    if (device.blasterId() != blasterId) continue;
+    for (const IrButton& button : device.buttons()) used.insert(button.slot());
   }
   const IrBlaster* blaster = blasterById(blasterId);
-  const int highest = irMaxSlot(blaster ? blaster->driver : "kc868-agv3");
+  const int highest = irMaxSlot(blaster ? blaster->driver() : "kc868-agv3");
   for (int slot = 1; slot <= highest; ++slot) {
     if (!used.contains(slot)) return slot;
   }
@@ -71,11 +71,11 @@ std::pair<std::string, std::string> IrSettings::newBlasterIdAndKey() const {
 Json IrSettings::toDeployJson() const {
   Json deployedBlasters = Json::array();
   for (const IrBlaster& blaster : blasters()) {
-    if (blaster.enabled && blaster.isConfigured()) deployedBlasters.push_back(blaster.toJson());
+    if (blaster.enabled() && blaster.isConfigured()) deployedBlasters.push_back(blaster.toJson());
   }
   Json deployedDevices = Json::array();
   for (const IrDevice& device : devices()) {
-    if (device.enabled) deployedDevices.push_back(device.toJson());
+    if (device.enabled()) deployedDevices.push_back(device.toJson());
   }
   return Json{{"broker", broker().toJson()},
               {"blasters", std::move(deployedBlasters)},
@@ -85,9 +85,9 @@ Json IrSettings::toDeployJson() const {
 std::vector<NetworkInput> irAsPickerInputs(const IrSettings& settings) {
   std::vector<NetworkInput> inputs;
   for (const IrBlaster& blaster : settings.blasters()) {
-    if (!blaster.enabled) continue;
-    appendPickableFields(inputs, "ir-" + blaster.id + "-", "IR blaster - " + blaster.name + " (",
-                         "irblaster:" + blaster.key + ".", kBlasterInputs);
+    if (!blaster.enabled()) continue;
+    appendPickableFields(inputs, "ir-" + blaster.id() + "-", "IR blaster - " + blaster.name() + " (",
+                         "irblaster:" + blaster.key() + ".", kBlasterInputs);
   }
   return inputs;
 }
@@ -95,7 +95,7 @@ std::vector<NetworkInput> irAsPickerInputs(const IrSettings& settings) {
 OptionList irDeviceOptions(const IrSettings& settings) {
   OptionList options = {{"", "Choose an IR device"}};
   for (const IrDevice& device : settings.devices()) {
-    if (device.enabled) putOption(options, device.id, device.name);
+    if (device.enabled()) putOption(options, device.id(), device.name());
   }
   return options;
 }
@@ -103,7 +103,7 @@ OptionList irDeviceOptions(const IrSettings& settings) {
 OptionList irButtonOptions(const IrSettings& settings, std::string_view deviceId) {
   OptionList options = {{"", "Choose a button"}};
   if (const IrDevice* device = settings.deviceById(deviceId)) {
-    for (const IrButton& button : device->buttons) putOption(options, button.id, button.name);
+    for (const IrButton& button : device->buttons()) putOption(options, button.id(), button.name());
   }
   return options;
 }

@@ -15,18 +15,26 @@ namespace orbisane {
 // prefix and n, n counting up from the number of items + 1 while an item has that id (so a gap left
 // by a removal lower down is not filled); the key is the slug of the name (keyFallback and the same n
 // when the slug is empty), with "_2", "_3", ... after it while an item has it. Both compare exactly.
+namespace list_item {
+
+// The value of an item's member, a ReadOnly one or a plain one.
+template <class Member>
+const auto& valueOf(const Member& member) {
+  return MemberValue<Member>::of(member);
+}
+
+}  // namespace list_item
+
 template <class Item>
 std::pair<std::string, std::string> newListIdAndKey(const std::vector<Item>& items, std::string_view idPrefix,
                                                     std::string_view keyFallback, std::string_view name) {
-  using IdMember = decltype(Item::id);
-  using KeyMember = decltype(Item::key);
   const auto hasId = [&](const std::string& id) {
     return std::any_of(items.begin(), items.end(),
-                       [&](const Item& item) { return MemberValue<IdMember>::of(item.id) == id; });
+                       [&](const Item& item) { return list_item::valueOf(item.id) == id; });
   };
   const auto hasKey = [&](const std::string& key) {
     return std::any_of(items.begin(), items.end(),
-                       [&](const Item& item) { return MemberValue<KeyMember>::of(item.key) == key; });
+                       [&](const Item& item) { return list_item::valueOf(item.key) == key; });
   };
   std::size_t n = items.size() + 1;
   while (hasId(std::string(idPrefix) + std::to_string(n))) ++n;
@@ -41,9 +49,9 @@ std::pair<std::string, std::string> newListIdAndKey(const std::vector<Item>& ite
 // usable name either, and is written under its default name): the project must then be saved to keep it.
 template <class Item>
 bool giveKeyOnRead(Item& item, std::string_view storedName) {
-  if (!item.key.empty()) return false;
-  item.key = slug(item.name);
-  return item.key != slug(storedName);
+  if (!list_item::valueOf(item.key).empty()) return false;
+  item = item.with(&Item::key, slug(list_item::valueOf(item.name)));
+  return list_item::valueOf(item.key) != slug(storedName);
 }
 
 // The same for an item whose members are read only: the item with its key given and keyMadeOnRead set.

@@ -11,12 +11,12 @@ namespace orbisane {
 // A fixed write of register or coil values that other parts of the project trigger by its command
 // id. A value of the wrong JSON kind fails the read; a missing id gets a new one.
 struct ModbusCommand : TableRecord<ModbusCommand, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name;
-  std::string functionCode = "6";       // "5", "6", "15" or "16"
-  std::string startAddress = "0x0000";  // written like a datapoint address
-  std::string values;                   // comma-separated, each "0x…" or decimal
-  std::string commandId;                // made once (modbusCommandId)
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> functionCode{"6"};       // "5", "6", "15" or "16"
+  ReadOnly<std::string> startAddress{"0x0000"};  // written like a datapoint address
+  ReadOnly<std::string> values;                  // comma-separated, each "0x…" or decimal
+  ReadOnly<std::string> commandId;               // made once (modbusCommandId)
 
   template <class R = ModbusCommand>
   static const auto& fields() {

@@ -6,7 +6,7 @@ namespace orbisane {
 
 Json ModbusDatapoint::toJson() const {
   Json map = TableRecord::toJson();
-  if (knxWriteGroupAddress.empty()) map.erase("knxWriteGroupAddress");
+  if (knxWriteGroupAddress().empty()) map.erase("knxWriteGroupAddress");
   return map;
 }
 

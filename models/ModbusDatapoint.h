@@ -14,26 +14,26 @@ namespace orbisane {
 // (optionally also on a KNX group address). The code fields keep any text: only the devices dialog
 // limits them to its lists. A value of the wrong JSON kind fails the read; a missing id gets a new one.
 struct ModbusDatapoint : TableRecord<ModbusDatapoint, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name;
-  std::string address = "0x0000";  // "0x" and hexadecimal digits, or a decimal number, as typed
-  std::string readFunction = "3";
-  std::string writeFunction = "none";
-  std::string dataType = "uint16";
-  std::int64_t registerCount = 1;         // not normalised when read (normalizeModbusRegisterCount)
-  std::optional<std::int64_t> bitNumber;  // for "bit": the bit within the 16-bit register
-  double scale = 1.0;                     // stored for the gateway, which converts the raw value
-  double offset = 0.0;
-  std::string unit;
-  bool pollEnabled = true;
-  std::string wordOrder = "abcd";  // of a 32-bit value over its two registers
-  std::string valueId;             // made once; empty: derived where needed (modbusDatapointValueId)
-  bool publishToKnx = false;
-  std::string knxGroupAddress;
-  std::string knxDpt = "9.001";  // also the type of the KNX write address
-  bool publishOnChangeOnly = true;
-  double publishMinDelta = 0.0;
-  std::string knxWriteGroupAddress;  // written only when set
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> address{"0x0000"};  // "0x" and hexadecimal digits, or a decimal number, as typed
+  ReadOnly<std::string> readFunction{"3"};
+  ReadOnly<std::string> writeFunction{"none"};
+  ReadOnly<std::string> dataType{"uint16"};
+  ReadOnly<std::int64_t> registerCount{1};          // not normalised when read (normalizeModbusRegisterCount)
+  ReadOnly<std::optional<std::int64_t>> bitNumber;  // for "bit": the bit within the 16-bit register
+  ReadOnly<double> scale{1.0};                      // stored for the gateway, which converts the raw value
+  ReadOnly<double> offset{0.0};
+  ReadOnly<std::string> unit;
+  ReadOnly<bool> pollEnabled{true};
+  ReadOnly<std::string> wordOrder{"abcd"};  // of a 32-bit value over its two registers
+  ReadOnly<std::string> valueId;            // made once; empty: derived where needed (modbusDatapointValueId)
+  ReadOnly<bool> publishToKnx{false};
+  ReadOnly<std::string> knxGroupAddress;
+  ReadOnly<std::string> knxDpt{"9.001"};  // also the type of the KNX write address
+  ReadOnly<bool> publishOnChangeOnly{true};
+  ReadOnly<double> publishMinDelta{0.0};
+  ReadOnly<std::string> knxWriteGroupAddress;  // written only when set
 
   Json toJson() const;
 

@@ -6,9 +6,9 @@ namespace orbisane {
 
 Json ModbusDevice::toJson() const {
   Json map = TableRecord::toJson();
-  if (host.empty()) {
+  if (host().empty()) {
     map.erase("host");
-    if (port == kDefaultPort) map.erase("port");
+    if (port() == kDefaultPort) map.erase("port");
   }
   return map;
 }

@@ -19,17 +19,17 @@ namespace orbisane {
 struct ModbusDevice : TableRecord<ModbusDevice, UnknownKeys::KeptAfter> {
   static constexpr int kDefaultPort = 502;
 
-  std::string id;
-  std::string name;
-  std::string driverId = "generic";  // the profile that last filled it, or "custom"
-  std::int64_t slaveId = 1;          // slave address (RTU) or unit id (TCP)
-  bool enabled = true;
-  std::int64_t timeoutMs = 1000;
-  std::int64_t retries = 2;
-  std::vector<ModbusDatapoint> datapoints;
-  std::vector<ModbusCommand> commands;
-  std::string host;  // TCP only
-  std::int64_t port = kDefaultPort;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> driverId{"generic"};  // the profile that last filled it, or "custom"
+  ReadOnly<std::int64_t> slaveId{1};          // slave address (RTU) or unit id (TCP)
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::int64_t> timeoutMs{1000};
+  ReadOnly<std::int64_t> retries{2};
+  ReadOnly<std::vector<ModbusDatapoint>> datapoints;
+  ReadOnly<std::vector<ModbusCommand>> commands;
+  ReadOnly<std::string> host;  // TCP only
+  ReadOnly<std::int64_t> port{kDefaultPort};
 
   Json toJson() const;
 

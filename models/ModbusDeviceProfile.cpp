@@ -13,22 +13,23 @@ std::vector<ModbusDatapoint> ModbusDeviceProfile::buildDatapoints(std::string_vi
   std::vector<ModbusDatapoint> points;
   points.reserve(datapointTemplates.size());
   for (const ModbusProfileDatapointTemplate& t : datapointTemplates) {
-    ModbusDatapoint point;
-    point.id = newModbusId();
-    point.name = t.name;
-    point.address = t.address;
-    point.readFunction = t.readFunction;
-    point.writeFunction = t.writeFunction;
-    point.dataType = t.dataType;
-    point.registerCount = normalizeModbusRegisterCount(t.dataType, t.registerCount);
-    point.bitNumber = t.bitNumber;
-    point.scale = t.scale;
-    point.offset = t.offset;
-    point.unit = t.unit;
-    point.pollEnabled = t.poll;
-    point.wordOrder = t.wordOrder;
-    point.valueId = modbusDatapointValueId(t.name, deviceName, slaveId);
-    points.push_back(std::move(point));
+    const ModbusDatapoint point =
+        ModbusDatapoint{}
+            .with(&ModbusDatapoint::id, newModbusId())
+            .with(&ModbusDatapoint::name, std::string(t.name))
+            .with(&ModbusDatapoint::address, std::string(t.address))
+            .with(&ModbusDatapoint::readFunction, std::string(t.readFunction))
+            .with(&ModbusDatapoint::writeFunction, std::string(t.writeFunction))
+            .with(&ModbusDatapoint::dataType, std::string(t.dataType))
+            .with(&ModbusDatapoint::registerCount, normalizeModbusRegisterCount(t.dataType, t.registerCount))
+            .with(&ModbusDatapoint::bitNumber, t.bitNumber)
+            .with(&ModbusDatapoint::scale, t.scale)
+            .with(&ModbusDatapoint::offset, t.offset)
+            .with(&ModbusDatapoint::unit, std::string(t.unit))
+            .with(&ModbusDatapoint::pollEnabled, t.poll)
+            .with(&ModbusDatapoint::wordOrder, std::string(t.wordOrder))
+            .with(&ModbusDatapoint::valueId, modbusDatapointValueId(t.name, deviceName, slaveId));
+    points.push_back(point);
   }
   return points;
 }
@@ -38,14 +39,15 @@ std::vector<ModbusCommand> ModbusDeviceProfile::buildCommands(std::string_view d
   std::vector<ModbusCommand> commands;
   commands.reserve(commandTemplates.size());
   for (const ModbusProfileCommandTemplate& t : commandTemplates) {
-    ModbusCommand command;
-    command.id = newModbusId();
-    command.name = t.name;
-    command.functionCode = t.functionCode;
-    command.startAddress = t.startAddress;
-    command.values = t.values;
-    command.commandId = modbusCommandId(t.name, deviceName, slaveId);
-    commands.push_back(std::move(command));
+    const ModbusCommand command =
+        ModbusCommand{}
+            .with(&ModbusCommand::id, newModbusId())
+            .with(&ModbusCommand::name, std::string(t.name))
+            .with(&ModbusCommand::functionCode, std::string(t.functionCode))
+            .with(&ModbusCommand::startAddress, std::string(t.startAddress))
+            .with(&ModbusCommand::values, std::string(t.values))
+            .with(&ModbusCommand::commandId, modbusCommandId(t.name, deviceName, slaveId));
+    commands.push_back(command);
   }
   return commands;
 }
@@ -73,12 +75,11 @@ std::string modbusProfileDeviceName(const ModbusDeviceProfile& profile, int n) {
 
 namespace {
 ModbusDevice filledFrom(ModbusDevice device, const ModbusDeviceProfile& profile, std::string driverId) {
-  device.driverId = std::move(driverId);
-  device.timeoutMs = profile.timeoutMs;
-  device.retries = profile.retries;
-  device.datapoints = profile.buildDatapoints(device.name, device.slaveId);
-  device.commands = profile.buildCommands(device.name, device.slaveId);
-  return device;
+  return device.with(&ModbusDevice::driverId, std::move(driverId))
+      .with(&ModbusDevice::timeoutMs, profile.timeoutMs)
+      .with(&ModbusDevice::retries, profile.retries)
+      .with(&ModbusDevice::datapoints, profile.buildDatapoints(device.name(), device.slaveId()))
+      .with(&ModbusDevice::commands, profile.buildCommands(device.name(), device.slaveId()));
 }
 
 bool usesAny(const ModbusDevice& device, const std::set<std::string>& idsInUse) {
@@ -90,11 +91,10 @@ bool usesAny(const ModbusDevice& device, const std::set<std::string>& idsInUse) 
 
 ModbusDevice createModbusDevice(int n, const std::set<std::string>& idsInUse) {
   const ModbusDeviceProfile& generic = genericModbusProfile();
-  ModbusDevice device;
-  device.id = newModbusId();
-  device.slaveId = n + 1;
+  ModbusDevice device =
+      ModbusDevice{}.with(&ModbusDevice::id, newModbusId()).with(&ModbusDevice::slaveId, n + 1);
   for (int k = n;; ++k) {
-    device.name = modbusProfileDeviceName(generic, k);
+    device = device.with(&ModbusDevice::name, modbusProfileDeviceName(generic, k));
     device = filledFrom(std::move(device), generic, std::string(generic.id));
     if (!usesAny(device, idsInUse)) return device;
   }
@@ -104,7 +104,8 @@ ModbusDevice loadModbusProfile(const ModbusDevice& device, std::string_view prof
   const ModbusDeviceProfile* found = modbusDeviceProfileById(profileId);
   const ModbusDeviceProfile& profile = found ? *found : genericModbusProfile();
   ModbusDevice loaded = device;
-  if (text::trim(device.name).empty()) loaded.name = profile.defaultName;
+  if (text::trim(device.name()).empty())
+    loaded = loaded.with(&ModbusDevice::name, std::string(profile.defaultName));
   return filledFrom(std::move(loaded), profile, std::string(profileId));
 }
 
@@ -118,7 +119,7 @@ std::vector<std::pair<std::string, std::string>> modbusProfileOptions() {
 }
 
 std::string modbusProfileChoiceOf(const ModbusDevice& device) {
-  return modbusDeviceProfileById(device.driverId) ? device.driverId : std::string(kCustomModbusDriverId);
+  return modbusDeviceProfileById(device.driverId()) ? device.driverId() : std::string(kCustomModbusDriverId);
 }
 
 }  // namespace orbisane

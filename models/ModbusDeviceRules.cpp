@@ -27,7 +27,7 @@ void setOption(std::vector<std::pair<std::string, std::string>>& options, std::s
 std::string cloneName(const std::string& name, const std::vector<ModbusDevice>& devices) {
   const auto taken = [&](const std::string& candidate) {
     return std::any_of(devices.begin(), devices.end(),
-                       [&](const ModbusDevice& d) { return d.name == candidate; });
+                       [&](const ModbusDevice& d) { return d.name() == candidate; });
   };
   std::string next = name + " Copy";
   for (int n = 2; taken(next); ++n) next = name + " Copy " + std::to_string(n);
@@ -60,59 +60,67 @@ std::vector<std::pair<std::string, std::string>> modbusActionOptions(const std::
   std::vector<std::pair<std::string, std::string>> options;
   options.emplace_back("", commands ? "Select a command" : "Select a datapoint");
   for (const ModbusDevice& device : devices) {
-    const std::string label = device.name.empty() ? "Device " + std::to_string(device.slaveId) : device.name;
+    const std::string label =
+        device.name().empty() ? "Device " + std::to_string(device.slaveId()) : device.name();
     if (commands) {
-      for (const ModbusCommand& command : device.commands) {
-        setOption(options, modbusCommandId(command.name, device.name, device.slaveId, command.commandId),
-                  label + " - " + (command.name.empty() ? "Command" : command.name));
+      for (const ModbusCommand& command : device.commands()) {
+        setOption(options,
+                  modbusCommandId(command.name(), device.name(), device.slaveId(), command.commandId()),
+                  label + " - " + (command.name().empty() ? "Command" : command.name()));
       }
       continue;
     }
-    for (const ModbusDatapoint& point : device.datapoints) {
-      if (point.writeFunction == "none") continue;
-      setOption(options, modbusDatapointValueId(point.name, device.name, device.slaveId, point.valueId),
-                label + " - " + (point.name.empty() ? "Datapoint" : point.name) + " (write function " +
-                    point.writeFunction + ")");
+    for (const ModbusDatapoint& point : device.datapoints()) {
+      if (point.writeFunction() == "none") continue;
+      setOption(options,
+                modbusDatapointValueId(point.name(), device.name(), device.slaveId(), point.valueId()),
+                label + " - " + (point.name().empty() ? "Datapoint" : point.name()) + " (write function " +
+                    point.writeFunction() + ")");
     }
   }
   return options;
 }
 
 ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices) {
-  ModbusDevice copy = ModbusDevice::fromJson(device.toJson());
-  copy.id = newModbusId();
-  copy.name = cloneName(device.name, devices);
-  for (ModbusDatapoint& point : copy.datapoints) {
-    point.id = newModbusId();
-    point.valueId = modbusDatapointValueId(point.name, copy.name, copy.slaveId);
+  const ModbusDevice copy = ModbusDevice::fromJson(device.toJson())
+                                .with(&ModbusDevice::id, newModbusId())
+                                .with(&ModbusDevice::name, cloneName(device.name(), devices));
+  std::vector<ModbusDatapoint> points = copy.datapoints();
+  for (ModbusDatapoint& point : points) {
+    point = point.with(&ModbusDatapoint::id, newModbusId())
+                .with(&ModbusDatapoint::valueId,
+                      modbusDatapointValueId(point.name(), copy.name(), copy.slaveId()));
   }
-  for (ModbusCommand& command : copy.commands) {
-    command.id = newModbusId();
-    command.commandId = modbusCommandId(command.name, copy.name, copy.slaveId);
+  std::vector<ModbusCommand> commands = copy.commands();
+  for (ModbusCommand& command : commands) {
+    command =
+        command.with(&ModbusCommand::id, newModbusId())
+            .with(&ModbusCommand::commandId, modbusCommandId(command.name(), copy.name(), copy.slaveId()));
   }
-  return copy;
+  return copy.with(&ModbusDevice::datapoints, std::move(points))
+      .with(&ModbusDevice::commands, std::move(commands));
 }
 
 ModbusDatapoint newModbusDatapoint(const ModbusDevice& device, const std::set<std::string>& idsInUse) {
   const auto valueIdOf = [&](const std::string& name) {
-    return modbusDatapointValueId(name, device.name, device.slaveId);
+    return modbusDatapointValueId(name, device.name(), device.slaveId());
   };
-  ModbusDatapoint point;
-  point.id = newModbusId();
-  point.name = firstFreeName("Datapoint-", device, idsInUse, valueIdOf);
-  point.valueId = valueIdOf(point.name);
-  return point;
+  const std::string name = firstFreeName("Datapoint-", device, idsInUse, valueIdOf);
+  return ModbusDatapoint{}
+      .with(&ModbusDatapoint::id, newModbusId())
+      .with(&ModbusDatapoint::name, name)
+      .with(&ModbusDatapoint::valueId, valueIdOf(name));
 }
 
 ModbusCommand newModbusCommand(const ModbusDevice& device, const std::set<std::string>& idsInUse) {
   const auto commandIdOf = [&](const std::string& name) {
-    return modbusCommandId(name, device.name, device.slaveId);
+    return modbusCommandId(name, device.name(), device.slaveId());
   };
-  ModbusCommand command;
-  command.id = newModbusId();
-  command.name = firstFreeName("Command-", device, idsInUse, commandIdOf);
-  command.commandId = commandIdOf(command.name);
-  return command;
+  const std::string name = firstFreeName("Command-", device, idsInUse, commandIdOf);
+  return ModbusCommand{}
+      .with(&ModbusCommand::id, newModbusId())
+      .with(&ModbusCommand::name, name)
+      .with(&ModbusCommand::commandId, commandIdOf(name));
 }
 
 }  // namespace orbisane

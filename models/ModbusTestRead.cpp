@@ -55,21 +55,21 @@ std::optional<std::int64_t> parseModbusAddress(std::string_view text) {
 std::variant<ModbusTestReadRequest, std::string> modbusTestReadOf(std::string_view interfaceKey,
                                                                   const ModbusDevice& device,
                                                                   const ModbusDatapoint& point) {
-  const std::optional<std::int64_t> address = parseModbusAddress(point.address);
-  if (!address || *address < 0 || *address > kLastRegisterAddress) return parseMessage(point.address);
+  const std::optional<std::int64_t> address = parseModbusAddress(point.address());
+  if (!address || *address < 0 || *address > kLastRegisterAddress) return parseMessage(point.address());
   const bool tcp = interfaceKey == kModbusTcpInterface;
-  if (tcp && device.host.empty()) return std::string("Enter the device host (IP address) first.");
+  if (tcp && device.host().empty()) return std::string("Enter the device host (IP address) first.");
   ModbusTestReadRequest request;
   request.interfaceKey = interfaceKey;
   if (tcp) {
-    request.host = device.host;
-    request.port = device.port;
+    request.host = device.host();
+    request.port = device.port();
   }
-  request.slaveId = device.slaveId;
-  request.functionCode = signedNumber(point.readFunction, 10).value_or(3);
+  request.slaveId = device.slaveId();
+  request.functionCode = signedNumber(point.readFunction(), 10).value_or(3);
   request.address = *address;
-  request.count = point.registerCount;
-  request.timeoutMs = std::clamp(device.timeoutMs, ModbusTestReadRequest::kMinTimeoutMs,
+  request.count = point.registerCount();
+  request.timeoutMs = std::clamp(device.timeoutMs(), ModbusTestReadRequest::kMinTimeoutMs,
                                  ModbusTestReadRequest::kMaxTimeoutMs);
   return request;
 }

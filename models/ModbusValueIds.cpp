@@ -28,11 +28,11 @@ std::set<std::string> modbusIdsInUse(const std::vector<const std::vector<ModbusD
   std::set<std::string> ids;
   for (const std::vector<ModbusDevice>* devices : deviceLists) {
     for (const ModbusDevice& device : *devices) {
-      for (const ModbusDatapoint& point : device.datapoints) {
-        ids.insert(modbusDatapointValueId(point.name, device.name, device.slaveId, point.valueId));
+      for (const ModbusDatapoint& point : device.datapoints()) {
+        ids.insert(modbusDatapointValueId(point.name(), device.name(), device.slaveId(), point.valueId()));
       }
-      for (const ModbusCommand& command : device.commands) {
-        ids.insert(modbusCommandId(command.name, device.name, device.slaveId, command.commandId));
+      for (const ModbusCommand& command : device.commands()) {
+        ids.insert(modbusCommandId(command.name(), device.name(), device.slaveId(), command.commandId()));
       }
     }
   }

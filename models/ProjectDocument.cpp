@@ -77,7 +77,7 @@ bool madeDataOnRead(const EngineBlockHolders& engines) {
   return engines.sunTimesEvents.madeActionIdsOnRead() || anyOf(engines.hue.devices(), keyMade) ||
          anyOf(engines.lutron.devices(), keyMade) || anyOf(engines.ir.blasters(), keyMade) ||
          anyOf(engines.ir.devices(),
-               [](const IrDevice& d) { return d.keyMadeOnRead || d.buttonIdsMadeOnRead; }) ||
+               [](const IrDevice& d) { return d.keyMadeOnRead() || d.buttonIdsMadeOnRead(); }) ||
          anyOf(engines.appletv.devices(), keyMade);
 }
 

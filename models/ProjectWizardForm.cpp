@@ -18,15 +18,15 @@ bool isBlank(std::string_view typed) { return text::trim(typed).empty(); }
 
 }  // namespace
 
-void ProjectWizardForm::chooseCountry(const WizardCountry& chosen) {
-  country = &chosen;
-  city = nullptr;
+ProjectWizardForm ProjectWizardForm::withCountry(const WizardCountry& chosen) const {
+  return with(&ProjectWizardForm::country, &chosen).with(&ProjectWizardForm::city, nullptr);
 }
 
-void ProjectWizardForm::chooseCity(const WizardCity& chosen) {
-  city = &chosen;
-  latitude = coordinateText(chosen.latitude);
-  longitude = coordinateText(chosen.longitude);
+ProjectWizardForm ProjectWizardForm::withCity(const WizardCity& chosen) const {
+  using R = ProjectWizardForm;
+  return with(&R::city, &chosen)
+      .with(&R::latitude, coordinateText(chosen.latitude))
+      .with(&R::longitude, coordinateText(chosen.longitude));
 }
 
 bool isValidEmail(std::string_view email) {
@@ -44,12 +44,12 @@ bool isValidEmail(std::string_view email) {
 std::optional<std::string> wizardStepError(const ProjectWizardForm& form, WizardStep step) {
   switch (step) {
     case WizardStep::project:
-      if (isBlank(form.projectName)) return "Project name is required.";
+      if (isBlank(form.projectName())) return "Project name is required.";
       return std::nullopt;
     case WizardStep::owner:
-      if (isBlank(form.ownerName)) return "Owner name is required.";
-      if (!isValidEmail(text::trim(form.email))) return "Enter a valid email address.";
-      if (form.city == nullptr) return "City is required.";
+      if (isBlank(form.ownerName())) return "Owner name is required.";
+      if (!isValidEmail(text::trim(form.email()))) return "Enter a valid email address.";
+      if (form.city() == nullptr) return "City is required.";
       return std::nullopt;
     case WizardStep::connectivity:
     case WizardStep::location:
@@ -76,7 +76,7 @@ std::optional<std::string> wizardFinishError(const ProjectWizardForm& form) {
   for (const WizardStep step : {WizardStep::project, WizardStep::owner}) {
     if (auto error = wizardStepError(form, step)) return error;
   }
-  if (!isBlank(form.username) && text::decodeUtf8(form.password).size() < kMinimumPasswordLength) {
+  if (!isBlank(form.username()) && text::decodeUtf8(form.password()).size() < kMinimumPasswordLength) {
     return "App user password must be at least 4 characters.";
   }
   return std::nullopt;
@@ -86,9 +86,9 @@ ProjectWizardResult wizardResultOf(const ProjectWizardForm& form) {
   ProjectWizardResult r;
   copyFieldsByKey(form, r);
   using R = ProjectWizardResult;
-  return r.with(&R::ownerCountry, form.country ? form.country->name : std::string())
-      .with(&R::ownerCity, form.city ? form.city->name : std::string())
-      .with(&R::idleSeconds, parseWholeNumber(form.idleSeconds).value_or(kDefaultIdleSeconds));
+  return r.with(&R::ownerCountry, form.country() ? form.country()->name : std::string())
+      .with(&R::ownerCity, form.city() ? form.city()->name : std::string())
+      .with(&R::idleSeconds, parseWholeNumber(form.idleSeconds()).value_or(kDefaultIdleSeconds));
 }
 
 template class TableRecord<ProjectWizardForm>;

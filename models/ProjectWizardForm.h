@@ -21,26 +21,26 @@ inline constexpr int kWizardStepCount = 5;
 // Texts are kept as typed; each field's key is that of the result's field it fills, which trims it
 // where the result's table says so. The chosen country and city are no fields.
 struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
-  std::string projectName = "New Project";
-  std::string comments;
-  std::string ownerName;
-  std::string email;
-  std::string address;
-  const WizardCountry* country = &defaultWizardCountry();  // always one
-  const WizardCity* city = nullptr;                        // one of country's cities, or none
-  std::string localIp;
-  std::string clientConnection = "Local";
-  std::string latitude;
-  std::string longitude;
-  std::string timezone = "Asia/Dubai";
-  bool timeServerEnabled = true;
-  std::string username = "android";
-  std::string displayName = "Android Panel";
-  std::string password;
-  std::string sipExtension = "1001";
-  std::string sipPin;
-  std::string idleSeconds = "60";
-  bool idleReturnEnabled = true;
+  ReadOnly<std::string> projectName{"New Project"};
+  ReadOnly<std::string> comments;
+  ReadOnly<std::string> ownerName;
+  ReadOnly<std::string> email;
+  ReadOnly<std::string> address;
+  ReadOnly<const WizardCountry*> country{&defaultWizardCountry()};  // always one
+  ReadOnly<const WizardCity*> city;                                 // one of country's cities, or none
+  ReadOnly<std::string> localIp;
+  ReadOnly<std::string> clientConnection{"Local"};
+  ReadOnly<std::string> latitude;
+  ReadOnly<std::string> longitude;
+  ReadOnly<std::string> timezone{"Asia/Dubai"};
+  ReadOnly<bool> timeServerEnabled{true};
+  ReadOnly<std::string> username{"android"};
+  ReadOnly<std::string> displayName{"Android Panel"};
+  ReadOnly<std::string> password;
+  ReadOnly<std::string> sipExtension{"1001"};
+  ReadOnly<std::string> sipPin;
+  ReadOnly<std::string> idleSeconds{"60"};
+  ReadOnly<bool> idleReturnEnabled{true};
 
   template <class R = ProjectWizardForm>
   static const auto& fields() {
@@ -67,10 +67,11 @@ struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
     return table;
   }
 
-  // Another country: no city chosen any more; coordinates and time zone stay as they are.
-  void chooseCountry(const WizardCountry& chosen);
-  // A city of the chosen country: its coordinates written with four decimals; the time zone stays.
-  void chooseCity(const WizardCity& chosen);
+  // A copy with another country: no city chosen any more; coordinates and time zone stay as they are.
+  ProjectWizardForm withCountry(const WizardCountry& chosen) const;
+  // A copy with a city of the chosen country: its coordinates written with four decimals; the time
+  // zone stays.
+  ProjectWizardForm withCity(const WizardCity& chosen) const;
 };
 
 // The four client connections, each its own label.

@@ -19,10 +19,9 @@
 // The one shape of a record (models/SipAccount.h is one): a TableRecord, with UnknownKeys::KeptAfter
 // when the file may hold keys this version does not know, whose members are ReadOnly: read as
 // `record.port()`, changed only through `record.with(&R::port, 503)`. TableRecord reads, writes, copies
-// and compares the record from its table. Records that the editing state still changes member by
-// member (the gateway settings and the wizard's records) have plain members and are read and
-// written the same way; BlockRecord is kept for the app settings
-// file, which is written back with every key in the place it was read.
+// and compares the record from its table. A record whose members are still plain is read and
+// written the same way; BlockRecord is kept for the app settings file, which is written back with
+// every key in the place it was read.
 //
 //   struct SyslogSettings : TableRecord<SyslogSettings, UnknownKeys::KeptAfter> {
 //     ReadOnly<bool> enabled;

@@ -11,18 +11,18 @@ namespace orbisane {
 // One water tank of the water tank pump control. Read strictly: a tank without a text "id" fails the
 // read; the measures are not bounded when read (the tanks editor keeps them at their minimums).
 struct Tank : TableRecord<Tank, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name = "Tank";
-  std::string waterLevelValueId;  // a "system:" value id; empty: none
-  double lengthM = 1.0;
-  double widthM = 1.0;
-  double heightM = 2.0;
-  std::string pumpGroupAddress;
-  std::string pumpFeedbackAddress;
-  double startPumpHeightM = 0.5;
-  double stopPumpHeightM = 0.0;
-  std::string cleaningGateAddress;
-  bool enabled = true;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name{"Tank"};
+  ReadOnly<std::string> waterLevelValueId;  // a "system:" value id; empty: none
+  ReadOnly<double> lengthM{1.0};
+  ReadOnly<double> widthM{1.0};
+  ReadOnly<double> heightM{2.0};
+  ReadOnly<std::string> pumpGroupAddress;
+  ReadOnly<std::string> pumpFeedbackAddress;
+  ReadOnly<double> startPumpHeightM{0.5};
+  ReadOnly<double> stopPumpHeightM{0.0};
+  ReadOnly<std::string> cleaningGateAddress;
+  ReadOnly<bool> enabled{true};
 
   // Length × width × height × 1000, rounded to whole litres (never stored). Reckoned in doubles, so
   // an absurd size gives a huge or infinite number, never a wrapped one.

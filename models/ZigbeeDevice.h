@@ -20,38 +20,38 @@ namespace orbisane {
 // ids are never typed: they are made from deviceValueSlug of the name and the id, and made anew when
 // the name changes (withName). Read strictly; a device without an id gets a fresh one.
 struct ZigbeeDevice : TableRecord<ZigbeeDevice, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string name;
-  std::string ieeeAddr;  // as the gateway reports it; empty until set
-  ZigbeeDeviceKind kind = ZigbeeDeviceKind::switchKind;
-  bool enabled = true;
-  std::string onOffValueId;
-  bool publishOnOffToKnx = false;
-  std::string onOffKnxGroupAddress;
-  bool twoGang = false;
-  std::string onOff2ValueId;
-  bool publishOnOff2ToKnx = false;
-  std::string onOff2KnxGroupAddress;
-  std::vector<ZigbeeGang> extraGangs;  // gangs 3, 4, ... of a switch
-  std::string brightnessValueId;
-  bool publishBrightnessToKnx = false;
-  std::string brightnessKnxGroupAddress;
-  std::string colorValueId;
-  bool publishColorToKnx = false;
-  std::string colorKnxGroupAddress;
-  std::string occupancyValueId;
-  bool publishOccupancyToKnx = false;
-  std::string occupancyKnxGroupAddress;
-  std::string temperatureValueId;
-  bool publishTemperatureToKnx = false;
-  std::string temperatureKnxGroupAddress;
-  std::string humidityValueId;
-  bool publishHumidityToKnx = false;
-  std::string humidityKnxGroupAddress;
-  std::vector<ZigbeeFunctionBinding> functionBindings;  // in learned order
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> ieeeAddr;  // as the gateway reports it; empty until set
+  ReadOnly<ZigbeeDeviceKind> kind{ZigbeeDeviceKind::switchKind};
+  ReadOnly<bool> enabled{true};
+  ReadOnly<std::string> onOffValueId;
+  ReadOnly<bool> publishOnOffToKnx{false};
+  ReadOnly<std::string> onOffKnxGroupAddress;
+  ReadOnly<bool> twoGang{false};
+  ReadOnly<std::string> onOff2ValueId;
+  ReadOnly<bool> publishOnOff2ToKnx{false};
+  ReadOnly<std::string> onOff2KnxGroupAddress;
+  ReadOnly<std::vector<ZigbeeGang>> extraGangs;  // gangs 3, 4, ... of a switch
+  ReadOnly<std::string> brightnessValueId;
+  ReadOnly<bool> publishBrightnessToKnx{false};
+  ReadOnly<std::string> brightnessKnxGroupAddress;
+  ReadOnly<std::string> colorValueId;
+  ReadOnly<bool> publishColorToKnx{false};
+  ReadOnly<std::string> colorKnxGroupAddress;
+  ReadOnly<std::string> occupancyValueId;
+  ReadOnly<bool> publishOccupancyToKnx{false};
+  ReadOnly<std::string> occupancyKnxGroupAddress;
+  ReadOnly<std::string> temperatureValueId;
+  ReadOnly<bool> publishTemperatureToKnx{false};
+  ReadOnly<std::string> temperatureKnxGroupAddress;
+  ReadOnly<std::string> humidityValueId;
+  ReadOnly<bool> publishHumidityToKnx{false};
+  ReadOnly<std::string> humidityKnxGroupAddress;
+  ReadOnly<std::vector<ZigbeeFunctionBinding>> functionBindings;  // in learned order
 
   // The device part of its value ids, from its name and id.
-  std::string valueSlug() const { return deviceValueSlug(name, id); }
+  std::string valueSlug() const { return deviceValueSlug(name(), id()); }
 
   // A copy with the name. When it differs from the current one (exactly), the value ids follow it:
   // the seven built-in ones are made anew, every extra gang becomes a new gang (fresh id, the value id
@@ -67,8 +67,8 @@ struct ZigbeeDevice : TableRecord<ZigbeeDevice, UnknownKeys::KeptAfter> {
   // A copy without the extra gang at the position; the others keep their ids and value ids.
   ZigbeeDevice withExtraGangRemoved(std::size_t position) const;
 
-  // Sets the seven built-in value ids from the slug.
-  void setBuiltInValueIds(const std::string& slug);
+  // A copy with the seven built-in value ids made from the slug.
+  ZigbeeDevice withBuiltInValueIds(const std::string& slug) const;
 
   // True when the gateway learned the device's real gangs (a function whose name starts with "gang_").
   bool hasLearnedGangs() const;

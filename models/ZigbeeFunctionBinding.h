@@ -12,25 +12,25 @@ namespace orbisane {
 // A function that the gateway learned for a Zigbee device: its name and the kind of its value as
 // the gateway reported them. Read strictly; a binding without an id gets a fresh one.
 struct ZigbeeFunctionBinding : TableRecord<ZigbeeFunctionBinding, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string function;
-  std::string type;
-  std::string valueId;
-  bool publishToKnx = false;
-  std::string knxGroupAddress;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> function;
+  ReadOnly<std::string> type;
+  ReadOnly<std::string> valueId;
+  ReadOnly<bool> publishToKnx{false};
+  ReadOnly<std::string> knxGroupAddress;
 
   // A new binding: a fresh id unless one is given.
   static ZigbeeFunctionBinding make(std::string function, std::string type, std::string valueId,
                                     std::optional<std::string> id = std::nullopt, bool publishToKnx = false,
                                     std::string knxGroupAddress = {}) {
-    ZigbeeFunctionBinding binding;
-    binding.id = id ? std::move(*id) : newZigbeeFunctionBindingId();
-    binding.function = std::move(function);
-    binding.type = std::move(type);
-    binding.valueId = std::move(valueId);
-    binding.publishToKnx = publishToKnx;
-    binding.knxGroupAddress = std::move(knxGroupAddress);
-    return binding;
+    using R = ZigbeeFunctionBinding;
+    return R{}
+        .with(&R::id, id ? std::move(*id) : newZigbeeFunctionBindingId())
+        .with(&R::function, std::move(function))
+        .with(&R::type, std::move(type))
+        .with(&R::valueId, std::move(valueId))
+        .with(&R::publishToKnx, publishToKnx)
+        .with(&R::knxGroupAddress, std::move(knxGroupAddress));
   }
 
   template <class R = ZigbeeFunctionBinding>

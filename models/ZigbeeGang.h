@@ -12,20 +12,19 @@ namespace orbisane {
 // An extra switching gang of a Zigbee switch: the gang at position i of the device's list is gang
 // i + 3. Read strictly; a gang without an id gets a fresh one.
 struct ZigbeeGang : TableRecord<ZigbeeGang, UnknownKeys::KeptAfter> {
-  std::string id;
-  std::string valueId;
-  bool publishToKnx = false;
-  std::string knxGroupAddress;
+  ReadOnly<std::string> id;
+  ReadOnly<std::string> valueId;
+  ReadOnly<bool> publishToKnx{false};
+  ReadOnly<std::string> knxGroupAddress;
 
   // A new gang with its value id: a fresh id unless one is given.
   static ZigbeeGang make(std::string valueId, std::optional<std::string> id = std::nullopt,
                          bool publishToKnx = false, std::string knxGroupAddress = {}) {
-    ZigbeeGang gang;
-    gang.id = id ? std::move(*id) : newZigbeeGangId();
-    gang.valueId = std::move(valueId);
-    gang.publishToKnx = publishToKnx;
-    gang.knxGroupAddress = std::move(knxGroupAddress);
-    return gang;
+    return ZigbeeGang{}
+        .with(&ZigbeeGang::id, id ? std::move(*id) : newZigbeeGangId())
+        .with(&ZigbeeGang::valueId, std::move(valueId))
+        .with(&ZigbeeGang::publishToKnx, publishToKnx)
+        .with(&ZigbeeGang::knxGroupAddress, std::move(knxGroupAddress));
   }
 
   template <class R = ZigbeeGang>

@@ -108,10 +108,10 @@ QFuture<std::vector<BacnetOfferedPoint>> BacnetClient::objects(const GatewayLink
   request.timeoutMs = timeLimitMs;
   request.query = {{"address", address}, {"instance", QString::number(deviceInstance)}};
   if (line && bacnetIsMstpAddress(address.toStdString())) {
-    request.query.push_back({"device", QString::fromStdString(line->device)});
-    request.query.push_back({"baudRate", QString::number(line->baudRate)});
-    request.query.push_back({"mac", QString::number(line->mac)});
-    request.query.push_back({"maxMaster", QString::number(line->maxMaster)});
+    request.query.push_back({"device", QString::fromStdString(line->device())});
+    request.query.push_back({"baudRate", QString::number(line->baudRate())});
+    request.query.push_back({"mac", QString::number(line->mac())});
+    request.query.push_back({"maxMaster", QString::number(line->maxMaster())});
   }
   return gateway.adminCall(request).then(
       [](const Json& reply) { return listAt<BacnetOfferedPoint>(reply, "points", &offeredPoint); });

@@ -43,7 +43,7 @@ Json IrClient::body(const IrBroker& broker, const IrBlaster& blaster, const Json
 }
 
 Json IrClient::restoreBody(const IrBroker& broker, const IrBlaster& blaster) {
-  return {{"blasterId", blaster.id}, {"broker", broker.toJson()}};
+  return {{"blasterId", blaster.id()}, {"broker", broker.toJson()}};
 }
 
 std::string IrClient::learnedCode(const Json& reply) {

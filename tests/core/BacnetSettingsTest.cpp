@@ -24,11 +24,11 @@ TEST(BacnetSettings, AnEmptyMapGivesTheDefaults) {
   EXPECT_EQ(s.label(), "BACnet");
   EXPECT_EQ(s.port(), 47808);
   EXPECT_EQ(s.pollSec(), 10);
-  EXPECT_FALSE(s.mstp().enabled);
-  EXPECT_EQ(s.mstp().device, "");
-  EXPECT_EQ(s.mstp().baudRate, 38400);
-  EXPECT_EQ(s.mstp().mac, 1);
-  EXPECT_EQ(s.mstp().maxMaster, 127);
+  EXPECT_FALSE(s.mstp().enabled());
+  EXPECT_EQ(s.mstp().device(), "");
+  EXPECT_EQ(s.mstp().baudRate(), 38400);
+  EXPECT_EQ(s.mstp().mac(), 1);
+  EXPECT_EQ(s.mstp().maxMaster(), 127);
   EXPECT_TRUE(s.devices().empty());
   EXPECT_EQ(s.toJson().dump(),
             R"({"enabled":false,"label":"BACnet","port":47808,"pollSec":10,)"
@@ -65,9 +65,9 @@ TEST(BacnetSettings, NumbersMayBeTextsAreRoundedAndClamped) {
   };
   for (const LineCase& c : lines) {
     const BacnetMstpSettings line = BacnetMstpSettings::fromJson(parse(c.json));
-    EXPECT_EQ(line.baudRate, c.baudRate) << c.json;
-    EXPECT_EQ(line.mac, c.mac) << c.json;
-    EXPECT_EQ(line.maxMaster, c.maxMaster) << c.json;
+    EXPECT_EQ(line.baudRate(), c.baudRate) << c.json;
+    EXPECT_EQ(line.mac(), c.mac) << c.json;
+    EXPECT_EQ(line.maxMaster(), c.maxMaster) << c.json;
   }
 }
 
@@ -80,29 +80,29 @@ TEST(BacnetSettings, DevicesAndPointsReadWithTheirRules) {
       {"enabled":false,"writePriority":"9"}]})"));
   ASSERT_EQ(s.devices().size(), 3u);  // an entry that is not an object is left out
   const BacnetDevice& boiler = s.devices()[0];
-  EXPECT_EQ(boiler.id, "bacnet-1");
-  EXPECT_EQ(boiler.name, "Boiler Room");
-  EXPECT_EQ(boiler.key, "boiler_room");
-  EXPECT_TRUE(boiler.enabled);
-  EXPECT_FALSE(boiler.deviceInstance.has_value());  // a text is no instance
-  EXPECT_EQ(boiler.writePriority, 1);
-  ASSERT_EQ(boiler.points.size(), 2u);
-  EXPECT_EQ(boiler.points[0].name, "binary-value 3");
-  EXPECT_EQ(boiler.points[0].key, "");
-  EXPECT_TRUE(boiler.points[0].canWrite());
-  EXPECT_EQ(boiler.points[1].type, "analog-input");
-  EXPECT_EQ(boiler.points[1].key, "supply");
-  EXPECT_EQ(boiler.points[1].scale, 1.0);
-  EXPECT_TRUE(boiler.points[1].writable);
-  EXPECT_FALSE(boiler.points[1].canWrite());
+  EXPECT_EQ(boiler.id(), "bacnet-1");
+  EXPECT_EQ(boiler.name(), "Boiler Room");
+  EXPECT_EQ(boiler.key(), "boiler_room");
+  EXPECT_TRUE(boiler.enabled());
+  EXPECT_FALSE(boiler.deviceInstance().has_value());  // a text is no instance
+  EXPECT_EQ(boiler.writePriority(), 1);
+  ASSERT_EQ(boiler.points().size(), 2u);
+  EXPECT_EQ(boiler.points()[0].name(), "binary-value 3");
+  EXPECT_EQ(boiler.points()[0].key(), "");
+  EXPECT_TRUE(boiler.points()[0].canWrite());
+  EXPECT_EQ(boiler.points()[1].type(), "analog-input");
+  EXPECT_EQ(boiler.points()[1].key(), "supply");
+  EXPECT_EQ(boiler.points()[1].scale(), 1.0);
+  EXPECT_TRUE(boiler.points()[1].writable());
+  EXPECT_FALSE(boiler.points()[1].canWrite());
 
   const BacnetDevice& unnamed = s.devices()[1];
-  EXPECT_EQ(unnamed.name, "BACnet device");
-  EXPECT_EQ(unnamed.key, "");
-  EXPECT_EQ(unnamed.deviceInstance, 1235);
-  EXPECT_TRUE(unnamed.enabled);
-  EXPECT_FALSE(s.devices()[2].enabled);
-  EXPECT_EQ(s.devices()[2].writePriority, 9);
+  EXPECT_EQ(unnamed.name(), "BACnet device");
+  EXPECT_EQ(unnamed.key(), "");
+  EXPECT_EQ(unnamed.deviceInstance(), 1235);
+  EXPECT_TRUE(unnamed.enabled());
+  EXPECT_FALSE(s.devices()[2].enabled());
+  EXPECT_EQ(s.devices()[2].writePriority(), 9);
 
   EXPECT_FALSE(boiler.toJson().contains("deviceInstance"));
   EXPECT_EQ(unnamed.toJson()["deviceInstance"], 1235);
@@ -117,7 +117,7 @@ TEST(BacnetSettings, APointThatCannotBeWrittenIsStoredNotWritable) {
   const Json written = input.toJson();
   EXPECT_EQ(written["writable"], false);
   EXPECT_EQ(written["scale"].dump(), "2.0");
-  EXPECT_FALSE(BacnetPoint::fromJson(written).writable);
+  EXPECT_FALSE(BacnetPoint::fromJson(written).writable());
   EXPECT_EQ(BacnetPoint::fromJson(parse(R"({"type":"analog-output"})")).toJson()["writable"], true);
 }
 

@@ -37,8 +37,8 @@ TEST(CanSignal, StartByteAndBitAreCutAndClamped) {
   };
   const Case cases[] = {{9, 7}, {-2, 0}, {3.7, 3}, {7, 7}, {0, 0}, {-0.5, 0}, {1e12, 7}};
   for (const Case& c : cases) {
-    EXPECT_EQ(CanSignal::fromJson(Json{{"startByte", c.stored}}).startByte, c.expected) << c.stored;
-    EXPECT_EQ(CanSignal::fromJson(Json{{"bitIndex", c.stored}}).bitIndex, c.expected) << c.stored;
+    EXPECT_EQ(CanSignal::fromJson(Json{{"startByte", c.stored}}).startByte(), c.expected) << c.stored;
+    EXPECT_EQ(CanSignal::fromJson(Json{{"bitIndex", c.stored}}).bitIndex(), c.expected) << c.stored;
   }
 }
 
@@ -59,15 +59,15 @@ TEST(CanSettings, AValueOfTheWrongKindFailsTheRead) {
 
 TEST(CanSettings, ItemsWithoutAnIdGetAFreshOneFromTheSharedSequence) {
   const CanSettings s = CanSettings::fromJson(parse(R"({"signals":[{"name":"SoC"}],"commands":[{}]})"));
-  const std::string signalId = s.canSignals().at(0).id;
-  const std::string commandId = s.commands().at(0).id;
+  const std::string signalId = s.canSignals().at(0).id();
+  const std::string commandId = s.commands().at(0).id();
   EXPECT_TRUE(std::regex_match(signalId, std::regex("can-signal-[0-9]{16,}-[0-9]+"))) << signalId;
   EXPECT_TRUE(std::regex_match(commandId, std::regex("can-command-[0-9]{16,}-[0-9]+"))) << commandId;
   EXPECT_EQ(sequenceOf(commandId), sequenceOf(signalId) + 1);
   EXPECT_EQ(sequenceOf(newCanSignalId()), sequenceOf(commandId) + 1);
   // Saving writes the id, so it stays from then on.
-  EXPECT_EQ(CanSettings::fromJson(s.toJson()).canSignals().at(0).id, signalId);
-  EXPECT_EQ(s.commands()[0].name, "CAN command");
+  EXPECT_EQ(CanSettings::fromJson(s.toJson()).canSignals().at(0).id(), signalId);
+  EXPECT_EQ(s.commands()[0].name(), "CAN command");
 }
 
 TEST(CanSignal, TheEffectiveValueIdAndTheSlugRule) {
@@ -108,23 +108,23 @@ TEST(CanSettings, TheDeployBlockLeavesOutEnabledAndKeepsItemsAsStored) {
 
 TEST(CanSignalRules, ANewSignalTakesTheFirstNameWhoseValueIdIsNotBound) {
   std::vector<CanSignal> signals;
-  EXPECT_EQ(newCanSignal(signals).name, "CAN signal 1");
+  EXPECT_EQ(newCanSignal(signals).name(), "CAN signal 1");
   // Two signals left after removing the first of three: "CAN signal 3" would repeat a value id.
   signals = {CanSignal::fromJson(Json{{"name", "CAN signal 2"}}),
              CanSignal::fromJson(Json{{"name", "CAN signal 3"}})};
   const CanSignal next = newCanSignal(signals);
-  EXPECT_EQ(next.name, "CAN signal 4");
+  EXPECT_EQ(next.name(), "CAN signal 4");
   EXPECT_EQ(next.effectiveValueId(), "can:can_signal_4");
-  EXPECT_EQ(next.dataType, "uint16");
-  EXPECT_EQ(next.knxDpt, "9.001");
-  EXPECT_TRUE(next.id.starts_with("can-signal-"));
+  EXPECT_EQ(next.dataType(), "uint16");
+  EXPECT_EQ(next.knxDpt(), "9.001");
+  EXPECT_TRUE(next.id().starts_with("can-signal-"));
   // A value id chosen by the user counts as bound too.
   signals = {CanSignal::fromJson(Json{{"name", "Pack"}, {"valueId", "can:can_signal_2"}})};
-  EXPECT_EQ(newCanSignal(signals).name, "CAN signal 3");
+  EXPECT_EQ(newCanSignal(signals).name(), "CAN signal 3");
 
   const CanCommand command = newCanCommand({CanCommand::fromJson(Json::object())});
-  EXPECT_EQ(command.name, "CAN command 2");
-  EXPECT_TRUE(command.id.starts_with("can-command-"));
+  EXPECT_EQ(command.name(), "CAN command 2");
+  EXPECT_TRUE(command.id().starts_with("can-command-"));
 }
 
 TEST(CanSettings, SignalsWithACanIdArePickableInputs) {

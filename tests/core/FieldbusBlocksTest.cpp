@@ -34,16 +34,17 @@ TEST(FieldbusBlocks, TheRichProjectsDevicesAndSignalsAreReadAsRecords) {
   const SerialInterfaceSettings rs485 = SerialInterfaceSettings::fromJson(project.at("rs485"));
   ASSERT_EQ(rs485.modbusDevices().size(), 1u);
   const ModbusDevice& meter = rs485.modbusDevices()[0];
-  EXPECT_EQ(meter.slaveId, 3);
-  ASSERT_EQ(meter.datapoints.size(), 2u);
-  EXPECT_EQ(meter.datapoints[0].scale, 0.001);
-  EXPECT_EQ(meter.datapoints[1].bitNumber, 3);
-  EXPECT_EQ(meter.datapoints[1].knxWriteGroupAddress, "5/1/2");
-  EXPECT_EQ(ModbusTcpSettings::fromJson(project.at("modbusTcp")).modbusDevices().at(0).host, "10.0.0.40");
-  EXPECT_EQ(CanSettings::fromJson(project.at("can")).canSignals().at(0).effectiveValueId(), "can:battery_soc");
+  EXPECT_EQ(meter.slaveId(), 3);
+  ASSERT_EQ(meter.datapoints().size(), 2u);
+  EXPECT_EQ(meter.datapoints()[0].scale(), 0.001);
+  EXPECT_EQ(meter.datapoints()[1].bitNumber(), 3);
+  EXPECT_EQ(meter.datapoints()[1].knxWriteGroupAddress(), "5/1/2");
+  EXPECT_EQ(ModbusTcpSettings::fromJson(project.at("modbusTcp")).modbusDevices().at(0).host(), "10.0.0.40");
+  EXPECT_EQ(CanSettings::fromJson(project.at("can")).canSignals().at(0).effectiveValueId(),
+            "can:battery_soc");
   const BacnetSettings bacnet = BacnetSettings::fromJson(project.at("bacnet"));
-  EXPECT_EQ(bacnet.devices().at(0).deviceInstance, 1001);
-  EXPECT_EQ(bacnet.devices()[0].points.at(0).key, "supply_temp");
+  EXPECT_EQ(bacnet.devices().at(0).deviceInstance(), 1001);
+  EXPECT_EQ(bacnet.devices()[0].points().at(0).key(), "supply_temp");
   EXPECT_EQ(SerialInterfaceSettings::fromJson(project.at("rs232")).baudRate(), 9600);
 }
 

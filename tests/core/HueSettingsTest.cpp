@@ -24,7 +24,7 @@ TEST(HueSettings, TheFixtureRoundTripsWithUnknownKeysKept) {
   const HueSettings s = HueSettings::fromJson(stored);
   EXPECT_EQ(s.toJson().dump(), stored.dump());
   EXPECT_EQ(s.label(), " Hue ");
-  EXPECT_EQ(s.bridge().host, "192.0.2.20");
+  EXPECT_EQ(s.bridge().host(), "192.0.2.20");
   EXPECT_TRUE(s.hasResource("g7"));
   EXPECT_FALSE(s.hasResource("G7"));
 }
@@ -67,7 +67,7 @@ TEST(HueSettings, AWrongKindFailsOnlyForTheLabelAndTheLists) {
   const HueSettings s = HueSettings::fromJson(Json::parse(R"({"enabled":1,"devices":[1,"x",{"name":"A"}]})"));
   EXPECT_FALSE(s.enabled());
   ASSERT_EQ(s.devices().size(), 1u);
-  EXPECT_EQ(s.devices()[0].key, "a");
+  EXPECT_EQ(s.devices()[0].key(), "a");
 }
 
 TEST(HueSettings, NewIdsCountFromTheDeviceCountAndKeysTakeTheNextSuffix) {

@@ -63,11 +63,11 @@ TEST(IrEditing, AddButtonChecksTheBlasterTheFreeSlotAndTheLearnedLimitInOrder) {
     EXPECT_EQ(added.error, c.error);
     EXPECT_EQ(added.settings.has_value(), c.error.empty());
     if (!added.settings) continue;
-    const IrButton& button = added.settings->devices()[0].buttons.back();
-    EXPECT_EQ(button.slot, c.slot);
-    EXPECT_EQ(button.function, "power");
-    EXPECT_EQ(button.name, "Power (toggle)");
-    EXPECT_EQ(button.irData, "");
+    const IrButton& button = added.settings->devices()[0].buttons().back();
+    EXPECT_EQ(button.slot(), c.slot);
+    EXPECT_EQ(button.function(), "power");
+    EXPECT_EQ(button.name(), "Power (toggle)");
+    EXPECT_EQ(button.irData(), "");
   }
 }
 
@@ -75,28 +75,28 @@ TEST(IrEditing, ButtonsTakeTheFreedSlotAndCustomButtonsAreNumbered) {
   IrSettings settings = onBlaster("kc868-agv3", 0, 0);
   for (const char* function : {"custom", "custom", "volume-up"})
     settings = *edit::addButton(settings, "irdev-1", function).settings;
-  const std::vector<IrButton>& buttons = settings.devices()[0].buttons;
+  const std::vector<IrButton>& buttons = settings.devices()[0].buttons();
   ASSERT_EQ(buttons.size(), 3u);
-  EXPECT_EQ(buttons[0].name, "Button 1");
-  EXPECT_EQ(buttons[1].name, "Button 2");
-  EXPECT_EQ(buttons[2].name, "Volume up");
-  EXPECT_EQ(buttons[1].id, "irdev-1-b2");
-  settings = edit::removeButton(settings, "irdev-1", buttons[1].id);
+  EXPECT_EQ(buttons[0].name(), "Button 1");
+  EXPECT_EQ(buttons[1].name(), "Button 2");
+  EXPECT_EQ(buttons[2].name(), "Volume up");
+  EXPECT_EQ(buttons[1].id(), "irdev-1-b2");
+  settings = edit::removeButton(settings, "irdev-1", buttons[1].id());
   settings = *edit::addButton(settings, "irdev-1", "custom").settings;
-  EXPECT_EQ(settings.devices()[0].buttons.back().slot, 2);
-  EXPECT_EQ(settings.devices()[0].buttons.back().name, "Button 3");
+  EXPECT_EQ(settings.devices()[0].buttons().back().slot(), 2);
+  EXPECT_EQ(settings.devices()[0].buttons().back().name(), "Button 3");
 }
 
 TEST(IrEditing, BlastersAndDevicesAreAddedWithTheirDefaultsAndRemovedCleanly) {
   IrSettings settings;
   settings = edit::addDevice(settings);
-  EXPECT_EQ(settings.devices()[0].blasterId, "");
+  EXPECT_EQ(settings.devices()[0].blasterId(), "");
   settings = edit::addBlaster(edit::addBlaster(settings));
   const IrBlaster& first = settings.blasters()[0];
   EXPECT_EQ(first.toJson().dump(),
             R"({"id":"ir-1","name":"IR blaster 1","key":"ir_blaster","driver":"kc868-agv3","host":"",)"
             R"("port":4196,"mac":"","enabled":true})");
-  EXPECT_EQ(settings.blasters()[1].key, "ir_blaster_2");
+  EXPECT_EQ(settings.blasters()[1].key(), "ir_blaster_2");
   settings = edit::addDevice(settings);
   const IrDevice& second = settings.devices()[1];
   EXPECT_EQ(second.toJson().dump(),
@@ -105,20 +105,21 @@ TEST(IrEditing, BlastersAndDevicesAreAddedWithTheirDefaultsAndRemovedCleanly) {
   settings = *edit::addButton(settings, "irdev-2", "mute").settings;
   settings = settings.with(&IrSettings::devices, [&] {
     std::vector<IrDevice> devices = settings.devices();
-    devices[1].buttons[0].irData = "code";
-    devices[1].channel = 3;
+    std::vector<IrButton> buttons = devices[1].buttons();
+    buttons[0] = buttons[0].with(&IrButton::irData, "code");
+    devices[1] = devices[1].with(&IrDevice::buttons, buttons).with(&IrDevice::channel, 3);
     return devices;
   }());
   settings = edit::removeBlaster(settings, "ir-1");
   ASSERT_EQ(settings.blasters().size(), 1u);
   const IrDevice& kept = settings.devices()[1];
-  EXPECT_EQ(kept.blasterId, "");
-  EXPECT_EQ(kept.channel, 3);
-  EXPECT_EQ(kept.buttons[0].irData, "code");
-  EXPECT_EQ(kept.key, "tv_2");
+  EXPECT_EQ(kept.blasterId(), "");
+  EXPECT_EQ(kept.channel(), 3);
+  EXPECT_EQ(kept.buttons()[0].irData(), "code");
+  EXPECT_EQ(kept.key(), "tv_2");
   settings = edit::removeDevice(settings, "irdev-1");
   ASSERT_EQ(settings.devices().size(), 1u);
-  EXPECT_EQ(settings.devices()[0].id, "irdev-2");
+  EXPECT_EQ(settings.devices()[0].id(), "irdev-2");
 }
 
 TEST(IrEditing, TypedNamesAndPorts) {

@@ -37,7 +37,7 @@ TEST(IrSettings, TheFixtureRoundTripsWithTheTopicsInTheirPlace) {
   const Json map = fixture("ir.json");
   const IrSettings s = IrSettings::fromJson(map);
   EXPECT_EQ(s.toJson().dump(), map.dump());
-  EXPECT_EQ(s.broker().password, " secret ");
+  EXPECT_EQ(s.broker().password(), " secret ");
   EXPECT_TRUE(s.usesMqtt());
   EXPECT_EQ(s.blasterById("ir-2")->commandTopic(), "orbisane/ir/a0b1c2d3e4f5/cmd");
 }
@@ -73,38 +73,38 @@ TEST(IrSettings, BlastersInferTheirDriverAndPortAndCleanTheMac) {
   };
   for (const Case& c : cases) {
     const IrBlaster b = IrBlaster::fromJson(Json::parse(c.json));
-    EXPECT_EQ(b.driver, c.driver) << c.json;
-    EXPECT_EQ(b.port, c.port) << c.json;
-    EXPECT_EQ(b.mac, c.mac) << c.json;
+    EXPECT_EQ(b.driver(), c.driver) << c.json;
+    EXPECT_EQ(b.port(), c.port) << c.json;
+    EXPECT_EQ(b.mac(), c.mac) << c.json;
   }
   const IrBlaster named = IrBlaster::fromJson(Json::parse(R"({"name":" Den blaster ","enabled":null})"));
-  EXPECT_EQ(named.name, "Den blaster");
-  EXPECT_EQ(named.key, "den_blaster");
-  EXPECT_TRUE(named.enabled);
-  EXPECT_EQ(IrBlaster::fromJson(Json::object()).name, "IR blaster");
-  EXPECT_EQ(IrBlaster::fromJson(Json::object()).key, "ir_blaster");  // keyed by the name it is saved with
+  EXPECT_EQ(named.name(), "Den blaster");
+  EXPECT_EQ(named.key(), "den_blaster");
+  EXPECT_TRUE(named.enabled());
+  EXPECT_EQ(IrBlaster::fromJson(Json::object()).name(), "IR blaster");
+  EXPECT_EQ(IrBlaster::fromJson(Json::object()).key(), "ir_blaster");  // keyed by the name it is saved with
   EXPECT_EQ(irCleanMac("AA-BB-cc:dd-zz"), "aabbccdd");
 }
 
 TEST(IrSettings, DevicesAndButtonsClampAndFallBack) {
   const IrDevice d = IrDevice::fromJson(Json::parse(
       R"({"channel":5,"buttons":[{"slot":0},{"slot":1200,"function":"volume up","name":" "},{"slot":"7","function":"mute"},3]})"));
-  EXPECT_EQ(d.channel, 3);
-  EXPECT_EQ(d.name, "IR device");
-  EXPECT_EQ(d.key, "ir_device");
-  ASSERT_EQ(d.buttons.size(), 3u);
-  EXPECT_EQ(d.buttons[0].slot, 1);
-  EXPECT_EQ(d.buttons[1].slot, 999);
-  EXPECT_EQ(d.buttons[1].function, "custom");
-  EXPECT_EQ(d.buttons[1].name, "Button");
-  EXPECT_EQ(d.buttons[2].slot, 7);
-  EXPECT_EQ(d.buttons[2].function, "mute");
-  EXPECT_EQ(IrDevice::fromJson(Json::parse(R"({"channel":0})")).channel, 1);
+  EXPECT_EQ(d.channel(), 3);
+  EXPECT_EQ(d.name(), "IR device");
+  EXPECT_EQ(d.key(), "ir_device");
+  ASSERT_EQ(d.buttons().size(), 3u);
+  EXPECT_EQ(d.buttons()[0].slot(), 1);
+  EXPECT_EQ(d.buttons()[1].slot(), 999);
+  EXPECT_EQ(d.buttons()[1].function(), "custom");
+  EXPECT_EQ(d.buttons()[1].name(), "Button");
+  EXPECT_EQ(d.buttons()[2].slot(), 7);
+  EXPECT_EQ(d.buttons()[2].function(), "mute");
+  EXPECT_EQ(IrDevice::fromJson(Json::parse(R"({"channel":0})")).channel(), 1);
   const IrBroker broker =
       IrBroker::fromJson(Json::parse(R"({"mode":"External","port":"99999","host":" b "})"));
-  EXPECT_EQ(broker.mode, "gateway");
-  EXPECT_EQ(broker.port, 65535);
-  EXPECT_EQ(broker.host, "b");
+  EXPECT_EQ(broker.mode(), "gateway");
+  EXPECT_EQ(broker.port(), 65535);
+  EXPECT_EQ(broker.host(), "b");
 }
 
 TEST(IrSettings, AWrongKindFailsForTheStoredTextsAndTheLists) {
@@ -130,10 +130,10 @@ TEST(IrSettings, ADriverSwitchMovesOnlyADefaultPort) {
                         {"itach", 4196, "itach", 4196}};
   for (const Case& c : cases) {
     const IrBlaster b = IrBlaster::fromJson(Json{{"driver", c.from}, {"port", c.port}}).withDriver(c.to);
-    EXPECT_EQ(b.port, c.expected) << c.from << " to " << c.to;
-    EXPECT_EQ(b.driver, c.to);
+    EXPECT_EQ(b.port(), c.expected) << c.from << " to " << c.to;
+    EXPECT_EQ(b.driver(), c.to);
   }
-  EXPECT_EQ(IrBlaster().withMac("AA:bb:CC:00:11:22").mac, "aabbcc001122");
+  EXPECT_EQ(IrBlaster().withMac("AA:bb:CC:00:11:22").mac(), "aabbcc001122");
 }
 
 TEST(IrSettings, TheDeployBlockAndTheRequestForm) {
@@ -189,7 +189,9 @@ TEST(IrSettings, IdsAndKeys) {
   EXPECT_EQ(stored().newBlasterIdAndKey(), (std::pair<std::string, std::string>{"ir-4", "ir_blaster_4"}));
   IrDevice device = stored().devices()[0];
   EXPECT_EQ(IrSettings::newButtonId(device), "irdev-1-b3");
-  device.buttons[1].id = "irdev-1-b3";
+  std::vector<IrButton> buttons = device.buttons();
+  buttons[1] = buttons[1].with(&IrButton::id, "irdev-1-b3");
+  device = device.with(&IrDevice::buttons, buttons);
   EXPECT_EQ(IrSettings::newButtonId(device), "irdev-1-b4");
 }
 

@@ -24,38 +24,38 @@ bool isModbusId(const std::string& id) {
 }
 
 ModbusDatapoint point(std::string name, std::string writeFunction = "6", std::string valueId = "") {
-  ModbusDatapoint p;
-  p.name = std::move(name);
-  p.writeFunction = std::move(writeFunction);
-  p.valueId = std::move(valueId);
+  ModbusDatapoint p = ModbusDatapoint{}
+                          .with(&ModbusDatapoint::name, std::move(name))
+                          .with(&ModbusDatapoint::writeFunction, std::move(writeFunction))
+                          .with(&ModbusDatapoint::valueId, std::move(valueId));
   return p;
 }
 
 ModbusDevice device(std::string name, int slaveId, std::vector<ModbusDatapoint> points = {},
                     std::vector<ModbusCommand> commands = {}) {
-  ModbusDevice d;
-  d.name = std::move(name);
-  d.slaveId = slaveId;
-  d.datapoints = std::move(points);
-  d.commands = std::move(commands);
+  ModbusDevice d = ModbusDevice{}
+                       .with(&ModbusDevice::name, std::move(name))
+                       .with(&ModbusDevice::slaveId, slaveId)
+                       .with(&ModbusDevice::datapoints, std::move(points))
+                       .with(&ModbusDevice::commands, std::move(commands));
   return d;
 }
 }  // namespace
 
 TEST(ModbusDevice, AnEmptyObjectGivesTheDefaultsAndANewId) {
   const ModbusDevice d = ModbusDevice::fromJson(Json::object());
-  EXPECT_TRUE(isModbusId(d.id)) << d.id;
-  EXPECT_NE(ModbusDevice::fromJson(Json::object()).id, d.id);
-  EXPECT_EQ(d.name, "");
-  EXPECT_EQ(d.driverId, "generic");
-  EXPECT_EQ(d.slaveId, 1);
-  EXPECT_TRUE(d.enabled);
-  EXPECT_EQ(d.timeoutMs, 1000);
-  EXPECT_EQ(d.retries, 2);
-  EXPECT_TRUE(d.datapoints.empty() && d.commands.empty());
-  EXPECT_EQ(d.host, "");
-  EXPECT_EQ(d.port, 502);
-  EXPECT_EQ(d.toJson().dump(), R"({"id":")" + d.id +
+  EXPECT_TRUE(isModbusId(d.id())) << d.id();
+  EXPECT_NE(ModbusDevice::fromJson(Json::object()).id(), d.id());
+  EXPECT_EQ(d.name(), "");
+  EXPECT_EQ(d.driverId(), "generic");
+  EXPECT_EQ(d.slaveId(), 1);
+  EXPECT_TRUE(d.enabled());
+  EXPECT_EQ(d.timeoutMs(), 1000);
+  EXPECT_EQ(d.retries(), 2);
+  EXPECT_TRUE(d.datapoints().empty() && d.commands().empty());
+  EXPECT_EQ(d.host(), "");
+  EXPECT_EQ(d.port(), 502);
+  EXPECT_EQ(d.toJson().dump(), R"({"id":")" + d.id() +
                                    R"(","name":"","driverId":"generic","slaveId":1,"enabled":true,)"
                                    R"("timeoutMs":1000,"retries":2,"datapoints":[],"commands":[]})");
 }
@@ -74,8 +74,7 @@ TEST(ModbusDevice, HostAndPortAreWrittenOnlyForANetworkDeviceOrAPortOtherThan502
   };
   for (const Case& c : cases) {
     ModbusDevice d = ModbusDevice::fromJson(Json{{"id", "mb-1"}});
-    d.host = c.host;
-    d.port = c.port;
+    d = d.with(&ModbusDevice::host, c.host).with(&ModbusDevice::port, c.port);
     const std::string written = d.toJson().dump();
     EXPECT_TRUE(written.ends_with(c.tail)) << written;
     EXPECT_EQ(ModbusDevice::fromJson(d.toJson()), d);
@@ -85,8 +84,8 @@ TEST(ModbusDevice, HostAndPortAreWrittenOnlyForANetworkDeviceOrAPortOtherThan502
 TEST(ModbusDatapoint, NumbersAreCutOptionalKeysWrittenOnlyWhenSetAndRealsStayReals) {
   const ModbusDatapoint p = ModbusDatapoint::fromJson(
       parse(R"({"id":"dp-1","registerCount":2.9,"bitNumber":3.7,"scale":1,"publishMinDelta":2})"));
-  EXPECT_EQ(p.registerCount, 2);
-  EXPECT_EQ(p.bitNumber, 3);
+  EXPECT_EQ(p.registerCount(), 2);
+  EXPECT_EQ(p.bitNumber(), 3);
   const Json written = p.toJson();
   EXPECT_EQ(written["bitNumber"].dump(), "3");
   EXPECT_EQ(written["scale"].dump(), "1.0");
@@ -96,11 +95,11 @@ TEST(ModbusDatapoint, NumbersAreCutOptionalKeysWrittenOnlyWhenSetAndRealsStayRea
 
   const ModbusDatapoint plain =
       ModbusDatapoint::fromJson(parse(R"({"id":"dp-2","knxWriteGroupAddress":"1/2/3"})"));
-  EXPECT_FALSE(plain.bitNumber.has_value());
+  EXPECT_FALSE(plain.bitNumber().has_value());
   EXPECT_FALSE(plain.toJson().contains("bitNumber"));
   EXPECT_EQ(plain.toJson()["knxWriteGroupAddress"], "1/2/3");
-  EXPECT_EQ(plain.registerCount, 1);  // never normalised on reading
-  EXPECT_EQ(ModbusDatapoint::fromJson(parse(R"({"dataType":"float32","registerCount":1})")).registerCount, 1);
+  EXPECT_EQ(plain.registerCount(), 1);  // never normalised on reading
+  EXPECT_EQ(ModbusDatapoint::fromJson(parse(R"({"dataType":"float32","registerCount":1})")).registerCount(), 1);
 }
 
 TEST(ModbusDevice, AValueOfTheWrongKindFailsTheRead) {
@@ -120,12 +119,12 @@ TEST(ModbusDevice, AValueOfTheWrongKindFailsTheRead) {
   // Missing and null keys take their defaults; codes outside the lists are kept.
   const ModbusDevice d = ModbusDevice::fromJson(parse(
       R"({"id":null,"name":null,"datapoints":[{"readFunction":"23","dataType":"bcd"}],"commands":[{}]})"));
-  EXPECT_TRUE(isModbusId(d.id));
-  EXPECT_EQ(d.datapoints.at(0).readFunction, "23");
-  EXPECT_EQ(d.datapoints.at(0).dataType, "bcd");
-  EXPECT_TRUE(isModbusId(d.datapoints[0].id));
-  EXPECT_TRUE(isModbusId(d.commands.at(0).id));
-  EXPECT_EQ(d.commands[0].functionCode, "6");
+  EXPECT_TRUE(isModbusId(d.id()));
+  EXPECT_EQ(d.datapoints().at(0).readFunction(), "23");
+  EXPECT_EQ(d.datapoints().at(0).dataType(), "bcd");
+  EXPECT_TRUE(isModbusId(d.datapoints()[0].id()));
+  EXPECT_TRUE(isModbusId(d.commands().at(0).id()));
+  EXPECT_EQ(d.commands()[0].functionCode(), "6");
 }
 
 TEST(ModbusDevice, KeysTheRecordDoesNotKnowAreKeptAfterItsOwn) {
@@ -147,8 +146,8 @@ TEST(ModbusDevice, KeysTheRecordDoesNotKnowAreKeptAfterItsOwn) {
 
 TEST(ModbusIds, ANewIdIsTheTimeAndOneSequenceSharedByAllThreeRecords) {
   const std::string a = newModbusId();
-  const std::string b = ModbusDatapoint::fromJson(Json::object()).id;
-  const std::string c = ModbusCommand::fromJson(Json::object()).id;
+  const std::string b = ModbusDatapoint::fromJson(Json::object()).id();
+  const std::string c = ModbusCommand::fromJson(Json::object()).id();
   for (const std::string& id : {a, b, c}) EXPECT_TRUE(isModbusId(id)) << id;
   const auto sequence = [](const std::string& id) { return std::stoll(id.substr(id.rfind('-') + 1)); };
   EXPECT_EQ(sequence(b), sequence(a) + 1);
@@ -201,10 +200,8 @@ TEST(ModbusDeviceRules, ActionOptionsListWritableDatapointsOrCommandsInOrder) {
   EXPECT_EQ(modbusActionOptions({}, false), (Options{{"", "Select a datapoint"}}));
   EXPECT_EQ(modbusActionOptions({}, true), (Options{{"", "Select a command"}}));
 
-  ModbusCommand start;
-  start.name = "Start";
-  ModbusCommand unnamed;
-  unnamed.commandId = "modbus-command:gen.custom";
+  ModbusCommand start = ModbusCommand{}.with(&ModbusCommand::name, "Start");
+  ModbusCommand unnamed = ModbusCommand{}.with(&ModbusCommand::commandId, "modbus-command:gen.custom");
   const std::vector<ModbusDevice> devices = {
       device("Read only", 1, {point("Power", "none")}),
       device("", 5, {point("Setpoint", "6"), point("", "16", "modbus:shared.id")}, {start, unnamed}),
@@ -221,28 +218,28 @@ TEST(ModbusDeviceRules, ActionOptionsListWritableDatapointsOrCommandsInOrder) {
 }
 
 TEST(ModbusDeviceRules, ACloneGetsTheNextFreeNameNewIdsAndFreshValueIds) {
-  ModbusCommand stop;
-  stop.id = "c-1";
-  stop.name = "Stop";
-  stop.commandId = "modbus-command:pump.stop";
+  ModbusCommand stop = ModbusCommand{}
+                           .with(&ModbusCommand::id, "c-1")
+                           .with(&ModbusCommand::name, "Stop")
+                           .with(&ModbusCommand::commandId, "modbus-command:pump.stop");
   ModbusDevice pump = device("Pump", 4, {point("Flow", "none", "modbus:pump.flow")}, {stop});
-  pump.id = "mb-1";
-  pump.host = "10.0.0.9";
-  pump.timeoutMs = 3000;
+  pump = pump.with(&ModbusDevice::id, "mb-1")
+             .with(&ModbusDevice::host, "10.0.0.9")
+             .with(&ModbusDevice::timeoutMs, 3000);
   const std::vector<ModbusDevice> list = {pump, device("Pump Copy", 5)};
   const ModbusDevice copy = cloneModbusDevice(pump, list);
-  EXPECT_EQ(copy.name, "Pump Copy 2");
-  EXPECT_TRUE(isModbusId(copy.id));
-  EXPECT_EQ(copy.slaveId, 4);
-  EXPECT_EQ(copy.host, "10.0.0.9");
-  EXPECT_EQ(copy.timeoutMs, 3000);
-  ASSERT_EQ(copy.datapoints.size(), 1u);
-  EXPECT_EQ(copy.datapoints[0].valueId, "modbus:pump_copy_2.flow");
-  EXPECT_NE(copy.datapoints[0].id, pump.datapoints[0].id);
-  ASSERT_EQ(copy.commands.size(), 1u);
-  EXPECT_EQ(copy.commands[0].commandId, "modbus-command:pump_copy_2.stop");
-  EXPECT_NE(copy.commands[0].id, "c-1");
-  EXPECT_EQ(cloneModbusDevice(pump, {pump}).name, "Pump Copy");
+  EXPECT_EQ(copy.name(), "Pump Copy 2");
+  EXPECT_TRUE(isModbusId(copy.id()));
+  EXPECT_EQ(copy.slaveId(), 4);
+  EXPECT_EQ(copy.host(), "10.0.0.9");
+  EXPECT_EQ(copy.timeoutMs(), 3000);
+  ASSERT_EQ(copy.datapoints().size(), 1u);
+  EXPECT_EQ(copy.datapoints()[0].valueId(), "modbus:pump_copy_2.flow");
+  EXPECT_NE(copy.datapoints()[0].id(), pump.datapoints()[0].id());
+  ASSERT_EQ(copy.commands().size(), 1u);
+  EXPECT_EQ(copy.commands()[0].commandId(), "modbus-command:pump_copy_2.stop");
+  EXPECT_NE(copy.commands()[0].id(), "c-1");
+  EXPECT_EQ(cloneModbusDevice(pump, {pump}).name(), "Pump Copy");
 }
 
 TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheFirstNameWhoseIdIsFreeInTheProject) {
@@ -252,27 +249,26 @@ TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheFirstNameWhoseIdIsFreeInT
   const std::vector<ModbusDevice> rtu = {meter};
   const std::set<std::string> used = modbusIdsInUse({&rtu, &tcp});
   const ModbusDatapoint next = newModbusDatapoint(meter, used);
-  EXPECT_EQ(next.name, "Datapoint-3");
-  EXPECT_EQ(next.valueId, "modbus:meter.datapoint_3");
-  EXPECT_TRUE(isModbusId(next.id));
-  EXPECT_EQ(next.readFunction, "3");
-  EXPECT_EQ(next.writeFunction, "none");
-  EXPECT_EQ(next.dataType, "uint16");
-  EXPECT_EQ(next.registerCount, 1);
-  EXPECT_EQ(newModbusDatapoint(meter, {}).name, "Datapoint-2");
+  EXPECT_EQ(next.name(), "Datapoint-3");
+  EXPECT_EQ(next.valueId(), "modbus:meter.datapoint_3");
+  EXPECT_TRUE(isModbusId(next.id()));
+  EXPECT_EQ(next.readFunction(), "3");
+  EXPECT_EQ(next.writeFunction(), "none");
+  EXPECT_EQ(next.dataType(), "uint16");
+  EXPECT_EQ(next.registerCount(), 1);
+  EXPECT_EQ(newModbusDatapoint(meter, {}).name(), "Datapoint-2");
 
   // After a removal lower down, the number left free is taken again.
-  ModbusCommand second;
-  second.name = "Command-2";
+  ModbusCommand second = ModbusCommand{}.with(&ModbusCommand::name, "Command-2");
   const ModbusDevice gen = device("Gen", 1, {}, {second});
   const ModbusCommand command = newModbusCommand(gen, {});
-  EXPECT_EQ(command.name, "Command-1");
-  EXPECT_EQ(command.commandId, "modbus-command:gen.command_1");
+  EXPECT_EQ(command.name(), "Command-1");
+  EXPECT_EQ(command.commandId(), "modbus-command:gen.command_1");
   // A new command is neutral: no vendor's password or key code.
-  EXPECT_EQ(command.functionCode, "6");
-  EXPECT_EQ(command.startAddress, "0x0000");
-  EXPECT_EQ(command.values, "");
-  EXPECT_EQ(newModbusCommand(device("Gen", 1), {}).name, "Command-1");
+  EXPECT_EQ(command.functionCode(), "6");
+  EXPECT_EQ(command.startAddress(), "0x0000");
+  EXPECT_EQ(command.values(), "");
+  EXPECT_EQ(newModbusCommand(device("Gen", 1), {}).name(), "Command-1");
 }
 
 TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheLowestFreeNumber) {
@@ -297,8 +293,7 @@ TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheLowestFreeNumber) {
     for (const std::string& n : c.onDevice) {
       const bool numbered = n.find_first_not_of("0123456789") == std::string::npos;
       points.push_back(point(numbered ? "Datapoint-" + n : n));
-      ModbusCommand command;
-      command.name = numbered ? "Command-" + n : n;
+      ModbusCommand command = ModbusCommand{}.with(&ModbusCommand::name, numbered ? "Command-" + n : n);
       commands.push_back(command);
     }
     const ModbusDevice meter = device("Meter", 2, points, commands);
@@ -306,14 +301,13 @@ TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheLowestFreeNumber) {
     std::vector<ModbusCommand> otherCommands;
     for (const std::string& n : c.inProject) {
       otherPoints.push_back(point("Datapoint-" + n));
-      ModbusCommand command;
-      command.name = "Command-" + n;
+      ModbusCommand command = ModbusCommand{}.with(&ModbusCommand::name, "Command-" + n);
       otherCommands.push_back(command);
     }
     const std::vector<ModbusDevice> other = {device("Meter", 2, otherPoints, otherCommands)};
     const std::set<std::string> used = modbusIdsInUse({&other});
-    EXPECT_EQ(newModbusDatapoint(meter, used).name, "Datapoint-" + std::to_string(c.expected)) << c.why;
-    EXPECT_EQ(newModbusCommand(meter, used).name, "Command-" + std::to_string(c.expected)) << c.why;
+    EXPECT_EQ(newModbusDatapoint(meter, used).name(), "Datapoint-" + std::to_string(c.expected)) << c.why;
+    EXPECT_EQ(newModbusCommand(meter, used).name(), "Command-" + std::to_string(c.expected)) << c.why;
   }
 }
 

@@ -97,33 +97,33 @@ TEST(ModbusProfiles, LoadingKeepsTheDeviceAndRebuildsItsItemsWithNewIds) {
                                                   {"timeoutMs", 5000},
                                                   {"driverId", "custom"}});
   const ModbusDevice loaded = loadModbusProfile(hall, "daikin-vrv-ha-if");
-  EXPECT_EQ(loaded.id, "mb-7");
-  EXPECT_EQ(loaded.name, "Hall AC");
-  EXPECT_EQ(loaded.driverId, "daikin-vrv-ha-if");
-  EXPECT_EQ(loaded.slaveId, 3);
-  EXPECT_FALSE(loaded.enabled);
-  EXPECT_EQ(loaded.host, "10.0.0.3");
-  EXPECT_EQ(loaded.port, 1502);
-  EXPECT_EQ(loaded.timeoutMs, 1000);
-  ASSERT_EQ(loaded.datapoints.size(), 7u);
-  EXPECT_EQ(loaded.datapoints[0].valueId, "modbus:hall_ac.adapter_status");
-  ASSERT_EQ(loaded.commands.size(), 3u);
-  EXPECT_EQ(loaded.commands[1].commandId, "modbus-command:hall_ac.unit_1_00_on");
+  EXPECT_EQ(loaded.id(), "mb-7");
+  EXPECT_EQ(loaded.name(), "Hall AC");
+  EXPECT_EQ(loaded.driverId(), "daikin-vrv-ha-if");
+  EXPECT_EQ(loaded.slaveId(), 3);
+  EXPECT_FALSE(loaded.enabled());
+  EXPECT_EQ(loaded.host(), "10.0.0.3");
+  EXPECT_EQ(loaded.port(), 1502);
+  EXPECT_EQ(loaded.timeoutMs(), 1000);
+  ASSERT_EQ(loaded.datapoints().size(), 7u);
+  EXPECT_EQ(loaded.datapoints()[0].valueId(), "modbus:hall_ac.adapter_status");
+  ASSERT_EQ(loaded.commands().size(), 3u);
+  EXPECT_EQ(loaded.commands()[1].commandId(), "modbus-command:hall_ac.unit_1_00_on");
 
   const ModbusDevice again = loadModbusProfile(loaded, "daikin-vrv-ha-if");
-  EXPECT_NE(again.datapoints[0].id, loaded.datapoints[0].id);
-  EXPECT_EQ(again.datapoints[0].valueId, loaded.datapoints[0].valueId);
+  EXPECT_NE(again.datapoints()[0].id(), loaded.datapoints()[0].id());
+  EXPECT_EQ(again.datapoints()[0].valueId(), loaded.datapoints()[0].valueId());
 
   const ModbusDevice blank = loadModbusProfile(hall.with(&ModbusDevice::name, "  "), "socomec-ups");
-  EXPECT_EQ(blank.name, "Socomec UPS");
-  EXPECT_EQ(blank.datapoints.front().valueId, "modbus:socomec_ups.input_mains_present");
+  EXPECT_EQ(blank.name(), "Socomec UPS");
+  EXPECT_EQ(blank.datapoints().front().valueId(), "modbus:socomec_ups.input_mains_present");
   const ModbusDevice kept = loadModbusProfile(hall.with(&ModbusDevice::name, " Pump "), "comwintop-cwt-wls");
-  EXPECT_EQ(kept.name, " Pump ");
-  EXPECT_TRUE(kept.commands.empty());
+  EXPECT_EQ(kept.name(), " Pump ");
+  EXPECT_TRUE(kept.commands().empty());
 
   const ModbusDevice unknown = loadModbusProfile(hall, "no-such-profile");
-  EXPECT_EQ(unknown.datapoints.size(), 1u);
-  EXPECT_EQ(unknown.datapoints[0].name, "Datapoint-1");
+  EXPECT_EQ(unknown.datapoints().size(), 1u);
+  EXPECT_EQ(unknown.datapoints()[0].name(), "Datapoint-1");
 }
 
 TEST(ModbusProfiles, DeviceNamesAndTheFirstDeviceOfAList) {
@@ -135,18 +135,18 @@ TEST(ModbusProfiles, DeviceNamesAndTheFirstDeviceOfAList) {
   EXPECT_EQ(modbusProfileDeviceName(ups, 1), "Socomec UPS-2");
 
   const ModbusDevice first = createModbusDevice(0);
-  EXPECT_EQ(first.name, "RTU Device-1");
-  EXPECT_EQ(first.slaveId, 1);
-  EXPECT_EQ(first.driverId, "generic");
-  EXPECT_TRUE(first.enabled);
-  EXPECT_EQ(first.host, "");
-  EXPECT_EQ(first.port, 502);
-  ASSERT_EQ(first.datapoints.size(), 1u);
-  EXPECT_EQ(first.datapoints[0].valueId, "modbus:rtu_device_1.datapoint_1");
-  ASSERT_EQ(first.commands.size(), 1u);
-  EXPECT_EQ(first.commands[0].commandId, "modbus-command:rtu_device_1.command_1");
-  EXPECT_EQ(first.commands[0].functionCode, "16");
-  EXPECT_EQ(createModbusDevice(1).name, "RTU Device-2");
+  EXPECT_EQ(first.name(), "RTU Device-1");
+  EXPECT_EQ(first.slaveId(), 1);
+  EXPECT_EQ(first.driverId(), "generic");
+  EXPECT_TRUE(first.enabled());
+  EXPECT_EQ(first.host(), "");
+  EXPECT_EQ(first.port(), 502);
+  ASSERT_EQ(first.datapoints().size(), 1u);
+  EXPECT_EQ(first.datapoints()[0].valueId(), "modbus:rtu_device_1.datapoint_1");
+  ASSERT_EQ(first.commands().size(), 1u);
+  EXPECT_EQ(first.commands()[0].commandId(), "modbus-command:rtu_device_1.command_1");
+  EXPECT_EQ(first.commands()[0].functionCode(), "16");
+  EXPECT_EQ(createModbusDevice(1).name(), "RTU Device-2");
 }
 
 TEST(ModbusProfiles, ANewDeviceSkipsNamesWhoseIdsTheProjectAlreadyUses) {
@@ -154,9 +154,9 @@ TEST(ModbusProfiles, ANewDeviceSkipsNamesWhoseIdsTheProjectAlreadyUses) {
   const ModbusDevice other = createModbusDevice(1);
   const std::vector<ModbusDevice> tcp = {other};
   const ModbusDevice next = createModbusDevice(1, modbusIdsInUse({&tcp}));
-  EXPECT_EQ(next.name, "RTU Device-3");
-  EXPECT_EQ(next.slaveId, 2);
-  EXPECT_EQ(next.datapoints[0].valueId, "modbus:rtu_device_3.datapoint_1");
+  EXPECT_EQ(next.name(), "RTU Device-3");
+  EXPECT_EQ(next.slaveId(), 2);
+  EXPECT_EQ(next.datapoints()[0].valueId(), "modbus:rtu_device_3.datapoint_1");
 }
 
 TEST(ModbusProfiles, TheDropDownShowsAKnownProfileOrCustom) {

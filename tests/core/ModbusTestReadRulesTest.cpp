@@ -16,20 +16,20 @@ using namespace orbisane;
 namespace {
 
 ModbusDevice deviceWith(std::string host, std::int64_t timeoutMs) {
-  ModbusDevice device;
-  device.id = "dev-1";
-  device.slaveId = 7;
-  device.host = std::move(host);
-  device.timeoutMs = timeoutMs;
+  ModbusDevice device = ModbusDevice{}
+                            .with(&ModbusDevice::id, "dev-1")
+                            .with(&ModbusDevice::slaveId, 7)
+                            .with(&ModbusDevice::host, std::move(host))
+                            .with(&ModbusDevice::timeoutMs, timeoutMs);
   return device;
 }
 
 ModbusDatapoint pointAt(std::string address, std::string readFunction = "3") {
-  ModbusDatapoint point;
-  point.id = "dp-1";
-  point.address = std::move(address);
-  point.readFunction = std::move(readFunction);
-  point.registerCount = 2;
+  ModbusDatapoint point = ModbusDatapoint{}
+                              .with(&ModbusDatapoint::id, "dp-1")
+                              .with(&ModbusDatapoint::address, std::move(address))
+                              .with(&ModbusDatapoint::readFunction, std::move(readFunction))
+                              .with(&ModbusDatapoint::registerCount, 2);
   return point;
 }
 

@@ -18,11 +18,11 @@ const WizardCity& cityNamed(const WizardCountry& country, const std::string& nam
 
 // A form that passes every check.
 ProjectWizardForm completeForm() {
-  ProjectWizardForm form;
-  form.ownerName = "Maya";
-  form.email = "maya@example.org";
-  form.chooseCity(cityNamed(*form.country, "Dubai"));
-  form.password = "1234";
+  ProjectWizardForm form = ProjectWizardForm{}
+                               .with(&ProjectWizardForm::ownerName, "Maya")
+                               .with(&ProjectWizardForm::email, "maya@example.org");
+  form = form.withCity(cityNamed(*form.country(), "Dubai"));
+  form = form.with(&ProjectWizardForm::password, "1234");
   return form;
 }
 
@@ -30,18 +30,18 @@ ProjectWizardForm completeForm() {
 
 TEST(ProjectWizardForm, StartsWithTheWizardsInitialValues) {
   const ProjectWizardForm form;
-  EXPECT_EQ(form.projectName, "New Project");
-  EXPECT_EQ(form.country->isoCode, "AE");
-  EXPECT_EQ(form.city, nullptr);
-  EXPECT_EQ(form.clientConnection, "Local");
-  EXPECT_EQ(form.timezone, "Asia/Dubai");
-  EXPECT_TRUE(form.timeServerEnabled);
-  EXPECT_EQ(form.username, "android");
-  EXPECT_EQ(form.displayName, "Android Panel");
-  EXPECT_EQ(form.sipExtension, "1001");
-  EXPECT_EQ(form.idleSeconds, "60");
-  EXPECT_TRUE(form.idleReturnEnabled);
-  EXPECT_TRUE(form.password.empty() && form.sipPin.empty() && form.latitude.empty());
+  EXPECT_EQ(form.projectName(), "New Project");
+  EXPECT_EQ(form.country()->isoCode, "AE");
+  EXPECT_EQ(form.city(), nullptr);
+  EXPECT_EQ(form.clientConnection(), "Local");
+  EXPECT_EQ(form.timezone(), "Asia/Dubai");
+  EXPECT_TRUE(form.timeServerEnabled());
+  EXPECT_EQ(form.username(), "android");
+  EXPECT_EQ(form.displayName(), "Android Panel");
+  EXPECT_EQ(form.sipExtension(), "1001");
+  EXPECT_EQ(form.idleSeconds(), "60");
+  EXPECT_TRUE(form.idleReturnEnabled());
+  EXPECT_TRUE(form.password().empty() && form.sipPin().empty() && form.latitude().empty());
 }
 
 TEST(ProjectWizardForm, EmailPattern) {
@@ -78,20 +78,32 @@ TEST(ProjectWizardForm, StepChecksComeInOrder) {
   };
   const Case cases[] = {
       {"complete project", [](ProjectWizardForm&) {}, WizardStep::project, std::nullopt},
-      {"blank name", [](ProjectWizardForm& f) { f.projectName = "   "; }, WizardStep::project,
-       "Project name is required."},
+      {"blank name", [](ProjectWizardForm& f) { f = f.with(&ProjectWizardForm::projectName, "   "); },
+       WizardStep::project, "Project name is required."},
       {"complete owner", [](ProjectWizardForm&) {}, WizardStep::owner, std::nullopt},
-      {"owner first", [](ProjectWizardForm& f) { f.ownerName = " ", f.email = "", f.city = nullptr; },
+      {"owner first",
+       [](ProjectWizardForm& f) {
+         f = f.with(&ProjectWizardForm::ownerName, " ")
+                 .with(&ProjectWizardForm::email, "")
+                 .with(&ProjectWizardForm::city, nullptr);
+       },
        WizardStep::owner, "Owner name is required."},
-      {"then e-mail", [](ProjectWizardForm& f) { f.email = "nope", f.city = nullptr; }, WizardStep::owner,
-       "Enter a valid email address."},
-      {"blanks only", [](ProjectWizardForm& f) { f.email = "   "; }, WizardStep::owner,
-       "Enter a valid email address."},
-      {"blanks around", [](ProjectWizardForm& f) { f.email = "  maya@example.org  "; }, WizardStep::owner,
-       std::nullopt},
-      {"then city", [](ProjectWizardForm& f) { f.chooseCountry(*f.country); }, WizardStep::owner,
+      {"then e-mail",
+       [](ProjectWizardForm& f) {
+         f = f.with(&ProjectWizardForm::email, "nope").with(&ProjectWizardForm::city, nullptr);
+       },
+       WizardStep::owner, "Enter a valid email address."},
+      {"blanks only", [](ProjectWizardForm& f) { f = f.with(&ProjectWizardForm::email, "   "); },
+       WizardStep::owner, "Enter a valid email address."},
+      {"blanks around",
+       [](ProjectWizardForm& f) { f = f.with(&ProjectWizardForm::email, "  maya@example.org  "); },
+       WizardStep::owner, std::nullopt},
+      {"then city", [](ProjectWizardForm& f) { f = f.withCountry(*f.country()); }, WizardStep::owner,
        "City is required."},
-      {"no checks later", [](ProjectWizardForm& f) { f.projectName = "", f.ownerName = ""; },
+      {"no checks later",
+       [](ProjectWizardForm& f) {
+         f = f.with(&ProjectWizardForm::projectName, "").with(&ProjectWizardForm::ownerName, "");
+       },
        WizardStep::appUser, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -148,42 +160,40 @@ TEST(ProjectWizardForm, FinishChecksTheAppUsersPassword) {
   };
   for (const Case& c : cases) {
     ProjectWizardForm form = completeForm();
-    form.username = c.username;
-    form.password = c.password;
+    form = form.with(&ProjectWizardForm::username, c.username).with(&ProjectWizardForm::password, c.password);
     EXPECT_EQ(wizardFinishError(form), c.error) << c.username << "/" << c.password;
   }
   ProjectWizardForm noCity = completeForm();
-  noCity.city = nullptr;
+  noCity = noCity.with(&ProjectWizardForm::city, nullptr);
   EXPECT_EQ(wizardFinishError(noCity), "City is required.");
 }
 
 TEST(ProjectWizardForm, ChoosingACountryClearsTheCityButKeepsCoordinatesAndTimeZone) {
-  ProjectWizardForm form;
-  form.timezone = "Europe/London";
-  form.chooseCity(cityNamed(*form.country, "Fujairah"));
-  EXPECT_EQ(form.latitude, "25.1288");
-  EXPECT_EQ(form.longitude, "56.3265");
-  form.chooseCountry(countryNamed("Qatar"));
-  EXPECT_EQ(form.country->isoCode, "QA");
-  EXPECT_EQ(form.city, nullptr);
-  EXPECT_EQ(form.latitude, "25.1288");
-  EXPECT_EQ(form.timezone, "Europe/London");
-  form.chooseCity(cityNamed(*form.country, "Doha"));
-  EXPECT_EQ(form.longitude, "51.5310");
-  EXPECT_EQ(form.timezone, "Europe/London");
+  ProjectWizardForm form = ProjectWizardForm{}.with(&ProjectWizardForm::timezone, "Europe/London");
+  form = form.withCity(cityNamed(*form.country(), "Fujairah"));
+  EXPECT_EQ(form.latitude(), "25.1288");
+  EXPECT_EQ(form.longitude(), "56.3265");
+  form = form.withCountry(countryNamed("Qatar"));
+  EXPECT_EQ(form.country()->isoCode, "QA");
+  EXPECT_EQ(form.city(), nullptr);
+  EXPECT_EQ(form.latitude(), "25.1288");
+  EXPECT_EQ(form.timezone(), "Europe/London");
+  form = form.withCity(cityNamed(*form.country(), "Doha"));
+  EXPECT_EQ(form.longitude(), "51.5310");
+  EXPECT_EQ(form.timezone(), "Europe/London");
 }
 
 TEST(ProjectWizardForm, ResultTrimsWhereTheRecordSays) {
   ProjectWizardForm form = completeForm();
-  form.projectName = "  Villa Rosa ";
-  form.comments = " phase 1 ";
-  form.email = "  maya@example.org ";
-  form.localIp = " 10.0.0.5 ";
-  form.clientConnection = "Local + Cloud";
-  form.username = " maya ";
-  form.password = " pw  ";
-  form.sipPin = " 77 ";
-  form.timeServerEnabled = false;
+  form = form.with(&ProjectWizardForm::projectName, "  Villa Rosa ")
+             .with(&ProjectWizardForm::comments, " phase 1 ")
+             .with(&ProjectWizardForm::email, "  maya@example.org ")
+             .with(&ProjectWizardForm::localIp, " 10.0.0.5 ")
+             .with(&ProjectWizardForm::clientConnection, "Local + Cloud")
+             .with(&ProjectWizardForm::username, " maya ")
+             .with(&ProjectWizardForm::password, " pw  ")
+             .with(&ProjectWizardForm::sipPin, " 77 ")
+             .with(&ProjectWizardForm::timeServerEnabled, false);
   const ProjectWizardResult r = wizardResultOf(form);
   EXPECT_EQ(r.projectName(), "Villa Rosa");
   EXPECT_EQ(r.notes(), "phase 1");
@@ -217,7 +227,7 @@ TEST(ProjectWizardForm, IdleSecondsAreAWholeNumberOrSixty) {
                         {"9000000000", 9000000000}};
   for (const Case& c : cases) {
     ProjectWizardForm form = completeForm();
-    form.idleSeconds = c.typed;
+    form = form.with(&ProjectWizardForm::idleSeconds, c.typed);
     EXPECT_EQ(wizardResultOf(form).idleSeconds(), c.seconds) << c.typed;
   }
 }

@@ -79,7 +79,7 @@ TEST(IrRemote, TheLayoutPlacesFixedKeysThenTheOthersAndClosesEmptyRows) {
                                   {"mute", "Mute"},
                                   {"custom", "Netflix"},
                                   {"custom", "TV"}});
-  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(tv.buttons);
+  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(tv.buttons());
   const std::map<std::string, IrRemoteCell> expected = {{"tv-b1", {0, 1}}, {"tv-b2", {1, 2}},
                                                         {"tv-b3", {1, 0}}, {"tv-b4", {1, 1}},
                                                         {"tv-b5", {2, 0}}, {"tv-b6", {2, 1}}};
@@ -93,7 +93,7 @@ TEST(IrRemote, TakenCellsPushTheNextKeysOnInReadingOrder) {
                                   {"input", "In"},
                                   {"custom", "A"},
                                   {"up", "Up"}});
-  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(tv.buttons);
+  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(tv.buttons());
   EXPECT_EQ(layout.at("tv-b1"), (IrRemoteCell{0, 1}));
   EXPECT_EQ(layout.at("tv-b2"), (IrRemoteCell{0, 2}));
   EXPECT_EQ(layout.at("tv-b3"), (IrRemoteCell{1, 0}));  // power-off pushed to the next row
@@ -103,7 +103,7 @@ TEST(IrRemote, TakenCellsPushTheNextKeysOnInReadingOrder) {
 
   const IrDevice customOnly =
       deviceWith({{"custom", "A"}, {"custom", "B"}, {"custom", "C"}, {"custom", "D"}});
-  const std::map<std::string, IrRemoteCell> rows = irRemoteLayout(customOnly.buttons);
+  const std::map<std::string, IrRemoteCell> rows = irRemoteLayout(customOnly.buttons());
   EXPECT_EQ(rows.at("tv-b1"), (IrRemoteCell{0, 0}));
   EXPECT_EQ(rows.at("tv-b3"), (IrRemoteCell{0, 2}));
   EXPECT_EQ(rows.at("tv-b4"), (IrRemoteCell{1, 0}));
@@ -147,8 +147,8 @@ TEST(IrRemote, AllFixedKeysBreakIntoBlocksSideBySide) {
     if (function.key != "custom") all.emplace_back(function.key, std::string(function.label));
   }
   const IrDevice tv = deviceWith(all);
-  ASSERT_EQ(tv.buttons.size(), 43u);
-  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(tv.buttons);
+  ASSERT_EQ(tv.buttons().size(), 43u);
+  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(tv.buttons());
   int lastRow = 0;
   for (const auto& entry : layout) lastRow = std::max(lastRow, entry.second.row);
   EXPECT_EQ(lastRow, 15);
@@ -157,8 +157,8 @@ TEST(IrRemote, AllFixedKeysBreakIntoBlocksSideBySide) {
   const std::vector<SmartObject> objects = irRemoteObjects(tv, "p", {1024, 768});
   const auto keyIn = [&](const std::vector<SmartObject>& page,
                          const std::string& function) -> const SmartObject& {
-    for (std::size_t i = 0; i < tv.buttons.size(); ++i) {
-      if (tv.buttons[i].function == function) return page[2 * i + 1];
+    for (std::size_t i = 0; i < tv.buttons().size(); ++i) {
+      if (tv.buttons()[i].function() == function) return page[2 * i + 1];
     }
     throw std::logic_error("no such key");
   };

@@ -33,8 +33,8 @@ std::vector<std::string> idsOf(const ProjectDocument& d) {
   add(irAsPickerInputs(d.engines.ir));
   add(appletvAsPickerInputs(d.engines.appletv));
   for (const IrDevice& device : d.engines.ir.devices()) {
-    ids.push_back("ir device key " + device.key);
-    for (const auto& [buttonId, cell] : irRemoteLayout(device.buttons)) {
+    ids.push_back("ir device key " + device.key());
+    for (const auto& [buttonId, cell] : irRemoteLayout(device.buttons())) {
       ids.push_back(buttonId + " at " + std::to_string(cell.row) + "," + std::to_string(cell.column));
     }
   }
@@ -67,16 +67,16 @@ TEST(StableIdsOnRead, ItemsWithoutNameOrKeyAreKeyedByTheNameTheyAreSavedWith) {
   const auto& blasters = d.engines.ir.blasters();
   const auto& tvs = d.engines.appletv.devices();
   const Case cases[] = {
-      {hue[0].name, hue[0].key, "Hue device", "hue_device"},
-      {hue[1].name, hue[1].key, "Hue device", "hue_device"},
-      {hue[2].name, hue[2].key, "Evening", "evening_scene"},
+      {hue[0].name(), hue[0].key(), "Hue device", "hue_device"},
+      {hue[1].name(), hue[1].key(), "Hue device", "hue_device"},
+      {hue[2].name(), hue[2].key(), "Evening", "evening_scene"},
       {lutron[0].name(), lutron[0].key(), "Lutron device", "lutron_device"},
       {lutron[1].name(), lutron[1].key(), "Hall keypad", "hall_keypad"},
-      {blasters[0].name, blasters[0].key, "IR blaster", "ir_blaster"},
-      {blasters[1].name, blasters[1].key, "Living room", "living"},
-      {d.engines.ir.devices()[0].name, d.engines.ir.devices()[0].key, "IR device", "ir_device"},
-      {tvs[0].name, tvs[0].key, "Apple TV", "apple_tv"},
-      {tvs[1].name, tvs[1].key, "Bedroom", "bedroom"},
+      {blasters[0].name(), blasters[0].key(), "IR blaster", "ir_blaster"},
+      {blasters[1].name(), blasters[1].key(), "Living room", "living"},
+      {d.engines.ir.devices()[0].name(), d.engines.ir.devices()[0].key(), "IR device", "ir_device"},
+      {tvs[0].name(), tvs[0].key(), "Apple TV", "apple_tv"},
+      {tvs[1].name(), tvs[1].key(), "Bedroom", "bedroom"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.name, c.expectedName);
@@ -107,9 +107,9 @@ TEST(StableIdsOnRead, OnlyWhatTheFileCannotGiveAgainMarksTheProjectChanged) {
 TEST(StableIdsOnRead, IrButtonsWithoutAnIdEachGetTheirOwn) {
   const ProjectDocument d = opened(Json::parse(fixtureText("items-without-name-or-key.json")));
   std::vector<std::string> ids;
-  for (const IrButton& button : d.engines.ir.devices()[0].buttons) ids.push_back(button.id);
+  for (const IrButton& button : d.engines.ir.devices()[0].buttons()) ids.push_back(button.id());
   EXPECT_EQ(ids, (std::vector<std::string>{"irdev-1-b5", "irdev-1-b1", "irdev-1-b6", "irdev-1-b7"}));
-  EXPECT_EQ(irRemoteLayout(d.engines.ir.devices()[0].buttons).size(), 4u);
+  EXPECT_EQ(irRemoteLayout(d.engines.ir.devices()[0].buttons()).size(), 4u);
 }
 
 }  // namespace stable_ids_on_read_test

@@ -124,13 +124,13 @@ TEST(GateConfig, TextAndOptionRules) {
   EXPECT_TRUE(g.enabled());
   EXPECT_EQ(g.pulseMode(), "toggle");
   EXPECT_EQ(g.afterStop(), "reverse");
-  EXPECT_EQ(g.closedInput().source, "system");
-  EXPECT_EQ(g.closedInput().valueId, "system:zigbee:x");  // one prefix removed
-  EXPECT_EQ(g.closedInput().contact, "no");
+  EXPECT_EQ(g.closedInput().source(), "system");
+  EXPECT_EQ(g.closedInput().valueId(), "system:zigbee:x");  // one prefix removed
+  EXPECT_EQ(g.closedInput().contact(), "no");
   EXPECT_TRUE(g.hasOpenSwitch());
   EXPECT_EQ(g.openInput(), GateInput());
-  EXPECT_EQ(g.commandFor("open").commandId, "knx-send-bit-dpt-1");
-  EXPECT_EQ(g.commandFor("open").parameters.toJson().dump(), R"({"groupAddress":"5","n":""})");
+  EXPECT_EQ(g.commandFor("open").commandId(), "knx-send-bit-dpt-1");
+  EXPECT_EQ(g.commandFor("open").parameters().toJson().dump(), R"({"groupAddress":"5","n":""})");
   EXPECT_EQ(g.commands().entries.size(), 1u);  // only the four buttons are read
   EXPECT_FALSE(gate(R"({"enabled":false})").enabled());
   EXPECT_FALSE(gate(R"({"openInput":"1/1/1"})").hasOpenSwitch());
@@ -183,7 +183,7 @@ TEST(GateConfig, WrittenWithTheInputsOfTheirSourceAndTheCommandsOfTheirMode) {
   const GateInput knx = g.closedInput();
   EXPECT_EQ(knx.toJson().dump(), R"({"source":"system","valueId":"x","contact":"no"})");
   GateInput asKnx = knx;
-  asKnx.source = "knx";
+  asKnx = asKnx.with(&GateInput::source, "knx");
   EXPECT_EQ(asKnx.toJson().dump(),
             R"({"source":"knx","groupAddress":"1/1/1","dataType":"1.001","contact":"no"})");
   // The open switch is written only while the gate has one.
@@ -267,10 +267,10 @@ TEST(WaterTankPumpControlSettings, TanksReadStrictlyWithoutBounds) {
   const auto s = WaterTankPumpControlSettings::fromJson(
       parse(R"({"tanks":[{"id":"t-1","lengthM":3,"startPumpHeightM":-1},{"id":"t-2","name":null}]})"));
   ASSERT_EQ(s.tanks().size(), 2u);
-  EXPECT_EQ(s.tanks()[0].lengthM, 3.0);
+  EXPECT_EQ(s.tanks()[0].lengthM(), 3.0);
   EXPECT_EQ(s.tanks()[0].toJson()["lengthM"].dump(), "3.0");
-  EXPECT_EQ(s.tanks()[0].startPumpHeightM, -1.0);
-  EXPECT_EQ(s.tanks()[1].name, "Tank");
+  EXPECT_EQ(s.tanks()[0].startPumpHeightM(), -1.0);
+  EXPECT_EQ(s.tanks()[1].name(), "Tank");
   const char* wrong[] = {R"({"enabled":"yes"})",
                          R"({"tanks":{}})",
                          R"({"tanks":["t-1"]})",
@@ -284,14 +284,12 @@ TEST(WaterTankPumpControlSettings, TanksReadStrictlyWithoutBounds) {
 TEST(WaterTankPumpControlSettings, NewTanksCapacityAndTheDeployBlock) {
   std::vector<Tank> tanks;
   for (int i = 0; i < 3; ++i) tanks.push_back(createTank(i, tanks));
-  EXPECT_EQ(tanks[2].name, "Tank-3");
-  EXPECT_TRUE(tanks[2].id.starts_with("tank-")) << tanks[2].id;
-  EXPECT_EQ((std::set<std::string>{tanks[0].id, tanks[1].id, tanks[2].id}).size(), 3u);
+  EXPECT_EQ(tanks[2].name(), "Tank-3");
+  EXPECT_TRUE(tanks[2].id().starts_with("tank-")) << tanks[2].id();
+  EXPECT_EQ((std::set<std::string>{tanks[0].id(), tanks[1].id(), tanks[2].id()}).size(), 3u);
   EXPECT_EQ(tanks[0].capacityLitres(), 2000);
   Tank odd = tanks[0];
-  odd.lengthM = 1.2345;
-  odd.widthM = 0.5;
-  odd.heightM = 1.0;
+  odd = odd.with(&Tank::lengthM, 1.2345).with(&Tank::widthM, 0.5).with(&Tank::heightM, 1.0);
   EXPECT_EQ(odd.capacityLitres(), 617);
 
   const auto s =
@@ -321,17 +319,12 @@ TEST(Tank, CapacityNeverWrapsAndShowsAnAbsurdSizeAsItIs) {
       {1e200, 1e200, 0, "NaN"},
   };
   for (const Case& c : cases) {
-    Tank tank;
-    tank.lengthM = c.lengthM;
-    tank.widthM = c.widthM;
-    tank.heightM = c.heightM;
+    Tank tank =
+        Tank{}.with(&Tank::lengthM, c.lengthM).with(&Tank::widthM, c.widthM).with(&Tank::heightM, c.heightM);
     EXPECT_EQ(tank.capacityText(), c.text) << c.lengthM << " " << c.widthM << " " << c.heightM;
     if (c.lengthM >= 0 && c.widthM >= 0 && c.heightM >= 0) EXPECT_FALSE(tank.capacityLitres() < 0);
   }
-  Tank large;
-  large.lengthM = 3e6;
-  large.widthM = 1e6;
-  large.heightM = 1e6;
+  Tank large = Tank{}.with(&Tank::lengthM, 3e6).with(&Tank::widthM, 1e6).with(&Tank::heightM, 1e6);
   EXPECT_EQ(large.capacityLitres(), 3e21);  // far past 64 bits, and still positive
 }
 

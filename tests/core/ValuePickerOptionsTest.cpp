@@ -67,7 +67,7 @@ TEST(ValueSources, ModbusDevicesOfEveryPortAndTheActionsOfTheTimeEvents) {
   engines.modbusTcp = ModbusTcpSettings::fromJson(
       Json::parse(R"({"modbusDevices": [{"id": "t1", "name": "Remote", "host": "10.0.0.2"}]})"));
   std::vector<std::string> ids;
-  for (const ModbusDevice& device : mergedModbusDevices(engines)) ids.push_back(device.id);
+  for (const ModbusDevice& device : mergedModbusDevices(engines)) ids.push_back(device.id());
   EXPECT_EQ(ids, (std::vector<std::string>{"m1", "t1"}));
   EXPECT_EQ(pickableInputs(engines).front().name(), "Outdoor");
 }

@@ -19,11 +19,11 @@ std::string lastEight(const std::string& id) { return id.substr(id.size() - 8); 
 
 // The ids of the device's gangs, learned functions and itself.
 std::vector<std::string> valueIdsOf(const ZigbeeDevice& d) {
-  std::vector<std::string> ids = {d.onOffValueId,   d.onOff2ValueId,    d.brightnessValueId,
-                                  d.colorValueId,   d.occupancyValueId, d.temperatureValueId,
-                                  d.humidityValueId};
-  for (const ZigbeeGang& gang : d.extraGangs) ids.push_back(gang.valueId);
-  for (const ZigbeeFunctionBinding& binding : d.functionBindings) ids.push_back(binding.valueId);
+  std::vector<std::string> ids = {d.onOffValueId(),   d.onOff2ValueId(),    d.brightnessValueId(),
+                                  d.colorValueId(),   d.occupancyValueId(), d.temperatureValueId(),
+                                  d.humidityValueId()};
+  for (const ZigbeeGang& gang : d.extraGangs()) ids.push_back(gang.valueId());
+  for (const ZigbeeFunctionBinding& binding : d.functionBindings()) ids.push_back(binding.valueId());
   return ids;
 }
 }  // namespace
@@ -34,11 +34,11 @@ TEST(ZigbeeSettings, TheFixtureRoundTripsKeyForKeyWithUnknownKeysKept) {
   EXPECT_EQ(s.toJson().dump(), stored.dump());
   ASSERT_EQ(s.devices().size(), 2u);
   EXPECT_EQ(s.panId(), 6755);
-  EXPECT_EQ(s.devices()[1].kind, ZigbeeDeviceKind::rgbLight);
-  EXPECT_FALSE(s.devices()[1].enabled);
-  ASSERT_EQ(s.devices()[0].extraGangs.size(), 2u);
-  EXPECT_EQ(s.devices()[0].extraGangs[1].id, "zigbee-gang-1734180000000002-3");
-  EXPECT_EQ(s.devices()[0].functionBindings[0].type, "numeric");
+  EXPECT_EQ(s.devices()[1].kind(), ZigbeeDeviceKind::rgbLight);
+  EXPECT_FALSE(s.devices()[1].enabled());
+  ASSERT_EQ(s.devices()[0].extraGangs().size(), 2u);
+  EXPECT_EQ(s.devices()[0].extraGangs()[1].id(), "zigbee-gang-1734180000000002-3");
+  EXPECT_EQ(s.devices()[0].functionBindings()[0].type(), "numeric");
   EXPECT_EQ(ZigbeeSettings::fromJson(s.toJson()), s);
 }
 
@@ -88,13 +88,13 @@ TEST(ZigbeeSettings, AMissingIdIsFreshAndKindsAreReadByTheirTexts) {
       R"({"devices":[{"kind":"dimmer","extraGangs":[{}],"functionBindings":[{}]},{"kind":"temp-humidity-sensor"},
                      {"kind":"motion-sensor"}]})"));
   const ZigbeeDevice& d = s.devices()[0];
-  EXPECT_TRUE(d.id.starts_with("zigbee-device-"));
-  EXPECT_TRUE(d.extraGangs[0].id.starts_with("zigbee-gang-"));
-  EXPECT_TRUE(d.functionBindings[0].id.starts_with("zigbee-function-binding-"));
-  EXPECT_EQ(d.kind, ZigbeeDeviceKind::switchKind);
-  EXPECT_TRUE(d.enabled);
-  EXPECT_EQ(d.onOffValueId, "");  // no value ids until the name changes
-  EXPECT_EQ(s.devices()[1].kind, ZigbeeDeviceKind::tempHumiditySensor);
+  EXPECT_TRUE(d.id().starts_with("zigbee-device-"));
+  EXPECT_TRUE(d.extraGangs()[0].id().starts_with("zigbee-gang-"));
+  EXPECT_TRUE(d.functionBindings()[0].id().starts_with("zigbee-function-binding-"));
+  EXPECT_EQ(d.kind(), ZigbeeDeviceKind::switchKind);
+  EXPECT_TRUE(d.enabled());
+  EXPECT_EQ(d.onOffValueId(), "");  // no value ids until the name changes
+  EXPECT_EQ(s.devices()[1].kind(), ZigbeeDeviceKind::tempHumiditySensor);
   EXPECT_EQ(s.devices()[2].toJson()["kind"], "motion-sensor");
 }
 
@@ -128,65 +128,67 @@ TEST(ZigbeeSettings, TheValueSlugOfANameAndAnId) {
 
 TEST(ZigbeeSettings, ANewDeviceTakesItsNumberAndItsValueIds) {
   const ZigbeeDevice d = createZigbeeDevice(2);
-  EXPECT_EQ(d.name, "Device 3");
-  const std::string s = "device-3_" + lastEight(d.id);
+  EXPECT_EQ(d.name(), "Device 3");
+  const std::string s = "device-3_" + lastEight(d.id());
   EXPECT_EQ(valueIdsOf(d),
             (std::vector<std::string>{"zigbee:" + s + ".onOff", "zigbee:" + s + ".onOff2",
                                       "zigbee:" + s + ".brightness", "zigbee:" + s + ".color",
                                       "zigbee:" + s + ".occupancy", "zigbee:" + s + ".temperature",
                                       "zigbee:" + s + ".humidity"}));
-  EXPECT_EQ(d.kind, ZigbeeDeviceKind::switchKind);
-  EXPECT_TRUE(d.enabled);
-  EXPECT_EQ(d.ieeeAddr, "");
+  EXPECT_EQ(d.kind(), ZigbeeDeviceKind::switchKind);
+  EXPECT_TRUE(d.enabled());
+  EXPECT_EQ(d.ieeeAddr(), "");
 }
 
 TEST(ZigbeeSettings, ANewNameRebuildsTheValueIdsAndTheGangs) {
   ZigbeeDevice d = createZigbeeDevice(0);
-  d.extraGangs = {ZigbeeGang::make("old-3", "g-a", true, "1/1/3"), ZigbeeGang::make("old-4", "g-b")};
-  d.functionBindings = {ZigbeeFunctionBinding::make("occupancy", "binary", "old", "fb-1", true, "1/2/3")};
+  d = d.with(&ZigbeeDevice::extraGangs,
+             {ZigbeeGang::make("old-3", "g-a", true, "1/1/3"), ZigbeeGang::make("old-4", "g-b")})
+          .with(&ZigbeeDevice::functionBindings,
+                {ZigbeeFunctionBinding::make("occupancy", "binary", "old", "fb-1", true, "1/2/3")});
   const ZigbeeDevice renamed = d.withName("Hall");
-  const std::string s = "zigbee:hall_" + lastEight(d.id);
-  EXPECT_EQ(renamed.id, d.id);
-  EXPECT_EQ(renamed.onOffValueId, s + ".onOff");
-  EXPECT_EQ(renamed.humidityValueId, s + ".humidity");
-  EXPECT_EQ(renamed.extraGangs[0].valueId, s + ".onOff3");
-  EXPECT_EQ(renamed.extraGangs[1].valueId, s + ".onOff4");
-  EXPECT_NE(renamed.extraGangs[0].id, "g-a");
-  EXPECT_NE(renamed.extraGangs[1].id, "g-b");
-  EXPECT_TRUE(renamed.extraGangs[0].publishToKnx);
-  EXPECT_EQ(renamed.extraGangs[0].knxGroupAddress, "1/1/3");
-  EXPECT_EQ(renamed.functionBindings[0].id, "fb-1");
-  EXPECT_EQ(renamed.functionBindings[0].valueId, s + ".occupancy");
-  EXPECT_EQ(renamed.functionBindings[0].knxGroupAddress, "1/2/3");
+  const std::string s = "zigbee:hall_" + lastEight(d.id());
+  EXPECT_EQ(renamed.id(), d.id());
+  EXPECT_EQ(renamed.onOffValueId(), s + ".onOff");
+  EXPECT_EQ(renamed.humidityValueId(), s + ".humidity");
+  EXPECT_EQ(renamed.extraGangs()[0].valueId(), s + ".onOff3");
+  EXPECT_EQ(renamed.extraGangs()[1].valueId(), s + ".onOff4");
+  EXPECT_NE(renamed.extraGangs()[0].id(), "g-a");
+  EXPECT_NE(renamed.extraGangs()[1].id(), "g-b");
+  EXPECT_TRUE(renamed.extraGangs()[0].publishToKnx());
+  EXPECT_EQ(renamed.extraGangs()[0].knxGroupAddress(), "1/1/3");
+  EXPECT_EQ(renamed.functionBindings()[0].id(), "fb-1");
+  EXPECT_EQ(renamed.functionBindings()[0].valueId(), s + ".occupancy");
+  EXPECT_EQ(renamed.functionBindings()[0].knxGroupAddress(), "1/2/3");
 
   // The same name, or another field, changes no id.
-  EXPECT_EQ(d.withName(d.name), d);
+  EXPECT_EQ(d.withName(d.name()), d);
   const ZigbeeDevice flipped = d.with(&ZigbeeDevice::enabled, false);
   EXPECT_EQ(valueIdsOf(flipped), valueIdsOf(d));
-  EXPECT_EQ(flipped.extraGangs[0].id, "g-a");
-  EXPECT_EQ(flipped.functionBindings[0].id, "fb-1");
+  EXPECT_EQ(flipped.extraGangs()[0].id(), "g-a");
+  EXPECT_EQ(flipped.functionBindings()[0].id(), "fb-1");
 }
 
 TEST(ZigbeeSettings, AnAddedGangNeverRepeatsAValueIdOfTheDevice) {
   const ZigbeeDevice d = createZigbeeDevice(0);
   const std::string s = "zigbee:" + d.valueSlug();
   const ZigbeeDevice three = d.withExtraGangAdded().withExtraGangAdded().withExtraGangAdded();
-  ASSERT_EQ(three.extraGangs.size(), 3u);
-  EXPECT_EQ(three.extraGangs[2].valueId, s + ".onOff5");
+  ASSERT_EQ(three.extraGangs().size(), 3u);
+  EXPECT_EQ(three.extraGangs()[2].valueId(), s + ".onOff5");
 
   // Gang 3 removed: the others keep their ids and value ids, and the next gang takes the free 3.
   const ZigbeeDevice removed = three.withExtraGangRemoved(0);
-  EXPECT_EQ(removed.extraGangs[0].id, three.extraGangs[1].id);
-  EXPECT_EQ(removed.extraGangs[0].valueId, s + ".onOff4");
-  EXPECT_EQ(removed.extraGangs[1].valueId, s + ".onOff5");
+  EXPECT_EQ(removed.extraGangs()[0].id(), three.extraGangs()[1].id());
+  EXPECT_EQ(removed.extraGangs()[0].valueId(), s + ".onOff4");
+  EXPECT_EQ(removed.extraGangs()[1].valueId(), s + ".onOff5");
   const ZigbeeDevice again = removed.withExtraGangAdded();
-  EXPECT_EQ(again.extraGangs[2].valueId, s + ".onOff3");
+  EXPECT_EQ(again.extraGangs()[2].valueId(), s + ".onOff3");
 
   // Gang 4 removed: the next one is 4, not 5 (a repeat of the last gang's).
   const ZigbeeDevice middle = three.withExtraGangRemoved(1).withExtraGangAdded();
-  EXPECT_EQ(middle.extraGangs[2].valueId, s + ".onOff4");
+  EXPECT_EQ(middle.extraGangs()[2].valueId(), s + ".onOff4");
   std::set<std::string> distinct;
-  for (const ZigbeeGang& gang : middle.extraGangs) distinct.insert(gang.valueId);
+  for (const ZigbeeGang& gang : middle.extraGangs()) distinct.insert(gang.valueId());
   EXPECT_EQ(distinct.size(), 3u);
   EXPECT_EQ(three.withExtraGangRemoved(7), three);  // a position outside the list changes nothing
 }
@@ -203,23 +205,23 @@ TEST(ZigbeeSettings, PairingAFoundDeviceGuessesItsFunctionsAndTakesEachNameOnce)
       {"state", "state_l2", "binary"},  // the same name again: left out
   };
   const ZigbeeDevice d = pairedZigbeeDevice(4, found);
-  const std::string s = "zigbee:device-5_" + lastEight(d.id);  // from the base name, not the model
-  EXPECT_EQ(d.name, "TS0003");
-  EXPECT_EQ(d.ieeeAddr, "0xabc");
-  EXPECT_TRUE(d.twoGang);
-  EXPECT_EQ(d.onOffValueId, s + ".onOff");
-  ASSERT_EQ(d.extraGangs.size(), 1u);
-  EXPECT_EQ(d.extraGangs[0].valueId, s + ".onOff3");
-  ASSERT_EQ(d.functionBindings.size(), 2u);
-  EXPECT_EQ(d.functionBindings[0].function, "state");
-  EXPECT_EQ(d.functionBindings[0].type, "binary");
-  EXPECT_EQ(d.functionBindings[1].valueId, s + ".brightness");
+  const std::string s = "zigbee:device-5_" + lastEight(d.id());  // from the base name, not the model
+  EXPECT_EQ(d.name(), "TS0003");
+  EXPECT_EQ(d.ieeeAddr(), "0xabc");
+  EXPECT_TRUE(d.twoGang());
+  EXPECT_EQ(d.onOffValueId(), s + ".onOff");
+  ASSERT_EQ(d.extraGangs().size(), 1u);
+  EXPECT_EQ(d.extraGangs()[0].valueId(), s + ".onOff3");
+  ASSERT_EQ(d.functionBindings().size(), 2u);
+  EXPECT_EQ(d.functionBindings()[0].function(), "state");
+  EXPECT_EQ(d.functionBindings()[0].type(), "binary");
+  EXPECT_EQ(d.functionBindings()[1].valueId(), s + ".brightness");
 
   found.modelId = "";
   found.capabilities = {{std::nullopt, "occupancy", std::nullopt}};
   const ZigbeeDevice unnamed = pairedZigbeeDevice(0, found);
-  EXPECT_EQ(unnamed.name, "Device 1");
-  EXPECT_EQ(unnamed.functionBindings[0].type, "");
+  EXPECT_EQ(unnamed.name(), "Device 1");
+  EXPECT_EQ(unnamed.functionBindings()[0].type(), "");
 }
 
 TEST(ZigbeeSettings, ThePanIdTextIsHexAndRefusesWhatItCannotHold) {

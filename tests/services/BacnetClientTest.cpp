@@ -28,12 +28,12 @@ constexpr const char* kDiscover = "/api/gateway/bacnet/discover";
 constexpr const char* kObjects = "/api/gateway/bacnet/objects";
 
 BacnetMstpSettings line(bool enabled, std::string device) {
-  BacnetMstpSettings settings;
-  settings.enabled = enabled;
-  settings.device = std::move(device);
-  settings.baudRate = 76800;
-  settings.mac = 3;
-  settings.maxMaster = 64;
+  BacnetMstpSettings settings = BacnetMstpSettings{}
+                                    .with(&BacnetMstpSettings::enabled, enabled)
+                                    .with(&BacnetMstpSettings::device, std::move(device))
+                                    .with(&BacnetMstpSettings::baudRate, 76800)
+                                    .with(&BacnetMstpSettings::mac, 3)
+                                    .with(&BacnetMstpSettings::maxMaster, 64);
   return settings;
 }
 

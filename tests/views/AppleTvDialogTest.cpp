@@ -109,25 +109,25 @@ TEST_F(AppleTvDialogTest, TwoTvsOfTheSameNameGetTwoKeys) {
   press("appletv-add-AA");
   press("appletv-add-CC");
   ASSERT_EQ(emitted.back().devices().size(), 2u);
-  EXPECT_EQ(emitted.back().devices()[0].key, "living_room");
-  EXPECT_EQ(emitted.back().devices()[1].key, "living_room_2");
+  EXPECT_EQ(emitted.back().devices()[0].key(), "living_room");
+  EXPECT_EQ(emitted.back().devices()[1].key(), "living_room_2");
 }
 
 TEST_F(AppleTvDialogTest, TheNameFieldRenamesTrimmedAndTheSwitchAndRemotePageWork) {
   open(Json{{"devices", {{{"id", "appletv-1"}, {"name", "Den"}, {"key", "den"}, {"deviceId", "AA"}}}}});
   auto* name = named<QLineEdit>("appletv-device-name-appletv-1");
   orbisane::testing::typeOver(*dialog, "appletv-device-name-appletv-1", "");
-  EXPECT_EQ(emitted.back().devices()[0].name, "Den");
+  EXPECT_EQ(emitted.back().devices()[0].name(), "Den");
   QTest::keyClicks(name, "  Study  ");
-  EXPECT_EQ(emitted.back().devices()[0].name, "Study");
-  EXPECT_EQ(emitted.back().devices()[0].key, "den");
+  EXPECT_EQ(emitted.back().devices()[0].name(), "Study");
+  EXPECT_EQ(emitted.back().devices()[0].key(), "den");
   EXPECT_EQ(name->text(), "  Study  ");
   named<views::ToggleSwitch>("appletv-device-enabled-appletv-1")->click();
-  EXPECT_FALSE(emitted.back().devices()[0].enabled);
+  EXPECT_FALSE(emitted.back().devices()[0].enabled());
   press("appletv-create-remote-appletv-1");
   ASSERT_EQ(remotes.size(), 1u);
-  EXPECT_EQ(remotes[0].name, "Study");
-  EXPECT_FALSE(remotes[0].enabled);
+  EXPECT_EQ(remotes[0].name(), "Study");
+  EXPECT_FALSE(remotes[0].enabled());
   EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -139,7 +139,7 @@ TEST_F(AppleTvDialogTest, ATvGivenTheIdOfARemovedOneShowsItsOwnName) {
   run("appletv-find");
   press("appletv-add-CC");
   QCoreApplication::processEvents();
-  ASSERT_EQ(emitted.back().devices().at(0).id, "appletv-1");
+  ASSERT_EQ(emitted.back().devices().at(0).id(), "appletv-1");
   EXPECT_EQ(named<QLineEdit>("appletv-device-name-appletv-1")->text(), "Kitchen");
 }
 

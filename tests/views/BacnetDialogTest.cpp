@@ -46,23 +46,23 @@ constexpr const char* kDiscover = "/api/gateway/bacnet/discover";
 constexpr const char* kObjects = "/api/gateway/bacnet/objects";
 
 BacnetPoint point(const std::string& deviceId, int number, const std::string& key, int instance) {
-  BacnetPoint p;
-  p.id = deviceId + "-" + std::to_string(number);
-  p.key = key;
-  p.name = key;
-  p.type = "analog-input";
-  p.instance = instance;
+  BacnetPoint p = BacnetPoint{}
+                      .with(&BacnetPoint::id, deviceId + "-" + std::to_string(number))
+                      .with(&BacnetPoint::key, key)
+                      .with(&BacnetPoint::name, key)
+                      .with(&BacnetPoint::type, "analog-input")
+                      .with(&BacnetPoint::instance, instance);
   return p;
 }
 
 BacnetDevice device(const std::string& id, std::vector<BacnetPoint> points = {}) {
-  BacnetDevice d;
-  d.id = id;
-  d.key = id;
-  d.name = "Device " + id;
-  d.address = "10.0.0.5";
-  d.deviceInstance = 100;
-  d.points = std::move(points);
+  BacnetDevice d = BacnetDevice{}
+                       .with(&BacnetDevice::id, id)
+                       .with(&BacnetDevice::key, id)
+                       .with(&BacnetDevice::name, "Device " + id)
+                       .with(&BacnetDevice::address, "10.0.0.5")
+                       .with(&BacnetDevice::deviceInstance, 100)
+                       .with(&BacnetDevice::points, std::move(points));
   return d;
 }
 
@@ -127,8 +127,9 @@ TEST_F(BacnetDialogTest, ScanSendsTheAddressForTheTransport) {
     const char* typed;
     std::string body;
   };
-  BacnetMstpSettings line;
-  line.device = "/dev/ttyS3";  // the line is off: a scan still needs its serial device only
+  const BacnetMstpSettings line =
+      BacnetMstpSettings{}.with(&BacnetMstpSettings::device,
+                                "/dev/ttyS3");  // the line is off: a scan still needs its serial device only
   const std::string lineJson = line.toJson().dump();
   const std::vector<Case> cases = {
       {"the whole network", false, "", R"({"address":""})"},
@@ -171,9 +172,9 @@ TEST_F(BacnetDialogTest, AddingAFoundDeviceNamesItAndMarksItsRow) {
   waitIdle();
   click("bacnet-add-10.0.0.9-1234");
   ASSERT_EQ(devices().size(), 1u);
-  EXPECT_EQ(devices()[0].name, "Device 1234");
-  EXPECT_EQ(devices()[0].id, "bacnet-1");
-  EXPECT_EQ(devices()[0].writePriority, 16);
+  EXPECT_EQ(devices()[0].name(), "Device 1234");
+  EXPECT_EQ(devices()[0].id(), "bacnet-1");
+  EXPECT_EQ(devices()[0].writePriority(), 16);
   EXPECT_EQ(handed.back(), devices());
   EXPECT_EQ(named<QTabBar>("bacnet-tabs")->currentIndex(), 0);
   named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
@@ -189,11 +190,11 @@ TEST_F(BacnetDialogTest, AddingByHandTwiceNumbersTheDevices) {
   named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
   click("bacnet-add-manual");
   ASSERT_EQ(devices().size(), 2u);
-  EXPECT_EQ(devices()[0].name, "BACnet device 1");
-  EXPECT_EQ(devices()[1].name, "BACnet device 2");
-  EXPECT_EQ(devices()[1].id, "bacnet-2");
-  EXPECT_EQ(devices()[1].key, "bacnet_device_2");
-  EXPECT_FALSE(devices()[1].deviceInstance.has_value());
+  EXPECT_EQ(devices()[0].name(), "BACnet device 1");
+  EXPECT_EQ(devices()[1].name(), "BACnet device 2");
+  EXPECT_EQ(devices()[1].id(), "bacnet-2");
+  EXPECT_EQ(devices()[1].key(), "bacnet_device_2");
+  EXPECT_FALSE(devices()[1].deviceInstance().has_value());
 }
 
 TEST_F(BacnetDialogTest, AddTickedMakesKeysAndTheLowestFreeIds) {
@@ -241,11 +242,11 @@ TEST_F(BacnetDialogTest, AddTickedMakesKeysAndTheLowestFreeIds) {
     EXPECT_EQ(named<QPushButton>("bacnet-add-ticked")->text(),
               "Add ticked (" + QString::number(c.ticks.size()) + ")");
     click("bacnet-add-ticked");
-    const std::vector<BacnetPoint>& points = devices()[0].points;
+    const std::vector<BacnetPoint>& points = devices()[0].points();
     ASSERT_EQ(points.size(), c.points.size() + c.made.size());
     for (std::size_t i = 0; i < c.made.size(); ++i) {
-      EXPECT_EQ(points[c.points.size() + i].id, c.made[i].first);
-      EXPECT_EQ(points[c.points.size() + i].key, c.made[i].second);
+      EXPECT_EQ(points[c.points.size() + i].id(), c.made[i].first);
+      EXPECT_EQ(points[c.points.size() + i].key(), c.made[i].second);
     }
     EXPECT_EQ(handed.back(), devices());
     EXPECT_FALSE(named<QPushButton>("bacnet-add-ticked")->isEnabled());  // the ticks are cleared
@@ -256,7 +257,7 @@ TEST_F(BacnetDialogTest, TicksBelongToTheDeviceTheyWereMadeOn) {
   gateway.on("GET", kObjects,
              {200, offers({Json{{"type", "analog-input"}, {"instance", 5}, {"name", "T"}}})});
   BacnetDevice second = device("bacnet-2");
-  second.address = "10.0.0.6";
+  second = second.with(&BacnetDevice::address, "10.0.0.6");
   open({device("bacnet-1"), second});
   readPoints();
   tick("analog-input-5");
@@ -267,8 +268,8 @@ TEST_F(BacnetDialogTest, TicksBelongToTheDeviceTheyWereMadeOn) {
   click("bacnet-device-bacnet-1");
   EXPECT_TRUE(named<QCheckBox>("bacnet-offer-analog-input-5")->isChecked());
   click("bacnet-add-ticked");
-  EXPECT_EQ(devices()[0].points.size(), 1u);
-  EXPECT_TRUE(devices()[1].points.empty());
+  EXPECT_EQ(devices()[0].points().size(), 1u);
+  EXPECT_TRUE(devices()[1].points().empty());
 }
 
 TEST_F(BacnetDialogTest, FieldEditsStoreOnlyValidValuesAndKeepTheText) {
@@ -282,7 +283,7 @@ TEST_F(BacnetDialogTest, FieldEditsStoreOnlyValidValuesAndKeepTheText) {
     return [key](const BacnetDevice& d) { return d.toJson().value(key, Json()); };
   };
   const auto pointPart = [](const char* key) {
-    return [key](const BacnetDevice& d) { return d.points[0].toJson()[key]; };
+    return [key](const BacnetDevice& d) { return d.points()[0].toJson()[key]; };
   };
   const std::vector<Case> cases = {
       {"bacnet-name", "  Boiler  ", devicePart("name"), "Boiler"},
@@ -328,7 +329,7 @@ TEST_F(BacnetDialogTest, RemovingADeviceDropsItsTextsAndSelectsTheFirst) {
   EXPECT_NE(dialog->findChild<QWidget*>("bacnet-detail-bacnet-1"), nullptr);
   named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
   click("bacnet-add-manual");
-  EXPECT_EQ(devices().back().id, "bacnet-2");
+  EXPECT_EQ(devices().back().id(), "bacnet-2");
   EXPECT_EQ(named<QLineEdit>("bacnet-name")->text(), "BACnet device 2");
 }
 
@@ -368,7 +369,7 @@ TEST_F(BacnetDialogTest, RemovingAnyDeviceShowsTheFirstOneLeft) {
 // the address or "no address" and the point count; a field edit redraws it at once.
 TEST_F(BacnetDialogTest, EachRowTellsTheDevicesStateAndFollowsItsEdits) {
   BacnetDevice off = device("bacnet-2", {point("bacnet-2", 1, "t", 1)});
-  off.enabled = false;
+  off = off.with(&BacnetDevice::enabled, false);
   open({device("bacnet-1"), off});
   const auto texts = [this](const char* row) {
     QStringList out;
@@ -414,7 +415,7 @@ TEST_F(BacnetDialogTest, FailuresShowTheirTextAndLeaveTheDevices) {
     EXPECT_EQ(devices(), std::vector<BacnetDevice>{device("bacnet-1")});
   }
   BacnetDevice bare = device("bacnet-1");
-  bare.deviceInstance.reset();
+  bare = bare.with(&BacnetDevice::deviceInstance, std::nullopt);
   const std::size_t before = gateway.requests().size();
   open({bare});
   click("bacnet-read-points");

@@ -60,8 +60,8 @@ TEST_F(CommandsDialogTest, TheFirstCommandIsAddedFromTheEmptyList) {
   press("can-commands-empty-add");
   ASSERT_EQ(handed.size(), 1U);
   ASSERT_EQ(last().size(), 1U);
-  EXPECT_EQ(last()[0].name, "CAN command 1");
-  EXPECT_FALSE(last()[0].id.empty());
+  EXPECT_EQ(last()[0].name(), "CAN command 1");
+  EXPECT_FALSE(last()[0].id().empty());
   EXPECT_EQ(childNamed<QLabel>(*dialog, "can-commands-heading")->text(), "COMMANDS (1)");
   EXPECT_EQ(rows(), std::vector<std::string>{"1 - CAN command 1"});
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-command-name")->text(), "CAN command 1");
@@ -71,7 +71,7 @@ TEST_F(CommandsDialogTest, EachFieldStoresWhatTheRuleSays) {
   struct FieldCase {
     const char* field;
     const char* typed;
-    std::string CanCommand::*member;
+    ReadOnly<std::string> CanCommand::*member;
     const char* stored;
   };
   const std::vector<FieldCase> cases = {
@@ -86,8 +86,8 @@ TEST_F(CommandsDialogTest, EachFieldStoresWhatTheRuleSays) {
     open({command("can-command-1", "Stop"), command("can-command-2", "Go")});
     typeOver(*dialog, c.field, c.typed);
     ASSERT_FALSE(handed.empty());
-    EXPECT_EQ(last()[0].*c.member, c.stored);
-    EXPECT_EQ(last()[1].name, "Go");
+    EXPECT_EQ((last()[0].*c.member)(), c.stored);
+    EXPECT_EQ(last()[1].name(), "Go");
     EXPECT_EQ(childNamed<QLineEdit>(*dialog, c.field)->text(), c.typed);
   }
 }
@@ -103,11 +103,11 @@ TEST_F(CommandsDialogTest, ACloneHasANewIdACopyNameAndNoTrigger) {
   press("can-commands-clone");
   ASSERT_EQ(last().size(), 3U);
   const CanCommand& copy = last()[2];
-  EXPECT_NE(copy.id, "can-command-1");
-  EXPECT_EQ(copy.name, "Stop copy");
-  EXPECT_EQ(copy.canId, "7DF");
-  EXPECT_EQ(copy.data, "02 01 {u8}");
-  EXPECT_EQ(copy.triggerGroupAddress, "");
+  EXPECT_NE(copy.id(), "can-command-1");
+  EXPECT_EQ(copy.name(), "Stop copy");
+  EXPECT_EQ(copy.canId(), "7DF");
+  EXPECT_EQ(copy.data(), "02 01 {u8}");
+  EXPECT_EQ(copy.triggerGroupAddress(), "");
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-command-name")->text(), "Stop copy");
 }
 
@@ -116,7 +116,7 @@ TEST_F(CommandsDialogTest, RemovingSelectsTheFirstAndTheLastLeavesTheAddButton) 
   dialog->list().select(1);
   press("can-commands-remove");
   ASSERT_EQ(last().size(), 2U);
-  EXPECT_EQ(last()[1].name, "C");
+  EXPECT_EQ(last()[1].name(), "C");
   EXPECT_EQ(dialog->list().selected(), std::optional<std::size_t>(0));
   press("can-commands-remove");
   press("can-commands-remove");

@@ -27,11 +27,11 @@
 #include "support/TempHome.h"
 #include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
-#include "views/can/CanPropertiesForm.h"
 #include "views/can/CanCommandsDialog.h"
-#include "views/forms/ListForm.h"
+#include "views/can/CanPropertiesForm.h"
 #include "views/can/CanSignalsDialog.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/forms/ListForm.h"
 #include "views/inspector/PropertiesPane.h"
 
 namespace can_properties_form_test {
@@ -193,7 +193,7 @@ TEST_F(CanFormTest, TheListButtonsHandTheListsAndTakeEachNewOneWhileTheDialogIsO
   QTest::mouseClick(named("can-properties-configure-signals"), Qt::LeftButton);
   ASSERT_TRUE(signalsAsked.has_value());
   ASSERT_EQ(signalsAsked->items.size(), 1U);
-  EXPECT_EQ(signalsAsked->items[0].name, "Voltage");
+  EXPECT_EQ(signalsAsked->items[0].name(), "Voltage");
   ASSERT_EQ(signalsAsked->knxGroupAddresses.size(), 1U);
   EXPECT_EQ(signalsAsked->knxGroupAddresses[0].address, "1/1/1");
   std::vector<CanSignal> list = signalsAsked->items;
@@ -247,15 +247,16 @@ TEST_F(CanFormTest, OpeningTheFormAndBothDialogsChangesNothing) {
   Json odd = signalJson("can-signal-2", "Odd");
   odd["dataType"] = "uint64";
   odd["byteOrder"] = "middle";
-  open(Json{{"label", "Bus"},
-            {"bitrate", 83333},
-            {"signals", Json::array({Json{{"id", "can-signal-1"},
-                                          {"name", "Wide"},
-                                          {"dataType", "uint32"},
-                                          {"startByte", 7},
-                                          {"valueId", " can:wide "}},
-                                     odd})},
-            {"commands", Json::array({Json{{"id", "can-command-1"}, {"name", "Start"}, {"data", "01 {u8}"}}})}});
+  open(Json{
+      {"label", "Bus"},
+      {"bitrate", 83333},
+      {"signals", Json::array({Json{{"id", "can-signal-1"},
+                                    {"name", "Wide"},
+                                    {"dataType", "uint32"},
+                                    {"startByte", 7},
+                                    {"valueId", " can:wide "}},
+                               odd})},
+      {"commands", Json::array({Json{{"id", "can-command-1"}, {"name", "Start"}, {"data", "01 {u8}"}}})}});
   QTest::mouseClick(named("can-properties-configure-signals"), Qt::LeftButton);
   ASSERT_TRUE(signalsAsked.has_value());
   {

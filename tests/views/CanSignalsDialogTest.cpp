@@ -82,7 +82,7 @@ TEST_F(SignalsDialogTest, NumberFieldsStoreOnlyANumberAndKeepTheTypedText) {
   struct NumberCase {
     const char* field;
     const char* typed;
-    double CanSignal::*member;
+    ReadOnly<double> CanSignal::*member;
     double stored;
   };
   const NumberCase cases[] = {
@@ -96,7 +96,7 @@ TEST_F(SignalsDialogTest, NumberFieldsStoreOnlyANumberAndKeepTheTypedText) {
     open({signal("can-signal-1", "V")});
     typeOver(*dialog, c.field, c.typed);
     const std::vector<CanSignal> now = handed.empty() ? std::vector{signal("can-signal-1", "V")} : last();
-    EXPECT_EQ(now[0].*c.member, c.stored);
+    EXPECT_EQ((now[0].*c.member)(), c.stored);
     EXPECT_EQ(childNamed<QLineEdit>(*dialog, c.field)->text(), c.typed);
   }
 }
@@ -119,7 +119,7 @@ TEST_F(SignalsDialogTest, AWiderTypeMovesAStartByteThatNoLongerFits) {
     open({signal("can-signal-1", "V", c.from, c.startByte)});
     pick("can-signal-data-type", c.to);
     ASSERT_FALSE(handed.empty());
-    EXPECT_EQ(last()[0].startByte, c.stored);
+    EXPECT_EQ(last()[0].startByte(), c.stored);
   }
 }
 
@@ -172,15 +172,14 @@ TEST_F(SignalsDialogTest, TheStartBytesFollowAChangeOfType) {
   EXPECT_EQ(box->currentText(), "Byte 4");
   EXPECT_EQ(captionOver(*box), "First data byte (0 to 4)");
   pick("can-signal-start-byte", "Byte 1");
-  EXPECT_EQ(last()[0].startByte, 1);
+  EXPECT_EQ(last()[0].startByte(), 1);
   pick("can-signal-data-type", "Unsigned 8 bit");
   EXPECT_EQ(box->count(), 8);
   EXPECT_EQ(box->currentText(), "Byte 1");
 }
 
 TEST_F(SignalsDialogTest, TheValueIdLabelAndHintFollowTheNameAsItIsTyped) {
-  CanSignal unnamedId = signal("can-signal-1", "Voltage");
-  unnamedId.valueId.clear();
+  const CanSignal unnamedId = signal("can-signal-1", "Voltage").with(&CanSignal::valueId, std::string());
   open({unnamedId});
   auto* field = childNamed<QLineEdit>(*dialog, "can-signal-value-id");
   EXPECT_EQ(captionOver(*field), "Reusable value id (empty: can:voltage)");
@@ -202,15 +201,15 @@ TEST_F(SignalsDialogTest, EachSignalKeepsWhatWasTypedInItsFormWhileTheDialogIsOp
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-scale")->text(), "1.0");
   dialog->list().select(0);
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-scale")->text(), "1,5");
-  EXPECT_TRUE(handed.empty() || last()[0].scale == 1.0);
+  EXPECT_TRUE(handed.empty() || last()[0].scale() == 1.0);
 }
 
 TEST_F(SignalsDialogTest, TrimmedFieldsKeepTheTypedText) {
   open({signal("can-signal-1", "V")});
   typeOver(*dialog, "can-signal-can-id", " 18FF50E5 ");
-  EXPECT_EQ(last()[0].canId, "18FF50E5");
+  EXPECT_EQ(last()[0].canId(), "18FF50E5");
   typeOver(*dialog, "can-signal-value-id", " can:battery ");
-  EXPECT_EQ(last()[0].valueId, "can:battery");
+  EXPECT_EQ(last()[0].valueId(), "can:battery");
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-value-id")->text(), " can:battery ");
 }
 
@@ -219,11 +218,11 @@ TEST_F(SignalsDialogTest, ACloneHasANewIdACopyNameNoValueIdAndKeepsItsKnxSetting
   QTest::mouseClick(childNamed<QWidget>(*dialog, "can-signals-clone"), Qt::LeftButton);
   ASSERT_EQ(last().size(), 2U);
   const CanSignal& copy = last()[1];
-  EXPECT_NE(copy.id, "can-signal-1");
-  EXPECT_EQ(copy.name, "Voltage copy");
-  EXPECT_EQ(copy.valueId, "");
-  EXPECT_TRUE(copy.publishToKnx);
-  EXPECT_EQ(copy.knxGroupAddress, "3/1/1");
+  EXPECT_NE(copy.id(), "can-signal-1");
+  EXPECT_EQ(copy.name(), "Voltage copy");
+  EXPECT_EQ(copy.valueId(), "");
+  EXPECT_TRUE(copy.publishToKnx());
+  EXPECT_EQ(copy.knxGroupAddress(), "3/1/1");
   EXPECT_EQ(copy.effectiveValueId(), "can:voltage_copy");
 }
 
@@ -232,7 +231,7 @@ TEST_F(SignalsDialogTest, TheFirstSignalIsAddedFromTheEmptyList) {
   EXPECT_EQ(childNamed<QLabel>(*dialog, "can-signals-heading")->text(), "SIGNALS (0)");
   QTest::mouseClick(childNamed<QWidget>(*dialog, "can-signals-empty-add"), Qt::LeftButton);
   ASSERT_EQ(last().size(), 1U);
-  EXPECT_EQ(last()[0].name, "CAN signal 1");
+  EXPECT_EQ(last()[0].name(), "CAN signal 1");
   EXPECT_EQ(childNamed<QLabel>(*dialog, "can-signals-heading")->text(), "SIGNALS (1)");
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-name")->text(), "CAN signal 1");
 }

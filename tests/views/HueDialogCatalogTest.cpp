@@ -98,7 +98,7 @@ TEST_F(HueCatalogTest, AddingGivesAProjectWithoutABridgeTheTypedAddress) {
   ASSERT_EQ(emitted.size(), 1u);
   EXPECT_EQ(emitted[0].toJson()["bridges"].dump(),
             R"([{"id":"bridge-1","name":"Hue bridge","host":"10.0.0.3"}])");
-  EXPECT_EQ(emitted[0].devices().at(0).kind, "group");
+  EXPECT_EQ(emitted[0].devices().at(0).kind(), "group");
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(named<QPushButton>("hue-add-ticked")->text(), "Add ticked (0)");
   EXPECT_FALSE(offer("g1")->isEnabled());
@@ -116,8 +116,8 @@ TEST_F(HueCatalogTest, TicksGoByTheResourceIdAloneAndOnlyTheFirstOfferIsAdded) {
   EXPECT_EQ(named<QPushButton>("hue-add-ticked")->text(), "Add ticked (1)");
   press("hue-add-ticked");
   ASSERT_EQ(emitted.back().devices().size(), 1u);
-  EXPECT_EQ(emitted.back().devices()[0].kind, "light");
-  EXPECT_EQ(emitted.back().devices()[0].name, "Porch");
+  EXPECT_EQ(emitted.back().devices()[0].kind(), "light");
+  EXPECT_EQ(emitted.back().devices()[0].name(), "Porch");
   for (QCheckBox* box : dialog->findChildren<QCheckBox*>("hue-offer-7")) {
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(box->isEnabled());
@@ -155,7 +155,7 @@ TEST_F(HueCatalogTest, CancelDropsTheTicksAndKeepsEveryEarlierChange) {
   press("hue-cancel");
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(emitted.size(), before);
-  EXPECT_FALSE(emitted.back().devices().at(0).enabled);
+  EXPECT_FALSE(emitted.back().devices().at(0).enabled());
   EXPECT_EQ(emitted.back().devices().size(), 1u);
 }
 
@@ -165,11 +165,11 @@ TEST_F(HueCatalogTest, TheNameFieldRenamesButNeverChangesTheKey) {
        {{{"id", "hue-1"}, {"kind", "sensor"}, {"resourceId", "x"}, {"name", "Lamp"}, {"key", "lamp"}}}}});
   auto* name = named<QLineEdit>("hue-device-name-hue-1");
   orbisane::testing::typeOver(*dialog, "hue-device-name-hue-1", "");
-  EXPECT_EQ(emitted.back().devices().at(0).name, "Lamp");
+  EXPECT_EQ(emitted.back().devices().at(0).name(), "Lamp");
   EXPECT_EQ(name->text(), "");
   QTest::keyClicks(name, "  Desk lamp ");
-  EXPECT_EQ(emitted.back().devices().at(0).name, "Desk lamp");
-  EXPECT_EQ(emitted.back().devices().at(0).key, "lamp");
+  EXPECT_EQ(emitted.back().devices().at(0).name(), "Desk lamp");
+  EXPECT_EQ(emitted.back().devices().at(0).key(), "lamp");
   EXPECT_EQ(name->text(), "  Desk lamp ");
   QStringList texts;
   for (auto* label : named("hue-device-hue-1")->findChildren<QLabel*>()) texts << label->text();
@@ -177,7 +177,7 @@ TEST_F(HueCatalogTest, TheNameFieldRenamesButNeverChangesTheKey) {
   EXPECT_TRUE(texts.contains("hue:lamp.\u2026"));
   named<views::ToggleSwitch>("hue-device-enabled-hue-1")->click();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(emitted.back().devices().at(0).enabled);
+  EXPECT_FALSE(emitted.back().devices().at(0).enabled());
   // The field survives the redraw with what was typed.
   EXPECT_EQ(named<QLineEdit>("hue-device-name-hue-1"), name);
   EXPECT_EQ(name->text(), "  Desk lamp ");
@@ -193,9 +193,9 @@ TEST_F(HueCatalogTest, ADeviceGivenTheIdOfARemovedOneShowsItsOwnName) {
   offer("2")->click();
   press("hue-add-ticked");
   QCoreApplication::processEvents();
-  ASSERT_EQ(emitted.back().devices().at(0).id, "hue-1");
+  ASSERT_EQ(emitted.back().devices().at(0).id(), "hue-1");
   EXPECT_EQ(named<QLineEdit>("hue-device-name-hue-1")->text(), "Ceiling");
-  EXPECT_EQ(emitted.back().devices().at(0).key, "ceiling");
+  EXPECT_EQ(emitted.back().devices().at(0).key(), "ceiling");
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(HueDialogTest, FindingListsTheBridgesAndTappingOneUsesItsAddress) {
   QTest::mouseClick(second, Qt::LeftButton);
   EXPECT_EQ(named<QLineEdit>("hue-host")->text(), "192.168.1.51");
   ASSERT_EQ(emitted.size(), 1u);
-  EXPECT_EQ(emitted[0].bridge().host, "192.168.1.51");
+  EXPECT_EQ(emitted[0].bridge().host(), "192.168.1.51");
   EXPECT_EQ(gateway.requests().at(0).body, "{}");
 }
 

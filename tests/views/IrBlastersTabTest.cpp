@@ -53,14 +53,14 @@ TEST_F(IrBlastersTabTest, AnAddedBlasterSwitchesModelsWithThePortRuleAndTheBroke
   EXPECT_EQ(named<QLabel>("ir-blaster-value-hint-ir-1")->text(), "irblaster:ir_blaster.\u2026");
 
   pick("ir-blaster-driver-ir-1", "Global Caché iTach WF2IR / IP2IR (TCP)");
-  EXPECT_EQ(dialog->settings().blasters()[0].port, 4998);
+  EXPECT_EQ(dialog->settings().blasters()[0].port(), 4998);
   EXPECT_EQ(named<QLineEdit>("ir-blaster-port-ir-1")->text(), "4998");  // shows the stored port
   EXPECT_FALSE(shown("ir-note-in-blaster"));
 
   type("ir-blaster-port-ir-1", "5000");
   pick("ir-blaster-driver-ir-1", "GemeOpen GSCU1B (MQTT)");
-  EXPECT_EQ(dialog->settings().blasters()[0].port, 5000);
-  EXPECT_EQ(dialog->settings().blasters()[0].driver, "gscu1b");
+  EXPECT_EQ(dialog->settings().blasters()[0].port(), 5000);
+  EXPECT_EQ(dialog->settings().blasters()[0].driver(), "gscu1b");
   EXPECT_FALSE(shown("ir-blaster-host-ir-1"));
   EXPECT_FALSE(shown("ir-blaster-port-ir-1"));
   EXPECT_TRUE(shown("ir-blaster-mac-ir-1"));
@@ -68,7 +68,7 @@ TEST_F(IrBlastersTabTest, AnAddedBlasterSwitchesModelsWithThePortRuleAndTheBroke
   EXPECT_TRUE(shown("ir-broker-mode"));
   EXPECT_FALSE(shown("ir-broker-host"));
   named<views::ToggleSwitch>("ir-blaster-enabled-ir-1")->click();
-  EXPECT_FALSE(dialog->settings().blasters()[0].enabled);
+  EXPECT_FALSE(dialog->settings().blasters()[0].enabled());
   EXPECT_FALSE(shown("ir-broker-mode"));  // no enabled MQTT blaster: the broker section hides
   EXPECT_EQ(handed.back().toJson(), dialog->settings().toJson());
 }
@@ -110,7 +110,7 @@ TEST_F(IrBlastersTabTest, TypedNamesPortsAndMacAddressesAreStoredByTheirRules) {
   EXPECT_EQ(dialog->settings().broker().toJson().dump(),
             R"({"mode":"external","host":"10.0.0.5","port":1883,"username":" ir ","password":" pw "})");
   type("ir-broker-port", "99999");
-  EXPECT_EQ(dialog->settings().broker().port, 65535);
+  EXPECT_EQ(dialog->settings().broker().port(), 65535);
 }
 
 TEST_F(IrBlastersTabTest, TestIsRefusedWithoutConfigurationAndSendsNothing) {
@@ -148,7 +148,7 @@ TEST_F(IrBlastersTabTest, TestShowsTheAnswerAndKeepsTheButtonsDisabledWhileItRun
   EXPECT_FALSE(enabled("ir-blaster-test-ir-1"));
   EXPECT_FALSE(enabled("ir-blaster-restore-ir-1"));
   type("ir-blaster-name-ir-1", "Bedroom");  // edits stay possible during a call
-  EXPECT_EQ(dialog->settings().blasters()[0].name, "Bedroom");
+  EXPECT_EQ(dialog->settings().blasters()[0].name(), "Bedroom");
   gateway.release();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 30'000));
   EXPECT_EQ(message(), "Bed answered: address 10.0.0.9, firmware 2.1, WiFi signal good (-61 dBm).");

@@ -27,7 +27,7 @@ class IrDevicesTabTest : public orbisane::testing::IrDialogFixture {
     dialog->showDevicesTab(true);
   }
   const IrButton& button(int device, int index) {
-    return dialog->settings().devices()[device].buttons[index];
+    return dialog->settings().devices()[device].buttons()[index];
   }
 };
 
@@ -36,7 +36,7 @@ TEST_F(IrDevicesTabTest, ADeviceTakesTheFirstBlasterOrNone) {
   dialog->showDevicesTab(true);
   EXPECT_TRUE(shown("ir-no-devices"));
   press("ir-add-device");
-  EXPECT_EQ(dialog->settings().devices()[0].blasterId, "");
+  EXPECT_EQ(dialog->settings().devices()[0].blasterId(), "");
   EXPECT_EQ(named<QComboBox>("ir-device-blaster-irdev-1")->currentText(), "Choose a blaster");
   EXPECT_FALSE(shown("ir-device-channel-irdev-1"));
   EXPECT_FALSE(enabled("ir-create-remote-irdev-1"));
@@ -44,7 +44,7 @@ TEST_F(IrDevicesTabTest, ADeviceTakesTheFirstBlasterOrNone) {
   addButton("irdev-1", "Power (toggle)");
   EXPECT_EQ(message(), "Choose the blaster of IR device 1 first.");
   EXPECT_TRUE(dialog->messageIsError());
-  EXPECT_TRUE(dialog->settings().devices()[0].buttons.empty());
+  EXPECT_TRUE(dialog->settings().devices()[0].buttons().empty());
   open(settingsOf(kTv));
   press("ir-add-device");
   EXPECT_EQ(dialog->settings().devices()[1].toJson().dump(),
@@ -58,14 +58,14 @@ TEST_F(IrDevicesTabTest, TheBlasterAndOutputDropDownsFollowTheBlasters) {
   EXPECT_TRUE(shown("ir-device-channel-irdev-1"));
   EXPECT_EQ(named<QComboBox>("ir-device-channel-irdev-1")->itemText(2), "IR output 3");
   pick("ir-device-blaster-irdev-1", "Den");
-  EXPECT_EQ(dialog->settings().devices()[0].blasterId, "ir-2");
-  EXPECT_EQ(button(0, 1).slot, 2);  // the buttons keep their slots
+  EXPECT_EQ(dialog->settings().devices()[0].blasterId(), "ir-2");
+  EXPECT_EQ(button(0, 1).slot(), 2);  // the buttons keep their slots
   EXPECT_EQ(named<QComboBox>("ir-device-channel-irdev-1")->itemText(0), "Connector 1");
   pick("ir-device-channel-irdev-1", "Connector 3");
-  EXPECT_EQ(dialog->settings().devices()[0].channel, 3);
+  EXPECT_EQ(dialog->settings().devices()[0].channel(), 3);
   pick("ir-device-blaster-irdev-1", "Bed");
   EXPECT_FALSE(shown("ir-device-channel-irdev-1"));
-  EXPECT_EQ(dialog->settings().devices()[0].channel, 3);
+  EXPECT_EQ(dialog->settings().devices()[0].channel(), 3);
   dialog->showDevicesTab(false);
   type("ir-blaster-name-ir-3", "Bedroom");
   dialog->showDevicesTab(true);
@@ -87,18 +87,18 @@ TEST_F(IrDevicesTabTest, ButtonsTakeTheSlotsOfTheirBlasterAcrossDevicesAndReuseA
   addButton("irdev-2", "Custom");
   addButton("irdev-2", "Custom");
   addButton("irdev-1", "Volume up");
-  const std::vector<IrButton>& added = dialog->settings().devices()[1].buttons;
+  const std::vector<IrButton>& added = dialog->settings().devices()[1].buttons();
   ASSERT_EQ(added.size(), 2u);
-  EXPECT_EQ(added[0].slot, 3);
-  EXPECT_EQ(added[1].slot, 4);
-  EXPECT_EQ(added[1].name, "Button 2");
-  EXPECT_EQ(button(0, 2).slot, 5);
+  EXPECT_EQ(added[0].slot(), 3);
+  EXPECT_EQ(added[1].slot(), 4);
+  EXPECT_EQ(added[1].name(), "Button 2");
+  EXPECT_EQ(button(0, 2).slot(), 5);
   EXPECT_EQ(named<QLabel>("ir-button-slot-irdev-2-b2")->text(), "slot 4");
   EXPECT_EQ(named<QLabel>("ir-button-function-irdev-1-b3")->text(), "Volume up");
   EXPECT_TRUE(enabled("ir-create-remote-irdev-2"));
   press("ir-button-remove-irdev-1-b2");
   addButton("irdev-2", "Mute");
-  EXPECT_EQ(dialog->settings().devices()[1].buttons.back().slot, 2);
+  EXPECT_EQ(dialog->settings().devices()[1].buttons().back().slot(), 2);
   EXPECT_EQ(named<QMenu>("ir-add-button-menu-irdev-1")->actions().size(), 44);
   EXPECT_EQ(named<QMenu>("ir-add-button-menu-irdev-1")->actions().back()->text(), "Custom");
 }
@@ -116,7 +116,7 @@ TEST_F(IrDevicesTabTest, TheLearnedCodeLimitIsTestedOnlyWhenAdding) {
   dialog->showDevicesTab(true);
   addButton("irdev-1", "Power (toggle)");
   EXPECT_EQ(message(), "A blaster of this model holds at most 128 learned codes.");
-  EXPECT_EQ(dialog->settings().devices()[0].buttons.size(), 130u);
+  EXPECT_EQ(dialog->settings().devices()[0].buttons().size(), 130u);
   press("ir-button-learn-b129");  // added while fewer were learned: learned past the limit
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 30'000));
   EXPECT_EQ(dialog->settings().learnedCount("ir-3"), 129);
@@ -153,8 +153,8 @@ TEST_F(IrDevicesTabTest, ALearningShowsItsStatesAndTheCodeLandsOnTheButtonAsItSt
   gateway.release();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 30'000));
   EXPECT_EQ(message(), R"(Learned "Power".)");  // the name as Learn was pressed
-  EXPECT_EQ(button(0, 0).name, "On/Off");
-  EXPECT_EQ(button(0, 0).irData, "JgBQAAAB");
+  EXPECT_EQ(button(0, 0).name(), "On/Off");
+  EXPECT_EQ(button(0, 0).irData(), "JgBQAAAB");
   EXPECT_EQ(handed.back().toJson(), dialog->settings().toJson());
   EXPECT_FALSE(dialog->learningButtonId().has_value());
   EXPECT_EQ(named<QLabel>("ir-button-state-irdev-1-b1")->text(), "Learned");
@@ -187,7 +187,7 @@ TEST_F(IrDevicesTabTest, TheAnswersOfALearning) {
     press("ir-button-learn-irdev-1-b1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 30'000));
     EXPECT_EQ(message(), c.message);
-    EXPECT_EQ(button(0, 0).irData, c.irData);
+    EXPECT_EQ(button(0, 0).irData(), c.irData);
     EXPECT_EQ(named<QLabel>("ir-button-state-irdev-1-b1")->text(),
               c.irData.empty() ? "Not learned" : "Learned");
     EXPECT_EQ(enabled("ir-button-send-irdev-1-b1"), !c.irData.empty());
@@ -241,7 +241,7 @@ TEST_F(IrDevicesTabTest, ClosingDuringALearningLeavesItToRunOutAndDropsItsAnswer
   ASSERT_TRUE(QTest::qWaitFor([&] { return gateway.requests().size() == 1; }, 30'000));
   QTest::qWait(100);
   EXPECT_TRUE(handed.empty());
-  EXPECT_EQ(button(0, 0).irData, "");
+  EXPECT_EQ(button(0, 0).irData(), "");
   dialog.reset();
   QTest::qWait(50);
 }
@@ -251,8 +251,8 @@ TEST_F(IrDevicesTabTest, CreateRemotePageHandsTheDeviceAsItStandsAndKeepsTheDial
   type("ir-device-name-irdev-1", " Lounge TV ");
   press("ir-create-remote-irdev-1");
   ASSERT_EQ(remotes.size(), 1u);
-  EXPECT_EQ(remotes[0].name, "Lounge TV");
-  EXPECT_EQ(remotes[0].buttons.size(), 2u);
+  EXPECT_EQ(remotes[0].name(), "Lounge TV");
+  EXPECT_EQ(remotes[0].buttons().size(), 2u);
   EXPECT_TRUE(dialog->isVisible());
   press("ir-device-remove-irdev-1");
   EXPECT_TRUE(dialog->settings().devices().empty());

@@ -53,7 +53,7 @@ TEST_F(ModbusDialogTest, TheDataTypeSetsTheRegisterCountItNeeds) {
       pick(pointControl("p1", "-data-type"), c.picked);
     }
     ASSERT_FALSE(handed.empty());
-    EXPECT_EQ(last()[0].datapoints[0].registerCount, c.countAfter);
+    EXPECT_EQ(last()[0].datapoints()[0].registerCount(), c.countAfter);
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(ModbusDialogTest, TheWordOrderShowsOnlyForThirtyTwoBitTypes) {
   pick(pointControl("p1", "-data-type"), "Signed 32-bit");
   EXPECT_TRUE(isShown(*this, "-word-order"));
   pick(pointControl("p1", "-word-order"), "CDAB");
-  EXPECT_EQ(last()[0].datapoints[0].wordOrder, "cdab");
+  EXPECT_EQ(last()[0].datapoints()[0].wordOrder(), "cdab");
 }
 
 TEST_F(ModbusDialogTest, TheScaleShowsInFullAndTakesOnlyANumber) {
@@ -96,11 +96,11 @@ TEST_F(ModbusDialogTest, TheScaleShowsInFullAndTakesOnlyANumber) {
     EXPECT_EQ(named<QLineEdit>(pointControl("p1", "-scale"))->text(), t.typed);
     if (t.unchanged) {
       EXPECT_TRUE(handed.empty());
-      EXPECT_EQ(dialog().devices()[0].datapoints[0].scale, 0.25);
+      EXPECT_EQ(dialog().devices()[0].datapoints()[0].scale(), 0.25);
     } else {
       ASSERT_FALSE(handed.empty());
-      EXPECT_DOUBLE_EQ(last()[0].datapoints[0].scale, t.stored);
-      EXPECT_TRUE(last()[0].datapoints[0].toJson()["scale"].is_number_float());
+      EXPECT_DOUBLE_EQ(last()[0].datapoints()[0].scale(), t.stored);
+      EXPECT_TRUE(last()[0].datapoints()[0].toJson()["scale"].is_number_float());
     }
   }
 }
@@ -117,11 +117,11 @@ TEST_F(ModbusDialogTest, TheWriteAndPublishRowsFollowTheDatapoint) {
   EXPECT_EQ(named<QLineEdit>(pointControl("p1", "-write-ga"))->placeholderText(), "e.g., 0/0/50");
   type(pointControl("p1", "-write-ga"), "1/2/3");
   pick(pointControl("p1", "-write-dpt"), "DPT 5 - 8-bit Unsigned");
-  EXPECT_EQ(last()[0].datapoints[0].knxWriteGroupAddress, "1/2/3");
-  EXPECT_EQ(last()[0].datapoints[0].knxDpt, "5.001");
+  EXPECT_EQ(last()[0].datapoints()[0].knxWriteGroupAddress(), "1/2/3");
+  EXPECT_EQ(last()[0].datapoints()[0].knxDpt(), "5.001");
 
   named<views::ToggleSwitch>(pointControl("p1", "-publish"))->click();
-  EXPECT_TRUE(last()[0].datapoints[0].publishToKnx);
+  EXPECT_TRUE(last()[0].datapoints()[0].publishToKnx());
   EXPECT_TRUE(isShown(*this, "-ga"));
   EXPECT_TRUE(isShown(*this, "-dpt"));
   EXPECT_FALSE(isShown(*this, "-write-dpt")) << "one KNX type, one drop-down at a time";
@@ -129,8 +129,8 @@ TEST_F(ModbusDialogTest, TheWriteAndPublishRowsFollowTheDatapoint) {
   EXPECT_EQ(named<QComboBox>(pointControl("p1", "-dpt"))->currentText(), "DPT 5 - 8-bit Unsigned");
   type(pointControl("p1", "-ga"), "4/5/6");
   pick(pointControl("p1", "-dpt"), "DPT 14 - 4-byte Float");
-  EXPECT_EQ(last()[0].datapoints[0].knxGroupAddress, "4/5/6");
-  EXPECT_EQ(last()[0].datapoints[0].knxDpt, "14.001");
+  EXPECT_EQ(last()[0].datapoints()[0].knxGroupAddress(), "4/5/6");
+  EXPECT_EQ(last()[0].datapoints()[0].knxDpt(), "14.001");
 
   pick(pointControl("p1", "-write-function"), "None");
   EXPECT_FALSE(isShown(*this, "-write-ga"));
@@ -153,10 +153,10 @@ TEST_F(ModbusDialogTest, CodesOutsideTheMenusShowAsTheyAreAndStayUntilPicked) {
   EXPECT_EQ(named<QComboBox>("modbus-command-c1-function")->currentText(), "none");
   EXPECT_TRUE(handed.empty()) << "showing the cards changes nothing";
   pick(pointControl("p1", "-read-function"), "4 - Read Input Registers");
-  EXPECT_EQ(last()[0].datapoints[0].readFunction, "4");
-  EXPECT_EQ(last()[0].datapoints[0].dataType, "float64");
-  EXPECT_EQ(last()[0].datapoints[0].writeFunction, "");
-  EXPECT_EQ(last()[0].commands[0].functionCode, "none");
+  EXPECT_EQ(last()[0].datapoints()[0].readFunction(), "4");
+  EXPECT_EQ(last()[0].datapoints()[0].dataType(), "float64");
+  EXPECT_EQ(last()[0].datapoints()[0].writeFunction(), "");
+  EXPECT_EQ(last()[0].commands()[0].functionCode(), "none");
 }
 
 TEST_F(ModbusDialogTest, TheCommandCardOffersTheFourWriteFunctions) {
@@ -171,11 +171,11 @@ TEST_F(ModbusDialogTest, TheCommandCardOffersTheFourWriteFunctions) {
   type("modbus-command-c1-address", "0x2000");
   type("modbus-command-c1-values", "0x6B2F, 0x1111");
   type("modbus-command-c1-name", "Start");
-  const ModbusCommand& command = last()[0].commands[0];
-  EXPECT_EQ(command.functionCode, "5");
-  EXPECT_EQ(command.startAddress, "0x2000");
-  EXPECT_EQ(command.values, "0x6B2F, 0x1111");
-  EXPECT_EQ(command.name, "Start");
+  const ModbusCommand& command = last()[0].commands()[0];
+  EXPECT_EQ(command.functionCode(), "5");
+  EXPECT_EQ(command.startAddress(), "0x2000");
+  EXPECT_EQ(command.values(), "0x6B2F, 0x1111");
+  EXPECT_EQ(command.name(), "Start");
   EXPECT_EQ(named<QLineEdit>("modbus-command-c1-values")->placeholderText(), "0x6B2F, 0x1111");
 }
 
@@ -191,10 +191,10 @@ TEST_F(ModbusDialogTest, AnEditInOneCardLeavesEveryOtherCardAsItIs) {
   EXPECT_FALSE(other.isNull());
   EXPECT_FALSE(command.isNull());
   EXPECT_EQ(named<QLineEdit>(pointControl("p2", "-scale"))->text(), "0.5x") << "typed text kept";
-  EXPECT_EQ(last()[0].datapoints[0].name, "Voltage");
-  EXPECT_EQ(last()[0].datapoints[0].unit, "V");
-  EXPECT_EQ(last()[0].datapoints[0].valueId, "modbus:x.p1") << "the value id stays";
-  EXPECT_EQ(last()[0].datapoints[1], dialog().devices()[0].datapoints[1]);
+  EXPECT_EQ(last()[0].datapoints()[0].name(), "Voltage");
+  EXPECT_EQ(last()[0].datapoints()[0].unit(), "V");
+  EXPECT_EQ(last()[0].datapoints()[0].valueId(), "modbus:x.p1") << "the value id stays";
+  EXPECT_EQ(last()[0].datapoints()[1], dialog().devices()[0].datapoints()[1]);
 }
 
 }  // namespace
@@ -209,9 +209,9 @@ TEST_F(ModbusDialogTest, CardsAreBuiltAsTheyComeIntoView) {
   dialog().detail()->loadProfile("fronius-tauro-eco");
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   const ModbusDevice& device = dialog().devices()[0];
-  ASSERT_EQ(device.datapoints.size(), 47U);
-  EXPECT_TRUE(dialog().detail()->cardBuilt(device.datapoints[0].id));
-  const std::string far = device.datapoints[30].id;
+  ASSERT_EQ(device.datapoints().size(), 47U);
+  EXPECT_TRUE(dialog().detail()->cardBuilt(device.datapoints()[0].id()));
+  const std::string far = device.datapoints()[30].id();
   EXPECT_FALSE(dialog().detail()->cardBuilt(far));
   EXPECT_NE(dialog().detail()->datapointCard(far), nullptr) << "its place is held";
   auto* scroll = named<QScrollArea>("modbus-devices-editor-scroll");

@@ -30,7 +30,7 @@ TEST_F(ModbusDialogTest, TheNumberFieldsKeepTheTextAndStoreTheClampedNumberOrNot
     const char* interfaceKey;
     const char* field;
     const char* typed;
-    std::int64_t ModbusDevice::*member;
+    ReadOnly<std::int64_t> ModbusDevice::*member;
     std::int64_t stored;  // 0 with `unchanged`: the stored value stays
     bool unchanged = false;
   };
@@ -63,10 +63,10 @@ TEST_F(ModbusDialogTest, TheNumberFieldsKeepTheTextAndStoreTheClampedNumberOrNot
     EXPECT_EQ(named<QLineEdit>(c.field)->text(), c.typed) << "the field keeps what was typed";
     if (c.unchanged) {
       EXPECT_TRUE(handed.empty() || last()[0] == before) << "nothing stored";
-      EXPECT_EQ(dialog().devices()[0].*c.member, before.*c.member);
+      EXPECT_EQ((dialog().devices()[0].*c.member)(), (before.*c.member)());
     } else {
       ASSERT_FALSE(handed.empty());
-      EXPECT_EQ(last()[0].*c.member, c.stored);
+      EXPECT_EQ((last()[0].*c.member)(), c.stored);
     }
   }
 }
@@ -90,12 +90,12 @@ TEST_F(ModbusDialogTest, TheHostIsStoredTrimmedAndTheRowFollowsTheEdits) {
   open("modbus-tcp", {modbusDevice("a", "PV", 3)});
   type("modbus-device-host", "  10.0.0.9 ");
   EXPECT_EQ(named<QLineEdit>("modbus-device-host")->text(), "  10.0.0.9 ");
-  EXPECT_EQ(last()[0].host, "10.0.0.9");
+  EXPECT_EQ(last()[0].host(), "10.0.0.9");
   EXPECT_EQ(named<QLabel>("modbus-devices-row-detail")->text(), "10.0.0.9 - unit 3");
   type("modbus-device-name", "Roof PV");
   EXPECT_EQ(named<QLabel>("modbus-devices-row-name")->text(), "Roof PV");
   named<views::ToggleSwitch>("modbus-device-enabled")->click();
-  EXPECT_FALSE(last()[0].enabled);
+  EXPECT_FALSE(last()[0].enabled());
   EXPECT_EQ(named<QLabel>("modbus-device-enabled-text")->text(), "Disabled");
   EXPECT_TRUE(named("modbus-devices-row-disabled")->isVisibleTo(named("modbus-devices-row-a")));
 }
@@ -145,13 +145,13 @@ TEST_F(ModbusDialogTest, LoadingAProfile) {
     pick("modbus-device-profile", c.shown);
     ASSERT_FALSE(handed.empty());
     const ModbusDevice& loaded = last()[0];
-    EXPECT_EQ(loaded.name, c.loadedName);
-    EXPECT_EQ(loaded.driverId, c.profile);
-    EXPECT_EQ(loaded.datapoints.size(), c.datapoints);
-    EXPECT_EQ(loaded.commands.size(), c.commands);
-    EXPECT_EQ(loaded.timeoutMs, 1000);
-    EXPECT_EQ(loaded.slaveId, 3);
-    EXPECT_EQ(loaded.id, "a");
+    EXPECT_EQ(loaded.name(), c.loadedName);
+    EXPECT_EQ(loaded.driverId(), c.profile);
+    EXPECT_EQ(loaded.datapoints().size(), c.datapoints);
+    EXPECT_EQ(loaded.commands().size(), c.commands);
+    EXPECT_EQ(loaded.timeoutMs(), 1000);
+    EXPECT_EQ(loaded.slaveId(), 3);
+    EXPECT_EQ(loaded.id(), "a");
     EXPECT_EQ(named<QComboBox>("modbus-device-profile")->currentText(), c.shown);
     EXPECT_EQ(named<QLabel>("modbus-device-datapoints-heading")->text(),
               "DATAPOINTS (" + QString::number(c.datapoints) + ")");
@@ -159,7 +159,7 @@ TEST_F(ModbusDialogTest, LoadingAProfile) {
               "COMMANDS (" + QString::number(c.commands) + ")");
     EXPECT_EQ(named("modbus-device-no-commands")->isVisible(), c.commands == 0);
     EXPECT_EQ(dialog().findChild<QWidget*>("modbus-datapoint-p1"), nullptr) << "the old cards are gone";
-    EXPECT_NE(dialog().detail()->datapointCard(loaded.datapoints.front().id), nullptr);
+    EXPECT_NE(dialog().detail()->datapointCard(loaded.datapoints().front().id()), nullptr);
     EXPECT_EQ(named<QLineEdit>("modbus-device-name")->text(), c.name) << "the open field keeps its text";
   }
 }
@@ -185,8 +185,8 @@ TEST_F(ModbusDialogTest, CustomDoesNothingAndLoadingTheShownProfileAgainBuildsIt
   auto* profile = named<QComboBox>("modbus-device-profile");
   emit profile->activated(profile->currentIndex());  // the user picks the entry shown
   ASSERT_EQ(handed.size(), 1U);
-  EXPECT_EQ(last()[0].datapoints.size(), 1U);
-  EXPECT_EQ(last()[0].datapoints[0].valueId, "modbus:meter.datapoint_1");
+  EXPECT_EQ(last()[0].datapoints().size(), 1U);
+  EXPECT_EQ(last()[0].datapoints()[0].valueId(), "modbus:meter.datapoint_1");
 }
 
 TEST_F(ModbusDialogTest, TheDriverBecomesCustomOnlyWhenADatapointOrCommandIsAddedOrRemoved) {
@@ -217,7 +217,7 @@ TEST_F(ModbusDialogTest, TheDriverBecomesCustomOnlyWhenADatapointOrCommandIsAdde
                                  {"commands", Json::array({Json{{"id", "c1"}, {"name", "Off"}}})}})});
     c.act(*this);
     ASSERT_FALSE(handed.empty());
-    EXPECT_EQ(last()[0].driverId, c.driver);
+    EXPECT_EQ(last()[0].driverId(), c.driver);
     EXPECT_EQ(named<QComboBox>("modbus-device-profile")->currentText(),
               std::string(c.driver) == "custom" ? kCustom : "Socomec - Socomec UPS JBUS/MODBUS");
   }
@@ -230,15 +230,15 @@ TEST_F(ModbusDialogTest, AddedDatapointsAndCommandsTakeTheFirstFreeNumber) {
   click("modbus-device-add-datapoint");
   click("modbus-device-add-command");
   const ModbusDevice& device = last()[0];
-  ASSERT_EQ(device.datapoints.size(), 2U);
-  EXPECT_EQ(device.datapoints[0].name, "Datapoint-1");
-  EXPECT_EQ(device.datapoints[1].name, "Datapoint-2");
-  EXPECT_EQ(device.datapoints[1].valueId, "modbus:meter.datapoint_2");
-  ASSERT_EQ(device.commands.size(), 1U);
-  EXPECT_EQ(device.commands[0].name, "Command-1");
-  EXPECT_EQ(device.commands[0].commandId, "modbus-command:meter.command_1");
-  EXPECT_NE(dialog().detail()->datapointCard(device.datapoints[1].id), nullptr);
-  EXPECT_NE(dialog().detail()->commandCard(device.commands[0].id), nullptr);
+  ASSERT_EQ(device.datapoints().size(), 2U);
+  EXPECT_EQ(device.datapoints()[0].name(), "Datapoint-1");
+  EXPECT_EQ(device.datapoints()[1].name(), "Datapoint-2");
+  EXPECT_EQ(device.datapoints()[1].valueId(), "modbus:meter.datapoint_2");
+  ASSERT_EQ(device.commands().size(), 1U);
+  EXPECT_EQ(device.commands()[0].name(), "Command-1");
+  EXPECT_EQ(device.commands()[0].commandId(), "modbus-command:meter.command_1");
+  EXPECT_NE(dialog().detail()->datapointCard(device.datapoints()[1].id()), nullptr);
+  EXPECT_NE(dialog().detail()->commandCard(device.commands()[0].id()), nullptr);
   EXPECT_FALSE(named("modbus-device-no-datapoints")->isVisible());
   EXPECT_EQ(named<QToolButton>("modbus-device-add-datapoint")->toolTip(), "Add Datapoint");
   EXPECT_EQ(named<QToolButton>("modbus-device-add-command")->toolTip(), "Add Command");

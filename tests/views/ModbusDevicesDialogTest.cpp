@@ -52,15 +52,15 @@ TEST_F(ModbusDialogTest, AnEmptyListAsksForADeviceAndAddingOneSelectsIt) {
   ASSERT_EQ(handed.size(), 1U);
   ASSERT_EQ(last().size(), 1U);
   const ModbusDevice& added = last()[0];
-  EXPECT_EQ(added.name, "RTU Device-1");
-  EXPECT_EQ(added.slaveId, 1);
-  ASSERT_EQ(added.datapoints.size(), 1U);
-  EXPECT_EQ(added.datapoints[0].valueId, "modbus:rtu_device_1.datapoint_1");
-  ASSERT_EQ(added.commands.size(), 1U);
-  EXPECT_EQ(added.commands[0].commandId, "modbus-command:rtu_device_1.command_1");
-  EXPECT_EQ(dialog().selectedId(), added.id);
+  EXPECT_EQ(added.name(), "RTU Device-1");
+  EXPECT_EQ(added.slaveId(), 1);
+  ASSERT_EQ(added.datapoints().size(), 1U);
+  EXPECT_EQ(added.datapoints()[0].valueId(), "modbus:rtu_device_1.datapoint_1");
+  ASSERT_EQ(added.commands().size(), 1U);
+  EXPECT_EQ(added.commands()[0].commandId(), "modbus-command:rtu_device_1.command_1");
+  EXPECT_EQ(dialog().selectedId(), added.id());
   ASSERT_NE(dialog().detail(), nullptr);
-  EXPECT_EQ(dialog().detail()->objectName(), QString::fromStdString("modbus-device-form-" + added.id));
+  EXPECT_EQ(dialog().detail()->objectName(), QString::fromStdString("modbus-device-form-" + added.id()));
   EXPECT_TRUE(named("modbus-devices-clone")->isVisible());
   EXPECT_EQ(named<QLabel>("modbus-devices-heading")->text(), "DEVICES (1)");
 }
@@ -108,7 +108,7 @@ TEST_F(ModbusDialogTest, RemovingTheSelectedDeviceSelectsTheFirstLeft) {
   click("modbus-devices-remove");
   EXPECT_EQ(dialog().selectedId(), "a");
   ASSERT_EQ(last().size(), 2U);
-  EXPECT_EQ(last()[1].id, "b");
+  EXPECT_EQ(last()[1].id(), "b");
   click("modbus-devices-remove");
   EXPECT_EQ(dialog().selectedId(), "b");
   click("modbus-devices-remove");
@@ -124,22 +124,22 @@ TEST_F(ModbusDialogTest, CloneAppendsANamedCopyWithIdsOfItsOwnAndSelectsIt) {
   click("modbus-devices-clone");
   ASSERT_EQ(last().size(), 3U);
   const ModbusDevice& copy = last()[2];
-  EXPECT_EQ(copy.name, "Pump Copy 2");
-  EXPECT_NE(copy.id, "a");
-  EXPECT_EQ(copy.slaveId, 4);
-  ASSERT_EQ(copy.datapoints.size(), 1U);
-  EXPECT_EQ(copy.datapoints[0].valueId, "modbus:pump_copy_2.point_p1");
-  EXPECT_EQ(dialog().selectedId(), copy.id);
+  EXPECT_EQ(copy.name(), "Pump Copy 2");
+  EXPECT_NE(copy.id(), "a");
+  EXPECT_EQ(copy.slaveId(), 4);
+  ASSERT_EQ(copy.datapoints().size(), 1U);
+  EXPECT_EQ(copy.datapoints()[0].valueId(), "modbus:pump_copy_2.point_p1");
+  EXPECT_EQ(dialog().selectedId(), copy.id());
 }
 
 TEST_F(ModbusDialogTest, ADeviceAddedNextToOthersTakesTheNextNumberAndSlave) {
   open("modbus-tcp", {modbusDevice("a", "RTU Device-1", 1)});
   click("modbus-devices-add");
   ASSERT_EQ(last().size(), 2U);
-  EXPECT_EQ(last()[1].name, "RTU Device-2");
-  EXPECT_EQ(last()[1].slaveId, 2);
-  EXPECT_EQ(last()[1].host, "");
-  EXPECT_EQ(last()[1].port, 502);
+  EXPECT_EQ(last()[1].name(), "RTU Device-2");
+  EXPECT_EQ(last()[1].slaveId(), 2);
+  EXPECT_EQ(last()[1].host(), "");
+  EXPECT_EQ(last()[1].port(), 502);
 }
 
 TEST_F(ModbusDialogTest, TheButtonsOnlyClose) {

@@ -178,8 +178,8 @@ TEST_F(ModbusTcpFormTest, ADeviceFromAProfileEditedAndTestReadReachesTheSavedFil
   typeOver(*dialog, "modbus-device-name", "Main meter");
   typeOver(*dialog, "modbus-device-host", " 10.0.0.7 ");
   const ModbusDevice& device = dialog->devices()[0];
-  ASSERT_EQ(device.datapoints.size(), 8U);
-  const std::string point = device.datapoints[0].id;
+  ASSERT_EQ(device.datapoints().size(), 8U);
+  const std::string point = device.datapoints()[0].id();
   const QString control = QString::fromStdString("modbus-datapoint-" + point);
   typeOver(*dialog, control + "-unit", "V");
   childNamed<views::ToggleSwitch>(*dialog, control + "-publish")->click();

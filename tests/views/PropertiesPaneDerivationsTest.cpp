@@ -21,7 +21,7 @@ namespace {
 
 std::vector<std::string> idsOf(const std::vector<ModbusDevice>& devices) {
   std::vector<std::string> ids;
-  for (const ModbusDevice& device : devices) ids.push_back(device.id);
+  for (const ModbusDevice& device : devices) ids.push_back(device.id());
   return ids;
 }
 

@@ -23,10 +23,10 @@ namespace {
 class ZigbeeDevicesDialogTest : public orbisane::testing::ZigbeeDialogFixture {
  protected:
   QString formName(const ZigbeeDevice& device) {
-    return QString::fromStdString("zigbee-device-form-" + device.id);
+    return QString::fromStdString("zigbee-device-form-" + device.id());
   }
   QString rowName(const ZigbeeDevice& device) {
-    return QString::fromStdString("zigbee-devices-row-" + device.id);
+    return QString::fromStdString("zigbee-devices-row-" + device.id());
   }
   QWidget* row(const ZigbeeDevice& device) { return named(rowName(device)); }
   QString rowText(const ZigbeeDevice& device, const char* part) {
@@ -63,13 +63,13 @@ TEST_F(ZigbeeDevicesDialogTest, OpensWithTheFirstDeviceSelected) {
   const ZigbeeDevice first = zigbeeDevice("Hall");
   const ZigbeeDevice second = zigbeeDevice("Porch");
   open({first, second});
-  EXPECT_EQ(dialog->selectedId(), first.id);
+  EXPECT_EQ(dialog->selectedId(), first.id());
   EXPECT_TRUE(shown(formName(first)));
   EXPECT_EQ(named<QLineEdit>("zigbee-device-name")->text(), "Hall");
   EXPECT_EQ(text("zigbee-devices-heading"), "PAIRED DEVICES (2)");
   EXPECT_TRUE(shown("zigbee-devices-clone"));
   click(rowName(second));
-  EXPECT_EQ(dialog->selectedId(), second.id);
+  EXPECT_EQ(dialog->selectedId(), second.id());
   EXPECT_TRUE(shown(formName(second)));
   EXPECT_EQ(named<QLineEdit>("zigbee-device-name")->text(), "Porch");
   EXPECT_TRUE(handed.empty());  // selecting hands nothing
@@ -80,11 +80,11 @@ TEST_F(ZigbeeDevicesDialogTest, AddingAppendsTheNextNumberedDeviceAndSelectsIt) 
   click("zigbee-devices-add");
   ASSERT_EQ(devices().size(), 4u);
   const ZigbeeDevice& added = devices().back();
-  EXPECT_EQ(added.name, "Device 4");
-  EXPECT_EQ(added.kind, ZigbeeDeviceKind::switchKind);
-  EXPECT_TRUE(added.enabled);
-  EXPECT_TRUE(added.ieeeAddr.empty());
-  EXPECT_EQ(dialog->selectedId(), added.id);
+  EXPECT_EQ(added.name(), "Device 4");
+  EXPECT_EQ(added.kind(), ZigbeeDeviceKind::switchKind);
+  EXPECT_TRUE(added.enabled());
+  EXPECT_TRUE(added.ieeeAddr().empty());
+  EXPECT_EQ(dialog->selectedId(), added.id());
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_EQ(handed.back(), devices());
   EXPECT_EQ(text("zigbee-devices-heading"), "PAIRED DEVICES (4)");
@@ -114,7 +114,7 @@ TEST_F(ZigbeeDevicesDialogTest, RemovingSelectsTheFirstDeviceLeft) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed.back(), devices());
     if (c.selectedAfter) {
-      EXPECT_EQ(dialog->selectedId(), list[*c.selectedAfter].id);
+      EXPECT_EQ(dialog->selectedId(), list[*c.selectedAfter].id());
     } else {
       EXPECT_FALSE(dialog->selectedId().has_value());
       EXPECT_TRUE(shown("zigbee-devices-none"));
@@ -125,45 +125,47 @@ TEST_F(ZigbeeDevicesDialogTest, RemovingSelectsTheFirstDeviceLeft) {
 
 TEST_F(ZigbeeDevicesDialogTest, CloningRenumbersTheGangsFromTheCopysOwnSlug) {
   ZigbeeDevice kitchen = zigbeeDevice("Kitchen");
-  kitchen.ieeeAddr = "0x00158d0001";
-  kitchen.twoGang = true;
-  kitchen.publishOnOffToKnx = true;
-  kitchen.onOffKnxGroupAddress = "1/1/1";
-  kitchen.extraGangs = {ZigbeeGang::make("zigbee:kitchen_x.onOff4", std::nullopt, true, "1/1/4"),
-                        ZigbeeGang::make("zigbee:kitchen_x.onOff5")};
-  kitchen.functionBindings = {
-      ZigbeeFunctionBinding::make("occupancy", "binary", "zigbee:kitchen_x.occupancy")};
+  kitchen = kitchen.with(&ZigbeeDevice::ieeeAddr, "0x00158d0001")
+                .with(&ZigbeeDevice::twoGang, true)
+                .with(&ZigbeeDevice::publishOnOffToKnx, true)
+                .with(&ZigbeeDevice::onOffKnxGroupAddress, "1/1/1");
+  kitchen = kitchen
+                .with(&ZigbeeDevice::extraGangs,
+                      {ZigbeeGang::make("zigbee:kitchen_x.onOff4", std::nullopt, true, "1/1/4"),
+                       ZigbeeGang::make("zigbee:kitchen_x.onOff5")})
+                .with(&ZigbeeDevice::functionBindings,
+                      {ZigbeeFunctionBinding::make("occupancy", "binary", "zigbee:kitchen_x.occupancy")});
   open({kitchen});
   click("zigbee-devices-clone");
   ASSERT_EQ(devices().size(), 2u);
   const ZigbeeDevice& copy = devices().back();
-  EXPECT_EQ(copy.name, "Kitchen Copy");
-  EXPECT_NE(copy.id, kitchen.id);
-  EXPECT_EQ(dialog->selectedId(), copy.id);
-  EXPECT_TRUE(copy.ieeeAddr.empty());
-  const std::string slug = deviceValueSlug("Kitchen Copy", copy.id);
-  EXPECT_EQ(copy.onOffValueId, "zigbee:" + slug + ".onOff");
-  EXPECT_EQ(copy.humidityValueId, "zigbee:" + slug + ".humidity");
-  ASSERT_EQ(copy.extraGangs.size(), 2u);
-  EXPECT_EQ(copy.extraGangs[0].valueId, "zigbee:" + slug + ".onOff3");
-  EXPECT_EQ(copy.extraGangs[1].valueId, "zigbee:" + slug + ".onOff4");
-  EXPECT_NE(copy.extraGangs[0].id, kitchen.extraGangs[0].id);
-  EXPECT_TRUE(copy.extraGangs[0].publishToKnx);
-  EXPECT_EQ(copy.extraGangs[0].knxGroupAddress, "1/1/4");
-  ASSERT_EQ(copy.functionBindings.size(), 1u);
-  EXPECT_NE(copy.functionBindings[0].id, kitchen.functionBindings[0].id);
-  EXPECT_EQ(copy.functionBindings[0].valueId, "zigbee:" + slug + ".occupancy");
-  EXPECT_TRUE(copy.twoGang);
-  EXPECT_TRUE(copy.publishOnOffToKnx);
-  EXPECT_EQ(copy.onOffKnxGroupAddress, "1/1/1");
+  EXPECT_EQ(copy.name(), "Kitchen Copy");
+  EXPECT_NE(copy.id(), kitchen.id());
+  EXPECT_EQ(dialog->selectedId(), copy.id());
+  EXPECT_TRUE(copy.ieeeAddr().empty());
+  const std::string slug = deviceValueSlug("Kitchen Copy", copy.id());
+  EXPECT_EQ(copy.onOffValueId(), "zigbee:" + slug + ".onOff");
+  EXPECT_EQ(copy.humidityValueId(), "zigbee:" + slug + ".humidity");
+  ASSERT_EQ(copy.extraGangs().size(), 2u);
+  EXPECT_EQ(copy.extraGangs()[0].valueId(), "zigbee:" + slug + ".onOff3");
+  EXPECT_EQ(copy.extraGangs()[1].valueId(), "zigbee:" + slug + ".onOff4");
+  EXPECT_NE(copy.extraGangs()[0].id(), kitchen.extraGangs()[0].id());
+  EXPECT_TRUE(copy.extraGangs()[0].publishToKnx());
+  EXPECT_EQ(copy.extraGangs()[0].knxGroupAddress(), "1/1/4");
+  ASSERT_EQ(copy.functionBindings().size(), 1u);
+  EXPECT_NE(copy.functionBindings()[0].id(), kitchen.functionBindings()[0].id());
+  EXPECT_EQ(copy.functionBindings()[0].valueId(), "zigbee:" + slug + ".occupancy");
+  EXPECT_TRUE(copy.twoGang());
+  EXPECT_TRUE(copy.publishOnOffToKnx());
+  EXPECT_EQ(copy.onOffKnxGroupAddress(), "1/1/1");
   EXPECT_EQ(handed.back(), devices());
 }
 
 TEST_F(ZigbeeDevicesDialogTest, RowsShowUnnamedNoAddressAndTheDisabledMark) {
   ZigbeeDevice unnamed = zigbeeDevice("");
-  unnamed.enabled = false;
+  unnamed = unnamed.with(&ZigbeeDevice::enabled, false);
   ZigbeeDevice lamp = zigbeeDevice("<b>Lamp</b>", ZigbeeDeviceKind::rgbLight);
-  lamp.ieeeAddr = "0x0017880100aabbcc";
+  lamp = lamp.with(&ZigbeeDevice::ieeeAddr, "0x0017880100aabbcc");
   open({unnamed, lamp});
   EXPECT_EQ(rowText(unnamed, "name"), "(unnamed)");
   EXPECT_EQ(rowText(unnamed, "ieee"), "No IEEE address yet");
@@ -174,12 +176,12 @@ TEST_F(ZigbeeDevicesDialogTest, RowsShowUnnamedNoAddressAndTheDisabledMark) {
   EXPECT_FALSE(row(lamp)->findChild<QLabel*>("zigbee-devices-row-disabled")->isVisible());
   named<views::ToggleSwitch>("zigbee-device-enabled")->click();  // the unnamed device on again
   EXPECT_FALSE(row(unnamed)->findChild<QLabel*>("zigbee-devices-row-disabled")->isVisible());
-  EXPECT_TRUE(handed.back()[0].enabled);
+  EXPECT_TRUE(handed.back()[0].enabled());
 }
 
 TEST_F(ZigbeeDevicesDialogTest, TypingANameKeepsTheFieldAndRebuildsTheValueIds) {
   ZigbeeDevice hall = zigbeeDevice("Hall");
-  hall.extraGangs = {ZigbeeGang::make("zigbee:hall.onOff3")};
+  hall = hall.with(&ZigbeeDevice::extraGangs, {ZigbeeGang::make("zigbee:hall.onOff3")});
   open({hall});
   QLineEdit* name = named<QLineEdit>("zigbee-device-name");
   name->setFocus();
@@ -191,11 +193,11 @@ TEST_F(ZigbeeDevicesDialogTest, TypingANameKeepsTheFieldAndRebuildsTheValueIds) 
   EXPECT_EQ(name->cursorPosition(), 3);
   EXPECT_TRUE(name->hasFocus());
   EXPECT_EQ(rowText(hall, "name"), "Den");
-  const std::string slug = deviceValueSlug("Den", hall.id);
-  EXPECT_EQ(devices()[0].onOffValueId, "zigbee:" + slug + ".onOff");
-  EXPECT_EQ(devices()[0].extraGangs[0].valueId, "zigbee:" + slug + ".onOff3");
+  const std::string slug = deviceValueSlug("Den", hall.id());
+  EXPECT_EQ(devices()[0].onOffValueId(), "zigbee:" + slug + ".onOff");
+  EXPECT_EQ(devices()[0].extraGangs()[0].valueId(), "zigbee:" + slug + ".onOff3");
   typeOver(*dialog, "zigbee-device-ieee", " 0xABC ");
-  EXPECT_EQ(devices()[0].ieeeAddr, " 0xABC ");  // as typed
+  EXPECT_EQ(devices()[0].ieeeAddr(), " 0xABC ");  // as typed
   EXPECT_EQ(rowText(hall, "ieee"), " 0xABC ");
 }
 
@@ -210,42 +212,42 @@ TEST_F(ZigbeeDevicesDialogTest, ANewSwitchShowsOneGangAndAddsGangsFromThree) {
   EXPECT_EQ(named<QPushButton>("zigbee-device-add-gang")->text(), "Add Gang 3");
   click("zigbee-device-add-gang");
   EXPECT_TRUE(section("On/Off - Gang 3"));
-  ASSERT_EQ(devices()[0].extraGangs.size(), 1u);
-  EXPECT_TRUE(devices()[0].extraGangs[0].valueId.ends_with(".onOff3"));
+  ASSERT_EQ(devices()[0].extraGangs().size(), 1u);
+  EXPECT_TRUE(devices()[0].extraGangs()[0].valueId().ends_with(".onOff3"));
   EXPECT_EQ(named<QPushButton>("zigbee-device-add-gang")->text(), "Add Gang 4");
   click("zigbee-device-add-gang");
   click("zigbee-device-add-gang");
   EXPECT_EQ(named<QToolButton>("zigbee-device-remove-gang-3")->toolTip(), "Remove gang 3");
-  const std::string kept = devices()[0].extraGangs[1].id;
+  const std::string kept = devices()[0].extraGangs()[1].id();
   named<QToolButton>("zigbee-device-remove-gang-3")->click();
   EXPECT_TRUE(section("On/Off - Gang 3"));
   EXPECT_TRUE(section("On/Off - Gang 4"));
   EXPECT_FALSE(section("On/Off - Gang 5"));
-  ASSERT_EQ(devices()[0].extraGangs.size(), 2u);
-  EXPECT_EQ(devices()[0].extraGangs[0].id, kept);
+  ASSERT_EQ(devices()[0].extraGangs().size(), 2u);
+  EXPECT_EQ(devices()[0].extraGangs()[0].id(), kept);
   // A gang added after a removal takes a value id no other gang of the device has.
   click("zigbee-device-add-gang");
-  const auto& gangs = devices()[0].extraGangs;
-  EXPECT_NE(gangs[2].valueId, gangs[0].valueId);
-  EXPECT_NE(gangs[2].valueId, gangs[1].valueId);
+  const auto& gangs = devices()[0].extraGangs();
+  EXPECT_NE(gangs[2].valueId(), gangs[0].valueId());
+  EXPECT_NE(gangs[2].valueId(), gangs[1].valueId());
   EXPECT_EQ(handed.back(), devices());
 }
 
 TEST_F(ZigbeeDevicesDialogTest, TheSecondGangShowsWhileCheckedAndKeepsItsAddress) {
   ZigbeeDevice device = zigbeeDevice("Two");
-  device.onOff2KnxGroupAddress = "2/2/2";
-  device.publishOnOff2ToKnx = true;
+  device = device.with(&ZigbeeDevice::onOff2KnxGroupAddress, "2/2/2")
+               .with(&ZigbeeDevice::publishOnOff2ToKnx, true);
   open({device});
   EXPECT_FALSE(section("On/Off - Gang 2"));
   named<QCheckBox>("zigbee-device-two-gang")->click();
-  EXPECT_TRUE(devices()[0].twoGang);
+  EXPECT_TRUE(devices()[0].twoGang());
   EXPECT_TRUE(section("On/Off - Gang 2"));
   EXPECT_EQ(named<QLineEdit>("zigbee-device-onoff2-ga")->text(), "2/2/2");
   named<QCheckBox>("zigbee-device-two-gang")->click();
-  EXPECT_FALSE(devices()[0].twoGang);
+  EXPECT_FALSE(devices()[0].twoGang());
   EXPECT_FALSE(section("On/Off - Gang 2"));
-  EXPECT_EQ(devices()[0].onOff2KnxGroupAddress, "2/2/2");
-  EXPECT_TRUE(devices()[0].publishOnOff2ToKnx);
+  EXPECT_EQ(devices()[0].onOff2KnxGroupAddress(), "2/2/2");
+  EXPECT_TRUE(devices()[0].publishOnOff2ToKnx());
 }
 
 TEST_F(ZigbeeDevicesDialogTest, LearnedFunctionsLeaveOutTheirSections) {
@@ -292,9 +294,11 @@ TEST_F(ZigbeeDevicesDialogTest, LearnedFunctionsLeaveOutTheirSections) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    ZigbeeDevice device = zigbeeDevice("Learned", c.kind);
+    std::vector<ZigbeeFunctionBinding> bindings;
     for (const std::string& function : c.learned)
-      device.functionBindings.push_back(ZigbeeFunctionBinding::make(function, "", "zigbee:x." + function));
+      bindings.push_back(ZigbeeFunctionBinding::make(function, "", "zigbee:x." + function));
+    const ZigbeeDevice device =
+        zigbeeDevice("Learned", c.kind).with(&ZigbeeDevice::functionBindings, bindings);
     open({device});
     for (const QString& title : c.shownSections) EXPECT_TRUE(section(title)) << title.toStdString();
     for (const QString& title : c.hiddenSections) EXPECT_FALSE(section(title)) << title.toStdString();
@@ -308,40 +312,41 @@ TEST_F(ZigbeeDevicesDialogTest, LearnedFunctionsLeaveOutTheirSections) {
 
 TEST_F(ZigbeeDevicesDialogTest, SendToKnxShowsTheAddressAndKeepsItWhenOff) {
   ZigbeeDevice device = zigbeeDevice("Lamp", ZigbeeDeviceKind::rgbLight);
-  device.brightnessKnxGroupAddress = "3/1/7";
-  device.functionBindings = {ZigbeeFunctionBinding::make("power", "numeric", "zigbee:x.power")};
+  device = device.with(&ZigbeeDevice::brightnessKnxGroupAddress, "3/1/7")
+               .with(&ZigbeeDevice::functionBindings,
+                     {ZigbeeFunctionBinding::make("power", "numeric", "zigbee:x.power")});
   open({device});
   EXPECT_FALSE(shown("zigbee-device-brightness-ga"));
   publish("Brightness");
   EXPECT_TRUE(shown("zigbee-device-brightness-ga"));
   EXPECT_EQ(named<QLineEdit>("zigbee-device-brightness-ga")->text(), "3/1/7");
-  EXPECT_TRUE(devices()[0].publishBrightnessToKnx);
+  EXPECT_TRUE(devices()[0].publishBrightnessToKnx());
   typeOver(*dialog, "zigbee-device-brightness-ga", " 3/1/8x");
-  EXPECT_EQ(devices()[0].brightnessKnxGroupAddress, " 3/1/8x");  // stored as typed
+  EXPECT_EQ(devices()[0].brightnessKnxGroupAddress(), " 3/1/8x");  // stored as typed
   publish("Brightness");
   EXPECT_FALSE(shown("zigbee-device-brightness-ga"));
-  EXPECT_EQ(devices()[0].brightnessKnxGroupAddress, " 3/1/8x");
+  EXPECT_EQ(devices()[0].brightnessKnxGroupAddress(), " 3/1/8x");
   publish("power");
   typeOver(*dialog, "zigbee-device-function-power-ga", "4/4/4");
-  EXPECT_TRUE(devices()[0].functionBindings[0].publishToKnx);
-  EXPECT_EQ(devices()[0].functionBindings[0].knxGroupAddress, "4/4/4");
+  EXPECT_TRUE(devices()[0].functionBindings()[0].publishToKnx());
+  EXPECT_EQ(devices()[0].functionBindings()[0].knxGroupAddress(), "4/4/4");
   EXPECT_EQ(handed.back(), devices());
 }
 
 TEST_F(ZigbeeDevicesDialogTest, ChangingTheKindAndBackShowsTheSwitchAsItWas) {
   ZigbeeDevice device = zigbeeDevice("Wall");
-  device.twoGang = true;
-  device.extraGangs = {ZigbeeGang::make("zigbee:wall.onOff3")};
+  device = device.with(&ZigbeeDevice::twoGang, true)
+               .with(&ZigbeeDevice::extraGangs, {ZigbeeGang::make("zigbee:wall.onOff3")});
   open({device});
   pickKind("RGB Light (on/off + brightness + color)");
-  EXPECT_EQ(devices()[0].kind, ZigbeeDeviceKind::rgbLight);
+  EXPECT_EQ(devices()[0].kind(), ZigbeeDeviceKind::rgbLight);
   EXPECT_TRUE(section("Color"));
   EXPECT_FALSE(section("On/Off - Gang 3"));
   pickKind("Smart Switch (on/off only)");
   EXPECT_TRUE(named<QCheckBox>("zigbee-device-two-gang")->isChecked());
   EXPECT_TRUE(section("On/Off - Gang 2"));
   EXPECT_TRUE(section("On/Off - Gang 3"));
-  EXPECT_EQ(devices()[0].extraGangs.size(), 1u);
+  EXPECT_EQ(devices()[0].extraGangs().size(), 1u);
 }
 
 TEST_F(ZigbeeDevicesDialogTest, AddressFieldsSuggestTheAddressAloneWithoutLimit) {
@@ -350,7 +355,7 @@ TEST_F(ZigbeeDevicesDialogTest, AddressFieldsSuggestTheAddressAloneWithoutLimit)
     knx.emplace_back("1/2/" + std::to_string(i), "Kitchen light " + std::to_string(i), "1.001");
   knx.emplace_back("4/0/1", "Hall Blind", "5.001");
   ZigbeeDevice device = zigbeeDevice("Wall");
-  device.publishOnOffToKnx = true;
+  device = device.with(&ZigbeeDevice::publishOnOffToKnx, true);
   struct Case {
     const char* why;
     QString typed;
@@ -374,10 +379,10 @@ TEST_F(ZigbeeDevicesDialogTest, AddressFieldsSuggestTheAddressAloneWithoutLimit)
     QAbstractItemModel* model = field->suggestionView()->model();
     EXPECT_EQ(model->rowCount(), c.suggestions);
     if (c.suggestions == 1) EXPECT_EQ(model->index(0, 0).data().toString(), "4/0/1");
-    EXPECT_EQ(devices()[0].onOffKnxGroupAddress, c.typed.toStdString());
+    EXPECT_EQ(devices()[0].onOffKnxGroupAddress(), c.typed.toStdString());
   }
   field->choose("4/0/1");
-  EXPECT_EQ(devices()[0].onOffKnxGroupAddress, "4/0/1");
+  EXPECT_EQ(devices()[0].onOffKnxGroupAddress(), "4/0/1");
   open({device});  // no imported addresses
   field = addressField("zigbee-device-onoff-ga");
   EXPECT_EQ(field->browseButton(), nullptr);

@@ -77,9 +77,7 @@ class ZigbeeDialogFixture : public ::testing::Test {
 
 inline ZigbeeDevice zigbeeDevice(const std::string& name,
                                  ZigbeeDeviceKind kind = ZigbeeDeviceKind::switchKind) {
-  ZigbeeDevice device = createZigbeeDevice(0).withName(name);
-  device.kind = kind;
-  return device;
+  return createZigbeeDevice(0).withName(name).with(&ZigbeeDevice::kind, kind);
 }
 
 }  // namespace orbisane::testing

@@ -59,7 +59,7 @@ Json projectMap(Json zigbee, const std::string& gatewayAddress = "127.0.0.1:8080
 
 Json storedDevice() {
   ZigbeeDevice device = createZigbeeDevice(0).withName("Porch");
-  device.ieeeAddr = "0x00aa";
+  device = device.with(&ZigbeeDevice::ieeeAddr, "0x00aa");
   return device.toJson();
 }
 
@@ -207,7 +207,7 @@ TEST_F(ZigbeeFormTest, OpeningTheFormAndTheDialogChangesNothing) {
             {"devices", Json::array({storedDevice(), storedDevice()})}});
   QTest::mouseClick(named("zigbee-properties-configure-devices"), Qt::LeftButton);
   ASSERT_NE(dialog, nullptr);
-  const QString second = QString::fromStdString("zigbee-devices-row-" + dialog->devices()[1].id);
+  const QString second = QString::fromStdString("zigbee-devices-row-" + dialog->devices()[1].id());
   QTest::mouseClick(childNamed<QPushButton>(*dialog, second), Qt::LeftButton);
   dialog->accept();
   expectUnchangedBySaving();

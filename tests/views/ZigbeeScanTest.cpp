@@ -314,12 +314,12 @@ TEST_F(ZigbeeScanTest, AddingAFoundDeviceGuessesItAndMarksItsRow) {
   QTest::mouseClick(addButton("0x21"), Qt::LeftButton);
   ASSERT_EQ(devices().size(), 3u);
   const ZigbeeDevice& lamp = devices().back();
-  EXPECT_EQ(lamp.name, "RGB bulb");
-  EXPECT_EQ(lamp.kind, ZigbeeDeviceKind::rgbLight);
-  EXPECT_EQ(lamp.ieeeAddr, "0x21");
-  EXPECT_TRUE(lamp.enabled);
-  EXPECT_EQ(lamp.onOffValueId, "zigbee:" + deviceValueSlug("Device 3", lamp.id) + ".onOff");
-  EXPECT_EQ(dialog->selectedId(), lamp.id);
+  EXPECT_EQ(lamp.name(), "RGB bulb");
+  EXPECT_EQ(lamp.kind(), ZigbeeDeviceKind::rgbLight);
+  EXPECT_EQ(lamp.ieeeAddr(), "0x21");
+  EXPECT_TRUE(lamp.enabled());
+  EXPECT_EQ(lamp.onOffValueId(), "zigbee:" + deviceValueSlug("Device 3", lamp.id()) + ".onOff");
+  EXPECT_EQ(dialog->selectedId(), lamp.id());
   EXPECT_EQ(handed.back(), devices());
   EXPECT_EQ(addButton("0x21")->text(), "Added");
   EXPECT_FALSE(addButton("0x21")->isEnabled());
@@ -328,18 +328,18 @@ TEST_F(ZigbeeScanTest, AddingAFoundDeviceGuessesItAndMarksItsRow) {
 
   QTest::mouseClick(addButton("0x22"), Qt::LeftButton);
   const ZigbeeDevice& gangs = devices().back();
-  EXPECT_EQ(gangs.name, "Device 4");
-  EXPECT_EQ(gangs.kind, ZigbeeDeviceKind::switchKind);
-  EXPECT_TRUE(gangs.twoGang);
-  ASSERT_EQ(gangs.extraGangs.size(), 1u);
-  EXPECT_TRUE(gangs.extraGangs[0].valueId.ends_with(".onOff3"));
+  EXPECT_EQ(gangs.name(), "Device 4");
+  EXPECT_EQ(gangs.kind(), ZigbeeDeviceKind::switchKind);
+  EXPECT_TRUE(gangs.twoGang());
+  ASSERT_EQ(gangs.extraGangs().size(), 1u);
+  EXPECT_TRUE(gangs.extraGangs()[0].valueId().ends_with(".onOff3"));
 
   QTest::mouseClick(addButton("0x23"), Qt::LeftButton);
   const ZigbeeDevice& sensor = devices().back();
-  ASSERT_EQ(sensor.functionBindings.size(), 2u);  // the empty name skipped, the repeated one once
-  EXPECT_EQ(sensor.functionBindings[0].function, "occupancy");
-  EXPECT_EQ(sensor.functionBindings[0].type, "binary");
-  EXPECT_EQ(sensor.functionBindings[1].function, "battery");
+  ASSERT_EQ(sensor.functionBindings().size(), 2u);  // the empty name skipped, the repeated one once
+  EXPECT_EQ(sensor.functionBindings()[0].function(), "occupancy");
+  EXPECT_EQ(sensor.functionBindings()[0].type(), "binary");
+  EXPECT_EQ(sensor.functionBindings()[1].function(), "battery");
   EXPECT_EQ(named<QLineEdit>("zigbee-device-name")->text(), "Sensor");
   stopAndSettle();
 }

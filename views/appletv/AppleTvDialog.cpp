@@ -196,8 +196,8 @@ void AppleTvDialog::showDevices() {
 }
 
 QLineEdit* AppleTvDialog::nameField(const AppleTvDevice& device) {
-  const std::string id = device.id;
-  return nameFields_.field(id, qs(device.name), qs("appletv-device-name-" + id),
+  const std::string id = device.id();
+  return nameFields_.field(id, qs(device.name()), qs("appletv-device-name-" + id),
                            [this, id](const QString& text) {
                              state_.rename(id, text.toStdString());
                              changed();
@@ -206,32 +206,32 @@ QLineEdit* AppleTvDialog::nameField(const AppleTvDevice& device) {
 
 QWidget* AppleTvDialog::deviceRow(const AppleTvDevice& device) {
   auto* row = new QWidget;
-  row->setObjectName(qs("appletv-device-" + device.id));
+  row->setObjectName(qs("appletv-device-" + device.id()));
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   QLineEdit* name = nameField(device);
   line->addWidget(name, 1);
   name->show();
-  QLabel* prefix = mutedLabel(qs("appletv:" + device.key + ".\u2026"));
+  QLabel* prefix = mutedLabel(qs("appletv:" + device.key() + ".\u2026"));
   prefix->setTextFormat(Qt::PlainText);
   line->addWidget(prefix);
   auto* enabled = new ToggleSwitch;
-  enabled->setObjectName(qs("appletv-device-enabled-" + device.id));
-  enabled->setChecked(device.enabled);
-  const std::string id = device.id;
+  enabled->setObjectName(qs("appletv-device-enabled-" + device.id()));
+  enabled->setChecked(device.enabled());
+  const std::string id = device.id();
   connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
     state_.setEnabled(id, on);
     changed();
   });
   line->addWidget(enabled);
-  QPushButton* remote = namedButton("Create remote page", "appletv-create-remote-" + device.id);
+  QPushButton* remote = namedButton("Create remote page", "appletv-create-remote-" + device.id());
   connect(remote, &QPushButton::clicked, this, [this, id] {
     const AppleTvDevice* shown = state_.device(id);
     if (shown != nullptr && onCreateRemote_) onCreateRemote_(*shown);
   });
   line->addWidget(remote);
   auto* removeButton = new QToolButton;
-  removeButton->setObjectName(qs("appletv-device-remove-" + device.id));
+  removeButton->setObjectName(qs("appletv-device-remove-" + device.id()));
   removeButton->setIcon(theme::icon("delete", QColor("#6B7280")));
   removeButton->setToolTip("Remove");
   removeButton->setAutoRaise(true);

@@ -9,11 +9,11 @@ namespace orbisane::views::appletv {
 bool AppleTvDialogState::add(const AppleTvFound& found) {
   if (settings_.hasDevice(found.id)) return false;
   const auto [id, key] = settings_.newIdAndKey(found.name);
-  AppleTvDevice device;
-  device.id = id;
-  device.name = found.name;
-  device.key = key;
-  device.deviceId = found.id;
+  AppleTvDevice device = AppleTvDevice{}
+                             .with(&AppleTvDevice::id, id)
+                             .with(&AppleTvDevice::name, found.name)
+                             .with(&AppleTvDevice::key, key)
+                             .with(&AppleTvDevice::deviceId, found.id);
   std::vector<AppleTvDevice> devices = settings_.devices();
   devices.push_back(std::move(device));
   settings_ = settings_.with(&AppleTvSettings::devices, std::move(devices));
@@ -24,7 +24,7 @@ template <class Change>
 void AppleTvDialogState::change(const std::string& id, Change apply) {
   std::vector<AppleTvDevice> devices = settings_.devices();
   for (AppleTvDevice& device : devices) {
-    if (device.id == id) apply(device);
+    if (device.id() == id) apply(device);
   }
   settings_ = settings_.with(&AppleTvSettings::devices, std::move(devices));
 }
@@ -32,23 +32,23 @@ void AppleTvDialogState::change(const std::string& id, Change apply) {
 void AppleTvDialogState::rename(const std::string& id, const std::string& text) {
   const std::string name = text::trim(text);
   if (name.empty()) return;
-  change(id, [&name](AppleTvDevice& device) { device.name = name; });
+  change(id, [&name](AppleTvDevice& device) { device = device.with(&AppleTvDevice::name, name); });
 }
 
 void AppleTvDialogState::setEnabled(const std::string& id, bool enabled) {
-  change(id, [enabled](AppleTvDevice& device) { device.enabled = enabled; });
+  change(id, [enabled](AppleTvDevice& device) { device = device.with(&AppleTvDevice::enabled, enabled); });
 }
 
 void AppleTvDialogState::remove(const std::string& id) {
   std::vector<AppleTvDevice> devices = settings_.devices();
-  std::erase_if(devices, [&id](const AppleTvDevice& device) { return device.id == id; });
+  std::erase_if(devices, [&id](const AppleTvDevice& device) { return device.id() == id; });
   settings_ = settings_.with(&AppleTvSettings::devices, std::move(devices));
 }
 
 const AppleTvDevice* AppleTvDialogState::device(const std::string& id) const {
   const auto& devices = settings_.devices();
   const auto found = std::find_if(devices.begin(), devices.end(),
-                                  [&id](const AppleTvDevice& device) { return device.id == id; });
+                                  [&id](const AppleTvDevice& device) { return device.id() == id; });
   return found == devices.end() ? nullptr : &*found;
 }
 

@@ -219,7 +219,7 @@ void BacnetDialog::showFound() {
 }
 
 void BacnetDialog::scan() {
-  if (scanMstp_ && mstp_.device.empty()) {
+  if (scanMstp_ && mstp_.device().empty()) {
     setMessage("Set the serial device of the MS/TP line in the BACnet properties first.", true);
     return;
   }
@@ -257,10 +257,10 @@ QWidget* BacnetDialog::buildDevicesTab() {
   spec.look.tools = false;
   spec.look.listWidth = kDeviceListWidth;
   spec.look.scrolledDetail = true;
-  spec.title = [](const BacnetDevice& device) { return device.name; };
+  spec.title = [](const BacnetDevice& device) { return device.name(); };
   spec.rowWidget = [this](const BacnetDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const BacnetDevice& device) {
-    state_.select(device.id);  // the shown device is the selected one
+    state_.select(device.id());  // the shown device is the selected one
     return detailOf(device);
   };
   // The dialog changes the list itself and hands every change back (changed).
@@ -284,7 +284,7 @@ void BacnetDialog::showDeviceList() { deviceList_->setItems(state_.devices()); }
 
 QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   auto* row = new QPushButton;
-  row->setObjectName(qs("bacnet-device-" + device.id));
+  row->setObjectName(qs("bacnet-device-" + device.id()));
   row->setMinimumHeight(52);
   row->setFlat(true);
   // The list shows the selected entry's highlight through the row.
@@ -295,11 +295,11 @@ QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   mark->setStyleSheet(QString("color: %1; font-weight: bold;").arg(unfinished ? kAmber : kGreen));
   line->addWidget(mark);
   auto* texts = new QVBoxLayout;
-  QLabel* name = boldText(qs(device.name));
-  if (!device.enabled) name->setStyleSheet("color: #9AA0AC;");
+  QLabel* name = boldText(qs(device.name()));
+  if (!device.enabled()) name->setStyleSheet("color: #9AA0AC;");
   texts->addWidget(name);
-  texts->addWidget(plainText((device.address.empty() ? QString("no address") : qs(device.address)) +
-                             "  \u00B7  " + QString::number(device.points.size()) + " points"));
+  texts->addWidget(plainText((device.address().empty() ? QString("no address") : qs(device.address())) +
+                             "  \u00B7  " + QString::number(device.points().size()) + " points"));
   line->addLayout(texts, 1);
   return row;
 }
@@ -319,16 +319,16 @@ QLineEdit* BacnetDialog::keptField(const std::string& key, const std::string& va
 }
 
 QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
-  const std::string id = device.id;
+  const std::string id = device.id();
   auto* detail = new QWidget;
   detail->setObjectName(qs("bacnet-detail-" + id));
   auto* column = new QVBoxLayout(detail);
   auto* top = new QHBoxLayout;
   auto* enabled = new ToggleSwitch;
   enabled->setObjectName("bacnet-device-enabled");
-  enabled->setChecked(device.enabled);
+  enabled->setChecked(device.enabled());
   top->addWidget(enabled);
-  top->addWidget(plainText(device.enabled ? "In use" : "Switched off (not deployed)"), 1);
+  top->addWidget(plainText(device.enabled() ? "In use" : "Switched off (not deployed)"), 1);
   connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
     if (state_.setDeviceEnabled(id, on)) changed(true);
   });
@@ -349,27 +349,27 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
     return [this, id, field](const std::string& text) { return state_.editDevice(id, field, text); };
   };
   column->addWidget(
-      captionedField("Name", keptField(id + ":name", device.name, "bacnet-name", edit("name"))));
+      captionedField("Name", keptField(id + ":name", device.name(), "bacnet-name", edit("name"))));
   auto* numbers = new QHBoxLayout;
-  QLineEdit* address = keptField(id + ":address", device.address, "bacnet-address", edit("address"));
+  QLineEdit* address = keptField(id + ":address", device.address(), "bacnet-address", edit("address"));
   address->setPlaceholderText("192.168.1.40, 192.168.1.40:47809 or mstp:12");
-  const std::string instance = device.deviceInstance ? std::to_string(*device.deviceInstance) : "";
+  const std::string instance = device.deviceInstance() ? std::to_string(*device.deviceInstance()) : "";
   QLineEdit* instanceField = keptField(id + ":instance", instance, "bacnet-instance", edit("instance"));
   instanceField->setInputMethodHints(Qt::ImhDigitsOnly);
-  QLineEdit* priority =
-      keptField(id + ":priority", std::to_string(device.writePriority), "bacnet-priority", edit("priority"));
+  QLineEdit* priority = keptField(id + ":priority", std::to_string(device.writePriority()), "bacnet-priority",
+                                  edit("priority"));
   priority->setInputMethodHints(Qt::ImhDigitsOnly);
   numbers->addWidget(captionedField("Address", address), 3);
   numbers->addWidget(captionedField("Device instance", instanceField), 2);
   numbers->addWidget(captionedField("Write priority (1-16)", priority), 2);
   column->addLayout(numbers);
   column->addWidget(sectionHeading("POINTS IN THE PROJECT"));
-  if (device.points.empty()) {
+  if (device.points().empty()) {
     QLabel* none = plainText("None yet. Read the points of the device below and add the ones you want.");
     none->setObjectName("bacnet-no-points");
     column->addWidget(none);
   }
-  for (const BacnetPoint& point : device.points) column->addWidget(pointRow(device, point));
+  for (const BacnetPoint& point : device.points()) column->addWidget(pointRow(device, point));
   auto* actions = new QHBoxLayout;
   readButton_ = plainButton("Read points");
   readButton_->setObjectName("bacnet-read-points");
@@ -394,8 +394,8 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
 }
 
 QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& point) {
-  const std::string deviceId = device.id;
-  const std::string id = point.id;
+  const std::string deviceId = device.id();
+  const std::string id = point.id();
   auto* row = new QFrame;
   row->setObjectName(qs("bacnet-point-" + id));
   row->setStyleSheet("QFrame#" + row->objectName() + " { border: 1px solid #E3E5EA; border-radius: 6px; }");
@@ -405,25 +405,25 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
       return state_.editPoint(deviceId, id, field, text);
     };
   };
-  line->addWidget(keptField(id + ":name", point.name, qs("bacnet-point-name-" + id), edit("name")), 3);
-  QLabel* type = plainText(typeLabel(point.type) + " " + QString::number(point.instance));
+  line->addWidget(keptField(id + ":name", point.name(), qs("bacnet-point-name-" + id), edit("name")), 3);
+  QLabel* type = plainText(typeLabel(point.type()) + " " + QString::number(point.instance()));
   type->setStyleSheet("color: #6B7280;");
   line->addWidget(type, 2);
-  QLineEdit* scale = keptField(id + ":scale", scaleText(point.scale).toStdString(),
+  QLineEdit* scale = keptField(id + ":scale", scaleText(point.scale()).toStdString(),
                                qs("bacnet-point-scale-" + id), edit("scale"));
   scale->setPlaceholderText("scale");
   scale->setFixedWidth(64);
   scale->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   line->addWidget(scale);
-  QLineEdit* unit = keptField(id + ":unit", point.unit, qs("bacnet-point-unit-" + id), edit("unit"));
+  QLineEdit* unit = keptField(id + ":unit", point.unit(), qs("bacnet-point-unit-" + id), edit("unit"));
   unit->setPlaceholderText("unit");
   unit->setFixedWidth(64);
   line->addWidget(unit);
-  if (bacnetTypeCanWrite(point.type)) {
+  if (bacnetTypeCanWrite(point.type())) {
     line->addWidget(plainText("Writable"));
     auto* writable = new ToggleSwitch;
     writable->setObjectName(qs("bacnet-point-writable-" + id));
-    writable->setChecked(point.writable);
+    writable->setChecked(point.writable());
     connect(writable, &ToggleSwitch::toggled, this, [this, deviceId, id](bool on) {
       if (state_.setPointWritable(deviceId, id, on)) changed(false);
     });
@@ -449,7 +449,7 @@ QWidget* BacnetDialog::offeredList(const BacnetDevice& device) {
   auto* list = new QWidget;
   auto* column = new QVBoxLayout(list);
   column->setContentsMargins(0, 0, 0, 0);
-  const std::string id = device.id;
+  const std::string id = device.id();
   for (const BacnetOfferedPoint& offer : state_.offered(id)) {
     const QString type = typeLabel(offer.type) + " " + QString::number(offer.instance);
     QString second = type;
@@ -476,13 +476,13 @@ QWidget* BacnetDialog::offeredList(const BacnetDevice& device) {
 void BacnetDialog::readPoints(const std::string& deviceId) {
   const BacnetDevice* device = state_.device(deviceId);
   if (device == nullptr) return;
-  if (device->address.empty() || !device->deviceInstance) {
+  if (device->address().empty() || !device->deviceInstance()) {
     setMessage("Set the address and the device instance first.", true);
     return;
   }
-  setMessage("Reading the points of " + qs(device->name) + "...", false);
-  const bool mstp = bacnetIsMstpAddress(device->address);
-  run(BacnetClient::objects(gateway_, qs(device->address), *device->deviceInstance,
+  setMessage("Reading the points of " + qs(device->name()) + "...", false);
+  const bool mstp = bacnetIsMstpAddress(device->address());
+  run(BacnetClient::objects(gateway_, qs(device->address()), *device->deviceInstance(),
                             mstp ? std::optional(mstp_) : std::nullopt),
       [this, deviceId](std::vector<BacnetOfferedPoint> offers) {
         const std::size_t count = offers.size();

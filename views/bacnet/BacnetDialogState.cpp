@@ -28,6 +28,18 @@ std::string pointKey(const BacnetOfferedPoint& offer, const std::set<std::string
   return key;
 }
 
+// The point with one field as typed (trimmed): an empty name and a scale of 0 or no number are
+// left as they were, an empty scale is 1.
+BacnetPoint editedPoint(const BacnetPoint& point, const std::string& field, const std::string& text) {
+  if (field == "name" && !text.empty()) return point.with(&BacnetPoint::name, text);
+  if (field == "unit") return point.with(&BacnetPoint::unit, text);
+  if (field == "scale") {
+    const std::optional<double> scale = parseFiniteNumber(text.empty() ? "1" : text);
+    if (scale && *scale != 0) return point.with(&BacnetPoint::scale, *scale);
+  }
+  return point;
+}
+
 std::string pointId(const std::string& deviceId, std::size_t from, const std::set<std::string>& taken) {
   std::size_t number = from;
   while (taken.count(deviceId + "-" + std::to_string(number)) > 0) ++number;
@@ -37,12 +49,12 @@ std::string pointId(const std::string& deviceId, std::size_t from, const std::se
 }  // namespace
 
 BacnetDialogState::BacnetDialogState(std::vector<BacnetDevice> devices) : devices_(std::move(devices)) {
-  if (!devices_.empty()) selectedId_ = devices_.front().id;
+  if (!devices_.empty()) selectedId_ = devices_.front().id();
 }
 
 const BacnetDevice* BacnetDialogState::device(const std::string& id) const {
   const auto found =
-      std::find_if(devices_.begin(), devices_.end(), [&](const BacnetDevice& d) { return d.id == id; });
+      std::find_if(devices_.begin(), devices_.end(), [&](const BacnetDevice& d) { return d.id() == id; });
   return found == devices_.end() ? nullptr : &*found;
 }
 
@@ -57,55 +69,57 @@ std::string BacnetDialogState::offerEntry(const BacnetOfferedPoint& offer) {
 }
 
 bool BacnetDialogState::hasPointOf(const BacnetDevice& device, const BacnetOfferedPoint& offer) {
-  return std::any_of(device.points.begin(), device.points.end(), [&](const BacnetPoint& point) {
-    return point.type == offer.type && point.instance == offer.instance;
+  return std::any_of(device.points().begin(), device.points().end(), [&](const BacnetPoint& point) {
+    return point.type() == offer.type && point.instance() == offer.instance;
   });
 }
 
 bool BacnetDialogState::holds(const BacnetFoundDevice& found) const {
   return std::any_of(devices_.begin(), devices_.end(), [&](const BacnetDevice& device) {
-    return device.address == found.address && device.deviceInstance == found.deviceInstance;
+    return device.address() == found.address && device.deviceInstance() == found.deviceInstance;
   });
 }
 
 void BacnetDialogState::append(BacnetDevice device) {
   const auto [id, key] =
-      BacnetSettings{}.with(&BacnetSettings::devices, devices_).newDeviceIdAndKey(device.name);
-  device.id = id;
-  device.key = key;
-  device.enabled = true;
-  device.writePriority = kWritePriority;
+      BacnetSettings{}.with(&BacnetSettings::devices, devices_).newDeviceIdAndKey(device.name());
+  device = device.with(&BacnetDevice::id, id)
+               .with(&BacnetDevice::key, key)
+               .with(&BacnetDevice::enabled, true)
+               .with(&BacnetDevice::writePriority, kWritePriority);
   dropFieldTexts(id);
   devices_.push_back(std::move(device));
   selectedId_ = id;
 }
 
 void BacnetDialogState::addFound(const BacnetFoundDevice& found) {
-  BacnetDevice device;
-  device.name = found.displayName();
-  device.address = found.address;
-  device.deviceInstance = found.deviceInstance;
+  BacnetDevice device = BacnetDevice{}
+                            .with(&BacnetDevice::name, found.displayName())
+                            .with(&BacnetDevice::address, found.address)
+                            .with(&BacnetDevice::deviceInstance, found.deviceInstance);
   append(std::move(device));
 }
 
 void BacnetDialogState::addManual() {
-  BacnetDevice device;
-  device.name = "BACnet device " + std::to_string(devices_.size() + 1);
+  BacnetDevice device =
+      BacnetDevice{}.with(&BacnetDevice::name, "BACnet device " + std::to_string(devices_.size() + 1));
   append(std::move(device));
 }
 
 void BacnetDialogState::remove(const std::string& id) {
-  std::erase_if(devices_, [&](const BacnetDevice& d) { return d.id == id; });
+  std::erase_if(devices_, [&](const BacnetDevice& d) { return d.id() == id; });
   offered_.erase(id);
   ticked_.erase(id);
   dropFieldTexts(id);
-  selectedId_ = devices_.empty() ? std::nullopt : std::optional(devices_.front().id);
+  selectedId_ = devices_.empty() ? std::nullopt : std::optional(devices_.front().id());
 }
 
 void BacnetDialogState::removePoint(const std::string& deviceId, const std::string& pointId) {
   BacnetDevice* device = find(deviceId);
   if (device == nullptr) return;
-  std::erase_if(device->points, [&](const BacnetPoint& p) { return p.id == pointId; });
+  std::vector<BacnetPoint> points = device->points();
+  std::erase_if(points, [&](const BacnetPoint& p) { return p.id() == pointId; });
+  *device = device->with(&BacnetDevice::points, std::move(points));
   dropFieldTexts(pointId);
 }
 
@@ -135,29 +149,34 @@ bool BacnetDialogState::addTicked(const std::string& deviceId) {
   if (device == nullptr) return false;
   std::set<std::string> keys;
   std::set<std::string> ids;
-  for (const BacnetPoint& point : device->points) {
-    keys.insert(point.key);
-    ids.insert(point.id);
+  for (const BacnetPoint& point : device->points()) {
+    keys.insert(point.key());
+    ids.insert(point.id());
   }
   std::vector<BacnetPoint> made;
   const std::set<std::string>& ticks = ticked_[deviceId];
   for (const BacnetOfferedPoint& offer : offered(deviceId)) {
     if (ticks.count(offerEntry(offer)) == 0 || hasPointOf(*device, offer)) continue;
-    BacnetPoint point;
-    point.key = pointKey(offer, keys);
-    point.id = pointId(deviceId, device->points.size() + made.size() + 1, ids);
-    keys.insert(point.key);
-    ids.insert(point.id);
-    point.name = offer.name.empty() ? offer.type + " " + std::to_string(offer.instance) : offer.name;
-    point.type = offer.type;
-    point.instance = offer.instance;
-    point.writable = offer.writable;
-    dropFieldTexts(point.id);
+    BacnetPoint point =
+        BacnetPoint{}
+            .with(&BacnetPoint::key, pointKey(offer, keys))
+            .with(&BacnetPoint::id, pointId(deviceId, device->points().size() + made.size() + 1, ids));
+    keys.insert(point.key());
+    ids.insert(point.id());
+    point = point
+                .with(&BacnetPoint::name,
+                      offer.name.empty() ? offer.type + " " + std::to_string(offer.instance) : offer.name)
+                .with(&BacnetPoint::type, offer.type)
+                .with(&BacnetPoint::instance, offer.instance)
+                .with(&BacnetPoint::writable, offer.writable);
+    dropFieldTexts(point.id());
     made.push_back(std::move(point));
   }
   if (made.empty()) return false;
   ticked_.erase(deviceId);
-  device->points.insert(device->points.end(), made.begin(), made.end());
+  std::vector<BacnetPoint> points = device->points();
+  points.insert(points.end(), made.begin(), made.end());
+  *device = device->with(&BacnetDevice::points, std::move(points));
   return true;
 }
 
@@ -167,13 +186,15 @@ bool BacnetDialogState::editDevice(const std::string& id, const std::string& fie
   if (device == nullptr) return false;
   BacnetDevice next = *device;
   const std::string text = text::trim(typed);
-  if (field == "name" && !text.empty()) next.name = text;
-  if (field == "address") next.address = text;
+  if (field == "name" && !text.empty()) next = next.with(&BacnetDevice::name, text);
+  if (field == "address") next = next.with(&BacnetDevice::address, text);
   if (field == "instance") {
-    if (const auto instance = wholeWithin(text, 0, kHighestInstance)) next.deviceInstance = *instance;
+    if (const auto instance = wholeWithin(text, 0, kHighestInstance))
+      next = next.with(&BacnetDevice::deviceInstance, *instance);
   }
   if (field == "priority")
-    next.writePriority = wholeWithin(text, 1, kWritePriority).value_or(next.writePriority);
+    next = next.with(&BacnetDevice::writePriority,
+                     wholeWithin(text, 1, kWritePriority).value_or(next.writePriority()));
   if (next == *device) return false;
   *device = std::move(next);
   return true;
@@ -183,18 +204,13 @@ bool BacnetDialogState::editPoint(const std::string& deviceId, const std::string
                                   const std::string& field, const std::string& typed) {
   BacnetDevice* device = find(deviceId);
   if (device == nullptr) return false;
-  for (BacnetPoint& point : device->points) {
-    if (point.id != pointId) continue;
-    BacnetPoint next = point;
-    const std::string text = text::trim(typed);
-    if (field == "name" && !text.empty()) next.name = text;
-    if (field == "unit") next.unit = text;
-    if (field == "scale") {
-      const std::optional<double> scale = parseFiniteNumber(text.empty() ? "1" : text);
-      if (scale && *scale != 0) next.scale = *scale;
-    }
+  std::vector<BacnetPoint> points = device->points();
+  for (BacnetPoint& point : points) {
+    if (point.id() != pointId) continue;
+    const BacnetPoint next = editedPoint(point, field, text::trim(typed));
     if (next == point) return false;
-    point = std::move(next);
+    point = next;
+    *device = device->with(&BacnetDevice::points, std::move(points));
     return true;
   }
   return false;
@@ -202,8 +218,8 @@ bool BacnetDialogState::editPoint(const std::string& deviceId, const std::string
 
 bool BacnetDialogState::setDeviceEnabled(const std::string& id, bool enabled) {
   BacnetDevice* device = find(id);
-  if (device == nullptr || device->enabled == enabled) return false;
-  device->enabled = enabled;
+  if (device == nullptr || device->enabled() == enabled) return false;
+  *device = device->with(&BacnetDevice::enabled, enabled);
   return true;
 }
 
@@ -211,9 +227,11 @@ bool BacnetDialogState::setPointWritable(const std::string& deviceId, const std:
                                          bool writable) {
   BacnetDevice* device = find(deviceId);
   if (device == nullptr) return false;
-  for (BacnetPoint& point : device->points) {
-    if (point.id == pointId && point.writable != writable) {
-      point.writable = writable;
+  std::vector<BacnetPoint> points = device->points();
+  for (BacnetPoint& point : points) {
+    if (point.id() == pointId && point.writable() != writable) {
+      point = point.with(&BacnetPoint::writable, writable);
+      *device = device->with(&BacnetDevice::points, std::move(points));
       return true;
     }
   }

@@ -23,7 +23,7 @@ BacnetFormDevicesButton::BacnetFormDevicesButton(const forms::LiveFormContext& c
 QString BacnetFormDevicesButton::summary(const std::vector<BacnetDevice>& devices) {
   if (devices.empty()) return QStringLiteral("No devices yet");
   const auto unfinished = std::count_if(devices.begin(), devices.end(), [](const BacnetDevice& device) {
-    return device.enabled && !device.problem().empty();
+    return device.enabled() && !device.problem().empty();
   });
   QString text = QString::number(devices.size()) + (devices.size() == 1 ? " device" : " devices");
   if (unfinished > 0) text += ", " + QString::number(unfinished) + " not finished";

@@ -98,8 +98,9 @@ forms::FormRow<R> wholeOnlyWithin(forms::FormRow<R> row, int min, int max) {
 // A row of a field of the MS/TP line: shown while the line is on (its value kept while hidden);
 // `take` turns the control's value into the field's, or none to keep the record.
 template <class T>
-forms::FormRow<R> lineRow(T Line::*member, std::string name, std::string caption, forms::Control control,
-                          std::string help, std::function<std::optional<T>(const Json&)> take) {
+forms::FormRow<R> lineRow(ReadOnly<T> Line::*member, std::string name, std::string caption,
+                          forms::Control control, std::string help,
+                          std::function<std::optional<T>(const Json&)> take) {
   forms::FormRow<R> row;
   row.info.key = "mstp";
   row.info.name = std::move(name);
@@ -107,7 +108,7 @@ forms::FormRow<R> lineRow(T Line::*member, std::string name, std::string caption
   row.info.help = std::move(help);
   row.info.control = std::move(control);
   row.info.integral = std::is_same_v<T, int>;
-  row.read = [member](const R& record) { return Json(record.mstp().*member); };
+  row.read = [member](const R& record) { return Json((record.mstp().*member)()); };
   row.write = [member, take](const R& record, const Json& value) {
     const std::optional<T> taken = take(value);
     return taken ? record.with(&R::mstp, record.mstp().with(member, *taken)) : record;
@@ -115,7 +116,7 @@ forms::FormRow<R> lineRow(T Line::*member, std::string name, std::string caption
   return row;
 }
 
-bool lineOn(const R& record) { return record.mstp().enabled; }
+bool lineOn(const R& record) { return record.mstp().enabled(); }
 
 forms::FormRow<R> mstpRows(int index) {
   using namespace forms;
@@ -202,7 +203,7 @@ forms::FormTable<R> bacnetTable(const forms::LiveFormContext& context) {
       mstpRows(3),
       mstpRows(4),
       FormRow<R>(part("mstp-problem", "", problemText())).shownWhen([](const R& record) {
-        return record.mstp().enabled && record.mstp().device.empty();
+        return record.mstp().enabled() && record.mstp().device().empty();
       }),
       devicesRow(context),
   };

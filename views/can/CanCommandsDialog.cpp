@@ -57,15 +57,13 @@ forms::FormTable<R> commandForm() {
 
 std::string CanCommandsDialog::rowText(const CanCommand& command, std::size_t index) {
   const std::string number = std::to_string(index + 1);
-  return command.name.empty() ? "Command " + number : number + " - " + command.name;
+  return command.name().empty() ? "Command " + number : number + " - " + command.name();
 }
 
 CanCommand CanCommandsDialog::cloned(const CanCommand& source) {
-  CanCommand copy = source;
-  copy.id = newCanCommandId();
-  copy.name = source.name + " copy";
-  copy.triggerGroupAddress.clear();
-  return copy;
+  return source.with(&CanCommand::id, newCanCommandId())
+      .with(&CanCommand::name, source.name() + " copy")
+      .with(&CanCommand::triggerGroupAddress, std::string());
 }
 
 CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget* parent) : QDialog(parent) {
@@ -86,13 +84,13 @@ CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget*
   forms::ListFormSpec<R> spec;
   spec.key = "can-commands";
   spec.form = commandForm();
-  spec.title = [](const R& command) { return command.name; };
+  spec.title = [](const R& command) { return command.name(); };
   spec.newItem = [this](std::size_t) { return newCanCommand(list_->items()); };
   spec.emptyText = "No command selected.";
   spec.look.wordedButtons = true;
   spec.look.moveButtons = false;  // the items keep the order they were added in
   spec.look.scrolledDetail = true;
-  spec.id = [](const CanCommand& command) { return command.id; };
+  spec.id = [](const CanCommand& command) { return command.id(); };
   spec.formNames = "can-command-form-";
   spec.fieldNames = "can-command";
   spec.idInFieldNames = false;

@@ -40,8 +40,8 @@ std::vector<forms::Option> numbered(const std::string& word, int last = 7) {
   return options;
 }
 
-bool isBit(const R& signal) { return signal.dataType == "bit"; }
-int lastStartByte(const R& signal) { return 8 - R::byteWidthOf(signal.dataType); }
+bool isBit(const R& signal) { return signal.dataType() == "bit"; }
+int lastStartByte(const R& signal) { return 8 - R::byteWidthOf(signal.dataType()); }
 
 // A text field whose record gets the text trimmed while the field keeps it as typed.
 template <class Row>
@@ -58,7 +58,7 @@ forms::FormRow<R> dataTypeRow() {
   return forms::row(&R::dataType, "Data type", forms::dropdown(dataTypeOptions()), "")
       .named("data-type")
       .alsoWrites(&R::startByte, std::function<int(const R&)>([](const R& signal) {
-        return std::clamp(signal.startByte, 0, lastStartByte(signal));
+        return std::clamp(signal.startByte(), 0, lastStartByte(signal));
       }));
 }
 
@@ -94,7 +94,7 @@ forms::FormRow<R> valueIdRow() {
 forms::FormTable<R> signalForm() {
   using namespace forms;
   const auto notBit = [](const R& signal) { return !isBit(signal); };
-  const auto publishing = [](const R& signal) { return signal.publishToKnx; };
+  const auto publishing = [](const R& signal) { return signal.publishToKnx(); };
   return {
       section("SIGNAL DETAILS"),
       row(&R::name, "Name", textField(), ""),
@@ -105,7 +105,7 @@ forms::FormTable<R> signalForm() {
       row(&R::byteOrder, "Byte order",
           dropdown({{"little", "Little endian (Intel)"}, {"big", "Big endian (Motorola)"}}), "")
           .named("byte-order")
-          .shownWhen([](const R& signal) { return !isBit(signal) && R::byteWidthOf(signal.dataType) > 1; }),
+          .shownWhen([](const R& signal) { return !isBit(signal) && R::byteWidthOf(signal.dataType()) > 1; }),
       row(&R::scale, "Scale (value = raw x scale + offset)", numberField({.realsInFull = true}), "")
           .currentWhenNotANumber()
           .shownWhen(notBit),
@@ -129,15 +129,14 @@ forms::FormTable<R> signalForm() {
 
 std::string CanSignalsDialog::rowText(const CanSignal& signal, std::size_t index) {
   const std::string number = std::to_string(index + 1);
-  return signal.name.empty() ? "Signal " + number : number + " - " + signal.name;
+  return signal.name().empty() ? "Signal " + number : number + " - " + signal.name();
 }
 
 CanSignal CanSignalsDialog::cloned(const CanSignal& source) {
-  CanSignal copy = CanSignal::fromJson(source.toJson());
-  copy.id = newCanSignalId();
-  copy.name = source.name + " copy";
-  copy.valueId.clear();
-  return copy;
+  return CanSignal::fromJson(source.toJson())
+      .with(&CanSignal::id, newCanSignalId())
+      .with(&CanSignal::name, source.name() + " copy")
+      .with(&CanSignal::valueId, std::string());
 }
 
 CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* parent) : QDialog(parent) {
@@ -158,13 +157,13 @@ CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* pa
   forms::ListFormSpec<R> spec;
   spec.key = "can-signals";
   spec.form = signalForm();
-  spec.title = [](const R& signal) { return signal.name; };
+  spec.title = [](const R& signal) { return signal.name(); };
   spec.newItem = [this](std::size_t) { return newCanSignal(list_->items()); };
   spec.emptyText = "No signal selected.";
   spec.look.wordedButtons = true;
   spec.look.moveButtons = false;  // the items keep the order they were added in
   spec.look.scrolledDetail = true;
-  spec.id = [](const R& signal) { return signal.id; };
+  spec.id = [](const R& signal) { return signal.id(); };
   spec.formNames = "can-signal-form-";
   spec.fieldNames = "can-signal";
   spec.idInFieldNames = false;

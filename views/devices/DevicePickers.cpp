@@ -19,8 +19,8 @@ Json bound(const char* deviceKey, const std::string& id, Json bindings) {
 std::vector<forms::Option> hueDeviceOptions(const HuePicker& picker) {
   std::vector<forms::Option> options = {{Json(""), "Choose a Hue light or room"}};
   for (const HueDevice& device : picker.settings.devices()) {
-    const bool offered = device.kind == "light" || (!picker.colour && device.kind == "group");
-    if (device.enabled && offered) options.push_back({Json(device.id), device.name});
+    const bool offered = device.kind() == "light" || (!picker.colour && device.kind() == "group");
+    if (device.enabled() && offered) options.push_back({Json(device.id()), device.name()});
   }
   return options;
 }
@@ -29,9 +29,9 @@ Json hueDevicePatch(const HuePicker& picker, const std::string& id) {
   // When several devices have the id, the last of them counts.
   const auto& devices = picker.settings.devices();
   const auto found = std::find_if(devices.rbegin(), devices.rend(),
-                                  [&](const HueDevice& device) { return device.id == id; });
+                                  [&](const HueDevice& device) { return device.id() == id; });
   if (id.empty() || found == devices.rend()) return cleared("hueDevice");
-  const std::string value = "hue:" + found->key;
+  const std::string value = "hue:" + found->key();
   Json bindings = {{"level", value + (picker.brightness ? ".brightness" : ".on")}, {"on", value + ".on"}};
   if (picker.colour) {
     bindings["brightness"] = value + ".brightness";

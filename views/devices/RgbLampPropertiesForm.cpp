@@ -52,13 +52,13 @@ std::string boundZigbeeLight(const SmartObject& object) {
 // an id of no device.
 Json zigbeeLightBindings(const std::vector<ZigbeeDevice>& devices, const std::string& id) {
   const auto found = std::find_if(devices.begin(), devices.end(),
-                                  [&](const ZigbeeDevice& device) { return device.id == id; });
+                                  [&](const ZigbeeDevice& device) { return device.id() == id; });
   if (found == devices.end()) return Json::object();
   Json bindings = Json::object();
-  bindings["onOff"] = found->onOffValueId;
-  bindings["brightness"] = found->brightnessValueId;
-  bindings["color"] = found->colorValueId;
-  bindings["deviceId"] = found->id;
+  bindings["onOff"] = found->onOffValueId();
+  bindings["brightness"] = found->brightnessValueId();
+  bindings["color"] = found->colorValueId();
+  bindings["deviceId"] = found->id();
   return bindings;
 }
 

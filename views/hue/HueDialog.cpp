@@ -147,7 +147,7 @@ QWidget* HueDialog::bridgeSection() {
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(sectionHeading("1. The bridge"));
-  host_ = new QLineEdit(qs(state_.settings().bridge().host));
+  host_ = new QLineEdit(qs(state_.settings().bridge().host()));
   host_->setObjectName("hue-host");
   host_->setPlaceholderText("192.168.1.50");
   styleFieldInput(host_);
@@ -285,31 +285,32 @@ void HueDialog::showDevices() {
 }
 
 QLineEdit* HueDialog::nameField(const HueDevice& device) {
-  const std::string id = device.id;
-  return nameFields_.field(id, qs(device.name), qs("hue-device-name-" + id), [this, id](const QString& text) {
-    state_.renameDevice(id, text.toStdString());
-    emitSettings();
-  });
+  const std::string id = device.id();
+  return nameFields_.field(id, qs(device.name()), qs("hue-device-name-" + id),
+                           [this, id](const QString& text) {
+                             state_.renameDevice(id, text.toStdString());
+                             emitSettings();
+                           });
 }
 
 QWidget* HueDialog::deviceRow(const HueDevice& device) {
   auto* row = new QWidget;
-  row->setObjectName(qs("hue-device-" + device.id));
+  row->setObjectName(qs("hue-device-" + device.id()));
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->addWidget(
-      iconLabel(kindIcon(device.kind), device.enabled ? theme::accentColor() : QColor("#9CA3AF")));
+      iconLabel(kindIcon(device.kind()), device.enabled() ? theme::accentColor() : QColor("#9CA3AF")));
   QLineEdit* name = nameField(device);
   line->addWidget(name, 1);
   name->show();
-  line->addWidget(mutedLabel(kindLabel(device.kind)));
-  QLabel* prefix = mutedLabel(qs("hue:" + device.key + ".\u2026"));
+  line->addWidget(mutedLabel(kindLabel(device.kind())));
+  QLabel* prefix = mutedLabel(qs("hue:" + device.key() + ".\u2026"));
   prefix->setTextFormat(Qt::PlainText);
   line->addWidget(prefix);
   auto* enabled = new ToggleSwitch;
-  enabled->setObjectName(qs("hue-device-enabled-" + device.id));
-  enabled->setChecked(device.enabled);
-  const std::string id = device.id;
+  enabled->setObjectName(qs("hue-device-enabled-" + device.id()));
+  enabled->setChecked(device.enabled());
+  const std::string id = device.id();
   connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
     state_.setDeviceEnabled(id, on);
     emitSettings();
@@ -317,7 +318,7 @@ QWidget* HueDialog::deviceRow(const HueDevice& device) {
   });
   line->addWidget(enabled);
   auto* remove = new QToolButton;
-  remove->setObjectName(qs("hue-device-remove-" + device.id));
+  remove->setObjectName(qs("hue-device-remove-" + device.id()));
   remove->setIcon(theme::icon("delete", QColor("#6B7280")));
   remove->setToolTip("Remove");
   remove->setAutoRaise(true);

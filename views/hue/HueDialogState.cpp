@@ -8,7 +8,7 @@ namespace orbisane::views::hue {
 
 void HueDialogState::setHost(const std::string& text) {
   HueBridge first = settings_.bridge();
-  first.host = text::trim(text);
+  first = first.with(&HueBridge::host, text::trim(text));
   std::vector<HueBridge> bridges = {first};
   if (settings_.bridges().size() > 1)
     bridges.insert(bridges.end(), settings_.bridges().begin() + 1, settings_.bridges().end());
@@ -35,25 +35,24 @@ void HueDialogState::tick(const std::string& resourceId, bool on) {
 bool HueDialogState::addTicked(const std::string& typedHost) {
   if (!catalog_) return false;
   const std::string bridgeId =
-      settings_.bridges().empty() ? std::string(HueBridge::kDefaultId) : settings_.bridges().front().id;
+      settings_.bridges().empty() ? std::string(HueBridge::kDefaultId) : settings_.bridges().front().id();
   for (const HueOffer& offer : catalog_->offers) {
     if (!ticked_.contains(offer.resourceId) || settings_.hasResource(offer.resourceId)) continue;
     const auto [id, key] = settings_.newIdAndKey(offer.name);
-    HueDevice device;
-    device.id = id;
-    device.bridge = bridgeId;
-    device.kind = offer.kind;
-    device.resourceId = offer.resourceId;
-    device.name = offer.name;
-    device.key = key;
+    HueDevice device = HueDevice{}
+                           .with(&HueDevice::id, id)
+                           .with(&HueDevice::bridge, bridgeId)
+                           .with(&HueDevice::kind, offer.kind)
+                           .with(&HueDevice::resourceId, offer.resourceId)
+                           .with(&HueDevice::name, offer.name)
+                           .with(&HueDevice::key, key);
     std::vector<HueDevice> devices = settings_.devices();
     devices.push_back(std::move(device));
     settings_ = settings_.with(&HueSettings::devices, std::move(devices));
   }
   const std::string host = text::trim(typedHost);
   if (settings_.bridges().empty() && !host.empty()) {
-    HueBridge bridge;
-    bridge.host = host;
+    HueBridge bridge = HueBridge{}.with(&HueBridge::host, host);
     settings_ = settings_.with(&HueSettings::bridges, std::vector<HueBridge>{bridge});
   }
   ticked_.clear();
@@ -64,7 +63,7 @@ template <class Change>
 void HueDialogState::changeDevices(const std::string& id, Change change) {
   std::vector<HueDevice> devices = settings_.devices();
   for (HueDevice& device : devices) {
-    if (device.id == id) change(device);
+    if (device.id() == id) change(device);
   }
   settings_ = settings_.with(&HueSettings::devices, std::move(devices));
 }
@@ -72,16 +71,16 @@ void HueDialogState::changeDevices(const std::string& id, Change change) {
 void HueDialogState::renameDevice(const std::string& id, const std::string& text) {
   const std::string name = text::trim(text);
   if (name.empty()) return;
-  changeDevices(id, [&name](HueDevice& device) { device.name = name; });
+  changeDevices(id, [&name](HueDevice& device) { device = device.with(&HueDevice::name, name); });
 }
 
 void HueDialogState::setDeviceEnabled(const std::string& id, bool enabled) {
-  changeDevices(id, [enabled](HueDevice& device) { device.enabled = enabled; });
+  changeDevices(id, [enabled](HueDevice& device) { device = device.with(&HueDevice::enabled, enabled); });
 }
 
 void HueDialogState::removeDevice(const std::string& id) {
   std::vector<HueDevice> devices = settings_.devices();
-  std::erase_if(devices, [&id](const HueDevice& device) { return device.id == id; });
+  std::erase_if(devices, [&id](const HueDevice& device) { return device.id() == id; });
   settings_ = settings_.with(&HueSettings::devices, std::move(devices));
 }
 

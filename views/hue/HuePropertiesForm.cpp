@@ -98,7 +98,7 @@ forms::FormTable<R> hueTable(const forms::LiveFormContext& context, const OpenHu
 }  // namespace
 
 std::string hueSummary(const HueSettings& settings) {
-  const std::string host = settings.bridge().host;
+  const std::string host = settings.bridge().host();
   if (host.empty()) return "No bridge yet";
   const std::size_t count = settings.devices().size();
   return host + ", " + std::to_string(count) + (count == 1 ? " device" : " devices");

@@ -39,11 +39,11 @@ bool isMqtt(const B& blaster) { return blaster.isMqtt(); }
 
 forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
   using namespace forms;
-  const std::string id = blaster.id;
+  const std::string id = blaster.id();
   const auto notBusy = [&dialog](QPushButton* button) { button->setEnabled(!dialog.busy()); };
   FormRow<B> name = row(&B::name, "Name", textField(), "").named("name");
   name.write = [](const B& b, const Json& value) {
-    return b.with(&B::name, ir_editing::typedName(typedText(value), b.name));
+    return b.with(&B::name, ir_editing::typedName(typedText(value), b.name()));
   };
   FormRow<B> driver = row(&B::driver, "Model", dropdown(driverOptions()), "").named("driver");
   driver.write = [](const B& b, const Json& value) {
@@ -52,9 +52,9 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
   FormRow<B> host = row(&B::host, "IP address", textField(), "").named("host").hint("192.168.1.60");
   host.write = [](const B& b, const Json& value) { return b.with(&B::host, text::trim(typedText(value))); };
   FormRow<B> port = row(&B::port, "TCP port", textField(), "").named("port");
-  port.read = [](const B& b) { return Json(std::to_string(b.port)); };
+  port.read = [](const B& b) { return Json(std::to_string(b.port())); };
   port.write = [](const B& b, const Json& value) {
-    return b.with(&B::port, ir_editing::typedPort(typedText(value), irDefaultPort(b.driver)));
+    return b.with(&B::port, ir_editing::typedPort(typedText(value), irDefaultPort(b.driver())));
   };
   FormRow<B> mac = row(&B::mac, "MAC address", textField(), "").named("mac").hint("10b41d1a2f40");
   mac.write = [](const B& b, const Json& value) { return b.withMac(typedText(value)); };
@@ -67,7 +67,7 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
       mac.shownWhen(isMqtt).width(150),
       FormRow<B>(part("value-hint", "",
                       cardText(dialog,
-                               [key = blaster.key](QLabel* label) {
+                               [key = blaster.key()](QLabel* label) {
                                  label->setText(QString::fromStdString("irblaster:" + key + ".\u2026"));
                                  muteLabel(label);
                                }))),
@@ -87,7 +87,8 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
 
 }  // namespace
 
-IrBlasterCard::IrBlasterCard(IrDialog& dialog, const IrBlaster& blaster) : dialog_(dialog), id_(blaster.id) {
+IrBlasterCard::IrBlasterCard(IrDialog& dialog, const IrBlaster& blaster)
+    : dialog_(dialog), id_(blaster.id()) {
   setObjectName(QString::fromStdString("ir-blaster-" + id_));
   setStyleSheet("QFrame#" + objectName() + " { border: 1px solid #E3E5EA; border-radius: 8px; }");
   auto* column = new QVBoxLayout(this);
@@ -135,12 +136,13 @@ void IrBlasterCard::showItem(const IrBlaster& blaster) {
 
 void IrBlasterCard::changed(const IrBlaster& next) {
   const IrBlaster* before = dialog_.settings().blasterById(id_);
-  const bool portMoved = before != nullptr && before->port != next.port && before->driver != next.driver;
+  const bool portMoved =
+      before != nullptr && before->port() != next.port() && before->driver() != next.driver();
   dialog_.updateBlaster(id_, [&next](const IrBlaster&) { return next; });
   // A model switch that moved the port to the new model's default shows the stored port.
   if (portMoved) {
     if (auto* field = form_->findChild<QLineEdit*>(QString::fromStdString("ir-blaster-port-" + id_)))
-      field->setText(QString::number(next.port));
+      field->setText(QString::number(next.port()));
   }
 }
 
@@ -148,7 +150,7 @@ void IrBlasterCard::showSetup() {
   const IrBlaster* blaster = dialog_.settings().blasterById(id_);
   if (blaster == nullptr) return;
   kinconyNote_->setVisible(blaster->isKincony());
-  std::string text = ir_editing::setupInstructions(blaster->driver) + "\n";
+  std::string text = ir_editing::setupInstructions(blaster->driver()) + "\n";
   for (const std::string& line :
        ir_editing::setupValues(*blaster, dialog_.settings().broker(), dialog_.gatewayHost()))
     text += "\n" + line;

@@ -40,7 +40,7 @@ const forms::FormTable<Broker>& brokerTable() {
       return b.with(&Broker::host, text::trim(typedText(value)));
     };
     FormRow<Broker> port = row(&Broker::port, "Port", textField(), "").named("port");
-    port.read = [](const Broker& b) { return Json(std::to_string(b.port)); };
+    port.read = [](const Broker& b) { return Json(std::to_string(b.port())); };
     port.write = [](const Broker& b, const Json& value) {
       return b.with(&Broker::port, ir_editing::typedPort(typedText(value), 1883));
     };

@@ -23,8 +23,8 @@ using Button = IrButton;
 const IrButton* buttonIn(const IrDialog& dialog, const std::string& deviceId, const std::string& id) {
   const IrDevice* device = dialog.settings().deviceById(deviceId);
   if (device == nullptr) return nullptr;
-  for (const IrButton& button : device->buttons) {
-    if (button.id == id) return &button;
+  for (const IrButton& button : device->buttons()) {
+    if (button.id() == id) return &button;
   }
   return nullptr;
 }
@@ -74,13 +74,13 @@ forms::Control learnButtons(IrDialog& dialog, const std::string& deviceId, const
 
 forms::FormTable<Button> buttonTable(IrDialog& dialog, const std::string& deviceId, const IrButton& button) {
   using namespace forms;
-  const std::string id = button.id;
+  const std::string id = button.id();
   FormRow<Button> name = row(&Button::name, "Name", textField(), "").named("name").width(180);
   name.write = [](const Button& b, const Json& value) {
-    return b.with(&Button::name, ir_editing::typedName(typedText(value), b.name));
+    return b.with(&Button::name, ir_editing::typedName(typedText(value), b.name()));
   };
-  const QString function = functionLabel(button.function);
-  const QString slot = "slot " + QString::number(button.slot);
+  const QString function = functionLabel(button.function());
+  const QString slot = "slot " + QString::number(button.slot());
   return {
       FormRow<Button>(part("function", "",
                            cardText(dialog,
@@ -118,7 +118,7 @@ forms::FormTable<Button> buttonTable(IrDialog& dialog, const std::string& device
 }  // namespace
 
 IrButtonRow::IrButtonRow(IrDialog& dialog, std::string deviceId, const IrButton& button)
-    : dialog_(dialog), deviceId_(std::move(deviceId)), id_(button.id) {
+    : dialog_(dialog), deviceId_(std::move(deviceId)), id_(button.id()) {
   setObjectName(QString::fromStdString("ir-button-" + id_));
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 2, 0, 2);

@@ -33,7 +33,7 @@ class IrCardList {
     std::map<std::string, int> seen;
     int index = first_;
     for (const Item& item : items) {
-      const std::string key = item.id + "#" + std::to_string(seen[item.id]++);
+      const std::string key = item.id() + "#" + std::to_string(seen[item.id()]++);
       QPointer<Card> card = cards_.count(key) != 0 ? cards_[key] : QPointer<Card>();
       if (card) {
         card->showItem(item);

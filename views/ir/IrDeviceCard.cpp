@@ -62,10 +62,10 @@ void fillBlasters(const IrDialog& dialog, const std::string& deviceId, QComboBox
   choice->clear();
   choice->addItem("Choose a blaster", QString());
   for (const IrBlaster& blaster : dialog.settings().blasters())
-    choice->addItem(qs(blaster.name), qs(blaster.id));
-  int shown = choice->findData(qs(device->blasterId));
+    choice->addItem(qs(blaster.name()), qs(blaster.id()));
+  int shown = choice->findData(qs(device->blasterId()));
   if (shown < 0) {
-    choice->addItem(qs(device->blasterId + " (not found)"), qs(device->blasterId));
+    choice->addItem(qs(device->blasterId() + " (not found)"), qs(device->blasterId()));
     shown = choice->count() - 1;
   }
   choice->setCurrentIndex(shown);
@@ -76,11 +76,11 @@ void fillOutputs(const IrDialog& dialog, const std::string& deviceId, QComboBox*
   const IrDevice* device = dialog.settings().deviceById(deviceId);
   if (device == nullptr) return;
   const IrBlaster* blaster = dialog.blasterOf(*device);
-  const QString word = blaster != nullptr && blaster->driver == "itach" ? "Connector " : "IR output ";
+  const QString word = blaster != nullptr && blaster->driver() == "itach" ? "Connector " : "IR output ";
   choice->clear();
   for (int output = 1; output <= 3; ++output)
     choice->addItem(word + QString::number(output), QString::number(output));
-  choice->setCurrentIndex(choice->findData(QString::number(device->channel)));
+  choice->setCurrentIndex(choice->findData(QString::number(device->channel())));
   // The row (the drop-down's box in the form's row) shows only for a TCP blaster; the form applies the
   // same rule after an edit of the device.
   if (QWidget* row = choice->parentWidget() ? choice->parentWidget()->parentWidget() : nullptr)
@@ -89,10 +89,10 @@ void fillOutputs(const IrDialog& dialog, const std::string& deviceId, QComboBox*
 
 forms::FormTable<Device> deviceTable(IrDialog& dialog, const IrDevice& device) {
   using namespace forms;
-  const std::string id = device.id;
+  const std::string id = device.id();
   FormRow<Device> name = row(&Device::name, "Name", textField(), "").named("name").width(180);
   name.write = [](const Device& d, const Json& value) {
-    return d.with(&Device::name, ir_editing::typedName(typedText(value), d.name));
+    return d.with(&Device::name, ir_editing::typedName(typedText(value), d.name()));
   };
   FormRow<Device> blaster =
       row(&Device::blasterId, "",
@@ -123,7 +123,7 @@ forms::FormTable<Device> deviceTable(IrDialog& dialog, const IrDevice& device) {
                                dialog, "Create remote page", [&dialog, id] { dialog.createRemote(id); },
                                [&dialog, id](QPushButton* button) {
                                  const IrDevice* now = dialog.settings().deviceById(id);
-                                 button->setEnabled(now != nullptr && !now->buttons.empty());
+                                 button->setEnabled(now != nullptr && !now->buttons().empty());
                                },
                                qs("ir-create-remote-" + id)))),
       FormRow<Device>(part("remove", "", removeIcon([&dialog, id] {
@@ -134,7 +134,7 @@ forms::FormTable<Device> deviceTable(IrDialog& dialog, const IrDevice& device) {
 
 }  // namespace
 
-IrDeviceCard::IrDeviceCard(IrDialog& dialog, const IrDevice& device) : dialog_(dialog), id_(device.id) {
+IrDeviceCard::IrDeviceCard(IrDialog& dialog, const IrDevice& device) : dialog_(dialog), id_(device.id()) {
   setObjectName(qs("ir-device-" + id_));
   setStyleSheet("QFrame#" + objectName() + " { border: 1px solid #E3E5EA; border-radius: 8px; }");
   auto* column = new QVBoxLayout(this);
@@ -174,9 +174,9 @@ void IrDeviceCard::showItem(const IrDevice& device) {
                           device, [this](const Device& next, SaveRule) {
                             dialog_.updateDevice(id_, [&next](const IrDevice&) { return next; });
                           });
-  heading_->setText("BUTTONS (" + QString::number(device.buttons.size()) + ")");
-  noButtons_->setVisible(device.buttons.empty());
-  rows_->show(device.buttons,
+  heading_->setText("BUTTONS (" + QString::number(device.buttons().size()) + ")");
+  noButtons_->setVisible(device.buttons().empty());
+  rows_->show(device.buttons(),
               [this](const IrButton& button) { return new IrButtonRow(dialog_, id_, button); });
 }
 

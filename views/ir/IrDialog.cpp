@@ -27,7 +27,7 @@ constexpr int kDevicesTab = 1;
 template <class Item, class Change>
 std::vector<Item> changedById(std::vector<Item> items, std::string_view id, const Change& change) {
   for (Item& item : items) {
-    if (item.id == id) item = change(item);
+    if (item.id() == id) item = change(item);
   }
   return items;
 }
@@ -135,12 +135,12 @@ void IrDialog::updateDevice(std::string_view deviceId,
 void IrDialog::updateButton(std::string_view deviceId, std::string_view buttonId,
                             const std::function<IrButton(const IrButton&)>& change) {
   updateDevice(deviceId, [&](const IrDevice& device) {
-    return device.with(&IrDevice::buttons, changedById(device.buttons, buttonId, change));
+    return device.with(&IrDevice::buttons, changedById(device.buttons(), buttonId, change));
   });
 }
 
 const IrBlaster* IrDialog::blasterOf(const IrDevice& device) const {
-  return settings_.blasterById(device.blasterId);
+  return settings_.blasterById(device.blasterId());
 }
 
 void IrDialog::setMessage(const std::string& text, bool isError) {
@@ -158,9 +158,9 @@ void IrDialog::testBlaster(const std::string& blasterId) {
     return;
   }
   runner_->begin();
-  setMessage("Asking " + blaster.name + "...");
+  setMessage("Asking " + blaster.name() + "...");
   runner_->await(request_.client.info(request_.gateway, settings_.broker(), blaster, runner_->requestScope()),
-                 [this, name = blaster.name](const IrBlasterInfo& info) {
+                 [this, name = blaster.name()](const IrBlasterInfo& info) {
                    const ir_editing::Message answer = ir_editing::testAnswer(name, info);
                    setMessage(answer.text, answer.isError);
                    runner_->finish();
@@ -172,7 +172,7 @@ void IrDialog::restoreCodes(const std::string& blasterId) {
   if (found == nullptr || runner_->busy()) return;
   const IrBlaster blaster = *found;
   runner_->begin();
-  setMessage("Writing the codes of the deployed project into " + blaster.name + "...");
+  setMessage("Writing the codes of the deployed project into " + blaster.name() + "...");
   runner_->await(
       request_.client.restore(request_.gateway, settings_.broker(), blaster, runner_->requestScope()),
       [this](const IrRestoreResult& result) {

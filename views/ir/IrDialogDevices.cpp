@@ -9,8 +9,8 @@ namespace orbisane::views::ir {
 namespace {
 
 const IrButton* buttonOf(const IrDevice& device, std::string_view buttonId) {
-  for (const IrButton& button : device.buttons) {
-    if (button.id == buttonId) return &button;
+  for (const IrButton& button : device.buttons()) {
+    if (button.id() == buttonId) return &button;
   }
   return nullptr;
 }
@@ -37,23 +37,24 @@ void IrDialog::learn(const std::string& deviceId, const std::string& buttonId) {
     setMessage("Choose a blaster with its address (or MAC address) first.", true);
     return;
   }
-  const std::string buttonName = button->name;
+  const std::string buttonName = button->name();
   learningButtonId_ = buttonId;
   runner_->begin();
-  setMessage("Point the real remote at " + blaster->name + " and press " + ir_editing::quoted(buttonName) +
+  setMessage("Point the real remote at " + blaster->name() + " and press " + ir_editing::quoted(buttonName) +
              "...");
-  runner_->await(
-      request_.client.learn(request_.gateway, settings_.broker(), *blaster, button->slot, device->channel),
-      [this, deviceId, buttonId, buttonName](const std::string& code) {
-        if (code.empty()) {
-          setMessage("Nothing was learned. Try again.", true);
-        } else {
-          updateButton(deviceId, buttonId,
-                       [&code](const IrButton& learned) { return learned.with(&IrButton::irData, code); });
-          setMessage("Learned " + ir_editing::quoted(buttonName) + ".");
-        }
-        runner_->finish();
-      });
+  runner_->await(request_.client.learn(request_.gateway, settings_.broker(), *blaster, button->slot(),
+                                       device->channel()),
+                 [this, deviceId, buttonId, buttonName](const std::string& code) {
+                   if (code.empty()) {
+                     setMessage("Nothing was learned. Try again.", true);
+                   } else {
+                     updateButton(deviceId, buttonId, [&code](const IrButton& learned) {
+                       return learned.with(&IrButton::irData, code);
+                     });
+                     setMessage("Learned " + ir_editing::quoted(buttonName) + ".");
+                   }
+                   runner_->finish();
+                 });
 }
 
 // Asks the gateway to stop the learning under way; its failure is ignored and it changes nothing here:
@@ -75,9 +76,9 @@ void IrDialog::sendCode(const std::string& deviceId, const std::string& buttonId
     return;
   }
   runner_->begin();
-  runner_->await(request_.client.send(request_.gateway, settings_.broker(), *blaster, button->slot,
-                                      device->channel, button->irData, runner_->requestScope()),
-                 [this, name = button->name](IrClient::Done) {
+  runner_->await(request_.client.send(request_.gateway, settings_.broker(), *blaster, button->slot(),
+                                      device->channel(), button->irData(), runner_->requestScope()),
+                 [this, name = button->name()](IrClient::Done) {
                    setMessage("Sent " + ir_editing::quoted(name) + ".");
                    runner_->finish();
                  });
@@ -85,7 +86,7 @@ void IrDialog::sendCode(const std::string& deviceId, const std::string& buttonId
 
 void IrDialog::createRemote(const std::string& deviceId) {
   const IrDevice* device = settings_.deviceById(deviceId);
-  if (device == nullptr || device->buttons.empty() || !request_.onCreateRemote) return;
+  if (device == nullptr || device->buttons().empty() || !request_.onCreateRemote) return;
   const IrDevice copy = *device;
   request_.onCreateRemote(copy);
 }

@@ -24,10 +24,10 @@ Row wholeWithin(Row row, double min, double max) {
 }
 
 bool isThirtyTwoBit(const ModbusDatapoint& point) {
-  return point.dataType == "uint32" || point.dataType == "int32" || point.dataType == "float32";
+  return point.dataType() == "uint32" || point.dataType() == "int32" || point.dataType() == "float32";
 }
-bool writes(const ModbusDatapoint& point) { return point.writeFunction != "none"; }
-bool publishes(const ModbusDatapoint& point) { return point.publishToKnx; }
+bool writes(const ModbusDatapoint& point) { return point.writeFunction() != "none"; }
+bool publishes(const ModbusDatapoint& point) { return point.publishToKnx(); }
 
 // The host is stored trimmed while the field keeps the text as typed.
 forms::FormRow<ModbusDevice> hostRow() {
@@ -47,10 +47,10 @@ forms::FormRow<ModbusDatapoint> dataTypeRow() {
   return forms::row(&R::dataType, "Data Type", modbusCodeDropdown(modbusDataTypeOptions()), "")
       .width(200)
       .alsoWrites(&R::registerCount, std::function<std::int64_t(const R&)>([](const R& point) {
-        const std::optional<int> count = point.registerCount >= 1 && point.registerCount <= 64
-                                             ? std::optional<int>(static_cast<int>(point.registerCount))
-                                             : std::optional<int>(point.registerCount > 64 ? 64 : 0);
-        return static_cast<std::int64_t>(normalizeModbusRegisterCount(point.dataType, count));
+        const std::optional<int> count = point.registerCount() >= 1 && point.registerCount() <= 64
+                                             ? std::optional<int>(static_cast<int>(point.registerCount()))
+                                             : std::optional<int>(point.registerCount() > 64 ? 64 : 0);
+        return static_cast<std::int64_t>(normalizeModbusRegisterCount(point.dataType(), count));
       }));
 }
 
@@ -107,7 +107,7 @@ forms::FormTable<ModbusDatapoint> modbusDatapointCardForm(ModbusDatapointCardPar
       row(&R::knxDpt, "DPT", modbusCodeDropdown(modbusKnxDptOptions()), "")
           .named("write-dpt")
           .width(300)
-          .shownWhen([](const R& point) { return writes(point) && !point.publishToKnx; }),
+          .shownWhen([](const R& point) { return writes(point) && !point.publishToKnx(); }),
       row(&R::publishToKnx, "", toggle("Send to KNX"), "").named("publish").width(kModbusCardWidth),
       row(&R::knxGroupAddress, "", modbusKnxAddressField(), "")
           .named("ga")

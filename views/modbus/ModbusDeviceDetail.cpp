@@ -78,7 +78,7 @@ void showLine(QLabel* label, const ModbusTestReadLine* line) {
 
 ModbusDeviceDetail::ModbusDeviceDetail(const ModbusDevice& device, bool tcp, Hooks hooks, QWidget* parent)
     : QWidget(parent), device_(device), tcp_(tcp), hooks_(std::move(hooks)) {
-  setObjectName(qs("modbus-device-form-" + device.id));
+  setObjectName(qs("modbus-device-form-" + device.id()));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(4, 0, 16, 16);
   column->setSpacing(12);
@@ -100,7 +100,7 @@ void ModbusDeviceDetail::showDeviceForm() {
     editor.watchTouches(box);
     return box;
   });
-  forms::showForm<ModbusDevice>(*deviceForm_, forms::FormKey{"modbus-device", device_.id, {}},
+  forms::showForm<ModbusDevice>(*deviceForm_, forms::FormKey{"modbus-device", device_.id(), {}},
                                 modbusDeviceForm(tcp_, profile), device_,
                                 [this](const ModbusDevice& next, SaveRule) { apply(next, false); });
 }
@@ -224,7 +224,7 @@ void ModbusDeviceDetail::buildDatapointCard(Card& card, const ModbusDatapoint& p
 }
 
 void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& point) {
-  const std::string id = point.id;
+  const std::string id = point.id();
   ModbusDatapointCardParts parts;
   parts.remove = partControl([this, id](forms::FieldEditor& editor) -> QWidget* {
     QToolButton* button = iconButton("delete", "Remove Datapoint", editor.host());
@@ -253,7 +253,7 @@ void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& po
     return label;
   });
   parts.statusShown = [this](const ModbusDatapoint& shown) {
-    return hooks_.testReadLine && hooks_.testReadLine(shown.id) != nullptr;
+    return hooks_.testReadLine && hooks_.testReadLine(shown.id()) != nullptr;
   };
   forms::showForm<ModbusDatapoint>(
       *card.form, forms::FormKey{"modbus-datapoint-" + id, id + "#" + std::to_string(card.fills++), {}},
@@ -264,7 +264,7 @@ void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& po
 void ModbusDeviceDetail::buildCommandCard(Card& card, const ModbusCommand& command) {
   card.form = new forms::FormView(wrapping(), {}, card.frame);
   card.form->setFixedWidth(kFormWidth);
-  const std::string id = command.id;
+  const std::string id = command.id();
   const forms::Control remove = partControl([this, id](forms::FieldEditor& editor) -> QWidget* {
     QToolButton* button = iconButton("delete", "Remove Command", editor.host());
     button->setObjectName(editor.objectName());
@@ -328,16 +328,16 @@ void ModbusDeviceDetail::buildShownCards() {
   bool built = false;
   const auto buildNear = [&](auto& cards, const auto& items, auto build) {
     for (const auto& item : items) {
-      Card& card = cards[item.id];
+      Card& card = cards[item.id()];
       if (card.form != nullptr || card.frame->isHidden() || !card.frame->geometry().intersects(shown))
         continue;
       build(card, item);
       built = true;
     }
   };
-  buildNear(datapointCards_, device_.datapoints,
+  buildNear(datapointCards_, device_.datapoints(),
             [this](Card& card, const ModbusDatapoint& point) { buildDatapointCard(card, point); });
-  buildNear(commandCards_, device_.commands,
+  buildNear(commandCards_, device_.commands(),
             [this](Card& card, const ModbusCommand& command) { buildCommandCard(card, command); });
   if (built) buildShownCardsLater();  // the built cards took their own heights: more may be in view now
 }
@@ -372,61 +372,66 @@ bool ModbusDeviceDetail::cardBuilt(const std::string& id) const {
 // ---- Edits ---------------------------------------------------------------------------------------
 
 void ModbusDeviceDetail::addDatapoint() {
-  ModbusDevice next = device_;
-  next.datapoints.push_back(
+  std::vector<ModbusDatapoint> points = device_.datapoints();
+  points.push_back(
       newModbusDatapoint(device_, hooks_.idsInUse ? hooks_.idsInUse() : std::set<std::string>{}));
-  next.driverId = kCustomModbusDriverId;
-  apply(std::move(next), true);
+  apply(device_.with(&ModbusDevice::datapoints, std::move(points))
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
+        true);
 }
 
 void ModbusDeviceDetail::addCommand() {
-  ModbusDevice next = device_;
-  next.commands.push_back(
+  std::vector<ModbusCommand> commands = device_.commands();
+  commands.push_back(
       newModbusCommand(device_, hooks_.idsInUse ? hooks_.idsInUse() : std::set<std::string>{}));
-  next.driverId = kCustomModbusDriverId;
-  apply(std::move(next), true);
+  apply(device_.with(&ModbusDevice::commands, std::move(commands))
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
+        true);
 }
 
 void ModbusDeviceDetail::removeDatapoint(const std::string& id) {
-  ModbusDevice next = device_;
-  std::erase_if(next.datapoints, [&id](const ModbusDatapoint& point) { return point.id == id; });
-  next.driverId = kCustomModbusDriverId;
-  apply(std::move(next), true);
+  std::vector<ModbusDatapoint> points = device_.datapoints();
+  std::erase_if(points, [&id](const ModbusDatapoint& point) { return point.id() == id; });
+  apply(device_.with(&ModbusDevice::datapoints, std::move(points))
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
+        true);
 }
 
 void ModbusDeviceDetail::removeCommand(const std::string& id) {
-  ModbusDevice next = device_;
-  std::erase_if(next.commands, [&id](const ModbusCommand& command) { return command.id == id; });
-  next.driverId = kCustomModbusDriverId;
-  apply(std::move(next), true);
+  std::vector<ModbusCommand> commands = device_.commands();
+  std::erase_if(commands, [&id](const ModbusCommand& command) { return command.id() == id; });
+  apply(device_.with(&ModbusDevice::commands, std::move(commands))
+            .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
+        true);
 }
 
 void ModbusDeviceDetail::updateDatapoint(const ModbusDatapoint& next) {
-  ModbusDevice device = device_;
-  const auto found = std::find_if(device.datapoints.begin(), device.datapoints.end(),
-                                  [&next](const ModbusDatapoint& point) { return point.id == next.id; });
-  if (found == device.datapoints.end()) return;
-  const bool publishTurned = found->publishToKnx != next.publishToKnx;
+  std::vector<ModbusDatapoint> points = device_.datapoints();
+  const auto found = std::find_if(points.begin(), points.end(),
+                                  [&next](const ModbusDatapoint& point) { return point.id() == next.id(); });
+  if (found == points.end()) return;
+  const bool publishTurned = found->publishToKnx() != next.publishToKnx();
   *found = next;
-  apply(std::move(device), false);
+  apply(device_.with(&ModbusDevice::datapoints, std::move(points)), false);
   // The type drop-down beside the address that shows now tells the one KNX type as it stands.
   if (publishTurned) {
-    const auto card = datapointCards_.find(next.id);
+    const auto card = datapointCards_.find(next.id());
     if (card != datapointCards_.end() && card->second.form != nullptr) fillDatapointCard(card->second, next);
   }
 }
 
 void ModbusDeviceDetail::updateCommand(const ModbusCommand& next) {
-  ModbusDevice device = device_;
-  const auto found = std::find_if(device.commands.begin(), device.commands.end(),
-                                  [&next](const ModbusCommand& command) { return command.id == next.id; });
-  if (found == device.commands.end()) return;
+  std::vector<ModbusCommand> commands = device_.commands();
+  const auto found = std::find_if(commands.begin(), commands.end(), [&next](const ModbusCommand& command) {
+    return command.id() == next.id();
+  });
+  if (found == commands.end()) return;
   *found = next;
-  apply(std::move(device), false);
+  apply(device_.with(&ModbusDevice::commands, std::move(commands)), false);
 }
 
 void ModbusDeviceDetail::apply(ModbusDevice next, bool itemsChanged) {
-  const bool driverChanged = next.driverId != device_.driverId;
+  const bool driverChanged = next.driverId() != device_.driverId();
   device_ = std::move(next);
   showDeviceForm();  // the same key: the fields stay as typed, the device is the base of the next edit
   if (itemsChanged) {
@@ -443,35 +448,35 @@ void ModbusDeviceDetail::placeCards() {
   const auto place = [](auto& cards, const auto& items, QVBoxLayout* column, auto make) {
     std::map<std::string, Card> kept;
     for (const auto& item : items) {
-      const auto found = cards.find(item.id);
+      const auto found = cards.find(item.id());
       if (found != cards.end()) {
         kept.insert(*found);
         cards.erase(found);
       } else {
-        kept.emplace(item.id, make(item));
+        kept.emplace(item.id(), make(item));
       }
     }
     for (auto& [id, gone] : cards) retire(gone.frame);
-    for (const auto& item : items) column->removeWidget(kept[item.id].frame);
+    for (const auto& item : items) column->removeWidget(kept[item.id()].frame);
     for (const auto& item : items) {
-      column->addWidget(kept[item.id].frame);
-      kept[item.id].frame->show();  // now, so that the layout places it at once
+      column->addWidget(kept[item.id()].frame);
+      kept[item.id()].frame->show();  // now, so that the layout places it at once
     }
     cards = std::move(kept);
   };
-  place(datapointCards_, device_.datapoints, datapointColumn_, [this](const ModbusDatapoint& point) {
-    return cardFrameOf("modbus-datapoint-" + point.id, kDatapointCardHeight);
+  place(datapointCards_, device_.datapoints(), datapointColumn_, [this](const ModbusDatapoint& point) {
+    return cardFrameOf("modbus-datapoint-" + point.id(), kDatapointCardHeight);
   });
-  place(commandCards_, device_.commands, commandColumn_, [this](const ModbusCommand& command) {
-    return cardFrameOf("modbus-command-" + command.id, kCommandCardHeight);
+  place(commandCards_, device_.commands(), commandColumn_, [this](const ModbusCommand& command) {
+    return cardFrameOf("modbus-command-" + command.id(), kCommandCardHeight);
   });
 }
 
 void ModbusDeviceDetail::showCounts() {
-  datapointCount_->setText("DATAPOINTS (" + QString::number(device_.datapoints.size()) + ")");
-  commandCount_->setText("COMMANDS (" + QString::number(device_.commands.size()) + ")");
-  noDatapoints_->setVisible(device_.datapoints.empty());
-  noCommands_->setVisible(device_.commands.empty());
+  datapointCount_->setText("DATAPOINTS (" + QString::number(device_.datapoints().size()) + ")");
+  commandCount_->setText("COMMANDS (" + QString::number(device_.commands().size()) + ")");
+  noDatapoints_->setVisible(device_.datapoints().empty());
+  noCommands_->setVisible(device_.commands().empty());
 }
 
 }  // namespace orbisane::views::modbus

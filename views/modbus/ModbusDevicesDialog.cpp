@@ -45,9 +45,9 @@ QString ModbusDevicesDialog::titleOf(const std::string& interfaceKey) {
 }
 
 QString ModbusDevicesDialog::rowDetailOf(const ModbusDevice& device, bool tcp) {
-  const QString slave = QString::number(device.slaveId);
+  const QString slave = QString::number(device.slaveId());
   if (!tcp) return "Slave " + slave;
-  return (device.host.empty() ? QString("no host") : qs(device.host)) + " - unit " + slave;
+  return (device.host().empty() ? QString("no host") : qs(device.host())) + " - unit " + slave;
 }
 
 ModbusDevicesDialog::ModbusDevicesDialog(const ModbusDevicesRequest& request, QWidget* parent)
@@ -127,7 +127,7 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   spec.look.aboveList = note;
   spec.look.emptyListName = "modbus-devices-empty";
   spec.look.noSelectionName = "modbus-devices-none";
-  spec.title = [](const ModbusDevice& device) { return device.name.empty() ? "(unnamed)" : device.name; };
+  spec.title = [](const ModbusDevice& device) { return device.name().empty() ? "(unnamed)" : device.name(); };
   spec.newItem = [this](std::size_t number) {
     return createModbusDevice(static_cast<int>(number) - 1, idsInUse());
   };
@@ -165,7 +165,7 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
 // disabled. A click selects the device; the list tints the selected row.
 QWidget* ModbusDevicesDialog::deviceRow(const ModbusDevice& device) {
   auto* row = new QPushButton;
-  row->setObjectName(qs("modbus-devices-row-" + device.id));
+  row->setObjectName(qs("modbus-devices-row-" + device.id()));
   row->setFlat(true);
   row->setAutoDefault(false);
   row->setMinimumHeight(44);
@@ -178,7 +178,7 @@ QWidget* ModbusDevicesDialog::deviceRow(const ModbusDevice& device) {
   line->addWidget(icon);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(0);
-  auto* name = new QLabel(device.name.empty() ? "(unnamed)" : qs(device.name), row);
+  auto* name = new QLabel(device.name().empty() ? "(unnamed)" : qs(device.name()), row);
   name->setObjectName("modbus-devices-row-name");
   name->setTextFormat(Qt::PlainText);
   QFont bold = theme::interfaceFont();
@@ -195,7 +195,7 @@ QWidget* ModbusDevicesDialog::deviceRow(const ModbusDevice& device) {
   auto* hidden = new QLabel(row);
   hidden->setObjectName("modbus-devices-row-disabled");
   hidden->setPixmap(theme::iconPixmap("visibility_off", 16, kGrey, devicePixelRatioF()));
-  hidden->setVisible(!device.enabled);
+  hidden->setVisible(!device.enabled());
   line->addWidget(hidden);
   for (QLabel* label : {icon, name, detail, hidden}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return row;
@@ -205,7 +205,7 @@ QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {
   ModbusDeviceDetail::Hooks hooks;
   hooks.changed = [this](const ModbusDevice& next) { updateDevice(next); };
   hooks.idsInUse = [this] { return idsInUse(); };
-  const std::string deviceId = device.id;
+  const std::string deviceId = device.id();
   hooks.testRead = [this, deviceId](const std::string& pointId) { testRead(deviceId, pointId); };
   hooks.testReadLine = [this](const std::string& pointId) { return testReadLine(pointId); };
   detail_ = new ModbusDeviceDetail(device, tcp_, std::move(hooks), this);
@@ -215,20 +215,21 @@ QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {
 const std::vector<ModbusDevice>& ModbusDevicesDialog::devices() const { return devices_; }
 
 const ModbusDevice& ModbusDevicesDialog::current(const ModbusDevice& listed) const {
-  const auto found = std::find_if(devices_.begin(), devices_.end(),
-                                  [&listed](const ModbusDevice& device) { return device.id == listed.id; });
+  const auto found = std::find_if(devices_.begin(), devices_.end(), [&listed](const ModbusDevice& device) {
+    return device.id() == listed.id();
+  });
   return found == devices_.end() ? listed : *found;
 }
 
 std::optional<std::string> ModbusDevicesDialog::selectedId() const {
   const std::optional<std::size_t> at = list_->selected();
   if (!at) return std::nullopt;
-  return devices()[*at].id;
+  return devices()[*at].id();
 }
 
 void ModbusDevicesDialog::select(const std::string& id) {
   const auto found = std::find_if(devices().begin(), devices().end(),
-                                  [&id](const ModbusDevice& device) { return device.id == id; });
+                                  [&id](const ModbusDevice& device) { return device.id() == id; });
   if (found != devices().end()) list_->select(static_cast<std::size_t>(found - devices().begin()));
 }
 
@@ -241,8 +242,8 @@ std::set<std::string> ModbusDevicesDialog::idsInUse() const {
 namespace {
 // Whether the device's row in the list reads otherwise.
 bool rowChanged(const ModbusDevice& before, const ModbusDevice& after) {
-  return before.name != after.name || before.host != after.host || before.slaveId != after.slaveId ||
-         before.enabled != after.enabled;
+  return before.name() != after.name() || before.host() != after.host() ||
+         before.slaveId() != after.slaveId() || before.enabled() != after.enabled();
 }
 }  // namespace
 
@@ -250,7 +251,7 @@ bool rowChanged(const ModbusDevice& before, const ModbusDevice& after) {
 // when its row reads otherwise; an edit that changed nothing (a text that is no number) hands nothing.
 void ModbusDevicesDialog::updateDevice(const ModbusDevice& next) {
   const auto found = std::find_if(devices_.begin(), devices_.end(),
-                                  [&next](const ModbusDevice& device) { return device.id == next.id; });
+                                  [&next](const ModbusDevice& device) { return device.id() == next.id(); });
   if (found == devices_.end() || *found == next) return;
   const bool row = rowChanged(*found, next);
   *found = next;
@@ -282,11 +283,11 @@ void ModbusDevicesDialog::showTestReadLine(const std::string& pointId, ModbusTes
 
 void ModbusDevicesDialog::testRead(const std::string& deviceId, const std::string& pointId) {
   const auto device = std::find_if(devices().begin(), devices().end(),
-                                   [&deviceId](const ModbusDevice& d) { return d.id == deviceId; });
+                                   [&deviceId](const ModbusDevice& d) { return d.id() == deviceId; });
   if (device == devices().end()) return;
-  const auto point = std::find_if(device->datapoints.begin(), device->datapoints.end(),
-                                  [&pointId](const ModbusDatapoint& p) { return p.id == pointId; });
-  if (point == device->datapoints.end()) return;
+  const auto point = std::find_if(device->datapoints().begin(), device->datapoints().end(),
+                                  [&pointId](const ModbusDatapoint& p) { return p.id() == pointId; });
+  if (point == device->datapoints().end()) return;
   const int number = ++testReadsStarted_[pointId];
   const auto prepared = modbusTestReadOf(interfaceKey_, *device, *point);
   if (const auto* stopped = std::get_if<std::string>(&prepared)) {

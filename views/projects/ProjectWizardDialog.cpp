@@ -491,7 +491,7 @@ QWidget* sectionFrame(const QString& chip, const QString& title, const QString& 
 
 void ProjectWizardDialog::applyEdit(const FieldEdits& fields) {
   *form_ = withEdits(*form_, fields);
-  if (remoteNote_ != nullptr) remoteNote_->setVisible(form_->clientConnection == kRemoteClientConnection);
+  if (remoteNote_ != nullptr) remoteNote_->setVisible(form_->clientConnection() == kRemoteClientConnection);
 }
 
 QWidget* ProjectWizardDialog::projectSection() {
@@ -520,10 +520,10 @@ forms::Control ProjectWizardDialog::countryControl() {
           return names;
         },
         [this](std::size_t position, const std::string& typed) {
-          form_->chooseCountry(*suggestWizardCountries(typed).at(position));
+          *form_ = form_->withCountry(*suggestWizardCountries(typed).at(position));
           cityInput_->showChosenName();
         },
-        [this] { return form_->country ? form_->country->name : std::string(); });
+        [this] { return form_->country() ? form_->country()->name : std::string(); });
     countryInput_->setParent(editor.host());
     return countryInput_;
   });
@@ -535,16 +535,16 @@ forms::Control ProjectWizardDialog::cityControl() {
         "Select city", "project-wizard-city-input", "project-wizard-city-suggestions",
         [this](const std::string& typed) {
           std::vector<std::string> names;
-          for (const WizardCity* city : suggestWizardCities(*form_->country, typed))
+          for (const WizardCity* city : suggestWizardCities(*form_->country(), typed))
             names.push_back(city->name);
           return names;
         },
         [this](std::size_t position, const std::string& typed) {
-          form_->chooseCity(*suggestWizardCities(*form_->country, typed).at(position));
-          latitudeInput_->setText(qText(form_->latitude));
-          longitudeInput_->setText(qText(form_->longitude));
+          *form_ = form_->withCity(*suggestWizardCities(*form_->country(), typed).at(position));
+          latitudeInput_->setText(qText(form_->latitude()));
+          longitudeInput_->setText(qText(form_->longitude()));
         },
-        [this] { return form_->city ? form_->city->name : std::string(); });
+        [this] { return form_->city() ? form_->city()->name : std::string(); });
     cityInput_->setParent(editor.host());
     return cityInput_;
   });

@@ -38,8 +38,8 @@ QString qs(std::string_view text) {
 
 bool hasLearnedFunction(const D& device, std::string_view function) {
   return std::any_of(
-      device.functionBindings.begin(), device.functionBindings.end(),
-      [function](const ZigbeeFunctionBinding& binding) { return binding.function == function; });
+      device.functionBindings().begin(), device.functionBindings().end(),
+      [function](const ZigbeeFunctionBinding& binding) { return binding.function() == function; });
 }
 
 Json sectionValue(bool publish, const std::string& address) {
@@ -104,8 +104,8 @@ struct BuiltIn {
   const char* title;
   const char* description;
   bool statusOnly;
-  bool D::*publish;
-  std::string D::*address;
+  ReadOnly<bool> D::*publish;
+  ReadOnly<std::string> D::*address;
   const char* addressKey;
 };
 
@@ -116,13 +116,10 @@ forms::FormRow<D> builtInRow(const BuiltIn& function, std::function<bool(const D
   row.info.control = std::make_shared<SectionControl>(function.title, function.description,
                                                       function.statusOnly, function.addressKey);
   row.read = [function](const D& device) {
-    return sectionValue(device.*function.publish, device.*function.address);
+    return sectionValue((device.*function.publish)(), (device.*function.address)());
   };
   row.write = [function](const D& device, const Json& value) {
-    D next = device;
-    next.*function.publish = publishOf(value);
-    next.*function.address = addressOf(value);
-    return next;
+    return device.with(function.publish, publishOf(value)).with(function.address, addressOf(value));
   };
   row.visible = std::move(shown);
   return row;
@@ -135,7 +132,7 @@ forms::FormRow<D> onOffRow(const BuiltIn& function, std::function<bool(const D&)
   row.read = [inner = row.read](const D& device) {
     Json value = inner(device);
     value["description"] =
-        device.kind == Kind::rgbLight
+        device.kind() == Kind::rgbLight
             ? "Turns the light on or off - real KNX writes to this address actually command it."
             : "Turns the device on or off - real KNX writes to this address actually command it.";
     return value;
@@ -226,8 +223,8 @@ forms::FormRow<D> gangsRow(std::function<bool(const D&)> shown) {
   row.info.control = std::make_shared<GangsControl>();
   row.read = [](const D& device) {
     Json gangs = Json::array();
-    for (const ZigbeeGang& gang : device.extraGangs)
-      gangs.push_back(sectionValue(gang.publishToKnx, gang.knxGroupAddress));
+    for (const ZigbeeGang& gang : device.extraGangs())
+      gangs.push_back(sectionValue(gang.publishToKnx(), gang.knxGroupAddress()));
     return gangs;
   };
   row.write = [](const D& device, const Json& change) {
@@ -235,11 +232,12 @@ forms::FormRow<D> gangsRow(std::function<bool(const D&)> shown) {
     if (const std::optional<std::size_t> at = positionOf(change, "remove"))
       return device.withExtraGangRemoved(*at);
     const std::optional<std::size_t> at = positionOf(change, "gang");
-    if (!at || *at >= device.extraGangs.size()) return device;
-    D next = device;
-    next.extraGangs[*at].publishToKnx = publishOf(change);
-    next.extraGangs[*at].knxGroupAddress = addressOf(change);
-    return next;
+    if (!at || *at >= device.extraGangs().size()) return device;
+    std::vector<ZigbeeGang> gangs = device.extraGangs();
+    gangs[*at] = gangs[*at]
+                     .with(&ZigbeeGang::publishToKnx, publishOf(change))
+                     .with(&ZigbeeGang::knxGroupAddress, addressOf(change));
+    return device.with(&D::extraGangs, std::move(gangs));
   };
   row.visible = std::move(shown);
   return row;
@@ -299,23 +297,24 @@ forms::FormRow<D> learnedRow() {
   row.info.control = std::make_shared<LearnedControl>();
   row.read = [](const D& device) {
     Json bindings = Json::array();
-    for (const ZigbeeFunctionBinding& binding : device.functionBindings) {
-      Json entry = sectionValue(binding.publishToKnx, binding.knxGroupAddress);
-      entry["function"] = binding.function;
-      entry["type"] = binding.type;
+    for (const ZigbeeFunctionBinding& binding : device.functionBindings()) {
+      Json entry = sectionValue(binding.publishToKnx(), binding.knxGroupAddress());
+      entry["function"] = binding.function();
+      entry["type"] = binding.type();
       bindings.push_back(std::move(entry));
     }
     return bindings;
   };
   row.write = [](const D& device, const Json& change) {
     const std::optional<std::size_t> at = positionOf(change, "binding");
-    if (!at || *at >= device.functionBindings.size()) return device;
-    D next = device;
-    next.functionBindings[*at].publishToKnx = publishOf(change);
-    next.functionBindings[*at].knxGroupAddress = addressOf(change);
-    return next;
+    if (!at || *at >= device.functionBindings().size()) return device;
+    std::vector<ZigbeeFunctionBinding> bindings = device.functionBindings();
+    bindings[*at] = bindings[*at]
+                        .with(&ZigbeeFunctionBinding::publishToKnx, publishOf(change))
+                        .with(&ZigbeeFunctionBinding::knxGroupAddress, addressOf(change));
+    return device.with(&D::functionBindings, std::move(bindings));
   };
-  row.visible = [](const D& device) { return !device.functionBindings.empty(); };
+  row.visible = [](const D& device) { return !device.functionBindings().empty(); };
   return row;
 }
 
@@ -342,12 +341,10 @@ forms::FormRow<D> kindRow() {
   row.info.key = "kind";
   row.info.caption = "Kind";
   row.info.control = forms::dropdown(kindOptions());
-  row.read = [](const D& device) { return Json(std::string(optionJsonText(device.kind))); };
+  row.read = [](const D& device) { return Json(std::string(optionJsonText(device.kind()))); };
   row.write = [](const D& device, const Json& value) {
     if (!value.is_string()) return device;
-    D next = device;
-    next.kind = optionFromJsonText(value.get<std::string>(), device.kind);
-    return next;
+    return device.with(&D::kind, optionFromJsonText(value.get<std::string>(), device.kind()));
   };
   return row;
 }
@@ -374,7 +371,7 @@ class CheckBoxControl : public forms::FieldControl {
 
 // ---- The table ------------------------------------------------------------------------------------
 
-bool isKind(const D& device, Kind kind) { return device.kind == kind; }
+bool isKind(const D& device, Kind kind) { return device.kind() == kind; }
 bool plainSwitch(const D& device) { return isKind(device, Kind::switchKind) && !device.hasLearnedGangs(); }
 
 forms::FormTable<D> makeTable() {
@@ -449,7 +446,7 @@ forms::FormTable<D> makeTable() {
       onOffRow(
           onOff,
           [light](const D& d) { return plainSwitch(d) || (light(d) && !hasLearnedFunction(d, "state")); }),
-      builtInRow(gang2, [](const D& d) { return plainSwitch(d) && d.twoGang; }),
+      builtInRow(gang2, [](const D& d) { return plainSwitch(d) && d.twoGang(); }),
       gangsRow(plainSwitch),
       builtInRow(brightness,
                  [light](const D& d) { return light(d) && !hasLearnedFunction(d, "brightness"); }),
@@ -476,7 +473,7 @@ const forms::FormTable<ZigbeeDevice>& zigbeeDeviceForm() {
 }
 
 std::string zigbeeDeviceFormInstance(const ZigbeeDevice& device) {
-  return device.id + "/" + std::string(optionJsonText(device.kind));
+  return device.id() + "/" + std::string(optionJsonText(device.kind()));
 }
 
 }  // namespace orbisane::views::zigbee

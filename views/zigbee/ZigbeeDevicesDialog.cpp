@@ -94,7 +94,7 @@ QWidget* ZigbeeDevicesDialog::buildDeviceList(const std::vector<ZigbeeDevice>& d
   spec.look.aboveList = buildAboveList();
   spec.look.emptyListName = "zigbee-devices-empty";
   spec.look.noSelectionName = "zigbee-devices-none";
-  spec.title = [](const ZigbeeDevice& device) { return device.name; };
+  spec.title = [](const ZigbeeDevice& device) { return device.name(); };
   spec.newItem = [](std::size_t number) { return createZigbeeDevice(number - 1); };
   spec.clone = [](const ZigbeeDevice& source, const std::vector<ZigbeeDevice>&) {
     return clonedZigbeeDevice(source);
@@ -143,19 +143,19 @@ const std::vector<ZigbeeDevice>& ZigbeeDevicesDialog::devices() const { return l
 std::optional<std::string> ZigbeeDevicesDialog::selectedId() const {
   const std::optional<std::size_t> at = list_->selected();
   if (!at) return std::nullopt;
-  return devices()[*at].id;
+  return devices()[*at].id();
 }
 
 bool ZigbeeDevicesDialog::isPaired(const std::string& ieee) const {
   if (list_ == nullptr) return false;
   return std::any_of(devices().begin(), devices().end(),
-                     [&ieee](const ZigbeeDevice& device) { return device.ieeeAddr == ieee; });
+                     [&ieee](const ZigbeeDevice& device) { return device.ieeeAddr() == ieee; });
 }
 
 void ZigbeeDevicesDialog::select(const std::string& id) {
   if (selectedId() == id) return;
   const auto found = std::find_if(devices().begin(), devices().end(),
-                                  [&id](const ZigbeeDevice& device) { return device.id == id; });
+                                  [&id](const ZigbeeDevice& device) { return device.id() == id; });
   if (found != devices().end()) list_->select(static_cast<std::size_t>(found - devices().begin()));
 }
 
@@ -184,9 +184,9 @@ void ZigbeeDevicesDialog::listChanged(const std::vector<ZigbeeDevice>& devices) 
 void ZigbeeDevicesDialog::updateDevice(const ZigbeeDevice& next) {
   std::vector<ZigbeeDevice> list = devices();
   const auto found = std::find_if(list.begin(), list.end(),
-                                  [&next](const ZigbeeDevice& device) { return device.id == next.id; });
+                                  [&next](const ZigbeeDevice& device) { return device.id() == next.id(); });
   if (found == list.end()) return;
-  const bool ieeeChanged = found->ieeeAddr != next.ieeeAddr;
+  const bool ieeeChanged = found->ieeeAddr() != next.ieeeAddr();
   *found = next;
   list_->setItems(std::move(list));
   if (ieeeChanged) scan_->showRows();
@@ -199,7 +199,7 @@ void ZigbeeDevicesDialog::updateDevice(const ZigbeeDevice& next) {
 // disabled. A click selects the device; the list tints the selected row.
 QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
   auto* row = new QPushButton;
-  row->setObjectName(qs("zigbee-devices-row-" + device.id));
+  row->setObjectName(qs("zigbee-devices-row-" + device.id()));
   row->setFlat(true);
   row->setAutoDefault(false);
   row->setMinimumHeight(44);
@@ -209,18 +209,18 @@ QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
   line->setContentsMargins(8, 4, 8, 4);
   auto* icon = new QLabel(row);
   icon->setObjectName("zigbee-devices-row-icon");
-  icon->setPixmap(theme::iconPixmap(kindGlyph(device.kind), 20, kGrey, devicePixelRatioF()));
+  icon->setPixmap(theme::iconPixmap(kindGlyph(device.kind()), 20, kGrey, devicePixelRatioF()));
   line->addWidget(icon);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(0);
-  auto* name = new QLabel(device.name.empty() ? "(unnamed)" : qs(device.name), row);
+  auto* name = new QLabel(device.name().empty() ? "(unnamed)" : qs(device.name()), row);
   name->setObjectName("zigbee-devices-row-name");
   name->setTextFormat(Qt::PlainText);
   QFont bold = theme::interfaceFont();
   bold.setWeight(QFont::DemiBold);
   name->setFont(bold);
   texts->addWidget(name);
-  auto* ieee = new QLabel(device.ieeeAddr.empty() ? "No IEEE address yet" : qs(device.ieeeAddr), row);
+  auto* ieee = new QLabel(device.ieeeAddr().empty() ? "No IEEE address yet" : qs(device.ieeeAddr()), row);
   ieee->setObjectName("zigbee-devices-row-ieee");
   ieee->setTextFormat(Qt::PlainText);
   ieee->setFont(theme::monospaceFont(8));
@@ -230,7 +230,7 @@ QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
   auto* hidden = new QLabel(row);
   hidden->setObjectName("zigbee-devices-row-disabled");
   hidden->setPixmap(theme::iconPixmap("visibility_off", 16, kGrey, devicePixelRatioF()));
-  hidden->setVisible(!device.enabled);
+  hidden->setVisible(!device.enabled());
   line->addWidget(hidden);
   for (QLabel* label : {icon, name, ieee, hidden}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return row;
@@ -245,7 +245,7 @@ QWidget* ZigbeeDevicesDialog::deviceForm(const ZigbeeDevice& device) {
 }
 
 void ZigbeeDevicesDialog::showDeviceForm(const ZigbeeDevice& device) {
-  form_->setObjectName(qs("zigbee-device-form-" + device.id));
+  form_->setObjectName(qs("zigbee-device-form-" + device.id()));
   forms::showForm<ZigbeeDevice>(*form_, forms::FormKey{"zigbee-device", zigbeeDeviceFormInstance(device)},
                                 zigbeeDeviceForm(), device,
                                 [this](const ZigbeeDevice& next, SaveRule) { updateDevice(next); });
