@@ -77,8 +77,8 @@ void KnxAddressSuggestionFilter::lowerOnce() {
   lowerAddresses_.reserve(imported_->size());
   lowerNames_.reserve(imported_->size());
   for (const KnxGroupAddress& address : *imported_) {
-    lowerAddresses_.push_back(lowered(address.address));
-    lowerNames_.push_back(lowered(address.name));
+    lowerAddresses_.push_back(lowered(address.address()));
+    lowerNames_.push_back(lowered(address.name()));
   }
 }
 

@@ -15,8 +15,8 @@ std::vector<KnxGroupAddress> knxAddressSuggestions(const std::vector<KnxGroupAdd
 }
 
 std::string knxSuggestionText(const KnxGroupAddress& address) {
-  std::string shown = address.address + " - " + address.name;
-  if (address.dpt != "Unknown") shown += " - " + address.dpt;
+  std::string shown = address.address() + " - " + address.name();
+  if (address.dpt() != "Unknown") shown += " - " + address.dpt();
   return shown;
 }
 

@@ -13,10 +13,10 @@ namespace orbisane {
 // Every key must hold a text when present (another kind throws JsonTypeError); written as "address",
 // "name", "dpt" and, when set, "description", then the keys it does not know as they were read.
 struct KnxGroupAddress : TableRecord<KnxGroupAddress, UnknownKeys::KeptAfter> {
-  std::string address;  // main/middle/sub
-  std::string name;
-  std::string dpt = "Unknown";
-  std::optional<std::string> description;
+  ReadOnly<std::string> address;  // main/middle/sub
+  ReadOnly<std::string> name;
+  ReadOnly<std::string> dpt{"Unknown"};
+  ReadOnly<std::optional<std::string>> description;
 
   KnxGroupAddress() = default;
   KnxGroupAddress(std::string address, std::string name, std::string dpt,

@@ -24,7 +24,7 @@ std::vector<std::string> partsOf(std::string_view address) {
 
 bool matches(const KnxGroupAddress& address, std::string_view query) {
   if (query.empty()) return true;
-  for (const std::string* text : {&address.address, &address.name, &address.dpt}) {
+  for (const std::string* text : {&address.address(), &address.name(), &address.dpt()}) {
     if (text::toLowerCase(*text).find(query) != std::string::npos) return true;
   }
   return false;
@@ -41,7 +41,7 @@ std::string groupLabel(const std::string& key, const KnxGroupNameMap& names) {
 
 KnxGroupAddressTree::KnxGroupAddressTree(const std::vector<KnxGroupAddress>& addresses) {
   for (const KnxGroupAddress& address : addresses) {
-    const std::vector<std::string> parts = partsOf(address.address);
+    const std::vector<std::string> parts = partsOf(address.address());
     if (parts.size() < 3) continue;
     const std::optional<std::int64_t> main = parseWholeNumber(parts[0]);
     const std::optional<std::int64_t> middle = parseWholeNumber(parts[1]);
@@ -51,7 +51,7 @@ KnxGroupAddressTree::KnxGroupAddressTree(const std::vector<KnxGroupAddress>& add
   for (auto& [main, middles] : groups_) {
     for (auto& [middle, list] : middles) {
       std::stable_sort(list.begin(), list.end(), [](const KnxGroupAddress& a, const KnxGroupAddress& b) {
-        return compareKnxGroupAddresses(a.address, b.address) < 0;
+        return compareKnxGroupAddresses(a.address(), b.address()) < 0;
       });
     }
   }
@@ -81,9 +81,9 @@ std::vector<KnxTreeNode> KnxGroupAddressTree::visibleNodes(std::string_view quer
           {KnxTreeNode::Kind::Middle, middleKey, groupLabel(middleKey, names), std::nullopt, middleOpen});
       if (!middleOpen) continue;
       for (const KnxGroupAddress* address : shown) {
-        const std::string last = address->address.substr(address->address.rfind('/') + 1);
+        const std::string last = address->address().substr(address->address().rfind('/') + 1);
         below.push_back(
-            {KnxTreeNode::Kind::Address, address->address, last + " " + address->name, *address, false});
+            {KnxTreeNode::Kind::Address, address->address(), last + " " + address->name(), *address, false});
       }
     }
     if (!anyMiddle) continue;
@@ -98,10 +98,10 @@ KnxGroupAddressTree::Start KnxGroupAddressTree::startFor(const std::vector<KnxGr
   Start start;
   const std::string typed = text::trim(fieldText);
   const auto found = std::find_if(addresses.begin(), addresses.end(),
-                                  [&](const KnxGroupAddress& address) { return address.address == typed; });
+                                  [&](const KnxGroupAddress& address) { return address.address() == typed; });
   if (found != addresses.end()) {
     start.selected = *found;
-    const std::vector<std::string> parts = partsOf(found->address);
+    const std::vector<std::string> parts = partsOf(found->address());
     start.expanded.insert(parts[0]);
     if (parts.size() > 1) start.expanded.insert(parts[0] + "/" + parts[1]);
   }

@@ -183,8 +183,8 @@ struct Imported {
 Imported indexImported(const std::vector<KnxGroupAddress>& imported) {
   Imported index;
   for (const KnxGroupAddress& record : imported) {
-    index.byAddress[record.address] = &record;
-    index.hasTypes = index.hasTypes || knxMainType(record.dpt).has_value();
+    index.byAddress[record.address()] = &record;
+    index.hasTypes = index.hasTypes || knxMainType(record.dpt()).has_value();
   }
   return index;
 }
@@ -200,8 +200,8 @@ std::string neededTypes(const KnxMainTypes& types) {
 }
 
 std::optional<KnxIssue> typeFinding(const AddressUse& use, const KnxGroupAddress& record) {
-  const std::string named = use.address + " (\"" + record.name + "\")";
-  const std::optional<long long> mainType = knxMainType(record.dpt);
+  const std::string named = use.address + " (\"" + record.name() + "\")";
+  const std::optional<long long> mainType = knxMainType(record.dpt());
   if (!mainType) {
     return issueOf(use, KnxIssueSeverity::warning, KnxIssueKind::noTypeInFile,
                    named + " has no data type in the KNX file, so its type could not be checked.");
@@ -209,7 +209,7 @@ std::optional<KnxIssue> typeFinding(const AddressUse& use, const KnxGroupAddress
   if (std::find(use.expected.begin(), use.expected.end(), *mainType) != use.expected.end())
     return std::nullopt;
   return issueOf(use, KnxIssueSeverity::error, KnxIssueKind::typeMismatch,
-                 named + " is DPT " + record.dpt + " in the KNX file, but this field needs " +
+                 named + " is DPT " + record.dpt() + " in the KNX file, but this field needs " +
                      neededTypes(use.expected) + ".");
 }
 

@@ -275,7 +275,7 @@ class ExportReader {
     keyed.reserve(records_.size());
     for (auto& [address, record] : records_) keyed.emplace_back(addressNumbers(address), std::move(record));
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      return a.first != b.first ? a.first < b.first : a.second.address < b.second.address;
+      return a.first != b.first ? a.first < b.first : a.second.address() < b.second.address();
     });
     KnxExportTable table;
     table.addresses.reserve(keyed.size());
@@ -296,11 +296,9 @@ class ExportReader {
       return;
     }
     if (!isThreeLevelAddress(address)) return;
-    KnxGroupAddress record;
-    record.address = address;
-    record.name = cellAt(row, columns_.name).value_or(fallbackName.value_or(address));
-    record.description = cellAt(row, columns_.description);
-    record.dpt = normalizeKnxDatapointType(datapointTypeCell(row));
+    KnxGroupAddress record(address, cellAt(row, columns_.name).value_or(fallbackName.value_or(address)),
+                           normalizeKnxDatapointType(datapointTypeCell(row)),
+                           cellAt(row, columns_.description));
     records_.insert_or_assign(address, std::move(record));
   }
 

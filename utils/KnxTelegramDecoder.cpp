@@ -171,7 +171,7 @@ std::pair<std::optional<std::string>, std::string> guess(Bytes payload) {
 KnxTypeMap KnxTelegramDecoder::typeMapOf(const std::vector<KnxGroupAddress>& groupAddresses) {
   KnxTypeMap types;
   for (const KnxGroupAddress& address : groupAddresses) {
-    if (!address.dpt.empty() && address.dpt != "Unknown") types[address.address] = address.dpt;
+    if (!address.dpt().empty() && address.dpt() != "Unknown") types[address.address()] = address.dpt();
   }
   return types;
 }

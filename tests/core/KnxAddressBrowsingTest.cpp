@@ -22,7 +22,7 @@ const std::vector<KnxGroupAddress>& imported() {
 
 std::vector<std::string> addressesOf(const std::vector<KnxGroupAddress>& list) {
   std::vector<std::string> out;
-  for (const KnxGroupAddress& a : list) out.push_back(a.address);
+  for (const KnxGroupAddress& a : list) out.push_back(a.address());
   return out;
 }
 
@@ -66,7 +66,7 @@ TEST(KnxAddressSuggestionFilter, FollowingTheTextGivesWhatAFreshSearchGives) {
   for (const char* text : typing) {
     filter.setText(text);
     std::vector<std::string> followed;
-    for (std::size_t row = 0; row < filter.size(); ++row) followed.push_back(filter.at(row).address);
+    for (std::size_t row = 0; row < filter.size(); ++row) followed.push_back(filter.at(row).address());
     EXPECT_EQ(followed, addressesOf(knxAddressSuggestions(imported(), text))) << '"' << text << '"';
     EXPECT_TRUE(filter.holds(text));
   }
@@ -84,7 +84,7 @@ TEST(KnxAddressSuggestionFilter, SearchesAgainOnlyWhenTheQueryChanges) {
   EXPECT_FALSE(filter.holds("light")) << "a new import is searched afresh";
   EXPECT_TRUE(filter.setText("light"));
   ASSERT_EQ(filter.size(), 1u);
-  EXPECT_EQ(filter.at(0).address, "5/5/5");
+  EXPECT_EQ(filter.at(0).address(), "5/5/5");
   filter.setAddresses(std::vector<KnxGroupAddress>());
   filter.setText("");
   EXPECT_EQ(filter.size(), 0u) << "nothing imported, nothing suggested";
@@ -131,7 +131,7 @@ TEST(KnxGroupAddressTree, StartSelectsTheFieldsAddressOrOpensASingleMainGroup) {
   const KnxGroupAddressTree tree(imported());
   const KnxGroupAddressTree::Start exact = tree.startFor(imported(), " 1/2/3 ");
   ASSERT_TRUE(exact.selected);
-  EXPECT_EQ(exact.selected->name, "Kitchen blind");
+  EXPECT_EQ(exact.selected->name(), "Kitchen blind");
   EXPECT_EQ(exact.expanded, (std::set<std::string>{"1", "1/2"}));
   const KnxGroupAddressTree::Start other = tree.startFor(imported(), "9/9/9");
   EXPECT_FALSE(other.selected);

@@ -68,7 +68,7 @@ TEST(KnxCsvReader, LaterRowsReplaceAndBadRowsAreSkipped) {
 TEST(KnxCsvReader, AddressOrder) {
   const char* text = "2/0/0;a\n1/2/0;b\n1/1/10;c\n1/1/1;d\n1/1/9;e\n01/1/1;f\n1/7/255;g\n";
   std::vector<std::string> order;
-  for (const auto& r : parseKnxGroupAddressCsv(text)) order.push_back(r.address);
+  for (const auto& r : parseKnxGroupAddressCsv(text)) order.push_back(r.address());
   EXPECT_EQ(order,
             (std::vector<std::string>{"01/1/1", "1/1/1", "1/1/9", "1/1/10", "1/2/0", "1/7/255", "2/0/0"}));
   EXPECT_LT(compareKnxGroupAddresses("01/2/3", "1/2/3"), 0);

@@ -10,14 +10,14 @@ using namespace orbisane;
 
 TEST(KnxGroupAddress, ReadsWithDefaultsAndWritesDescriptionOnlyWhenSet) {
   const KnxGroupAddress bare = KnxGroupAddress::fromJson(Json::parse(R"({"address":"1/2/3"})"));
-  EXPECT_EQ(bare.name, "");
-  EXPECT_EQ(bare.dpt, "Unknown");
-  EXPECT_EQ(bare.description, std::nullopt);
+  EXPECT_EQ(bare.name(), "");
+  EXPECT_EQ(bare.dpt(), "Unknown");
+  EXPECT_EQ(bare.description(), std::nullopt);
   EXPECT_EQ(bare.toJson().dump(), R"({"address":"1/2/3","name":"","dpt":"Unknown"})");
 
   const char* full = R"({"address":"1/2/4","name":"Blind","dpt":"5.001","description":"West"})";
   EXPECT_EQ(KnxGroupAddress::fromJson(Json::parse(full)).toJson().dump(), full);
-  EXPECT_EQ(KnxGroupAddress::fromJson(Json::parse(R"({"dpt":null,"description":null})")).dpt, "Unknown");
+  EXPECT_EQ(KnxGroupAddress::fromJson(Json::parse(R"({"dpt":null,"description":null})")).dpt(), "Unknown");
 }
 
 // Keys a newer tool or the user added travel through a save unchanged, after the record's own keys.

@@ -195,7 +195,7 @@ TEST_F(CanFormTest, TheListButtonsHandTheListsAndTakeEachNewOneWhileTheDialogIsO
   ASSERT_EQ(signalsAsked->items.size(), 1U);
   EXPECT_EQ(signalsAsked->items[0].name(), "Voltage");
   ASSERT_EQ(signalsAsked->knxGroupAddresses.size(), 1U);
-  EXPECT_EQ(signalsAsked->knxGroupAddresses[0].address, "1/1/1");
+  EXPECT_EQ(signalsAsked->knxGroupAddresses[0].address(), "1/1/1");
   std::vector<CanSignal> list = signalsAsked->items;
   list.push_back(CanSignal::fromJson(signalJson("can-signal-2", "Current")));
   signalsAsked->onChanged(list);

@@ -66,8 +66,8 @@ std::vector<QString> expectedFor(const QString& typed) {
   const QString query = typed.trimmed().toLower();
   std::vector<QString> found;
   for (const KnxGroupAddress& a : largeImport()) {
-    const QString address = QString::fromStdString(a.address);
-    if (address.toLower().contains(query) || QString::fromStdString(a.name).toLower().contains(query))
+    const QString address = QString::fromStdString(a.address());
+    if (address.toLower().contains(query) || QString::fromStdString(a.name()).toLower().contains(query))
       found.push_back(address);
   }
   return found;

@@ -180,7 +180,7 @@ TEST(KnxAddressField, TheBrowserSetsTheChosenAddressWithSetOrADoubleClick) {
   onNextDialog("knx-picker-dialog", [](QDialog& dialog) {
     auto& picker = static_cast<KnxGroupAddressPickerDialog&>(dialog);
     ASSERT_TRUE(picker.selected());
-    EXPECT_EQ(picker.selected()->address, "1/2/3");
+    EXPECT_EQ(picker.selected()->address(), "1/2/3");
     EXPECT_EQ(picker.expanded(), (std::set<std::string>{"1", "1/2"}));
     QStringList details;
     for (QLabel* label : dialog.findChild<QWidget*>("knx-picker-details")->findChildren<QLabel*>())
@@ -193,7 +193,7 @@ TEST(KnxAddressField, TheBrowserSetsTheChosenAddressWithSetOrADoubleClick) {
     QWidget* address = dialog.findChild<QWidget*>("knx-picker-ga-1/1/2");
     ASSERT_NE(address, nullptr);
     QTest::mouseClick(address, Qt::LeftButton);
-    EXPECT_EQ(picker.selected()->address, "1/1/2");
+    EXPECT_EQ(picker.selected()->address(), "1/1/2");
     details.clear();
     for (QLabel* label : dialog.findChild<QWidget*>("knx-picker-details")->findChildren<QLabel*>())
       details << label->text();

@@ -240,7 +240,7 @@ TEST_F(KnxEngineFormTest, ImportsRealisticEtsExports) {
     // Saved at once, the names as UTF-8.
     const Json file = saved();
     ASSERT_EQ(file["knxGroupAddresses"].size(), c.addresses.size());
-    EXPECT_EQ(file["knxGroupAddresses"][0]["name"], c.addresses[0].name);
+    EXPECT_EQ(file["knxGroupAddresses"][0]["name"], c.addresses[0].name());
     EXPECT_EQ(KnxGroupNames::fromJson(file["knxGroupNames"]), c.groupNames);
   }
 }

@@ -30,7 +30,7 @@ void KnxAddressSuggestionModel::setAddressOnly(bool addressOnly) {
 }
 
 QString KnxAddressSuggestionModel::addressAt(int row) const {
-  return QString::fromStdString(filter_.at(static_cast<std::size_t>(row)).address);
+  return QString::fromStdString(filter_.at(static_cast<std::size_t>(row)).address());
 }
 
 int KnxAddressSuggestionModel::rowCount(const QModelIndex& parent) const {

@@ -217,7 +217,7 @@ void KnxGroupAddressPickerDialog::tap(const KnxTreeNode& node) {
 }
 
 void KnxGroupAddressPickerDialog::set(const KnxGroupAddress& address) {
-  result_ = address.address;
+  result_ = address.address();
   accept();
 }
 
@@ -232,11 +232,11 @@ void KnxGroupAddressPickerDialog::showDetails() {
     return;
   }
   column->setSpacing(10);
-  column->addWidget(detailLine("Address", selected_->address));
-  column->addWidget(detailLine("Name", selected_->name));
-  if (selected_->dpt != "Unknown") column->addWidget(detailLine("Datapoint type", selected_->dpt));
-  if (selected_->description && !selected_->description->empty()) {
-    column->addWidget(detailLine("Description", *selected_->description));
+  column->addWidget(detailLine("Address", selected_->address()));
+  column->addWidget(detailLine("Name", selected_->name()));
+  if (selected_->dpt() != "Unknown") column->addWidget(detailLine("Datapoint type", selected_->dpt()));
+  if (selected_->description() && !selected_->description()->empty()) {
+    column->addWidget(detailLine("Description", *selected_->description()));
   }
   column->addStretch(1);
   QPushButton* setButton = accentButton("Set");
