@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "LogicSheetFixture.h"
 #include "ProjectFixture.h"
 #include "WidgetOpening.h"
 #include "data/LogicBlockCatalogue.h"
@@ -32,44 +33,7 @@ using namespace orbisane;
 using views::logic::LogicCanvas;
 using views::logic::LogicStudioDialog;
 
-constexpr int kBlocks = 500;
-constexpr int kWires = 700;
-constexpr int kColumns = 25;
-
-Json blockAt(int index) {
-  const auto& categories = logicCategories();
-  const LogicCategory& category = categories[static_cast<std::size_t>(index) % categories.size()];
-  const std::string type(category.types[static_cast<std::size_t>(index / 11) % category.types.size()]);
-  return Json{{"id", "block-" + std::to_string(index)},
-              {"name", type + " " + std::to_string(index)},
-              {"type", type},
-              {"category", std::string(category.key)},
-              {"x", 40.0 + (index % kColumns) * 220},
-              {"y", 40.0 + (index / kColumns) * 160}};
-}
-
-Json wireOf(int index) {
-  const int source = index % kBlocks;
-  const int step = index < kBlocks ? 1 + index % 2 : kColumns;
-  const int target = (source + step) % kBlocks;
-  return Json{{"id", "wire-" + std::to_string(index)},
-              {"sourceNodeId", "block-" + std::to_string(source)},
-              {"targetNodeId", "block-" + std::to_string(target)},
-              {"targetConnector", "in"},
-              {"targetPort", 1 + index % 2},
-              {"enabled", index % 9 != 0}};
-}
-
-Json sheetJson(int number) {
-  Json nodes = Json::array();
-  for (int i = 0; i < kBlocks; ++i) nodes.push_back(blockAt(i));
-  Json wires = Json::array();
-  for (int i = 0; i < kWires; ++i) wires.push_back(wireOf(i));
-  return Json{{"id", "sheet-" + std::to_string(number)},
-              {"name", "Plant " + std::to_string(number)},
-              {"nodes", std::move(nodes)},
-              {"connections", std::move(wires)}};
-}
+constexpr int kBlocks = bench::kLogicBlocks;
 
 void send(LogicCanvas* canvas, QEvent::Type type, LogicPoint point, Qt::MouseButtons held) {
   const QPointF at = canvas->toWidget(point);
@@ -97,7 +61,7 @@ void withEditor(benchmark::State& state, int sheets, const std::function<void(Lo
   views::inspector::PropertiesPane pane{editor, [](const forms::ReportedHelp&) {}};
   Json project = bench::makeProjectMap(1, 1, 10);
   Json all = Json::array();
-  for (int i = 1; i <= sheets; ++i) all.push_back(sheetJson(i));
+  for (int i = 1; i <= sheets; ++i) all.push_back(bench::logicSheetJson(i));
   project["logicStudio"] = Json{{"enabled", true}, {"sheets", std::move(all)}};
   editor.openProjectMap(project, "/projects/benchmark-logic-drag.orbix");
   const views::inspector::InspectorSelection node{"internal-service:logic-studio", std::nullopt,

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "LogicSheetFixture.h"
 #include "ProjectFixture.h"
 #include "WidgetOpening.h"
 #include "data/LogicBlockCatalogue.h"
@@ -31,46 +32,13 @@ using namespace orbisane;
 using views::logic::LogicStudioDialog;
 using views::logic::LogicStudioRequest;
 
-constexpr int kBlocks = 500;
-constexpr int kWires = 700;
-constexpr int kColumns = 25;
-
-Json blockAt(int index) {
-  const auto& categories = logicCategories();
-  const LogicCategory& category = categories[static_cast<std::size_t>(index) % categories.size()];
-  const std::string type(category.types[static_cast<std::size_t>(index / 11) % category.types.size()]);
-  return Json{{"id", "block-" + std::to_string(index)},
-              {"name", type + " " + std::to_string(index)},
-              {"type", type},
-              {"category", std::string(category.key)},
-              {"x", 40.0 + (index % kColumns) * 220},
-              {"y", 40.0 + (index / kColumns) * 160}};
-}
-
-// Wires join neighbouring blocks, as a scheme is drawn: to one of the next two blocks of the row, or to
-// the block below.
-Json wireOf(int index) {
-  const int source = index % kBlocks;
-  const int step = index < kBlocks ? 1 + index % 2 : kColumns;
-  const int target = (source + step) % kBlocks;
-  return Json{{"id", "wire-" + std::to_string(index)},
-              {"sourceNodeId", "block-" + std::to_string(source)},
-              {"targetNodeId", "block-" + std::to_string(target)},
-              {"targetConnector", "in"},
-              {"targetPort", 1 + index % 2},
-              {"enabled", index % 9 != 0}};
-}
+constexpr int kBlocks = bench::kLogicBlocks;
+constexpr int kWires = bench::kLogicWires;
 
 Json logicStudioBlock() {
-  Json nodes = Json::array();
-  for (int i = 0; i < kBlocks; ++i) nodes.push_back(blockAt(i));
-  Json wires = Json::array();
-  for (int i = 0; i < kWires; ++i) wires.push_back(wireOf(i));
-  return Json{{"enabled", true},
-              {"sheets", Json::array({Json{{"id", "sheet-1"},
-                                           {"name", "Plant"},
-                                           {"nodes", std::move(nodes)},
-                                           {"connections", std::move(wires)}}})}};
+  Json sheet = bench::logicSheetJson(1);
+  sheet["name"] = "Plant";
+  return Json{{"enabled", true}, {"sheets", Json::array({std::move(sheet)})}};
 }
 
 LogicStudioRequest requestOf(std::vector<LogicSheet> sheets) {

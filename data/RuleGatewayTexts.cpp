@@ -27,7 +27,7 @@ const std::vector<StoredAndShown>& ruleConditionOperators() {
 
 bool ruleOperatorIgnoresCompareValue(std::string_view op) { return op == "any" || op == "changed"; }
 
-const std::vector<StoredAndShown>& ruleDatapointTypes() {
+const std::vector<StoredAndShown>& knxValueDatapointTypes() {
   static const std::vector<StoredAndShown> types = {
       {"1.001", "1.001 - Switch (boolean)"},  {"5.001", "5.001 - Percent"},
       {"5.010", "5.010 - Counter pulses"},    {"7.001", "7.001 - Unsigned 2-byte"},

@@ -19,7 +19,7 @@ const std::vector<StoredAndShown>& ruleConditionOperators();
 // Whether the operator ignores the slot's compare value ("any" and "changed").
 bool ruleOperatorIgnoresCompareValue(std::string_view op);
 
-// The ten KNX datapoint types a rule (or an automation) decodes its group by, "1.001" first.
-const std::vector<StoredAndShown>& ruleDatapointTypes();
+// The ten KNX datapoint types a rule or an automation decodes its group by, "1.001" first.
+const std::vector<StoredAndShown>& knxValueDatapointTypes();
 
 }  // namespace orbisane

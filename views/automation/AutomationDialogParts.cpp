@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "data/RuleGatewayTexts.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/forms/Controls.h"
@@ -112,18 +113,11 @@ forms::Control pickedDropdown(std::vector<forms::Option> options) {
 forms::Control linesField(int lines) { return std::make_shared<LinesControl>(lines); }
 
 const std::vector<forms::Option>& automationDatapointTypes() {
-  static const std::vector<forms::Option> types = options({
-      {"1.001", "1.001 - Switch (boolean)"},
-      {"5.001", "5.001 - Percent"},
-      {"5.010", "5.010 - Counter pulses"},
-      {"7.001", "7.001 - Unsigned 2-byte"},
-      {"8.001", "8.001 - Signed 2-byte"},
-      {"9.001", "9.001 - 2-byte float"},
-      {"12.001", "12.001 - Unsigned 4-byte"},
-      {"13.001", "13.001 - Signed 4-byte"},
-      {"14.001", "14.001 - 4-byte float"},
-      {"16.001", "16.001 - Text"},
-  });
+  static const std::vector<forms::Option> types = [] {
+    std::vector<forms::Option> entries;
+    for (const auto& [stored, shown] : knxValueDatapointTypes()) entries.push_back({stored, shown});
+    return entries;
+  }();
   return types;
 }
 

@@ -48,7 +48,7 @@ const forms::FormTable<RI>& ruleTable() {
       row(&RI::name, "Name", textField(), "").named("name"),
       row(&RI::valueId, "Reusable Value ID", textField(), "").named("value-id").hint("rule:knx_rule"),
       row(&RI::groupAddress, "KNX Group", knxAddressField(), "").named("group-address").hint("1/1/1"),
-      row(&RI::dataType, "Data Type", keptDropdown(ruleDatapointTypes()), "").named("data-type"),
+      row(&RI::dataType, "Data Type", keptDropdown(knxValueDatapointTypes()), "").named("data-type"),
   };
   return table;
 }
