@@ -38,7 +38,7 @@ class BlockRecord : public FieldTable<Record> {
     Json map = block_.json();
     FieldTable<Record>::useRow(member, [&](const auto& row) {
       row.write(value, map);
-      row.of(copy) = std::move(value);
+      row.put(std::move(value), copy);
     });
     copy.block_ = JsonBlock(std::move(map));
     return copy;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,55 @@ struct Range {
 template <class Member>
 struct MemberValue;
 
+// How a ReadOnly holds its value. A list is held shared: a record and its copies share one list until
+// one of them is given another, so a copy of a record costs the same however long its lists are (the
+// editors replace whole records on every change).
+template <class T>
+class HeldValue {
+ public:
+  HeldValue() = default;
+  explicit HeldValue(T value) : value_(std::move(value)) {}
+
+  const T& get() const { return value_; }
+  T& edited() { return value_; }
+  void set(T value) { value_ = std::move(value); }
+  bool operator==(const HeldValue&) const = default;
+
+ private:
+  T value_{};
+};
+
+template <class T, class A>
+class HeldValue<std::vector<T, A>> {
+  using List = std::vector<T, A>;
+
+ public:
+  HeldValue() = default;
+  explicit HeldValue(List value) { set(std::move(value)); }
+
+  const List& get() const { return list_ ? *list_ : none(); }
+  // The list to change in place: this record's own, copied first while another record shares it.
+  List& edited() {
+    if (!list_) {
+      list_ = std::make_shared<List>();
+    } else if (list_.use_count() > 1) {
+      list_ = std::make_shared<List>(*list_);
+    }
+    return *list_;
+  }
+  void set(List value) { list_ = value.empty() ? nullptr : std::make_shared<List>(std::move(value)); }
+  friend bool operator==(const HeldValue& a, const HeldValue& b) {
+    return a.list_ == b.list_ || a.get() == b.get();
+  }
+
+ private:
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
+  std::shared_ptr<List> list_;
+};
+
 // A field of a record that keeps its JSON block (BlockRecord): read by calling it, as
 // `record.label()`; changed only through the record's `with`, which writes the block as well.
 template <class T>
@@ -65,12 +115,12 @@ class ReadOnly {
   ReadOnly() = default;
   explicit ReadOnly(T value) : value_(std::move(value)) {}
 
-  const T& operator()() const { return value_; }
+  const T& operator()() const { return value_.get(); }
   bool operator==(const ReadOnly&) const = default;
 
  private:
   friend struct MemberValue<ReadOnly>;
-  T value_{};
+  HeldValue<T> value_;
 };
 
 // The value of a member: the member itself, or the value a ReadOnly holds.
@@ -79,13 +129,15 @@ struct MemberValue {
   using Type = Member;
   static Member& of(Member& member) { return member; }
   static const Member& of(const Member& member) { return member; }
+  static void set(Member& member, Type value) { member = std::move(value); }
 };
 
 template <class T>
 struct MemberValue<ReadOnly<T>> {
   using Type = T;
-  static T& of(ReadOnly<T>& member) { return member.value_; }
-  static const T& of(const ReadOnly<T>& member) { return member.value_; }
+  static T& of(ReadOnly<T>& member) { return member.value_.edited(); }
+  static const T& of(const ReadOnly<T>& member) { return member.value_.get(); }
+  static void set(ReadOnly<T>& member, T value) { member.value_.set(std::move(value)); }
 };
 
 template <class Member>
@@ -314,6 +366,7 @@ struct Field {
   // ---- Using a row
   const Value& of(const Record& record) const { return MemberValue<Member>::of(record.*member); }
   Value& of(Record& record) const { return MemberValue<Member>::of(record.*member); }
+  void put(Value value, Record& record) const { MemberValue<Member>::set(record.*member, std::move(value)); }
 
   // Reads the field from the record's map (the record holds its default), clamped to the range.
   void read(const JsonFields& map, Record& record) const {
@@ -324,16 +377,16 @@ struct Field {
     }
     if (object.empty()) {
       if (fresh != nullptr && own.value(key) == nullptr) {
-        of(record) = fresh();
+        put(fresh(), record);
         return;
       }
-      keep(field_json::read(own, key, of(record)), record);
+      keep(field_json::read(own, key, of(std::as_const(record))), record);
       return;
     }
     static const Json kNoObject = Json::object();
     const Json* inner = own.object(object);
     const JsonFields nested(inner ? *inner : kNoObject, own.mode());
-    keep(field_json::read(nested, key, of(record)), record);
+    keep(field_json::read(nested, key, of(std::as_const(record))), record);
   }
 
   // Writes the value under its key: in place when the key is there, appended when not. An absent
@@ -368,7 +421,7 @@ struct Field {
   void keep(Value value, Record& record) const {
     if (cleaned != nullptr) value = cleaned(std::move(value));
     value = clamp(std::move(value));
-    if (accepts == nullptr || accepts(value)) of(record) = std::move(value);
+    if (accepts == nullptr || accepts(value)) put(std::move(value), record);
   }
 
   template <class Change>

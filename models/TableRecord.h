@@ -47,7 +47,7 @@ class TableRecord : public FieldTable<Record> {
   template <class Owner, class Member>
   Record with(Member Owner::*member, FieldValue<Member> value) const {
     Record copy = self();
-    MemberValue<Member>::of(copy.*static_cast<Member Record::*>(member)) = std::move(value);
+    MemberValue<Member>::set(copy.*static_cast<Member Record::*>(member), std::move(value));
     return copy;
   }
 

@@ -71,7 +71,9 @@ QLabel* fieldCaption(const QString& text, bool required) {
 
 void styleFieldInput(QWidget* input) {
   guardWheel(input);
-  input->setFont(theme::interfaceFont());
+  // Most inputs inherit the interface font; setting it anew would make a combo box build its list.
+  const QFont font = theme::interfaceFont();
+  if (input->font() != font) input->setFont(font);
   input->setMinimumHeight(theme::kInputHeight);
 }
 

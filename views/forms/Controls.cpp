@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include "models/UserAccess.h"
@@ -30,6 +31,7 @@
 #include "views/controls/UserAccessField.h"
 #include "views/controls/WheelGuard.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/FormComboBox.h"
 
 namespace orbisane::forms {
 
@@ -196,10 +198,7 @@ class DropdownControl : public FieldControl {
       : options_(std::move(options)), shownForOther_(std::move(shownForOther)), empty_(empty) {}
 
   QWidget* build(FieldEditor& editor) const override {
-    auto* box = input(editor, new QComboBox(editor.host()));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(4);
-    box->view()->setTextElideMode(Qt::ElideRight);
+    auto* box = input(editor, new FormComboBox(editor.host()));
     box->setMaxVisibleItems(std::max(1, kMenuHeight / (box->fontMetrics().height() + 8)));
     fill(box, editor);
     // Every pick reports once: a change of entry, or a pick of the entry shown since the filling.
@@ -278,15 +277,19 @@ class DropdownControl : public FieldControl {
   // of the stored value is shown (the first when it is empty). Each entry carries its value.
   void list(QComboBox* box, const std::vector<Option>& options, const Json& stored) const {
     box->clear();
+    QList<QStandardItem*> entries;
+    entries.reserve(static_cast<qsizetype>(options.size()) + 1);
     int shown = -1;
     for (std::size_t i = 0; i < options.size(); ++i) {
-      addEntry(box, options[i].shown, options[i].value);
+      entries.append(entry(options[i].shown, options[i].value));
       if (shown < 0 && options[i].value == stored) shown = static_cast<int>(i);
     }
     if (shown < 0 && keptAsOther(stored)) {
-      addEntry(box, shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString(), stored);
-      shown = box->count() - 1;
+      entries.append(entry(shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString(), stored));
+      shown = static_cast<int>(entries.size()) - 1;
     }
+    // All entries in one insertion: the box takes them in far less time than one by one.
+    static_cast<QStandardItemModel*>(box->model())->invisibleRootItem()->appendRows(entries);
     box->setCurrentIndex(shown < 0 ? 0 : shown);
   }
 
@@ -296,8 +299,10 @@ class DropdownControl : public FieldControl {
     return !isEmptyValue(stored) || empty_ == EmptyStored::KeptAsOther;
   }
 
-  static void addEntry(QComboBox* box, const std::string& shown, const Json& value) {
-    box->addItem(QString::fromStdString(shown), QString::fromStdString(value.dump()));
+  static QStandardItem* entry(const std::string& shown, const Json& value) {
+    auto* item = new QStandardItem(QString::fromStdString(shown));
+    item->setData(QString::fromStdString(value.dump()), Qt::UserRole);
+    return item;
   }
 
   static Json valueAt(QComboBox* box, int index) {
@@ -338,12 +343,11 @@ class UnlistedChoiceControl : public FieldControl {
       : options_(std::move(options)), unlisted_(std::move(unlisted)) {}
 
   QWidget* build(FieldEditor& editor) const override {
-    auto* box = input(editor, new QComboBox(editor.host()));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(4);
-    box->view()->setTextElideMode(Qt::ElideRight);
+    auto* box = input(editor, new FormComboBox(editor.host()));
     box->setPlaceholderText(QString::fromStdString(unlisted_.hint));
-    for (const Option& option : options_) box->addItem(QString::fromStdString(option.shown));
+    QStringList shown;
+    for (const Option& option : options_) shown << QString::fromStdString(option.shown);
+    box->addItems(shown);
     fill(box, editor);
     QObject::connect(box, &QComboBox::activated, &editor, [this, &editor, box](int index) {
       if (index < 0 || static_cast<std::size_t>(index) >= options_.size()) return;

@@ -8,6 +8,7 @@
 
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 
@@ -96,11 +97,8 @@ void FormView::showStoredChanges() {
 void FormView::rebuild() {
   if (content_ != nullptr) {
     // The old rows go once the event that got here (perhaps an edit inside them) is over.
-    // Taken out of the tree at once, so that nothing finds the old fields any more.
-    content_->hide();
     static_cast<QVBoxLayout*>(QWidget::layout())->removeWidget(content_);
-    content_->setParent(nullptr);
-    content_->deleteLater();
+    views::retireWidget(content_);
   }
   rows_.assign(source_->rowCount(), Row{});
   // Built inside a hidden widget that already has its place, so that it is polished once when shown.

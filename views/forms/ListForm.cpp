@@ -15,6 +15,7 @@
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
+#include "views/controls/RetiredWidget.h"
 
 namespace orbisane::forms {
 
@@ -345,10 +346,7 @@ void ListFormFrame::clearList() {
 
 void ListFormFrame::retireRowWidget(QListWidgetItem& entry) {
   QWidget* widget = list_->itemWidget(&entry);
-  if (widget == nullptr) return;
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
+  if (widget != nullptr) views::retireWidget(widget);
 }
 
 void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) {

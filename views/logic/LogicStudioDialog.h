@@ -111,6 +111,7 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   bool showSelectionInspector(const LogicSheet& sheet);
   void showNodeInspector(const LogicSheet& sheet, const LogicNode& node);
   void showConnectionInspector(const LogicSheet& sheet, const LogicConnection& wire);
+  void retireInspector(QWidget* inspector);
   void dropNodeInspector();
   void dropConnectionInspector();
   void moveDraggedNode(LogicPoint point);

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "models/LogicWiring.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/logic/LogicCanvas.h"
 #include "views/logic/LogicCanvasArea.h"
 #include "views/logic/LogicCanvasScene.h"
@@ -211,23 +212,20 @@ void LogicStudioDialog::showConnectionInspector(const LogicSheet& sheet, const L
   wireInspector_->show();
 }
 
-// An inspector goes once the event that got here (perhaps a press inside it) is over; it is taken out of
-// the column at once.
+void LogicStudioDialog::retireInspector(QWidget* inspector) {
+  rightColumn_->removeWidget(inspector);
+  retireWidget(inspector);
+}
+
 void LogicStudioDialog::dropNodeInspector() {
   if (nodeInspector_ == nullptr) return;
-  nodeInspector_->hide();
-  rightColumn_->removeWidget(nodeInspector_);
-  nodeInspector_->setParent(nullptr);
-  nodeInspector_->deleteLater();
+  retireInspector(nodeInspector_);
   nodeInspector_ = nullptr;
 }
 
 void LogicStudioDialog::dropConnectionInspector() {
   if (wireInspector_ == nullptr) return;
-  wireInspector_->hide();
-  rightColumn_->removeWidget(wireInspector_);
-  wireInspector_->setParent(nullptr);
-  wireInspector_->deleteLater();
+  retireInspector(wireInspector_);
   wireInspector_ = nullptr;
 }
 
