@@ -16,6 +16,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "views/FormToCome.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/Controls.h"
@@ -200,9 +201,11 @@ TEST_F(EngineFormTest, TouchingARowReportsItsHelpOrTheGeneralHelp) {
 
 TEST(PropertyFormRegistry, TheWrittenFormsAreRegisteredUnderTheirDispatchNames) {
   for (const char* name :
-       {"KnxEnginePropertiesForm", "SwitchPropertiesForm", "PagePropertiesForm", "GatewayPropertiesForm"}) {
+       {"KnxEnginePropertiesForm", "SwitchPropertiesForm", "PagePropertiesForm", "GatewayPropertiesForm",
+        "MqttClientPropertiesForm"}) {
     EXPECT_NE(forms::registeredPropertyForm(name), nullptr) << name;
   }
+  const orbisane::testing::FormToCome toCome("MqttClientPropertiesForm");
   EXPECT_EQ(forms::registeredPropertyForm("MqttClientPropertiesForm"), nullptr);
 }
 
