@@ -11,12 +11,15 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QTest>
 
 #include "models/ValueStoreSettings.h"
 #include "views/MqttClientPane.h"
 #include "views/WidgetLookup.h"
+#include "views/controls/KnxAddressField.h"
+#include "views/controls/KnxAddressSuggestionModel.h"
 #include "views/forms/ListForm.h"
 
 namespace mqtt_bindings_dialog_detail_test {
@@ -118,6 +121,34 @@ TEST_F(MqttBindingDetailTest, TheRowsShownFollowTheSourceAndThePayloadFormat) {
   EXPECT_TRUE(shownInDialog(kValue));
   EXPECT_FALSE(shownInDialog(kAddress));
   EXPECT_FALSE(shownInDialog(kDpt));
+}
+
+TEST_F(MqttBindingDetailTest, TheGroupAddressSuggestsTheImportedAddressesAndStoresAPick) {
+  open(twoBindings());
+  configure();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  auto* field = dialog->findChild<views::KnxAddressField*>();
+  ASSERT_NE(field, nullptr);
+  const auto suggested = [field] {
+    QStringList keys;
+    if (!field->suggestionList()->isVisible()) return keys;
+    const QAbstractItemModel* rows = field->suggestionView()->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+      keys << rows->index(row, 0).data(views::KnxAddressSuggestionModel::KeyRole).toString();
+    return keys;
+  };
+  QLineEdit* edit = inDialog<QLineEdit>(kAddress);
+  edit->setFocus();
+  EXPECT_EQ(suggested(), (QStringList{"knx-address-suggestion-0/4/116", "knx-address-suggestion-1/1/1"}));
+  QTest::keyClicks(edit, " BOIL ");
+  EXPECT_EQ(suggested(), (QStringList{"knx-address-suggestion-0/4/116"}));
+  QListView* view = field->suggestionView();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(0, 0)).center());
+  EXPECT_EQ(edit->text(), "0/4/116");
+  EXPECT_EQ(savedList()[0]["groupAddress"], "0/4/116");
 }
 
 TEST_F(MqttBindingDetailTest, SwitchingTheSourceBothWaysKeepsTheTypedAddressAndDatatype) {
