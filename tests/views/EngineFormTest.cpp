@@ -200,9 +200,8 @@ TEST_F(EngineFormTest, TouchingARowReportsItsHelpOrTheGeneralHelp) {
 // ---- The registry and the pane's choice ------------------------------------------------------------
 
 TEST(PropertyFormRegistry, TheWrittenFormsAreRegisteredUnderTheirDispatchNames) {
-  for (const char* name :
-       {"KnxEnginePropertiesForm", "SwitchPropertiesForm", "PagePropertiesForm", "GatewayPropertiesForm",
-        "MqttClientPropertiesForm"}) {
+  for (const char* name : {"KnxEnginePropertiesForm", "SwitchPropertiesForm", "PagePropertiesForm",
+                           "GatewayPropertiesForm", "MqttClientPropertiesForm"}) {
     EXPECT_NE(forms::registeredPropertyForm(name), nullptr) << name;
   }
   const orbisane::testing::FormToCome toCome("MqttClientPropertiesForm");

@@ -64,6 +64,9 @@ TEST_F(MqttBindingsListTest, AnEmptyListOffersTheFirstBinding) {
   configure();
   EXPECT_EQ(inDialog<QLabel>("mqtt-bindings-heading")->text(), "BINDINGS (0)");
   EXPECT_FALSE(dialog->selectedId().has_value());
+  EXPECT_FALSE(inDialog("mqtt-bindings-clone")->isVisible());
+  EXPECT_FALSE(inDialog("mqtt-bindings-remove")->isVisible());
+  EXPECT_EQ(inDialog("mqtt-bindings-add")->toolTip(), "Add");
   EXPECT_TRUE(inDialog("mqtt-bindings-add-first")->isVisible());
   EXPECT_EQ(inDialog<QPushButton>("mqtt-bindings-add-first")->text(), "Add first binding");
   click("mqtt-bindings-add-first");
