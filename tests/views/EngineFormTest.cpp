@@ -16,6 +16,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "views/FormToCome.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/Controls.h"
@@ -199,10 +200,11 @@ TEST_F(EngineFormTest, TouchingARowReportsItsHelpOrTheGeneralHelp) {
 // ---- The registry and the pane's choice ------------------------------------------------------------
 
 TEST(PropertyFormRegistry, TheWrittenFormsAreRegisteredUnderTheirDispatchNames) {
-  for (const char* name :
-       {"KnxEnginePropertiesForm", "SwitchPropertiesForm", "PagePropertiesForm", "GatewayPropertiesForm"}) {
+  for (const char* name : {"KnxEnginePropertiesForm", "SwitchPropertiesForm", "PagePropertiesForm",
+                           "GatewayPropertiesForm", "MqttClientPropertiesForm"}) {
     EXPECT_NE(forms::registeredPropertyForm(name), nullptr) << name;
   }
+  const orbisane::testing::FormToCome toCome("MqttClientPropertiesForm");
   EXPECT_EQ(forms::registeredPropertyForm("MqttClientPropertiesForm"), nullptr);
 }
 
