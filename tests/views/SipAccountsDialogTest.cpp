@@ -27,7 +27,8 @@ namespace {
 
 Json account(int n, const std::string& label) {
   const std::string id = "a" + std::to_string(n);
-  return Json{{"id", id}, {"label", label}, {"extension", std::to_string(1000 + n)}, {"password", "pw-" + id}};
+  return Json{
+      {"id", id}, {"label", label}, {"extension", std::to_string(1000 + n)}, {"password", "pw-" + id}};
 }
 
 Json blockWith(int count) {
@@ -66,7 +67,8 @@ TEST_F(SipAccountsTest, AddingAppendsTheLowestFreeNumberWithAFreshPasswordAndSel
     const char* label;
     const char* extension;
   };
-  for (const Case& c : std::vector<Case>{{0, "Account 1", "1001"}, {1, "Account 2", "1002"}, {3, "Account 4", "1004"}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, "Account 1", "1001"}, {1, "Account 2", "1002"}, {3, "Account 4", "1004"}}) {
     SCOPED_TRACE(c.count);
     open(blockWith(c.count));
     auto& dialog = accounts();
@@ -82,8 +84,7 @@ TEST_F(SipAccountsTest, AddingAppendsTheLowestFreeNumberWithAFreshPasswordAndSel
     EXPECT_TRUE(added["id"].get<std::string>().starts_with("sip-account-"));
     EXPECT_EQ(dialog.selectedId(), added["id"].get<std::string>());
     for (int i = 0; i < c.count; ++i) EXPECT_EQ(saved[i], account(i + 1, "Account " + std::to_string(i + 1)));
-    EXPECT_EQ(inDialog<QLabel>("sip-accounts-heading")->text(),
-              QString("ACCOUNTS (%1)").arg(c.count + 1));
+    EXPECT_EQ(inDialog<QLabel>("sip-accounts-heading")->text(), QString("ACCOUNTS (%1)").arg(c.count + 1));
     EXPECT_EQ(rowText(c.count), c.label);
   }
 }

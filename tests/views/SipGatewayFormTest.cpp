@@ -4,13 +4,17 @@
 // unchanged, and the form in the pane of the Server tree.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "document/EditorShellPageState.h"
 #include "support/FileBytes.h"
@@ -19,6 +23,7 @@
 #include "views/SipGatewayPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/forms/PropertyFormRegistry.h"
 #include "views/inspector/PropertiesPane.h"
 
 namespace sip_gateway_form_test {
@@ -31,7 +36,8 @@ using orbisane::testing::typeOver;
 namespace {
 
 Json account(const char* id, const char* label, const char* extension) {
-  return Json{{"id", id}, {"label", label}, {"extension", extension}, {"password", "s3cret-" + std::string(id)}};
+  return Json{
+      {"id", id}, {"label", label}, {"extension", extension}, {"password", "s3cret-" + std::string(id)}};
 }
 
 Json fullBlock() {
@@ -131,8 +137,8 @@ TEST_F(SipGatewayFormTest, ThePortTakesAWholeNumberWithinTheRangeOrFallsBack) {
     int stored;
   };
   const std::vector<Case> cases = {
-      {"5080", 5080}, {"abc", 5060}, {"", 5060},    {"99999", 65535}, {"0", 1},
-      {"-3", 1},      {"65535", 65535}, {"1", 1}, {"12.5", 5060},   {"5 0", 5060},
+      {"5080", 5080}, {"abc", 5060},    {"", 5060}, {"99999", 65535}, {"0", 1},
+      {"-3", 1},      {"65535", 65535}, {"1", 1},   {"12.5", 5060},   {"5 0", 5060},
   };
   open(fullBlock());
   for (const Case& c : cases) {
@@ -212,8 +218,107 @@ TEST(SipGatewayForms, TheServerTreeNodeShowsTheForm) {
   pane.showSelection({QString("internal-service:sip-gateway"), std::nullopt, std::nullopt});
   ASSERT_NE(pane.currentForm(), nullptr);
   EXPECT_EQ(pane.currentFormKey(), "sip-gateway-properties");
-  EXPECT_NE(pane.currentForm()->findChild<QWidget*>("sip-gateway-properties-configure-intercom-devices"), nullptr);
+  EXPECT_NE(pane.currentForm()->findChild<QWidget*>("sip-gateway-properties-configure-intercom-devices"),
+            nullptr);
   EXPECT_EQ(pane.currentForm()->findChild<QLabel*>("placeholder-form-title"), nullptr);
+}
+
+void clickIn(QWidget& dialog, const QString& name) {
+  QWidget* target = dialog.findChild<QWidget*>(name);
+  ASSERT_NE(target, nullptr) << name.toStdString();
+  QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// Runs `drive` on the named dialog once it is open, then closes it with the named button.
+void driveModal(const char* dialogName, const std::function<void(QWidget&)>& drive, const char* close) {
+  QTimer::singleShot(20, [dialogName, drive, close] {
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == dialogName && window->isVisible()) shown = window;
+    }
+    if (shown == nullptr) {
+      driveModal(dialogName, drive, close);
+      return;
+    }
+    drive(*shown);
+    clickIn(*shown, close);
+  });
+}
+
+class RegisteredSipForm : public SipGatewayPane {
+ public:
+  void TestBody() override {}
+};
+
+// From the registered form, the editors run modally: two accounts, a ring group of both and a door
+// station that opens a page on call reach the saved file, and an intercom object offers the door station.
+TEST(SipGatewayForms, TheRealFormMakesAccountsARingGroupAndADoorStationThatAnIntercomOffers) {
+  RegisteredSipForm sip;
+  Json map = orbisane::testing::sipProjectMap();
+  map["objects"] = Json::array({Json{{"id", "door"},
+                                     {"pageId", "a-1"},
+                                     {"type", "intercom"},
+                                     {"label", "Door"},
+                                     {"x", 40},
+                                     {"y", 40},
+                                     {"objectWidth", 300},
+                                     {"objectHeight", 120},
+                                     {"scale", 1.0}}});
+  const forms::PropertyFormFactory* make = forms::registeredPropertyForm("SipGatewayPropertiesForm");
+  ASSERT_NE(make, nullptr);
+  sip.show(map, "Villa", *make);
+
+  driveModal(
+      "sip-accounts",
+      [](QWidget& dialog) {
+        clickIn(dialog, "sip-accounts-add");
+        clickIn(dialog, "sip-accounts-add");
+      },
+      "sip-accounts-save");
+  QTest::mouseClick(sip.named("sip-gateway-properties-configure-accounts"), Qt::LeftButton);
+  driveModal(
+      "sip-ring-groups",
+      [](QWidget& dialog) {
+        clickIn(dialog, "sip-ring-groups-add");
+        for (QPushButton* chip :
+             dialog.findChild<QWidget*>("sip-ring-group-accounts")->findChildren<QPushButton*>())
+          QTest::mouseClick(chip, Qt::LeftButton);
+      },
+      "sip-ring-groups-save");
+  QTest::mouseClick(sip.named("sip-gateway-properties-configure-ring-groups"), Qt::LeftButton);
+  driveModal(
+      "sip-intercom-devices",
+      [](QWidget& dialog) {
+        clickIn(dialog, "sip-intercom-devices-add");
+        dialog.findChild<views::ToggleSwitch*>("sip-intercom-open-page-on-call")->click();
+      },
+      "sip-intercom-devices-cancel");
+  QTest::mouseClick(sip.named("sip-gateway-properties-configure-intercom-devices"), Qt::LeftButton);
+
+  sip.state.autosaveNow();
+  const Json saved = sip.saved();
+  ASSERT_EQ(saved["sipAccounts"].size(), 2U);
+  ASSERT_EQ(saved["ringGroups"].size(), 1U);
+  EXPECT_EQ(saved["ringGroups"][0]["accountIds"],
+            (Json::array({saved["sipAccounts"][0]["id"], saved["sipAccounts"][1]["id"]})));
+  ASSERT_EQ(saved["intercomDevices"].size(), 1U);
+  const Json& device = saved["intercomDevices"][0];
+  EXPECT_EQ(device["label"], "Intercom 1");
+  EXPECT_EQ(device["ringPageNavigationEnabled"], true);
+  EXPECT_EQ(device["ringPageFunctionId"], "panel-a");
+  EXPECT_EQ(device["ringPageTargetPageId"], "a-pop");
+  EXPECT_EQ(sip.named<QPushButton>("sip-gateway-properties-configure-intercom-devices")->text(),
+            "Configure Intercom Devices (1)");
+
+  views::inspector::PropertiesPane pane{sip.state, [](const forms::ReportedHelp&) {}};
+  pane.showSelection({QString("function:door"), std::nullopt, std::nullopt});
+  ASSERT_NE(pane.currentForm(), nullptr);
+  QComboBox* devices = nullptr;
+  for (QComboBox* box : pane.currentForm()->findChildren<QComboBox*>()) {
+    if (box->objectName().endsWith("-device")) devices = box;
+  }
+  ASSERT_NE(devices, nullptr);
+  EXPECT_NE(devices->findText("Intercom 1"), -1);
 }
 
 }  // namespace

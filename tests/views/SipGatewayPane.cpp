@@ -25,16 +25,17 @@ Json page(const char* id, const char* panel, const char* name, int index, bool p
 }  // namespace
 
 Json sipProjectMap(Json sipGateway) {
-  Json map = Json{
-      {"name", "Villa"},
-      {"panels", Json::array({Json{{"id", "panel-a"}, {"name", "Ground Floor"}},
-                              Json{{"id", "panel-b"}, {"name", "Upstairs"}},
-                              Json{{"id", "panel-c"}, {"name", "Garage"}}})},
-      {"pages", Json::array({page("a-2", "panel-a", "Lights", 2), page("a-pop", "panel-a", "Door popup", 0, true),
-                             page("a-1", "panel-a", "Blinds", 1), page("b-first", "panel-b", "Bedroom", 1),
-                             page("b-second", "panel-b", "Bath", 1)})},
-      {"knxGroupAddresses", Json::array({Json{{"address", "1/4/1"}, {"name", "Door opener"}},
-                                         Json{{"address", "0/0/7"}, {"name", "Bell light"}}})}};
+  Json map =
+      Json{{"name", "Villa"},
+           {"panels", Json::array({Json{{"id", "panel-a"}, {"name", "Ground Floor"}},
+                                   Json{{"id", "panel-b"}, {"name", "Upstairs"}},
+                                   Json{{"id", "panel-c"}, {"name", "Garage"}}})},
+           {"pages",
+            Json::array({page("a-2", "panel-a", "Lights", 2), page("a-pop", "panel-a", "Door popup", 0, true),
+                         page("a-1", "panel-a", "Blinds", 1), page("b-first", "panel-b", "Bedroom", 1),
+                         page("b-second", "panel-b", "Bath", 1)})},
+           {"knxGroupAddresses", Json::array({Json{{"address", "1/4/1"}, {"name", "Door opener"}},
+                                              Json{{"address", "0/0/7"}, {"name", "Bell light"}}})}};
   if (!sipGateway.is_null()) map["sipGateway"] = std::move(sipGateway);
   return map;
 }
@@ -44,7 +45,9 @@ void SipGatewayPane::TearDown() {
   EngineFormPane::TearDown();
 }
 
-void SipGatewayPane::open(Json sipGateway) {
+void SipGatewayPane::open(Json sipGateway) { openMap(sipProjectMap(std::move(sipGateway))); }
+
+void SipGatewayPane::openMap(Json projectMap) {
   dialog.reset();
   askedAccounts.reset();
   askedRingGroups.reset();
@@ -54,7 +57,7 @@ void SipGatewayPane::open(Json sipGateway) {
   editors.accounts = [this](const auto& request) { askedAccounts = request; };
   editors.ringGroups = [this](const auto& request) { askedRingGroups = request; };
   editors.intercomDevices = [this](const auto& request) { askedDevices = request; };
-  show(sipProjectMap(std::move(sipGateway)), "Villa", views::sip::sipGatewayPropertiesForm(editors));
+  show(std::move(projectMap), "Villa", views::sip::sipGatewayPropertiesForm(editors));
 }
 
 views::sip::SipAccountsDialog& SipGatewayPane::accounts() {

@@ -29,6 +29,8 @@ class SipGatewayPane : public EngineFormPane {
   void TearDown() override;
 
   void open(Json sipGateway = nullptr);
+  // The same with a project map of the test's own.
+  void openMap(Json projectMap);
   // Presses the form's button and shows the dialog of its request.
   views::sip::SipAccountsDialog& accounts();
   views::sip::SipRingGroupsDialog& ringGroups();

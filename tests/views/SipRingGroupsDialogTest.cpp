@@ -4,6 +4,7 @@
 // drop-downs that show a stored value outside their options as an extra entry and keep it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,13 @@ Json group(const std::string& id, const std::string& label, Json accountIds = Js
               {"externalTriggerPulseSeconds", 2.0}};
 }
 
-Json blockWith(Json groups, Json accounts = Json::array({account("a1", "Kitchen", "1001"),
-                                                           account("a2", "Hall", "1002"),
-                                                           account("a3", "Garden", "1003")})) {
-  return Json{{"enabled", true}, {"label", "SIP"}, {"sipPort", 5060}, {"sipAccounts", std::move(accounts)},
+Json blockWith(Json groups,
+               Json accounts = Json::array({account("a1", "Kitchen", "1001"), account("a2", "Hall", "1002"),
+                                            account("a3", "Garden", "1003")})) {
+  return Json{{"enabled", true},
+              {"label", "SIP"},
+              {"sipPort", 5060},
+              {"sipAccounts", std::move(accounts)},
               {"ringGroups", std::move(groups)}};
 }
 
@@ -65,7 +69,9 @@ class SipRingGroupsTest : public SipGatewayPane {
     QWidget* control = inDialog(QString("sip-ring-group-") + field);
     return control != nullptr && control->isVisible();
   }
-  QString choice(const char* field) { return inDialog<QComboBox>(QString("sip-ring-group-") + field)->currentText(); }
+  QString choice(const char* field) {
+    return inDialog<QComboBox>(QString("sip-ring-group-") + field)->currentText();
+  }
   QStringList entries(const char* field) {
     QStringList texts;
     auto* box = inDialog<QComboBox>(QString("sip-ring-group-") + field);
@@ -74,7 +80,8 @@ class SipRingGroupsTest : public SipGatewayPane {
   }
   QStringList chipTexts() {
     QStringList texts;
-    for (auto* chip : inDialog("sip-ring-group-accounts")->findChildren<QPushButton*>()) texts << chip->text();
+    for (auto* chip : inDialog("sip-ring-group-accounts")->findChildren<QPushButton*>())
+      texts << chip->text();
     return texts;
   }
   void clickChip(const char* accountId) { click(QString("sip-ring-group-accounts-") + accountId); }
@@ -163,7 +170,7 @@ TEST_F(SipRingGroupsTest, ChipsStandForTheExistingAccountsInTheirOrder) {
   EXPECT_TRUE(inDialog<QPushButton>("sip-ring-group-accounts-a1")->isChecked());
   EXPECT_FALSE(inDialog<QPushButton>("sip-ring-group-accounts-a2")->isChecked());
   EXPECT_TRUE(inDialog<QPushButton>("sip-ring-group-accounts-a3")->isChecked());
-  EXPECT_EQ(inDialog<QPushButton>("sip-ring-group-accounts-gone", ""), nullptr);
+  EXPECT_EQ(dialog->findChild<QPushButton*>("sip-ring-group-accounts-gone"), nullptr);
   clickChip("a2");
   EXPECT_EQ(heldList("ringGroups")[0]["accountIds"], (Json::array({"a3", "gone", "a1", "a2"})));
   clickChip("a3");
@@ -208,8 +215,9 @@ TEST_F(SipRingGroupsTest, TheActionShowsItsRowsAndHiddenValuesStay) {
   groups[0]["externalTriggerPulseSeconds"] = 3.5;
   open(blockWith(groups));
   ringGroups();
-  EXPECT_EQ(entries("action"), (QStringList{"No action", "Open Panel/Page on Every Client",
-                                            "Write KNX Switch (DPT 1.001)", "Write KNX Unsigned Byte (DPT 5)"}));
+  EXPECT_EQ(entries("action"),
+            (QStringList{"No action", "Open Panel/Page on Every Client", "Write KNX Switch (DPT 1.001)",
+                         "Write KNX Unsigned Byte (DPT 5)"}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     choose("sip-ring-group-action", c.action);
@@ -267,14 +275,14 @@ TEST_F(SipRingGroupsTest, TheNumberFieldsKeepTheirRangesAndFallBack) {
     Json stored;
   };
   const std::vector<Case> cases = {
-      {"value-to-send", "300", 255},   {"value-to-send", "-4", 0},      {"value-to-send", "", 1},
-      {"value-to-send", "abc", 1},     {"value-to-send", "3.5", 1},     {"value-to-send", "17", 17},
-      {"pulse-duration", "0", 0.1},    {"pulse-duration", "75", 60.0},  {"pulse-duration", "", 2.0},
-      {"pulse-duration", "x", 2.0},    {"pulse-duration", "1.25", 1.25}, {"pulse-duration", "inf", 2.0},
-      {"pulse-duration", "-2", 0.1},   {"pulse-duration", "60", 60.0},
+      {"value-to-send", "300", 255}, {"value-to-send", "-4", 0},       {"value-to-send", "", 1},
+      {"value-to-send", "abc", 1},   {"value-to-send", "3.5", 1},      {"value-to-send", "17", 17},
+      {"pulse-duration", "0", 0.1},  {"pulse-duration", "75", 60.0},   {"pulse-duration", "", 2.0},
+      {"pulse-duration", "x", 2.0},  {"pulse-duration", "1.25", 1.25}, {"pulse-duration", "inf", 2.0},
+      {"pulse-duration", "-2", 0.1}, {"pulse-duration", "60", 60.0},
   };
   const std::map<std::string, std::string> keys = {{"value-to-send", "externalTriggerValue"},
-                                                    {"pulse-duration", "externalTriggerPulseSeconds"}};
+                                                   {"pulse-duration", "externalTriggerPulseSeconds"}};
   Json groups = Json::array({group("g1", "Byte"), group("g2", "Switch")});
   groups[0]["commandToExecute"] = "knx-send-byte-unsigned-dpt-5";
   groups[1]["commandToExecute"] = "knx-send-switch-dpt-1";
