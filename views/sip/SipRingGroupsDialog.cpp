@@ -83,6 +83,11 @@ forms::ListFormSpec<R> ringGroupsSpec(const std::vector<SipAccount>& accounts) {
 SipRingGroupsDialog::SipRingGroupsDialog(const SipRingGroupsRequest& request, QWidget* parent)
     : QDialog(parent != nullptr ? parent : request.parent) {
   QVBoxLayout* column = sipDialogColumn(this, ringGroupsLook());
+  // A chip of an account that rings reads as chosen.
+  setStyleSheet(
+      "#sip-ring-group-accounts QPushButton { border-radius: 14px; padding: 4px 12px; }"
+      "#sip-ring-group-accounts QPushButton:checked { background: #ECE9FE; border: 1px solid #6C4CF5; color: "
+      "#3B2A99; }");
   // The group address fields offer the project's imported addresses.
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
   list_ = new forms::ListForm<R>(ringGroupsSpec(request.accounts), request.items, request.onChanged, this);
