@@ -1,0 +1,144 @@
+// The SIP gateway's form in the Server tree: its switch, its label, its port and the buttons that open
+// its three list editors with the number of items of each list.
+#include "views/sip/SipGatewayPropertiesForm.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QPushButton>
+
+#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::sip {
+
+namespace {
+
+using R = SipGatewaySettings;
+using State = document::EditorShellPageState;
+
+constexpr int kLowestPort = 1;
+constexpr int kHighestPort = 65535;
+
+constexpr const char* kGeneralHelp =
+    "The gateway's own SIP server: it carries the intercom and calling of the app and every SIP door "
+    "station set up below. Click any field below to see what it does.";
+constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
+constexpr const char* kPortHelp =
+    "The port on which the gateway's own SIP server listens for signalling. Every SIP account and door "
+    "station below registers with the gateway on this port; it is kept within 1 to 65535.";
+constexpr const char* kAccountsHelp =
+    "The service's own SIP accounts, each a label, an extension and a password with which a SIP client (a "
+    "phone app, an intercom) registers. The app users' own SIP accounts are not listed here.";
+constexpr const char* kRingGroupsHelp =
+    "A ring group sends one incoming call to several SIP accounts at once (the app on every resident's "
+    "phone, for example); it can also write a KNX telegram or bring a panel or page to every connected "
+    "client the moment it rings.";
+constexpr const char* kIntercomHelp =
+    "The service's own door stations and door phones: each is a SIP account with which a door station "
+    "registers, with its own behaviour on a call (a ringtone, a KNX trigger and the panel or page to show).";
+
+// The outlined button that opens a list editor; its text follows the pane's context.
+forms::Control listButton(const forms::LiveFormContext& context,
+                          std::function<QString(const forms::FormContext&)> text,
+                          std::function<void(QWidget* window, forms::FieldEditor& editor)> press) {
+  return forms::customControl(
+      [&context, text = std::move(text), press = std::move(press)](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(text(context.current()));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setCursor(Qt::PointingHandCursor);
+        editor.watchTouches(button);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button,
+                         [&context, button, text] { button->setText(text(context.current())); });
+        QObject::connect(button, &QPushButton::clicked, &editor,
+                         [&editor, button, press] { press(button->window(), editor); });
+        return button;
+      },
+      {}, false);
+}
+
+// The request of an editor of the record's list at member, with what the editors offer.
+template <class Item>
+SipListRequest<Item> requestFor(const forms::FormContext& now, const State& state,
+                                ReadOnly<std::vector<Item>> R::*member) {
+  const R& sip = now.engines.sipGateway;
+  SipListRequest<Item> request;
+  request.items = (sip.*member)();
+  request.accounts = sip.sipAccounts();
+  request.knxGroupAddresses = now.engines.knxGroupAddresses;
+  request.panels = state.panels;
+  request.pages = state.pages;
+  return request;
+}
+
+// The row of one list: "<caption> (n)" opens the editor through `open`, and each list the editor
+// hands back becomes the record's list, reported as that one field.
+template <class Item>
+forms::FormRow<R> listRow(const forms::LiveFormContext& context, const State& state,
+                          ReadOnly<std::vector<Item>> R::*member, std::string caption, std::string name,
+                          std::string help, OpenSipList<Item> open) {
+  auto handed = std::make_shared<std::vector<Item>>();
+  auto text = [member, caption](const forms::FormContext& now) {
+    return QString::fromStdString(caption) + " (" +
+           QString::number((now.engines.sipGateway.*member)().size()) + ")";
+  };
+  auto press = [&context, &state, member, open = std::move(open), handed](QWidget* window,
+                                                                          forms::FieldEditor& editor) {
+    if (!open) return;
+    SipListRequest<Item> request = requestFor(context.current(), state, member);
+    request.parent = window;
+    request.onChanged = [&editor, handed](const std::vector<Item>& items) {
+      *handed = items;
+      editor.report(Json("list"));
+    };
+    open(request);
+  };
+  forms::FormRow<R> row =
+      forms::row(member, caption, listButton(context, std::move(text), std::move(press)), std::move(help))
+          .named(std::move(name));
+  const std::string key = row.info.key;
+  row.read = {};
+  row.write = [handed, member](const R& record, const Json&) { return record.with(member, *handed); };
+  row.edits = [key, member](const R&, const R& next) {
+    return FieldEdits{FieldEdit{key, Json((next.*member)().size())}};
+  };
+  return row;
+}
+
+forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const State& state,
+                                    const SipListEditors& editors) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), kGeneralHelp),
+      row(&R::label, "Label", textField(), kLabelHelp),
+      row(&R::sipPort, "SIP Port", numberField(), kPortHelp).clampedTo(kLowestPort, kHighestPort),
+      listRow(context, state, &R::sipAccounts, "Configure SIP Accounts", "configure-accounts", kAccountsHelp,
+              editors.accounts),
+      listRow(context, state, &R::ringGroups, "Configure Ring Groups", "configure-ring-groups",
+              kRingGroupsHelp, editors.ringGroups),
+      listRow(context, state, &R::intercomDevices, "Configure Intercom Devices", "configure-intercom-devices",
+              kIntercomHelp, editors.intercomDevices),
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory sipGatewayPropertiesForm(SipListEditors editors) {
+  return [editors = std::move(editors)](const forms::PropertyFormSite& site) {
+    const State& state = site.state;
+    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::sipGateway>(
+        {"sip-gateway-properties", "SIP Gateway", kGeneralHelp},
+        [editors, &state](const forms::LiveFormContext& context) {
+          return sipGatewayTable(context, state, editors);
+        });
+    return make(site);
+  };
+}
+
+}  // namespace orbisane::views::sip
