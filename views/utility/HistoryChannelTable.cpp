@@ -4,7 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include <QLabel>
+
 #include "views/forms/Controls.h"
+#include "views/forms/FieldControl.h"
 #include "views/utility/RetentionRowsControl.h"
 
 namespace orbisane::views::utility {
@@ -59,14 +62,25 @@ forms::FormRow<C> intervalRow() {
   return row;
 }
 
+// In place of the System Object drop-down while its source offers nothing.
+forms::Control noOptionsText() {
+  return forms::customControl(
+      [](forms::FieldEditor& editor) -> QWidget* {
+        auto* text = new QLabel("No configured system objects yet.", editor.host());
+        text->setObjectName(editor.objectName());
+        text->setWordWrap(true);
+        return text;
+      },
+      {}, false);
+}
+
 forms::FormTable<C> sourceRows(std::vector<forms::Option> modbusOptions,
                                std::vector<forms::Option> zigbeeOptions) {
   using namespace forms;
   auto optionsOf = [modbusOptions, zigbeeOptions](const C& channel) {
     return channel.source() == "zigbee" ? zigbeeOptions : modbusOptions;
   };
-  FormRow<C> none = note("No configured system objects yet.");
-  none.info.key = "no-system-objects";
+  FormRow<C> none = part("no-system-objects", "", noOptionsText());
   return {
       row(&C::source, "Source", choice(kSources), ""),
       row(&C::dataType, "Type", choice(kTypes), ""),
