@@ -279,6 +279,25 @@ TEST_F(WateringFormTest, TheZonesButtonCountsTheZonesAndItsEditorsListReachesThe
   EXPECT_EQ(zones[1]["defaultTime"], 10);
 }
 
+TEST_F(WateringFormTest, TheEditorOpenedOnNoZonesAndCancelledAtOnceLeavesZoneOneInTheRecord) {
+  open();
+  QTest::mouseClick(named("watering-manager-properties-zones"), Qt::LeftButton);
+  ASSERT_TRUE(zonesAsked.has_value());
+  ASSERT_TRUE(zonesAsked->items.empty());
+  {
+    views::utility::WateringZonesDialog dialog(*zonesAsked);
+    dialog.show();
+    QTest::mouseClick(childNamed<QPushButton>(dialog, "watering-zones-cancel"), Qt::LeftButton);
+  }
+  settle();
+  ASSERT_EQ(state.engines.wateringManager.zones().size(), 1U);
+  EXPECT_EQ(state.engines.wateringManager.zones()[0].name(), "Zone-1");
+  EXPECT_EQ(named<QPushButton>("watering-manager-properties-zones")->text(), "Configure Zones (1)");
+  EXPECT_TRUE(state.isDirty) << "the new zone waits for the autosave";
+  state.autosaveNow();
+  EXPECT_EQ(saved()["zones"][0]["name"], "Zone-1");
+}
+
 TEST_F(WateringFormTest, AProjectWhoseFormWasOnlyShownSavesAsItWould) {
   open(Json{{"enabled", true},
             {"label", ""},
