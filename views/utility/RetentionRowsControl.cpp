@@ -80,8 +80,7 @@ class RetentionRows : public QWidget {
     const P rule = ruleOf(bands_, band);
     forms::FormView* fields = forms::buildForm<P>(
         forms::FormKey{objectName().toStdString() + "-" + key}, bandTable(), rule,
-        [this, key](const P& next, SaveRule) { edited(key, next); },
-        forms::FormLayout{.flow = forms::FormLayout::Flow::Wrapping}, {}, this);
+        [this, key](const P& next, SaveRule) { edited(key, next); }, forms::FormLayout{}, {}, this);
     forms_[key] = fields;
     enableInterval(key, rule);
     line->addWidget(fields, 1);
