@@ -1,0 +1,47 @@
+#pragma once
+
+// The forms of the utility services (watering, history, value store, display sensors) on an open
+// project (EngineFormPane) that has imported group addresses, a Modbus device with two datapoints, a
+// Zigbee sensor and three app users; controls are found by their names after the form's own.
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "core/Json.h"
+#include "views/EngineFormPane.h"
+
+namespace orbisane::testing {
+
+// The project with the block under its key (none: the service as a new project holds it).
+Json utilityProjectMap(const std::string& blockKey, Json block);
+
+// The Modbus devices and the Zigbee devices of that project, as their records read them.
+Json utilityModbusDevices();
+Json utilityZigbeeDevices();
+
+class UtilityFormPane : public EngineFormPane {
+ public:
+  UtilityFormPane(std::string blockKey, std::string treeKey, std::string names);
+
+  void open(Json block, const forms::PropertyFormFactory& make);
+
+  // Nothing shown changed the project or the file yet.
+  bool unchanged();
+
+  // A control of the form by its name after "<names>-".
+  QLineEdit* line(const std::string& name);
+  QComboBox* box(const std::string& name);
+  void type(const std::string& name, const QString& text);
+  void choose(const std::string& name, const QString& entry);
+  bool shown(const std::string& name);
+  QStringList entries(const std::string& name);
+  std::string full(const std::string& name) const { return names_ + "-" + name; }
+
+ private:
+  std::string blockKey_;
+  std::string names_;
+};
+
+}  // namespace orbisane::testing

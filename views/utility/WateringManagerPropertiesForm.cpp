@@ -1,0 +1,111 @@
+// The form of the watering manager: one row per field of its record, the pump's and the rain sensor's
+// rows shown by their switches, and the button that opens the zones editor.
+#include "views/utility/WateringManagerPropertiesForm.h"
+
+#include <utility>
+
+#include "models/WateringManagerSettings.h"
+#include "views/forms/Controls.h"
+
+namespace orbisane::views::utility {
+
+namespace {
+
+using R = WateringManagerSettings;
+
+constexpr const char* kNames = "watering-manager-properties";
+constexpr int kMinDelay = 0;
+constexpr int kMaxDelay = 120;
+
+constexpr const char* kGeneralHelp =
+    "Click any field below to see what it does. The tool itself never runs a watering cycle: these are "
+    "the settings the gateway works with once deployed. Weekly watering schedules are not set here; "
+    "they are set from the end-user app after deployment.";
+constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
+constexpr const char* kDelayHelp =
+    "How long (in seconds) the gateway waits after opening a valve before opening the next one, or "
+    "before confirming a valve's own feedback - keeps every valve from switching at exactly the same "
+    "instant.";
+constexpr const char* kPumpHelp =
+    "When on, a booster pump is turned on once the first zone's valve is confirmed open, and off again "
+    "after the last zone closes (an interlock - the pump never runs with no valve open).";
+constexpr const char* kPumpAddressHelp = "The KNX group address that turns the booster pump on/off.";
+constexpr const char* kPumpFeedbackHelp = "The KNX group address the pump's own status is read back from.";
+constexpr const char* kActiveZoneHelp =
+    "Writes this zone's own 1-based position (0 when nothing is running) so a deployed dashboard can "
+    "show which zone is currently watering.";
+constexpr const char* kRainHelp = "When on, a configured rain sensor can suspend scheduled watering runs.";
+constexpr const char* kRainAddressHelp = "The KNX group address a real rain sensor reports on.";
+constexpr const char* kRainValueHelp =
+    "Which raw value at the Rain Detection Group Address actually means \"it's raining\".";
+constexpr const char* kZonesHelp =
+    "The zones this service waters, one after another: each opens its own valve through a KNX group "
+    "address for its default runtime, with an optional feedback address. The tool runs no watering "
+    "itself; the zones apply once deployed.";
+
+const std::vector<forms::Option> kRainValues = {{"1", "1 means rain detected"},
+                                                {"0", "0 means rain detected"}};
+
+bool pumpUsed(const R& record) { return record.usePumpControl(); }
+bool rainUsed(const R& record) { return record.useRainDetection(); }
+
+forms::FormTable<R> wateringTable(const forms::LiveFormContext& context,
+                                  const OpenConfigureList<WateringZone>& openZones) {
+  using namespace forms;
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), ""),
+      row(&R::label, "Label", textField(), kLabelHelp),
+      row(&R::safetyDelaySeconds, "Safety Delay (seconds)", numberField(), kDelayHelp)
+          .clampedTo(kMinDelay, kMaxDelay)
+          .helpTitled("Safety Delay"),
+      row(&R::usePumpControl, "Use Pump Control", enabledDropdown(), kPumpHelp),
+      row(&R::pumpGroupAddress, "Pump Group Address", knxAddressField(), kPumpAddressHelp)
+          .hint("1/1/10")
+          .shownWhen(pumpUsed),
+      row(&R::pumpFeedbackGroupAddress, "Pump Feedback Group Address", knxAddressField(), kPumpFeedbackHelp)
+          .hint("1/1/11")
+          .shownWhen(pumpUsed),
+      row(&R::activeZoneStatusGroupAddress, "Active Zone Status Group Address", knxAddressField(),
+          kActiveZoneHelp)
+          .hint("1/1/30"),
+      row(&R::useRainDetection, "Use Rain Detection", enabledDropdown(), kRainHelp),
+      row(&R::rainDetectionGroupAddress, "Rain Detection Group Address", knxAddressField(), kRainAddressHelp)
+          .hint("1/1/20")
+          .shownWhen(rainUsed),
+      row(&R::rainDetectedValue, "Rain Detected Value", dropdown(kRainValues, {}, EmptyStored::ShownAsFirst),
+          kRainValueHelp)
+          .shownWhen(rainUsed),
+      configureListRow<&EngineBlockHolders::wateringManager>(context, &R::zones, "Configure Zones",
+                                                             kZonesHelp, openZones),
+  };
+}
+
+// As forms::engineForm, except that a field saved at once is stored and saved also when the user
+// chose the value it already holds (a drop-down's shown entry picked again).
+forms::PropertyFormFactory wateringForm(forms::PropertyFormSpec spec,
+                                        OpenConfigureList<WateringZone> openZones) {
+  return [spec = std::move(spec), openZones = std::move(openZones)](const forms::PropertyFormSite& site) {
+    auto* frame = new forms::PropertyFormFrame(spec, forms::formContext(site));
+    const forms::FormKey key{spec.names, {}, {}};
+    auto show = [frame, key,
+                 rows = wateringTable(frame->context(), openZones)](const forms::PropertyFormSite& now) {
+      document::EditorShellPageState& state = now.state;
+      frame->showContext(forms::formContext(now));
+      forms::showForm(*frame->form(), key, rows, state.engines.wateringManager,
+                      [&state](const R& next, SaveRule rule) {
+                        if (next == state.engines.wateringManager && rule != SaveRule::AtOnce) return;
+                        state.updateEngine(&EngineBlockHolders::wateringManager, next, rule);
+                      });
+    };
+    show(site);
+    return forms::PropertyForm{frame, std::move(show)};
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory wateringManagerPropertiesForm(OpenConfigureList<WateringZone> openZones) {
+  return wateringForm({kNames, "Watering Manager", kGeneralHelp}, std::move(openZones));
+}
+
+}  // namespace orbisane::views::utility
