@@ -47,11 +47,12 @@ struct QuestionAnswer {
   int tries = 0;
 };
 
-void answerQuestion(QuestionAnswer* answer) {
-  QTimer::singleShot(10, [answer] {
+// Polls for the question while the context lives (the test's form), so that no poll outlives its test.
+void answerQuestion(QObject* context, QuestionAnswer* answer) {
+  QTimer::singleShot(10, context, [context, answer] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) {
-      if (++answer->tries < 30) answerQuestion(answer);
+      if (++answer->tries < 30) answerQuestion(context, answer);
       return;
     }
     answer->asked = modal->objectName();
@@ -86,6 +87,14 @@ class AcManagerFormTest : public orbisane::testing::ModbusManagerFormPane {
     settle();
   }
   std::size_t unitCount() { return held()["units"].size(); }
+  // Answers the next question with the named button.
+  QuestionAnswer& answerWith(const char* button) {
+    answer = QuestionAnswer{button};
+    answerQuestion(form.get(), &answer);
+    return answer;
+  }
+
+  QuestionAnswer answer;
 
   std::optional<views::energy::AcUnitsRequest> asked;
 };
@@ -108,7 +117,8 @@ TEST_F(AcManagerFormTest, TheTabsShowTheGeneralRowsOrTheUnitRows) {
 }
 
 TEST_F(AcManagerFormTest, WithoutADeviceTheTextFollowsTheMakeAndAMakeChangeKeepsTheUnits) {
-  const Json units = Json::array({Json{{"id", "u1"}, {"name", "Hall"}, {"group", 4}, {"unitInGroup", 9}}});
+  const Json units =
+      Json::array({Json{{"id", "u1"}, {"name", "Hall"}, {"group", 4}, {"unitInGroup", 9}, {"location", ""}}});
   open(Json{{"units", units}}, Devices::None);
   struct Case {
     const char* make;
@@ -168,10 +178,9 @@ TEST_F(AcManagerFormTest, TheCountAppliesWhenTheFieldLosesTheFocus) {
 
 TEST_F(AcManagerFormTest, RetypingANumberLosesNoUnitOnTheWay) {
   openWithUnits(12);
-  QuestionAnswer answer{"ac-unit-count-cancel"};
-  answerQuestion(&answer);
+  const QuestionAnswer& question = answerWith("ac-unit-count-cancel");
   enter("15");
-  EXPECT_TRUE(answer.asked.isEmpty()) << "12 became 1 on the way to 15 without asking";
+  EXPECT_TRUE(question.asked.isEmpty()) << "12 became 1 on the way to 15 without asking";
   const Json units = held()["units"];
   ASSERT_EQ(units.size(), 15U);
   EXPECT_EQ(units[11]["name"], "Room 12");
@@ -180,18 +189,16 @@ TEST_F(AcManagerFormTest, RetypingANumberLosesNoUnitOnTheWay) {
 
 TEST_F(AcManagerFormTest, LoweringTheCountAsksFirstAndSaysHowManyUnitsGo) {
   openWithUnits(5);
-  QuestionAnswer keep{"ac-unit-count-cancel"};
-  answerQuestion(&keep);
+  const QuestionAnswer& question = answerWith("ac-unit-count-cancel");
   enter("2");
-  EXPECT_EQ(keep.asked, "ac-unit-count-question");
-  EXPECT_EQ(keep.title, "Remove 3 indoor units?");
+  EXPECT_EQ(question.asked, "ac-unit-count-question");
+  EXPECT_EQ(question.title, "Remove 3 indoor units?");
   EXPECT_EQ(unitCount(), 5U);
   EXPECT_TRUE(unchanged());
 
-  QuestionAnswer remove{"ac-unit-count-remove"};
-  answerQuestion(&remove);
+  answerWith("ac-unit-count-remove");
   enter("4");
-  EXPECT_EQ(remove.title, "Remove 1 indoor unit?");
+  EXPECT_EQ(question.title, "Remove 1 indoor unit?");
   const Json units = held()["units"];
   ASSERT_EQ(units.size(), 4U);
   EXPECT_EQ(units[3]["id"], "u4");
@@ -209,10 +216,9 @@ TEST_F(AcManagerFormTest, UnreadableOrEqualNumbersChangeNothingAndTheBoundsHold)
   EXPECT_EQ(unitCount(), 64U);
   EXPECT_EQ(held()["units"][63]["group"], 4);
   EXPECT_EQ(held()["units"][63]["unitInGroup"], 15);
-  QuestionAnswer remove{"ac-unit-count-remove"};
-  answerQuestion(&remove);
+  const QuestionAnswer& question = answerWith("ac-unit-count-remove");
   enter("-1");
-  EXPECT_EQ(remove.title, "Remove 64 indoor units?");
+  EXPECT_EQ(question.title, "Remove 64 indoor units?");
   EXPECT_EQ(unitCount(), 0U);
 }
 
