@@ -207,8 +207,8 @@ forms::FormTable<A> generalRows(const forms::LiveFormContext& context, const std
 forms::FormTable<A> acTable(const forms::LiveFormContext& context, UnitsOpener open, RecordStore store) {
   using namespace forms;
   auto tab = std::make_shared<int>(kGeneralTab);
-  FormRow<A> tabs =
-      part("tabs", "", tabStrip({"General", "Units"}, tab), "").helpTitled("AC Manager properties");
+  FormRow<A> tabs = part("tabs", "", tabStrip({"General", "Units"}, tab), "");
+  tabs = tabs.helpTitled("AC Manager properties");
   tabs.write = [](const A& ac, const Json&) { return ac; };
   FormRow<A> button =
       part("configure-units", "", unitsButton(context, std::move(open), std::move(store)), kUnitsHelp);
