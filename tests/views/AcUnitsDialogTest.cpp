@@ -152,6 +152,20 @@ TEST_F(AcUnitsDialogTest, RemoveSelectsTheUnitAtItsPlaceOrTheLastOrNone) {
   EXPECT_EQ(heading(), "UNITS (0)");
 }
 
+TEST_F(AcUnitsDialogTest, AUnitAddedAfterARemovalRepeatsTheNameAndAddressOfItsPosition) {
+  open({createAcUnit(0), createAcUnit(1), createAcUnit(2)});
+  dialog->list().select(1);
+  press("remove");
+  press("add");
+  const std::vector<AcUnit>& units = reported.back();
+  ASSERT_EQ(units.size(), 3U);
+  EXPECT_EQ(units[1].name(), "AC Unit-3");
+  EXPECT_EQ(units[2].name(), "AC Unit-3");
+  EXPECT_EQ(units[2].address(), units[1].address());
+  EXPECT_NE(units[2].id(), units[1].id());
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1 - AC Unit-1", "2 - AC Unit-3", "3 - AC Unit-3"}));
+}
+
 TEST_F(AcUnitsDialogTest, UpAndDownMoveTheSelectedUnitAndRowsAreNumberedByPosition) {
   open({createAcUnit(0), createAcUnit(1), createAcUnit(2)});
   dialog->list().select(2);

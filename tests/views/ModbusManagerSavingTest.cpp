@@ -170,6 +170,56 @@ TEST(ModbusManagerSaving, AProjectWhoseFourFormsWereOnlyShownSavesByteForByteAsB
   }
 }
 
+// Pressing anywhere in a group shows its caption with the form's help for it; the switch, which has
+// none, shows the form's general text.
+TEST(ModbusManagerSaving, PressingAGroupShowsItsHelp) {
+  struct HelpCase {
+    const FormCase* form;
+    const char* control;
+    const char* title;
+    const char* begins;  // the help's first words
+  };
+  const HelpCase cases[] = {
+      {&kSolar, "label", "Label", "This service's own name"},
+      {&kSolar, "modbus-device", "Modbus RTU Device", "The configured Modbus device (on RS485 or RS232)"},
+      {&kSolar, "capacity", "Inverter Capacity (kW)", "The inverter's rated capacity"},
+      {&kSolar, "capacity-note", "Inverter Capacity (kW)", "The inverter's rated capacity"},
+      {&kSolar, "enabled", "Enabled", "Click any field below to see what it does."},
+      {&kUps, "modbus-device", "Modbus RTU Device", "The configured Modbus device (on RS232 or RS485)"},
+      {&kUps, "note", "Note", "Alarm Reset and UPS Off commands"},
+      {&kGenset, "controller", "Controller", "The make of the generator controller"},
+      {&kGenset, "deepsea-note", "Controller", "The make of the generator controller"},
+      {&kGenset, "write-password", "Write Password", "The write password of a DeepSea controller"},
+      {&kGenset, "write-password-note", "Write Password", "The write password of a DeepSea controller"},
+      {&kGenset, "modbus-device", "Modbus RTU Device", "The configured Modbus device on the RS485 interface"},
+      {&kGenset, "capacity", "Genset Capacity (kW)", "The genset's rated capacity"},
+      {&kGenset, "enabled", "Enabled", "Click any field below to see what it does."},
+  };
+  for (const HelpCase& c : cases) {
+    SCOPED_TRACE(std::string(c.form->form) + " " + c.control);
+    RegisteredForm pane(*c.form);
+    pane.open(c.form->block);
+    pane.press(c.control);
+    ASSERT_FALSE(pane.helps.empty());
+    EXPECT_EQ(pane.helps.back().title.toStdString(), c.title);
+    EXPECT_TRUE(pane.helps.back().text.startsWith(c.begins)) << pane.helps.back().text.toStdString();
+    pane.TearDown();
+  }
+}
+
+TEST(ModbusManagerSaving, TheTextWithoutADeviceIsPartOfTheDeviceGroup) {
+  for (const FormCase* form : {&kSolar, &kUps, &kGenset, &kAc}) {
+    SCOPED_TRACE(form->form);
+    RegisteredForm pane(*form);
+    pane.open(form->block, ModbusManagerFormPane::Devices::None);
+    pane.press("no-device");
+    ASSERT_FALSE(pane.helps.empty());
+    EXPECT_EQ(pane.helps.back().title, "Modbus RTU Device");
+    EXPECT_TRUE(pane.unchanged());
+    pane.TearDown();
+  }
+}
+
 }  // namespace
 
 }  // namespace modbus_manager_saving_test

@@ -177,6 +177,7 @@ TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
       {"server-interface:rs485", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},
   };
   const orbisane::testing::FormToCome serialToCome("SerialInterfacePropertiesForm");
+  const orbisane::testing::FormToCome gensetToCome("GensetManagerPropertiesForm");
   for (const Case& c : cases) {
     pane.showSelection({c.node, std::nullopt, std::nullopt});
     EXPECT_TRUE(line(c.line).contains(QString::fromStdString(c.masked)))
