@@ -179,6 +179,7 @@ TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
   const orbisane::testing::FormToCome serialToCome("SerialInterfacePropertiesForm");
   const orbisane::testing::FormToCome clientToCome("MqttClientPropertiesForm");
   const orbisane::testing::FormToCome brokerToCome("MqttBrokerPropertiesForm");
+  const orbisane::testing::FormToCome gensetToCome("GensetManagerPropertiesForm");
   for (const Case& c : cases) {
     pane.showSelection({c.node, std::nullopt, std::nullopt});
     EXPECT_TRUE(line(c.line).contains(QString::fromStdString(c.masked)))

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QTimer>
 
 #include "theme/Fonts.h"
@@ -194,7 +196,133 @@ class ExpanderControl : public forms::FieldControl {
   std::shared_ptr<bool> open_;
 };
 
+// ---- Following note -------------------------------------------------------------------------------
+
+class FollowingNoteControl : public forms::FieldControl {
+ public:
+  QWidget* build(forms::FieldEditor& editor) const override {
+    auto* text = new QLabel(QString::fromStdString(editor.info().hint), editor.host());
+    text->setObjectName(editor.objectName());
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::PlainText);
+    muteLabel(text, 0.9);
+    return text;
+  }
+  void fill(QWidget*, forms::FieldEditor&) const override {}
+  void follow(QWidget* built, forms::FieldEditor&, const forms::RowLook& look, const Json&) const override {
+    if (look.hint) static_cast<QLabel*>(built)->setText(QString::fromStdString(*look.hint));
+  }
+};
+
+class NamedNoteControl : public forms::FieldControl {
+ public:
+  QWidget* build(forms::FieldEditor& editor) const override {
+    QLabel* text = mutedLabel(QString::fromStdString(editor.info().caption), 0.85);
+    text->setParent(editor.host());
+    text->setObjectName(editor.objectName());
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::PlainText);
+    return text;
+  }
+  void fill(QWidget*, forms::FieldEditor&) const override {}
+  bool captioned() const override { return false; }
+};
+
+// ---- Masked digits --------------------------------------------------------------------------------
+
+class MaskedDigitsControl : public forms::FieldControl {
+ public:
+  explicit MaskedDigitsControl(int maxLength) : maxLength_(maxLength) {}
+  QWidget* build(forms::FieldEditor& editor) const override {
+    auto* field = new QLineEdit(editor.host());
+    field->setObjectName(editor.objectName());
+    styleFieldInput(field);
+    field->setMaxLength(maxLength_);
+    field->setEchoMode(QLineEdit::Password);
+    field->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
+    field->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    // Nothing offers the secret back: no menu to copy it from, no dragging it out.
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    field->setDragEnabled(false);
+    field->setText(textOf(editor.value()));
+    QObject::connect(field, &QLineEdit::returnPressed, &editor, [&editor] { editor.submit(); });
+    QObject::connect(field, &QLineEdit::textChanged, &editor,
+                     [&editor](const QString& text) { editor.report(Json(text.toStdString())); });
+    return field;
+  }
+  void fill(QWidget* built, forms::FieldEditor& editor) const override {
+    static_cast<QLineEdit*>(built)->setText(textOf(editor.value()));
+  }
+
+ private:
+  int maxLength_;
+};
+
+// ---- Read-only value that follows ---------------------------------------------------------------
+
+class FollowingReadOnlyControl : public forms::FieldControl {
+ public:
+  QWidget* build(forms::FieldEditor& editor) const override {
+    auto* field = new QLineEdit(textOf(editor.value()), editor.host());
+    field->setObjectName(editor.objectName());
+    styleFieldInput(field);
+    field->setReadOnly(true);
+    field->setEnabled(false);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+  }
+  void fill(QWidget* built, forms::FieldEditor& editor) const override {
+    static_cast<QLineEdit*>(built)->setText(textOf(editor.value()));
+  }
+  void follow(QWidget* built, forms::FieldEditor&, const forms::RowLook&,
+              const Json& current) const override {
+    static_cast<QLineEdit*>(built)->setText(textOf(current));
+  }
+};
+
+// ---- Tabs -----------------------------------------------------------------------------------------
+
+class TabStripControl : public forms::FieldControl {
+ public:
+  TabStripControl(std::vector<std::string> tabs, std::shared_ptr<int> current)
+      : tabs_(std::move(tabs)), current_(std::move(current)) {}
+  QWidget* build(forms::FieldEditor& editor) const override {
+    auto* bar = new QTabBar(editor.host());
+    bar->setObjectName(editor.objectName());
+    bar->setExpanding(false);
+    bar->setDrawBase(true);
+    for (const std::string& tab : tabs_) bar->addTab(QString::fromStdString(tab));
+    bar->setCurrentIndex(*current_);
+    QObject::connect(bar, &QTabBar::currentChanged, &editor, [this, &editor](int index) {
+      *current_ = index;
+      editor.report(Json(index));
+    });
+    return bar;
+  }
+  void fill(QWidget* built, forms::FieldEditor&) const override {
+    const QSignalBlocker quiet(built);
+    static_cast<QTabBar*>(built)->setCurrentIndex(*current_);
+  }
+  bool captioned() const override { return false; }
+
+ private:
+  std::vector<std::string> tabs_;
+  std::shared_ptr<int> current_;
+};
+
 }  // namespace
+
+forms::Control namedNote() { return std::make_shared<NamedNoteControl>(); }
+
+forms::Control followingNote() { return std::make_shared<FollowingNoteControl>(); }
+
+forms::Control maskedDigitsField(int maxLength) { return std::make_shared<MaskedDigitsControl>(maxLength); }
+
+forms::Control followingReadOnlyField() { return std::make_shared<FollowingReadOnlyControl>(); }
+
+forms::Control tabStrip(std::vector<std::string> tabs, std::shared_ptr<int> current) {
+  return std::make_shared<TabStripControl>(std::move(tabs), std::move(current));
+}
 
 forms::Control wholeShownNumberField() { return std::make_shared<WholeShownNumberControl>(); }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "orbisane_app_export.h"
 #include "views/forms/Controls.h"
@@ -36,6 +37,27 @@ ORBISANE_APP_EXPORT forms::Control hintBox(std::string text);
 // A button that opens and closes a group of rows: each press flips the flag and has the form show
 // its rows anew (rows shown while the flag is set); it changes nothing in the record.
 ORBISANE_APP_EXPORT forms::Control expander(std::string text, std::shared_ptr<bool> open);
+
+// A captioned line of wrapped grey text that follows the record: the hint the row's rule makes
+// (FormRow::follows) after every change, such as the text shown where no device can be chosen.
+ORBISANE_APP_EXPORT forms::Control followingNote();
+
+// A line of small grey wrapped text, captionless, named after its row: the row's caption is the text
+// (forms::note's rows, given a name).
+ORBISANE_APP_EXPORT forms::Control namedNote();
+
+// A masked one-line field (each character shown as "•") for a PIN of at most maxLength characters,
+// with the numeric keyboard and no counter; reports the whole text on every change, as typed.
+ORBISANE_APP_EXPORT forms::Control maskedDigitsField(int maxLength);
+
+// A field that shows the row's value and follows it after every change of the form (the row must
+// follow the record, FormRow::follows); it cannot be focused or edited and reports nothing.
+ORBISANE_APP_EXPORT forms::Control followingReadOnlyField();
+
+// A strip of tabs over the rows that follow it: each press of a tab sets `current` to its index and
+// has the form show its rows anew (rows shown by the tab they belong to); it changes nothing in the
+// record. Each tab's text is its name.
+ORBISANE_APP_EXPORT forms::Control tabStrip(std::vector<std::string> tabs, std::shared_ptr<int> current);
 
 // Gives every caption of a form the small look of a card's captions: the monospace face at 11 points
 // in a muted grey.

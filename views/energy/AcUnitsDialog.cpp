@@ -1,0 +1,178 @@
+#include "views/energy/AcUnitsDialog.h"
+
+#include <cstdio>
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "views/controls/DialogParts.h"
+#include "views/energy/EnergyFormControls.h"
+#include "views/forms/Controls.h"
+#include "views/forms/ListForm.h"
+
+namespace orbisane::views::energy {
+
+namespace {
+
+using U = AcUnit;
+
+constexpr const char* kKey = "ac-units";
+constexpr int kSamsungGroups = 3;
+constexpr int kGroups = 4;
+constexpr int kUnitsInGroup = 16;
+
+QString introOf(const std::string& make) {
+  if (make == "lg")
+    return "Configure the indoor units polled from the LG Modbus gateway. Group is the module of the "
+           "gateway (1 to 4, each its own Modbus address, counting up from the address of the device) and "
+           "Unit is the central address of the indoor unit on it (0 to 15).";
+  if (make == "samsung")
+    return "Configure the indoor units polled from the Samsung Modbus interface module. The module serves "
+           "48 indoor units, numbered 0 to 47: the number of a unit is (group - 1) x 16 + unit, so Group 1 "
+           "Unit 03 is indoor unit 3 and Group 3 Unit 15 is indoor unit 47.";
+  if (make == "toshiba")
+    return "Configure the indoor units polled from the Toshiba Modbus interface. The interface serves the "
+           "central addresses 1 to 64 of its TCC-LINK bus: the central address of a unit is (group - 1) x "
+           "16 + unit + 1, so Group 1 Unit 00 is central address 1 and Group 4 Unit 15 is 64.";
+  return "Configure the indoor units polled from the Daikin D3net adapter.";
+}
+
+// Groups 1 to 3 for the Samsung module, 1 to 4 otherwise; "Module n" for LG, "Group n" otherwise.
+std::vector<forms::Option> groupOptions(const std::string& make) {
+  const int count = make == "samsung" ? kSamsungGroups : kGroups;
+  const std::string word = make == "lg" ? "Module " : "Group ";
+  std::vector<forms::Option> options;
+  for (int group = 1; group <= count; ++group) options.push_back({Json(group), word + std::to_string(group)});
+  return options;
+}
+
+// "00" to "15".
+std::vector<forms::Option> unitOptions() {
+  std::vector<forms::Option> options;
+  for (int unit = 0; unit < kUnitsInGroup; ++unit) {
+    char text[4];
+    std::snprintf(text, sizeof text, "%02d", unit);
+    options.push_back({Json(unit), text});
+  }
+  return options;
+}
+
+forms::FormRow<U> addressRow() {
+  forms::FormRow<U> row = forms::part("address", "Address", followingReadOnlyField(), "");
+  row.read = [](const U& unit) { return Json(unit.address()); };
+  return row.follows([](const U&) { return forms::RowLook{}; });
+}
+
+forms::FormTable<U> unitTable(const std::string& make) {
+  using namespace forms;
+  // A stored group the make does not offer shows the first choice and is kept until a pick.
+  return {
+      row(&U::name, "Name", textField(), ""),
+      row(&U::location, "Location", textField(), ""),
+      row(&U::group, "Group", dropdown(groupOptions(make), {}, EmptyStored::UnlistedShownAsFirst), ""),
+      row(&U::unitInGroup, "Unit", dropdown(unitOptions(), {}, EmptyStored::UnlistedShownAsFirst), "")
+          .named("unit"),
+      addressRow(),
+  };
+}
+
+// "2 - Hall", or "2 - AC Unit-2" for a unit without a name.
+std::string rowText(const U& unit, std::size_t index) {
+  const std::string position = std::to_string(index + 1);
+  return position + " - " + (unit.name().empty() ? "AC Unit-" + position : unit.name());
+}
+
+// The copy through the unit's JSON form: a fresh id and the name followed by " copy".
+U cloneOf(const U& source, const std::vector<U>& units) {
+  Json copy = source.toJson();
+  copy["id"] = newAcUnitId(units);
+  copy["name"] = source.name() + " copy";
+  return U::fromJson(copy);
+}
+
+forms::ListFormSpec<U> unitsSpec(const std::string& make) {
+  forms::ListFormSpec<U> spec;
+  spec.key = kKey;
+  spec.form = unitTable(make);
+  spec.newItemFor = [](const std::vector<U>& units, std::optional<std::size_t>) -> std::optional<U> {
+    return createAcUnit(static_cast<int>(units.size()), units);
+  };
+  spec.emptyText = "Select or add an indoor unit.";
+  spec.look.addBesideHeading = true;
+  spec.look.headed = true;
+  spec.look.listWidth = AcUnitsDialog::kListWidth;
+  spec.look.scrolledDetail = true;
+  spec.heading = [](const U&) { return std::string("INDOOR UNIT DETAILS"); };
+  spec.row = [](const U& unit, std::size_t index) { return forms::ListRow{rowText(unit, index), {}, false}; };
+  spec.clone = cloneOf;
+  spec.clonePlace = forms::ClonePlace::AfterSource;
+  spec.afterRemove = forms::SelectAfterRemove::SamePlace;
+  spec.countHeading = [](std::size_t count) { return "UNITS (" + std::to_string(count) + ")"; };
+  spec.id = [](const U& unit) { return unit.id(); };
+  spec.formNames = "ac-unit-form-";
+  spec.fieldNames = "ac-unit";
+  spec.idInFieldNames = false;
+  return spec;
+}
+
+}  // namespace
+
+AcUnitsDialog::AcUnitsDialog(const AcUnitsRequest& request, QWidget* parent)
+    : QDialog(parent != nullptr ? parent : request.parent) {
+  setObjectName(kKey);
+  setWindowTitle("Indoor Units Editor");
+  setModal(true);
+  styleAsWhiteDialog(this);
+  setFixedSize(kWidth, kHeight);
+  QVBoxLayout* layout = dialogColumn(this, 12);
+  QWidget* title = dialogTitleRow("Indoor Units Editor", QIcon(), "Close", [this] { accept(); });
+  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("ac-units-close");
+  layout->addWidget(title);
+  QLabel* intro = mutedLabel(introOf(request.driver));
+  intro->setObjectName("ac-units-intro");
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  list_ = new forms::ListForm<U>(unitsSpec(request.driver), request.units, request.onChanged, this);
+  if (auto* rows = list_->findChild<QListWidget*>("ac-units-list")) {
+    rows->setStyleSheet(
+        "QListWidget::item { border-radius: 6px; padding: 4px; }"
+        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
+        "}");
+  }
+  if (!request.units.empty()) list_->select(0);
+  layout->addWidget(list_, 1);
+  layout->addWidget(buildFooter());
+}
+
+AcUnitsDialog::~AcUnitsDialog() = default;
+
+std::optional<std::string> AcUnitsDialog::selectedId() const {
+  const std::optional<std::size_t> at = list_->selected();
+  if (!at) return std::nullopt;
+  return list_->items()[*at].id();
+}
+
+QWidget* AcUnitsDialog::buildFooter() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addStretch(1);
+  QPushButton* cancel = plainButton("Cancel");
+  cancel->setObjectName("ac-units-cancel");
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(cancel);
+  QPushButton* save = accentButton("Save Changes");
+  save->setObjectName("ac-units-save");
+  save->setAutoDefault(false);
+  connect(save, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(save);
+  return row;
+}
+
+}  // namespace orbisane::views::energy
