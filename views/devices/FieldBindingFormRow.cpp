@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "models/ObjectEdits.h"
+#include "theme/AppStyle.h"
+#include "theme/Fonts.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/WheelGuard.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 
@@ -21,6 +24,7 @@ namespace {
 constexpr const char* kReported = "reportedIndex";
 constexpr int kSmallGap = 4;
 constexpr int kMenuHeight = 320;
+constexpr qreal kCaptionScale = 0.9;  // the field captions' size
 
 // The entries of one option map as the drop-downs list them: the text shown, the value id as data.
 class BindingOptionsModel : public QAbstractListModel {
@@ -73,11 +77,14 @@ int shownIndex(const BindingOptionMap& options, const std::string& valueId) {
 }
 
 QComboBox* bindingBox(const std::shared_ptr<const BindingOptionMap>& options, QWidget* parent) {
+  // The look of every field input. The box takes the font from its parent as it is made: a change of
+  // font afterwards would make it lay out its popup over every entry at once.
+  if (const QFont font = theme::interfaceFont(); parent->font() != font) parent->setFont(font);
   auto* box = new QComboBox(parent);
-  styleFieldInput(box);
+  guardWheel(box);
+  box->setMinimumHeight(theme::kInputHeight);
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box->setMinimumContentsLength(4);
-  box->view()->setTextElideMode(Qt::ElideRight);
   box->setMaxVisibleItems(std::max(1, kMenuHeight / (box->fontMetrics().height() + 8)));
   std::shared_ptr<QAbstractItemModel> model = sharedModelOf(options);
   box->setModel(model.get());
@@ -136,7 +143,13 @@ FieldBindingRow::FieldBindingRow(const std::string& key, const std::string& capt
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(kSmallGap);
-  if (!caption.empty()) column->addWidget(forms::pageFieldLabel(QString::fromStdString(caption)));
+  if (!caption.empty()) {
+    // Plain text in the look of every field caption: a form may hold dozens of these rows.
+    QLabel* label = mutedLabel(QString::fromStdString(caption), kCaptionScale);
+    label->setTextFormat(Qt::PlainText);
+    label->setParent(this);
+    column->addWidget(label);
+  }
   box_ = bindingBox(options_, this);
   box_->setObjectName(QString::fromStdString(key));
   showValueId(box_, *options_, valueId);
