@@ -7,10 +7,9 @@
 #include <utility>
 
 #include "models/ObjectEdits.h"
-#include "views/forms/Controls.h"
-
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
+#include "views/forms/Controls.h"
 
 namespace orbisane::views::devices {
 
@@ -118,8 +117,11 @@ forms::ObjectRow clampedSizeRow(std::string key, std::string caption, std::strin
   row.info.caption = std::move(caption);
   row.info.control = forms::numberField();
   row.read = [key](const SmartObject& object) {
+    // A number no 64-bit whole number holds shows as the number it is.
+    constexpr double kBound = 9223372036854775808.0;  // 2^63
     const double number = std::round(ownNumberOf(object, key));
-    return std::isfinite(number) ? Json(static_cast<std::int64_t>(number)) : Json(number);
+    const bool whole = std::isfinite(number) && number < kBound && number >= -kBound;
+    return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
   };
   row.write = [key, fallback, min, max](const SmartObject& object, const Json& value) {
     const double number = value.is_number() ? within(value.get<double>(), min, max) : fallback;

@@ -89,12 +89,17 @@ QComboBox* bindingBox(const std::shared_ptr<const BindingOptionMap>& options, QW
   std::shared_ptr<QAbstractItemModel> model = sharedModelOf(options);
   box->setModel(model.get());
   new ModelHold(std::move(model), box);
+  box->setProperty(kReported, -1);
   return box;
 }
 
+// Shows the id's entry; the entry shown already stays as it is, so that an owner that shows the pick
+// it was just told of does not make the pick count as unreported.
 void showValueId(QComboBox* box, const BindingOptionMap& options, const std::string& valueId) {
+  const int index = shownIndex(options, valueId);
+  if (box->currentIndex() == index) return;
   const QSignalBlocker quiet(box);
-  box->setCurrentIndex(shownIndex(options, valueId));
+  box->setCurrentIndex(index);
   box->setProperty(kReported, -1);
 }
 

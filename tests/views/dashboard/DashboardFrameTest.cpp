@@ -209,6 +209,23 @@ TEST(FieldBindingRow, IsStatelessAndReportsEachPick) {
   EXPECT_EQ(picks, (std::vector<std::string>{"", "system:solar:eday"}));
 }
 
+TEST(FieldBindingRow, APickThatItsOwnerShowsAtOnceIsReportedOnce) {
+  std::vector<std::string> picks;
+  std::unique_ptr<views::devices::FieldBindingRow> row;
+  row = std::make_unique<views::devices::FieldBindingRow>("k", "Mode", "", probeOptions(),
+                                                          [&](const std::string& id) {
+                                                            picks.push_back(id);
+                                                            row->show(id);
+                                                          });
+  // As the box reports a user's pick: the change of entry, then the activation of the entry.
+  row->dropdown()->setCurrentIndex(1);
+  row->dropdown()->activated(1);
+  EXPECT_EQ(picks, (std::vector<std::string>{"system:solar:pac"}));
+  row->show("modbus:meter:v1");
+  EXPECT_EQ(row->dropdown()->currentText(), "Modbus RTU: Meter - Voltage L1");
+  EXPECT_EQ(picks.size(), 1u);
+}
+
 TEST(FieldBindingRow, RowsOverOneOptionMapShareOneListOfEntries) {
   const std::shared_ptr<const BindingOptionMap> options = probeOptions();
   views::devices::FieldBindingRow first("a", "A", "system:solar:pac", options, {});
