@@ -130,4 +130,15 @@ TEST_F(VisualPanelFormTest, AStaleBindingShowsNotMappedAndStays) {
   EXPECT_FALSE(state.isDirty);
 }
 
+TEST_F(VisualPanelFormTest, EntriesWithoutATextIdAreKeptInPlaceAndNotShown) {
+  const Json fields = Json::parse(R"(["junk",{"label":"No id"},{"id":7,"label":"Number id"},
+      {"id":"cf-1","label":"Shown","valueId":""}])");
+  const std::string id = showUps({{"customFields", fields}});
+  EXPECT_EQ(form->findChildren<QLineEdit*>(QRegularExpression("custom-field-.*-label$")).size(), 1);
+  click("ups-panel-properties-add-custom-field");
+  Json expected = fields;
+  expected.push_back({{"id", "cf-1700000000000000"}, {"label", ""}, {"valueId", ""}});
+  EXPECT_EQ(bag(id)["customFields"], expected);
+}
+
 }  // namespace visual_panel_form_test
