@@ -1,0 +1,73 @@
+#include "views/devices/AcPanelPropertiesForm.h"
+
+#include <utility>
+
+#include "data/DashboardFormHelpTexts.h"
+#include "document/EditorShellPageState.h"
+#include "models/CustomFieldBindingOptions.h"
+#include "models/EngineValueOptions.h"
+#include "models/ObjectTypeProperties.h"
+#include "views/devices/DashboardItemsFormPart.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+DashboardFormSpec acPanelSpec() {
+  return {"ac-panel", "AC Panel Properties", &acPanelFieldHelp(),
+          std::string(objectTypeHelp("ac-panel").text)};
+}
+
+ItemListSpec additionalUnitsSpec() {
+  ItemListSpec spec;
+  spec.idPrefix = "au-";
+  spec.itemNames = "ac-panel-additional-unit-";
+  spec.texts = {{"name", "Unit name", "-name"}, {"location", "Location (optional)", "-location", true}};
+  for (const auto& [key, caption] :
+       std::vector<std::pair<std::string, std::string>>{{"onOff", "On/Off"},
+                                                        {"mode", "Mode"},
+                                                        {"setpoint", "Setpoint"},
+                                                        {"roomTemperature", "Room Temperature"},
+                                                        {"fanVolume", "Fan Volume"}}) {
+    spec.bindings.push_back({key, caption, "-field-" + key});
+  }
+  spec.newItem = {{"name", ""}, {"location", ""}, {"fieldBindings", Json::object()}};
+  spec.addText = "Add unit";
+  spec.addName = "ac-panel-properties-add-unit";
+  return spec;
+}
+
+forms::ObjectFormTable additionalUnitRows(std::shared_ptr<const BindingOptionMap> options) {
+  return {forms::section("Additional Units"),
+          forms::note(
+              "Extra indoor units shown alongside AC Manager's own built-in Daikin units - read-only, each "
+              "field bound to any configured System Object (an AC Manager reading, or a plain Modbus "
+              "RTU/Zigbee/Network I/O datapoint for a different brand)."),
+          dashboardItemsRow(DashboardPanelProperties::additionalUnits, additionalUnitsSpec(),
+                            std::move(options))};
+}
+
+}  // namespace
+
+AcPanelPropertiesForm::AcPanelPropertiesForm(const SmartObject& object,
+                                             std::shared_ptr<const BindingOptionMap> unitOptions,
+                                             Change onChange, forms::HelpCallback onHelp, QWidget* parent)
+    : DashboardPropertiesForm(acPanelSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+  showDashboardTable(dashboardTable("ac-panel", additionalUnitRows(std::move(unitOptions))));
+}
+
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "AcPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
+      const EngineBlockHolders& engines = site.state.engines;
+      auto options = sharedCustomFieldBindingOptions(CustomFieldBindingSources::of(
+          engines, EngineValueOptions::configuredAcSystemObjectOptions(engines.acManager)));
+      return new AcPanelPropertiesForm(*site.object, std::move(options), forms::objectChangeCallback(site),
+                                       site.onHelp);
+    }));
+
+}  // namespace
+
+}  // namespace orbisane::views::devices
