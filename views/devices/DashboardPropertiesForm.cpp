@@ -1,0 +1,134 @@
+#include "views/devices/DashboardPropertiesForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "models/ObjectEdits.h"
+#include "views/forms/Controls.h"
+
+#include "views/devices/DeviceFormRows.h"
+#include "views/devices/ObjectFormRows.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+DeviceFormSpec frameSpec(const DashboardFormSpec& spec) {
+  // The rows bring their own help (by their titles), so the frame's map is never asked.
+  return {spec.prefix + "-properties", spec.title, nullptr, {}};
+}
+
+// Of the dashboard forms only the energy-flow line and the watering panel have no access control.
+ObjectFrame accessFrameOf(std::string_view prefix) {
+  const bool access = prefix != "energy-flow-line" && prefix != "watering-panel";
+  ObjectFrame frame;
+  frame.form = prefix;
+  frame.requirePin = access;
+  frame.userAccess = access;
+  return frame;
+}
+
+std::string titleOf(const forms::FieldInfo& info) {
+  return info.helpTitle.empty() ? info.caption : info.helpTitle;
+}
+
+}  // namespace
+
+DashboardPropertiesForm::DashboardPropertiesForm(DashboardFormSpec spec, const SmartObject& object,
+                                                 Change onChange, forms::HelpCallback onHelp, QWidget* parent)
+    : DevicePropertiesForm(frameSpec(spec), object, std::move(onChange), std::move(onHelp), parent),
+      dashboardSpec_(std::move(spec)) {}
+
+void DashboardPropertiesForm::showDashboardTable(forms::ObjectFormTable table) {
+  for (forms::ObjectRow& row : table) {
+    if (row.info.help.empty()) row.info.help = helpOfTitle(titleOf(row.info));
+  }
+  table_ = std::move(table);
+  showTable(table_);
+}
+
+void DashboardPropertiesForm::showObject(const SmartObject& object) {
+  forms::FormView* view = form();
+  if (view == nullptr || !view->key()) return;
+  // The same key: the rows keep their widgets and take the object as it is now.
+  forms::showForm(*view, *view->key(), table_, object, forms::FormEditReport<SmartObject>{});
+}
+
+void DashboardPropertiesForm::refresh(const forms::PropertyFormSite& site) {
+  if (site.object) showObject(*site.object);
+}
+
+std::string DashboardPropertiesForm::helpOfTitle(std::string_view title) const {
+  const std::optional<std::string_view> own =
+      dashboardSpec_.help ? fieldHelp(*dashboardSpec_.help, title) : std::nullopt;
+  return own ? std::string(*own) : dashboardSpec_.generalText;
+}
+
+forms::PropertyFormFactory dashboardFormFactory(
+    std::function<DashboardPropertiesForm*(const forms::PropertyFormSite& site)> make) {
+  return [make = std::move(make)](const forms::PropertyFormSite& site) {
+    DashboardPropertiesForm* form = make(site);
+    return forms::PropertyForm{form, [form](const forms::PropertyFormSite& again) { form->refresh(again); }};
+  };
+}
+
+forms::ObjectFormTable dashboardHeadRows(std::string_view prefix) {
+  return join({{objectLabelRow()}, accessControlRows(accessFrameOf(prefix))});
+}
+
+forms::ObjectFormTable dashboardTable(std::string_view prefix, forms::ObjectFormTable own) {
+  return join({dashboardHeadRows(prefix), std::move(own), objectGeometryRows()});
+}
+
+namespace {
+
+double within(double value, double min, double max) { return std::clamp(value, min, max); }
+
+}  // namespace
+
+forms::ObjectRow clampedDecimalRow(const NumberProperty& property, std::string caption, std::string name,
+                                   double fallback, double min, double max) {
+  forms::ObjectRow row;
+  const std::string key(property.key());
+  row.info.key = key;
+  row.info.name = std::move(name);
+  row.info.caption = std::move(caption);
+  row.info.control = forms::numberField();
+  row.info.defaultValue = fallback;
+  row.read = [key, fallback](const SmartObject& object) {
+    const Json* stored = object.property(key);
+    if (stored != nullptr && (stored->is_number() || stored->is_string())) return *stored;
+    return Json(fallback);
+  };
+  row.write = [key, fallback, min, max](const SmartObject& object, const Json& value) {
+    const double number = value.is_number() ? within(value.get<double>(), min, max) : fallback;
+    return withEdits(object, {{key, Json(number)}});
+  };
+  return row;
+}
+
+forms::ObjectRow clampedSizeRow(std::string key, std::string caption, std::string name, double fallback,
+                                double min, double max) {
+  forms::ObjectRow row;
+  row.info.key = key;
+  row.info.name = std::move(name);
+  row.info.caption = std::move(caption);
+  row.info.control = forms::numberField();
+  row.read = [key](const SmartObject& object) {
+    const double number = std::round(ownNumberOf(object, key));
+    return std::isfinite(number) ? Json(static_cast<std::int64_t>(number)) : Json(number);
+  };
+  row.write = [key, fallback, min, max](const SmartObject& object, const Json& value) {
+    const double number = value.is_number() ? within(value.get<double>(), min, max) : fallback;
+    return withEdits(object, {{key, Json(number)}});
+  };
+  row.edits = [key](const SmartObject&, const SmartObject& next) {
+    return FieldEdits{{key, Json(ownNumberOf(next, key))}};
+  };
+  return row;
+}
+
+}  // namespace orbisane::views::devices
