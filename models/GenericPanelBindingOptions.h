@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "models/FieldBindings.h"
 #include "models/GensetManagerSettings.h"
 #include "models/ModbusDevice.h"
-#include "models/OptionList.h"
 #include "models/SolarManagerSettings.h"
 #include "models/SystemObjectOption.h"
 #include "models/UpsManagerSettings.h"
@@ -17,16 +17,17 @@ namespace orbisane {
 // place and takes its last text.
 class GenericPanelBindingOptions {
  public:
-  static OptionList generatorPanel(const GensetManagerSettings& genset,
-                                   const std::vector<ModbusDevice>& devices);
-  static OptionList upsGenericPanel(const UpsManagerSettings& ups, const std::vector<ModbusDevice>& devices);
+  static BindingOptionMap generatorPanel(const GensetManagerSettings& genset,
+                                         const std::vector<ModbusDevice>& devices);
+  static BindingOptionMap upsGenericPanel(const UpsManagerSettings& ups,
+                                          const std::vector<ModbusDevice>& devices);
   // Also the sources of the power-flow panel.
-  static OptionList solarGenericPanel(const SolarManagerSettings& solar,
-                                      const std::vector<ModbusDevice>& devices);
+  static BindingOptionMap solarGenericPanel(const SolarManagerSettings& solar,
+                                            const std::vector<ModbusDevice>& devices);
 
-  // "Not mapped", then the manager's options, then the Modbus datapoints' options.
-  static OptionList withNotMapped(const SystemObjectOptions& managerOptions,
-                                  const std::vector<ModbusDevice>& devices);
+  // "Not mapped", then the manager's readings, then the Modbus datapoints.
+  static BindingOptionMap withManagerReadings(const SystemObjectOptions& managerReadings,
+                                              const std::vector<ModbusDevice>& devices);
 };
 
 }  // namespace orbisane

@@ -39,38 +39,40 @@ TEST(GenericPanelBindingOptions, ManagerReadingsOnlyWithADevice) {
   const auto devices = recordsFrom<ModbusDevice>(kMeter);
   const Case cases[] = {
       {"genset without a device",
-       Options::generatorPanel(read<GensetManagerSettings>("{}"), devices),
+       Options::generatorPanel(read<GensetManagerSettings>("{}"), devices).entries(),
        3,
        {"system:modbus:meter.voltage_l1", "Modbus RTU: Meter - Voltage L1"},
        {"system:modbus:m.p", "Modbus RTU: Meter - Power"}},
       {"genset mebay",
-       Options::generatorPanel(read<GensetManagerSettings>(R"({"modbusDeviceId":"g"})"), devices),
+       Options::generatorPanel(read<GensetManagerSettings>(R"({"modbusDeviceId":"g"})"), devices).entries(),
        1 + 16 + 2,
        {"system:genset:mode", "Genset Manager: Genset Manager - Mode"},
        {"system:modbus:m.p", "Modbus RTU: Meter - Power"}},
       {"genset deepsea, no devices",
        Options::generatorPanel(
-           read<GensetManagerSettings>(R"({"modbusDeviceId":"g","driver":"deepsea","label":"G"})"), {}),
+           read<GensetManagerSettings>(R"({"modbusDeviceId":"g","driver":"deepsea","label":"G"})"), {})
+           .entries(),
        1 + 40,
        {"system:genset:mode", "Genset Manager: G - Mode"},
        {"system:genset:warningAlarm", "Genset Manager: G - Warning alarm (1 / 0)"}},
       {"UPS without a device",
-       Options::upsGenericPanel(read<UpsManagerSettings>("{}"), {}),
+       Options::upsGenericPanel(read<UpsManagerSettings>("{}"), {}).entries(),
        1,
        {"", "Not mapped"},
        {"", "Not mapped"}},
       {"UPS",
-       Options::upsGenericPanel(read<UpsManagerSettings>(R"({"modbusDeviceId":"u"})"), devices),
+       Options::upsGenericPanel(read<UpsManagerSettings>(R"({"modbusDeviceId":"u"})"), devices).entries(),
        1 + 14 + 2,
        {"system:ups:mode", "UPS Manager: UPS Manager - Mode"},
        {"system:modbus:m.p", "Modbus RTU: Meter - Power"}},
       {"solar without a device",
-       Options::solarGenericPanel(read<SolarManagerSettings>("{}"), devices),
+       Options::solarGenericPanel(read<SolarManagerSettings>("{}"), devices).entries(),
        3,
        {"system:modbus:meter.voltage_l1", "Modbus RTU: Meter - Voltage L1"},
        {"system:modbus:m.p", "Modbus RTU: Meter - Power"}},
       {"solar with an empty label",
-       Options::solarGenericPanel(read<SolarManagerSettings>(R"({"modbusDeviceId":"s","label":""})"), {}),
+       Options::solarGenericPanel(read<SolarManagerSettings>(R"({"modbusDeviceId":"s","label":""})"), {})
+           .entries(),
        1 + 11,
        {"system:solar:stateText", "Solar Manager: Solar - State"},
        {"system:solar:mppt1DcPower", "Solar Manager: Solar - MPPT1 DC power"}},
@@ -82,7 +84,8 @@ TEST(GenericPanelBindingOptions, ManagerReadingsOnlyWithADevice) {
     EXPECT_EQ(c.options.back(), c.last) << c.name;
   }
   const OptionList solar =
-      Options::solarGenericPanel(read<SolarManagerSettings>(R"({"modbusDeviceId":"s","label":""})"), {});
+      Options::solarGenericPanel(read<SolarManagerSettings>(R"({"modbusDeviceId":"s","label":""})"), {})
+          .entries();
   EXPECT_EQ(solar[2], (std::pair<std::string, std::string>{"system:solar:acPowerKw",
                                                            "Solar Manager: Solar - AC power"}));
 }
@@ -94,7 +97,8 @@ TEST(GenericPanelBindingOptions, AnIdDeliveredTwiceKeepsItsFirstPlaceAndItsLastT
           {"name":"Meter","slaveId":4,"host":"meter.local","datapoints":[{"name":"Power"}]},
           {"name":"Gen","slaveId":5,"datapoints":[{"name":"Mode","valueId":"system:genset:mode"}]}])");
   const OptionList options =
-      Options::generatorPanel(read<GensetManagerSettings>(R"({"modbusDeviceId":"g","label":"G"})"), devices);
+      Options::generatorPanel(read<GensetManagerSettings>(R"({"modbusDeviceId":"g","label":"G"})"), devices)
+          .entries();
   ASSERT_EQ(options.size(), 1u + 16 + 2);
   EXPECT_EQ(options[1],
             (std::pair<std::string, std::string>{"system:genset:mode", "Modbus RTU: Gen - Mode"}));
