@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "models/PanelReadout.h"
 #include "views/GenericPanelFormFixture.h"
@@ -182,6 +184,43 @@ TEST_F(GenericPanelFieldsFormTest, AStaleBindingShowsNotMappedAndStaysUntilPicke
             (Json{{"speed", "system:modbus:gone.rpm"}, {"frequency", "system:modbus:m.p"}}));
   choose("field-speed", "Not mapped");
   EXPECT_EQ(saved("gen")["fieldBindings"], (Json{{"frequency", "system:modbus:m.p"}}));
+}
+
+TEST_F(GenericPanelFieldsFormTest, APressShowsTheHelpOfTheFieldsTitle) {
+  openPanels(
+      {}, Json::array({placedPanel("gen", "generator-panel"), placedPanel("solar", "solar-generic-panel")}));
+  struct Case {
+    const char* id;
+    const char* stem;
+    const char* suffix;
+    const char* title;
+    const char* textStart;  // the beginning of the text shown; the general text for a row without one
+  };
+  const Case cases[] = {
+      {"gen", "generator-panel-properties", "capacity", "Capacity (kW)", "The generator's rated capacity"},
+      {"gen", "generator-panel-properties", "auto-map", "Auto-map to Genset Manager", "Fills every field"},
+      {"gen", "generator-panel-properties", "field-speed", "Speed",
+       "The driver-agnostic sibling of Genset Panel"},
+      {"gen", "generator-panel-properties", "label", "Label", "This panel's own name"},
+      {"solar", "solar-generic-panel-properties", "field-irradiance", "Irradiance", "A live reading"},
+      {"solar", "solar-generic-panel-properties", "field-toGridDaily", "Solar to grid daily",
+       "The driver-agnostic sibling of Solar Panel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " " + c.suffix);
+    stem = c.stem;
+    select(c.id);
+    helps.clear();
+    // A drop-down is pressed on its caption, whose popup would take the next presses.
+    QWidget* target = control(c.suffix);
+    if (qobject_cast<QComboBox*>(target) != nullptr)
+      target = target->parentWidget()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(target, nullptr);
+    QTest::mousePress(target, Qt::LeftButton);
+    ASSERT_FALSE(helps.empty());
+    EXPECT_EQ(helps.back().title.toStdString(), c.title);
+    EXPECT_EQ(helps.back().text.toStdString().rfind(c.textStart, 0), 0u) << helps.back().text.toStdString();
+  }
 }
 
 }  // namespace generic_panel_fields_form_test
