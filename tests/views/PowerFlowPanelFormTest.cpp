@@ -60,11 +60,17 @@ TEST_F(PowerFlowPanelFormTest, PicksSetAndRemoveBindingsAndTheSameEntrySendsNoth
   EXPECT_EQ(saved("flow")["fieldBindings"], Json::object());
 }
 
-TEST_F(PowerFlowPanelFormTest, WithoutTheSolarDeviceTheSourcesAreTheModbusDatapoints) {
+TEST_F(PowerFlowPanelFormTest,
+       WithoutTheSolarDeviceTheSourcesAreTheModbusDatapointsAndMissingNumbersTheirDefaults) {
   PanelManagers none;
   none.solarDevice = false;
   openPanels(none, Json::array({placedPanel("flow", "power-flow-panel")}));
   select("flow");
+  // A panel without its preview numbers shows their defaults.
+  EXPECT_EQ(text("production"), "477.9");
+  EXPECT_EQ(text("consuming"), "159.02");
+  EXPECT_EQ(text("from-grid"), "182.31");
+  EXPECT_EQ(text("to-grid"), "82.64");
   EXPECT_EQ(entries("source-toGrid"),
             (QStringList{"Not mapped", "Modbus RTU: Meter - Voltage L1", "Modbus RTU: Meter - Power",
                          "Modbus TCP: Inverter - Energy"}));

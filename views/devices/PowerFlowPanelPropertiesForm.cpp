@@ -51,7 +51,14 @@ forms::ObjectFormTable previewRows() {
                                             {Json("year"), "Year"}};
   const auto preview = [](const NumberProperty& property, const char* caption, const char* name,
                           const char* helpTitle) {
-    return clampedDecimalRow(property, caption, name, 0, 0, kNoLimit).helpTitled(helpTitle);
+    // A missing number shows the property's default; a typed text that is no number sends 0.
+    forms::ObjectRow row = clampedDecimalRow(property, caption, name, 0, 0, kNoLimit).helpTitled(helpTitle);
+    row.read = [property](const SmartObject& object) {
+      const Json* stored = object.property(property.key());
+      const bool shownAsStored = stored != nullptr && (stored->is_number() || stored->is_string());
+      return shownAsStored ? *stored : Json(property.initial());
+    };
+    return row;
   };
   return {forms::section("Preview Values"),
           propertyRow(P::view, "View", forms::dropdown(views), "").named("view"),
