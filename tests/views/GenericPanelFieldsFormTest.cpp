@@ -223,4 +223,22 @@ TEST_F(GenericPanelFieldsFormTest, APressShowsTheHelpOfTheFieldsTitle) {
   }
 }
 
+TEST_F(GenericPanelFieldsFormTest, SizePercentAtZeroOrBelowIsIgnored) {
+  openPanels({}, Json::array({placedPanel("solar", "solar-generic-panel")}));
+  stem = "solar-generic-panel-properties";
+  select("solar");
+  struct Case {
+    const char* typed;
+    double scale;
+  };
+  const Case cases[] = {{"150", 1.5}, {"0", 1.5}, {"-20", 1.5}, {"12.5", 1.0}, {"80", 0.8}, {"inf", 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    paste("scale", c.typed);
+    settle();
+    EXPECT_EQ(text("scale"), c.typed);
+    EXPECT_DOUBLE_EQ(saved("solar")["scale"].get<double>(), c.scale);
+  }
+}
+
 }  // namespace generic_panel_fields_form_test
