@@ -1,0 +1,39 @@
+// The generator panel's form: the generic panel form over the generator's readouts and the Genset
+// Manager's readings (the DeepSea driver's readings fill the readouts that others leave unbound).
+#include "data/GenericPanelHelpTexts.h"
+#include "document/EditorShellPageState.h"
+#include "models/EngineValueOptions.h"
+#include "models/ObjectTypeProperties.h"
+#include "models/PanelAutoMap.h"
+#include "models/ValueSources.h"
+#include "views/devices/GenericPanelFormRows.h"
+#include "views/devices/GenericPanelPropertiesForm.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+GenericPanelSpec generatorPanelSpec(const GensetManagerSettings& genset) {
+  return {{"generator-panel", "Generator Panel Properties", &generatorPanelFieldHelp(),
+           std::string(objectTypeHelp("generator-panel").text)},
+          "Generator",
+          {clampedDecimalRow(DashboardPanelProperties::generatorCapacityKw, "Capacity (kW)", "capacity", 15,
+                             1, 5000)},
+          "Auto-map to Genset Manager",
+          [genset](const Json& bindings) { return PanelAutoMap::toGenset(bindings, genset); },
+          generatorPanelReadouts()};
+}
+
+const bool registered = forms::registerPropertyForm(
+    "GeneratorPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
+      const GensetManagerSettings& genset = site.state.engines.gensetManager;
+      return new GenericPanelPropertiesForm(generatorPanelSpec(genset), *site.object,
+                                            EngineValueOptions::configuredGensetSystemObjectOptions(genset),
+                                            mergedModbusDevices(site.state.engines),
+                                            forms::objectChangeCallback(site), site.onHelp);
+    }));
+
+}  // namespace
+
+}  // namespace orbisane::views::devices

@@ -1,0 +1,41 @@
+// The generic solar panel's form: the generic panel form over the solar readouts and the Solar
+// Manager's readings, with the panel's description.
+#include "data/GenericPanelHelpTexts.h"
+#include "document/EditorShellPageState.h"
+#include "models/EngineValueOptions.h"
+#include "models/ObjectTypeProperties.h"
+#include "models/PanelAutoMap.h"
+#include "models/ValueSources.h"
+#include "views/devices/GenericPanelFormRows.h"
+#include "views/devices/GenericPanelPropertiesForm.h"
+#include "views/forms/Controls.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+GenericPanelSpec solarGenericPanelSpec() {
+  using D = DashboardPanelProperties;
+  return {{"solar-generic-panel", "Solar Panel (Generic) Properties", &solarGenericPanelFieldHelp(),
+           std::string(objectTypeHelp("solar-generic-panel").text)},
+          "Solar",
+          {clampedDecimalRow(D::solarCapacityKw, "Capacity (kW)", "capacity", 10, 0.5, 5000),
+           propertyRow(D::panelDescription, "Panel Description", forms::textField(), "")},
+          "Auto-map to Solar Manager",
+          [](const Json& bindings) { return PanelAutoMap::toSolar(bindings); },
+          solarGenericPanelReadouts()};
+}
+
+const bool registered = forms::registerPropertyForm(
+    "SolarGenericPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
+      const SolarManagerSettings& solar = site.state.engines.solarManager;
+      return new GenericPanelPropertiesForm(solarGenericPanelSpec(), *site.object,
+                                            EngineValueOptions::configuredSolarSystemObjectOptions(solar),
+                                            mergedModbusDevices(site.state.engines),
+                                            forms::objectChangeCallback(site), site.onHelp);
+    }));
+
+}  // namespace
+
+}  // namespace orbisane::views::devices

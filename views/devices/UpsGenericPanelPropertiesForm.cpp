@@ -1,0 +1,44 @@
+// The generic UPS panel's form: the generic panel form over the UPS readouts and the UPS Manager's
+// readings, with the phase type that shows the three-phase readouts.
+#include "data/GenericPanelHelpTexts.h"
+#include "document/EditorShellPageState.h"
+#include "models/EngineValueOptions.h"
+#include "models/ObjectTypeProperties.h"
+#include "models/PanelAutoMap.h"
+#include "models/ValueSources.h"
+#include "views/devices/GenericPanelFormRows.h"
+#include "views/devices/GenericPanelPropertiesForm.h"
+#include "views/forms/Controls.h"
+#include "views/forms/PropertyFormRegistry.h"
+
+namespace orbisane::views::devices {
+
+namespace {
+
+constexpr NumberProperty kUpsCapacityKw{"upsCapacityKw", 12};
+
+GenericPanelSpec upsGenericPanelSpec() {
+  const std::vector<forms::Option> phases = {{Json("single"), "Single-phase output"},
+                                             {Json("three"), "Three-phase output"}};
+  return {{"ups-generic-panel", "UPS Panel Properties", &upsGenericPanelFieldHelp(),
+           std::string(objectTypeHelp("ups-generic-panel").text)},
+          "UPS",
+          {propertyRow(DashboardPanelProperties::upsPhaseType, "Phase Type", forms::dropdown(phases), "")
+               .named("phase-type"),
+           clampedDecimalRow(kUpsCapacityKw, "Capacity (kW)", "capacity", 12, 0.5, 5000)},
+          "Auto-map to UPS Manager",
+          [](const Json& bindings) { return PanelAutoMap::toUps(bindings); },
+          upsGenericPanelReadouts()};
+}
+
+const bool registered = forms::registerPropertyForm(
+    "UpsGenericPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
+      const UpsManagerSettings& ups = site.state.engines.upsManager;
+      return new GenericPanelPropertiesForm(
+          upsGenericPanelSpec(), *site.object, EngineValueOptions::configuredUpsSystemObjectOptions(ups),
+          mergedModbusDevices(site.state.engines), forms::objectChangeCallback(site), site.onHelp);
+    }));
+
+}  // namespace
+
+}  // namespace orbisane::views::devices
