@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTimer>
 
 #include "models/UserAccess.h"
@@ -276,21 +275,16 @@ class DropdownControl : public FieldControl {
   // The options, then the stored value as an entry of its own when none of them holds it; the entry
   // of the stored value is shown (the first when it is empty). Each entry carries its value.
   void list(QComboBox* box, const std::vector<Option>& options, const Json& stored) const {
-    box->clear();
-    QList<QStandardItem*> entries;
-    entries.reserve(static_cast<qsizetype>(options.size()) + 1);
+    std::vector<Option> entries = options;
     int shown = -1;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-      entries.append(entry(options[i].shown, options[i].value));
-      if (shown < 0 && options[i].value == stored) shown = static_cast<int>(i);
+    for (std::size_t i = 0; i < options.size() && shown < 0; ++i) {
+      if (options[i].value == stored) shown = static_cast<int>(i);
     }
     if (shown < 0 && keptAsOther(stored)) {
-      entries.append(entry(shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString(), stored));
+      entries.push_back({stored, shownForOther_ ? shownForOther_(stored) : textOf(stored).toStdString()});
       shown = static_cast<int>(entries.size()) - 1;
     }
-    // All entries in one insertion: the box takes them in far less time than one by one.
-    static_cast<QStandardItemModel*>(box->model())->invisibleRootItem()->appendRows(entries);
-    box->setCurrentIndex(shown < 0 ? 0 : shown);
+    static_cast<FormComboBox*>(box)->list(std::move(entries), shown);
   }
 
   // Whether a stored value that no option holds gets an entry of its own.
@@ -299,29 +293,18 @@ class DropdownControl : public FieldControl {
     return !isEmptyValue(stored) || empty_ == EmptyStored::KeptAsOther;
   }
 
-  static QStandardItem* entry(const std::string& shown, const Json& value) {
-    auto* item = new QStandardItem(QString::fromStdString(shown));
-    item->setData(QString::fromStdString(value.dump()), Qt::UserRole);
-    return item;
-  }
-
-  static Json valueAt(QComboBox* box, int index) {
-    const QVariant data = box->itemData(index);
-    return data.isValid() ? Json::parse(data.toString().toStdString()) : Json();
-  }
+  static Json valueAt(QComboBox* box, int index) { return static_cast<FormComboBox*>(box)->valueAt(index); }
 
   // Whether the box lists these options (and, after them, the entry of this value when none holds it).
   static bool sameEntries(QComboBox* box, const std::vector<Option>& options, const Json& stored, bool kept) {
+    const std::vector<Option>& entries = static_cast<FormComboBox*>(box)->entries();
     const bool extra =
         kept && !isEmptyValue(stored) &&
         std::none_of(options.begin(), options.end(), [&](const Option& o) { return o.value == stored; });
-    if (box->count() != static_cast<int>(options.size()) + (extra ? 1 : 0)) return false;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-      const int at = static_cast<int>(i);
-      if (valueAt(box, at) != options[i].value || box->itemText(at).toStdString() != options[i].shown)
-        return false;
-    }
-    return true;
+    if (entries.size() != options.size() + (extra ? 1 : 0)) return false;
+    return std::equal(options.begin(), options.end(), entries.begin(), [](const Option& a, const Option& b) {
+      return a.value == b.value && a.shown == b.shown;
+    });
   }
 
   // Every entry reports the value it carries (the stored value's own entry: that value again).

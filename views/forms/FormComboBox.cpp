@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QAbstractItemView>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -35,6 +36,26 @@ QSize FormComboBox::sizeHint() const {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+}
+
+void FormComboBox::list(std::vector<Option> entries, int shown) {
+  clear();
+  entries_ = std::move(entries);
+  QList<QStandardItem*> items;
+  items.reserve(static_cast<qsizetype>(entries_.size()));
+  for (const Option& entry : entries_) {
+    auto* item = new QStandardItem(QString::fromStdString(entry.shown));
+    item->setData(QString::fromStdString(entry.value.dump()), Qt::UserRole);  // what findData looks for
+    items.append(item);
+  }
+  // All entries in one insertion: the box takes them in far less time than one by one.
+  static_cast<QStandardItemModel*>(model())->invisibleRootItem()->appendRows(items);
+  setCurrentIndex(shown < 0 ? 0 : shown);
+}
+
+Json FormComboBox::valueAt(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return Json();
+  return entries_[static_cast<std::size_t>(index)].value;
 }
 
 QSize FormComboBox::minimumSizeHint() const { return sizeHint(); }
