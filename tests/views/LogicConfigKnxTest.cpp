@@ -38,7 +38,7 @@ class LogicConfigKnxTest : public orbisane::testing::LogicConfigPane {
   }
   // Changes the selected block's type in the inspector's Type drop-down.
   void pickType(const char* type) {
-    auto* box = childNamed<QComboBox>(*dialog, "logic-studio-node-type");
+    auto* box = orbisane::testing::childNamed<QComboBox>(*dialog, "logic-studio-node-type");
     ASSERT_NE(box, nullptr);
     const int index = box->findText(type);
     ASSERT_GE(index, 0);

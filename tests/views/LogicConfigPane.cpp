@@ -63,7 +63,8 @@ std::string LogicConfigPane::everyBlockId(const std::string& category, const std
 void LogicConfigPane::openConfigured(Json nodes, bool withAddresses) {
   Json sheet = logicSheetJson("s1", "Pump", true, std::move(nodes), Json::array());
   Json map = logicProjectMap(Json{{"enabled", true}, {"label", "Logic"}, {"sheets", Json::array({sheet})}});
-  for (const auto& [key, value] : projectEngines(withAddresses).items()) map[key] = value;
+  const Json engines = projectEngines(withAddresses);
+  for (const auto& [key, value] : engines.items()) map[key] = value;
   dialog.reset();
   asked.reset();
   show(std::move(map), "Plant",
@@ -96,7 +97,8 @@ std::vector<std::pair<std::string, std::string>> LogicConfigPane::shownFields() 
 }
 
 Json LogicConfigPane::block(const std::string& id) {
-  for (const Json& node : function()["nodes"]) {
+  const Json held = function();
+  for (const Json& node : held["nodes"]) {
     if (node["id"] == id) return node;
   }
   return nullptr;
