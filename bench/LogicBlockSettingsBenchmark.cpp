@@ -105,6 +105,17 @@ void BM_LogicCommandBlockSelect(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicCommandBlockSelect)->Unit(benchmark::kMicrosecond);
 
+// For comparison: selecting one of two blocks of the large function in turn, whatever their settings.
+void BM_LogicFixtureBlockSelect(benchmark::State& state) {
+  OpenEditor open;
+  bool first = true;
+  for (auto _ : state) {
+    open.select(first ? LogicPoint{40 + 88, 40 + 20} : LogicPoint{260 + 88, 40 + 20});
+    first = !first;
+  }
+}
+BENCHMARK(BM_LogicFixtureBlockSelect)->Unit(benchmark::kMicrosecond);
+
 void BM_LogicCommandParameterKeystroke(benchmark::State& state) {
   OpenEditor open;
   open.select(kFirstCommand);

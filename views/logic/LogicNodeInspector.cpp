@@ -95,10 +95,9 @@ FormRow<N> inputsRow() {
 forms::FormTable<N> headTable() {
   return {
       forms::row(&N::name, "Label", forms::textField(), ""),
-      forms::row(&N::category, "Category",
-                 forms::dropdown(categoryOptions(), {}, EmptyStored::UnlistedShownAsFirst), ""),
-      forms::row(&N::type, "Type",
-                 forms::dropdown(typeOptions("trigger"), {}, EmptyStored::UnlistedShownAsFirst), "")
+      forms::row(&N::category, "Category", forms::dropdown(categoryOptions(), {}, EmptyStored::UnlistedShownAsFirst),
+                 ""),
+      forms::row(&N::type, "Type", forms::dropdown(typeOptions("trigger"), {}, EmptyStored::UnlistedShownAsFirst), "")
           .follows([](const N& node) {
             return forms::RowLook{{}, {}, typeOptions(node.category())};
           }),
