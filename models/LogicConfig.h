@@ -22,7 +22,9 @@ struct LogicConfig {
     return LogicConfig{std::move(defaults)};
   }
 
-  bool operator==(const LogicConfig&) const = default;
+  // The same keys in the same order with the same values of the same kinds: an integer 7 and a real
+  // 7.0 differ, as they do in the project file.
+  bool operator==(const LogicConfig& other) const { return values.dump() == other.values.dump(); }
 };
 
 }  // namespace orbisane

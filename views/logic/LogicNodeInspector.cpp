@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -16,6 +17,8 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
+#include "views/logic/LogicConfigSources.h"
+#include "views/logic/LogicConfigTables.h"
 #include "views/logic/LogicDialogFields.h"
 #include "views/logic/LogicLinkList.h"
 #include "views/logic/LogicSwitchControl.h"
@@ -31,6 +34,8 @@ using forms::FormRow;
 using forms::Option;
 
 constexpr const char* kNames = "logic-studio-node";
+constexpr const char* kConfigNames = "logic-studio-config";
+constexpr const char* kParameterPrefix = "parameter-";
 constexpr int kInset = 16;
 constexpr int kLinksGap = 8;
 constexpr int kConnectGap = 10;
@@ -166,8 +171,13 @@ std::vector<LogicLink> outputLinksOf(const LogicSheet& sheet, const std::string&
 }  // namespace
 
 LogicNodeInspector::LogicNodeInspector(const LogicSheet& sheet, const LogicNode& node, LogicTextCache& texts,
-                                       Actions actions, QWidget* parent)
-    : QScrollArea(parent), id_(node.id()), texts_(texts), actions_(std::move(actions)) {
+                                       Actions actions, std::shared_ptr<const LogicConfigSources> sources,
+                                       QWidget* parent)
+    : QScrollArea(parent),
+      id_(node.id()),
+      texts_(texts),
+      actions_(std::move(actions)),
+      sources_(sources ? std::move(sources) : LogicConfigSources::of(nullptr)) {
   setObjectName(qt("logic-studio-node-inspector-" + id_));
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
@@ -208,8 +218,62 @@ void LogicNodeInspector::buildForms(const LogicNode& node) {
 }
 
 void LogicNodeInspector::addConfigurationFields(QVBoxLayout* column, const LogicNode& node) {
-  static_cast<void>(column);
-  static_cast<void>(node);
+  config_ = new forms::FormView({}, {}, column->parentWidget());
+  config_->setObjectName(kConfigNames);
+  column->addWidget(config_);
+  showConfiguration(node);
+}
+
+void LogicNodeInspector::showConfiguration(const LogicNode& node) {
+  const forms::FormKey key{kConfigNames, id_ + "|" + configFieldSetKey(node), ""};
+  const auto report = [this](const forms::FormEdit<N>& edit) {
+    const bool commandChosen = !edit.fields.empty() && edit.fields.front().key == "commandId";
+    if (commandChosen) dropConfigurationTexts(true);
+    actions_.patch(edit.next);
+  };
+  if (config_->key() == key) {
+    forms::showForm<N>(*config_, key, {}, node, report);
+    return;
+  }
+  const forms::FormTable<N> table = buildNodeConfigFields(node, *sources_);
+  forms::showForm<N>(*config_, key, table, node, report);
+  config_->setVisible(!table.empty());
+  keepConfigurationTexts();
+}
+
+// The cache key of a settings field: "<id>:<key>", or "<id>:cmd:<key>" for a command's parameter.
+void LogicNodeInspector::keepConfigurationTexts() {
+  const forms::FormSource* source = config_->source();
+  for (std::size_t row = 0; row < source->rowCount(); ++row) {
+    const forms::FieldInfo& info = source->info(row);
+    const bool parameter = info.name.rfind(kParameterPrefix, 0) == 0;
+    const std::string key = id_ + ":" + (parameter ? "cmd:" : "") + info.key;
+    const QString name =
+        qt(std::string(kConfigNames) + "-" + (info.name.empty() ? forms::kebabCase(info.key) : info.name));
+    if (auto* line = config_->findChild<QLineEdit*>(name)) {
+      const QSignalBlocker quiet(line);
+      line->setText(texts_.textFor(key, line->text()));
+      connect(line, &QLineEdit::textChanged, this,
+              [this, key](const QString& text) { texts_.store(key, text); });
+    } else if (auto* box = config_->findChild<QPlainTextEdit*>(name); box != nullptr && !box->isReadOnly()) {
+      const QSignalBlocker quiet(box);
+      const QString text = texts_.textFor(key, box->toPlainText());
+      if (text != box->toPlainText()) box->setPlainText(text);
+      connect(box, &QPlainTextEdit::textChanged, this,
+              [this, key, box] { texts_.store(key, box->toPlainText()); });
+    }
+  }
+}
+
+void LogicNodeInspector::dropConfigurationTexts(bool parametersOnly) {
+  const std::string prefix = id_ + ":";
+  texts_.dropWhere([&](const std::string& key) {
+    if (key.rfind(prefix, 0) != 0) return false;
+    const std::string field = key.substr(prefix.size());
+    if (parametersOnly) return field.rfind("cmd:", 0) == 0 || field == "commandParameters";
+    return std::none_of(std::begin(kTextFields), std::end(kTextFields),
+                        [&](const char* head) { return field == head; });
+  });
 }
 
 QWidget* LogicNodeInspector::buildLinks() {
@@ -272,6 +336,7 @@ void LogicNodeInspector::showNode(const LogicSheet& sheet, const LogicNode& node
     static_cast<forms::RecordForm<N>*>(form->source())->take(node);
     form->showStoredChanges();
   }
+  showConfiguration(node);
   forms::showForm<N>(*switches_, forms::FormKey{kNames, id_ + ":" + switchesShown(node), ""}, switchesTable(),
                      node, reporter());
   inputLinks_->showLinks(inputLinksOf(sheet, id_));
@@ -328,8 +393,10 @@ forms::FormEditReport<N> LogicNodeInspector::reporter() {
 
 void LogicNodeInspector::reportEdit(const LogicNode& next, const std::string& field) {
   if (field == "category") {
+    dropConfigurationTexts(false);
     actions_.setCategory(id_, next.category());
   } else if (field == "type") {
+    dropConfigurationTexts(false);
     actions_.setType(id_, next.type());
   } else {
     actions_.patch(next);

@@ -3,6 +3,7 @@
 #include "orbisane_app_export.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,14 @@ namespace orbisane::views::logic {
 
 class LogicLinkList;
 class LogicTextCache;
+struct LogicConfigSources;
 
 // The inspector of a selected block ("logic-studio-node-inspector-<id>"): its label, category, type
 // and position, the place of its own settings, its inputs and output sending, the wires into and out
 // of it, its gate switches, "Connect to", Clone block and Remove block. Its text fields hold the
-// dialog's cached texts under "<id>:name", "<id>:x", "<id>:y" and "<id>:inputCount".
+// dialog's cached texts under "<id>:name", "<id>:x", "<id>:y" and "<id>:inputCount"; those of its
+// settings under "<id>:<key>" ("<id>:cmd:<key>" for a command's parameters, "<id>:notes" for the
+// comment).
 class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
   Q_OBJECT
  public:
@@ -43,7 +47,7 @@ class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
   };
 
   LogicNodeInspector(const LogicSheet& sheet, const LogicNode& node, LogicTextCache& texts, Actions actions,
-                     QWidget* parent = nullptr);
+                     std::shared_ptr<const LogicConfigSources> sources, QWidget* parent = nullptr);
   ~LogicNodeInspector() override;
 
   const std::string& nodeId() const { return id_; }
@@ -54,8 +58,15 @@ class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
 
  private:
   void buildForms(const LogicNode& node);
-  // The block's own settings by its type, between its position and its ports: none yet.
+  // The block's own settings by its type, between its position and its ports.
   void addConfigurationFields(QVBoxLayout* column, const LogicNode& node);
+  // Shows the settings of the block as it now stands: the same fields while its field set stays,
+  // fields built anew (with the texts last typed) when it changes.
+  void showConfiguration(const LogicNode& node);
+  // The settings' text fields show the texts last typed for this block and keep what is typed.
+  void keepConfigurationTexts();
+  // Forgets the texts of the settings: all of them, or the command's parameters only.
+  void dropConfigurationTexts(bool parametersOnly);
   QWidget* buildLinks();
   QWidget* buildConnectTo();
   QWidget* buildButtons();
@@ -72,6 +83,8 @@ class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
   forms::FormView* head_ = nullptr;
   forms::FormView* ports_ = nullptr;
   forms::FormView* switches_ = nullptr;
+  forms::FormView* config_ = nullptr;
+  std::shared_ptr<const LogicConfigSources> sources_;
   LogicLinkList* inputLinks_ = nullptr;
   LogicLinkList* outputLinks_ = nullptr;
   QComboBox* connectTo_ = nullptr;

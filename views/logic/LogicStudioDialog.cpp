@@ -18,6 +18,7 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/logic/LogicCanvas.h"
 #include "views/logic/LogicCanvasArea.h"
+#include "views/logic/LogicConfigSources.h"
 #include "views/logic/LogicDialogFields.h"
 #include "views/logic/LogicFunctionsList.h"
 #include "views/logic/LogicPalette.h"
@@ -39,7 +40,10 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 LogicStudioDialog::LogicStudioDialog(const LogicStudioRequest& request, QWidget* parent)
-    : QDialog(parent), onChanged_(request.onChanged), engines_(request.engines) {
+    : QDialog(parent),
+      onChanged_(request.onChanged),
+      engines_(request.engines),
+      configSources_(LogicConfigSources::of(request.engines)) {
   setObjectName("logic-studio");
   setWindowTitle("Logic Studio");
   setModal(true);

@@ -29,6 +29,7 @@ class LogicNodeInspector;
 class LogicFunctionsList;
 class LogicPalette;
 class LogicSheetInspector;
+struct LogicConfigSources;
 
 // The Logic Studio dialog: the collection view (the Functions list and the selected Logic Function's
 // inspector) and the editor view (the list over the block palette, the canvas of the selected Logic
@@ -123,6 +124,7 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
 
   std::function<void(const std::vector<LogicSheet>&)> onChanged_;
   std::shared_ptr<const EngineBlockHolders> engines_;
+  std::shared_ptr<const LogicConfigSources> configSources_;  // what the blocks' settings pick from
   LogicStudioDialogState state_;
   LogicTextCache texts_;
   QLabel* title_ = nullptr;

@@ -191,7 +191,7 @@ void LogicStudioDialog::showNodeInspector(const LogicSheet& sheet, const LogicNo
        [this](const std::string& wireId) { removeConnection(wireId); },
        [this](const std::string& targetId) { connectSelectedTo(targetId); },
        [this](const std::string& id) { cloneNode(id); }, [this](const std::string& id) { removeNode(id); }},
-      right_);
+      configSources_, right_);
   rightColumn_->addWidget(nodeInspector_);
   nodeInspector_->show();
 }

@@ -11,8 +11,8 @@ bool isOn(const Json& value) { return value.is_boolean() && value.get<bool>(); }
 
 class LogicSwitchControl : public forms::FieldControl {
  public:
-  LogicSwitchControl(std::string onText, std::string offText)
-      : onText_(std::move(onText)), offText_(std::move(offText)) {}
+  LogicSwitchControl(std::string onText, std::string offText, bool captioned)
+      : onText_(std::move(onText)), offText_(std::move(offText)), captioned_(captioned) {}
 
   QWidget* build(forms::FieldEditor& editor) const override {
     return new LogicSwitchRow(
@@ -22,18 +22,19 @@ class LogicSwitchControl : public forms::FieldControl {
   void fill(QWidget* built, forms::FieldEditor& editor) const override {
     static_cast<LogicSwitchRow*>(built)->setValue(isOn(editor.value()));
   }
-  bool captioned() const override { return false; }
+  bool captioned() const override { return captioned_; }
   bool followsStored() const override { return true; }
 
  private:
   std::string onText_;
   std::string offText_;
+  bool captioned_;
 };
 
 }  // namespace
 
-forms::Control logicSwitch(std::string onText, std::string offText) {
-  return std::make_shared<LogicSwitchControl>(std::move(onText), std::move(offText));
+forms::Control logicSwitch(std::string onText, std::string offText, bool captioned) {
+  return std::make_shared<LogicSwitchControl>(std::move(onText), std::move(offText), captioned);
 }
 
 }  // namespace orbisane::views::logic

@@ -2,6 +2,7 @@
 
 #include "orbisane_app_export.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,6 +21,10 @@ class ORBISANE_APP_EXPORT LogicTextCache {
   }
   void store(const std::string& key, const QString& text) { texts_[key] = text; }
   bool holds(const std::string& key) const { return texts_.count(key) != 0; }
+  // Forgets the texts whose keys meet the rule: their fields show the stored values again.
+  void dropWhere(const std::function<bool(const std::string& key)>& rule) {
+    std::erase_if(texts_, [&rule](const auto& entry) { return rule(entry.first); });
+  }
 
  private:
   std::map<std::string, QString> texts_;
