@@ -78,7 +78,7 @@ ModbusDevice meter(const char* name, std::vector<std::pair<const char*, const ch
 
 ZigbeeDevice sensor(const char* name, const char* valueId) {
   return ZigbeeDevice::fromJson(
-      Json{{"id", name}, {"name", name}, {"kind", "sensor"}, {"temperatureValueId", valueId}});
+      Json{{"id", name}, {"name", name}, {"kind", "temp-humidity-sensor"}, {"temperatureValueId", valueId}});
 }
 
 TEST(WaterLevelSourceOptions, ModbusThenZigbeeOneEntryPerIdAtItsFirstPlaceWithItsLastLabel) {
