@@ -3,6 +3,7 @@
 // project whose form and dialog were only looked at saved byte for byte as before.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,8 +12,10 @@
 #include <QTest>
 
 #include "document/EditorShellPageState.h"
+#include "services/ProjectFileService.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "theme/Icons.h"
 #include "views/UtilityFormPanes.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/ListForm.h"
@@ -27,9 +30,17 @@ namespace {
 
 class GateControllerForm : public GateControllerPane {
  public:
-  QString rowGlyph(const std::string& id) {
-    return inDialog<QLabel>("gates-row-" + id + "-icon")->property("glyph").toString();
+  // "check" or "warning" by the icon of the gate's entry, "?" for any other.
+  QString rowGlyph(int row) {
+    QListWidgetItem* entry = inDialog<QListWidget>("gates-list")->item(row);
+    const QImage shown = entry->icon().pixmap(QSize(18, 18)).toImage();
+    if (shown == theme::icon("check_circle", QColor("#2E7D32"), 18).pixmap(QSize(18, 18)).toImage())
+      return "check";
+    if (shown == theme::icon("warning", QColor("#B26A00"), 18).pixmap(QSize(18, 18)).toImage())
+      return "warning";
+    return "?";
   }
+  QString rowText(int row) { return inDialog<QListWidget>("gates-list")->item(row)->text(); }
 };
 
 TEST_F(GateControllerForm, AGateAddedInTheDialogShowsItsProblemAndTheSummaryFollows) {
@@ -47,7 +58,8 @@ TEST_F(GateControllerForm, AGateAddedInTheDialogShowsItsProblemAndTheSummaryFoll
   EXPECT_EQ(held()["gates"][0]["name"], "Gate 1");
   EXPECT_EQ(lineText("gate-name"), "Gate 1");
   EXPECT_EQ(labelText("gate-problem"), "The closed limit switch is not set.");
-  EXPECT_EQ(rowGlyph("gate-1"), "warning");
+  EXPECT_EQ(rowGlyph(0), "warning");
+  EXPECT_EQ(rowText(0), "Gate 1\nOne button: open, stop, close, stop");
   EXPECT_EQ(buttonText(), "Configure Gates (1 gate, 1 not finished)");
   EXPECT_EQ(savedNow()["gates"][0]["closedInput"]["groupAddress"], "");
 
@@ -58,7 +70,7 @@ TEST_F(GateControllerForm, AGateAddedInTheDialogShowsItsProblemAndTheSummaryFoll
 
   typeInDialog("gate-command-toggle-group-address", "4/1/1");
   EXPECT_FALSE(shownInDialog("gate-problem"));
-  EXPECT_EQ(rowGlyph("gate-1"), "check_circle");
+  EXPECT_EQ(rowGlyph(0), "check");
   EXPECT_EQ(buttonText(), "Configure Gates (1 gate)");
   EXPECT_EQ(savedNow()["gates"][0]["commands"]["toggle"]["parameters"]["groupAddress"], "4/1/1");
 
@@ -67,6 +79,7 @@ TEST_F(GateControllerForm, AGateAddedInTheDialogShowsItsProblemAndTheSummaryFoll
   inDialog<views::ToggleSwitch>("gate-enabled")->click();
   settle();
   EXPECT_EQ(held()["gates"][1]["enabled"], false);
+  EXPECT_EQ(inDialog<QListWidget>("gates-list")->item(1)->foreground().color(), QColor(0x6B, 0x70, 0x80));
   EXPECT_EQ(buttonText(), "Configure Gates (2 gates)");
   EXPECT_EQ(savedNow()["gates"].size(), 2U);
 }
@@ -105,6 +118,32 @@ TEST_F(GateControllerForm, GatesReadWithoutOrWithARepeatedIdAreEditedOneAtATime)
   clickInDialog("gate-remove");
   ASSERT_EQ(held()["gates"].size(), 1U);
   EXPECT_EQ(held()["gates"][0]["name"], "East");
+}
+
+TEST_F(GateControllerForm, AGateObjectsFormOffersTheGateAddedInTheDialog) {
+  openDialog(nullptr);
+  clickInDialog("gates-add-first");
+  typeInDialog("gate-name", "Drive");
+  dialog.reset();
+  state.addObject("gate", QPointF(480, 320));
+  const std::string id = state.selectedObject()->id;
+  views::inspector::PropertiesPane pane{state, [](const forms::ReportedHelp&) {}};
+  pane.showSelection({QString::fromStdString("function:" + id), std::nullopt, std::nullopt});
+  settle();
+  ASSERT_NE(pane.currentForm(), nullptr);
+  auto* gates = pane.currentForm()->findChild<QComboBox*>("gate-object-properties-gate");
+  ASSERT_NE(gates, nullptr);
+  QStringList entries;
+  for (int i = 0; i < gates->count(); ++i) entries << gates->itemText(i);
+  EXPECT_EQ(entries, (QStringList{"Choose a gate", "Drive"}));
+  gates->setCurrentIndex(1);
+  settle();
+  state.autosaveNow();
+  const Json objects = ProjectFileService::load(file)["objects"];
+  bool found = false;
+  for (const Json& object : objects)
+    if (object["id"] == id) found = object["gateId"] == "gate-1";
+  EXPECT_TRUE(found) << objects.dump();
 }
 
 TEST_F(GateControllerForm, TheFormsRowsReportTheirHelp) {

@@ -32,8 +32,8 @@ constexpr const char* kDescription =
     "Each gate: how its motor is driven, where its limit switches are, and when it closes by itself. The "
     "gateway works out whether the gate is opening or closing from the switches. Switch off the closing "
     "timer of the gate controller itself and let Orbisane do it.";
-const QColor kGreen(0x2E, 0x7D, 0x32);
-const QColor kAmber(0xB2, 0x6A, 0x00);
+constexpr const char* kGreen = "#2E7D32";
+constexpr const char* kAmber = "#B26A00";
 
 std::vector<forms::Option> optionsOf(const std::vector<std::pair<std::string, std::string>>& entries) {
   std::vector<forms::Option> options;
@@ -57,34 +57,12 @@ G newGate(const std::vector<G>& gates) {
   return G{}.with(&G::id, id).with(&G::name, "Gate " + std::to_string(gates.size() + 1));
 }
 
-// A gate's entry: the check or warning icon, the name (grey when the gate is off) and, under it, the
-// mode's label up to " (". Presses go through to the list.
-QWidget* gateRow(const G& gate) {
+// A gate's entry: the check or warning icon, the name and, under it, the mode's label up to " ("; grey
+// while the gate is off.
+forms::ListRow gateRow(const G& gate) {
   const bool complete = gate.problem().empty();
-  const QString names = QString::fromStdString("gates-row-" + gate.id());
-  auto* entry = new QWidget;
-  entry->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* line = new QHBoxLayout(entry);
-  line->setContentsMargins(6, 4, 6, 4);
-  line->setSpacing(8);
-  auto* icon = new QLabel(entry);
-  icon->setObjectName(names + "-icon");
-  icon->setProperty("glyph", complete ? "check_circle" : "warning");
-  icon->setPixmap(theme::iconPixmap(complete ? "check_circle" : "warning", 18, complete ? kGreen : kAmber,
-                                    entry->devicePixelRatioF()));
-  line->addWidget(icon, 0, Qt::AlignTop);
-  auto* texts = new QVBoxLayout;
-  texts->setSpacing(0);
-  auto* name = new QLabel(QString::fromStdString(gate.displayName()), entry);
-  name->setObjectName(names + "-name");
-  name->setTextFormat(Qt::PlainText);
-  if (!gate.enabled()) name->setStyleSheet("color: #8A8F9C;");
-  texts->addWidget(name);
-  QLabel* mode = mutedLabel(QString::fromStdString(gateModeShortLabel(gate.pulseMode())), 0.85);
-  mode->setObjectName(names + "-mode");
-  texts->addWidget(mode);
-  line->addLayout(texts, 1);
-  return entry;
+  return {gate.displayName() + "\n" + gateModeShortLabel(gate.pulseMode()),
+          complete ? "check_circle" : "warning", !gate.enabled(), complete ? kGreen : kAmber};
 }
 
 forms::ListFormSpec<G> gatesSpec(const GatesRequest& request, std::function<void()> removeGate,
@@ -99,8 +77,7 @@ forms::ListFormSpec<G> gatesSpec(const GatesRequest& request, std::function<void
   spec.look.listWidth = GateControllerDialog::kListWidth;
   spec.look.scrolledDetail = true;
   spec.look.moveButtons = false;
-  spec.title = [](const G& gate) { return gate.displayName(); };
-  spec.rowWidget = [](const G& gate, std::size_t) { return gateRow(gate); };
+  spec.row = [](const G& gate, std::size_t) { return gateRow(gate); };
   spec.afterRemove = forms::SelectAfterRemove::First;
   spec.id = [](const G& gate) { return gate.id(); };
   spec.formNames = "gate-form-";
@@ -135,6 +112,8 @@ GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget*
                                      request, [this] { list_->removeSelected(); }, buildListTop()),
                                  request.gates, onChanged, this);
   if (auto* rows = list_->findChild<QListWidget*>("gates-list")) {
+    // Every entry has two lines: the list lays out a keystroke's change without measuring them all.
+    rows->setUniformItemSizes(true);
     rows->setStyleSheet(
         "QListWidget::item { border-radius: 6px; padding: 4px; }"
         "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
