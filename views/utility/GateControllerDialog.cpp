@@ -112,8 +112,6 @@ GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget*
                                      request, [this] { list_->removeSelected(); }, buildListTop()),
                                  request.gates, onChanged, this);
   if (auto* rows = list_->findChild<QListWidget*>("gates-list")) {
-    // Every entry has two lines: the list lays out a keystroke's change without measuring them all.
-    rows->setUniformItemSizes(true);
     rows->setStyleSheet(
         "QListWidget::item { border-radius: 6px; padding: 4px; }"
         "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
@@ -127,6 +125,16 @@ GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget*
 }
 
 GateControllerDialog::~GateControllerDialog() = default;
+
+// Every entry has two lines, so the list measures one entry, once it has its look, and lays out a
+// keystroke's change without measuring all of them.
+void GateControllerDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (auto* rows = list_->findChild<QListWidget*>("gates-list")) {
+    rows->setUniformItemSizes(false);
+    rows->setUniformItemSizes(true);
+  }
+}
 
 std::optional<std::string> GateControllerDialog::selectedId() const {
   const std::optional<std::size_t> at = list_->selected();

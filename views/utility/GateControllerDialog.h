@@ -36,6 +36,9 @@ class ORBISANE_APP_EXPORT GateControllerDialog : public QDialog {
   forms::ListForm<GateConfig>& list() const { return *list_; }
   std::optional<std::string> selectedId() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QWidget* buildListTop();
   QWidget* buildFooter();
