@@ -112,6 +112,7 @@ GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget*
                                      request, [this] { list_->removeSelected(); }, buildListTop()),
                                  request.gates, onChanged, this);
   if (auto* rows = list_->findChild<QListWidget*>("gates-list")) {
+    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long name or label is cut short
     rows->setStyleSheet(
         "QListWidget::item { border-radius: 6px; padding: 4px; }"
         "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
