@@ -364,7 +364,10 @@ void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) {
   }
   const ListRow row = itemRow(index);
   entry.setText(QString::fromStdString(row.text));
-  if (!row.glyph.empty()) entry.setIcon(theme::icon(QString::fromStdString(row.glyph), kMuted, 18));
+  if (!row.glyph.empty()) {
+    const QColor tint = row.glyphColor.empty() ? kMuted : QColor(QString::fromStdString(row.glyphColor));
+    entry.setIcon(theme::icon(QString::fromStdString(row.glyph), tint, 18));
+  }
   entry.setForeground(row.greyed ? QBrush(kMuted) : QBrush());
   if (options_.byId) entry.setData(Qt::UserRole, QString::fromStdString(key_ + "-row-" + itemId(index)));
 }

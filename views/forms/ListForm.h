@@ -78,9 +78,14 @@ struct ListFormLook {
 // One entry of the list as its owner makes it: the text, a glyph before it (theme/Icons.h; empty:
 // none) and whether it reads greyed.
 struct ListRow {
+  ListRow() = default;
+  ListRow(std::string text, std::string glyph = {}, bool greyed = false, std::string glyphColor = {})
+      : text(std::move(text)), glyph(std::move(glyph)), greyed(greyed), glyphColor(std::move(glyphColor)) {}
+
   std::string text;
   std::string glyph;
   bool greyed = false;
+  std::string glyphColor;  // the glyph's colour ("#RRGGBB"); empty: the list's muted grey
 };
 
 // Where a clone goes: right after the item it copies, or at the end of the list.

@@ -1,0 +1,105 @@
+// The form of the gate controller: its switch, its label and the button that opens the Gates dialog
+// and tells how many gates there are and how many are not finished.
+#include "views/utility/GateControllerPropertiesForm.h"
+
+#include <utility>
+
+#include <QPushButton>
+
+#include "models/GateControllerSettings.h"
+#include "models/GateTexts.h"
+#include "models/ValueSources.h"
+#include "theme/Icons.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::utility {
+
+namespace {
+
+using R = GateControllerSettings;
+
+constexpr const char* kGeneralHelp =
+    "Click any field below to see what it does. The Gate Controller reads the limit switches of each gate, "
+    "works out whether the gate is closed, opening, open, closing or stopped (also when it is moved with a "
+    "remote control), closes it by itself after the time you set, and sends the open, stop, close or "
+    "toggle pulses. Switch off the closing timer of the gate controller itself and let Orbisane do it. "
+    "Deploy the project after any change.";
+constexpr const char* kEnabledHelp =
+    "Turns the Gate Controller on or off. Off by default. When it is off the gateway watches and drives no "
+    "gate.";
+constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
+constexpr const char* kGatesHelp =
+    "Each gate: how its motor is driven (one pulse, open and close, or open / stop / close), where its "
+    "limit switches are and whether they are normally open or normally closed, how long the gate takes, "
+    "and the auto-close.";
+
+using GatesOpener = std::function<void(const GatesRequest&)>;
+using RecordStore = std::function<void(const R& next)>;
+
+QString gatesText(const forms::LiveFormContext& context) {
+  return QString::fromStdString("Configure Gates (" +
+                                gateSummaryText(context.current().engines.gateController) + ")");
+}
+
+// The outlined button that opens the Gates dialog; its text follows the record, and each list the
+// dialog hands back becomes the gates of the record as it stood when the button was pressed.
+forms::Control gatesButton(const forms::LiveFormContext& context, GatesOpener open, RecordStore store) {
+  return forms::customControl(
+      [&context, open, store](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(gatesText(context));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setIcon(theme::icon("door_front", QColor(0x5B, 0x4B, 0xDB), 18));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button,
+                         [&context, button] { button->setText(gatesText(context)); });
+        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, open, store] {
+          if (!open) return;
+          const forms::FormContext& now = context.current();
+          const R pressed = now.engines.gateController;
+          open({pressed.gates(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
+                pickableInputs(now.engines), now.engines.ruleGateway.rules(), button->window(),
+                [pressed, store](const std::vector<GateConfig>& gates) {
+                  store(pressed.with(&R::gates, gates));
+                }});
+        });
+        return button;
+      },
+      {}, false);
+}
+
+forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, GatesOpener open,
+                                        RecordStore store) {
+  using namespace forms;
+  FormRow<R> gates =
+      part("configure-gates", "", gatesButton(context, std::move(open), std::move(store)), kGatesHelp);
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled").helpTitled("Enabled"),
+      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      gates.helpTitled("Gates"),
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory gateControllerPropertiesForm(GatesOpener openGates) {
+  return [openGates = std::move(openGates)](const forms::PropertyFormSite& site) {
+    document::EditorShellPageState* state = &site.state;
+    RecordStore store = [state](const R& next) {
+      if (next == state->engines.gateController) return;
+      state->updateEngine(&EngineBlockHolders::gateController, next, SaveRule::Autosave);
+    };
+    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::gateController>(
+        {"gate-controller-properties", "Gate Controller", kGeneralHelp},
+        [openGates, store](const forms::LiveFormContext& context) {
+          return gateControllerTable(context, openGates, store);
+        });
+    return make(site);
+  };
+}
+
+}  // namespace orbisane::views::utility

@@ -1,0 +1,93 @@
+// The form of the water tank pump control: its switch and the button that opens the tanks editor.
+#include "views/utility/WaterTankPumpControlPropertiesForm.h"
+
+#include <utility>
+
+#include <QPushButton>
+
+#include "models/ValueSources.h"
+#include "models/WaterTankPumpControlSettings.h"
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/EngineForm.h"
+#include "views/forms/FieldControl.h"
+
+namespace orbisane::views::utility {
+
+namespace {
+
+using R = WaterTankPumpControlSettings;
+
+constexpr const char* kGeneralHelp =
+    "Click any field below to see what it does. The deployed gateway reads each configured tank's live "
+    "water-level value every second, applies the hysteresis and commands the tank's pump with a KNX group "
+    "telegram.";
+constexpr const char* kTanksHelp =
+    "The water tanks this service looks after. Each tank watches a live water-level value and, while it is "
+    "enabled, switches its pump's KNX group address on and off with a hysteresis between its Threshold to "
+    "Start Pump and its Maximum Height - Pump Stops. The gateway decides this for every tank once a second "
+    "and writes a KNX DPT 1.001 telegram.";
+
+using TanksOpener = std::function<void(const TanksRequest&)>;
+using RecordStore = std::function<void(const R& next)>;
+
+QString tanksText(const forms::LiveFormContext& context) {
+  return "Configure Tanks (" +
+         QString::number(context.current().engines.waterTankPumpControl.tanks().size()) + ")";
+}
+
+// The button that opens the tanks editor; its count follows the record, and each list the editor
+// hands back becomes the tanks of the record as it stood when the button was pressed.
+forms::Control tanksButton(const forms::LiveFormContext& context, TanksOpener open, RecordStore store) {
+  return forms::customControl(
+      [&context, open, store](forms::FieldEditor& editor) -> QWidget* {
+        QPushButton* button = plainButton(tanksText(context));
+        button->setParent(editor.host());
+        button->setObjectName(editor.objectName());
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        QObject::connect(&context, &forms::LiveFormContext::shown, button,
+                         [&context, button] { button->setText(tanksText(context)); });
+        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, open, store] {
+          if (!open) return;
+          const forms::FormContext& now = context.current();
+          const R pressed = now.engines.waterTankPumpControl;
+          open({pressed.tanks(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
+                now.engines.zigbee.devices(), button->window(),
+                [pressed, store](const std::vector<Tank>& tanks) { store(pressed.with(&R::tanks, tanks)); }});
+        });
+        return button;
+      },
+      {}, false);
+}
+
+forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, TanksOpener open,
+                                   RecordStore store) {
+  using namespace forms;
+  FormRow<R> tanks =
+      part("configure-tanks", "", tanksButton(context, std::move(open), std::move(store)), kTanksHelp);
+  return {
+      row(&R::enabled, "Enabled", enabledBox(), "").named("enabled"),
+      tanks.helpTitled("Tanks"),
+  };
+}
+
+}  // namespace
+
+forms::PropertyFormFactory waterTankPumpControlPropertiesForm(TanksOpener openTanks) {
+  return [openTanks = std::move(openTanks)](const forms::PropertyFormSite& site) {
+    document::EditorShellPageState* state = &site.state;
+    RecordStore store = [state](const R& next) {
+      if (next == state->engines.waterTankPumpControl) return;
+      state->updateEngine(&EngineBlockHolders::waterTankPumpControl, next, SaveRule::Autosave);
+    };
+    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::waterTankPumpControl>(
+        {"water-tank-pump-control-properties", "Water Tank Pump Control", kGeneralHelp},
+        [openTanks, store](const forms::LiveFormContext& context) {
+          return waterTankTable(context, openTanks, store);
+        });
+    return make(site);
+  };
+}
+
+}  // namespace orbisane::views::utility
