@@ -23,7 +23,7 @@ Json gateBox() {
 
 }  // namespace
 
-Json utilityProjectMap(Json gateController, Json waterTankPumpControl) {
+Json gatesAndTanksProjectMap(Json gateController, Json waterTankPumpControl) {
   Json map = Json{
       {"name", "Villa"},
       {"panels", Json::array({Json{{"id", "panel-1"}, {"name", "Hall"}}})},
@@ -94,7 +94,7 @@ Json UtilityDialogPane::savedNow() {
 }
 
 void GateControllerPane::openDialog(Json block) {
-  show(utilityProjectMap(std::move(block), nullptr), "Villa",
+  show(gatesAndTanksProjectMap(std::move(block), nullptr), "Villa",
        views::utility::gateControllerPropertiesForm([this](const views::utility::GatesRequest& request) {
          dialog = std::make_unique<views::utility::GateControllerDialog>(request);
          dialog->show();
@@ -104,7 +104,7 @@ void GateControllerPane::openDialog(Json block) {
 }
 
 void WaterTankPane::openDialog(Json block, bool withDevices) {
-  Json map = utilityProjectMap(nullptr, std::move(block));
+  Json map = gatesAndTanksProjectMap(nullptr, std::move(block));
   if (!withDevices) {
     map.erase("rs485");
     map.erase("zigbee");

@@ -20,7 +20,7 @@
 namespace orbisane::testing {
 
 // The project with the blocks (null: left out).
-Json utilityProjectMap(Json gateController, Json waterTankPumpControl);
+Json gatesAndTanksProjectMap(Json gateController, Json waterTankPumpControl);
 
 // The value ids and texts the fixture's devices offer.
 inline constexpr const char* kRelayValueId = "modbus:gate_relay.out";
