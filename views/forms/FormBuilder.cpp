@@ -123,25 +123,28 @@ void FormView::buildRows(Content& content) {
   const bool column = layout_.flow == FormLayout::Flow::Column;
   QHBoxLayout* line = nullptr;  // the line of rows side by side being filled
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    rows_[i] = buildRow(i, &content);
     const bool joins = column && line != nullptr && source_->info(i).besidePrevious;
     const bool opens = column && !joins && i + 1 < rows_.size() && source_->info(i + 1).besidePrevious;
-    if (joins) {
+    if (!joins) line = nullptr;
+    if (opens) line = openLine(*rows);
+    // Each row is made inside the widget that holds it: moved there later, its controls would be
+    // styled again.
+    rows_[i] = buildRow(i, line != nullptr ? line->parentWidget() : &content);
+    if (line != nullptr) {
       line->addWidget(rows_[i].row, 1, Qt::AlignTop);
-      continue;
+    } else {
+      rows->addWidget(rows_[i].row);
     }
-    line = nullptr;
-    if (opens) {
-      auto* shared = new QWidget(&content);
-      line = new QHBoxLayout(shared);
-      line->setContentsMargins(0, 0, 0, 0);
-      line->setSpacing(layout_.columnGap);
-      line->addWidget(rows_[i].row, 1, Qt::AlignTop);
-      rows->addWidget(shared);
-      continue;
-    }
-    rows->addWidget(rows_[i].row);
   }
+}
+
+QHBoxLayout* FormView::openLine(QLayout& rows) {
+  auto* shared = new QWidget(rows.parentWidget());
+  auto* line = new QHBoxLayout(shared);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(layout_.columnGap);
+  rows.addWidget(shared);
+  return line;
 }
 
 FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {

@@ -17,7 +17,9 @@
 #include "theme/AppStyle.h"
 #include "views/forms/FormTable.h"
 
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 
 // The one builder of forms: turns a form table (FormTable.h) and a record into widgets, and every
 // change of the user into `record.with(member, value)` reported with the fields it changed and the
@@ -131,6 +133,8 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
   void refill();
   void buildRows(Content& content);
   Row buildRow(std::size_t index, QWidget* host);
+  // A widget for rows side by side, placed as the next of the rows.
+  QHBoxLayout* openLine(QLayout& rows);
   void fieldChanged(std::size_t row, const Json& value);
   void showVisibleRows();
   // Brings the rows that follow the record up to it: captions, hints, a drop-down's options.

@@ -71,13 +71,15 @@ LogicConnectionInspector::LogicConnectionInspector(const LogicSheet& sheet, cons
   setObjectName(qt("logic-studio-connection-inspector-" + id_));
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(this);
+  // The content takes its place before it is filled: moved there later, every control in it would be
+  // styled again.
+  auto* content = new QWidget;
+  setWidget(content);
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(kInset, kInset, kInset, kInset);
   form_ = new forms::FormView({}, {}, content);
   column->addWidget(form_);
   column->addStretch(1);
-  setWidget(content);
   showConnection(sheet, wire);
   keepNameText();
 }
@@ -97,9 +99,10 @@ void LogicConnectionInspector::showConnection(const LogicSheet& sheet, const Log
                    forms::dropdown(blockOptions(sheet), {}, EmptyStored::UnlistedShownAsFirst), "")
             .named("target")
             .shownWhen(hasBlocks),
-        forms::row(
-            &W::targetConnector, "Target connector",
-            forms::dropdown({{Json("in"), "in"}, {Json("gate"), "gate"}}, {}, EmptyStored::UnlistedShownAsFirst), ""),
+        forms::row(&W::targetConnector, "Target connector",
+                   forms::dropdown({{Json("in"), "in"}, {Json("gate"), "gate"}}, {},
+                                   EmptyStored::UnlistedShownAsFirst),
+                   ""),
         forms::row(&W::targetPort, "Input port",
                    forms::dropdown(portOptions(sheet, wire), {}, EmptyStored::UnlistedShownAsFirst), "")
             .shownWhen([](const W& w) { return w.targetConnector() == "in"; })

@@ -22,7 +22,13 @@ QFont logicFont(double pixels, QFont::Weight weight) {
 }
 
 QWidget* labeledField(const QString& caption, QWidget* control) {
-  auto* pair = new QWidget;
+  QVBoxLayout* column = labeledColumn(caption, nullptr);
+  column->addWidget(control);
+  return column->parentWidget();
+}
+
+QVBoxLayout* labeledColumn(const QString& caption, QWidget* parent) {
+  auto* pair = new QWidget(parent);
   auto* column = new QVBoxLayout(pair);
   column->setContentsMargins(0, 0, 0, 10);
   column->setSpacing(3);
@@ -30,8 +36,7 @@ QWidget* labeledField(const QString& caption, QWidget* control) {
   label->setFont(theme::monospaceFont(11 * kPointsPerPixel));
   label->setStyleSheet(QStringLiteral("color: #8C8C8C;"));
   column->addWidget(label);
-  column->addWidget(control);
-  return pair;
+  return column;
 }
 
 }  // namespace orbisane::views::logic

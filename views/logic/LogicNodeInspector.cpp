@@ -17,6 +17,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/FormComboBox.h"
 #include "views/logic/LogicConfigSources.h"
 #include "views/logic/LogicConfigTables.h"
 #include "views/logic/LogicDialogFields.h"
@@ -95,9 +96,10 @@ FormRow<N> inputsRow() {
 forms::FormTable<N> headTable() {
   return {
       forms::row(&N::name, "Label", forms::textField(), ""),
-      forms::row(&N::category, "Category", forms::dropdown(categoryOptions(), {}, EmptyStored::UnlistedShownAsFirst),
-                 ""),
-      forms::row(&N::type, "Type", forms::dropdown(typeOptions("trigger"), {}, EmptyStored::UnlistedShownAsFirst), "")
+      forms::row(&N::category, "Category",
+                 forms::dropdown(categoryOptions(), {}, EmptyStored::UnlistedShownAsFirst), ""),
+      forms::row(&N::type, "Type",
+                 forms::dropdown(typeOptions("trigger"), {}, EmptyStored::UnlistedShownAsFirst), "")
           .follows([](const N& node) {
             return forms::RowLook{{}, {}, typeOptions(node.category())};
           }),
@@ -182,13 +184,15 @@ LogicNodeInspector::LogicNodeInspector(const LogicSheet& sheet, const LogicNode&
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* content = new QWidget(this);
+  // The content takes its place before it is filled: moved there later, every control in it would be
+  // styled again.
+  auto* content = new QWidget;
+  setWidget(content);
   column_ = new QVBoxLayout(content);
   column_->setContentsMargins(kInset, kInset, kInset, kInset);
   column_->setSpacing(theme::kFieldGap);
   buildForms(node);
   column_->addStretch(1);
-  setWidget(content);
   showNode(sheet, node);
   keepTexts();
 }
@@ -213,7 +217,7 @@ void LogicNodeInspector::buildForms(const LogicNode& node) {
   column_->addWidget(divider());
   column_->addWidget(switches_);
   column_->addSpacing(kConnectGap);
-  column_->addWidget(buildConnectTo());
+  column_->addWidget(buildConnectTo(column_->parentWidget()));
   column_->addWidget(buildButtons());
 }
 
@@ -296,11 +300,11 @@ QWidget* LogicNodeInspector::buildLinks() {
 
 // Every choice runs "Connect to", also of the entry already shown: the box reacts to activation, not
 // to a change of its entry, and shows its first entry again afterwards.
-QWidget* LogicNodeInspector::buildConnectTo() {
-  connectTo_ = new QComboBox;
+QWidget* LogicNodeInspector::buildConnectTo(QWidget* host) {
+  QVBoxLayout* pair = labeledColumn(QStringLiteral("Connect to"), host);
+  connectTo_ = new forms::FormComboBox(pair->parentWidget());
   connectTo_->setObjectName("logic-studio-connect-to");
-  connectTo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  connectTo_->setMinimumContentsLength(4);
+  pair->addWidget(connectTo_);
   connect(connectTo_, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= connectTargets_.size()) return;
     const std::string target = connectTargets_[static_cast<std::size_t>(index)].first;
@@ -310,7 +314,7 @@ QWidget* LogicNodeInspector::buildConnectTo() {
     }
     if (!target.empty()) actions_.connectTo(target);
   });
-  return labeledField(QStringLiteral("Connect to"), connectTo_);
+  return pair->parentWidget();
 }
 
 QWidget* LogicNodeInspector::buildButtons() {

@@ -68,7 +68,7 @@ class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
   // Forgets the texts of the settings: all of them, or the command's parameters only.
   void dropConfigurationTexts(bool parametersOnly);
   QWidget* buildLinks();
-  QWidget* buildConnectTo();
+  QWidget* buildConnectTo(QWidget* host);
   QWidget* buildButtons();
   void showConnectTargets(const LogicSheet& sheet);
   void keepTexts();
