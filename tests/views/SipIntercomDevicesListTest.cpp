@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "views/SecretWatch.h"
 #include "views/SipGatewayPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
@@ -303,29 +304,21 @@ TEST_F(SipIntercomListTest, TheCameraFieldsAreNamedWithThePasswordMasked) {
   EXPECT_FALSE(inDialog<QLabel>("sip-intercom-kept-camera-fields")->isVisible());
 }
 
-std::vector<std::string>* gMessages = nullptr;
-
-void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
-  if (gMessages != nullptr) gMessages->push_back(text.toStdString());
-}
-
 // Every message while the dialog is used, and every text it shows, is free of the passwords.
 TEST_F(SipIntercomListTest, NoPasswordShowsInAMessageOrATextOfTheDialog) {
-  std::vector<std::string> messages;
-  gMessages = &messages;
-  const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+  orbisane::testing::QtMessageCapture messages;
   open(blockWith(threeDevices()));
   auto& dialog = intercomDevices();
   type("sip-intercom-sip-password", "Sesame-42");
   click("sip-intercom-devices-clone");
   click("sip-intercom-devices-add");
   const Json saved = savedList("intercomDevices");
-  qInstallMessageHandler(previous);
-  gMessages = nullptr;
+  messages.stop();
   std::vector<std::string> secrets = {"Sesame-42", "door-d2", "cam-d1", "cam-d2"};
   for (const Json& entry : saved) secrets.push_back(entry["sipPassword"].get<std::string>());
   for (const std::string& secret : secrets) {
-    for (const std::string& message : messages) EXPECT_EQ(message.find(secret), std::string::npos) << message;
+    for (const QString& message : messages.lines())
+      EXPECT_FALSE(message.contains(QString::fromStdString(secret))) << message.toStdString();
     for (const QLabel* label : dialog.findChildren<QLabel*>())
       EXPECT_FALSE(label->text().contains(QString::fromStdString(secret)))
           << label->objectName().toStdString();

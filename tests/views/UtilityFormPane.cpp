@@ -1,5 +1,7 @@
 #include "views/UtilityFormPane.h"
 
+#include <QTest>
+
 #include "support/FileBytes.h"
 #include "views/WidgetLookup.h"
 
@@ -72,6 +74,16 @@ QStringList UtilityFormPane::entries(const std::string& name) {
   QComboBox* found = box(name);
   for (int i = 0; found != nullptr && i < found->count(); ++i) texts << found->itemText(i);
   return texts;
+}
+
+void UtilityFormPane::expectHelpOnPress(QWidget* control, const QString& title, const QString& starts) {
+  helps.clear();
+  ASSERT_NE(control, nullptr);
+  QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(4, 4));
+  ASSERT_FALSE(helps.empty());
+  EXPECT_EQ(helps.back().title, title);
+  EXPECT_TRUE(helps.back().text.startsWith(starts)) << helps.back().text.toStdString();
 }
 
 }  // namespace orbisane::testing

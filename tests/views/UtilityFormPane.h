@@ -38,6 +38,8 @@ class UtilityFormPane : public EngineFormPane {
   bool shown(const std::string& name);
   QStringList entries(const std::string& name);
   std::string full(const std::string& name) const { return names_ + "-" + name; }
+  // Presses the control and checks the help it reports: its title and how its text begins.
+  void expectHelpOnPress(QWidget* control, const QString& title, const QString& starts);
 
  private:
   std::string blockKey_;
