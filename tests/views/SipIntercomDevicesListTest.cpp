@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "views/ListEditorSteps.h"
 #include "views/SecretWatch.h"
 #include "views/SipGatewayPane.h"
 #include "views/WidgetLookup.h"
@@ -24,6 +25,7 @@
 namespace sip_intercom_devices_list_test {
 
 using namespace orbisane;
+using orbisane::testing::idsOf;
 using orbisane::testing::SipGatewayPane;
 
 namespace {
@@ -80,12 +82,6 @@ const std::vector<const char*> kNoControl = {"targetRingGroupId",
 
 void expectKept(const Json& saved, const Json& stored) {
   for (const char* key : kNoControl) EXPECT_EQ(saved[key].dump(), stored[key].dump()) << key;
-}
-
-std::vector<std::string> idsOf(const Json& list) {
-  std::vector<std::string> ids;
-  for (const Json& entry : list) ids.push_back(entry["id"].get<std::string>());
-  return ids;
 }
 
 class SipIntercomListTest : public SipGatewayPane {
