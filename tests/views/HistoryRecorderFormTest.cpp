@@ -164,13 +164,7 @@ TEST_F(HistoryFormTest, AProjectWhoseFormAndEditorWereOnlyShownSavesAsItWould) {
   ASSERT_TRUE(asked.has_value());
   {
     views::utility::HistoryChannelsDialog dialog(*asked);
-    dialog.show();
-    settle();
-    dialog.list().select(1);
-    settle();
-    dialog.list().select(0);
-    settle();
-    QTest::mouseClick(childNamed<QToolButton>(dialog, "history-channels-close"), Qt::LeftButton);
+    showAndClose(dialog, dialog.list(), {1, 0}, "history-channels-close");
   }
   expectUnchangedBySaving();
 }

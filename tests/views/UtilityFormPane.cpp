@@ -1,9 +1,12 @@
 #include "views/UtilityFormPane.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QTest>
 
 #include "support/FileBytes.h"
 #include "views/WidgetLookup.h"
+#include "views/forms/ListForm.h"
 
 namespace orbisane::testing {
 
@@ -84,6 +87,17 @@ void UtilityFormPane::expectHelpOnPress(QWidget* control, const QString& title, 
   ASSERT_FALSE(helps.empty());
   EXPECT_EQ(helps.back().title, title);
   EXPECT_TRUE(helps.back().text.startsWith(starts)) << helps.back().text.toStdString();
+}
+
+void UtilityFormPane::showAndClose(QDialog& dialog, forms::ListFormFrame& list,
+                                   const std::vector<std::size_t>& rows, const QString& closeName) {
+  dialog.show();
+  settle();
+  for (const std::size_t row : rows) {
+    list.select(row);
+    settle();
+  }
+  QTest::mouseClick(childNamed<QAbstractButton>(dialog, closeName), Qt::LeftButton);
 }
 
 }  // namespace orbisane::testing

@@ -180,11 +180,7 @@ TEST_F(ValueStoreFormTest, AProjectWhoseFormAndEditorWereOnlyShownSavesAsItWould
   ASSERT_TRUE(asked.has_value());
   {
     views::utility::StoredValuesDialog dialog(*asked);
-    dialog.show();
-    settle();
-    dialog.list().select(1);
-    settle();
-    QTest::mouseClick(childNamed<QPushButton>(dialog, "stored-values-save"), Qt::LeftButton);
+    showAndClose(dialog, dialog.list(), {1}, "stored-values-save");
   }
   expectUnchangedBySaving();
 }

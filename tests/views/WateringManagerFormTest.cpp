@@ -304,9 +304,7 @@ TEST_F(WateringFormTest, AProjectWhoseFormWasOnlyShownSavesAsItWould) {
   ASSERT_TRUE(zonesAsked.has_value());
   {
     views::utility::WateringZonesDialog dialog(*zonesAsked);
-    dialog.show();
-    settle();
-    QTest::mouseClick(childNamed<QPushButton>(dialog, "watering-zones-save"), Qt::LeftButton);
+    showAndClose(dialog, dialog.list(), {}, "watering-zones-save");
   }
   expectUnchangedBySaving();
 }
