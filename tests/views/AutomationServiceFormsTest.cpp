@@ -21,6 +21,7 @@
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
 #include "views/AutomationServicePanes.h"
+#include "views/ModalDriver.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/PropertyFormRegistry.h"
@@ -30,6 +31,8 @@ namespace automation_service_forms_test {
 
 using namespace orbisane;
 using orbisane::testing::AutomationPane;
+using orbisane::testing::clickIn;
+using orbisane::testing::driveModal;
 using orbisane::testing::FormulaEnginePane;
 using orbisane::testing::readBytes;
 using orbisane::testing::typeOver;
@@ -189,36 +192,14 @@ TEST(AutomationServiceForms, TheServerTreeNodesShowTheirForms) {
   }
 }
 
-void click(QWidget& dialog, const char* name) {
-  QWidget* target = dialog.findChild<QWidget*>(name);
-  ASSERT_NE(target, nullptr) << name;
-  QTest::mouseClick(target, Qt::LeftButton);
-}
-
-// Runs `drive` on the named dialog once it is open, then closes it with the named button.
-void driveModal(const char* dialogName, const std::function<void(QWidget&)>& drive, const char* close) {
-  QTimer::singleShot(20, [dialogName, drive, close] {
-    QWidget* shown = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == dialogName && window->isVisible()) shown = window;
-    }
-    if (shown == nullptr) {
-      driveModal(dialogName, drive, close);
-      return;
-    }
-    drive(*shown);
-    click(*shown, close);
-  });
-}
-
 TEST(AutomationServiceForms, TheRealFormsOpenTheirEditorsModally) {
   RegisteredForm formulas(kForms[0]);
   formulas.open();
   driveModal(
       "formulas",
       [](QWidget& dialog) {
-        click(dialog, "formulas-add-first");
-        click(dialog, "formula-variables-add");
+        clickIn(dialog, "formulas-add-first");
+        clickIn(dialog, "formula-variables-add");
         typeOver(dialog, "formula-name", "Sum");
       },
       "formulas-save");
@@ -234,8 +215,8 @@ TEST(AutomationServiceForms, TheRealFormsOpenTheirEditorsModally) {
   driveModal(
       "automations",
       [](QWidget& dialog) {
-        click(dialog, "automations-add-first");
-        click(dialog, "automation-steps-add");
+        clickIn(dialog, "automations-add-first");
+        clickIn(dialog, "automation-steps-add");
       },
       "automations-close");
   QTest::mouseClick(automations.named("automation-properties-configure"), Qt::LeftButton);

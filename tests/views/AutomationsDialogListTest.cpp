@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "views/AutomationServicePanes.h"
+#include "views/ListEditorSteps.h"
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
 
@@ -22,6 +23,7 @@ namespace automations_dialog_list_test {
 
 using namespace orbisane;
 using orbisane::testing::AutomationPane;
+using orbisane::testing::idsOf;
 
 namespace {
 
@@ -49,12 +51,6 @@ Json serviceWith(int count) {
   for (int i = 1; i <= count; ++i)
     automations.push_back(automationJson("a" + std::to_string(i), "A" + std::to_string(i)));
   return Json{{"enabled", true}, {"label", "Automation"}, {"automations", automations}};
-}
-
-std::vector<std::string> idsOf(const Json& list) {
-  std::vector<std::string> ids;
-  for (const Json& entry : list) ids.push_back(entry["id"].get<std::string>());
-  return ids;
 }
 
 using AutomationsListTest = AutomationPane;
@@ -124,19 +120,14 @@ TEST_F(AutomationsListTest, ACloneFollowsItsSourceWithNewIdsAndItsFirstStepSelec
 }
 
 TEST_F(AutomationsListTest, RemovingSelectsTheAutomationNowAtItsPlaceOrTheNewLastWithItsFirstStep) {
-  struct Case {
-    int count;
-    int removed;
-    std::vector<std::string> left;
-    const char* selected;  // nullptr: none
-  };
+  using Case = orbisane::testing::ListRemovalCase;
   const std::vector<Case> cases = {
       {3, 1, {"a1", "a3"}, "a3"},
       {3, 2, {"a1", "a2"}, "a2"},
       {1, 0, {}, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.count) + " less " + std::to_string(c.removed));
+    SCOPED_TRACE(c.trace());
     open(serviceWith(c.count));
     configure();
     // The automation that will be selected shows its second step first.

@@ -7,9 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include "DeployTestSupport.h"
 #include "app/EditorShellPage.h"
@@ -17,6 +15,7 @@
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "views/SecretWatch.h"
 #include "views/canvas/CanvasStage.h"
 #include "views/controls/MessageBar.h"
 #include "views/deploy/DeployDialog.h"
@@ -34,57 +33,6 @@ namespace {
 
 constexpr const char* kPassword = "Tr0ub4dor-Camera-Pass";
 constexpr const char* kSessionPath = "/api/cameras/preview-session";
-
-// Every line of Qt's debug, info, warning and critical output while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    lines_ = &captured_;
-    previous_ = qInstallMessageHandler(&LogCapture::record);
-  }
-  ~LogCapture() {
-    qInstallMessageHandler(previous_);
-    lines_ = nullptr;
-  }
-  const QStringList& lines() const { return captured_; }
-
- private:
-  static void record(QtMsgType, const QMessageLogContext&, const QString& text) {
-    if (lines_ != nullptr) lines_->append(text);
-  }
-  static inline QStringList* lines_ = nullptr;
-  QStringList captured_;
-  QtMessageHandler previous_ = nullptr;
-};
-
-// What every window shows, read every few milliseconds: the message bars, labels, tool tips, titles and
-// the plain (not masked) text fields.
-class ShownTexts {
- public:
-  ShownTexts() {
-    timer_.setInterval(2);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { read(); });
-    timer_.start();
-  }
-  void read() {
-    for (QWidget* widget : QApplication::allWidgets()) {
-      add(widget->windowTitle());
-      add(widget->toolTip());
-      if (auto* label = qobject_cast<QLabel*>(widget)) add(label->text());
-      if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->echoMode() == QLineEdit::Normal) {
-        add(field->text());
-      }
-    }
-  }
-  void add(const QString& text) {
-    if (!text.isEmpty()) seen_.insert(text);
-  }
-  const QSet<QString>& seen() const { return seen_; }
-
- private:
-  QTimer timer_;
-  QSet<QString> seen_;
-};
 
 std::string part(const QByteArray& jpeg) {
   return "--frame\r\nContent-Type: image/jpeg\r\nContent-Length: " + std::to_string(jpeg.size()) +
@@ -128,8 +76,8 @@ TEST(CameraPassword, GoesOnlyIntoTheRequestsThatNeedItAndIntoNoLogLineOrMessage)
   FakeGateway gateway;
   orbisane::testing::scriptHealthyGateway(gateway);
   gateway.on("POST", kSessionPath, {500, R"({"success":false,"error":"Camera offline"})"});
-  LogCapture log;
-  ShownTexts shown;
+  orbisane::testing::QtMessageCapture log;
+  orbisane::testing::ShownTexts shown;
   QStringList messages;
 
   const auto file = ProjectFileService::save(projectFor(gateway), "Villa");
@@ -178,13 +126,7 @@ TEST(CameraPassword, GoesOnlyIntoTheRequestsThatNeedItAndIntoNoLogLineOrMessage)
   page.handleToolbarAction("Deploy");
   auto* dialog = page.findChild<views::DeployDialog*>();
   ASSERT_NE(dialog, nullptr);
-  orbisane::testing::pressDeploy(*dialog);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        const views::DeployState state = dialog->state().state;
-        return state == views::DeployState::success || state == views::DeployState::error;
-      },
-      orbisane::testing::kDeployWaitMs));
+  orbisane::testing::deployAndWait(*dialog);
   ASSERT_EQ(dialog->state().state, views::DeployState::success)
       << dialog->state().errorText.value_or("").toStdString();
   shown.read();

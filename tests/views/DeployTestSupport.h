@@ -21,4 +21,15 @@ inline void pressDeploy(views::DeployDialog& dialog) {
   QTest::mouseClick(childNamed<QPushButton>(dialog, "deploy-dialog-deploy"), Qt::LeftButton);
 }
 
+// Presses Deploy and waits until the deploy has ended, well or not.
+inline void deployAndWait(views::DeployDialog& dialog) {
+  pressDeploy(dialog);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const views::DeployState state = dialog.state().state;
+        return state == views::DeployState::success || state == views::DeployState::error;
+      },
+      kDeployWaitMs));
+}
+
 }  // namespace orbisane::testing

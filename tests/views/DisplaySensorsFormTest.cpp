@@ -164,14 +164,7 @@ TEST_F(DisplaySensorsFormTest, TheCardFieldsReportTheirHelp) {
   open(Json{{"displays", {display("d1", "user-a")}}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.part);
-    helps.clear();
-    QWidget* control = inCard("d1", c.part);
-    ASSERT_NE(control, nullptr);
-    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_FALSE(helps.empty());
-    EXPECT_EQ(helps.back().title, c.title);
-    EXPECT_TRUE(helps.back().text.startsWith(c.starts)) << helps.back().text.toStdString();
+    expectHelpOnPress(inCard("d1", c.part), c.title, c.starts);
   }
   helps.clear();
   QTest::mousePress(named("display-sensors-properties-enabled"), Qt::LeftButton, {}, QPoint(4, 4));

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "views/AutomationServicePanes.h"
+#include "views/ListEditorSteps.h"
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
 
@@ -19,6 +20,7 @@ namespace formulas_dialog_list_test {
 
 using namespace orbisane;
 using orbisane::testing::FormulaEnginePane;
+using orbisane::testing::idsOf;
 
 namespace {
 
@@ -48,12 +50,6 @@ Json engineWith(int count) {
   for (int i = 1; i <= count; ++i)
     formulas.push_back(formulaJson("f" + std::to_string(i), "F" + std::to_string(i)));
   return Json{{"enabled", true}, {"label", "Formulas"}, {"expressions", formulas}};
-}
-
-std::vector<std::string> idsOf(const Json& list) {
-  std::vector<std::string> ids;
-  for (const Json& entry : list) ids.push_back(entry["id"].get<std::string>());
-  return ids;
 }
 
 class FormulasListTest : public FormulaEnginePane {};
@@ -133,12 +129,7 @@ TEST_F(FormulasListTest, ACloneFollowsItsSourceWithNewIdsForItAndEveryVariable) 
 }
 
 TEST_F(FormulasListTest, RemovingSelectsTheFormulaNowAtItsPlaceOrTheNewLast) {
-  struct Case {
-    int count;
-    int removed;
-    std::vector<std::string> left;
-    const char* selected;  // nullptr: none
-  };
+  using Case = orbisane::testing::ListRemovalCase;
   const std::vector<Case> cases = {
       {3, 1, {"f1", "f3"}, "f3"},
       {3, 0, {"f2", "f3"}, "f2"},
@@ -146,7 +137,7 @@ TEST_F(FormulasListTest, RemovingSelectsTheFormulaNowAtItsPlaceOrTheNewLast) {
       {1, 0, {}, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.count) + " less " + std::to_string(c.removed));
+    SCOPED_TRACE(c.trace());
     open(engineWith(c.count));
     configure();
     dialog->list().select(static_cast<std::size_t>(c.removed));

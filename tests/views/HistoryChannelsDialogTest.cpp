@@ -20,6 +20,7 @@
 #include "models/IntegrationValueOptions.h"
 #include "models/RecorderChannel.h"
 #include "support/TempHome.h"
+#include "views/ListDialogProbe.h"
 #include "views/UtilityFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
@@ -51,8 +52,9 @@ std::vector<ZigbeeDevice> zigbeeDevices() {
   return devices;
 }
 
-class ChannelsDialogTest : public ::testing::Test {
+class ChannelsDialogTest : public ::testing::Test, public orbisane::testing::ListDialogProbe {
  public:
+  ChannelsDialogTest() : ListDialogProbe("history-channels", "history-channel-") {}
   void open(std::vector<C> channels, bool withDevices = true) {
     reported.clear();
     ConfigureListRequest<C> request;
@@ -67,39 +69,20 @@ class ChannelsDialogTest : public ::testing::Test {
     dialog->show();
     settle();
   }
-  static void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  }
-  template <class T = QWidget>
-  T* named(const QString& name) {
-    return childNamed<T>(*dialog, name);
-  }
-  QString field(const std::string& name) { return QString::fromStdString("history-channel-" + name); }
-  QLineEdit* line(const std::string& name) { return named<QLineEdit>(field(name)); }
-  QComboBox* box(const std::string& name) { return named<QComboBox>(field(name)); }
-  void type(const std::string& name, const QString& text) { typeOver(*dialog, field(name), text); }
   void choose(const std::string& name, const QString& entry) {
     QComboBox* found = box(name);
     ASSERT_NE(found->findText(entry), -1) << entry.toStdString();
     found->setCurrentIndex(found->findText(entry));
   }
-  bool shown(const std::string& name) {
-    auto* widget = dialog->findChild<QWidget*>(field(name));
-    return widget != nullptr && widget->isVisibleTo(dialog.get());
-  }
   std::string band(const char* key, const char* part) { return std::string("retention-") + key + "-" + part; }
   const C& last(std::size_t index = 0) { return reported.back().at(index); }
-  QStringList rows() {
-    QStringList texts;
-    auto* list = named<QListWidget>("history-channels-list");
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-  }
   std::vector<std::string> ids() {
     std::vector<std::string> out;
     for (const C& c : reported.back()) out.push_back(c.id());
     return out;
   }
+
+  QWidget* probedDialog() override { return dialog.get(); }
 
   orbisane::testing::TempHome home;
   std::unique_ptr<HistoryChannelsDialog> dialog;

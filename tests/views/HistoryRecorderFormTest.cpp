@@ -103,14 +103,7 @@ TEST_F(HistoryFormTest, EachFieldReportsItsHelp) {
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    helps.clear();
-    QWidget* control = named(full(c.field).c_str());
-    ASSERT_NE(control, nullptr);
-    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_FALSE(helps.empty());
-    EXPECT_EQ(helps.back().title, c.title);
-    EXPECT_TRUE(helps.back().text.startsWith(c.starts)) << helps.back().text.toStdString();
+    expectHelpOnPress(named(full(c.field).c_str()), c.title, c.starts);
   }
 }
 
@@ -171,13 +164,7 @@ TEST_F(HistoryFormTest, AProjectWhoseFormAndEditorWereOnlyShownSavesAsItWould) {
   ASSERT_TRUE(asked.has_value());
   {
     views::utility::HistoryChannelsDialog dialog(*asked);
-    dialog.show();
-    settle();
-    dialog.list().select(1);
-    settle();
-    dialog.list().select(0);
-    settle();
-    QTest::mouseClick(childNamed<QToolButton>(dialog, "history-channels-close"), Qt::LeftButton);
+    showAndClose(dialog, dialog.list(), {1, 0}, "history-channels-close");
   }
   expectUnchangedBySaving();
 }

@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include "views/ModbusManagerFormPane.h"
+#include "views/SecretWatch.h"
 #include "views/energy/GensetManagerPropertiesForm.h"
 #include "views/energy/SolarManagerPropertiesForm.h"
 
@@ -134,27 +135,18 @@ TEST_F(GensetForm, AStoredPasswordIsShownWhenTheControllerIsFirstChosen) {
   EXPECT_EQ(line("write-password")->text(), "5678");
 }
 
-std::vector<std::string>* capturedMessages = nullptr;
-
-void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-  if (capturedMessages != nullptr) capturedMessages->push_back(message.toStdString());
-}
-
 TEST_F(GensetForm, ThePasswordNeverReachesALogLine) {
-  std::vector<std::string> messages;
-  capturedMessages = &messages;
-  const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+  orbisane::testing::QtMessageCapture messages;
   open(Json{{"driver", "deepsea"}, {"writePassword", "4711"}});
   type("write-password", "8642");
   choose("controller", "Mebay DC6xD MK2");
   state.autosaveNow();
   press("label");
-  qInstallMessageHandler(previous);
-  capturedMessages = nullptr;
+  messages.stop();
   EXPECT_EQ(saved()["writePassword"], "8642");
-  for (const std::string& message : messages) {
-    EXPECT_EQ(message.find("4711"), std::string::npos) << message;
-    EXPECT_EQ(message.find("8642"), std::string::npos) << message;
+  for (const QString& message : messages.lines()) {
+    EXPECT_FALSE(message.contains("4711")) << message.toStdString();
+    EXPECT_FALSE(message.contains("8642")) << message.toStdString();
   }
   for (const forms::ReportedHelp& help : helps) {
     EXPECT_FALSE(help.text.contains("8642"));

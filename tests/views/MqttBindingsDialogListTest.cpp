@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "views/ListEditorSteps.h"
 #include "views/MqttClientPane.h"
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
@@ -19,6 +20,7 @@
 namespace mqtt_bindings_dialog_list_test {
 
 using namespace orbisane;
+using orbisane::testing::idsOf;
 using orbisane::testing::mqttBindingJson;
 using orbisane::views::mqtt::MqttBindingsDialog;
 
@@ -29,12 +31,6 @@ Json clientWith(int count) {
   for (int i = 1; i <= count; ++i)
     bindings.push_back(mqttBindingJson("b" + std::to_string(i), "home/t" + std::to_string(i)));
   return Json{{"enabled", true}, {"bindings", bindings}};
-}
-
-std::vector<std::string> idsOf(const Json& list) {
-  std::vector<std::string> ids;
-  for (const Json& entry : list) ids.push_back(entry["id"].get<std::string>());
-  return ids;
 }
 
 std::vector<std::string> rowsOf(QListWidget& list) {
@@ -145,12 +141,7 @@ TEST_F(MqttBindingsListTest, ACloneGoesToTheEndWithANewIdAndTheTopicCopied) {
 }
 
 TEST_F(MqttBindingsListTest, RemovingSelectsTheFirstBindingLeft) {
-  struct Case {
-    int count;
-    int removed;
-    std::vector<std::string> left;
-    const char* selected;  // nullptr: none
-  };
+  using Case = orbisane::testing::ListRemovalCase;
   const std::vector<Case> cases = {
       {3, 1, {"b1", "b3"}, "b1"},
       {3, 0, {"b2", "b3"}, "b2"},
@@ -158,7 +149,7 @@ TEST_F(MqttBindingsListTest, RemovingSelectsTheFirstBindingLeft) {
       {1, 0, {}, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.count) + " less " + std::to_string(c.removed));
+    SCOPED_TRACE(c.trace());
     open(clientWith(c.count));
     configure();
     dialog->list().select(static_cast<std::size_t>(c.removed));

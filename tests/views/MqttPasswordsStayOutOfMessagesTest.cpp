@@ -7,9 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include "DeployTestSupport.h"
 #include "app/EditorShellPage.h"
@@ -17,6 +15,7 @@
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "views/SecretWatch.h"
 #include "views/deploy/DeployDialog.h"
 #include "views/inspector/RightPanel.h"
 #include "views/inspector/ServerTree.h"
@@ -35,60 +34,6 @@ namespace {
 
 constexpr const char* kClientPassword = "Cl1ent-Mqtt-Secret-77";
 constexpr const char* kBrokerPassword = "Br0ker-Mqtt-Secret-88";
-
-// Every line of Qt's debug, info, warning and critical output while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    lines_ = &captured_;
-    previous_ = qInstallMessageHandler(&LogCapture::record);
-  }
-  ~LogCapture() {
-    qInstallMessageHandler(previous_);
-    lines_ = nullptr;
-  }
-  const QStringList& lines() const { return captured_; }
-
- private:
-  static void record(QtMsgType, const QMessageLogContext&, const QString& text) {
-    if (lines_ != nullptr) lines_->append(text);
-  }
-  static inline QStringList* lines_ = nullptr;
-  QStringList captured_;
-  QtMessageHandler previous_ = nullptr;
-};
-
-// What every window shows, read every few milliseconds: labels, tool tips, titles, the entries of the
-// drop-downs and the plain (not masked) text fields.
-class ShownTexts {
- public:
-  ShownTexts() {
-    timer_.setInterval(2);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { read(); });
-    timer_.start();
-  }
-  void read() {
-    for (QWidget* widget : QApplication::allWidgets()) {
-      add(widget->windowTitle());
-      add(widget->toolTip());
-      if (auto* label = qobject_cast<QLabel*>(widget)) add(label->text());
-      if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        for (int i = 0; i < box->count(); ++i) add(box->itemText(i));
-      }
-      if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->echoMode() == QLineEdit::Normal) {
-        add(field->text());
-      }
-    }
-  }
-  void add(const QString& text) {
-    if (!text.isEmpty()) seen_.insert(text);
-  }
-  const QSet<QString>& seen() const { return seen_; }
-
- private:
-  QTimer timer_;
-  QSet<QString> seen_;
-};
 
 Json projectFor(const FakeGateway& gateway) {
   return Json{
@@ -158,8 +103,8 @@ TEST(MqttPasswords, GoIntoTheSavedFileAndTheDeployAndIntoNoLogLineOrMessage) {
   orbisane::testing::TempHome home;
   FakeGateway gateway;
   orbisane::testing::scriptHealthyGateway(gateway);
-  LogCapture log;
-  ShownTexts shown;
+  orbisane::testing::QtMessageCapture log;
+  orbisane::testing::ShownTexts shown;
   QStringList messages;
 
   const auto file = ProjectFileService::save(projectFor(gateway), "Villa");
@@ -188,13 +133,7 @@ TEST(MqttPasswords, GoIntoTheSavedFileAndTheDeployAndIntoNoLogLineOrMessage) {
   window.page.handleToolbarAction("Deploy");
   auto* dialog = window.page.findChild<views::DeployDialog*>();
   ASSERT_NE(dialog, nullptr);
-  orbisane::testing::pressDeploy(*dialog);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        const views::DeployState state = dialog->state().state;
-        return state == views::DeployState::success || state == views::DeployState::error;
-      },
-      orbisane::testing::kDeployWaitMs));
+  orbisane::testing::deployAndWait(*dialog);
   ASSERT_EQ(dialog->state().state, views::DeployState::success)
       << dialog->state().errorText.value_or("").toStdString();
   shown.read();

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "support/FileBytes.h"
+#include "views/ListEditorSteps.h"
 #include "views/SipGatewayPane.h"
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
@@ -20,6 +21,7 @@
 namespace sip_accounts_dialog_test {
 
 using namespace orbisane;
+using orbisane::testing::idsOf;
 using orbisane::testing::readBytes;
 using orbisane::testing::SipGatewayPane;
 
@@ -35,12 +37,6 @@ Json blockWith(int count) {
   Json accounts = Json::array();
   for (int n = 1; n <= count; ++n) accounts.push_back(account(n, "Account " + std::to_string(n)));
   return Json{{"enabled", true}, {"label", "SIP"}, {"sipPort", 5060}, {"sipAccounts", accounts}};
-}
-
-std::vector<std::string> idsOf(const Json& list) {
-  std::vector<std::string> ids;
-  for (const Json& entry : list) ids.push_back(entry["id"].get<std::string>());
-  return ids;
 }
 
 class SipAccountsTest : public SipGatewayPane {
@@ -110,12 +106,7 @@ TEST_F(SipAccountsTest, ACloneGoesLastWithANewIdAndPasswordAndTheSameExtension) 
 }
 
 TEST_F(SipAccountsTest, RemovingSelectsTheFirstAccountLeft) {
-  struct Case {
-    int count;
-    int removed;
-    std::vector<std::string> left;
-    const char* selected;  // nullptr: none
-  };
+  using Case = orbisane::testing::ListRemovalCase;
   const std::vector<Case> cases = {
       {3, 1, {"a1", "a3"}, "a1"},
       {3, 0, {"a2", "a3"}, "a2"},
@@ -123,7 +114,7 @@ TEST_F(SipAccountsTest, RemovingSelectsTheFirstAccountLeft) {
       {1, 0, {}, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.count) + " less " + std::to_string(c.removed));
+    SCOPED_TRACE(c.trace());
     open(blockWith(c.count));
     auto& dialog = accounts();
     dialog.list().select(static_cast<std::size_t>(c.removed));

@@ -20,6 +20,7 @@
 #include "support/FileBytes.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "views/ModalDriver.h"
 #include "views/SipGatewayPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
@@ -29,6 +30,8 @@
 namespace sip_gateway_form_test {
 
 using namespace orbisane;
+using orbisane::testing::clickIn;
+using orbisane::testing::driveModal;
 using orbisane::testing::readBytes;
 using orbisane::testing::SipGatewayPane;
 using orbisane::testing::typeOver;
@@ -221,28 +224,6 @@ TEST(SipGatewayForms, TheServerTreeNodeShowsTheForm) {
   EXPECT_NE(pane.currentForm()->findChild<QWidget*>("sip-gateway-properties-configure-intercom-devices"),
             nullptr);
   EXPECT_EQ(pane.currentForm()->findChild<QLabel*>("placeholder-form-title"), nullptr);
-}
-
-void clickIn(QWidget& dialog, const QString& name) {
-  QWidget* target = dialog.findChild<QWidget*>(name);
-  ASSERT_NE(target, nullptr) << name.toStdString();
-  QTest::mouseClick(target, Qt::LeftButton);
-}
-
-// Runs `drive` on the named dialog once it is open, then closes it with the named button.
-void driveModal(const char* dialogName, const std::function<void(QWidget&)>& drive, const char* close) {
-  QTimer::singleShot(20, [dialogName, drive, close] {
-    QWidget* shown = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == dialogName && window->isVisible()) shown = window;
-    }
-    if (shown == nullptr) {
-      driveModal(dialogName, drive, close);
-      return;
-    }
-    drive(*shown);
-    clickIn(*shown, close);
-  });
 }
 
 class RegisteredSipForm : public SipGatewayPane {

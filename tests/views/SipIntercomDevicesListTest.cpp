@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "views/ListEditorSteps.h"
+#include "views/SecretWatch.h"
 #include "views/SipGatewayPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
@@ -23,6 +25,7 @@
 namespace sip_intercom_devices_list_test {
 
 using namespace orbisane;
+using orbisane::testing::idsOf;
 using orbisane::testing::SipGatewayPane;
 
 namespace {
@@ -79,12 +82,6 @@ const std::vector<const char*> kNoControl = {"targetRingGroupId",
 
 void expectKept(const Json& saved, const Json& stored) {
   for (const char* key : kNoControl) EXPECT_EQ(saved[key].dump(), stored[key].dump()) << key;
-}
-
-std::vector<std::string> idsOf(const Json& list) {
-  std::vector<std::string> ids;
-  for (const Json& entry : list) ids.push_back(entry["id"].get<std::string>());
-  return ids;
 }
 
 class SipIntercomListTest : public SipGatewayPane {
@@ -303,29 +300,21 @@ TEST_F(SipIntercomListTest, TheCameraFieldsAreNamedWithThePasswordMasked) {
   EXPECT_FALSE(inDialog<QLabel>("sip-intercom-kept-camera-fields")->isVisible());
 }
 
-std::vector<std::string>* gMessages = nullptr;
-
-void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
-  if (gMessages != nullptr) gMessages->push_back(text.toStdString());
-}
-
 // Every message while the dialog is used, and every text it shows, is free of the passwords.
 TEST_F(SipIntercomListTest, NoPasswordShowsInAMessageOrATextOfTheDialog) {
-  std::vector<std::string> messages;
-  gMessages = &messages;
-  const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+  orbisane::testing::QtMessageCapture messages;
   open(blockWith(threeDevices()));
   auto& dialog = intercomDevices();
   type("sip-intercom-sip-password", "Sesame-42");
   click("sip-intercom-devices-clone");
   click("sip-intercom-devices-add");
   const Json saved = savedList("intercomDevices");
-  qInstallMessageHandler(previous);
-  gMessages = nullptr;
+  messages.stop();
   std::vector<std::string> secrets = {"Sesame-42", "door-d2", "cam-d1", "cam-d2"};
   for (const Json& entry : saved) secrets.push_back(entry["sipPassword"].get<std::string>());
   for (const std::string& secret : secrets) {
-    for (const std::string& message : messages) EXPECT_EQ(message.find(secret), std::string::npos) << message;
+    for (const QString& message : messages.lines())
+      EXPECT_FALSE(message.contains(QString::fromStdString(secret))) << message.toStdString();
     for (const QLabel* label : dialog.findChildren<QLabel*>())
       EXPECT_FALSE(label->text().contains(QString::fromStdString(secret)))
           << label->objectName().toStdString();

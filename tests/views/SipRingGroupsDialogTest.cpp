@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "views/ListEditorSteps.h"
 #include "views/SipGatewayPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/KnxAddressField.h"
@@ -24,6 +25,7 @@
 namespace sip_ring_groups_dialog_test {
 
 using namespace orbisane;
+using orbisane::testing::idsOf;
 using orbisane::testing::SipGatewayPane;
 
 namespace {
@@ -56,12 +58,6 @@ Json blockWith(Json groups,
 }
 
 Json threeGroups() { return Json::array({group("g1", "One"), group("g2", "Two"), group("g3", "Three")}); }
-
-std::vector<std::string> idsOf(const Json& list) {
-  std::vector<std::string> ids;
-  for (const Json& entry : list) ids.push_back(entry["id"].get<std::string>());
-  return ids;
-}
 
 class SipRingGroupsTest : public SipGatewayPane {
  public:

@@ -18,6 +18,7 @@
 
 #include "models/StoredValue.h"
 #include "support/TempHome.h"
+#include "views/ListDialogProbe.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/ListForm.h"
@@ -36,8 +37,9 @@ namespace {
 
 V value(const char* id, const char* name) { return V{}.with(&V::id, id).with(&V::name, name); }
 
-class StoredValuesTest : public ::testing::Test {
+class StoredValuesTest : public ::testing::Test, public orbisane::testing::ListDialogProbe {
  public:
+  StoredValuesTest() : ListDialogProbe("stored-values", "stored-value-") {}
   void open(std::vector<V> values) {
     reported.clear();
     ConfigureListRequest<V> request;
@@ -48,28 +50,10 @@ class StoredValuesTest : public ::testing::Test {
     dialog->show();
     settle();
   }
-  static void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  }
-  template <class T = QWidget>
-  T* named(const QString& name) {
-    return childNamed<T>(*dialog, name);
-  }
-  QString field(const std::string& name) { return QString::fromStdString("stored-value-" + name); }
-  QLineEdit* line(const std::string& name) { return named<QLineEdit>(field(name)); }
-  QComboBox* box(const std::string& name) { return named<QComboBox>(field(name)); }
   views::ToggleSwitch* toggle(const std::string& name) { return named<views::ToggleSwitch>(field(name)); }
-  bool shown(const std::string& name) {
-    auto* widget = dialog->findChild<QWidget*>(field(name));
-    return widget != nullptr && widget->isVisibleTo(dialog.get());
-  }
-  QStringList rows() {
-    QStringList texts;
-    auto* list = named<QListWidget>("stored-values-list");
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-  }
   const V& last(std::size_t index = 0) { return reported.back().at(index); }
+
+  QWidget* probedDialog() override { return dialog.get(); }
 
   orbisane::testing::TempHome home;
   std::unique_ptr<StoredValuesDialog> dialog;

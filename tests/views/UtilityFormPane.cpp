@@ -1,7 +1,12 @@
 #include "views/UtilityFormPane.h"
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QTest>
+
 #include "support/FileBytes.h"
 #include "views/WidgetLookup.h"
+#include "views/forms/ListForm.h"
 
 namespace orbisane::testing {
 
@@ -72,6 +77,27 @@ QStringList UtilityFormPane::entries(const std::string& name) {
   QComboBox* found = box(name);
   for (int i = 0; found != nullptr && i < found->count(); ++i) texts << found->itemText(i);
   return texts;
+}
+
+void UtilityFormPane::expectHelpOnPress(QWidget* control, const QString& title, const QString& starts) {
+  helps.clear();
+  ASSERT_NE(control, nullptr);
+  QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(4, 4));
+  ASSERT_FALSE(helps.empty());
+  EXPECT_EQ(helps.back().title, title);
+  EXPECT_TRUE(helps.back().text.startsWith(starts)) << helps.back().text.toStdString();
+}
+
+void UtilityFormPane::showAndClose(QDialog& dialog, forms::ListFormFrame& list,
+                                   const std::vector<std::size_t>& rows, const QString& closeName) {
+  dialog.show();
+  settle();
+  for (const std::size_t row : rows) {
+    list.select(row);
+    settle();
+  }
+  QTest::mouseClick(childNamed<QAbstractButton>(dialog, closeName), Qt::LeftButton);
 }
 
 }  // namespace orbisane::testing

@@ -3,7 +3,9 @@
 // The forms of the utility services (watering, history, value store, display sensors) on an open
 // project (EngineFormPane) that has imported group addresses, a Modbus device with two datapoints, a
 // Zigbee sensor and three app users; controls are found by their names after the form's own.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +13,12 @@
 
 #include "core/Json.h"
 #include "views/EngineFormPane.h"
+
+class QDialog;
+
+namespace orbisane::forms {
+class ListFormFrame;
+}
 
 namespace orbisane::testing {
 
@@ -38,6 +46,11 @@ class UtilityFormPane : public EngineFormPane {
   bool shown(const std::string& name);
   QStringList entries(const std::string& name);
   std::string full(const std::string& name) const { return names_ + "-" + name; }
+  // Presses the control and checks the help it reports: its title and how its text begins.
+  void expectHelpOnPress(QWidget* control, const QString& title, const QString& starts);
+  // Shows the list editor, selects its rows in the order given and closes it with the named button.
+  void showAndClose(QDialog& dialog, forms::ListFormFrame& list, const std::vector<std::size_t>& rows,
+                    const QString& closeName);
 
  private:
   std::string blockKey_;

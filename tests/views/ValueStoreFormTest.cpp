@@ -134,14 +134,7 @@ TEST_F(ValueStoreFormTest, EachFieldReportsItsHelpOrTheGeneralText) {
   open(Json{{"busPublishRequestEnabled", true}, {"scheduledPublishEnabled", true}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    helps.clear();
-    QWidget* control = named(full(c.field).c_str());
-    ASSERT_NE(control, nullptr);
-    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_FALSE(helps.empty());
-    EXPECT_EQ(helps.back().title, c.title);
-    EXPECT_TRUE(helps.back().text.startsWith(c.starts)) << helps.back().text.toStdString();
+    expectHelpOnPress(named(full(c.field).c_str()), c.title, c.starts);
   }
 }
 
@@ -187,11 +180,7 @@ TEST_F(ValueStoreFormTest, AProjectWhoseFormAndEditorWereOnlyShownSavesAsItWould
   ASSERT_TRUE(asked.has_value());
   {
     views::utility::StoredValuesDialog dialog(*asked);
-    dialog.show();
-    settle();
-    dialog.list().select(1);
-    settle();
-    QTest::mouseClick(childNamed<QPushButton>(dialog, "stored-values-save"), Qt::LeftButton);
+    showAndClose(dialog, dialog.list(), {1}, "stored-values-save");
   }
   expectUnchangedBySaving();
 }

@@ -228,14 +228,7 @@ TEST_F(WateringFormTest, EachFieldReportsItsHelpAndTheOthersTheGeneralText) {
   open(Json{{"usePumpControl", true}, {"useRainDetection", true}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    helps.clear();
-    QWidget* control = named(full(c.field).c_str());
-    ASSERT_NE(control, nullptr);
-    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_FALSE(helps.empty());
-    EXPECT_EQ(helps.back().title, c.title);
-    EXPECT_TRUE(helps.back().text.startsWith(c.starts)) << helps.back().text.toStdString();
+    expectHelpOnPress(named(full(c.field).c_str()), c.title, c.starts);
     EXPECT_TRUE(unchanged());
   }
   helps.clear();
@@ -311,9 +304,7 @@ TEST_F(WateringFormTest, AProjectWhoseFormWasOnlyShownSavesAsItWould) {
   ASSERT_TRUE(zonesAsked.has_value());
   {
     views::utility::WateringZonesDialog dialog(*zonesAsked);
-    dialog.show();
-    settle();
-    QTest::mouseClick(childNamed<QPushButton>(dialog, "watering-zones-save"), Qt::LeftButton);
+    showAndClose(dialog, dialog.list(), {}, "watering-zones-save");
   }
   expectUnchangedBySaving();
 }

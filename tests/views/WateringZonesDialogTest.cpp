@@ -16,6 +16,7 @@
 
 #include "models/WateringZone.h"
 #include "support/TempHome.h"
+#include "views/ListDialogProbe.h"
 #include "views/WidgetLookup.h"
 #include "views/forms/ListForm.h"
 #include "views/utility/WateringZonesDialog.h"
@@ -37,8 +38,9 @@ WateringZone zone(const char* id, const char* name, int minutes = 10) {
       .with(&WateringZone::defaultTime, minutes);
 }
 
-class ZonesDialogTest : public ::testing::Test {
+class ZonesDialogTest : public ::testing::Test, public orbisane::testing::ListDialogProbe {
  public:
+  ZonesDialogTest() : ListDialogProbe("watering-zones", "watering-zone-") {}
   void open(std::vector<WateringZone> zones, bool shown = true) {
     reported.clear();
     ConfigureListRequest<WateringZone> request;
@@ -49,29 +51,14 @@ class ZonesDialogTest : public ::testing::Test {
     if (shown) dialog->show();
     settle();
   }
-  static void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  }
-  template <class T = QWidget>
-  T* named(const QString& name) {
-    return childNamed<T>(*dialog, name);
-  }
-  QLineEdit* line(const char* field) { return named<QLineEdit>(QString("watering-zone-") + field); }
-  void type(const char* field, const QString& text) {
-    typeOver(*dialog, QString("watering-zone-") + field, text);
-  }
-  QStringList rows() {
-    QStringList texts;
-    auto* list = named<QListWidget>("watering-zones-list");
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
-  }
   QString heading() { return named<QLabel>("watering-zones-heading")->text(); }
   std::vector<std::string> ids() {
     std::vector<std::string> out;
     for (const WateringZone& z : reported.back()) out.push_back(z.id());
     return out;
   }
+
+  QWidget* probedDialog() override { return dialog.get(); }
 
   orbisane::testing::TempHome home;
   std::unique_ptr<WateringZonesDialog> dialog;

@@ -1,60 +1,11 @@
 #include "views/automation/AutomationDialogParts.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
 #include "data/RuleGatewayTexts.h"
-#include "views/controls/DialogParts.h"
-#include "views/controls/OutsideClickClose.h"
 #include "views/forms/Controls.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/ListForm.h"
 
 namespace orbisane::views::automation {
 
 namespace {
-
-QString qText(const std::string& text) { return QString::fromStdString(text); }
-
-QPushButton* closingButton(QDialog* dialog, QPushButton* button, const std::string& name) {
-  button->setObjectName(qText(name));
-  button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
-  return button;
-}
-
-// A text field of a fixed number of lines, showing the stored text once and reporting every change.
-class LinesControl : public forms::FieldControl {
- public:
-  explicit LinesControl(int lines) : lines_(lines) {}
-
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* field = new QPlainTextEdit(editor.host());
-    field->setObjectName(editor.objectName());
-    styleFieldInput(field);
-    field->setPlaceholderText(qText(editor.info().hint));
-    field->setTabChangesFocus(true);
-    field->setFixedHeight(field->fontMetrics().lineSpacing() * lines_ + 16);
-    fill(field, editor);
-    QObject::connect(field, &QPlainTextEdit::textChanged, &editor,
-                     [&editor, field] { editor.report(Json(field->toPlainText().toStdString())); });
-    return field;
-  }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    const Json& value = editor.value();
-    static_cast<QPlainTextEdit*>(built)->setPlainText(value.is_string() ? qText(value.get<std::string>())
-                                                                        : QString());
-  }
-
- private:
-  int lines_;
-};
 
 std::vector<forms::Option> options(std::initializer_list<std::pair<const char*, const char*>> entries) {
   std::vector<forms::Option> made;
@@ -63,54 +14,6 @@ std::vector<forms::Option> options(std::initializer_list<std::pair<const char*, 
 }
 
 }  // namespace
-
-QVBoxLayout* listDialogColumn(QDialog* dialog, const std::string& key, const QString& title,
-                              const QString& subtitle) {
-  dialog->setObjectName(qText(key));
-  dialog->setWindowTitle(title);
-  dialog->setModal(true);
-  styleAsWhiteDialog(dialog);
-  closeOnOutsideClick(dialog);
-  QVBoxLayout* column = dialogColumn(dialog, 12);
-  QWidget* titleRow = dialogTitleRow(title, QIcon(), "Close", [dialog] { dialog->accept(); });
-  if (auto* close = titleRow->findChild<QToolButton*>()) close->setObjectName(qText(key + "-close"));
-  column->addWidget(titleRow);
-  QLabel* line = mutedLabel(subtitle);
-  line->setObjectName(qText(key + "-subtitle"));
-  column->addWidget(line);
-  return column;
-}
-
-void addListDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string& key) {
-  auto* row = new QWidget(dialog);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  layout->addWidget(closingButton(dialog, plainButton("Cancel"), key + "-cancel"));
-  layout->addWidget(closingButton(dialog, accentButton("Save Changes"), key + "-save"));
-  column->addWidget(row);
-}
-
-void addFirstItemButton(forms::ListFormFrame& frame, const std::string& key, const QString& text) {
-  auto* empty = frame.findChild<QLabel*>(qText(key + "-empty"));
-  if (empty == nullptr) return;
-  empty->clear();
-  auto* layout = new QVBoxLayout(empty);
-  layout->setContentsMargins(0, 48, 0, 0);
-  QPushButton* add = plainButton(text);
-  add->setObjectName(qText(key + "-add-first"));
-  add->setAutoDefault(false);
-  QObject::connect(add, &QPushButton::clicked, &frame, &forms::ListFormFrame::addItem);
-  layout->addWidget(add, 0, Qt::AlignHCenter | Qt::AlignTop);
-  // A label sizes itself by its text alone: it is made tall enough to hold the button.
-  empty->setMinimumHeight(layout->contentsMargins().top() + add->sizeHint().height() + 8);
-}
-
-forms::Control pickedDropdown(std::vector<forms::Option> options) {
-  return forms::dropdown(std::move(options), {}, forms::EmptyStored::UnlistedShownAsFirst);
-}
-
-forms::Control linesField(int lines) { return std::make_shared<LinesControl>(lines); }
 
 const std::vector<forms::Option>& automationDatapointTypes() {
   static const std::vector<forms::Option> types = [] {

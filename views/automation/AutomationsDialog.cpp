@@ -4,8 +4,10 @@
 
 #include "views/automation/AutomationDialogParts.h"
 #include "views/automation/AutomationStepsEditor.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 
 namespace orbisane::views::automation {
@@ -80,12 +82,13 @@ AutomationItem AutomationsDialog::cloned(const AutomationItem& source) {
 AutomationsDialog::AutomationsDialog(const AutomationsRequest& request, QWidget* parent) : QDialog(parent) {
   setFixedSize(kWidth, kHeight);
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* column = listDialogColumn(this, kKey, "Automations Editor",
-                                         "Create and configure automation rules for your system.");
+  QVBoxLayout* column = forms::listDialogColumn(this, kKey, "Automations Editor",
+                                                "Create and configure automation rules for your system.");
   list_ = new forms::ListForm<R>(automationsSpec(), request.items, request.onChanged, this);
-  addFirstItemButton(*list_, kKey, "Add first automation");
+  forms::addFirstItemButton(*list_, kKey, "Add first automation");
   column->addWidget(list_, 1);
-  addListDialogFooter(this, column, kKey);
+  forms::addListDialogFooter(this, column, kKey);
+  closeOnOutsideClick(this);
 }
 
 AutomationsDialog::~AutomationsDialog() = default;

@@ -19,6 +19,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/ListEditorDialog.h"
 
 namespace orbisane::views::automation {
 

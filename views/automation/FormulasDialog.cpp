@@ -4,8 +4,11 @@
 
 #include "views/automation/AutomationDialogParts.h"
 #include "views/automation/FormulaVariableCards.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
+#include "views/forms/LinesField.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 
 namespace orbisane::views::automation {
@@ -29,7 +32,8 @@ forms::FormTable<R> formulaForm() {
       section("FORMULA DETAILS"),
       row(&R::name, "Name", textField(), ""),
       row(&R::enabled, "Enabled", toggle("Enabled"), ""),
-      row(&R::expression, "Expression", linesField(3), "").hint("Example: (a + 11) * 32640 / 1000"),
+      row(&R::expression, "Expression", linesField({.lines = 3}), "")
+          .hint("Example: (a + 11) * 32640 / 1000"),
       row(&R::outputSending, "Output Sending Behaviour", pickedDropdown(sendingOptions()), ""),
       row(&R::outputGroup, "Output Group", knxAddressField(), "").hint("0/4/116"),
       row(&R::outputDataType, "Type", pickedDropdown(formulaDatapointTypes()), ""),
@@ -80,13 +84,14 @@ FormulaExpression FormulasDialog::cloned(const FormulaExpression& source) {
 FormulasDialog::FormulasDialog(const FormulasRequest& request, QWidget* parent) : QDialog(parent) {
   setFixedSize(kWidth, kHeight);
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* column =
-      listDialogColumn(this, kKey, "Formula Engine",
-                       "Compute derived KNX values from expressions over one or more input variables.");
+  QVBoxLayout* column = forms::listDialogColumn(
+      this, kKey, "Formula Engine",
+      "Compute derived KNX values from expressions over one or more input variables.");
   list_ = new forms::ListForm<R>(formulasSpec(), request.items, request.onChanged, this);
-  addFirstItemButton(*list_, kKey, "Add first formula");
+  forms::addFirstItemButton(*list_, kKey, "Add first formula");
   column->addWidget(list_, 1);
-  addListDialogFooter(this, column, kKey);
+  forms::addListDialogFooter(this, column, kKey);
+  closeOnOutsideClick(this);
 }
 
 FormulasDialog::~FormulasDialog() = default;

@@ -6,14 +6,11 @@
 #include <string>
 #include <utility>
 
-#include <QPushButton>
-
 #include "models/CanSettings.h"
 #include "utils/Text.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
-#include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
 
 namespace orbisane::views::can {
 
@@ -67,59 +64,23 @@ struct ListButton {
   ReadOnly<std::vector<Item>> R::*member;
   const char* caption;  // "Configure Signals"
   std::function<void(const CanListRequest<Item>&)> open;
-
-  QString text(const forms::LiveFormContext& context) const {
-    const std::vector<Item>& items = (context.current().engines.can.*member)();
-    return QString::fromUtf8(caption) + " (" + QString::number(items.size()) + ")";
-  }
 };
 
-// The list the dialog handed last, taken by the row as it stands rather than through JSON.
-template <class Item>
-using Handed = std::shared_ptr<std::vector<Item>>;
-
-// The outlined button that opens the dialog; its count follows the record while the dialog is open,
-// and each list the dialog hands back becomes the list of the record, reported alone.
-template <class Item>
-forms::Control listButton(const forms::LiveFormContext& context, ListButton<Item> spec, Handed<Item> handed) {
-  return forms::customControl(
-      [&context, spec, handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(spec.text(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button, spec] { button->setText(spec.text(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, spec, handed] {
-          if (!spec.open) return;
-          const forms::FormContext& now = context.current();
-          spec.open({(now.engines.can.*spec.member)(), now.engines.knxGroupAddresses, button->window(),
-                     [&editor, handed](const std::vector<Item>& items) {
-                       *handed = items;
-                       editor.report(Json("list"));
-                     }});
-        });
-        return button;
-      },
-      {}, false);
-}
-
+// The outlined button that opens the dialog with the count of its list; each list the dialog hands
+// back becomes the list of the record, reported alone.
 template <class Item>
 forms::FormRow<R> listRow(const forms::LiveFormContext& context, ListButton<Item> spec, const char* name,
                           const char* help) {
-  auto handed = std::make_shared<std::vector<Item>>();
-  const auto member = spec.member;
-  forms::FormRow<R> row = forms::row(member, spec.caption, listButton(context, std::move(spec), handed), help)
-                              .named(name)
-                              .helpTitled(help == kSignalsHelp ? "Signals" : "Commands");
-  const std::string key = row.info.key;
-  row.read = {};
-  row.write = [handed, member](const R& record, const Json&) { return record.with(member, *handed); };
-  row.edits = [key, member](const R&, const R& next) {
-    return FieldEdits{FieldEdit{key, Json((next.*member)().size())}};
-  };
-  return row;
+  forms::ListEditorOpener<Item> opener;
+  if (spec.open)
+    opener = [member = spec.member, open = spec.open](const forms::FormContext& now, QWidget* window,
+                                                      forms::ListHandBack<Item> handBack) {
+      open({(now.engines.can.*member)(), now.engines.knxGroupAddresses, window, std::move(handBack)});
+    };
+  return forms::listEditorRow<&EngineBlockHolders::can>(context, spec.member, spec.caption, help,
+                                                        std::move(opener))
+      .named(name)
+      .helpTitled(help == kSignalsHelp ? "Signals" : "Commands");
 }
 
 forms::FormTable<R> canTable(const forms::LiveFormContext& context, const CanDialogOpeners& openers) {

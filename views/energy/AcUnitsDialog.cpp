@@ -13,6 +13,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 
 namespace orbisane::views::energy {
@@ -74,9 +75,8 @@ forms::FormTable<U> unitTable(const std::string& make) {
   return {
       row(&U::name, "Name", textField(), ""),
       row(&U::location, "Location", textField(), ""),
-      row(&U::group, "Group", dropdown(groupOptions(make), {}, EmptyStored::UnlistedShownAsFirst), ""),
-      row(&U::unitInGroup, "Unit", dropdown(unitOptions(), {}, EmptyStored::UnlistedShownAsFirst), "")
-          .named("unit"),
+      row(&U::group, "Group", pickedDropdown(groupOptions(make)), ""),
+      row(&U::unitInGroup, "Unit", pickedDropdown(unitOptions()), "").named("unit"),
       addressRow(),
   };
 }

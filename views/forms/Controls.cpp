@@ -520,9 +520,12 @@ class ChipsControl : public FieldControl {
 
 class KnxAddressControl : public LineControl {
  public:
+  explicit KnxAddressControl(bool suggestsAddressesOnly) : suggestsAddressesOnly_(suggestsAddressesOnly) {}
+
   QWidget* build(FieldEditor& editor) const override {
     auto* field = new views::KnxAddressField(editor.objectName(), QString::fromStdString(editor.info().hint),
                                              editor.host());
+    if (suggestsAddressesOnly_) field->setSuggestionsAddressOnly(true);
     views::ProjectKnxAddressesScope::follow(field);
     field->edit()->setText(textOf(editor.value()));
     field->onChange = [&editor](const QString& text) { editor.report(Json(text.toStdString())); };
@@ -531,6 +534,9 @@ class KnxAddressControl : public LineControl {
   void fill(QWidget* built, FieldEditor& editor) const override {
     static_cast<views::KnxAddressField*>(built)->edit()->setText(textOf(editor.value()));
   }
+
+ private:
+  bool suggestsAddressesOnly_;
 };
 
 // ---- User access ----------------------------------------------------------------------------------
@@ -690,7 +696,8 @@ Control enabledBox(std::string subject) { return std::make_shared<EnabledBoxCont
 
 Control chips(std::vector<Option> options) { return std::make_shared<ChipsControl>(std::move(options)); }
 
-Control knxAddressField() { return std::make_shared<KnxAddressControl>(); }
+Control knxAddressField() { return std::make_shared<KnxAddressControl>(false); }
+Control knxAddressOnlyField() { return std::make_shared<KnxAddressControl>(true); }
 
 Control userAccess(std::string labelKey) { return std::make_shared<UserAccessControl>(std::move(labelKey)); }
 

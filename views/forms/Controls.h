@@ -103,6 +103,8 @@ ORBISANE_APP_EXPORT Control chips(std::vector<Option> options);
 // A KNX group address typed freely, with suggestions from the project's imported addresses (those of
 // the nearest ProjectKnxAddressesScope) and the browse button; the row's hint shows while it is empty.
 ORBISANE_APP_EXPORT Control knxAddressField();
+// The same field whose suggestions show the address text alone.
+ORBISANE_APP_EXPORT Control knxAddressOnlyField();
 
 // The per-object user picker: the value is the list of user ids the object is restricted to (none:
 // all users); the users are those of the nearest ProjectUsersScope, and the access dialog's title

@@ -6,9 +6,10 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "views/automation/AutomationDialogParts.h"
+#include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 
 namespace orbisane::views::mqtt {
@@ -16,7 +17,6 @@ namespace orbisane::views::mqtt {
 namespace {
 
 using R = MqttBinding;
-using automation::pickedDropdown;
 
 constexpr int kWidth = 860;
 constexpr int kHeight = 640;
@@ -138,14 +138,15 @@ MqttBindingsDialog::MqttBindingsDialog(const MqttBindingsRequest& request, QWidg
   setFixedSize(kWidth, kHeight);
   // The group-address fields offer the project's imported addresses.
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* column = automation::listDialogColumn(
+  QVBoxLayout* column = forms::listDialogColumn(
       this, kKey, "MQTT Topic Bindings", "Bridge MQTT topics to KNX group addresses and system values.");
   list_ = new forms::ListForm<R>(bindingsSpec(request.systemValueOptions), request.bindings,
                                  request.onChanged, this);
-  automation::addFirstItemButton(*list_, kKey, "Add first binding");
+  forms::addFirstItemButton(*list_, kKey, "Add first binding");
   elideLongRows(*list_);
   column->addWidget(list_, 1);
-  automation::addListDialogFooter(this, column, kKey);
+  forms::addListDialogFooter(this, column, kKey);
+  closeOnOutsideClick(this);
 }
 
 MqttBindingsDialog::~MqttBindingsDialog() = default;

@@ -7,6 +7,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/LinesField.h"
 #include "views/netio/NetworkIoFormControls.h"
 #include "views/netio/RequestParametersControl.h"
 

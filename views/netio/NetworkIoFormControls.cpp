@@ -4,24 +4,17 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "theme/Fonts.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
-#include "views/controls/KnxAddressField.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::netio {
 
 namespace {
-
-QString textOf(const Json& value) {
-  return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
-}
 
 bool isOn(const Json& value) { return value.is_boolean() && value.get<bool>(); }
 
@@ -50,23 +43,6 @@ QWidget* buildOnOff(forms::FieldEditor& editor) {
     editor.report(Json(on));
   });
   return row;
-}
-
-// ---- Lines ----------------------------------------------------------------------------------------
-
-QWidget* buildLines(forms::FieldEditor& editor, LinesOptions options) {
-  auto* field = new QPlainTextEdit(editor.host());
-  field->setObjectName(editor.objectName());
-  styleFieldInput(field);
-  field->setPlaceholderText(QString::fromStdString(editor.info().hint));
-  field->setTabChangesFocus(true);
-  if (options.monospace) field->setFont(theme::monospaceFont());
-  const int lineHeight = field->fontMetrics().lineSpacing();
-  field->setFixedHeight(lineHeight * options.lines + 16);
-  field->setPlainText(textOf(editor.value()));
-  QObject::connect(field, &QPlainTextEdit::textChanged, &editor,
-                   [&editor, field] { editor.report(Json(field->toPlainText().toStdString())); });
-  return field;
 }
 
 // ---- Chips ----------------------------------------------------------------------------------------
@@ -116,34 +92,6 @@ class OnOffControl : public forms::FieldControl {
   bool captioned() const override { return false; }
 };
 
-class LinesControl : public forms::FieldControl {
- public:
-  explicit LinesControl(LinesOptions options) : options_(options) {}
-  QWidget* build(forms::FieldEditor& editor) const override { return buildLines(editor, options_); }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    static_cast<QPlainTextEdit*>(built)->setPlainText(textOf(editor.value()));
-  }
-
- private:
-  LinesOptions options_;
-};
-
-class KnxAddressOnlyControl : public forms::FieldControl {
- public:
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* field =
-        new KnxAddressField(editor.objectName(), QString::fromStdString(editor.info().hint), editor.host());
-    field->setSuggestionsAddressOnly(true);
-    ProjectKnxAddressesScope::follow(field);
-    field->edit()->setText(textOf(editor.value()));
-    field->onChange = [&editor](const QString& text) { editor.report(Json(text.toStdString())); };
-    return field;
-  }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    static_cast<KnxAddressField*>(built)->edit()->setText(textOf(editor.value()));
-  }
-};
-
 class ChoiceChipsControl : public forms::FieldControl {
  public:
   explicit ChoiceChipsControl(std::vector<forms::Option> options) : options_(std::move(options)) {}
@@ -179,10 +127,6 @@ class AmberNoteControl : public forms::FieldControl {
 }  // namespace
 
 forms::Control onOffSwitch() { return std::make_shared<OnOffControl>(); }
-
-forms::Control linesField(LinesOptions options) { return std::make_shared<LinesControl>(options); }
-
-forms::Control knxAddressOnlyField() { return std::make_shared<KnxAddressOnlyControl>(); }
 
 forms::Control choiceChips(std::vector<forms::Option> options) {
   return std::make_shared<ChoiceChipsControl>(std::move(options));

@@ -12,17 +12,6 @@ namespace orbisane::views::netio {
 // A switch with "On" or "Off" beside it, following its state.
 ORBISANE_APP_EXPORT forms::Control onOffSwitch();
 
-// A text field of several lines that takes line breaks and reports the whole text on every change;
-// the row's hint shows while it is empty.
-struct LinesOptions {
-  int lines = 3;
-  bool monospace = false;
-};
-ORBISANE_APP_EXPORT forms::Control linesField(LinesOptions options = {});
-
-// The KNX group-address field whose suggestions show the address text alone.
-ORBISANE_APP_EXPORT forms::Control knxAddressOnlyField();
-
 // One chip per option, 6 pixels apart; the chip of the stored value is marked (none for a value
 // outside the options) and a tap stores its option's value. Each chip is named by the field's name,
 // "-" and its option's value.

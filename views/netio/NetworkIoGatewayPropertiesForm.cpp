@@ -6,13 +6,11 @@
 #include <string>
 #include <utility>
 
-#include <QPushButton>
-
 #include "models/NetworkIoGatewaySettings.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/netio/NetworkIoFormControls.h"
 
 namespace orbisane::views::netio {
@@ -67,8 +65,8 @@ struct ListButton {
   const char* caption;  // "Configure Virtual Inputs"
   std::function<void(const NetworkIoListRequest<Item>&)> open;
 
-  QString text(const forms::LiveFormContext& context) const {
-    const std::vector<Item>& items = (context.current().engines.networkIoGateway.*member)();
+  QString text(const forms::FormContext& now) const {
+    const std::vector<Item>& items = (now.engines.networkIoGateway.*member)();
     return QString::fromUtf8(caption) + " (" + QString::number(items.size()) + ")";
   }
 };
@@ -77,27 +75,15 @@ struct ListButton {
 // and each list the dialog hands back becomes the list of the record.
 template <class Item>
 forms::Control listButton(const forms::LiveFormContext& context, ListButton<Item> spec, ListStore lists) {
-  return forms::customControl(
-      [&context, spec, lists](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(spec.text(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button, spec] { button->setText(spec.text(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, spec, lists] {
-          if (!spec.open) return;
-          const forms::FormContext& now = context.current();
-          spec.open({(now.engines.networkIoGateway.*spec.member)(), now.engines.knxGroupAddresses,
-                     button->window(), [member = spec.member, lists](const std::vector<Item>& items) {
-                       lists.store(member, items);
-                     }});
-        });
-        return button;
-      },
-      {}, false);
+  return forms::listEditorButton(
+      context, [spec](const forms::FormContext& now) { return spec.text(now); },
+      [&context, spec, lists](QWidget* window, forms::FieldEditor&) {
+        if (!spec.open) return;
+        const forms::FormContext& now = context.current();
+        spec.open(
+            {(now.engines.networkIoGateway.*spec.member)(), now.engines.knxGroupAddresses, window,
+             [member = spec.member, lists](const std::vector<Item>& items) { lists.store(member, items); }});
+      });
 }
 
 // The button's row: named and helped like a field of the list; it reports nothing itself.

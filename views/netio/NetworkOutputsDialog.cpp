@@ -11,6 +11,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
+#include "views/forms/LinesField.h"
 #include "views/forms/ListForm.h"
 #include "views/netio/NetworkIoFormControls.h"
 

@@ -16,6 +16,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/rules/RuleParameterMaps.h"
 
 namespace orbisane::views::rules {
@@ -39,7 +40,7 @@ std::vector<forms::Option> optionsOf(const std::vector<StoredAndShown>& entries)
 
 // Drop-downs that show a value outside their options as the first entry and write nothing until a pick.
 forms::Control keptDropdown(const std::vector<StoredAndShown>& entries) {
-  return forms::dropdown(optionsOf(entries), {}, forms::EmptyStored::UnlistedShownAsFirst);
+  return forms::pickedDropdown(optionsOf(entries));
 }
 
 const forms::FormTable<RI>& ruleTable() {

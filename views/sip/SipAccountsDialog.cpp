@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "views/forms/Controls.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 #include "views/sip/SipListDialogParts.h"
 
@@ -53,7 +54,7 @@ SipAccountsDialog::SipAccountsDialog(const SipAccountsRequest& request, QWidget*
   list_ = new forms::ListForm<R>(accountsSpec(), request.items, request.onChanged, this);
   styleSipList(*list_, accountsLook().key);
   column->addWidget(list_, 1);
-  addSipDialogFooter(this, column, accountsLook().key);
+  forms::addListDialogFooter(this, column, accountsLook().key);
 }
 
 SipAccountsDialog::~SipAccountsDialog() = default;

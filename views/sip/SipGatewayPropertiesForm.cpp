@@ -6,14 +6,11 @@
 #include <string>
 #include <utility>
 
-#include <QPushButton>
-
 #include "document/EditorShellPageState.h"
 #include "models/EngineBlockHolders.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
-#include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
 
 namespace orbisane::views::sip {
 
@@ -43,26 +40,6 @@ constexpr const char* kIntercomHelp =
     "The service's own door stations and door phones: each is a SIP account with which a door station "
     "registers, with its own behaviour on a call (a ringtone, a KNX trigger and the panel or page to show).";
 
-// The outlined button that opens a list editor; its text follows the pane's context.
-forms::Control listButton(const forms::LiveFormContext& context,
-                          std::function<QString(const forms::FormContext&)> text,
-                          std::function<void(QWidget* window, forms::FieldEditor& editor)> press) {
-  return forms::customControl(
-      [&context, text = std::move(text), press = std::move(press)](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(text(context.current()));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button, text] { button->setText(text(context.current())); });
-        QObject::connect(button, &QPushButton::clicked, &editor,
-                         [&editor, button, press] { press(button->window(), editor); });
-        return button;
-      },
-      {}, false);
-}
-
 // The request of an editor of the record's list at member, with what the editors offer.
 template <class Item>
 SipListRequest<Item> requestFor(const forms::FormContext& now, const State& state,
@@ -83,32 +60,18 @@ template <class Item>
 forms::FormRow<R> listRow(const forms::LiveFormContext& context, const State& state,
                           ReadOnly<std::vector<Item>> R::*member, std::string caption, std::string name,
                           std::string help, OpenSipList<Item> open) {
-  auto handed = std::make_shared<std::vector<Item>>();
-  auto text = [member, caption](const forms::FormContext& now) {
-    return QString::fromStdString(caption) + " (" +
-           QString::number((now.engines.sipGateway.*member)().size()) + ")";
-  };
-  auto press = [&context, &state, member, open = std::move(open), handed](QWidget* window,
-                                                                          forms::FieldEditor& editor) {
-    if (!open) return;
-    SipListRequest<Item> request = requestFor(context.current(), state, member);
-    request.parent = window;
-    request.onChanged = [&editor, handed](const std::vector<Item>& items) {
-      *handed = items;
-      editor.report(Json("list"));
+  forms::ListEditorOpener<Item> opener;
+  if (open)
+    opener = [&state, member, open = std::move(open)](const forms::FormContext& now, QWidget* window,
+                                                      forms::ListHandBack<Item> handBack) {
+      SipListRequest<Item> request = requestFor(now, state, member);
+      request.parent = window;
+      request.onChanged = std::move(handBack);
+      open(request);
     };
-    open(request);
-  };
-  forms::FormRow<R> row =
-      forms::row(member, caption, listButton(context, std::move(text), std::move(press)), std::move(help))
-          .named(std::move(name));
-  const std::string key = row.info.key;
-  row.read = {};
-  row.write = [handed, member](const R& record, const Json&) { return record.with(member, *handed); };
-  row.edits = [key, member](const R&, const R& next) {
-    return FieldEdits{FieldEdit{key, Json((next.*member)().size())}};
-  };
-  return row;
+  return forms::listEditorRow<&EngineBlockHolders::sipGateway>(context, member, std::move(caption),
+                                                               std::move(help), std::move(opener))
+      .named(std::move(name));
 }
 
 forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const State& state,

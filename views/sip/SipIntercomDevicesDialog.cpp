@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 #include "views/sip/SipIntercomDeviceForm.h"
 #include "views/sip/SipListDialogParts.h"
@@ -49,7 +50,7 @@ SipIntercomDevicesDialog::SipIntercomDevicesDialog(const SipIntercomDevicesReque
   list_ = new forms::ListForm<R>(devicesSpec(request), request.items, request.onChanged, this);
   styleSipList(*list_, devicesLook().key);
   column->addWidget(list_, 1);
-  addSipDialogFooter(this, column, devicesLook().key);
+  forms::addListDialogFooter(this, column, devicesLook().key);
 }
 
 SipIntercomDevicesDialog::~SipIntercomDevicesDialog() = default;

@@ -12,9 +12,8 @@
 class QDialog;
 class QVBoxLayout;
 
-// What the SIP gateway's three list editors share: the frame of the dialog (its title row with the
-// close icon, "Cancel" and "Save Changes", all of which only close it, since every edit is already
-// handed on) and the look and rules of their lists.
+// What the SIP gateway's three list editors share besides the list editors' frame: the dialog's size
+// and the look and rules of their lists.
 namespace orbisane::views::sip {
 
 struct SipListLook {
@@ -32,11 +31,8 @@ struct SipListLook {
 // The width of the left pane that holds the list.
 inline constexpr int kSipListWidth = 300;
 
-// The dialog's column under its title row; the close icon is "<key>-close".
+// The dialog at its fixed size and its column under the title row; the close icon is "<key>-close".
 QVBoxLayout* sipDialogColumn(QDialog* dialog, const SipListLook& look);
-
-// "Cancel" ("<key>-cancel") and "Save Changes" ("<key>-save") at the bottom right.
-void addSipDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string& key);
 
 // The list's heading in the forms' small grey capitals, the texts muted, the selected row tinted.
 void styleSipList(forms::ListFormFrame& list, const std::string& key);

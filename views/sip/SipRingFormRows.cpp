@@ -1,35 +1,11 @@
 #include "views/sip/SipRingFormRows.h"
 
-#include <QString>
-
-#include "views/controls/KnxAddressField.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::sip {
 
 namespace {
-
-QString textOf(const Json& value) {
-  return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
-}
-
-class TriggerAddressControl : public forms::FieldControl {
- public:
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* field =
-        new KnxAddressField(editor.objectName(), QString::fromStdString(editor.info().hint), editor.host());
-    field->setSuggestionsAddressOnly(true);
-    ProjectKnxAddressesScope::follow(field);
-    field->edit()->setText(textOf(editor.value()));
-    field->onChange = [&editor](const QString& text) { editor.report(Json(text.toStdString())); };
-    return field;
-  }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    static_cast<KnxAddressField*>(built)->edit()->setText(textOf(editor.value()));
-  }
-};
 
 // How a stored value outside the options reads: as stored, "(none)" for the empty text.
 std::string shownAsStored(const Json& value) {
@@ -74,7 +50,5 @@ const std::vector<forms::Option>& intercomDeviceTypeOptions() {
 forms::Control keptDropdown(std::vector<forms::Option> options) {
   return forms::dropdown(std::move(options), shownAsStored, forms::EmptyStored::KeptAsOther);
 }
-
-forms::Control triggerAddressField() { return std::make_shared<TriggerAddressControl>(); }
 
 }  // namespace orbisane::views::sip

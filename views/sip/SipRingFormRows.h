@@ -25,10 +25,6 @@ const std::vector<forms::Option>& intercomDeviceTypeOptions();
 // entry showing that value, and nothing is written until the user picks.
 forms::Control keptDropdown(std::vector<forms::Option> options);
 
-// A KNX group address typed freely, with the project's imported addresses as suggestions showing
-// their address text and the browse button; kept as typed.
-forms::Control triggerAddressField();
-
 inline bool writesKnx(const std::string& action) {
   return action == kKnxSwitchAction || action == kKnxByteAction;
 }
@@ -47,7 +43,7 @@ forms::FormRow<R> ringtoneRow() {
 
 template <class R>
 forms::FormRow<R> triggerAddressRow() {
-  return forms::row(&R::externalTriggerGroupAddress, "Group Address", triggerAddressField(), "")
+  return forms::row(&R::externalTriggerGroupAddress, "Group Address", forms::knxAddressOnlyField(), "")
       .named("group-address")
       .hint("1/4/1")
       .shownWhen([](const R& record) { return writesKnx(record.commandToExecute()); });

@@ -8,6 +8,7 @@
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 #include "views/sip/SipListDialogParts.h"
 #include "views/sip/SipRingFormRows.h"
@@ -93,7 +94,7 @@ SipRingGroupsDialog::SipRingGroupsDialog(const SipRingGroupsRequest& request, QW
   list_ = new forms::ListForm<R>(ringGroupsSpec(request.accounts), request.items, request.onChanged, this);
   styleSipList(*list_, ringGroupsLook().key);
   column->addWidget(list_, 1);
-  addSipDialogFooter(this, column, ringGroupsLook().key);
+  forms::addListDialogFooter(this, column, ringGroupsLook().key);
 }
 
 SipRingGroupsDialog::~SipRingGroupsDialog() = default;

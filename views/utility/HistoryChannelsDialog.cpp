@@ -7,9 +7,9 @@
 #include "models/IntegrationValueOptions.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 #include "views/utility/HistoryChannelTable.h"
-#include "views/utility/ListDialogParts.h"
 
 namespace orbisane::views::utility {
 
@@ -67,15 +67,16 @@ C historyChannelCopy(const C& source, const std::vector<C>& channels) {
 
 HistoryChannelsDialog::HistoryChannelsDialog(const ConfigureListRequest<C>& request, QWidget* parent)
     : QDialog(parent != nullptr ? parent : request.parent) {
-  QVBoxLayout* layout = listDialogColumn(
+  setFixedSize(kWidth, kHeight);
+  QVBoxLayout* layout = forms::listDialogColumn(
       this, kKey, "History Recorder Values",
-      "Choose which values are recorded and how their history is retained over time.", kWidth, kHeight);
+      "Choose which values are recorded and how their history is retained over time.");
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
   list_ = new forms::ListForm<C>(channelsSpec(request), request.items, request.onChanged, this);
-  highlightSelectedRow(*list_, kKey);
-  addFirstItemButton(*list_, kKey, "Add first recorded value");
+  forms::highlightSelectedRow(*list_, kKey);
+  forms::addFirstItemButton(*list_, kKey, "Add first recorded value");
   layout->addWidget(list_, 1);
-  layout->addWidget(closingFooter(this, kKey));
+  forms::addListDialogFooter(this, layout, kKey);
   closeOnOutsideClick(this);
 }
 

@@ -5,8 +5,8 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
-#include "views/utility/ListDialogParts.h"
 
 namespace orbisane::views::utility {
 
@@ -85,15 +85,15 @@ std::string storedValueRowText(const V& value, std::size_t index) {
 
 StoredValuesDialog::StoredValuesDialog(const ConfigureListRequest<V>& request, QWidget* parent)
     : QDialog(parent != nullptr ? parent : request.parent) {
-  QVBoxLayout* layout =
-      listDialogColumn(this, kKey, "Value Store",
-                       "Persist and republish KNX values so they survive gateway restarts.", kWidth, kHeight);
+  setFixedSize(kWidth, kHeight);
+  QVBoxLayout* layout = forms::listDialogColumn(
+      this, kKey, "Value Store", "Persist and republish KNX values so they survive gateway restarts.");
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
   list_ = new forms::ListForm<V>(valuesSpec(), request.items, request.onChanged, this);
-  highlightSelectedRow(*list_, kKey);
-  addFirstItemButton(*list_, kKey, "Add first value");
+  forms::highlightSelectedRow(*list_, kKey);
+  forms::addFirstItemButton(*list_, kKey, "Add first value");
   layout->addWidget(list_, 1);
-  layout->addWidget(closingFooter(this, kKey));
+  forms::addListDialogFooter(this, layout, kKey);
   closeOnOutsideClick(this);
 }
 

@@ -6,8 +6,8 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
-#include "views/utility/ListDialogParts.h"
 
 namespace orbisane::views::utility {
 
@@ -69,7 +69,8 @@ forms::ListFormSpec<Z> zonesSpec() {
 
 WateringZonesDialog::WateringZonesDialog(const ConfigureListRequest<Z>& request, QWidget* parent)
     : QDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
-  QVBoxLayout* layout = listDialogColumn(this, kKey, "Configure Zones", {}, kWidth, kHeight);
+  setFixedSize(kWidth, kHeight);
+  QVBoxLayout* layout = forms::listDialogColumn(this, kKey, "Configure Zones");
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
   std::vector<Z> zones = request.items;
   firstZonePending_ = zones.empty();
@@ -81,9 +82,9 @@ WateringZonesDialog::WateringZonesDialog(const ConfigureListRequest<Z>& request,
         if (onChanged_) onChanged_(next);
       },
       this);
-  highlightSelectedRow(*list_, kKey);
+  forms::highlightSelectedRow(*list_, kKey);
   layout->addWidget(list_, 1);
-  layout->addWidget(closingFooter(this, kKey));
+  forms::addListDialogFooter(this, layout, kKey);
   closeOnOutsideClick(this);
 }
 

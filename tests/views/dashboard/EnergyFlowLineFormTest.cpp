@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/InspectorHelpTexts.h"
 #include "views/DeviceFormPane.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/ColorPickerDialog.h"

@@ -1,0 +1,86 @@
+#include "views/forms/ListEditorDialog.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "views/controls/DialogParts.h"
+#include "views/forms/Controls.h"
+#include "views/forms/ListForm.h"
+
+namespace orbisane::forms {
+
+namespace {
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* closingButton(QDialog* dialog, QPushButton* button, const std::string& name) {
+  button->setObjectName(qText(name));
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+  return button;
+}
+
+}  // namespace
+
+QVBoxLayout* listDialogColumn(QDialog* dialog, const std::string& key, const QString& title,
+                              const QString& subtitle) {
+  dialog->setObjectName(qText(key));
+  dialog->setWindowTitle(title);
+  dialog->setModal(true);
+  views::styleAsWhiteDialog(dialog);
+  QVBoxLayout* column = views::dialogColumn(dialog, 12);
+  QWidget* titleRow = views::dialogTitleRow(title, QIcon(), "Close", [dialog] { dialog->accept(); });
+  if (auto* close = titleRow->findChild<QToolButton*>()) close->setObjectName(qText(key + "-close"));
+  column->addWidget(titleRow);
+  if (!subtitle.isEmpty()) {
+    QLabel* line = views::mutedLabel(subtitle);
+    line->setObjectName(qText(key + "-subtitle"));
+    column->addWidget(line);
+  }
+  return column;
+}
+
+void addListDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string& key) {
+  auto* row = new QWidget(dialog);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addStretch(1);
+  layout->addWidget(closingButton(dialog, views::plainButton("Cancel"), key + "-cancel"));
+  layout->addWidget(closingButton(dialog, views::accentButton("Save Changes"), key + "-save"));
+  column->addWidget(row);
+}
+
+void addFirstItemButton(ListFormFrame& list, const std::string& key, const QString& text) {
+  auto* place = list.findChild<QLabel*>(qText(key + "-empty"));
+  if (place == nullptr) return;
+  // The text lets presses through to what lies under it; its button takes them.
+  place->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  auto* centre = new QVBoxLayout(place);
+  QPushButton* add = views::plainButton(text);
+  add->setObjectName(qText(key + "-add-first"));
+  add->setAutoDefault(false);
+  centre->addWidget(add, 0, Qt::AlignCenter);
+  place->setMinimumSize(add->sizeHint() + QSize(16, 16));
+  QObject::connect(add, &QPushButton::clicked, &list, [&list] { list.addItem(); });
+}
+
+void highlightSelectedRow(ListFormFrame& list, const std::string& key) {
+  if (auto* rows = list.findChild<QListWidget*>(qText(key + "-list"))) {
+    rows->setStyleSheet(
+        "QListWidget::item { border-radius: 6px; padding: 4px; }"
+        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
+        "}");
+  }
+}
+
+Control pickedDropdown(std::vector<Option> options) {
+  return dropdown(std::move(options), {}, EmptyStored::UnlistedShownAsFirst);
+}
+
+}  // namespace orbisane::forms
