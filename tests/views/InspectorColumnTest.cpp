@@ -360,9 +360,12 @@ TEST_F(InspectorColumnTest, AtTheSplittersLowerLimitTheHelpKeepsItsTitleAndScrol
   auto* title = column()->findChild<QLabel*>("property-help-title");
   auto* text = column()->findChild<QScrollArea*>("property-help-scroll");
   ASSERT_TRUE(help && title && text);
-  // With room, the whole help once the pane has laid out the help of the selection.
+  // With room, the whole help once the pane has laid out the help of the selection: the text's area
+  // as high as the text needs at its width (the window's first layout passes may still be pending).
+  const QWidget* shownText = text->widget();
+  QTRY_COMPARE_WITH_TIMEOUT(text->height(), shownText->heightForWidth(shownText->width()), 20000);
   QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
-  QTRY_COMPARE(text->height(), text->widget()->height());
+  QTRY_COMPARE(text->height(), shownText->height());
   const int fullHeight = help->height();
   dragSplitter(2000);
   ASSERT_EQ(part("properties-pane")->height(), 80);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "views/LogicCanvasPane.h"
@@ -96,6 +97,24 @@ TEST_F(LogicInspectorsTest, TheWireInspectorEditsWithoutWiringRules) {
   ASSERT_TRUE(shown("logic-studio-remove-connection"));
   inDialog<QPushButton>("logic-studio-remove-connection")->click();
   EXPECT_TRUE(function()["connections"].empty());
+  EXPECT_EQ(selectedWire(), "(none)");
+  EXPECT_TRUE(shown("logic-studio-sheet-inspector-s1"));
+}
+
+// A press of the mouse on "Remove connection", where the window shows it once the inspector column has
+// been laid out (as it has before anyone sees it), removes that wire only.
+TEST_F(LogicInspectorsTest, AMouseClickOnRemoveConnectionRemovesTheWire) {
+  selectWireST();
+  ASSERT_TRUE(shown("logic-studio-connection-inspector-wST"));
+  auto* button = inDialog<QPushButton>("logic-studio-remove-connection");
+  ASSERT_NE(button, nullptr);
+  const auto underItsCentre = [&] {
+    return dialog->childAt(button->mapTo(dialog.get(), button->rect().center())) == button;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(underItsCentre(), 20000);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(wire("wST").is_null());
+  EXPECT_FALSE(wire("wIT").is_null());
   EXPECT_EQ(selectedWire(), "(none)");
   EXPECT_TRUE(shown("logic-studio-sheet-inspector-s1"));
 }

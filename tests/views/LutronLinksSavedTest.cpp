@@ -38,14 +38,15 @@ struct SavedProject {
     state.openProjectMap(project, file);
   }
 
-  // Adds the object as the add menu does, with the properties over its defaults; saved at once.
+  // Adds the object as the add menu does, with the properties over its defaults; saved at once, and
+  // the autosave the edits started is dropped (it would write the file again with a later time).
   std::string add(const char* type, const Json& properties = Json::object()) {
     state.addObject(type, QPointF(480, 320));
     const std::string id = state.selectedObject()->id;
     FieldEdits edits;
     for (const auto& [key, value] : properties.items()) edits.push_back({key, value});
     if (!edits.empty()) state.updateObject(id, edits);
-    state.autosaveNow();
+    state.saveNow();
     return id;
   }
   QWidget* show(const std::string& node) {
