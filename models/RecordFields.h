@@ -58,10 +58,20 @@ struct Range {
 template <class Member>
 struct MemberValue;
 
+// Whether a ReadOnly holds its value shared between the copies of its record: lists, and any type
+// that says so with `using SharedWhenHeld = void;` (a map of records, say).
+template <class T>
+struct SharedWhenHeld : std::false_type {};
+template <class T, class A>
+struct SharedWhenHeld<std::vector<T, A>> : std::true_type {};
+template <class T>
+  requires requires { typename T::SharedWhenHeld; }
+struct SharedWhenHeld<T> : std::true_type {};
+
 // How a ReadOnly holds its value. A list is held shared: a record and its copies share one list until
 // one of them is given another, so a copy of a record costs the same however long its lists are (the
 // editors replace whole records on every change).
-template <class T>
+template <class T, bool Shared = SharedWhenHeld<T>::value>
 class HeldValue {
  public:
   HeldValue() = default;
@@ -76,35 +86,33 @@ class HeldValue {
   T value_{};
 };
 
-template <class T, class A>
-class HeldValue<std::vector<T, A>> {
-  using List = std::vector<T, A>;
-
+template <class T>
+class HeldValue<T, true> {
  public:
   HeldValue() = default;
-  explicit HeldValue(List value) { set(std::move(value)); }
+  explicit HeldValue(T value) { set(std::move(value)); }
 
-  const List& get() const { return list_ ? *list_ : none(); }
-  // The list to change in place: this record's own, copied first while another record shares it.
-  List& edited() {
-    if (!list_) {
-      list_ = std::make_shared<List>();
-    } else if (list_.use_count() > 1) {
-      list_ = std::make_shared<List>(*list_);
+  const T& get() const { return held_ ? *held_ : none(); }
+  // The value to change in place: this record's own, copied first while another record shares it.
+  T& edited() {
+    if (!held_) {
+      held_ = std::make_shared<T>();
+    } else if (held_.use_count() > 1) {
+      held_ = std::make_shared<T>(*held_);
     }
-    return *list_;
+    return *held_;
   }
-  void set(List value) { list_ = value.empty() ? nullptr : std::make_shared<List>(std::move(value)); }
+  void set(T value) { held_ = value == none() ? nullptr : std::make_shared<T>(std::move(value)); }
   friend bool operator==(const HeldValue& a, const HeldValue& b) {
-    return a.list_ == b.list_ || a.get() == b.get();
+    return a.held_ == b.held_ || a.get() == b.get();
   }
 
  private:
-  static const List& none() {
-    static const List empty;
+  static const T& none() {
+    static const T empty{};
     return empty;
   }
-  std::shared_ptr<List> list_;
+  std::shared_ptr<T> held_;
 };
 
 // A field of a record that keeps its JSON block (BlockRecord): read by calling it, as

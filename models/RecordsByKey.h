@@ -14,6 +14,7 @@ namespace orbisane {
 // Read from any object: the members that are objects, each by Item::fromJson; others are left out.
 template <class Item>
 struct RecordsByKey {
+  using SharedWhenHeld = void;  // a record's copies share it (see models/RecordFields.h)
   std::vector<std::pair<std::string, Item>> entries;
 
   static RecordsByKey fromJson(const Json& map) {
