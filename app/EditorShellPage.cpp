@@ -148,17 +148,21 @@ QWidget* EditorShellPage::buildCanvasColumn(QWidget* parent) {
   column->setSpacing(0);
   headerBar_ = new views::CanvasHeaderBar(canvasColumn_);
   column->addWidget(headerBar_);
-  canvas_ = new views::canvas::ProjectCanvas;
-  fontScope_ = new theme::PanelFontScope(canvas_);
+  // Made from the outside in, the canvas last and inside its scope: moving a made canvas into each
+  // wrapper in turn would resolve its whole tree's font and palette again at every step.
+  fontScope_ = new theme::PanelFontScope(nullptr, canvasColumn_);
   canvasStack_ = new views::ArrangePanelStack(
       fontScope_, [this](const std::string& key) { state_->handleArrangeAction(key); },
       [this] {
         state_->showArrangePanel = false;
         compose();
-      });
+      },
+      canvasColumn_);
   // Its inputs are handed over with every composition.
   contextMenuArea_ = new views::CanvasContextMenuArea(canvasStack_, {}, canvasColumn_);
   column->addWidget(contextMenuArea_, 1);
+  canvas_ = new views::canvas::ProjectCanvas(fontScope_);
+  fontScope_->layout()->addWidget(canvas_);
   return canvasColumn_;
 }
 
