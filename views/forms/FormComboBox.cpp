@@ -23,8 +23,9 @@ FormComboBox::FormComboBox(QWidget* parent) : QComboBox(parent) {
   setMinimumContentsLength(kMinimumLetters);
 }
 
-// What a combo box that adjusts to its minimum contents length with an icon works out, without the
-// list that setting it would make.
+// What a combo box that adjusts to its minimum contents length with an icon works out under the
+// application's style sheet, without the list that setting that policy would make. (Without the style
+// sheet the toolkit adds two pixels of height; a form's inputs are taller than either anyway.)
 QSize FormComboBox::sizeHint() const {
   const QFontMetrics& metrics = fontMetrics();
   const QSize icon = iconSize();
