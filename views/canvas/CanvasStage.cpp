@@ -177,11 +177,10 @@ CanvasStage::LookKey CanvasStage::currentLook() const {
                scale_,          devicePixelRatioF()};
   look.engines.reserve(40);
   const auto keep = [&look](std::string_view, const auto& record) {
-    if constexpr (requires { record.block(); }) {
-      look.engines.push_back(record.block());
-    } else {
-      look.engines.emplace_back(record.toJson());  // a record written from its fields
-    }
+    using Record = std::decay_t<decltype(record)>;
+    look.engines.push_back({std::make_shared<const Record>(record), [](const void* a, const void* b) {
+                              return *static_cast<const Record*>(a) == *static_cast<const Record*>(b);
+                            }});
   };
   keep("knxEngine", engines.knxEngine);
   EngineBlockHolders::forEachEngineBlock(engines, keep);

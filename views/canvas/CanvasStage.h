@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "models/JsonBlock.h"
 #include "orbisane_app_export.h"
 #include "views/canvas/CanvasInputs.h"
 #include "views/canvas/PreviewImageCache.h"
@@ -72,13 +72,21 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
  private:
   struct Frame;
   struct Gesture;
+  // One engine record as the previews last drew from it: a copy of the record (its lists shared
+  // with the editing state's, so a copy costs little) and the comparison of two copies of its type.
+  struct KeptRecord {
+    std::shared_ptr<const void> record;
+    bool (*same)(const void*, const void*) = nullptr;
+    bool operator==(const KeptRecord& other) const {
+      return same == other.same && same(record.get(), other.record.get());
+    }
+  };
   // What every preview may draw from besides its object and its box: a change draws every preview
-  // anew. The engine records are compared by content (an unchanged record is the same shared map,
-  // so this costs little).
+  // anew. The engine records are compared field by field, never written out to be compared.
   struct LookKey {
     bool runTest = false;
     QString gatewayAddress;
-    std::vector<JsonBlock> engines;
+    std::vector<KeptRecord> engines;
     std::string defaultHvacSystemType;
     std::optional<QRgb> fontColor;
     double scale = 0;
