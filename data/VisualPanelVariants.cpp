@@ -9,21 +9,21 @@ namespace {
 // The help of the fields that every visual panel shares, after its own "Label" text.
 FieldHelpMap helpMapWithLabel(std::string_view labelHelp) {
   return {
-      {"Label", labelHelp},
-      {"Require PIN", "When on, a PIN is required before this panel is shown on a deployed client."},
-      {"User access",
+      {"label", labelHelp},
+      {"pinProtection", "When on, a PIN is required before this panel is shown on a deployed client."},
+      {"restrictedUserIds",
        "Only the selected users see and can use this object. The gateway also refuses commands from "
        "everybody "
        "else. Leave empty for all users."},
-      {"Width",
+      {"objectWidth",
        "This panel's own on-canvas width, in design pixels. It has no resize handles on the canvas, so this "
        "field is the only way to change it."},
-      {"Height", "This panel's own on-canvas height, in design pixels."},
-      {"Position X",
+      {"objectHeight", "This panel's own on-canvas height, in design pixels."},
+      {"x",
        "This panel's own horizontal position on the canvas, in design pixels from the left edge - the same "
        "value dragging it changes."},
-      {"Position Y", "This panel's own vertical position on the canvas, in design pixels from the top edge."},
-      {"Size %", "A scale multiplier applied to this panel's own size - 100% is actual size."},
+      {"y", "This panel's own vertical position on the canvas, in design pixels from the top edge."},
+      {"scale", "A scale multiplier applied to this panel's own size - 100% is actual size."},
   };
 }
 

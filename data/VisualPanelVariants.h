@@ -23,9 +23,9 @@ struct VisualPanelVariant {
   std::string_view type;
   std::string_view title;
   std::string_view defaultLabel;
-  std::string_view intro;  // the form's general help text
-  const FieldHelpMap* helpMap;
-  bool showCustomFields;  // custom fields with the merged device, input and rule lists
+  std::string_view intro;       // the form's general help text
+  const FieldHelpMap* helpMap;  // by field key
+  bool showCustomFields;        // custom fields with the merged device, input and rule lists
   VisualPanelExtraOptions extraOptions;
 };
 

@@ -177,7 +177,7 @@ TEST(PropertiesPaneDispatch, OnlyTheGensetPanelHasNoCustomFields) {
   EXPECT_EQ(grid->helpMap->front().second,
             "This object's own name, shown in the Project tree and as the panel's title on the client.");
   EXPECT_EQ(genset->helpMap->size(), 8u);
-  EXPECT_EQ(genset->helpMap->back().first, "Size %");
+  EXPECT_EQ(genset->helpMap->back().first, "scale");
   EXPECT_EQ(visualPanelVariant("ups-generic-panel"), nullptr);
 }
 

@@ -15,8 +15,7 @@ namespace orbisane::views::devices {
 namespace {
 
 DashboardFormSpec acPanelSpec() {
-  return {"ac-panel", "AC Panel Properties", &acPanelFieldHelp(),
-          std::string(objectTypeHelp("ac-panel").text)};
+  return {"ac-panel", "AC Panel Properties", &acPanelFieldHelp(), objectTypeHelp("ac-panel").text};
 }
 
 ItemListSpec additionalUnitsSpec() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "models/ObjectEdits.h"
@@ -16,8 +15,7 @@ namespace orbisane::views::devices {
 namespace {
 
 DeviceFormSpec frameSpec(const DashboardFormSpec& spec) {
-  // The rows bring their own help (by their titles), so the frame's map is never asked.
-  return {spec.prefix + "-properties", spec.title, nullptr, {}};
+  return {spec.prefix + "-properties", spec.title, spec.help, spec.generalText};
 }
 
 // Of the dashboard forms only the energy-flow line and the watering panel have no access control.
@@ -30,10 +28,6 @@ ObjectFrame accessFrameOf(std::string_view prefix) {
   return frame;
 }
 
-std::string titleOf(const forms::FieldInfo& info) {
-  return info.helpTitle.empty() ? info.caption : info.helpTitle;
-}
-
 }  // namespace
 
 DashboardPropertiesForm::DashboardPropertiesForm(DashboardFormSpec spec, const SmartObject& object,
@@ -43,7 +37,7 @@ DashboardPropertiesForm::DashboardPropertiesForm(DashboardFormSpec spec, const S
 
 void DashboardPropertiesForm::showDashboardTable(forms::ObjectFormTable table) {
   for (forms::ObjectRow& row : table) {
-    if (row.info.help.empty()) row.info.help = helpOfTitle(titleOf(row.info));
+    if (row.info.help.empty()) row.info.help = helpOf(row.info);
   }
   table_ = std::move(table);
   showTable(table_);
@@ -58,12 +52,6 @@ void DashboardPropertiesForm::showObject(const SmartObject& object) {
 
 void DashboardPropertiesForm::refresh(const forms::PropertyFormSite& site) {
   if (site.object) showObject(*site.object);
-}
-
-std::string DashboardPropertiesForm::helpOfTitle(std::string_view title) const {
-  const std::optional<std::string_view> own =
-      dashboardSpec_.help ? fieldHelp(*dashboardSpec_.help, title) : std::nullopt;
-  return own ? std::string(*own) : dashboardSpec_.generalText;
 }
 
 forms::PropertyFormFactory dashboardFormFactory(

@@ -18,8 +18,8 @@ struct DashboardFormSpec {
   // and the control's own suffix, and the form's list it and "-properties-list".
   std::string prefix;
   std::string title;                   // the bold heading ("Energy Flow Line Properties")
-  const FieldHelpMap* help = nullptr;  // by help title ("Label", "Width", "Bend Position")
-  std::string generalText;             // the help of a title without an entry
+  const FieldHelpMap* help = nullptr;  // by field key ("label", "objectWidth", "energyFlowBendPercent")
+  std::string_view generalText;        // the help of a field without an entry
 };
 
 // The frame of the dashboard forms (the energy-flow line and the dashboard panels), on the frame of
@@ -27,9 +27,10 @@ struct DashboardFormSpec {
 // holds what its rows read once (the texts typed, the drop-downs it names as held) and follows the
 // object as the inspector hands it anew in what it reads at each showing (showObject): drop-downs
 // without held state, the bound value ids, counts from the engine records. Each field group reports its
-// help under its help title (its caption unless the row names another): the form's entry for the title,
-// else its general text. Showing the form never changes the object, but for the shared drop-down's one
-// rule: an empty stored text reports the first option once the row is drawn.
+// help under its help title (its caption unless the row names another): the form's entry for the field
+// (under its control's name, else its key), else its general text. Showing the form never changes the object,
+// but for the shared drop-down's one rule: an empty stored text reports the first option once the row is
+// drawn.
 class ORBISANE_APP_EXPORT DashboardPropertiesForm : public DevicePropertiesForm {
   Q_OBJECT
  public:
@@ -45,10 +46,8 @@ class ORBISANE_APP_EXPORT DashboardPropertiesForm : public DevicePropertiesForm 
   virtual void refresh(const forms::PropertyFormSite& site);
 
  protected:
-  // Builds the rows of the table over the object, each with the help of its title.
+  // Builds the rows of the table over the object, each with the help of its field.
   void showDashboardTable(forms::ObjectFormTable table);
-  // The help of a title: the form's entry, else its general text.
-  std::string helpOfTitle(std::string_view title) const;
 
  private:
   DashboardFormSpec dashboardSpec_;

@@ -48,11 +48,10 @@ class ORBISANE_APP_EXPORT DevicePropertiesForm : public QWidget {
   void showTable(const forms::ObjectFormTable& table);
   // The form's help of a field key (the general text when the map has none).
   std::string helpOf(const std::string& fieldKey) const;
-
- private:
   // The help of a row: under the field's own name first, then under its key.
   std::string helpOf(const forms::FieldInfo& field) const;
 
+ private:
   DeviceFormSpec spec_;
   SmartObject object_;
   Change onChange_;

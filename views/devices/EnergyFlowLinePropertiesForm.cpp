@@ -41,8 +41,6 @@ Json sourceOf(const SmartObject& object) {
 
 bool fromSystemObject(const SmartObject& object) { return sourceOf(object) == kSystemObject; }
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
-
 std::string shapeOf(const SmartObject& object) { return F::shape.read(object); }
 
 Rule shapeIsOneOf(std::vector<std::string> shapes) {
@@ -213,7 +211,7 @@ forms::ObjectFormTable energyFlowLineTable(const SmartObject& object, const Opti
 
 DashboardFormSpec energyFlowLineSpec() {
   return {"energy-flow-line", "Energy Flow Line Properties", &energyFlowLineFieldHelp(),
-          std::string(objectTypeHelp("energy-flow-line").text)};
+          objectTypeHelp("energy-flow-line").text};
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ forms::ObjectFormTable historyRows(const OptionList& values) {
 
 DashboardFormSpec energyMeterSpec() {
   return {"energy-meter", "Energy Meter Properties", &energyMeterFieldHelp(),
-          std::string(objectTypeHelp("energy-meter").text)};
+          objectTypeHelp("energy-meter").text};
 }
 
 // Label, the meter's own head rows, then Access Control, the history source, the readouts and Geometry.

@@ -16,7 +16,7 @@ namespace {
 
 GenericPanelSpec generatorPanelSpec(const GensetManagerSettings& genset) {
   return {{"generator-panel", "Generator Panel Properties", &generatorPanelFieldHelp(),
-           std::string(objectTypeHelp("generator-panel").text)},
+           objectTypeHelp("generator-panel").text},
           "Generator",
           {clampedDecimalRow(DashboardPanelProperties::generatorCapacityKw, "Capacity (kW)", "capacity", 15,
                              1, 5000)},

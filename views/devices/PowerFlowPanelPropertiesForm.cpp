@@ -70,7 +70,7 @@ forms::ObjectFormTable previewRows() {
 
 DashboardFormSpec powerFlowSpec() {
   return {"power-flow-panel", "Power Flow Panel Properties", &powerFlowPanelFieldHelp(),
-          std::string(objectTypeHelp("power-flow-panel").text)};
+          objectTypeHelp("power-flow-panel").text};
 }
 
 }  // namespace

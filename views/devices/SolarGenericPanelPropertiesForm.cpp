@@ -18,7 +18,7 @@ namespace {
 GenericPanelSpec solarGenericPanelSpec() {
   using D = DashboardPanelProperties;
   return {{"solar-generic-panel", "Solar Panel (Generic) Properties", &solarGenericPanelFieldHelp(),
-           std::string(objectTypeHelp("solar-generic-panel").text)},
+           objectTypeHelp("solar-generic-panel").text},
           "Solar",
           {clampedDecimalRow(D::solarCapacityKw, "Capacity (kW)", "capacity", 10, 0.5, 5000),
            propertyRow(D::panelDescription, "Panel Description", forms::textField(), "")},

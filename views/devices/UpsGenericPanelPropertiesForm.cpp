@@ -21,7 +21,7 @@ GenericPanelSpec upsGenericPanelSpec() {
   const std::vector<forms::Option> phases = {{Json("single"), "Single-phase output"},
                                              {Json("three"), "Three-phase output"}};
   return {{"ups-generic-panel", "UPS Panel Properties", &upsGenericPanelFieldHelp(),
-           std::string(objectTypeHelp("ups-generic-panel").text)},
+           objectTypeHelp("ups-generic-panel").text},
           "UPS",
           {propertyRow(DashboardPanelProperties::upsPhaseType, "Phase Type", forms::dropdown(phases), "")
                .named("phase-type"),

@@ -16,7 +16,7 @@ namespace {
 
 DashboardFormSpec visualPanelSpec(const VisualPanelVariant& variant) {
   return {std::string(variant.type), std::string(variant.defaultLabel) + " Properties", variant.helpMap,
-          std::string(variant.intro)};
+          variant.intro};
 }
 
 ItemListSpec customFieldsSpec(const std::string& prefix) {

@@ -20,7 +20,7 @@ constexpr const char* kSummaryName = "watering-panel-properties-zones-summary";
 
 DashboardFormSpec wateringPanelSpec() {
   return {"watering-panel", "Watering Panel Properties", &wateringPanelFieldHelp(),
-          std::string(objectTypeHelp("irrigation-panel").text)};
+          objectTypeHelp("irrigation-panel").text};
 }
 
 int zonesOf(const forms::PropertyFormSite& site) {

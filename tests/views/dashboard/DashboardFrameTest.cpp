@@ -31,7 +31,7 @@ std::shared_ptr<const BindingOptionMap> probeOptions() {
 }
 
 const FieldHelpMap& probeHelp() {
-  static const FieldHelpMap map = {{"Label", "The panel's own name."}, {"Width", "The panel's width."}};
+  static const FieldHelpMap map = {{"label", "The panel's own name."}, {"objectWidth", "The panel's width."}};
   return map;
 }
 
