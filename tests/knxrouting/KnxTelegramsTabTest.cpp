@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
 
 #include "knxrouting/RoutingTestSupport.h"
 #include "support/DatagramFlood.h"
@@ -215,8 +217,16 @@ TEST_F(KnxTelegramsTabTest, ClosingWhileMonitoringOrStartingLetsThePortGo) {
 
 // A host floods the monitor's port with group telegrams numbered by their destination: the window
 // keeps getting its turns (an event loop held for seconds would show here), the table keeps taking the
-// newest telegrams to the flood's end, and Stop ends the intake at once while the flood goes on.
+// newest telegrams to the flood's end, and Stop ends the intake at once while the flood goes on. The tab
+// stands in a scrolling page of the window's size, as on the diagnostics screen: on its own it would grow
+// with its 500 rows to a window some 16,000 pixels high, whose every repaint is what the meter would time.
 TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce) {
+  QScrollArea page;
+  page.setWidgetResizable(true);
+  page.resize(1200, 600);
+  page.setWidget(tab.get());
+  const auto handBack = qScopeGuard([&] { static_cast<void>(page.takeWidget()); });
+  page.show();
   start();
   ASSERT_TRUE(tab->isMonitoring()) << tab->errorText().toStdString();
   constexpr std::uint64_t kFlood = 20'000;
