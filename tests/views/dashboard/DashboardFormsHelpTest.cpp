@@ -56,12 +56,11 @@ class DashboardFormsHelpTest : public orbisane::testing::DashboardFormPaneTest {
     DashboardFormPaneTest::SetUp();
     open(projectWithEveryAutoMap());
   }
-  const forms::FormSource& rowsOf(const HelpedForm& helped) {
+  // The rows of the form as the pane shows it; none when the pane shows no built form.
+  const forms::FormSource* rowsOf(const HelpedForm& helped) {
     show(helped.type, helped.stem);
-    auto* view = form ? form->findChild<forms::FormView*>() : nullptr;
-    EXPECT_NE(view, nullptr) << helped.type;
-    EXPECT_NE(view ? view->source() : nullptr, nullptr) << helped.type;
-    return *view->source();
+    const auto* view = form ? form->findChild<forms::FormView*>() : nullptr;
+    return view ? view->source() : nullptr;
   }
 };
 
@@ -73,7 +72,9 @@ bool reaches(const forms::FieldInfo& info, std::string_view entry) {
 
 TEST_F(DashboardFormsHelpTest, EveryEntryOfAFormsHelpIsTheHelpOfOneOfItsRows) {
   for (const HelpedForm& helped : helpedForms()) {
-    const forms::FormSource& rows = rowsOf(helped);
+    const forms::FormSource* shown = rowsOf(helped);
+    ASSERT_NE(shown, nullptr) << helped.type;
+    const forms::FormSource& rows = *shown;
     for (const auto& [entry, text] : *helped.help) {
       bool found = false;
       for (std::size_t i = 0; i < rows.rowCount() && !found; ++i) {
@@ -89,7 +90,9 @@ TEST_F(DashboardFormsHelpTest, EveryEntryOfAFormsHelpIsTheHelpOfOneOfItsRows) {
 
 TEST_F(DashboardFormsHelpTest, NoEntryIsACaptionAndEveryFieldHasHelp) {
   for (const HelpedForm& helped : helpedForms()) {
-    const forms::FormSource& rows = rowsOf(helped);
+    const forms::FormSource* shown = rowsOf(helped);
+    ASSERT_NE(shown, nullptr) << helped.type;
+    const forms::FormSource& rows = *shown;
     std::set<std::string> entries;
     for (const auto& [entry, text] : *helped.help) entries.emplace(entry);
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
