@@ -198,6 +198,9 @@ void EditorShellPage::composeRightPanel() {
     rightPanel_ = new views::inspector::RightPanel(
         *state_, [this](const std::string& id) { goToObject(id); }, rightPanelBox_);
     rightPanelBox_->layout()->addWidget(rightPanel_);
+    // Added to a window already on screen, a layout would only show it later, after whatever the
+    // event queue holds (the start-up file's opening among it): it is shown as it is made.
+    rightPanel_->show();
   }
   rightPanel_->refresh();
 }
