@@ -9,6 +9,7 @@
 #include "app/StartupWork.h"
 #include "theme/FontPreparation.h"
 #include "theme/Icons.h"
+#include "views/canvas/CanvasHeaderBar.h"
 #include "views/controls/WheelGuard.h"
 #include "views/previews/WebBrowserEngineLoader.h"
 #include "views/shell/ConfiguratorTopBar.h"
@@ -17,13 +18,14 @@ namespace orbisane::app {
 
 namespace {
 
-// The fonts and the top bar's icons, made ready on another thread while the window is built.
-std::function<void()> fontsAndIconsWork() {
+// The fonts and the first frame's icons, made ready on another thread while the window is built.
+std::function<void()> fontsAndIconsWork(std::function<void()> awaitFontConfiguration) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal pixelRatio = screen ? screen->devicePixelRatio() : 1;
-  std::function<void()> drawIcons =
-      theme::drawIconsAhead(views::ConfiguratorTopBar::iconRequests(pixelRatio));
-  return [drawIcons = std::move(drawIcons)] {
+  std::function<void()> drawIcons = theme::drawIconsAhead(
+      views::ConfiguratorTopBar::iconRequests(pixelRatio) + views::CanvasHeaderBar::iconRequests(pixelRatio));
+  return [awaitFontConfiguration = std::move(awaitFontConfiguration), drawIcons = std::move(drawIcons)] {
+    if (awaitFontConfiguration) awaitFontConfiguration();
     theme::prepareFonts();
     drawIcons();
   };
@@ -40,12 +42,16 @@ std::function<void()> picturesWork() {
 void prepareWebViews() { views::previews::WebBrowserEngineLoader::prepareBeforeApplication(); }
 
 int runApplication(const std::vector<std::string>& arguments,
-                   std::function<void(std::uintptr_t nativeWindow)> applySystemTheme) {
+                   std::function<void(std::uintptr_t nativeWindow)> applySystemTheme,
+                   std::function<void()> awaitFontConfiguration) {
   const StartupWork pictures(picturesWork());
-  const StartupWork fontsAndIcons(fontsAndIconsWork());
+  const StartupWork fontsAndIcons(fontsAndIconsWork(awaitFontConfiguration));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QuintrellApp::applyTheme();
   views::guardWheelEverywhere();
+  // The window measures text as it is built: by then the configuration must be read, or the toolkit
+  // would read it a second time.
+  if (awaitFontConfiguration) awaitFontConfiguration();
   QuintrellApp window(projectFileFromArguments(arguments));
   window.setSystemThemeHook(std::move(applySystemTheme));
   // 1280 x 720 at (10, 10) in logical pixels; the platform scales them to the monitor.

@@ -21,6 +21,11 @@ std::vector<std::string> argumentsAfterProgram(int argc, char* argv[]);
 // Gives the window's title bar the user's light or dark app mode (where the platform draws it).
 void applySystemTheme(std::uintptr_t nativeWindow);
 
+// Reads the system's font configuration (its matching rules and its list of fonts), which the toolkit
+// would otherwise read on the window's thread at the first text it measures; a no-op where the system's
+// fonts need no such reading. Safe to run on a thread of its own.
+void loadFontConfiguration();
+
 // Undoes initialiseUiThread when the program ends.
 void finishUiThread();
 

@@ -1,6 +1,8 @@
 // The host's platform layer on systems other than Windows.
 #include "host/Platform.h"
 
+#include <fontconfig/fontconfig.h>
+
 namespace orbisane::host {
 
 void attachConsole() {}
@@ -15,6 +17,11 @@ std::vector<std::string> argumentsAfterProgram(int argc, char* argv[]) {
 }
 
 void applySystemTheme(std::uintptr_t) {}
+
+void loadFontConfiguration() {
+  // Loads the configuration once for the whole process; the toolkit's own call then finds it loaded.
+  FcInit();
+}
 
 void finishUiThread() {}
 

@@ -52,6 +52,9 @@ void attachConsole() {
 
 void initialiseUiThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 
+// The system reads its fonts for the program as it needs them.
+void loadFontConfiguration() {}
+
 void finishUiThread() { CoUninitialize(); }
 
 void applySystemTheme(std::uintptr_t nativeWindow) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <future>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -23,6 +24,9 @@ void prepareWebView() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The font configuration is read while the toolkit starts, rather than after it, at the first text.
+  const std::shared_future<void> fontConfiguration =
+      std::async(std::launch::async, orbisane::host::loadFontConfiguration).share();
   orbisane::host::attachConsole();
   orbisane::host::initialiseUiThread();
   const std::vector<std::string> arguments = orbisane::host::argumentsAfterProgram(argc, argv);
@@ -31,7 +35,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Orbisane Configurator");
   QApplication::setApplicationVersion("1.0.24");
   QApplication::setOrganizationDomain("com.orbisane");
-  const int code = orbisane::app::runApplication(arguments, orbisane::host::applySystemTheme);
+  const int code = orbisane::app::runApplication(arguments, orbisane::host::applySystemTheme,
+                                                 [fontConfiguration] { fontConfiguration.wait(); });
   orbisane::host::finishUiThread();
   return code;
 }

@@ -1,7 +1,9 @@
 #include "theme/FontPreparation.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
+#include "theme/Fonts.h"
 #include "theme/Icons.h"
 
 namespace orbisane::theme {
@@ -9,6 +11,9 @@ namespace orbisane::theme {
 void prepareFonts() {
   QFontDatabase::families();
   iconFontFamily();
+  // The interface font's fallback families: the font database keeps them for every thread, so the
+  // window's first text finds them chosen (the font itself is loaded again on the window's thread).
+  QFontMetrics(interfaceFont()).height();
 }
 
 }  // namespace orbisane::theme

@@ -13,6 +13,7 @@ packages=(
   nlohmann-json3-dev libssl-dev zlib1g-dev
   libssl3  # libcrypto.so.3, which the tool loads when it first hashes a secret (utils/CryptoLibrary.h)
   libpcre2-dev  # the network inputs' regular expressions, run with a step limit
+  libfontconfig-dev  # the system's font configuration, which the host reads while the toolkit starts
   libgtest-dev libgmock-dev libbenchmark-dev
   # the check of the Windows host's platform files and resources
   g++-mingw-w64-x86-64-posix

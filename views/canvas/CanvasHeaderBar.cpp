@@ -136,6 +136,13 @@ CanvasHeaderBar::CanvasHeaderBar(QWidget* parent) : QWidget(parent), now_(QDateT
   setInputs({});
 }
 
+QList<theme::IconRequest> CanvasHeaderBar::iconRequests(qreal devicePixelRatio) {
+  const HeaderPalette palette = headerPaletteFor(CanvasHeaderBarInputs().theme, std::nullopt);
+  return ScrollingTabStrip::arrowIconRequests(palette.fg70()) +
+         PanelDropdown::iconRequests(palette, devicePixelRatio) +
+         HeaderClock::iconRequests(palette, devicePixelRatio);
+}
+
 void CanvasHeaderBar::setInputs(CanvasHeaderBarInputs inputs) {
   const HeaderPalette palette = headerPaletteFor(inputs.theme, inputs.headerColor);
   const bool paletteChanged = !(palette == palette_) || !builtOnce_;

@@ -14,6 +14,7 @@
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "orbisane_app_export.h"
+#include "theme/Icons.h"
 
 namespace orbisane::views {
 
@@ -77,6 +78,9 @@ class ORBISANE_APP_EXPORT CanvasHeaderBar : public QWidget {
   static constexpr int kHeight = 62;
 
   explicit CanvasHeaderBar(QWidget* parent = nullptr);
+
+  // The icons of the bar before a project is open (no panel, the dark task bar), as it draws them.
+  static QList<theme::IconRequest> iconRequests(qreal devicePixelRatio);
 
   // New inputs; the parts that did not change are left as they are.
   void setInputs(CanvasHeaderBarInputs inputs);

@@ -19,9 +19,7 @@ namespace {
 constexpr int kPadding = 12;
 constexpr int kTileSize = 34;
 constexpr int kTileRadius = 6;
-constexpr int kTileGlyph = 18;
 constexpr int kGap = 10;
-constexpr int kChevron = 20;
 constexpr int kNamePixels = 14;
 constexpr int kMenuPicture = 20;
 constexpr int kMenuPictureGap = 8;
@@ -39,7 +37,6 @@ constexpr int kCloseGlyph = 14;
 constexpr int kUnderline = 2;
 constexpr QRgb kActiveUnderline = 0xFF39D9E8;
 
-constexpr int kPhoneGlyph = 20;
 constexpr int kPhoneGap = 10;
 constexpr int kClockPixels = 13;
 
@@ -56,6 +53,24 @@ QPixmap picturePixmap(const QString& path, int size) {
   painter.setRenderHint(QPainter::Antialiasing);
   ClipartImageAsset::paint(painter, QRectF(0, 0, size, size), path);
   return pixmap;
+}
+
+// A glyph of the bar: drawn from the icon cache, so that those of the first frame are drawn ahead.
+struct HeaderGlyph {
+  const char* name;
+  int size;
+};
+constexpr HeaderGlyph kPanelGlyph{"dashboard", 18};      // on the accent tile of a panel without a picture
+constexpr HeaderGlyph kChevronGlyph{"expand_more", 20};  // the drop-down's chevron
+constexpr HeaderGlyph kPhoneGlyph{"call", 20};           // before the clock
+
+theme::IconRequest glyphRequest(const HeaderGlyph& glyph, const QColor& color, qreal devicePixelRatio) {
+  return {glyph.name, glyph.size, color, devicePixelRatio};
+}
+
+void drawGlyph(QPainter& painter, const QWidget& widget, const HeaderGlyph& glyph, const QPointF& topLeft,
+               const QColor& color) {
+  painter.drawPixmap(topLeft, theme::iconPixmap(glyph.name, glyph.size, color, widget.devicePixelRatioF()));
 }
 
 void paintDivider(QPainter& painter, int x, int height, const QColor& color) {
@@ -198,11 +213,16 @@ QString PanelDropdown::shownName() const {
   return panel ? QString::fromStdString(panel->name()) : QStringLiteral("Select panel");
 }
 
+QList<theme::IconRequest> PanelDropdown::iconRequests(const HeaderPalette& palette, qreal devicePixelRatio) {
+  return {glyphRequest(kPanelGlyph, Qt::white, devicePixelRatio),
+          glyphRequest(kChevronGlyph, palette.fg54(), devicePixelRatio)};
+}
+
 QSize PanelDropdown::sizeHint() const {
   // Measured on the widget's own screen, with a little room so the whole name shows without an
   // ellipsis (the drawn advance may round up by a pixel or two).
   const int text = QFontMetrics(pixelFont(kNamePixels, 600), this).horizontalAdvance(shownName()) + 4;
-  const int width = kPadding + kTileSize + kGap + text + kGap + kChevron + kPadding;
+  const int width = kPadding + kTileSize + kGap + text + kGap + kChevronGlyph.size + kPadding;
   return {std::min(kMaxWidth, width), CanvasHeaderBar::kHeight};
 }
 
@@ -220,20 +240,19 @@ void PanelDropdown::paintEvent(QPaintEvent*) {
     ClipartImageAsset::paint(painter, tile, QString::fromStdString(*panel->pictureAssetPath()));
     painter.restore();
   } else {
-    const QRectF glyph(tile.center() - QPointF(kTileGlyph / 2.0, kTileGlyph / 2.0),
-                       QSizeF(kTileGlyph, kTileGlyph));
-    theme::paintIcon(painter, "dashboard", glyph, Qt::white);
+    const QPointF glyph = tile.center() - QPointF(kPanelGlyph.size / 2.0, kPanelGlyph.size / 2.0);
+    drawGlyph(painter, *this, kPanelGlyph, glyph, Qt::white);
   }
   const int textLeft = kPadding + kTileSize + kGap;
-  const int chevronLeft = width() - kPadding - kChevron;
+  const int chevronLeft = width() - kPadding - kChevronGlyph.size;
   const QRect textBox(textLeft, 0, std::max(0, chevronLeft - kGap - textLeft), height());
   const QFont font = pixelFont(kNamePixels, panel ? 600 : 400);
   painter.setFont(font);
   painter.setPen(panel ? palette_.fg : palette_.fg54());
   painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
                    QFontMetrics(font).elidedText(shownName(), Qt::ElideRight, textBox.width()));
-  theme::paintIcon(painter, "expand_more",
-                   QRectF(chevronLeft, (height() - kChevron) / 2.0, kChevron, kChevron), palette_.fg54());
+  drawGlyph(painter, *this, kChevronGlyph, QPointF(chevronLeft, (height() - kChevronGlyph.size) / 2.0),
+            palette_.fg54());
   paintDivider(painter, width() - 1, height(), palette_.border);
 }
 
@@ -334,10 +353,14 @@ void HeaderClock::setColors(const HeaderPalette& palette) {
   update();
 }
 
+QList<theme::IconRequest> HeaderClock::iconRequests(const HeaderPalette& palette, qreal devicePixelRatio) {
+  return {glyphRequest(kPhoneGlyph, palette.fg54(), devicePixelRatio)};
+}
+
 QSize HeaderClock::sizeHint() const {
   // Wide enough for the longest time, so that the box does not twitch every minute.
   const int text = QFontMetrics(pixelFont(kClockPixels, 400)).horizontalAdvance("12:00 PM");
-  return {kPadding + 4 + kPhoneGlyph + kPhoneGap + text + kPadding + 4, CanvasHeaderBar::kHeight};
+  return {kPadding + 4 + kPhoneGlyph.size + kPhoneGap + text + kPadding + 4, CanvasHeaderBar::kHeight};
 }
 
 void HeaderClock::paintEvent(QPaintEvent*) {
@@ -345,11 +368,10 @@ void HeaderClock::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   paintDivider(painter, 0, height(), palette_.border);
   const int left = kPadding + 4;
-  theme::paintIcon(painter, "call", QRectF(left, (height() - kPhoneGlyph) / 2.0, kPhoneGlyph, kPhoneGlyph),
-                   palette_.fg54());
+  drawGlyph(painter, *this, kPhoneGlyph, QPointF(left, (height() - kPhoneGlyph.size) / 2.0), palette_.fg54());
   painter.setFont(pixelFont(kClockPixels, 400));
   painter.setPen(palette_.fg);
-  const int textLeft = left + kPhoneGlyph + kPhoneGap;
+  const int textLeft = left + kPhoneGlyph.size + kPhoneGap;
   painter.drawText(QRect(textLeft, 0, width() - textLeft, height()), Qt::AlignVCenter | Qt::AlignLeft, text_);
 }
 

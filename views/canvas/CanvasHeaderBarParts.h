@@ -10,6 +10,7 @@
 
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
+#include "theme/Icons.h"
 #include "views/canvas/CanvasHeaderBar.h"
 
 class QMenu;
@@ -25,6 +26,8 @@ class PanelDropdown : public QWidget {
   static constexpr int kRowHeight = 48;
 
   PanelDropdown(std::function<void(const std::string&)> onSelect, QWidget* parent = nullptr);
+  // The glyphs of a drop-down without a panel, in the palette, as it draws them.
+  static QList<theme::IconRequest> iconRequests(const HeaderPalette& palette, qreal devicePixelRatio);
   void setInputs(const std::vector<PanelSpec>& panels, const std::optional<std::string>& activePanelId,
                  const HeaderPalette& palette);
   // The panel shown: the first whose id is the active one, or none.
@@ -74,6 +77,8 @@ class PageTab : public QWidget {
 class HeaderClock : public QWidget {
  public:
   explicit HeaderClock(QWidget* parent = nullptr);
+  // The telephone glyph in the palette, as the box draws it.
+  static QList<theme::IconRequest> iconRequests(const HeaderPalette& palette, qreal devicePixelRatio);
   void setTime(const QString& text);
   void setColors(const HeaderPalette& palette);
   const QString& text() const { return text_; }
