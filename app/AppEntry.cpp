@@ -9,6 +9,7 @@
 #include "app/StartupWork.h"
 #include "theme/FontPreparation.h"
 #include "theme/Icons.h"
+#include "theme/TextWidths.h"
 #include "views/canvas/CanvasHeaderBar.h"
 #include "views/controls/WheelGuard.h"
 #include "views/previews/WebBrowserEngineLoader.h"
@@ -18,15 +19,21 @@ namespace orbisane::app {
 
 namespace {
 
-// The fonts and the first frame's icons, made ready on another thread while the window is built.
+// The fonts, the widths of the texts the window measures as it is made and the first frame's icons,
+// made ready on another thread while the window is built. The texts' fonts derive from the
+// application's font: the theme is applied before.
 std::function<void()> fontsAndIconsWork(std::function<void()> awaitFontConfiguration) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal pixelRatio = screen ? screen->devicePixelRatio() : 1;
+  std::function<void()> measureTexts = theme::measureTextAhead(
+      views::ConfiguratorTopBar::textWidthRequests() + views::CanvasHeaderBar::textWidthRequests());
   std::function<void()> drawIcons = theme::drawIconsAhead(
       views::ConfiguratorTopBar::iconRequests(pixelRatio) + views::CanvasHeaderBar::iconRequests(pixelRatio));
-  return [awaitFontConfiguration = std::move(awaitFontConfiguration), drawIcons = std::move(drawIcons)] {
+  return [awaitFontConfiguration = std::move(awaitFontConfiguration), measureTexts = std::move(measureTexts),
+          drawIcons = std::move(drawIcons)] {
     if (awaitFontConfiguration) awaitFontConfiguration();
     theme::prepareFonts();
+    measureTexts();
     drawIcons();
   };
 }
@@ -45,9 +52,9 @@ int runApplication(const std::vector<std::string>& arguments,
                    std::function<void(std::uintptr_t nativeWindow)> applySystemTheme,
                    std::function<void()> awaitFontConfiguration) {
   const StartupWork pictures(picturesWork());
-  const StartupWork fontsAndIcons(fontsAndIconsWork(awaitFontConfiguration));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QuintrellApp::applyTheme();
+  const StartupWork fontsAndIcons(fontsAndIconsWork(awaitFontConfiguration));
   views::guardWheelEverywhere();
   // The window measures text as it is built: by then the configuration must be read, or the toolkit
   // would read it a second time.

@@ -11,7 +11,7 @@
 #include <QResource>
 #include <QTextLayout>
 
-#include "theme/ImageHandover.h"
+#include "theme/Handover.h"
 
 namespace orbisane::theme {
 
@@ -110,14 +110,14 @@ QImage iconImage(const QString& name, int size, const QColor& color, qreal devic
 }
 
 // Icons drawn ahead on another thread, until the window's thread first asks for them.
-ImageHandover& iconsDrawnAhead() {
-  static ImageHandover images;
+Handover<QImage>& iconsDrawnAhead() {
+  static Handover<QImage> images;
   return images;
 }
 
 // The window's pictures read ahead on another thread, until the window's thread asks for them.
-ImageHandover& picturesReadAhead() {
-  static ImageHandover images;
+Handover<QImage>& picturesReadAhead() {
+  static Handover<QImage> images;
   return images;
 }
 
@@ -151,7 +151,7 @@ QPixmap iconPixmap(const QString& name, int size, const QColor& color, qreal dev
   static QHash<QString, QPixmap> cache;
   const QString key = iconKey(name, size, color, devicePixelRatio, outlined);
   if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-  QImage image = iconsDrawnAhead().take(key);
+  QImage image = iconsDrawnAhead().take(key).value_or(QImage());
   if (image.isNull()) image = iconImage(name, size, color, devicePixelRatio, outlined);
   const QPixmap pixmap = QPixmap::fromImage(std::move(image));
   cache.insert(key, pixmap);
@@ -170,7 +170,7 @@ std::function<void()> readPicturesAhead(const QStringList& names) {
 }
 
 QPixmap bundledPicture(const QString& name) {
-  QImage image = picturesReadAhead().take(name);
+  QImage image = picturesReadAhead().take(name).value_or(QImage());
   if (image.isNull()) image = readPicture(name);
   return QPixmap::fromImage(std::move(image));
 }

@@ -143,6 +143,10 @@ QList<theme::IconRequest> CanvasHeaderBar::iconRequests(qreal devicePixelRatio) 
          HeaderClock::iconRequests(palette, devicePixelRatio);
 }
 
+QList<theme::TextWidthRequest> CanvasHeaderBar::textWidthRequests() {
+  return PanelDropdown::textWidthRequests();
+}
+
 void CanvasHeaderBar::setInputs(CanvasHeaderBarInputs inputs) {
   const HeaderPalette palette = headerPaletteFor(inputs.theme, inputs.headerColor);
   const bool paletteChanged = !(palette == palette_) || !builtOnce_;

@@ -15,6 +15,7 @@
 #include "models/PanelSpec.h"
 #include "orbisane_app_export.h"
 #include "theme/Icons.h"
+#include "theme/TextWidths.h"
 
 namespace orbisane::views {
 
@@ -81,6 +82,8 @@ class ORBISANE_APP_EXPORT CanvasHeaderBar : public QWidget {
 
   // The icons of the bar before a project is open (no panel, the dark task bar), as it draws them.
   static QList<theme::IconRequest> iconRequests(qreal devicePixelRatio);
+  // The texts the bar measures before a project is open.
+  static QList<theme::TextWidthRequest> textWidthRequests();
 
   // New inputs; the parts that did not change are left as they are.
   void setInputs(CanvasHeaderBarInputs inputs);

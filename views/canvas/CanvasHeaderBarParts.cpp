@@ -44,6 +44,11 @@ QFont pixelFont(int pixels, int weight) {
   return theme::pixelSized(QFont(), pixels, static_cast<QFont::Weight>(weight));
 }
 
+constexpr const char* kNoPanelName = "Select panel";
+
+// The name's font as the drop-down measures it: semi-bold, the weight of a panel's name.
+QFont nameMeasureFont() { return pixelFont(kNamePixels, 600); }
+
 // A clipart picture as a small square pixmap for a menu row.
 QPixmap picturePixmap(const QString& path, int size) {
   QPixmap pixmap(size * 2, size * 2);
@@ -210,7 +215,11 @@ QSize PanelDropdown::minimumSizeHint() const { return sizeHint(); }
 
 QString PanelDropdown::shownName() const {
   const PanelSpec* panel = activePanel();
-  return panel ? QString::fromStdString(panel->name()) : QStringLiteral("Select panel");
+  return panel ? QString::fromStdString(panel->name()) : QString(kNoPanelName);
+}
+
+QList<theme::TextWidthRequest> PanelDropdown::textWidthRequests() {
+  return {{nameMeasureFont(), kNoPanelName}};
 }
 
 QList<theme::IconRequest> PanelDropdown::iconRequests(const HeaderPalette& palette, qreal devicePixelRatio) {
@@ -219,9 +228,9 @@ QList<theme::IconRequest> PanelDropdown::iconRequests(const HeaderPalette& palet
 }
 
 QSize PanelDropdown::sizeHint() const {
-  // Measured on the widget's own screen, with a little room so the whole name shows without an
-  // ellipsis (the drawn advance may round up by a pixel or two).
-  const int text = QFontMetrics(pixelFont(kNamePixels, 600), this).horizontalAdvance(shownName()) + 4;
+  // With a little room so the whole name shows without an ellipsis (the drawn advance may round up by
+  // a pixel or two).
+  const int text = theme::textWidth(nameMeasureFont(), shownName()) + 4;
   const int width = kPadding + kTileSize + kGap + text + kGap + kChevronGlyph.size + kPadding;
   return {std::min(kMaxWidth, width), CanvasHeaderBar::kHeight};
 }

@@ -11,6 +11,7 @@
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "theme/Icons.h"
+#include "theme/TextWidths.h"
 #include "views/canvas/CanvasHeaderBar.h"
 
 class QMenu;
@@ -28,6 +29,8 @@ class PanelDropdown : public QWidget {
   PanelDropdown(std::function<void(const std::string&)> onSelect, QWidget* parent = nullptr);
   // The glyphs of a drop-down without a panel, in the palette, as it draws them.
   static QList<theme::IconRequest> iconRequests(const HeaderPalette& palette, qreal devicePixelRatio);
+  // The text a drop-down without a panel measures for its size.
+  static QList<theme::TextWidthRequest> textWidthRequests();
   void setInputs(const std::vector<PanelSpec>& panels, const std::optional<std::string>& activePanelId,
                  const HeaderPalette& palette);
   // The panel shown: the first whose id is the active one, or none.

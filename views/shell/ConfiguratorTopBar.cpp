@@ -9,6 +9,7 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/TextWidths.h"
 #include "views/controls/ScrollingTabStrip.h"
 
 namespace orbisane::views {
@@ -86,7 +87,7 @@ class ToolbarButton : public QWidget {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFixedHeight(kButtonHeight);
-    const int labelWidth = QFontMetrics(labelFont(true)).horizontalAdvance(spec.label);
+    const int labelWidth = theme::textWidth(labelFont(true), spec.label);
     setFixedWidth(std::max(kButtonMinWidth, labelWidth + 16));
   }
 
@@ -179,6 +180,13 @@ QWidget* logo() {
 }
 
 }  // namespace
+
+QList<theme::TextWidthRequest> ConfiguratorTopBar::textWidthRequests() {
+  // Each button is as wide as its label in bold, the pending Save's look.
+  QList<theme::TextWidthRequest> requests;
+  for (const ToolbarActionSpec& spec : toolbarActions()) requests.append({labelFont(true), spec.label});
+  return requests;
+}
 
 QList<theme::IconRequest> ConfiguratorTopBar::iconRequests(qreal devicePixelRatio) {
   // The arrows first: the bar sets them as it is made, and paints the actions later.
