@@ -14,8 +14,11 @@
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "orbisane_app_export.h"
-#include "theme/Icons.h"
-#include "theme/TextWidths.h"
+
+namespace orbisane::theme {
+struct IconRequest;
+struct TextWidthRequest;
+}  // namespace orbisane::theme
 
 namespace orbisane::views {
 
