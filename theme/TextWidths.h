@@ -10,7 +10,8 @@
 
 namespace orbisane::theme {
 
-// A text whose width the first frame's layout needs, in the font it is measured in.
+// A text whose width the first frame's layout needs, in the font it is measured in; the font's line
+// height is measured with it (an empty text asks for that alone).
 struct TextWidthRequest {
   QFont font;
   QString text;
@@ -25,5 +26,9 @@ ORBISANE_APP_EXPORT std::function<void()> measureTextAhead(const QList<TextWidth
 // The advance width of the text in the font, as QFontMetrics gives it; measured ahead when it was
 // asked for ahead.
 ORBISANE_APP_EXPORT int textWidth(const QFont& font, const QString& text);
+
+// The font's line height, as QFontMetrics gives it; measured ahead when a text in the font was asked
+// for ahead.
+ORBISANE_APP_EXPORT int lineHeight(const QFont& font);
 
 }  // namespace orbisane::theme

@@ -46,10 +46,12 @@ TEST(StageShadow, TheBlurredSquareMatchesTheFullConvolution) {
     double sigma;
     QColor color;
   };
-  // The canvas stage's own shadow (blur 16), a small blur and a tiny one, in two colours.
+  // The canvas stage's own shadow (blur 16), a small blur and a tiny one, in three colours (one given
+  // as hue, saturation and value).
   const Case cases[] = {{30, 9.73760, QColor(0, 0, 0, 138)},
                         {9, 2.80940, QColor(40, 20, 200, 255)},
-                        {2, 0.5, QColor(0, 0, 0, 138)}};
+                        {2, 0.5, QColor(0, 0, 0, 138)},
+                        {12, 3.8, QColor::fromHsv(200, 120, 90, 77)}};
   for (const Case& c : cases) {
     const QImage image = blurredShadowSquare(c.pad, c.sigma, c.color);
     ASSERT_EQ(image.size(), QSize(4 * c.pad, 4 * c.pad)) << c.pad;

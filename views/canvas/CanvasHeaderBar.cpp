@@ -144,7 +144,13 @@ QList<theme::IconRequest> CanvasHeaderBar::iconRequests(qreal devicePixelRatio) 
 }
 
 QList<theme::TextWidthRequest> CanvasHeaderBar::textWidthRequests() {
-  return PanelDropdown::textWidthRequests();
+  return PanelDropdown::textWidthRequests() + HeaderClock::textWidthRequests();
+}
+
+QList<theme::TextPictureRequest> CanvasHeaderBar::textPictureRequests(qreal devicePixelRatio) {
+  const HeaderPalette palette = headerPaletteFor(CanvasHeaderBarInputs().theme, std::nullopt);
+  return PanelDropdown::textPictureRequests(palette, devicePixelRatio) +
+         HeaderClock::textPictureRequests(formattedTime(QTime::currentTime()), palette, devicePixelRatio);
 }
 
 void CanvasHeaderBar::setInputs(CanvasHeaderBarInputs inputs) {

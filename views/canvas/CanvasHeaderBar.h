@@ -17,6 +17,7 @@
 
 namespace orbisane::theme {
 struct IconRequest;
+struct TextPictureRequest;
 struct TextWidthRequest;
 }  // namespace orbisane::theme
 
@@ -87,6 +88,8 @@ class ORBISANE_APP_EXPORT CanvasHeaderBar : public QWidget {
   static QList<theme::IconRequest> iconRequests(qreal devicePixelRatio);
   // The texts the bar measures before a project is open.
   static QList<theme::TextWidthRequest> textWidthRequests();
+  // The texts the bar draws before a project is open, as it draws them: the prompt and the time now.
+  static QList<theme::TextPictureRequest> textPictureRequests(qreal devicePixelRatio);
 
   // New inputs; the parts that did not change are left as they are.
   void setInputs(CanvasHeaderBarInputs inputs);

@@ -10,6 +10,7 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "theme/TextPictures.h"
 #include "views/clipart/ClipartImageAsset.h"
 
 namespace orbisane::views {
@@ -46,8 +47,59 @@ QFont pixelFont(int pixels, int weight) {
 
 constexpr const char* kNoPanelName = "Select panel";
 
+// A glyph of the bar: drawn from the icon cache, so that those of the first frame are drawn ahead.
+struct HeaderGlyph {
+  const char* name;
+  int size;
+};
+constexpr HeaderGlyph kPanelGlyph{"dashboard", 18};      // on the accent tile of a panel without a picture
+constexpr HeaderGlyph kChevronGlyph{"expand_more", 20};  // the drop-down's chevron
+constexpr HeaderGlyph kPhoneGlyph{"call", 20};           // before the clock
+
 // The name's font as the drop-down measures it: semi-bold, the weight of a panel's name.
 QFont nameMeasureFont() { return pixelFont(kNamePixels, 600); }
+
+// The name's font as the drop-down draws it: semi-bold for a panel, regular for the prompt.
+QFont nameFont(bool panel) { return pixelFont(kNamePixels, panel ? 600 : 400); }
+
+constexpr int kNameFlags = Qt::AlignVCenter | Qt::AlignLeft;
+
+// With a little room so the whole name shows without an ellipsis (the drawn advance may round up by a
+// pixel or two).
+int dropdownWidth(const QString& name) {
+  const int text = theme::textWidth(nameMeasureFont(), name) + 4;
+  return std::min(PanelDropdown::kMaxWidth,
+                  kPadding + kTileSize + kGap + text + kGap + kChevronGlyph.size + kPadding);
+}
+
+QRect nameBox(int width) {
+  const int left = kPadding + kTileSize + kGap;
+  const int chevronLeft = width - kPadding - kChevronGlyph.size;
+  return {left, 0, std::max(0, chevronLeft - kGap - left), CanvasHeaderBar::kHeight};
+}
+
+// The name as it fits the width: whole while its advance is a pixel short of the width (the advance is
+// rounded), else with an ellipsis (as is a name with variants to choose from).
+QString fittedName(const QFont& font, const QString& name, int width) {
+  if (!name.contains(QChar(0x9C)) && theme::textWidth(font, name) < width) return name;
+  return QFontMetrics(font).elidedText(name, Qt::ElideRight, width);
+}
+
+constexpr int kClockFlags = Qt::AlignVCenter | Qt::AlignLeft;
+constexpr const char* kLongestTime = "12:00 PM";
+
+QFont clockFont() { return pixelFont(kClockPixels, 400); }
+
+// Wide enough for the longest time, so that the box does not twitch every minute.
+int clockWidth() {
+  return kPadding + 4 + kPhoneGlyph.size + kPhoneGap + theme::textWidth(clockFont(), kLongestTime) +
+         kPadding + 4;
+}
+
+QRect clockTextBox(int width) {
+  const int left = kPadding + 4 + kPhoneGlyph.size + kPhoneGap;
+  return {left, 0, width - left, CanvasHeaderBar::kHeight};
+}
 
 // A clipart picture as a small square pixmap for a menu row.
 QPixmap picturePixmap(const QString& path, int size) {
@@ -59,15 +111,6 @@ QPixmap picturePixmap(const QString& path, int size) {
   ClipartImageAsset::paint(painter, QRectF(0, 0, size, size), path);
   return pixmap;
 }
-
-// A glyph of the bar: drawn from the icon cache, so that those of the first frame are drawn ahead.
-struct HeaderGlyph {
-  const char* name;
-  int size;
-};
-constexpr HeaderGlyph kPanelGlyph{"dashboard", 18};      // on the accent tile of a panel without a picture
-constexpr HeaderGlyph kChevronGlyph{"expand_more", 20};  // the drop-down's chevron
-constexpr HeaderGlyph kPhoneGlyph{"call", 20};           // before the clock
 
 theme::IconRequest glyphRequest(const HeaderGlyph& glyph, const QColor& color, qreal devicePixelRatio) {
   return {glyph.name, glyph.size, color, devicePixelRatio};
@@ -219,7 +262,13 @@ QString PanelDropdown::shownName() const {
 }
 
 QList<theme::TextWidthRequest> PanelDropdown::textWidthRequests() {
-  return {{nameMeasureFont(), kNoPanelName}};
+  return {{nameMeasureFont(), kNoPanelName}, {nameFont(false), kNoPanelName}};
+}
+
+QList<theme::TextPictureRequest> PanelDropdown::textPictureRequests(const HeaderPalette& palette,
+                                                                    qreal devicePixelRatio) {
+  return {{nameFont(false), palette.fg54(), palette.bg, kNameFlags, kNoPanelName, devicePixelRatio,
+           [] { return nameBox(dropdownWidth(kNoPanelName)).size(); }}};
 }
 
 QList<theme::IconRequest> PanelDropdown::iconRequests(const HeaderPalette& palette, qreal devicePixelRatio) {
@@ -227,13 +276,7 @@ QList<theme::IconRequest> PanelDropdown::iconRequests(const HeaderPalette& palet
           glyphRequest(kChevronGlyph, palette.fg54(), devicePixelRatio)};
 }
 
-QSize PanelDropdown::sizeHint() const {
-  // With a little room so the whole name shows without an ellipsis (the drawn advance may round up by
-  // a pixel or two).
-  const int text = theme::textWidth(nameMeasureFont(), shownName()) + 4;
-  const int width = kPadding + kTileSize + kGap + text + kGap + kChevronGlyph.size + kPadding;
-  return {std::min(kMaxWidth, width), CanvasHeaderBar::kHeight};
-}
+QSize PanelDropdown::sizeHint() const { return {dropdownWidth(shownName()), CanvasHeaderBar::kHeight}; }
 
 void PanelDropdown::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -252,14 +295,12 @@ void PanelDropdown::paintEvent(QPaintEvent*) {
     const QPointF glyph = tile.center() - QPointF(kPanelGlyph.size / 2.0, kPanelGlyph.size / 2.0);
     drawGlyph(painter, *this, kPanelGlyph, glyph, Qt::white);
   }
-  const int textLeft = kPadding + kTileSize + kGap;
-  const int chevronLeft = width() - kPadding - kChevronGlyph.size;
-  const QRect textBox(textLeft, 0, std::max(0, chevronLeft - kGap - textLeft), height());
-  const QFont font = pixelFont(kNamePixels, panel ? 600 : 400);
+  const QRect textBox = nameBox(width()).adjusted(0, 0, 0, height() - CanvasHeaderBar::kHeight);
+  const QFont font = nameFont(panel != nullptr);
   painter.setFont(font);
   painter.setPen(panel ? palette_.fg : palette_.fg54());
-  painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                   QFontMetrics(font).elidedText(shownName(), Qt::ElideRight, textBox.width()));
+  theme::drawText(painter, textBox, kNameFlags, fittedName(font, shownName(), textBox.width()), palette_.bg);
+  const int chevronLeft = width() - kPadding - kChevronGlyph.size;
   drawGlyph(painter, *this, kChevronGlyph, QPointF(chevronLeft, (height() - kChevronGlyph.size) / 2.0),
             palette_.fg54());
   paintDivider(painter, width() - 1, height(), palette_.border);
@@ -366,11 +407,16 @@ QList<theme::IconRequest> HeaderClock::iconRequests(const HeaderPalette& palette
   return {glyphRequest(kPhoneGlyph, palette.fg54(), devicePixelRatio)};
 }
 
-QSize HeaderClock::sizeHint() const {
-  // Wide enough for the longest time, so that the box does not twitch every minute.
-  const int text = QFontMetrics(pixelFont(kClockPixels, 400)).horizontalAdvance("12:00 PM");
-  return {kPadding + 4 + kPhoneGlyph.size + kPhoneGap + text + kPadding + 4, CanvasHeaderBar::kHeight};
+QList<theme::TextWidthRequest> HeaderClock::textWidthRequests() { return {{clockFont(), kLongestTime}}; }
+
+QList<theme::TextPictureRequest> HeaderClock::textPictureRequests(const QString& time,
+                                                                  const HeaderPalette& palette,
+                                                                  qreal devicePixelRatio) {
+  return {{clockFont(), palette.fg, palette.bg, kClockFlags, time, devicePixelRatio,
+           [] { return clockTextBox(clockWidth()).size(); }}};
 }
+
+QSize HeaderClock::sizeHint() const { return {clockWidth(), CanvasHeaderBar::kHeight}; }
 
 void HeaderClock::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -378,10 +424,10 @@ void HeaderClock::paintEvent(QPaintEvent*) {
   paintDivider(painter, 0, height(), palette_.border);
   const int left = kPadding + 4;
   drawGlyph(painter, *this, kPhoneGlyph, QPointF(left, (height() - kPhoneGlyph.size) / 2.0), palette_.fg54());
-  painter.setFont(pixelFont(kClockPixels, 400));
+  painter.setFont(clockFont());
   painter.setPen(palette_.fg);
-  const int textLeft = left + kPhoneGlyph.size + kPhoneGap;
-  painter.drawText(QRect(textLeft, 0, width() - textLeft, height()), Qt::AlignVCenter | Qt::AlignLeft, text_);
+  const QRect textBox = clockTextBox(width()).adjusted(0, 0, 0, height() - CanvasHeaderBar::kHeight);
+  theme::drawText(painter, textBox, kClockFlags, text_, palette_.bg);
 }
 
 }  // namespace orbisane::views

@@ -46,12 +46,17 @@ QImage blurredShadowSquare(int pad, double sigma, const QColor& color) {
   const int side = 4 * pad;
   const std::vector<double> run = blurredRun(pad, gaussianKernel(pad, sigma));
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  // The square is its own mirror image across the diagonal (the product is the same either way round):
+  // each pixel below the diagonal is worked out once and put in both places.
+  auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (int y = 0; y < side; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < side; ++x) {
+    for (int x = 0; x <= y; ++x) {
       QColor pixel = color;
       pixel.setAlphaF(color.alphaF() * std::clamp(run[x] * run[y], 0.0, 1.0));
-      line[x] = qPremultiply(pixel.rgba());
+      const QRgb premultiplied = qPremultiply(pixel.rgba());
+      pixels[y * stride + x] = premultiplied;
+      pixels[x * stride + y] = premultiplied;
     }
   }
   return image;

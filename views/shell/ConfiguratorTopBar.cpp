@@ -135,14 +135,16 @@ class ToolbarButton : public QWidget {
   }
 
  private:
+  // The icon, centred over the label with 3 pixels between them.
   QRect iconRect() const {
-    const int labelHeight = QFontMetrics(labelFont(false)).height();
-    const int top = (height() - kIconSize - 3 - labelHeight) / 2;
+    const int top = (height() - kIconSize - 3 - labelHeight_) / 2;
     return {(width() - kIconSize) / 2, top, kIconSize, kIconSize};
   }
 
   ToolbarActionSpec spec_;
   std::function<void()> onTap_;
+  // The regular label's line height, measured once (ahead, at the start).
+  int labelHeight_ = theme::lineHeight(labelFont(false));
   bool pending_ = false;
   PendingBox* pendingBox_ = nullptr;
 };
@@ -182,9 +184,10 @@ QWidget* logo() {
 }  // namespace
 
 QList<theme::TextWidthRequest> ConfiguratorTopBar::textWidthRequests() {
-  // Each button is as wide as its label in bold, the pending Save's look.
+  // The labels in bold for the buttons' widths, and the regular label font's line height.
   QList<theme::TextWidthRequest> requests;
   for (const ToolbarActionSpec& spec : toolbarActions()) requests.append({labelFont(true), spec.label});
+  requests.append({labelFont(false), QString()});
   return requests;
 }
 
