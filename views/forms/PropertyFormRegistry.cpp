@@ -26,4 +26,12 @@ const PropertyFormFactory* registeredPropertyForm(std::string_view form) {
   return found == forms.end() || !found->second ? nullptr : &found->second;
 }
 
+std::vector<std::string> registeredPropertyForms() {
+  std::vector<std::string> names;
+  for (const auto& [name, make] : registry()) {
+    if (make) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace orbisane::forms

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "orbisane_app_export.h"
 #include "views/forms/PropertyFormSite.h"
@@ -19,5 +21,7 @@ namespace orbisane::forms {
 ORBISANE_APP_EXPORT bool registerPropertyForm(std::string_view form, PropertyFormFactory make);
 // The factory of the form; nullptr while the form is still to come (an empty factory counts as none).
 ORBISANE_APP_EXPORT const PropertyFormFactory* registeredPropertyForm(std::string_view form);
+// The names of every registered form, in name order.
+ORBISANE_APP_EXPORT std::vector<std::string> registeredPropertyForms();
 
 }  // namespace orbisane::forms
