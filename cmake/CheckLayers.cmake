@@ -11,11 +11,15 @@
 #   window's own bars and dialogs), except the folder itself;
 #   a form is a leaf: it includes only views/forms, views/controls, theme/ and the layers below
 #   views/ (document/, services/, models/, core/, utils/, data/), and of its own folder only the
-#   parts of its forms (files whose name holds "Form": its own header, a shared frame, shared rows);
+#   parts of its forms (files whose name holds "Form": its own header, a shared frame, shared rows)
+#   and the dialogs its buttons open (files whose name ends in "Dialog"), so that a form registers
+#   itself with its dialogs in its own file;
+#   no form and no dialog includes the editing state (document/EditorShellPageState.h): it is handed
+#   what it reads and the callbacks it reports to;
 #   no two view folders include each other, directly or through other view folders.
 # A form is every file under views/forms/ and every file of another view folder (views/inspector
 # aside, which shows forms but holds none) whose name ends in "Form" (SwitchPropertiesForm.h,
-# UserEditForm.cpp).
+# UserEditForm.cpp). A dialog is every file of a view folder whose name ends in "Dialog".
 # An include is checked by the file it names: a quoted include beginning with "./" or "../", or naming
 # a file beside the including one, is resolved against the including file's folder first, as the
 # compiler does; every other include is read from the repository's root.
@@ -28,7 +32,31 @@ endif()
 # Includes that still break the rules inside views/ while the forms they sit in are being rewritten,
 # each as "<including file>|<include as written>". An entry that no longer matches an include fails
 # the check, so that the list only shrinks.
-set(pending_moves)
+set(pending_moves
+  "views/devices/AcPanelPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/AnalogValuePropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/DimmerLightPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/EnergyFlowLinePropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/EnergyMeterPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/EventActionsPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/GateObjectPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/GeneratorPanelPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/GraphPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/HvacPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/IntercomPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/PowerFlowPanelPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/RgbLampPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/RollerShutterPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/SolarGenericPanelPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/SwitchPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/SystemTextPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/UpsGenericPanelPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/VisualPanelPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/devices/WateringPanelPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/forms/EngineForm.h|document/EditorShellPageState.h"
+  "views/forms/PropertyFormSite.cpp|document/EditorShellPageState.h"
+  "views/ir/IrPropertiesForm.cpp|document/EditorShellPageState.h"
+  "views/sip/SipGatewayPropertiesForm.cpp|document/EditorShellPageState.h")
 
 set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*(\\.h)?[>\"]")
 set(any_include "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
@@ -45,6 +73,8 @@ set(above_screens app plugins)
 # What a form may include.
 set(form_may_include document services models core utils data theme)
 set(form_toolkit forms controls)
+# The editing state, which no form or dialog includes.
+set(editing_state document/EditorShellPageState.h)
 
 set(faults)
 set(used_pending)
@@ -82,6 +112,15 @@ function(layer_of path layer_out folder_out)
   set(${folder_out} "${folder}" PARENT_SCOPE)
 endfunction()
 
+function(is_dialog path folder out)
+  get_filename_component(stem "${path}" NAME_WE)
+  if(folder AND stem MATCHES "Dialog$")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(is_form path folder out)
   get_filename_component(stem "${path}" NAME_WE)
   if(folder STREQUAL "forms" OR (folder AND NOT folder STREQUAL "inspector" AND stem MATCHES "Form$"))
@@ -114,11 +153,14 @@ function(breach out relative layer folder target)
     set(what "the window's shell in another view")
   elseif(layer STREQUAL "views")
     is_form("${relative}" "${folder}" form)
-    if(form)
+    is_dialog("${relative}" "${folder}" dialog)
+    if((form OR dialog) AND target STREQUAL editing_state)
+      set(what "a form or dialog reaching into the editing state")
+    elseif(form)
       get_filename_component(target_stem "${target}" NAME_WE)
       if(target_layer STREQUAL "views")
         if(NOT target_folder IN_LIST form_toolkit
-           AND NOT (target_folder STREQUAL folder AND target_stem MATCHES "Form"))
+           AND NOT (target_folder STREQUAL folder AND target_stem MATCHES "Form|Dialog$"))
           set(what "a form reaching past the form toolkit")
         endif()
       elseif(target_layer AND NOT target_layer IN_LIST form_may_include)

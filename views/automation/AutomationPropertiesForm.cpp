@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "models/AutomationSettings.h"
+#include "views/automation/AutomationsDialog.h"
 #include "views/automation/ServiceListButtonForm.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::automation {
 
@@ -44,5 +47,14 @@ forms::PropertyFormFactory automationPropertiesForm(OpenServiceList<AutomationIt
         return automationTable(context, open);
       });
 }
+
+// The automation service's form of the properties pane: its Configure button opens the automations editor
+// modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "AutomationPropertiesForm", automationPropertiesForm(forms::openModally<AutomationsDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::automation

@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "models/FormulaEngineSettings.h"
+#include "views/automation/FormulasDialog.h"
 #include "views/automation/ServiceListButtonForm.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::automation {
 
@@ -44,5 +47,13 @@ forms::PropertyFormFactory formulaEnginePropertiesForm(OpenServiceList<FormulaEx
         return formulaEngineTable(context, open);
       });
 }
+
+// The formula engine's form of the properties pane: its Configure button opens the formulas editor modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "FormulaEnginePropertiesForm", formulaEnginePropertiesForm(forms::openModally<FormulasDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::automation

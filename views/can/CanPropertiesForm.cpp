@@ -8,9 +8,13 @@
 
 #include "models/CanSettings.h"
 #include "utils/Text.h"
+#include "views/can/CanCommandsDialog.h"
+#include "views/can/CanSignalsDialog.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/ListEditorButton.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::can {
 
@@ -106,5 +110,14 @@ forms::PropertyFormFactory canPropertiesForm(CanDialogOpeners openers) {
         return canTable(context, openers);
       });
 }
+
+// The CAN port's form of the properties pane, with the dialogs its two list buttons open modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "CanPropertiesForm",
+    canPropertiesForm({forms::openModally<CanSignalsDialog>, forms::openModally<CanCommandsDialog>}));
+
+}  // namespace
 
 }  // namespace orbisane::views::can

@@ -5,6 +5,8 @@
 
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
+#include "views/clipart/ClipartGalleryDialog.h"
+#include "views/controls/MessageScope.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::devices {
@@ -72,6 +74,12 @@ class GatePictureControl : public forms::FieldControl {
 
 forms::Control gatePictureButton(std::string slotName, ChoosePicture choose) {
   return std::make_shared<GatePictureControl>(std::move(slotName), std::move(choose));
+}
+
+ChoosePicture galleryPicture() {
+  return [](QWidget* parent, const CurrentPicture& current) {
+    return ClipartGalleryDialog::pick(parent, current, MessageScope::of(parent));
+  };
 }
 
 }  // namespace orbisane::views::devices

@@ -20,4 +20,7 @@ using ChoosePicture =
 
 forms::Control gatePictureButton(std::string slotName, ChoosePicture choose);
 
+// Picks from the clipart gallery, which marks the current picture by its path, else by its label.
+ChoosePicture galleryPicture();
+
 }  // namespace orbisane::views::devices

@@ -16,6 +16,7 @@
 #include "views/devices/StoredChoiceFormDropdown.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
 
@@ -208,5 +209,14 @@ forms::PropertyFormFactory gateObjectForm(ChoosePicture choosePicture) {
     return forms::PropertyForm{form, [form](const forms::PropertyFormSite&) { form->relist(); }};
   };
 }
+
+// The gate tile's form of the properties pane: its picture buttons open the clipart gallery, which
+// marks the current picture by its stored path, else by its label.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("GateObjectPropertiesForm", gateObjectForm(galleryPicture()));
+
+}  // namespace
 
 }  // namespace orbisane::views::devices

@@ -14,11 +14,14 @@
 #include "models/ManagerTypedNumbers.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/QuestionDialog.h"
+#include "views/energy/AcUnitsDialog.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/energy/ModbusManagerFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::energy {
 
@@ -233,5 +236,13 @@ forms::PropertyFormFactory acManagerPropertiesForm(UnitsOpener openUnits) {
     return make(site);
   };
 }
+
+// The AC manager's form of the properties pane, with the units dialog its button opens modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "AcManagerPropertiesForm", acManagerPropertiesForm(forms::openModally<AcUnitsDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::energy

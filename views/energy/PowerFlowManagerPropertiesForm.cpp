@@ -12,9 +12,12 @@
 #include "views/controls/DialogParts.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/energy/FlowSignalCardForm.h"
+#include "views/energy/PowerFlowLoadsDialog.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::energy {
 
@@ -279,5 +282,14 @@ forms::PropertyFormFactory powerFlowManagerPropertiesForm(LoadsOpener openLoads)
     return make(site);
   };
 }
+
+// The power flow manager's form of the properties pane, with the loads dialog its button opens modally.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("PowerFlowManagerPropertiesForm",
+                                powerFlowManagerPropertiesForm(forms::openModally<PowerFlowLoadsDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::energy

@@ -13,8 +13,11 @@
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/hue/HueDialog.h"
 
 namespace orbisane::views::hue {
 
@@ -111,5 +114,13 @@ forms::PropertyFormFactory huePropertiesForm(OpenHueDialog openDialog) {
         return hueTable(context, openDialog);
       });
 }
+
+// The Hue form of the properties pane: its "Bridge and devices" button opens the Hue dialog modally.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("HuePropertiesForm", huePropertiesForm(forms::openModally<HueDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::hue

@@ -12,8 +12,11 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/ir/IrDialog.h"
 
 namespace orbisane::views::ir {
 
@@ -127,5 +130,13 @@ forms::PropertyFormFactory irPropertiesForm(OpenIrDialog openDialog) {
     return make(site);
   };
 }
+
+// The IR Control form of the properties pane: its button opens the IR dialog modally.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("IrPropertiesForm", irPropertiesForm(forms::openModally<IrDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::ir

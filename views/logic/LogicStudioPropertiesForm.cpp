@@ -12,8 +12,11 @@
 #include "models/LogicStudioSettings.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/logic/LogicStudioDialog.h"
 
 namespace orbisane::views::logic {
 
@@ -98,5 +101,13 @@ forms::PropertyFormFactory logicStudioPropertiesForm(OpenLogicStudio open) {
         return logicStudioTable(context, open);
       });
 }
+
+// The Logic Studio's form of the properties pane: its Configure button opens the dialog modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "LogicStudioPropertiesForm", logicStudioPropertiesForm(forms::openModally<LogicStudioDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::logic

@@ -16,6 +16,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/lutron/LutronDialog.h"
 
 namespace orbisane::views::lutron {
 
@@ -166,5 +168,18 @@ forms::PropertyFormFactory lutronPropertiesForm(OpenLutronDialog openDialog) {
         return lutronTable(context, openDialog);
       });
 }
+
+// The Lutron engine's form of the properties pane: its devices button opens the devices dialog
+// modally, with the platform's file dialog and the processor read as the sources of its imports.
+namespace {
+
+void openDialog(const LutronDialogRequest& request) {
+  LutronDialog dialog(request, LutronSources::standard(), request.parent);
+  dialog.exec();
+}
+
+const bool registered = forms::registerPropertyForm("LutronPropertiesForm", lutronPropertiesForm(openDialog));
+
+}  // namespace
 
 }  // namespace orbisane::views::lutron

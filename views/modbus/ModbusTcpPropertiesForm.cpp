@@ -8,7 +8,10 @@
 
 #include "models/ModbusTcpSettings.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/modbus/ModbusDevicesDialog.h"
 
 namespace orbisane::views::modbus {
 
@@ -52,5 +55,14 @@ forms::PropertyFormFactory modbusTcpPropertiesForm(OpenModbusDevices openDevices
         return tcpTable(context, openDevices);
       });
 }
+
+// The Modbus TCP form of the properties pane: its "Configure Devices" button opens the devices dialog
+// modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "ModbusTcpPropertiesForm", modbusTcpPropertiesForm(forms::openModally<ModbusDevicesDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::modbus

@@ -8,7 +8,10 @@
 
 #include "models/SerialInterfaceSettings.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/modbus/ModbusDevicesDialog.h"
 
 namespace orbisane::views::modbus {
 
@@ -103,5 +106,14 @@ forms::PropertyFormFactory serialInterfacePropertiesForm(OpenModbusDevices openD
     return site.nodeId.endsWith(QStringLiteral(":rs485")) ? rs485(site) : rs232(site);
   };
 }
+
+// The serial ports' form of the properties pane: its "Configure Devices" button opens the devices dialog
+// modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "SerialInterfacePropertiesForm", serialInterfacePropertiesForm(forms::openModally<ModbusDevicesDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::modbus

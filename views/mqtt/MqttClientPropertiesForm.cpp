@@ -15,8 +15,11 @@
 #include "models/ValueSources.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/mqtt/MqttBindingsDialog.h"
 
 namespace orbisane::views::mqtt {
 
@@ -133,5 +136,13 @@ forms::PropertyFormFactory mqttClientPropertiesForm(OpenMqttBindings open) {
       {"mqtt-client-properties", "MQTT Client", kGeneralHelp},
       [open = std::move(open)](const forms::LiveFormContext& context) { return clientTable(context, open); });
 }
+
+// The MQTT client's form of the properties pane: its bindings button opens the topic bindings dialog modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "MqttClientPropertiesForm", mqttClientPropertiesForm(forms::openModally<MqttBindingsDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::mqtt

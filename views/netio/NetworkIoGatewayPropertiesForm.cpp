@@ -8,10 +8,14 @@
 
 #include "models/NetworkIoGatewaySettings.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/netio/NetworkInputsDialog.h"
 #include "views/netio/NetworkIoFormControls.h"
+#include "views/netio/NetworkOutputsDialog.h"
 
 namespace orbisane::views::netio {
 
@@ -129,5 +133,15 @@ forms::PropertyFormFactory networkIoGatewayPropertiesForm(NetworkIoDialogOpeners
     return make(site);
   };
 }
+
+// The network I/O gateway's form of the properties pane, with the dialogs its two list buttons open modally.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("NetworkIoGatewayPropertiesForm",
+                                networkIoGatewayPropertiesForm({forms::openModally<NetworkInputsDialog>,
+                                                                forms::openModally<NetworkOutputsDialog>}));
+
+}  // namespace
 
 }  // namespace orbisane::views::netio

@@ -20,6 +20,8 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/network/NetworkMonitorDialog.h"
 
 namespace orbisane::views::network {
 
@@ -176,5 +178,19 @@ forms::PropertyFormFactory networkMonitorForm(OpenNetworkTree openTree) {
         return networkMonitorTable(context, openTree);
       });
 }
+
+// The network monitor's form of the properties pane: its tree button opens the tree dialog.
+namespace {
+
+void openTreeDialog(const std::vector<NetworkNode>& nodes, const GatewayLink& gateway,
+                    std::function<void(const std::vector<NetworkNode>&)> apply, QWidget* parent) {
+  NetworkMonitorDialog dialog(nodes, gateway, std::move(apply), parent);
+  dialog.exec();
+}
+
+const bool registered =
+    forms::registerPropertyForm("NetworkMonitorPropertiesForm", networkMonitorForm(openTreeDialog));
+
+}  // namespace
 
 }  // namespace orbisane::views::network

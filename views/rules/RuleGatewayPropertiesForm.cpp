@@ -12,8 +12,11 @@
 #include "models/RuleGatewaySettings.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/rules/RulesDialog.h"
 
 namespace orbisane::views::rules {
 
@@ -115,5 +118,13 @@ forms::PropertyFormFactory ruleGatewayPropertiesForm(std::function<void(const Ru
         return ruleGatewayTable(context, openRules);
       });
 }
+
+// The rule gateway's form of the properties pane, with the rules dialog its button opens modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "RuleGatewayPropertiesForm", ruleGatewayPropertiesForm(forms::openModally<RulesDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::rules

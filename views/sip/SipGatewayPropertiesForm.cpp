@@ -9,8 +9,13 @@
 #include "document/EditorShellPageState.h"
 #include "models/EngineBlockHolders.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/ListEditorButton.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/sip/SipAccountsDialog.h"
+#include "views/sip/SipIntercomDevicesDialog.h"
+#include "views/sip/SipRingGroupsDialog.h"
 
 namespace orbisane::views::sip {
 
@@ -103,5 +108,16 @@ forms::PropertyFormFactory sipGatewayPropertiesForm(SipListEditors editors) {
     return make(site);
   };
 }
+
+// The SIP gateway's form of the properties pane: its three buttons open the accounts, ring-group and intercom
+// devices editors modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "SipGatewayPropertiesForm",
+    sipGatewayPropertiesForm({forms::openModally<SipAccountsDialog>, forms::openModally<SipRingGroupsDialog>,
+                              forms::openModally<SipIntercomDevicesDialog>}));
+
+}  // namespace
 
 }  // namespace orbisane::views::sip

@@ -10,6 +10,8 @@
 #include "models/SunTimesEventsSettings.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/suntimes/SunActionsEditorDialog.h"
 #include "views/suntimes/SunEventsFormParts.h"
 
 namespace orbisane::views::suntimes {
@@ -183,5 +185,13 @@ forms::PropertyFormFactory sunTimesEventsForm(SunActionsEditorOpener openEditor)
     return make(site);
   };
 }
+
+// The solar engine's form of the properties pane, with the actions editor its sections open modally.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("SunTimesEventsForm", sunTimesEventsForm(runSunActionsEditor));
+
+}  // namespace
 
 }  // namespace orbisane::views::suntimes

@@ -12,8 +12,11 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/utility/GateControllerDialog.h"
 
 namespace orbisane::views::utility {
 
@@ -101,5 +104,13 @@ forms::PropertyFormFactory gateControllerPropertiesForm(GatesOpener openGates) {
     return make(site);
   };
 }
+
+// The gate controller's form of the properties pane, with the Gates dialog its button opens modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "GateControllerPropertiesForm", gateControllerPropertiesForm(forms::openModally<GateControllerDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::utility

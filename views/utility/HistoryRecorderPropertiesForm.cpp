@@ -6,6 +6,9 @@
 
 #include "models/HistoryRecorderSettings.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/utility/HistoryChannelsDialog.h"
 
 namespace orbisane::views::utility {
 
@@ -55,5 +58,15 @@ forms::PropertyFormFactory historyRecorderPropertiesForm(OpenConfigureList<Recor
         return historyTable(context, openChannels);
       });
 }
+
+// The history recorder's form of the properties pane: its Configure Recorded Values button opens the recorded
+// values editor modally.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("HistoryRecorderPropertiesForm",
+                                historyRecorderPropertiesForm(forms::openModally<HistoryChannelsDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::utility

@@ -6,6 +6,9 @@
 
 #include "models/ValueStoreSettings.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/utility/StoredValuesDialog.h"
 
 namespace orbisane::views::utility {
 
@@ -79,5 +82,14 @@ forms::PropertyFormFactory valueStorePropertiesForm(OpenConfigureList<StoredValu
         return valueStoreTable(context, openValues);
       });
 }
+
+// The value store's form of the properties pane: its Configure Values button opens the stored values editor
+// modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "ValueStorePropertiesForm", valueStorePropertiesForm(forms::openModally<StoredValuesDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::utility

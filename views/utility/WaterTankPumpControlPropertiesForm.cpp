@@ -9,8 +9,11 @@
 #include "models/WaterTankPumpControlSettings.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/utility/TanksDialog.h"
 
 namespace orbisane::views::utility {
 
@@ -89,5 +92,14 @@ forms::PropertyFormFactory waterTankPumpControlPropertiesForm(TanksOpener openTa
     return make(site);
   };
 }
+
+// The water tank pump control's form of the properties pane, with the tanks editor its button opens modally.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("WaterTankPumpControlPropertiesForm",
+                                waterTankPumpControlPropertiesForm(forms::openModally<TanksDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::utility

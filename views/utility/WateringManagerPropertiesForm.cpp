@@ -6,6 +6,9 @@
 
 #include "models/WateringManagerSettings.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/utility/WateringZonesDialog.h"
 
 namespace orbisane::views::utility {
 
@@ -107,5 +110,14 @@ forms::PropertyFormFactory wateringForm(forms::PropertyFormSpec spec,
 forms::PropertyFormFactory wateringManagerPropertiesForm(OpenConfigureList<WateringZone> openZones) {
   return wateringForm({kNames, "Watering Manager", kGeneralHelp}, std::move(openZones));
 }
+
+// The watering manager's form of the properties pane: its Configure Zones button opens the zones editor
+// modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "WateringManagerPropertiesForm", wateringManagerPropertiesForm(forms::openModally<WateringZonesDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::utility

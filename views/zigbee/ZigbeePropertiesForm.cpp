@@ -14,8 +14,11 @@
 #include "models/ZigbeeSettings.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/zigbee/ZigbeeDevicesDialog.h"
 
 namespace orbisane::views::zigbee {
 
@@ -178,5 +181,14 @@ forms::PropertyFormFactory zigbeePropertiesForm(OpenZigbeeDevices openDevices) {
         return zigbeeTable(context, openDevices);
       });
 }
+
+// The Zigbee coordinator's form of the properties pane: its "Configure Devices" button opens the devices
+// dialog modally.
+namespace {
+
+const bool registered = forms::registerPropertyForm(
+    "ZigbeePropertiesForm", zigbeePropertiesForm(forms::openModally<ZigbeeDevicesDialog>));
+
+}  // namespace
 
 }  // namespace orbisane::views::zigbee
