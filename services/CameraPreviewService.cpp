@@ -72,14 +72,15 @@ Json CameraPreviewService::sessionRequestBody(const Json& properties, const QStr
 }
 
 QFuture<CameraPreviewSession> CameraPreviewService::startPreview(const QUrl& baseUri, const Json& properties,
-                                                                 const QString& label, int timeLimitMs) {
+                                                                 const QString& label, int timeLimitMs,
+                                                                 const QObject* abortWith) {
   QUrl target = baseUri;
   target.setPath("/api/cameras/preview-session");
   QNetworkRequest request(target);
   request.setRawHeader("content-type", "application/json; charset=utf-8");
   const QByteArray body = QByteArray::fromStdString(sessionRequestBody(properties, label).dump());
   // The reply is parsed on a worker thread, never on the window's.
-  return HttpExchange::send(request, "POST", body, timeLimitMs, HttpExchange::LimitUntil::Headers)
+  return HttpExchange::send(request, "POST", body, timeLimitMs, HttpExchange::kMaxStatusReplyBytes, abortWith)
       .then(QtFuture::Launch::Async,
             [baseUri](const HttpResult& result) { return sessionOf(result, baseUri); });
 }

@@ -29,11 +29,13 @@ class CameraPreviewService {
   static constexpr int kTimeLimitMs = 8000;
 
   // POSTs the camera's settings to "/api/cameras/preview-session" of the base address. Fails with
-  // CameraPreviewException carrying the user's message, also when the gateway sends no answer within
-  // the time limit (the user's message names the usual 8 seconds). The reply is parsed on a worker
-  // thread and the future completes there.
+  // CameraPreviewException carrying the user's message, also when the whole reply, its body included,
+  // has not arrived within the time limit (the user's message names the usual 8 seconds). The reply
+  // is parsed on a worker thread and the future completes there. Given an owner, the request is
+  // aborted and its connection closed when the owner is destroyed (a preview stopped or started anew).
   static QFuture<CameraPreviewSession> startPreview(const QUrl& baseUri, const Json& properties,
-                                                    const QString& label, int timeLimitMs = kTimeLimitMs);
+                                                    const QString& label, int timeLimitMs = kTimeLimitMs,
+                                                    const QObject* abortWith = nullptr);
 
   // The JSON body of the session start: "label", then the camera's settings in a fixed order.
   static Json sessionRequestBody(const Json& properties, const QString& label);

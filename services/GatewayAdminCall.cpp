@@ -73,7 +73,7 @@ QFuture<Json> gatewayAdminCall(const GatewayAdminRequest& call) {
   const QByteArray method = call.body ? "POST" : "GET";
   const QByteArray body = call.body ? gatewayRequestBody(*call.body) : QByteArray();
   // A reply of up to the cap's megabytes is parsed on a worker thread, never on the window's.
-  return HttpExchange::send(requestFor(call), method, body, call.timeoutMs, HttpExchange::LimitUntil::End,
+  return HttpExchange::send(requestFor(call), method, body, call.timeoutMs,
                             HttpExchange::kMaxStatusReplyBytes, call.abortWith)
       .then(QtFuture::Launch::Async, [rules = ReplyRules{call.notFoundMessage, call.deployToken,
                                                          call.statusTexts, call.successMustBeTrue}](

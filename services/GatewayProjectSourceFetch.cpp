@@ -85,8 +85,7 @@ QFuture<std::string> GatewayProjectSourceService::get(const QUrl& base, const QS
   target.setPath(kSourcePath);
   QNetworkRequest request(target);
   GatewayDeployService::setDeployToken(request, deployToken);
-  return HttpExchange::send(request, "GET", {}, limits.downloadMs, HttpExchange::LimitUntil::End,
-                            limits.maxBytes)
+  return HttpExchange::send(request, "GET", {}, limits.downloadMs, limits.maxBytes)
       .then(QtFuture::Launch::Async,
             [base, deployToken](const HttpResult& result) { return sourceText(result, base, deployToken); });
 }

@@ -17,30 +17,28 @@ struct HttpResult {
   bool oversize = false;       // the body passed the size cap: the request was aborted and the body dropped
   bool socketFailure = false;  // the host could not be reached, refused or reset the connection
   QString transportError;      // any other transport failure (a connection closed before or during
-                               // the reply, a reply that is not HTTP), in the user's words
+                               // the reply, a reply that is not HTTP, an https peer that could not be
+                               // verified), in the user's words
 
   bool responded() const { return status != 0; }
 };
 
-// One request that stands alone: an HTTP/1.1 exchange over a connection of its own, read on the thread
-// that sends it (HttpSocketExchange), with no cookie or remembered credentials of an earlier request;
-// its connection is closed when it ends. Only the request's URL and raw headers are sent. Redirects are
-// never followed: a 3xx is a status like any other, so headers never go to another host. The time limit
-// runs until the end of the response, headers and body, or only until its headers arrive: then
-// connecting and sending have the limit, and waiting for the headers after the request went out has it
-// again; 0 means none. A limit that passes aborts the request, closing its connection. A reply body
-// beyond the cap aborts the request as soon as it passes the cap, and headers beyond their own limit
-// or a reply that is not HTTP end it too. Given an owner on the sending thread, the request is aborted
-// when that owner is destroyed (a dialog that closed), failing with a transport error.
+// One request that stands alone: an HTTP/1.1 exchange over a connection of its own through libcurl
+// (CurlTransfer), driven by the event loop of the thread that sends it, with no cookie or remembered
+// credentials of an earlier request; its connection is closed when it ends. Only the request's URL
+// and raw headers are sent. Redirects are never followed: a 3xx is a status like any other, so
+// headers never go to another host. The time limit covers the whole exchange, from connecting to the
+// last byte of the body; 0 means none. A limit that passes aborts the request, closing its
+// connection. A reply body beyond the cap aborts the request as soon as it is announced or passes the
+// cap, and headers beyond their own limit or a reply that is not HTTP end it too. Given an owner on
+// the sending thread, the request is aborted when that owner is destroyed (a dialog that closed),
+// failing with a transport error. The result is given on the sending thread.
 class HttpExchange {
  public:
-  enum class LimitUntil { End, Headers };
-
   // The cap of a JSON status reply.
   static constexpr qint64 kMaxStatusReplyBytes = 4LL * 1024 * 1024;
 
   static QFuture<HttpResult> send(QNetworkRequest request, QByteArray method, QByteArray body, int timeoutMs,
-                                  LimitUntil limit = LimitUntil::End,
                                   qint64 maxBodyBytes = kMaxStatusReplyBytes,
                                   const QObject* abortWith = nullptr);
 };

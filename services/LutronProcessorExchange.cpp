@@ -1,16 +1,13 @@
 #include "services/LutronProcessorExchange.h"
 
-#include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include "utils/StrictUtf8.h"
 
 namespace orbisane {
 
 namespace {
-
-// What one read of the connection takes at most: the socket buffers no more than this.
-constexpr qint64 kReadBytes = 256 * 1024;
 
 // "64 MiB", or the bytes of a size that is no whole number of MiB.
 std::string megabytes(std::int64_t bytes) {
@@ -27,18 +24,25 @@ LutronProcessorExchange::LutronProcessorExchange(QString host, quint16 port, QSt
       port_(port),
       shownAddress_(std::move(shownAddress)),
       limits_(limits),
-      promise_(std::move(promise)),
-      reader_(limits.maxBodyBytes, false) {}
+      promise_(std::move(promise)) {}
 
 void LutronProcessorExchange::start() {
-  socket_ = new QTcpSocket(this);
-  socket_->setReadBufferSize(kReadBytes);
-  connect(socket_, &QTcpSocket::stateChanged, this, &LutronProcessorExchange::onStateChanged);
-  connect(socket_, &QTcpSocket::connected, this, &LutronProcessorExchange::onConnected);
-  connect(socket_, &QTcpSocket::readyRead, this, &LutronProcessorExchange::onReadyRead);
-  connect(socket_, &QTcpSocket::errorOccurred, this, &LutronProcessorExchange::onSocketError);
+  QUrl url;
+  url.setScheme(QStringLiteral("http"));
+  url.setHost(host_);
+  url.setPort(port_);
+  url.setPath(QStringLiteral("/DbXmlInfo.xml"));
+  // The phases' timers end the fetch; the transfer itself has no limit.
+  CurlTransfer::Events events;
+  events.connecting = [this] { onConnecting(); };
+  events.connected = [this] { onConnected(); };
+  events.head = [this](int status) { return onHead(status); };
+  events.body = [this](QByteArrayView bytes) { return onBody(bytes); };
+  events.end = [this](const CurlTransfer::End& end) { onEnd(end); };
+  auto* transfer = new CurlTransfer({url, "GET", {}, {}, 0}, std::move(events));
+  transfer_ = transfer;
   openTimer_ = phaseTimer(limits_.openMs, false);
-  socket_->connectToHost(host_, port_);
+  transfer->start();
 }
 
 // A single-shot timer over one phase; when it fires the exchange fails as unreachable (the
@@ -58,76 +62,67 @@ QTimer* LutronProcessorExchange::phaseTimer(int ms, bool unreachable) {
 }
 
 // The connection's own limit starts once the address is known and the connection is tried.
-void LutronProcessorExchange::onStateChanged() {
-  if (socket_->state() == QAbstractSocket::ConnectingState && connectTimer_ == nullptr)
-    connectTimer_ = phaseTimer(limits_.connectMs, true);
+void LutronProcessorExchange::onConnecting() {
+  if (connectTimer_ == nullptr) connectTimer_ = phaseTimer(limits_.connectMs, true);
 }
 
 void LutronProcessorExchange::onConnected() {
   connected_ = true;
-  connectTimer_->stop();
+  if (connectTimer_ != nullptr) connectTimer_->stop();
   openTimer_->stop();
   headTimer_ = phaseTimer(limits_.headMs, false);
-  QString host = host_.contains(':') ? '[' + host_ + ']' : host_;
-  if (port_ != 80) host += ':' + QString::number(port_);
-  socket_->write("GET /DbXmlInfo.xml HTTP/1.1\r\nHost: " + host.toLatin1() + "\r\nConnection: close\r\n\r\n");
 }
 
-void LutronProcessorExchange::onReadyRead() {
-  while (!finished_ && socket_->bytesAvailable() > 0) {
-    const QByteArray bytes = socket_->read(kReadBytes);
-    if (bytes.isEmpty()) return;
-    onReaderState(reader_.read(bytes));
+bool LutronProcessorExchange::onHead(int status) {
+  if (headTimer_ != nullptr) headTimer_->stop();
+  if (status != 200) {
+    fail("The processor answered " + std::to_string(status) +
+         ". Use the project XML file of the Lutron software instead.");
+    return false;
   }
+  bodyTimer_ = phaseTimer(limits_.bodyMs, false);
+  return true;
 }
 
-void LutronProcessorExchange::onReaderState(HttpReplyReader::State state) {
-  using State = HttpReplyReader::State;
-  if (reader_.headComplete() && bodyTimer_ == nullptr) {
-    headTimer_->stop();
-    if (reader_.status() != 200)
-      return fail("The processor answered " + std::to_string(reader_.status()) +
-                  ". Use the project XML file of the Lutron software instead.");
-    bodyTimer_ = phaseTimer(limits_.bodyMs, false);
+bool LutronProcessorExchange::onBody(QByteArrayView bytes) {
+  if (body_.size() + bytes.size() > limits_.maxBodyBytes) {
+    fail("The project XML from the processor is larger than " + megabytes(limits_.maxBodyBytes) +
+         ", more than the tool reads.");
+    return false;
   }
-  switch (state) {
-    case State::reading: return;
-    case State::complete: {
-      QByteArray body = reader_.takeBody();
-      std::string text(body.constData(), static_cast<std::size_t>(body.size()));
-      body = QByteArray();
+  body_.append(bytes);
+  return true;
+}
+
+void LutronProcessorExchange::onEnd(const CurlTransfer::End& end) {
+  using Ending = CurlTransfer::Ending;
+  const std::string at = "The processor at " + shownAddress_.toStdString();
+  switch (end.ending) {
+    case Ending::complete: {
+      std::string text(body_.constData(), static_cast<std::size_t>(body_.size()));
+      body_ = QByteArray();
       if (!isStrictUtf8(text)) return fail("The project XML from the processor is not valid UTF-8 text.");
       return finish(LutronSourceResult::ofText(std::move(text)));
     }
-    case State::bodyTooLarge:
-      return fail("The project XML from the processor is larger than " + megabytes(limits_.maxBodyBytes) +
-                  ", more than the tool reads.");
-    case State::notHttp:
-    case State::headTooLarge:
-    case State::badFraming:
-      return fail("The processor at " + shownAddress_.toStdString() + " sent a reply that is no HTTP reply.");
+    case Ending::stopped: return;  // already failed
+    case Ending::unreachable: return failUnreachable(end.detail);
+    case Ending::notHttp:
+    case Ending::headTooLarge:
+    case Ending::badFraming: return fail(at + " sent a reply that is no HTTP reply.");
+    case Ending::closedInReply: return fail(at + " closed the connection in the middle of its reply.");
+    case Ending::closedBeforeReply:
+    case Ending::timedOut:
+    case Ending::peerNotTrusted:
+    case Ending::otherFailure:
+      if (!connected_) return failUnreachable(end.detail);
+      return fail(at + (end.status != 0 ? " closed the connection in the middle of its reply."
+                                        : " closed the connection before it answered."));
   }
 }
 
-void LutronProcessorExchange::onClosed() {
-  onReadyRead();
-  if (finished_) return;
-  if (reader_.readEnd() == HttpReplyReader::State::complete)
-    return onReaderState(HttpReplyReader::State::complete);
-  fail("The processor at " + shownAddress_.toStdString() +
-       (reader_.headComplete() ? " closed the connection in the middle of its reply."
-                               : " closed the connection before it answered."));
-}
-
-void LutronProcessorExchange::onSocketError() {
-  if (finished_) return;
-  if (connected_) return onClosed();  // the reply broke off, or the processor ended it
-  failUnreachable(socket_->errorString());
-}
-
-void LutronProcessorExchange::failUnreachable(const QString& socketMessage) {
-  fail("Could not reach the processor at " + shownAddress_.toStdString() + " (" +
-       socketMessage.toStdString() + "). Use the project XML file of the Lutron software instead.");
+void LutronProcessorExchange::failUnreachable(const QString& reason) {
+  fail("Could not reach the processor at " + shownAddress_.toStdString() + " (" + reason.toStdString() +
+       "). Use the project XML file of the Lutron software instead.");
 }
 
 void LutronProcessorExchange::failNoAnswer() {
@@ -146,8 +141,7 @@ void LutronProcessorExchange::finish(LutronSourceResult result) {
   for (QTimer* timer : {connectTimer_, openTimer_, headTimer_, bodyTimer_}) {
     if (timer != nullptr) timer->stop();
   }
-  socket_->disconnect(this);
-  socket_->abort();
+  if (transfer_) transfer_->cancel();
   promise_->addResult(std::move(result));
   promise_->finish();
   deleteLater();

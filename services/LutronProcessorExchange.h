@@ -3,22 +3,23 @@
 #include <memory>
 #include <string>
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 #include <QString>
 
-#include "services/HttpReplyReader.h"
+#include "services/CurlTransfer.h"
 #include "services/LutronProjectSource.h"
 
-class QTcpSocket;
 class QTimer;
 
 namespace orbisane {
 
 // One GET of the project XML from a Lutron processor, on the thread that starts it, over a
-// connection of its own: each phase (the address lookup and connection, the request and response
-// head, the body) has a timer over the whole phase. It ends at the first of the whole reply, a
-// failure or a limit, closing the connection at once, and deletes itself.
+// connection of its own (CurlTransfer): each phase (the address lookup and connection, the request
+// and response head, the body) has a timer over the whole phase. It ends at the first of the whole
+// reply, a failure or a limit, closing the connection at once, and deletes itself.
 class LutronProcessorExchange : public QObject {
  public:
   LutronProcessorExchange(QString host, quint16 port, QString shownAddress, LutronFetchLimits limits,
@@ -28,13 +29,12 @@ class LutronProcessorExchange : public QObject {
 
  private:
   QTimer* phaseTimer(int ms, bool unreachable);
-  void onStateChanged();
+  void onConnecting();
   void onConnected();
-  void onReadyRead();
-  void onReaderState(HttpReplyReader::State state);
-  void onClosed();
-  void onSocketError();
-  void failUnreachable(const QString& socketMessage);
+  bool onHead(int status);
+  bool onBody(QByteArrayView bytes);
+  void onEnd(const CurlTransfer::End& end);
+  void failUnreachable(const QString& reason);
   void failNoAnswer();
   void fail(std::string message);
   void finish(LutronSourceResult result);
@@ -44,12 +44,12 @@ class LutronProcessorExchange : public QObject {
   QString shownAddress_;
   LutronFetchLimits limits_;
   std::shared_ptr<QPromise<LutronSourceResult>> promise_;
-  QTcpSocket* socket_ = nullptr;
+  QPointer<CurlTransfer> transfer_;
   QTimer* connectTimer_ = nullptr;
   QTimer* openTimer_ = nullptr;
   QTimer* headTimer_ = nullptr;
   QTimer* bodyTimer_ = nullptr;
-  HttpReplyReader reader_;
+  QByteArray body_;
   bool connected_ = false;
   bool finished_ = false;
 };

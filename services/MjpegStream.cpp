@@ -1,10 +1,10 @@
 #include "services/MjpegStream.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 
 #include <vector>
+
+#include "services/CurlTransfer.h"
 
 namespace orbisane {
 
@@ -22,11 +22,17 @@ void MjpegStream::start() {
         this, [this] { fail(kStoppedMessage); }, Qt::QueuedConnection);
     return;
   }
-  client_ = new QNetworkAccessManager(this);
-  reply_ = client_->get(QNetworkRequest(uri_));
-  connect(reply_, &QNetworkReply::metaDataChanged, this, &MjpegStream::onHeaders);
-  connect(reply_, &QNetworkReply::readyRead, this, &MjpegStream::onReadyRead);
-  connect(reply_, &QNetworkReply::finished, this, &MjpegStream::onFinished);
+  // A live stream has no time limit: it lasts as long as the preview is watched.
+  CurlTransfer::Events events;
+  const QPointer<MjpegStream> alive(this);
+  events.head = [alive](int status) { return alive && alive->onHead(status); };
+  events.body = [alive](QByteArrayView bytes) { return alive && alive->onBody(bytes); };
+  events.end = [alive](const CurlTransfer::End& end) {
+    if (alive) alive->onEnd(end.ending == CurlTransfer::Ending::complete);
+  };
+  auto* transfer = new CurlTransfer({uri_, "GET", {}, {}, 0}, std::move(events));
+  transfer_ = transfer;
+  transfer->start();
 }
 
 void MjpegStream::cancel() {
@@ -35,14 +41,8 @@ void MjpegStream::cancel() {
 }
 
 void MjpegStream::close() {
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();  // closes the connection now
-  }
-  reply_ = nullptr;
-  // Called from the reply's own signals too: the client and its reply go once they have returned.
-  if (client_) client_->deleteLater();
-  client_ = nullptr;
+  if (transfer_) transfer_->cancel();  // closes the connection now
+  transfer_ = nullptr;
 }
 
 void MjpegStream::fail(const QString& message) {
@@ -60,16 +60,12 @@ void MjpegStream::finish() {
   emit ended();
 }
 
-bool MjpegStream::statusIsBad() {
-  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid() || (status.toInt() >= 200 && status.toInt() <= 299)) return false;
+bool MjpegStream::onHead(int status) {
+  if (done_) return false;
+  if (status >= 200 && status <= 299) return true;
   // The body of a refusal is left unread.
-  fail(QStringLiteral("Gateway returned %1 for the live stream.").arg(status.toInt()));
-  return true;
-}
-
-void MjpegStream::onHeaders() {
-  if (!done_ && reply_) statusIsBad();
+  fail(QStringLiteral("Gateway returned %1 for the live stream.").arg(status));
+  return false;
 }
 
 bool MjpegStream::drainFrames(QByteArray& buffer, const std::function<void(QByteArray)>& emitFrame) {
@@ -94,36 +90,30 @@ bool MjpegStream::drainFrames(QByteArray& buffer, const std::function<void(QByte
   }
 }
 
-void MjpegStream::onReadyRead() {
-  if (done_ || !reply_ || statusIsBad()) return;
-  buffer_ += reply_->readAll();
+bool MjpegStream::onBody(QByteArrayView bytes) {
+  if (done_) return false;
+  buffer_.append(bytes);
   std::vector<QByteArray> frames;
   const bool healthy =
       drainFrames(buffer_, [&frames](QByteArray jpeg) { frames.push_back(std::move(jpeg)); });
   const QPointer<MjpegStream> alive(this);
   for (const QByteArray& jpeg : frames) {
-    if (!alive || done_) return;  // a listener stopped or let go of the stream while handling a frame
+    if (!alive || done_) return false;  // a listener stopped or let go of the stream while handling a frame
     emit frame(jpeg);
   }
-  if (alive && !healthy) fail(kStoppedMessage);
+  if (!alive || done_) return false;
+  if (!healthy) fail(kStoppedMessage);
+  return healthy;
 }
 
-void MjpegStream::onFinished() {
-  if (done_ || !reply_) return;
-  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid()) {  // no response: the gateway could not be reached or broke off at once
+// The gateway ended the body (bytes of an unfinished part are dropped), or the connection failed or
+// broke off: the stream stops.
+void MjpegStream::onEnd(bool complete) {
+  transfer_ = nullptr;
+  if (complete)
+    finish();
+  else
     fail(kStoppedMessage);
-    return;
-  }
-  if (statusIsBad()) return;
-  const QPointer<MjpegStream> alive(this);
-  onReadyRead();
-  if (!alive || done_ || !reply_) return;
-  if (reply_->error() != QNetworkReply::NoError) {  // the body broke off
-    fail(kStoppedMessage);
-    return;
-  }
-  finish();  // the gateway ended the body; bytes of an unfinished part are dropped
 }
 
 }  // namespace orbisane

@@ -9,10 +9,9 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace orbisane {
+
+class CurlTransfer;
 
 // The live stream of one camera preview: the gateway's MJPEG stream cut into single JPEG frames.
 // Nothing is sent until start(); cancel() (or destroying it) closes the connection at once. Every
@@ -46,17 +45,15 @@ class MjpegStream : public QObject {
   void ended();
 
  private:
-  void onHeaders();
-  void onReadyRead();
-  void onFinished();
+  bool onHead(int status);
+  bool onBody(QByteArrayView bytes);
+  void onEnd(bool complete);
   void fail(const QString& message);
   void finish();
   void close();
-  bool statusIsBad();
 
   QUrl uri_;
-  QNetworkAccessManager* client_ = nullptr;
-  QPointer<QNetworkReply> reply_;
+  QPointer<CurlTransfer> transfer_;
   QByteArray buffer_;
   bool started_ = false;
   bool done_ = false;

@@ -11,6 +11,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-svg-dev qt6-webengine-dev qt6-image-formats-plugins libgl-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev
+  libcurl4-openssl-dev  # the HTTP client of the gateway calls (libcurl4, loaded when a call first needs it)
   libssl3  # libcrypto.so.3, which the tool loads when it first hashes a secret (utils/CryptoLibrary.h)
   libpcre2-dev  # the network inputs' regular expressions, run with a step limit
   libfontconfig-dev  # the system's font configuration, which the host reads while the toolkit starts

@@ -115,6 +115,31 @@ TEST(CameraPreviewService, SilentGatewayTimesOutAfterEightSeconds) {
   EXPECT_EQ(startFailure(gateway.baseUri(), 150), "Gateway did not respond within 8 seconds.");
 }
 
+// The time limit covers the whole exchange: a gateway that sends the reply's head and then nothing,
+// or drips its body without end, ends the start at the limit, and the connection is closed.
+TEST(CameraPreviewService, AReplyThatStallsAfterItsHeadEndsAtTheLimit) {
+  using namespace std::chrono_literals;
+  const std::vector<std::pair<const char*, FakeGateway::Reply>> cases = {
+      {"the head, then nothing", {.status = 200, .chunks = {R"({"success":true})"}, .chunkGap = 60s}},
+      {"a body that drips",
+       {.conduct = FakeGateway::Conduct::endlessChunks, .endlessPieceBytes = 1, .endlessGap = 10ms}},
+      {"header lines that drip",
+       {.conduct = FakeGateway::Conduct::endlessHeaders, .endlessPieceBytes = 16, .endlessGap = 10ms}},
+  };
+  for (const auto& [name, reply] : cases) {
+    SCOPED_TRACE(name);
+    FakeGateway gateway;
+    gateway.on("POST", "/api/cameras/preview-session", reply);
+    EXPECT_EQ(startFailure(gateway.baseUri(), 300), "Gateway did not respond within 8 seconds.");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          const auto seen = gateway.requests();
+          return seen.size() == 1 && seen[0].closedByClient;
+        },
+        10'000));
+  }
+}
+
 TEST(CameraPreviewService, StreamOfThreeFramesSplitAcrossChunks) {
   FakeGateway gateway;
   const std::string all = part("AAAA") + part("BB", "content-length:\r\n ") + part("");

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <deque>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -103,6 +105,21 @@ class Connection {
     return true;
   }
 
+  // Sends the bytes in pieces of the given size, each on its own (all at once when 0).
+  bool sendInPieces(const std::string& data, std::size_t piece) {
+    if (piece == 0) return sendAll(data);
+    for (std::size_t at = 0; at < data.size(); at += piece) {
+      if (!sendAll(data.substr(at, piece))) return false;
+    }
+    return true;
+  }
+
+  // Waits until the client closes the connection (or the server stops).
+  void awaitClose() {
+    while (wait(POLLRDHUP, -1) && !clientClosed()) {
+    }
+  }
+
   // Ends the connection with a reset instead of an orderly close.
   void reset() {
     const linger abortive{1, 0};
@@ -126,6 +143,12 @@ class Connection {
       if (ready <= 0 || watched[1].revents != 0) return false;
       return watched[0].revents != 0;
     }
+  }
+
+  bool clientClosed() {
+    char chunk[4096];
+    const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
   }
 
   bool readMore() {
@@ -213,15 +236,24 @@ struct FakeGateway::Server {
   int stopPipe[2] = {-1, -1};  // written to on stop: every wait of every connection returns
   std::thread acceptor;
   mutable std::mutex mutex;
-  std::vector<std::thread> connections;
-  std::map<std::string, std::deque<Reply>> replies;  // the front answers; the last one stays
+  // The threads of the connections; each is joined once it is done, so that a long run of
+  // connections holds no more threads than are open at a time.
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::list<Worker> connections;
+  // The front answers; the last one stays. Shared, not copied, by the connections that answer with
+  // it, so that a large reply costs its memory once.
+  std::map<std::string, std::deque<std::shared_ptr<const Reply>>> replies;
   std::vector<Request> requests;
   std::atomic<bool> released{false};
   std::atomic<std::uint64_t> endlessBytes{0};
 
   void acceptLoop();
+  void joinFinishedConnections();  // on the acceptor's thread, the only one that starts or joins them
   void serve(int fd);
-  std::optional<Reply> scripted(const Request& request);
+  std::shared_ptr<const Reply> scripted(const Request& request);
   std::size_t record(Request request);
   void markClosedByClient(std::size_t index);
   // Streams the reply; false when the client went away before it was complete.
@@ -240,17 +272,33 @@ void FakeGateway::Server::acceptLoop() {
     if (watched[1].revents != 0) return;
     const int fd = ::accept(listener, nullptr, nullptr);
     if (fd < 0) continue;
-    std::lock_guard lock(mutex);
-    connections.emplace_back([this, fd] { serve(fd); });
+    joinFinishedConnections();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    connections.push_back({std::thread([this, fd, done] {
+                             serve(fd);
+                             *done = true;
+                           }),
+                           done});
   }
 }
 
-std::optional<FakeGateway::Reply> FakeGateway::Server::scripted(const Request& request) {
+void FakeGateway::Server::joinFinishedConnections() {
+  for (auto it = connections.begin(); it != connections.end();) {
+    if (!*it->done) {
+      ++it;
+      continue;
+    }
+    it->thread.join();
+    it = connections.erase(it);
+  }
+}
+
+std::shared_ptr<const FakeGateway::Reply> FakeGateway::Server::scripted(const Request& request) {
   std::lock_guard lock(mutex);
   const auto it = replies.find(request.method + " " + request.path);
-  if (it == replies.end() || it->second.empty()) return std::nullopt;
-  std::deque<Reply>& queue = it->second;
-  Reply reply = queue.front();
+  if (it == replies.end() || it->second.empty()) return std::make_shared<const Reply>(Reply{404, "", ""});
+  auto& queue = it->second;
+  std::shared_ptr<const Reply> reply = queue.front();
   if (queue.size() > 1) queue.pop_front();
   return reply;
 }
@@ -298,8 +346,8 @@ void FakeGateway::Server::serve(int fd) {
   std::string head;
   if (!connection.readHead(head)) return;
   Request request = requestOf(head);
-  const std::optional<Reply> script = scripted(request);
-  const Reply reply = script.value_or(Reply{404, "", ""});
+  const std::shared_ptr<const Reply> script = scripted(request);
+  const Reply& reply = *script;
   if (reply.conduct == Conduct::resetWhileReceiving) {
     record(std::move(request));
     connection.reset();
@@ -313,8 +361,11 @@ void FakeGateway::Server::serve(int fd) {
     connection.close();
     return;
   }
-  if (reply.conduct == Conduct::notHttp) {
-    connection.sendAll(reply.body);
+  if (reply.conduct == Conduct::notHttp || reply.conduct == Conduct::raw) {
+    if (connection.sendInPieces(reply.body, reply.rawPieceBytes) && reply.conduct == Conduct::raw) {
+      connection.awaitClose();
+      markClosedByClient(index);
+    }
     connection.close();
     return;
   }
@@ -346,18 +397,22 @@ FakeGateway::~FakeGateway() {
   [[maybe_unused]] const ssize_t written = ::write(server_->stopPipe[1], &stop, 1);
   server_->acceptor.join();
   ::close(server_->listener);
-  for (std::thread& connection : server_->connections) connection.join();
+  for (Server::Worker& connection : server_->connections) connection.thread.join();
   ::close(server_->stopPipe[0]);
   ::close(server_->stopPipe[1]);
 }
 
 void FakeGateway::on(const std::string& method, const std::string& path, Reply reply) {
-  onEach(method, path, {std::move(reply)});
+  std::vector<Reply> replies;
+  replies.push_back(std::move(reply));
+  onEach(method, path, std::move(replies));
 }
 
 void FakeGateway::onEach(const std::string& method, const std::string& path, std::vector<Reply> replies) {
   std::lock_guard lock(server_->mutex);
-  server_->replies[method + " " + path] = std::deque<Reply>(replies.begin(), replies.end());
+  auto& queue = server_->replies[method + " " + path];
+  queue.clear();
+  for (Reply& reply : replies) queue.push_back(std::make_shared<const Reply>(std::move(reply)));
 }
 
 void FakeGateway::release() { server_->released = true; }

@@ -13,11 +13,11 @@
 namespace orbisane::testing {
 
 // A gateway for the tests: a real HTTP/1.1 server on 127.0.0.1 at a free port, answering from a
-// script, one request per connection. A route answers with a status, headers and a body after an
-// optional delay, streams chunks, or misbehaves on the socket (closes it before answering, breaks off
-// in the body, resets it while the request is still arriving). Every request is recorded, and so is a
-// client that closes the connection before its answer is complete. It can also answer without end
-// (a body, a header line, header lines) or with bytes that are no HTTP at all.
+// script, one request per connection, each on a thread of its own that is joined once it is done. A route
+// answers with a status, headers and a body after an optional delay, streams chunks, or misbehaves on the
+// socket (closes it before answering, breaks off in the body, resets it while the request is still arriving).
+// Every request is recorded, and so is a client that closes the connection before its answer is complete. It
+// can also answer without end (a body, a header line, header lines) or with bytes that are no HTTP at all.
 class FakeGateway {
  public:
   enum class Conduct {
@@ -29,6 +29,8 @@ class FakeGateway {
     endlessHeaderLine,    // the status line, then one header line that never ends
     endlessHeaders,       // the status line, then header lines that never end
     notHttp,              // the body as it is instead of an HTTP reply, then the connection closed
+    raw,                  // the body as it is instead of an HTTP reply; the connection then stays open
+                          // until the client closes it
   };
 
   struct Reply {
@@ -44,6 +46,8 @@ class FakeGateway {
     // An endless reply repeats a piece of this size, with this pause before each.
     std::size_t endlessPieceBytes = 64 * 1024;
     std::chrono::milliseconds endlessGap{0};
+    // The bytes of a raw or not-HTTP reply go out in pieces of this size, each on its own (0: at once).
+    std::size_t rawPieceBytes = 0;
     bool held = false;  // answered only once the test lets it go (release), or when the server stops
   };
 

@@ -315,7 +315,35 @@ TEST(CameraObjectBox, StopWhileConnectingDropsTheLateSession) {
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
   QTest::qWait(700);
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
-  EXPECT_EQ(gateway.requests().size(), 1u);  // the stream was never opened
+  for (const auto& seen : gateway.requests()) EXPECT_EQ(seen.path, kSessionPath);  // no stream was opened
+}
+
+// A stop closes the connection of the session start it drops, and a start anew opens one of its own.
+TEST(CameraObjectBox, AStopClosesTheConnectionOfTheSessionStartItDrops) {
+  FakeGateway gateway;
+  FakeGateway::Reply held = sessionFor(gateway);
+  held.held = true;
+  gateway.on("POST", kSessionPath, held);
+  CameraHost host(cameraObject("Front door"), gateway.address());
+  const auto requests = [&](std::size_t count, std::size_t closed) {
+    return QTest::qWaitFor(
+        [&] {
+          const auto seen = gateway.requests();
+          const auto closedCount =
+              std::count_if(seen.begin(), seen.end(), [](const auto& r) { return r.closedByClient; });
+          return seen.size() == count && static_cast<std::size_t>(closedCount) == closed;
+        },
+        10'000);
+  };
+  host.tapPlay();
+  ASSERT_TRUE(requests(1, 0));
+  host.tapPlay();  // stop
+  EXPECT_TRUE(requests(1, 1));
+  host.tapPlay();  // start anew
+  EXPECT_EQ(host.box->status(), CameraPreviewStatus::connecting);
+  EXPECT_TRUE(requests(2, 1));
+  host.tapPlay();
+  EXPECT_TRUE(requests(2, 2));
 }
 
 TEST(CameraObjectBox, OnTheCanvasThePlayButtonTakesItsTapAndTheRestOfTheTileSelects) {

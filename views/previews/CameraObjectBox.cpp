@@ -72,14 +72,17 @@ void CameraObjectBox::stop() {
 void CameraObjectBox::start() {
   setStatus(CameraPreviewStatus::connecting);
   base_ = GatewayDeployService::baseUri(gatewayAddress_);
+  // The request lives as long as its watcher: a stop, or a start anew, closes its connection.
+  auto* watcher = new QFutureWatcher<CameraPreviewSession>(this);
   QFuture<CameraPreviewSession> future;
   try {
-    future = CameraPreviewService::startPreview(base_, *properties_, label_);
+    future = CameraPreviewService::startPreview(base_, *properties_, label_,
+                                                CameraPreviewService::kTimeLimitMs, watcher);
   } catch (const std::exception& error) {
+    delete watcher;
     failStart(QString::fromUtf8(error.what()));
     return;
   }
-  auto* watcher = new QFutureWatcher<CameraPreviewSession>(this);
   session_ = watcher;
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { onSessionFinished(watcher); });
   watcher->setFuture(future);
