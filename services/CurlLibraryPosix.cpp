@@ -7,13 +7,11 @@ namespace orbisane {
 CurlLibrary CurlLibrary::bind() {
   // The system library's file name as the loader knows it (its SONAME), set when the program is
   // configured.
-  constexpr const char* kFile = ORBISANE_CURL_LIBRARY_FILE;
-  constexpr const char* kWhat = "HTTP library";
-  void* handle = system_library::open(kFile, kWhat);
+  const char* file = ORBISANE_CURL_LIBRARY_FILE;
+  const char* what = "HTTP library";
+  void* handle = system_library::open(file, what);
   CurlLibrary library;
-#define ORBISANE_CURL_BIND(name) system_library::bind(handle, kFile, kWhat, #name, library.name);
-  ORBISANE_CURL_FUNCTIONS(ORBISANE_CURL_BIND)
-#undef ORBISANE_CURL_BIND
+  ORBISANE_CURL_FUNCTIONS(ORBISANE_LOAD_FUNCTION)
   return library;
 }
 

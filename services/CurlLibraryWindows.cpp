@@ -1,13 +1,12 @@
 // libcurl linked in (Windows).
 #include "services/CurlLibrary.h"
+#include "utils/SystemLibrary.h"
 
 namespace orbisane {
 
 CurlLibrary CurlLibrary::bind() {
   CurlLibrary library;
-#define ORBISANE_CURL_LINK(name) library.name = &::name;
-  ORBISANE_CURL_FUNCTIONS(ORBISANE_CURL_LINK)
-#undef ORBISANE_CURL_LINK
+  ORBISANE_CURL_FUNCTIONS(ORBISANE_LINK_FUNCTION)
   return library;
 }
 

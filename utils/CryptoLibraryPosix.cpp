@@ -4,24 +4,16 @@
 
 namespace orbisane {
 
-namespace {
-
-// The system library's file name as the loader knows it (its SONAME), set when the program is
-// configured.
-constexpr const char* kSystemLibraryFile = ORBISANE_CRYPTO_LIBRARY_FILE;
-constexpr const char* kWhat = "cryptographic library";
-
-}  // namespace
-
-CryptoLibrary CryptoLibrary::load(const char* libraryFile) {
-  void* handle = system_library::open(libraryFile, kWhat);
+CryptoLibrary CryptoLibrary::load(const char* file) {
+  const char* what = "cryptographic library";
+  void* handle = system_library::open(file, what);
   CryptoLibrary library;
-#define ORBISANE_CRYPTO_BIND(name) system_library::bind(handle, libraryFile, kWhat, #name, library.name);
-  ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_CRYPTO_BIND)
-#undef ORBISANE_CRYPTO_BIND
+  ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_LOAD_FUNCTION)
   return library;
 }
 
-CryptoLibrary CryptoLibrary::bind() { return load(kSystemLibraryFile); }
+// The system library's file name as the loader knows it (its SONAME), set when the program is
+// configured.
+CryptoLibrary CryptoLibrary::bind() { return load(ORBISANE_CRYPTO_LIBRARY_FILE); }
 
 }  // namespace orbisane

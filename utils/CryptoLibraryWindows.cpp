@@ -1,13 +1,12 @@
 // The crypto library linked in (Windows).
 #include "utils/CryptoLibrary.h"
+#include "utils/SystemLibrary.h"
 
 namespace orbisane {
 
 CryptoLibrary CryptoLibrary::bind() {
   CryptoLibrary library;
-#define ORBISANE_CRYPTO_LINK(name) library.name = &::name;
-  ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_CRYPTO_LINK)
-#undef ORBISANE_CRYPTO_LINK
+  ORBISANE_CRYPTO_FUNCTIONS(ORBISANE_LINK_FUNCTION)
   return library;
 }
 

@@ -4,6 +4,12 @@
 // loading a library and all it depends on costs every start some milliseconds, and many sessions
 // never need it. A library once opened stays open for the life of the program, so the functions found
 // in it stay valid.
+// A table of a library's functions (a struct with one pointer member per function, each named as the
+// function) is filled in by expanding its list of functions with one of these, in a function that holds
+// the table as `library` and, for a library loaded on first use, its `handle`, `file` and `what`.
+#define ORBISANE_LOAD_FUNCTION(name) orbisane::system_library::bind(handle, file, what, #name, library.name);
+#define ORBISANE_LINK_FUNCTION(name) library.name = &::name;
+
 namespace orbisane::system_library {
 
 // Opens the library of the given file name (as the loader knows it). Throws std::runtime_error
