@@ -40,7 +40,9 @@ std::string unreachable(const QUrl& base) {
   fail("The gateway answered " + std::to_string(result.status) + ".");
 }
 
-std::string sourceText(const HttpResult& result, const QUrl& base, const QString& deployToken) {
+// The reply's text after the status rules. The body goes as soon as its text was made: it is the
+// largest thing a download holds.
+std::string sourceText(HttpResult result, const QUrl& base, const QString& deployToken) {
   if (result.timedOut) fail(kTimedOut);
   if (result.socketFailure) fail(unreachable(base));
   if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
@@ -48,7 +50,9 @@ std::string sourceText(const HttpResult& result, const QUrl& base, const QString
   if (!isSuccessStatus(result.status)) failWithStatus(result, deployToken);
   // A body beyond the cap was not taken in: no project file is that big.
   if (result.oversize) fail(kNotAProjectFile);
-  return result.body.toStdString();
+  std::string text(result.body.constData(), static_cast<std::size_t>(result.body.size()));
+  result.body = QByteArray();
+  return text;
 }
 
 GatewayProject projectOf(std::string text) {
@@ -79,26 +83,27 @@ std::optional<QDateTime> GatewayProjectSourceService::readSavedAt(std::string_vi
   return time;
 }
 
-QFuture<std::string> GatewayProjectSourceService::get(const QUrl& base, const QString& deployToken,
-                                                      ProjectSourceLimits limits) {
+QFuture<HttpResult> GatewayProjectSourceService::get(const QUrl& base, const QString& deployToken,
+                                                     ProjectSourceLimits limits) {
   QUrl target = base;
   target.setPath(kSourcePath);
   QNetworkRequest request(target);
   GatewayDeployService::setDeployToken(request, deployToken);
-  return HttpExchange::send(request, "GET", {}, limits.downloadMs, limits.maxBytes)
-      .then(QtFuture::Launch::Async,
-            [base, deployToken](const HttpResult& result) { return sourceText(result, base, deployToken); });
+  return HttpExchange::send(request, "GET", {}, limits.downloadMs, limits.maxBytes);
 }
 
 QFuture<GatewayProject> GatewayProjectSourceService::fetch(const QUrl& base, const QString& deployToken,
                                                            ProjectSourceLimits limits) {
   // The reply may be a project of many megabytes: it is read and parsed on a worker thread, never on
   // the thread that received it (the window's); a caller on that thread takes the result from a
-  // watcher.
+  // watcher. The futures hand on the exchange's result, whose body is shared, not copied; the text is
+  // made from it once.
   return GatewayDeployService::checkHealth(base, limits.healthMs)
       .then([base, deployToken, limits] { return get(base, deployToken, limits); })
       .unwrap()
-      .then(QtFuture::Launch::Async, [](std::string text) { return projectOf(std::move(text)); });
+      .then(QtFuture::Launch::Async, [base, deployToken](HttpResult reply) {
+        return projectOf(sourceText(std::move(reply), base, deployToken));
+      });
 }
 
 }  // namespace orbisane

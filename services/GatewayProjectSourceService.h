@@ -12,6 +12,7 @@
 
 #include "core/Json.h"
 #include "services/GatewayProject.h"
+#include "services/HttpExchange.h"
 
 namespace orbisane {
 
@@ -53,8 +54,8 @@ class GatewayProjectSourceService {
   static std::string gunzip(std::string_view bytes);
 
  private:
-  // The reply text of GET /api/project/source after the status rules.
-  static QFuture<std::string> get(const QUrl& base, const QString& deployToken, ProjectSourceLimits limits);
+  // The reply of GET /api/project/source.
+  static QFuture<HttpResult> get(const QUrl& base, const QString& deployToken, ProjectSourceLimits limits);
 };
 
 }  // namespace orbisane

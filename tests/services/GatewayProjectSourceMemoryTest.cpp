@@ -1,0 +1,105 @@
+// The memory a project downloaded from the gateway costs while it is received, read and parsed: the
+// peak above what the process held before, beside the size of the reply's body. Each row is a project
+// of about 90 MB; the process's peak is measured from the system's own count (VmHWM), reset before the
+// download.
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <QFile>
+
+#include <cstdio>
+#include <string>
+
+#include "services/GatewayProjectSourceService.h"
+#include "services/ProjectFileService.h"
+#include "support/AwaitFuture.h"
+#include "support/FakeGateway.h"
+#include "support/LargeProjectFixture.h"
+
+namespace gateway_project_source_memory_test {
+
+using namespace orbisane;
+using orbisane::testing::FakeGateway;
+
+namespace {
+
+constexpr double kMebibyte = 1024.0 * 1024.0;
+constexpr std::size_t kTargetBytes = 90u * 1024 * 1024;
+
+// The process's peak resident memory so far, in bytes (0 where the system does not tell).
+qint64 peakMemoryBytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+  }
+  return 0;
+}
+
+// Starts the peak again from the memory in use now, with what the allocator holds unused given back.
+void resetPeakMemory() {
+  malloc_trim(0);
+  QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+  if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
+}
+
+// A project of many objects, grown to about the target size.
+std::string manyObjects() {
+  const std::size_t perObject =
+      ProjectFileService::encode(orbisane::testing::largeProjectMap(1000)).size() / 1000;
+  return ProjectFileService::encode(
+      orbisane::testing::largeProjectMap(static_cast<int>(kTargetBytes / perObject)));
+}
+
+// A small project whose one custom image is about the target size.
+std::string oneLargeImage() {
+  Json map = orbisane::testing::largeProjectMap(10);
+  map["customClipartImages"] =
+      Json::array({{{"id", "custom:1"},
+                    {"label", "Plan"},
+                    {"dataUrl", "data:image/png;base64," + std::string(kTargetBytes, 'A')}}});
+  return ProjectFileService::encode(map);
+}
+
+}  // namespace
+
+TEST(GatewayProjectSourceMemory, TheDownloadPeaksWithinASmallMultipleOfItsBody) {
+  struct Case {
+    const char* name;
+    std::string (*text)();
+    // Of the body's size. What stays is the text and the parsed project (for many objects mostly the
+    // parsed project's values); on the way the text is made from the body,
+    // the parser grows one buffer for the longest text value, and a text with passwords in clear is
+    // sealed into a copy of its own.
+    double maxMultiple;
+  };
+  const std::vector<Case> cases = {
+      {"many objects", &manyObjects, 8.5},
+      {"one large image", &oneLargeImage, 6.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGateway gateway;
+    gateway.on("GET", "/health", {204, ""});
+    const std::size_t bodyBytes = [&] {
+      std::string text = c.text();
+      const std::size_t size = text.size();
+      gateway.on("GET", "/api/project/source", {200, std::move(text)});
+      return size;
+    }();
+    resetPeakMemory();
+    const qint64 before = peakMemoryBytes();
+    {
+      const GatewayProject project =
+          orbisane::testing::await(GatewayProjectSourceService::fetch(gateway.baseUri(), ""), 300'000);
+      EXPECT_EQ(project.rawText.size(), bodyBytes);
+    }
+    const double growth = static_cast<double>(peakMemoryBytes() - before);
+    std::printf("%s: body %.1f MiB, peak +%.1f MiB (%.2f times the body)\n", c.name, bodyBytes / kMebibyte,
+                growth / kMebibyte, growth / static_cast<double>(bodyBytes));
+    EXPECT_LT(growth, c.maxMultiple * static_cast<double>(bodyBytes));
+  }
+}
+
+}  // namespace gateway_project_source_memory_test
