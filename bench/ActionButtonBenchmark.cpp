@@ -18,6 +18,7 @@
 #include "document/EditorShellPageState.h"
 #include "views/commands/CommandPickerDialog.h"
 #include "views/inspector/PaneCommandPickerInputs.h"
+#include "views/inspector/PropertiesPaneForms.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 #include "views/inspector/RightPanel.h"
 
@@ -66,14 +67,14 @@ void BM_TheCommandPickerOpens(benchmark::State& state) {
   using namespace orbisane;
   InspectedButton inspected;
   const char* command = state.range(0) == 0 ? "change-ui-page-all" : "toggle-object-visibility-all";
-  const forms::PropertyFormSite site{
+  const forms::PropertyFormSite site = views::inspector::paneFormSite(
       inspected.editor,
       {},
       QString::fromStdString("function:" + inspected.id),
       nullptr,
       orbisane::views::inspector::selectedObject(QString::fromStdString("function:" + inspected.id),
                                                  inspected.editor.objects),
-      inspected.editor.liveGatewaySettings()};
+      inspected.editor.liveGatewaySettings());
   std::size_t choices = 0;
   for (auto _ : state) {
     QElapsedTimer timer;

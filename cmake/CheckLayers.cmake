@@ -32,31 +32,7 @@ endif()
 # Includes that still break the rules inside views/ while the forms they sit in are being rewritten,
 # each as "<including file>|<include as written>". An entry that no longer matches an include fails
 # the check, so that the list only shrinks.
-set(pending_moves
-  "views/devices/AcPanelPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/AnalogValuePropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/DimmerLightPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/EnergyFlowLinePropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/EnergyMeterPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/EventActionsPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/GateObjectPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/GeneratorPanelPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/GraphPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/HvacPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/IntercomPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/PowerFlowPanelPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/RgbLampPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/RollerShutterPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/SolarGenericPanelPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/SwitchPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/SystemTextPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/UpsGenericPanelPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/VisualPanelPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/devices/WateringPanelPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/forms/EngineForm.h|document/EditorShellPageState.h"
-  "views/forms/PropertyFormSite.cpp|document/EditorShellPageState.h"
-  "views/ir/IrPropertiesForm.cpp|document/EditorShellPageState.h"
-  "views/sip/SipGatewayPropertiesForm.cpp|document/EditorShellPageState.h")
+set(pending_moves)
 
 set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*(\\.h)?[>\"]")
 set(any_include "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")

@@ -1,11 +1,22 @@
 // The engine settings callbacks of the editing state that hold no engine record of their own: the
 // default HVAC system type, the gateway's KNX address and the imported KNX group addresses. Every
-// engine record is updated through EditorShellPageState::updateEngine.
+// engine record is updated through EditorShellPageState::updateEngines.
 #include "document/EditorShellPageState.h"
 #include "models/KnxGroupNames.h"
 #include "utils/KnxCsvReader.h"
 
 namespace orbisane::document {
+
+void EditorShellPageState::updateEngines(const std::function<void(EngineBlockHolders&)>& store,
+                                         SaveRule rule) {
+  store(engines);
+  changed();
+  if (rule == SaveRule::AtOnce) {
+    saveNow();
+  } else {
+    scheduleAutosave();
+  }
+}
 
 void EditorShellPageState::updateDefaultHvacSystemType(std::string type) {
   updateEngine(&EngineBlockHolders::defaultHvacSystemType, std::move(type), SaveRule::AtOnce);

@@ -148,16 +148,13 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // its holder (even with an equal one) in one update and then saves at once or restarts the
   // autosave delay. The save rules are the records' own (see their field tables).
 
-  // The one update: stores the value in its holder, then applies the save rule.
+  // The one update: `store` writes the new value into its holder, then the save rule is applied.
+  void updateEngines(const std::function<void(EngineBlockHolders&)>& store, SaveRule rule);
+
+  // Stores the value in its holder, then applies the save rule.
   template <class Value>
   void updateEngine(Value EngineBlockHolders::*holder, Value next, SaveRule rule) {
-    engines.*holder = std::move(next);
-    changed();
-    if (rule == SaveRule::AtOnce) {
-      saveNow();
-    } else {
-      scheduleAutosave();
-    }
+    updateEngines([&](EngineBlockHolders& held) { held.*holder = std::move(next); }, rule);
   }
 
   // A whole new record from its form: saved by the rule of the fields whose values changed (for most

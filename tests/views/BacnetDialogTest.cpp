@@ -30,6 +30,7 @@
 #include "views/bacnet/BacnetDialog.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/inspector/PropertiesPaneForms.h"
 
 namespace bacnet_dialog_test {
 
@@ -454,7 +455,8 @@ TEST_F(BacnetDialogTest, OpeningTheFormAndTheDialogChangesNothing) {
   const std::string held = state.buildProjectJson(*state.project, state.project->gateway()).dump();
   state.isDirty = false;
   forms::PropertyForm made = (*forms::registeredPropertyForm("BacnetPropertiesForm"))(
-      {state, {}, "server-interface:bacnet", nullptr, nullptr, state.liveGatewaySettings()});
+      views::inspector::paneFormSite(state, {}, "server-interface:bacnet", nullptr, nullptr,
+                                     state.liveGatewaySettings()));
   std::unique_ptr<QWidget> form(made.widget);
   form->show();
   bool closed = false;
@@ -491,7 +493,8 @@ TEST_F(BacnetDialogTest, TheFormsDialogPutsItsDevicesIntoTheSavedProject) {
   state.openProjectMap(ProjectFileService::load(file), file);
   forms::PropertyForm made;
   const auto site = [&]() -> forms::PropertyFormSite {
-    return {state, {}, "server-interface:bacnet", nullptr, nullptr, state.liveGatewaySettings()};
+    return views::inspector::paneFormSite(state, {}, "server-interface:bacnet", nullptr, nullptr,
+                                          state.liveGatewaySettings());
   };
   state.onChanged = [&] { made.refresh(site()); };
   made = (*forms::registeredPropertyForm("BacnetPropertiesForm"))(site());

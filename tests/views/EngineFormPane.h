@@ -22,6 +22,7 @@
 #include "support/TempHome.h"
 #include "views/WidgetLookup.h"
 #include "views/forms/PropertyFormSite.h"
+#include "views/inspector/PropertiesPaneForms.h"
 
 namespace orbisane::testing {
 
@@ -54,12 +55,9 @@ class EngineFormPane : public ::testing::Test {
   }
 
   forms::PropertyFormSite site() {
-    return {state,
-            [this](const auto& help) { helps.push_back(help); },
-            QString::fromStdString(treeKey_),
-            nullptr,
-            nullptr,
-            state.liveGatewaySettings()};
+    return views::inspector::paneFormSite(
+        state, [this](const auto& help) { helps.push_back(help); }, QString::fromStdString(treeKey_), nullptr,
+        nullptr, state.liveGatewaySettings());
   }
 
   static void settle() {
@@ -88,7 +86,9 @@ class EngineFormPane : public ::testing::Test {
   }
 
   static std::string withoutSaveTime(const std::string& bytes) {
-    return QString::fromStdString(bytes).replace(QRegularExpression(R"("savedAt": "[^"]*")"), "").toStdString();
+    return QString::fromStdString(bytes)
+        .replace(QRegularExpression(R"("savedAt": "[^"]*")"), "")
+        .toStdString();
   }
 
   template <class T = QWidget>

@@ -93,12 +93,9 @@ class EngineFormTest : public ::testing::Test {
   }
 
   forms::PropertyFormSite site() {
-    return {state,
-            [this](const auto& help) { helps.push_back(help); },
-            "server-interface:mqtt-broker",
-            nullptr,
-            nullptr,
-            state.liveGatewaySettings()};
+    return views::inspector::paneFormSite(
+        state, [this](const auto& help) { helps.push_back(help); }, "server-interface:mqtt-broker", nullptr,
+        nullptr, state.liveGatewaySettings());
   }
   Json saved() { return ProjectFileService::load(file); }
   QLineEdit* field(const char* name) { return childNamed<QLineEdit>(*form, name); }
@@ -211,7 +208,8 @@ TEST(PropertyFormRegistry, TheWrittenFormsAreRegisteredUnderTheirDispatchNames) 
 TEST(PropertyFormRegistry, ThePaneMakesARegisteredFormAndTheStandInForAFormToCome) {
   orbisane::testing::TempHome home;
   EditorShellPageState state{false};
-  const forms::PropertyFormSite site{state, {}, "test:node", nullptr, nullptr, std::nullopt};
+  const forms::PropertyFormSite site =
+      views::inspector::paneFormSite(state, {}, "test:node", nullptr, nullptr, std::nullopt);
   forms::registerPropertyForm("RegistryTestOnlyForm", [](const forms::PropertyFormSite&) {
     auto* made = new QWidget;
     made->setObjectName("registry-test-only-form");

@@ -18,6 +18,7 @@
 #include "views/CanvasWindowFixture.h"
 #include "views/forms/PagePropertiesForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/inspector/PropertiesPaneForms.h"
 
 namespace form_margins_test {
 
@@ -49,7 +50,9 @@ TEST(FormMargins, EveryFormOfThePaneStartsAtTheSameLeftMargin) {
     return [&state, name, nodeId, object]() -> QWidget* {
       const forms::PropertyFormFactory* make = forms::registeredPropertyForm(name);
       if (make == nullptr) return nullptr;
-      return (*make)({state, {}, nodeId, nullptr, object, state.liveGatewaySettings()}).widget;
+      return (*make)(views::inspector::paneFormSite(state, {}, nodeId, nullptr, object,
+                                                    state.liveGatewaySettings()))
+          .widget;
     };
   };
   struct Case {

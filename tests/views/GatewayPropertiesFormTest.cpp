@@ -23,8 +23,8 @@
 #include "support/TempHome.h"
 #include "utils/Pbkdf2.h"
 #include "views/gateway/GatewayPropertiesForm.h"
-#include "views/gateway/GatewayPropertiesFormSite.h"
 #include "views/gateway/UsersDialog.h"
+#include "views/inspector/PropertiesPaneForms.h"
 
 namespace gateway_properties_form_test {
 
@@ -139,7 +139,8 @@ std::string fileText(const fs::path& file) {
 
 // The callbacks of a form that reports to the editing state, as the inspector hands them.
 GatewayFormCallbacks callbacksOf(EditorShellPageState& state, orbisane::forms::HelpCallback onHelp) {
-  return orbisane::views::gateway::gatewayFormCallbacks(state, std::move(onHelp));
+  return orbisane::views::gateway::gatewayFormCallbacks(orbisane::views::inspector::paneFormSite(
+      state, std::move(onHelp), "server-gateway:main", nullptr, nullptr, state.liveGatewaySettings()));
 }
 
 // A form over the project of a real editing state, as the inspector builds it.

@@ -32,6 +32,7 @@
 #include "views/forms/FormBuilder.h"
 #include "views/forms/PropertyFormFrame.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/inspector/PropertiesPaneForms.h"
 #include "views/inspector/RightPanel.h"
 #include "views/inspector/ServerTree.h"
 #include "views/inspector/TreePane.h"
@@ -120,12 +121,9 @@ class KnxEngineFormTest : public ::testing::Test {
 
   // Where the properties pane shows the form of the KNX engine node.
   forms::PropertyFormSite site() {
-    return {state,
-            [this](const auto& help) { helps.push_back(help); },
-            "knx-engine:knx",
-            nullptr,
-            nullptr,
-            state.liveGatewaySettings()};
+    return views::inspector::paneFormSite(
+        state, [this](const auto& help) { helps.push_back(help); }, "knx-engine:knx", nullptr, nullptr,
+        state.liveGatewaySettings());
   }
 
   // Chooses the file with these bytes in the import dialog and presses "Import GA CSV".

@@ -191,11 +191,13 @@ TEST_F(PropertiesPaneTest, ShowingFormsChangesNothingInTheProject) {
 // A change reported by the form of one object goes to that object, also after another is selected.
 TEST_F(PropertiesPaneTest, TheChangeCallbackStaysBoundToItsObject) {
   openRichProject();
-  const PaneFormContext forSwitch{state, {}, QString("function:") + kSwitchId, nullptr, state.objects[0], {}};
-  const PaneFormContext forGate{state, {}, QString("function:") + kGateId, nullptr, state.objects[1], {}};
+  const PaneFormContext forSwitch =
+      paneFormSite(state, {}, QString("function:") + kSwitchId, nullptr, state.objects[0], {});
+  const PaneFormContext forGate =
+      paneFormSite(state, {}, QString("function:") + kGateId, nullptr, state.objects[1], {});
   ASSERT_EQ(state.objects[1]->id, kGateId);
-  const auto switchChanged = objectChangeCallback(forSwitch);
-  const auto gateChanged = objectChangeCallback(forGate);
+  const auto switchChanged = forSwitch.edit.object;
+  const auto gateChanged = forGate.edit.object;
   gateChanged({{"label", "Main gate"}});
   switchChanged({{"label", "Ceiling light"}});
   EXPECT_EQ(state.objects[0]->label, "Ceiling light");

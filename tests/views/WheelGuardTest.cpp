@@ -27,6 +27,7 @@
 #include "views/controls/WheelGuard.h"
 #include "views/forms/PagePropertiesForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/inspector/PropertiesPaneForms.h"
 
 namespace wheel_guard_test {
 
@@ -92,7 +93,8 @@ class WheelOverFormTest : public ::testing::Test {
   }
 
   forms::PropertyFormSite site() {
-    return {state, [](const auto&) {}, "knx-engine:knx", nullptr, nullptr, state.liveGatewaySettings()};
+    return views::inspector::paneFormSite(
+        state, [](const auto&) {}, "knx-engine:knx", nullptr, nullptr, state.liveGatewaySettings());
   }
   Json held() { return state.buildProjectJson(*state.project, state.project->gateway())["knxEngine"]; }
   int scrolled() const { return scroll->verticalScrollBar()->value(); }

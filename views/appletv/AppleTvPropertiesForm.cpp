@@ -11,10 +11,13 @@
 
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "views/appletv/AppleTvDialog.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::appletv {
 
@@ -118,5 +121,23 @@ forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog, K
       [openDialog = std::move(openDialog), keep = std::move(keepWithoutForm)](
           const forms::LiveFormContext& context) { return appleTvTable(context, openDialog, keep); });
 }
+
+// The Apple TV form of the properties pane: its button opens the Apple TV dialog modally, whose
+// "Create remote page" has the editing state make the page. That page then shows in the pane in place
+// of the form, so what the dialog hands back afterwards goes to the editing state directly.
+namespace {
+
+forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
+  return appleTvPropertiesForm(
+      [create = site.edit.createAppletvRemote](AppleTvDialogRequest request) {
+        request.onCreateRemote = create;
+        forms::openModally<AppleTvDialog>(request);
+      },
+      forms::engineReplace<&EngineBlockHolders::appletv>(site))(site);
+}
+
+const bool registered = forms::registerPropertyForm("AppleTvPropertiesForm", makeForm);
+
+}  // namespace
 
 }  // namespace orbisane::views::appletv

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/DashboardFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/CustomFieldBindingOptions.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
@@ -60,11 +60,10 @@ namespace {
 
 const bool registered = forms::registerPropertyForm(
     "AcPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const EngineBlockHolders& engines = site.state.engines;
+      const EngineBlockHolders& engines = site.engines;
       auto options = sharedCustomFieldBindingOptions(CustomFieldBindingSources::of(
           engines, EngineValueOptions::configuredAcSystemObjectOptions(engines.acManager)));
-      return new AcPanelPropertiesForm(*site.object, std::move(options), forms::objectChangeCallback(site),
-                                       site.onHelp);
+      return new AcPanelPropertiesForm(*site.object, std::move(options), site.edit.object, site.onHelp);
     }));
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "views/devices/ActionButtonPropertiesForm.h"
 
+#include <memory>
 #include <typeinfo>
 #include <utility>
+
+#include <QPointer>
 
 #include "data/CommandFormHelpTexts.h"
 #include "models/ObjectEdits.h"
@@ -10,6 +13,7 @@
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
 
@@ -126,5 +130,27 @@ void ActionButtonPropertiesForm::showObject(const SmartObject& object) {
     static_cast<forms::RecordForm<SmartObject>*>(source)->take(object);
   if (commandRow_) commandRow_->showCommand(storedOrNull(object, "systemCommandId"));
 }
+
+// The action button form of the properties pane. The form follows the stored object on each refresh;
+// its Edit button opens the system command picker over the form, which offers the other objects and the
+// gateway's users among the project's choices as they are when it opens.
+namespace {
+
+forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
+  auto over = std::make_shared<QPointer<QWidget>>();
+  OpenCommandPicker openPicker = [pick = site.pickCommand, over](const CommandPickRequest& request) {
+    if (pick) pick(request, true, over->data());
+  };
+  auto* form =
+      new ActionButtonPropertiesForm(*site.object, std::move(openPicker), site.edit.object, site.onHelp);
+  *over = form;
+  return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
+                               if (next.object) form->showObject(*next.object);
+                             }};
+}
+
+const bool registered = forms::registerPropertyForm("ActionButtonPropertiesForm", makeForm);
+
+}  // namespace
 
 }  // namespace orbisane::views::devices

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/ValueFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
@@ -155,8 +155,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("AnalogValuePropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new AnalogValuePropertiesForm(*site.object, sharedValuePickerOptions(site.state.engines),
-                                                 forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new AnalogValuePropertiesForm(*site.object, sharedValuePickerOptions(site.engines),
+                                                 site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

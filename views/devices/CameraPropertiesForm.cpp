@@ -183,8 +183,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("CameraPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new CameraPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+      return forms::PropertyForm{new CameraPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
     });
 
 }  // namespace

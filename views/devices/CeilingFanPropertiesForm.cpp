@@ -122,7 +122,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("CeilingFanPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new CeilingFanPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new CeilingFanPropertiesForm(*site.object, site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

@@ -90,8 +90,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("ClockPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new ClockPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+      return forms::PropertyForm{new ClockPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
     });
 
 }  // namespace

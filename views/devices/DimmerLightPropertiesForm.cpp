@@ -1,6 +1,6 @@
 #include "views/devices/DimmerLightPropertiesForm.h"
 
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/LightProperties.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
@@ -59,9 +59,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("DimmerLightPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form =
-          new DimmerLightPropertiesForm(*site.object, site.state.engines.hue, site.state.engines.lutron,
-                                        forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new DimmerLightPropertiesForm(*site.object, site.engines.hue, site.engines.lutron,
+                                                 site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/DashboardFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/SystemObjectPickers.h"
@@ -227,12 +227,11 @@ namespace {
 
 const bool registered = forms::registerPropertyForm(
     "EnergyFlowLinePropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const EngineBlockHolders& engines = site.state.engines;
+      const EngineBlockHolders& engines = site.engines;
       const OptionList systemValues = SystemObjectPickers::energyFlowLineSystemObjectPickerOptions(
           mergedModbusDevices(engines), pickableInputs(engines), engines.ruleGateway.rules(),
           engines.wateringManager);
-      return new EnergyFlowLinePropertiesForm(*site.object, systemValues, forms::objectChangeCallback(site),
-                                              site.onHelp);
+      return new EnergyFlowLinePropertiesForm(*site.object, systemValues, site.edit.object, site.onHelp);
     }));
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "views/devices/EnergyMeterPropertiesForm.h"
 
 #include "data/GenericPanelHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/EnergyMeterBindingOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueSources.h"
@@ -108,8 +108,8 @@ namespace {
 
 const bool registered = forms::registerPropertyForm(
     "EnergyMeterPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      return new EnergyMeterPropertiesForm(*site.object, mergedModbusDevices(site.state.engines),
-                                           forms::objectChangeCallback(site), site.onHelp);
+      return new EnergyMeterPropertiesForm(*site.object, mergedModbusDevices(site.engines), site.edit.object,
+                                           site.onHelp);
     }));
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "data/ValueFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/controls/DialogParts.h"
 #include "views/devices/DeviceFormRows.h"
@@ -163,9 +163,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("EventActionsPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form =
-          new EventActionsPropertiesForm(*site.object, timeEventActions(site.state.engines.sunTimesEvents),
-                                         forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new EventActionsPropertiesForm(*site.object, timeEventActions(site.engines.sunTimesEvents),
+                                                  site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

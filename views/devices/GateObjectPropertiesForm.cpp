@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "data/MediaFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
@@ -194,18 +194,17 @@ void GateObjectPropertiesForm::follow(const FieldEdits& edits) {
 
 forms::PropertyFormFactory gateObjectForm(ChoosePicture choosePicture) {
   return [choosePicture = std::move(choosePicture)](const forms::PropertyFormSite& site) {
-    document::EditorShellPageState& state = site.state;
     const std::string id = site.object->id;
-    GateObjectPropertiesForm::Inputs inputs{[&state] { return state.engines.gateController.gates(); },
-                                            [&state, id]() -> std::optional<SmartObject> {
-                                              for (const SmartObjectPtr& object : state.objects) {
-                                                if (object && object->id == id) return *object;
-                                              }
-                                              return std::nullopt;
-                                            },
-                                            choosePicture};
-    auto* form = new GateObjectPropertiesForm(*site.object, std::move(inputs),
-                                              forms::objectChangeCallback(site), site.onHelp);
+    GateObjectPropertiesForm::Inputs inputs{
+        [&engines = site.engines] { return engines.gateController.gates(); },
+        [&objects = site.objects, id]() -> std::optional<SmartObject> {
+          for (const SmartObjectPtr& object : objects) {
+            if (object && object->id == id) return *object;
+          }
+          return std::nullopt;
+        },
+        choosePicture};
+    auto* form = new GateObjectPropertiesForm(*site.object, std::move(inputs), site.edit.object, site.onHelp);
     return forms::PropertyForm{form, [form](const forms::PropertyFormSite&) { form->relist(); }};
   };
 }

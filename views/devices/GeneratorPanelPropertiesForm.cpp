@@ -1,7 +1,7 @@
 // The generator panel's form: the generic panel form over the generator's readouts and the Genset
 // Manager's readings (the DeepSea driver's readings fill the readouts that others leave unbound).
 #include "data/GenericPanelHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/PanelAutoMap.h"
@@ -27,11 +27,10 @@ GenericPanelSpec generatorPanelSpec(const GensetManagerSettings& genset) {
 
 const bool registered = forms::registerPropertyForm(
     "GeneratorPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const GensetManagerSettings& genset = site.state.engines.gensetManager;
+      const GensetManagerSettings& genset = site.engines.gensetManager;
       return new GenericPanelPropertiesForm(generatorPanelSpec(genset), *site.object,
                                             EngineValueOptions::configuredGensetSystemObjectOptions(genset),
-                                            mergedModbusDevices(site.state.engines),
-                                            forms::objectChangeCallback(site), site.onHelp);
+                                            mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
     }));
 
 }  // namespace

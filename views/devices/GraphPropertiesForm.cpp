@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "data/GraphClockPictureHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/controls/DialogParts.h"
@@ -86,9 +86,8 @@ namespace {
 const bool registered =
     forms::registerPropertyForm("GraphPropertiesForm", [](const forms::PropertyFormSite& site) {
       const OptionList channels = EngineValueOptions::configuredHistoryRecorderSystemObjectOptions(
-          site.state.engines.historyRecorder.channels());
-      auto* form =
-          new GraphPropertiesForm(*site.object, channels, forms::objectChangeCallback(site), site.onHelp);
+          site.engines.historyRecorder.channels());
+      auto* form = new GraphPropertiesForm(*site.object, channels, site.edit.object, site.onHelp);
       return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
                                    if (next.object) form->showObject(*next.object);
                                  }};

@@ -1,6 +1,6 @@
 #include "views/devices/HvacPropertiesForm.h"
 
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ClimateControlProperties.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
@@ -102,11 +102,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("HvacPropertiesForm", [](const forms::PropertyFormSite& site) {
-      document::EditorShellPageState& state = site.state;
-      auto* form = new HvacPropertiesForm(
-          *site.object, state.engines.defaultHvacSystemType,
-          [&state](const std::string& type) { state.updateDefaultHvacSystemType(type); },
-          forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new HvacPropertiesForm(*site.object, site.engines.defaultHvacSystemType,
+                                          site.edit.defaultHvacSystemType, site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

@@ -1,7 +1,7 @@
 #include "views/devices/IntercomPropertiesForm.h"
 
 #include "data/MediaFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
@@ -96,10 +96,9 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("IntercomPropertiesForm", [](const forms::PropertyFormSite& site) {
-      document::EditorShellPageState& state = site.state;
       auto* form = new IntercomPropertiesForm(
-          *site.object, [&state] { return state.engines.sipGateway.intercomDevices(); },
-          [&state] { return state.objects; }, forms::objectChangeCallback(site), site.onHelp);
+          *site.object, [&engines = site.engines] { return engines.sipGateway.intercomDevices(); },
+          [&objects = site.objects] { return objects; }, site.edit.object, site.onHelp);
       return forms::PropertyForm{form, [form](const forms::PropertyFormSite&) { form->relist(); }};
     });
 

@@ -42,8 +42,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("LinePropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new LinePropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+      return forms::PropertyForm{new LinePropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
     });
 
 }  // namespace

@@ -62,8 +62,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("NetworkObjectPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new NetworkObjectPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+      return forms::PropertyForm{new NetworkObjectPropertiesForm(*site.object, site.edit.object, site.onHelp),
+                                 {}};
     });
 
 }  // namespace

@@ -84,8 +84,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("PicturePropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new PicturePropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+      return forms::PropertyForm{new PicturePropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
     });
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "data/GenericPanelHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/GenericPanelBindingOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueSources.h"
@@ -87,9 +87,8 @@ namespace {
 const bool registered = forms::registerPropertyForm(
     "PowerFlowPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
       const BindingOptionMap sources = GenericPanelBindingOptions::solarGenericPanel(
-          site.state.engines.solarManager, mergedModbusDevices(site.state.engines));
-      return new PowerFlowPanelPropertiesForm(*site.object, sources.entries(),
-                                              forms::objectChangeCallback(site), site.onHelp);
+          site.engines.solarManager, mergedModbusDevices(site.engines));
+      return new PowerFlowPanelPropertiesForm(*site.object, sources.entries(), site.edit.object, site.onHelp);
     }));
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/IntegrationValueOptions.h"
 #include "models/LightProperties.h"
 #include "models/ObjectEdits.h"
@@ -168,9 +168,9 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("RgbLampPropertiesForm", [](const forms::PropertyFormSite& site) {
-      const auto& engines = site.state.engines;
+      const auto& engines = site.engines;
       auto* form = new RgbLampPropertiesForm(*site.object, engines.zigbee.devices(), engines.hue,
-                                             engines.lutron, forms::objectChangeCallback(site), site.onHelp);
+                                             engines.lutron, site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

@@ -1,6 +1,6 @@
 #include "views/devices/RollerShutterPropertiesForm.h"
 
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ClimateControlProperties.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
@@ -86,8 +86,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("RollerShutterPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new RollerShutterPropertiesForm(*site.object, site.state.engines.lutron,
-                                                   forms::objectChangeCallback(site), site.onHelp);
+      auto* form =
+          new RollerShutterPropertiesForm(*site.object, site.engines.lutron, site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

@@ -38,7 +38,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("ScenePropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new ScenePropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new ScenePropertiesForm(*site.object, site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

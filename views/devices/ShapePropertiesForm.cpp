@@ -50,8 +50,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("ShapePropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new ShapePropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+      return forms::PropertyForm{new ShapePropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
     });
 
 }  // namespace

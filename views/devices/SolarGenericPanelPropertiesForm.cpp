@@ -1,7 +1,7 @@
 // The generic solar panel's form: the generic panel form over the solar readouts and the Solar
 // Manager's readings, with the panel's description.
 #include "data/GenericPanelHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/PanelAutoMap.h"
@@ -29,11 +29,10 @@ GenericPanelSpec solarGenericPanelSpec() {
 
 const bool registered = forms::registerPropertyForm(
     "SolarGenericPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const SolarManagerSettings& solar = site.state.engines.solarManager;
+      const SolarManagerSettings& solar = site.engines.solarManager;
       return new GenericPanelPropertiesForm(solarGenericPanelSpec(), *site.object,
                                             EngineValueOptions::configuredSolarSystemObjectOptions(solar),
-                                            mergedModbusDevices(site.state.engines),
-                                            forms::objectChangeCallback(site), site.onHelp);
+                                            mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
     }));
 
 }  // namespace

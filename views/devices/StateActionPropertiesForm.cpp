@@ -1,14 +1,21 @@
 #include "views/devices/StateActionPropertiesForm.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "data/StateActionHelpTexts.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/SystemObjectPickers.h"
+#include "models/ValueSources.h"
 #include "views/devices/DeviceFormRows.h"
+#include "views/devices/FeedbackStatesEditorDialog.h"
+#include "views/devices/GateFormPictureButton.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/StateActionFormParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
 
@@ -151,5 +158,41 @@ void StateActionPropertiesForm::refresh(const SmartObject& object) {
   static_cast<forms::RecordForm<SmartObject>*>(form()->source())->take(object);
   feed_->tell(object);
 }
+
+// The state action form of the properties pane. The form follows the stored object on each refresh;
+// its Zigbee and Modbus values are those of the site it is made at. Select Action and a state's Select
+// Command open the system command picker with the project's choices as they are when it opens (no
+// objects or users), Configure States opens the states editor and a state's image the clipart gallery.
+namespace {
+
+OpenStatesEditor statesEditor(OpenCommandPicker pickCommand) {
+  return [pickCommand](const std::vector<Json>& states, std::function<void(const std::vector<Json>&)> apply,
+                       QWidget* parent) {
+    FeedbackStatesEditorDialog::Services services;
+    services.form.pickCommand = pickCommand;
+    services.form.chooseImage = [choose = galleryPicture()](const CurrentPicture& current, QWidget* over) {
+      return choose(over, current);
+    };
+    FeedbackStatesEditorDialog dialog(states, std::move(apply), std::move(services), parent);
+    dialog.exec();
+  };
+}
+
+forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
+  const OpenCommandPicker pick = [pickCommand = site.pickCommand](const CommandPickRequest& request) {
+    if (pickCommand) pickCommand(request, false, nullptr);
+  };
+  StateActionPropertiesForm::ValueSources sources{site.engines.zigbee.devices(),
+                                                  mergedModbusDevices(site.engines)};
+  auto* form = new StateActionPropertiesForm(*site.object, std::move(sources), {pick, statesEditor(pick)},
+                                             site.edit.object, site.onHelp);
+  return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
+                               if (next.object) form->refresh(*next.object);
+                             }};
+}
+
+const bool registered = forms::registerPropertyForm("StateActionPropertiesForm", makeForm);
+
+}  // namespace
 
 }  // namespace orbisane::views::devices

@@ -41,11 +41,11 @@ StaticTextPropertiesForm::StaticTextPropertiesForm(const SmartObject& object, Ch
 
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("StaticTextPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new StaticTextPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
-    });
+const bool registered = forms::registerPropertyForm("StaticTextPropertiesForm", [](const forms::
+                                                                                       PropertyFormSite&
+                                                                                           site) {
+  return forms::PropertyForm{new StaticTextPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
+});
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "views/devices/SwitchPropertiesForm.h"
 
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/PropertyFormRegistry.h"
@@ -66,8 +66,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("SwitchPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new SwitchPropertiesForm(*site.object, site.state.engines.hue, site.state.engines.lutron,
-                                            forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new SwitchPropertiesForm(*site.object, site.engines.hue, site.engines.lutron,
+                                            site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

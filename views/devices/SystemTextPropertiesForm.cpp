@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "data/ValueFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueCatalog.h"
@@ -181,8 +181,8 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("SystemTextPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new SystemTextPropertiesForm(*site.object, sharedValuePickerOptions(site.state.engines),
-                                                forms::objectChangeCallback(site), site.onHelp);
+      auto* form = new SystemTextPropertiesForm(*site.object, sharedValuePickerOptions(site.engines),
+                                                site.edit.object, site.onHelp);
       return forms::PropertyForm{form, {}};
     });
 

@@ -1,7 +1,7 @@
 // The generic UPS panel's form: the generic panel form over the UPS readouts and the UPS Manager's
 // readings, with the phase type that shows the three-phase readouts.
 #include "data/GenericPanelHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/PanelAutoMap.h"
@@ -33,10 +33,10 @@ GenericPanelSpec upsGenericPanelSpec() {
 
 const bool registered = forms::registerPropertyForm(
     "UpsGenericPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const UpsManagerSettings& ups = site.state.engines.upsManager;
-      return new GenericPanelPropertiesForm(
-          upsGenericPanelSpec(), *site.object, EngineValueOptions::configuredUpsSystemObjectOptions(ups),
-          mergedModbusDevices(site.state.engines), forms::objectChangeCallback(site), site.onHelp);
+      const UpsManagerSettings& ups = site.engines.upsManager;
+      return new GenericPanelPropertiesForm(upsGenericPanelSpec(), *site.object,
+                                            EngineValueOptions::configuredUpsSystemObjectOptions(ups),
+                                            mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
     }));
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "models/CustomFieldBindingOptions.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
@@ -78,12 +78,12 @@ const bool registered = forms::registerPropertyForm(
       if (variant == nullptr) variant = &visualPanelVariants().front();
       std::shared_ptr<const BindingOptionMap> options;
       if (variant->showCustomFields) {
-        const EngineBlockHolders& engines = site.state.engines;
+        const EngineBlockHolders& engines = site.engines;
         options = sharedCustomFieldBindingOptions(
             CustomFieldBindingSources::of(engines, leadingOptions(*variant, engines)));
       }
-      return new VisualPanelPropertiesForm(*site.object, *variant, std::move(options),
-                                           forms::objectChangeCallback(site), site.onHelp);
+      return new VisualPanelPropertiesForm(*site.object, *variant, std::move(options), site.edit.object,
+                                           site.onHelp);
     }));
 
 }  // namespace

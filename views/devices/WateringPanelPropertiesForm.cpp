@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/DashboardFormHelpTexts.h"
-#include "document/EditorShellPageState.h"
+#include "models/EngineBlockHolders.h"
 #include "views/controls/DialogParts.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/Controls.h"
@@ -23,9 +23,7 @@ DashboardFormSpec wateringPanelSpec() {
           objectTypeHelp("irrigation-panel").text};
 }
 
-int zonesOf(const forms::PropertyFormSite& site) {
-  return site.state.engines.wateringManager.numberOfZones();
-}
+int zonesOf(const forms::PropertyFormSite& site) { return site.engines.wateringManager.numberOfZones(); }
 
 }  // namespace
 
@@ -88,8 +86,7 @@ namespace {
 
 const bool registered = forms::registerPropertyForm(
     "WateringPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      return new WateringPanelPropertiesForm(*site.object, zonesOf(site), forms::objectChangeCallback(site),
-                                             site.onHelp);
+      return new WateringPanelPropertiesForm(*site.object, zonesOf(site), site.edit.object, site.onHelp);
     }));
 
 }  // namespace

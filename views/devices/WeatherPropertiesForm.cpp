@@ -39,8 +39,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("WeatherPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new WeatherPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
+      return forms::PropertyForm{new WeatherPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
     });
 
 }  // namespace

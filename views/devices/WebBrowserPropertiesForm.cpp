@@ -36,11 +36,11 @@ WebBrowserPropertiesForm::WebBrowserPropertiesForm(const SmartObject& object, Ch
 
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("WebBrowserPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{
-          new WebBrowserPropertiesForm(*site.object, forms::objectChangeCallback(site), site.onHelp), {}};
-    });
+const bool registered = forms::registerPropertyForm("WebBrowserPropertiesForm", [](const forms::
+                                                                                       PropertyFormSite&
+                                                                                           site) {
+  return forms::PropertyForm{new WebBrowserPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
+});
 
 }  // namespace
 

@@ -226,8 +226,7 @@ forms::FormTable<A> acTable(const forms::LiveFormContext& context, UnitsOpener o
 
 forms::PropertyFormFactory acManagerPropertiesForm(UnitsOpener openUnits) {
   return [openUnits = std::move(openUnits)](const forms::PropertyFormSite& site) {
-    document::EditorShellPageState* state = &site.state;
-    RecordStore store = [state](const A& next) { state->updateEngine(&EngineBlockHolders::acManager, next); };
+    RecordStore store = forms::engineReplace<&EngineBlockHolders::acManager>(site);
     const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::acManager>(
         {"ac-manager-properties", "AC Manager", kGeneralHelp},
         [openUnits, store](const forms::LiveFormContext& context) {

@@ -270,10 +270,8 @@ forms::FormTable<R> powerFlowTable(const forms::LiveFormContext& context, LoadsO
 
 forms::PropertyFormFactory powerFlowManagerPropertiesForm(LoadsOpener openLoads) {
   return [openLoads = std::move(openLoads)](const forms::PropertyFormSite& site) {
-    document::EditorShellPageState* state = &site.state;
-    RecordStore store = [state](const R& next) {
-      state->updateEngine(&EngineBlockHolders::powerFlowManager, next, SaveRule::Autosave);
-    };
+    RecordStore store = [update = forms::engineUpdate<&EngineBlockHolders::powerFlowManager>(site)](
+                            const R& next) { update(next, SaveRule::Autosave); };
     const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::powerFlowManager>(
         {"power-flow-manager-properties", "Power Flow Manager", kGeneralHelp},
         [openLoads, store](const forms::LiveFormContext& context) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "document/EditorShellPageState.h"
 #include "models/EngineBlockHolders.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/LiveFormContext.h"
@@ -25,6 +24,24 @@ Record heldRecordOf(Record EngineBlockHolders::*);
 template <auto Holder>
 using HeldRecord = decltype(heldRecordOf(Holder));
 
+// The site's engine update bound to the record at Holder, for a dialog that hands its record back
+// while the form that opened it may be gone.
+template <auto Holder>
+std::function<void(const HeldRecord<Holder>& next, SaveRule rule)> engineUpdate(
+    const PropertyFormSite& site) {
+  return [update = site.edit.engines](const HeldRecord<Holder>& next, SaveRule rule) {
+    if (update) update([&next](EngineBlockHolders& engines) { engines.*Holder = next; }, rule);
+  };
+}
+
+// The same for a whole new record, saved by the rule of the fields whose values changed.
+template <auto Holder>
+std::function<void(const HeldRecord<Holder>& next)> engineReplace(const PropertyFormSite& site) {
+  return [held = &site.engines, update = engineUpdate<Holder>(site)](const HeldRecord<Holder>& next) {
+    update(next, HeldRecord<Holder>::saveRuleOfReplacing(held->*Holder, next));
+  };
+}
+
 // The table of an engine form, made once for each form shown. Rows of the form's own (parts that edit
 // no field of the record) read what the pane hands through `context`.
 template <class Record>
@@ -34,20 +51,23 @@ using EngineFormTable = std::function<FormTable<Record>(const LiveFormContext& c
 // from the project's record and kept while the pane keeps the form (a refresh takes the newer record
 // as the base of the next change and leaves every field as typed). Every change goes to the editing
 // state's one engine update with the field's save rule; a change that leaves the record as held (text
-// that is no number in a number field) stores nothing.
+// that is no number in a number field) stores nothing, unless the spec stores repeated picks.
 template <auto Holder>
 PropertyFormFactory engineForm(PropertyFormSpec spec, EngineFormTable<HeldRecord<Holder>> table) {
   using Record = HeldRecord<Holder>;
   return [spec = std::move(spec), table = std::move(table)](const PropertyFormSite& site) {
     auto* frame = new PropertyFormFrame(spec, formContext(site));
     const FormKey key{spec.names, {}, {}};
-    auto show = [frame, key, rows = table(frame->context())](const PropertyFormSite& now) {
-      document::EditorShellPageState& state = now.state;
+    auto show = [frame, key, storesRepeats = spec.storesRepeatedPicks,
+                 rows = table(frame->context())](const PropertyFormSite& now) {
       frame->showContext(formContext(now));
-      showForm(*frame->form(), key, rows, state.engines.*Holder, [&state](const Record& next, SaveRule rule) {
-        if (next == state.engines.*Holder) return;
-        state.updateEngine(Holder, next, rule);
-      });
+      const EngineBlockHolders* held = &now.engines;
+      showForm(*frame->form(), key, rows, held->*Holder,
+               [held, storesRepeats, update = engineUpdate<Holder>(now)](const Record& next, SaveRule rule) {
+                 const bool repeatedPick = storesRepeats && rule == SaveRule::AtOnce;
+                 if (next == held->*Holder && !repeatedPick) return;
+                 update(next, rule);
+               });
     };
     show(site);
     return PropertyForm{frame, std::move(show)};

@@ -72,7 +72,7 @@ namespace {
 
 const bool registered =
     forms::registerPropertyForm("PagePropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new PagePropertiesForm(*site.page, forms::pageChangeCallback(site));
+      auto* form = new PagePropertiesForm(*site.page, site.edit.page);
       return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
                                    if (next.page != nullptr) form->showPage(*next.page);
                                  }};

@@ -19,6 +19,10 @@ struct PropertyFormSpec {
                             // "knx-properties-heading", a field "knx-properties-" and its key
   std::string heading;      // "KNX Engine"
   std::string generalHelp;  // reported for a touched row without help of its own (a section heading)
+  // A field saved at once is stored and saved also when the user chose the value it already holds (a
+  // drop-down's shown entry picked again); otherwise a change that leaves the record as held stores
+  // nothing.
+  bool storesRepeatedPicks = false;
 };
 
 // The one frame of a property form: the heading over the form's rows, in one column, and the help

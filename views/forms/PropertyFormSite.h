@@ -6,33 +6,53 @@
 #include <QString>
 
 #include "core/SmartObject.h"
-#include "models/GatewaySeed.h"
+#include "models/CommandPickRequest.h"
 #include "models/FieldEdit.h"
-#include "models/PageSpec.h"
-#include "orbisane_app_export.h"
+#include "models/GatewaySeed.h"
+#include "models/RecordFields.h"
 #include "views/forms/FormContext.h"
-#include "views/forms/HelpCallback.h"
 
 class QWidget;
 
-namespace orbisane::document {
-class EditorShellPageState;  // document/EditorShellPageState.h: the whole editing state, heavy to read
-}
+namespace orbisane {
+struct AppleTvDevice;
+struct IrDevice;
+}  // namespace orbisane
 
 // Where the properties pane shows a form, and what a form gives back to it.
 namespace orbisane::forms {
 
-// The place of a form in the pane: the editing state its factory reports to (the engine update, the
-// page's and the object's changes), the help callback, the selected node with its page or object, and
-// the gateway settings as edited. Only a form's factory reads it; the form itself is handed its
-// record and a FormContext (formContext below).
-struct PropertyFormSite {
-  document::EditorShellPageState& state;
-  HelpCallback onHelp;
-  QString nodeId;
-  const PageSpec* page = nullptr;              // the selected page, for the page form
-  SmartObjectPtr object;                       // the selected object, for an object form
-  std::optional<GatewaySeed> gatewaySettings;  // as edited in the gateway form; none without a project
+// What a form changes in the project and the few things its dialogs make there, bound by the pane to
+// the editing state. The form is handed these and never the editing state itself.
+struct FormEditing {
+  // Stores a changed engine record (`store` writes it into its holder), then saves at once or
+  // schedules the autosave by the rule.
+  std::function<void(const std::function<void(EngineBlockHolders&)>& store, SaveRule rule)> engines;
+  std::function<void(const FieldEdits&)> page;     // the fields of the selected page
+  std::function<void(const FieldEdits&)> object;   // the fields of the selected object
+  std::function<void(const FieldEdits&)> gateway;  // the fields of the gateway settings
+  std::function<void(const std::string& type)> defaultHvacSystemType;
+  // A remote-control page for a device of the project, made the active page.
+  std::function<void(const IrDevice& device)> createIrRemote;
+  std::function<void(const AppleTvDevice& device)> createAppletvRemote;
+};
+
+// The system command picker over `parent` (the active window when none), its inputs made from the
+// project when it opens; with objectsAndUsers it also offers the other objects and the gateway's users.
+using PickCommand =
+    std::function<void(const CommandPickRequest& request, bool objectsAndUsers, QWidget* parent)>;
+
+// The place of a form in the pane: what it reads (the FormContext it shares with its own parts), the
+// selected node with its page or object, the gateway settings as saved, where its changes go and the
+// pickers of other views it opens. Only a form's factory reads it; the form itself is handed its record
+// and the FormContext.
+struct PropertyFormSite : FormContext {
+  QString nodeId{};
+  const PageSpec* page = nullptr;             // the selected page, for the page form
+  SmartObjectPtr object{};                    // the selected object, for an object form
+  std::optional<GatewaySeed> savedGateway{};  // as the project holds it; none without a project
+  FormEditing edit{};
+  PickCommand pickCommand{};
 };
 
 // A form the pane shows: its widget (owned by the pane from then on) and what the form does when the
@@ -45,12 +65,7 @@ struct PropertyForm {
 // Makes a form at its site.
 using PropertyFormFactory = std::function<PropertyForm(const PropertyFormSite&)>;
 
-// What a form is handed besides its record, bound to the site's editing state.
-ORBISANE_APP_EXPORT FormContext formContext(const PropertyFormSite& site);
-
-// The change callback of the page form, bound to the id of the page it was built for.
-ORBISANE_APP_EXPORT std::function<void(const FieldEdits&)> pageChangeCallback(const PropertyFormSite& site);
-// The change callback of an object form, bound to the id of the object it was built for.
-ORBISANE_APP_EXPORT std::function<void(const FieldEdits&)> objectChangeCallback(const PropertyFormSite& site);
+// What a form is handed besides its record.
+inline FormContext formContext(const PropertyFormSite& site) { return site; }
 
 }  // namespace orbisane::forms

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "views/forms/FormBuilder.h"
+#include "views/forms/PropertyFormRegistry.h"
+#include "views/gateway/UsersDialog.h"
 
 namespace orbisane::views::gateway {
 
@@ -308,5 +310,30 @@ void GatewayPropertiesForm::report() {
   known_ = snapshot;  // handed back on the next refresh: no reload
   if (callbacks_.edited && !edits.empty()) callbacks_.edited(edits);
 }
+
+GatewayFormCallbacks gatewayFormCallbacks(const forms::PropertyFormSite& site) {
+  GatewayFormCallbacks callbacks;
+  callbacks.edited = site.edit.gateway;
+  callbacks.onHelp = site.onHelp;
+  callbacks.editUsers = [&panels = site.panels, &pages = site.pages](std::vector<SimpleUser>& users,
+                                                                     QWidget* parent) {
+    UsersDialog dialog(users, panels, pages, parent);
+    dialog.exec();
+  };
+  return callbacks;
+}
+
+// The gateway form of the properties pane: made once for the pane and handed the project's gateway
+// settings on refresh.
+namespace {
+
+const bool registered =
+    forms::registerPropertyForm("GatewayPropertiesForm", [](const forms::PropertyFormSite& site) {
+      auto* form = new GatewayPropertiesForm(site.savedGateway, gatewayFormCallbacks(site));
+      return forms::PropertyForm{
+          form, [form](const forms::PropertyFormSite& next) { form->showSeed(next.savedGateway); }};
+    });
+
+}  // namespace
 
 }  // namespace orbisane::views::gateway

@@ -14,6 +14,7 @@
 #include "orbisane_app_export.h"
 #include "views/forms/FormTable.h"
 #include "views/forms/HelpCallback.h"
+#include "views/forms/PropertyFormSite.h"
 #include "views/gateway/GatewayFormGrid.h"
 
 class QScrollArea;
@@ -83,5 +84,9 @@ class ORBISANE_APP_EXPORT GatewayPropertiesForm : public QWidget {
   forms::FormView* gridView_ = nullptr;
   std::vector<std::pair<GatewayViewMode, QToolButton*>> viewButtons_;
 };
+
+// The callbacks of a gateway form at its site: its edits go to the gateway settings, and its users are
+// edited in the users dialog, which offers the project's panels and pages.
+ORBISANE_APP_EXPORT GatewayFormCallbacks gatewayFormCallbacks(const forms::PropertyFormSite& site);
 
 }  // namespace orbisane::views::gateway

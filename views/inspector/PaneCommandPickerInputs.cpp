@@ -1,16 +1,14 @@
 #include "views/inspector/PaneCommandPickerInputs.h"
 
-#include "document/EditorShellPageState.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 
 namespace orbisane::views::inspector {
 
 commands::CommandPickerInputs paneCommandPickerInputs(const PaneFormContext& context, bool objectsAndUsers) {
-  const document::EditorShellPageState& state = context.state;
-  const EngineBlockHolders& engines = state.engines;
+  const EngineBlockHolders& engines = context.engines;
   commands::CommandPickerInputs inputs;
-  inputs.panels = state.panels;
-  inputs.pages = state.pages;
+  inputs.panels = context.panels;
+  inputs.pages = context.pages;
   inputs.groupAddresses = engines.knxGroupAddresses;
   inputs.modbusDevices = mergedModbusDevices(engines);
   inputs.pickerInputs = pickableInputs(engines);
@@ -22,7 +20,8 @@ commands::CommandPickerInputs paneCommandPickerInputs(const PaneFormContext& con
   inputs.appletvSettings = engines.appletv;
   inputs.irSettings = engines.ir;
   if (objectsAndUsers) {
-    if (context.object) inputs.objectChoices = objectLabels(state.objects, state.pages, context.object->id);
+    if (context.object)
+      inputs.objectChoices = objectLabels(context.objects, context.pages, context.object->id);
     inputs.userChoices = userLabels(context.gatewaySettings);
   }
   return inputs;

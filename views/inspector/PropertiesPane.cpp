@@ -96,12 +96,9 @@ void PropertiesPane::showSelection(const InspectorSelection& selection) {
 }
 
 PaneFormContext PropertiesPane::contextFor(const InspectorSelection& selection) const {
-  return {state_,
-          onHelp_,
-          selection.nodeId.value_or(QString()),
-          selectedPage(selection.nodeId, state_.pages),
-          selectedObject(selection.nodeId, state_.objects),
-          state_.liveGatewaySettings()};
+  return paneFormSite(state_, onHelp_, selection.nodeId.value_or(QString()),
+                      selectedPage(selection.nodeId, state_.pages),
+                      selectedObject(selection.nodeId, state_.objects), state_.liveGatewaySettings());
 }
 
 std::optional<PropertiesPane::Choice> PropertiesPane::choose(const PaneFormContext& context) const {

@@ -8,13 +8,23 @@
 #include "orbisane_app_export.h"
 #include "views/forms/PropertyFormSite.h"
 
+namespace orbisane::document {
+class EditorShellPageState;
+}
+
 // What the properties pane hands the forms it builds, and what a form gives back.
 namespace orbisane::views::inspector {
 
-// Everything a form of the pane may be handed (views/forms/PropertyFormSite.h): the editing state,
-// the help callback, the selected node with its page or object, and the gateway settings as edited.
-// The derived lists come from PropertiesPaneDerivations.h over these, afresh for each form.
+// Everything a form of the pane may be handed (views/forms/PropertyFormSite.h): what it reads of the
+// project, the help callback, the selected node with its page or object, the gateway settings as
+// edited and as saved, and its changes bound to the editing state. The derived lists come from
+// PropertiesPaneDerivations.h over these, afresh for each form.
 using PaneFormContext = forms::PropertyFormSite;
+
+// The site of a form over the editing state, for the selected node and its page or object.
+ORBISANE_APP_EXPORT PaneFormContext paneFormSite(document::EditorShellPageState& state, forms::HelpCallback onHelp,
+                                                 QString nodeId, const PageSpec* page, SmartObjectPtr object,
+                                                 std::optional<GatewaySeed> gatewaySettings);
 // A form the pane shows: its widget and what it does on a refresh while its key stays.
 using PaneForm = forms::PropertyForm;
 

@@ -5,13 +5,11 @@
 #include <QStringList>
 
 #include "data/VisualPanelVariants.h"
-#include "document/EditorShellPageState.h"
 #include "models/ObjectTypeDescriptor.h"
+#include "models/PanelSpec.h"
+#include "models/PageSpec.h"
 #include "utils/SecretValues.h"
-#include "views/devices/ActionButtonPropertiesFormSite.h"
-#include "views/devices/StateActionPropertiesFormSite.h"
 #include "views/forms/PropertyFormRegistry.h"
-#include "views/inspector/PaneCommandPickerInputs.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 
 namespace orbisane::views::inspector {
@@ -65,41 +63,41 @@ QString listedOptions(const OptionList& options) {
 // A settings record of the project, its passwords, PINs and tokens masked.
 template <auto Holder>
 QString record(const Context& c) {
-  return elided(text(withSecretsMasked((c.state.engines.*Holder).toJson()).dump()));
+  return elided(text(withSecretsMasked((c.engines.*Holder).toJson()).dump()));
 }
 
 // One of the editing state's update operations, which the form calls with its changes.
 QString update(const Context&) { return QStringLiteral("the editing state's update"); }
 
-QString knx(const Context& c) { return listed(c.state.engines.knxGroupAddresses); }
+QString knx(const Context& c) { return listed(c.engines.knxGroupAddresses); }
 QString address(const Context& c) { return gatewayAddress(c.gatewaySettings); }
 // The token itself is never shown.
 QString token(const Context& c) { return text(maskedSecret(deployToken(c.gatewaySettings))); }
-QString modbus(const Context& c) { return listed(mergedModbusDevices(c.state.engines)); }
-QString inputs(const Context& c) { return listed(pickableInputs(c.state.engines)); }
-QString rules(const Context& c) { return listed(c.state.engines.ruleGateway.rules()); }
-QString zigbeeDevices(const Context& c) { return listed(c.state.engines.zigbee.devices()); }
-QString rs485Devices(const Context& c) { return listed(c.state.engines.rs485.modbusDevices()); }
-QString rs232Devices(const Context& c) { return listed(c.state.engines.rs232.modbusDevices()); }
-QString tcpDevices(const Context& c) { return listed(c.state.engines.modbusTcp.modbusDevices()); }
-QString nioOutputs(const Context& c) { return listed(c.state.engines.networkIoGateway.outputs()); }
-QString canCommands(const Context& c) { return listed(c.state.engines.can.commands()); }
-QString storedValues(const Context& c) { return listed(c.state.engines.valueStore.values()); }
-QString channels(const Context& c) { return listed(c.state.engines.historyRecorder.channels()); }
-QString gates(const Context& c) { return listed(c.state.engines.gateController.gates()); }
-QString panels(const Context& c) { return listed(c.state.panels); }
-QString pages(const Context& c) { return listed(c.state.pages); }
-QString objects(const Context& c) { return listed(c.state.objects); }
+QString modbus(const Context& c) { return listed(mergedModbusDevices(c.engines)); }
+QString inputs(const Context& c) { return listed(pickableInputs(c.engines)); }
+QString rules(const Context& c) { return listed(c.engines.ruleGateway.rules()); }
+QString zigbeeDevices(const Context& c) { return listed(c.engines.zigbee.devices()); }
+QString rs485Devices(const Context& c) { return listed(c.engines.rs485.modbusDevices()); }
+QString rs232Devices(const Context& c) { return listed(c.engines.rs232.modbusDevices()); }
+QString tcpDevices(const Context& c) { return listed(c.engines.modbusTcp.modbusDevices()); }
+QString nioOutputs(const Context& c) { return listed(c.engines.networkIoGateway.outputs()); }
+QString canCommands(const Context& c) { return listed(c.engines.can.commands()); }
+QString storedValues(const Context& c) { return listed(c.engines.valueStore.values()); }
+QString channels(const Context& c) { return listed(c.engines.historyRecorder.channels()); }
+QString gates(const Context& c) { return listed(c.engines.gateController.gates()); }
+QString panels(const Context& c) { return listed(c.panels); }
+QString pages(const Context& c) { return listed(c.pages); }
+QString objects(const Context& c) { return listed(c.objects); }
 QString savedKnxAddress(const Context& c) {
-  return c.state.project ? text(c.state.project->gateway().knxAddress()) : QString();
+  return c.savedGateway ? text(c.savedGateway->knxAddress()) : QString();
 }
-QString hvacType(const Context& c) { return text(c.state.engines.defaultHvacSystemType); }
+QString hvacType(const Context& c) { return text(c.engines.defaultHvacSystemType); }
 QString mqttValueSources(const Context& c) {
   return QStringLiteral("over %1 Modbus devices, %2 inputs, %3 rules, %4 stored values")
-      .arg(mergedModbusDevices(c.state.engines).size())
-      .arg(pickableInputs(c.state.engines).size())
-      .arg(c.state.engines.ruleGateway.rules().size())
-      .arg(c.state.engines.valueStore.values().size());
+      .arg(mergedModbusDevices(c.engines).size())
+      .arg(pickableInputs(c.engines).size())
+      .arg(c.engines.ruleGateway.rules().size())
+      .arg(c.engines.valueStore.values().size());
 }
 // The sun-times section and the serial port of the node.
 QString section(const Context& c) {
@@ -124,12 +122,12 @@ QString objectUpdate(const Context& c) {
   return c.object ? "updateObject(" + text(c.object->id) + ")" : QString();
 }
 QString objectNames(const Context& c) {
-  return c.object ? listedOptions(objectLabels(c.state.objects, c.state.pages, c.object->id)) : QString();
+  return c.object ? listedOptions(objectLabels(c.objects, c.pages, c.object->id)) : QString();
 }
 QString userNames(const Context& c) { return listedOptions(userLabels(c.gatewaySettings)); }
 QString eventActions(const Context& c) {
   QStringList entries;
-  for (const TimeEventAction& action : timeEventActions(c.state.engines.sunTimesEvents)) {
+  for (const TimeEventAction& action : timeEventActions(c.engines.sunTimesEvents)) {
     entries << text(action.event) + " / " + text(action.id) + " / " + text(action.name);
   }
   return elided(QString::number(entries.size()) +
@@ -185,9 +183,9 @@ QString page(const Context& c) {
 }
 QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id()) + ")" : QString(); }
 QString savedGateway(const Context& c) {
-  if (!c.state.project) return QStringLiteral("none");
-  return "localIp " + text(c.state.project->gateway().localIp()) + ", " +
-         QString::number(c.state.project->gateway().users().size()) + " users";
+  if (!c.savedGateway) return QStringLiteral("none");
+  return "localIp " + text(c.savedGateway->localIp()) + ", " +
+         QString::number(c.savedGateway->users().size()) + " users";
 }
 
 // ---- Argument sets shared by several rows ----------------------------------------------------------
@@ -416,15 +414,6 @@ const Args kVisualPanelArgs = {{"titleAndDefaultLabel", variantTitle},    {"help
                                {"showCustomFields", customFields},        {"modbusDevices", customModbus},
                                {"networkInputs", customInputs},           {"ruleGatewayRules", customRules},
                                {"extraSystemObjectOptions", extraOptions}};
-
-// The action button form, its command picker handed what the pane derives for the row below.
-const bool actionButtonForm = forms::registerPropertyForm(
-    "ActionButtonPropertiesForm",
-    devices::actionButtonForm([](const Context& c) { return paneCommandPickerInputs(c, true); }));
-// The state action form, its command picker handed no objects or users.
-const bool stateActionForm = forms::registerPropertyForm(
-    "StateActionPropertiesForm",
-    devices::stateActionForm([](const Context& c) { return paneCommandPickerInputs(c, false); }));
 
 // What each object form is handed besides the object and its change callback, by the form's name; a
 // form without a row is handed nothing more.

@@ -8,7 +8,6 @@
 
 #include <QPushButton>
 
-#include "document/EditorShellPageState.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
@@ -53,7 +52,7 @@ using HandedSettings = std::shared_ptr<IrSettings>;
 
 struct DialogWiring {
   OpenIrDialog open;
-  document::EditorShellPageState* state = nullptr;  // builds the remote pages
+  std::function<void(const IrDevice&)> createRemote;  // builds the remote pages
 };
 
 void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& editor, QWidget* button,
@@ -69,8 +68,8 @@ void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& edito
     *handed = next.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
     editor.report(Json("dialog"));
   };
-  request.onCreateRemote = [state = wiring.state](const IrDevice& device) {
-    if (state != nullptr) state->createIrRemote(device);
+  request.onCreateRemote = [create = wiring.createRemote](const IrDevice& device) {
+    if (create) create(device);
   };
   wiring.open(request);
 }
@@ -123,7 +122,7 @@ forms::FormTable<R> irTable(const forms::LiveFormContext& context, const DialogW
 
 forms::PropertyFormFactory irPropertiesForm(OpenIrDialog openDialog) {
   return [openDialog = std::move(openDialog)](const forms::PropertyFormSite& site) {
-    const DialogWiring wiring{openDialog, &site.state};
+    const DialogWiring wiring{openDialog, site.edit.createIrRemote};
     const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::ir>(
         {"ir-properties", "IR Control", kGeneralHelp},
         [wiring](const forms::LiveFormContext& context) { return irTable(context, wiring); });

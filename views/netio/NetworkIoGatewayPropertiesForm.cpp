@@ -49,17 +49,17 @@ constexpr int kMaxTimeoutMs = 120000;
 // the list is copied once into the record, and the form takes the record on the refresh that follows.
 class ListStore {
  public:
-  explicit ListStore(document::EditorShellPageState& state) : state_(&state) {}
+  explicit ListStore(const forms::PropertyFormSite& site)
+      : held_(&site.engines), update_(forms::engineUpdate<&EngineBlockHolders::networkIoGateway>(site)) {}
 
   template <class Item>
   void store(ReadOnly<std::vector<Item>> R::*member, const std::vector<Item>& items) const {
-    const R& held = state_->engines.networkIoGateway;
-    state_->updateEngine(&EngineBlockHolders::networkIoGateway, held.with(member, items),
-                         R::saveRuleOf(member));
+    update_(held_->networkIoGateway.with(member, items), R::saveRuleOf(member));
   }
 
  private:
-  document::EditorShellPageState* state_;
+  const EngineBlockHolders* held_;
+  std::function<void(const R&, SaveRule)> update_;
 };
 
 // One of the two lists of the service, edited in its own dialog.
@@ -124,7 +124,7 @@ forms::FormTable<R> gatewayTable(const forms::LiveFormContext& context, const Ne
 
 forms::PropertyFormFactory networkIoGatewayPropertiesForm(NetworkIoDialogOpeners openers) {
   return [openers = std::move(openers)](const forms::PropertyFormSite& site) {
-    const ListStore lists(site.state);
+    const ListStore lists(site);
     const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::networkIoGateway>(
         {"network-io-gateway-properties", "Network I/O Gateway", kGeneralHelp},
         [openers, lists](const forms::LiveFormContext& context) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "document/EditorShellPageState.h"
 #include "models/EngineBlockHolders.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
@@ -22,7 +21,6 @@ namespace orbisane::views::sip {
 namespace {
 
 using R = SipGatewaySettings;
-using State = document::EditorShellPageState;
 
 constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 65535;
@@ -47,29 +45,27 @@ constexpr const char* kIntercomHelp =
 
 // The request of an editor of the record's list at member, with what the editors offer.
 template <class Item>
-SipListRequest<Item> requestFor(const forms::FormContext& now, const State& state,
-                                ReadOnly<std::vector<Item>> R::*member) {
+SipListRequest<Item> requestFor(const forms::FormContext& now, ReadOnly<std::vector<Item>> R::*member) {
   const R& sip = now.engines.sipGateway;
   SipListRequest<Item> request;
   request.items = (sip.*member)();
   request.accounts = sip.sipAccounts();
   request.knxGroupAddresses = now.engines.knxGroupAddresses;
-  request.panels = state.panels;
-  request.pages = state.pages;
+  request.panels = now.panels;
+  request.pages = now.pages;
   return request;
 }
 
 // The row of one list: "<caption> (n)" opens the editor through `open`, and each list the editor
 // hands back becomes the record's list, reported as that one field.
 template <class Item>
-forms::FormRow<R> listRow(const forms::LiveFormContext& context, const State& state,
-                          ReadOnly<std::vector<Item>> R::*member, std::string caption, std::string name,
-                          std::string help, OpenSipList<Item> open) {
+forms::FormRow<R> listRow(const forms::LiveFormContext& context, ReadOnly<std::vector<Item>> R::*member,
+                          std::string caption, std::string name, std::string help, OpenSipList<Item> open) {
   forms::ListEditorOpener<Item> opener;
   if (open)
-    opener = [&state, member, open = std::move(open)](const forms::FormContext& now, QWidget* window,
-                                                      forms::ListHandBack<Item> handBack) {
-      SipListRequest<Item> request = requestFor(now, state, member);
+    opener = [member, open = std::move(open)](const forms::FormContext& now, QWidget* window,
+                                              forms::ListHandBack<Item> handBack) {
+      SipListRequest<Item> request = requestFor(now, member);
       request.parent = window;
       request.onChanged = std::move(handBack);
       open(request);
@@ -79,18 +75,17 @@ forms::FormRow<R> listRow(const forms::LiveFormContext& context, const State& st
       .named(std::move(name));
 }
 
-forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const State& state,
-                                    const SipListEditors& editors) {
+forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const SipListEditors& editors) {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), kGeneralHelp),
       row(&R::label, "Label", textField(), kLabelHelp),
       row(&R::sipPort, "SIP Port", numberField(), kPortHelp).clampedTo(kLowestPort, kHighestPort),
-      listRow(context, state, &R::sipAccounts, "Configure SIP Accounts", "configure-accounts", kAccountsHelp,
+      listRow(context, &R::sipAccounts, "Configure SIP Accounts", "configure-accounts", kAccountsHelp,
               editors.accounts),
-      listRow(context, state, &R::ringGroups, "Configure Ring Groups", "configure-ring-groups",
-              kRingGroupsHelp, editors.ringGroups),
-      listRow(context, state, &R::intercomDevices, "Configure Intercom Devices", "configure-intercom-devices",
+      listRow(context, &R::ringGroups, "Configure Ring Groups", "configure-ring-groups", kRingGroupsHelp,
+              editors.ringGroups),
+      listRow(context, &R::intercomDevices, "Configure Intercom Devices", "configure-intercom-devices",
               kIntercomHelp, editors.intercomDevices),
   };
 }
@@ -98,15 +93,11 @@ forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const
 }  // namespace
 
 forms::PropertyFormFactory sipGatewayPropertiesForm(SipListEditors editors) {
-  return [editors = std::move(editors)](const forms::PropertyFormSite& site) {
-    const State& state = site.state;
-    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::sipGateway>(
-        {"sip-gateway-properties", "SIP Gateway", kGeneralHelp},
-        [editors, &state](const forms::LiveFormContext& context) {
-          return sipGatewayTable(context, state, editors);
-        });
-    return make(site);
-  };
+  return forms::engineForm<&EngineBlockHolders::sipGateway>(
+      {"sip-gateway-properties", "SIP Gateway", kGeneralHelp},
+      [editors = std::move(editors)](const forms::LiveFormContext& context) {
+        return sipGatewayTable(context, editors);
+      });
 }
 
 // The SIP gateway's form of the properties pane: its three buttons open the accounts, ring-group and intercom

@@ -91,10 +91,11 @@ forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, G
 
 forms::PropertyFormFactory gateControllerPropertiesForm(GatesOpener openGates) {
   return [openGates = std::move(openGates)](const forms::PropertyFormSite& site) {
-    document::EditorShellPageState* state = &site.state;
-    RecordStore store = [state](const R& next) {
-      if (next == state->engines.gateController) return;
-      state->updateEngine(&EngineBlockHolders::gateController, next, SaveRule::Autosave);
+    RecordStore store = [held = &site.engines,
+                         update =
+                             forms::engineUpdate<&EngineBlockHolders::gateController>(site)](const R& next) {
+      if (next == held->gateController) return;
+      update(next, SaveRule::Autosave);
     };
     const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::gateController>(
         {"gate-controller-properties", "Gate Controller", kGeneralHelp},

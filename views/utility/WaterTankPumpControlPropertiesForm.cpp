@@ -79,11 +79,12 @@ forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, TanksO
 
 forms::PropertyFormFactory waterTankPumpControlPropertiesForm(TanksOpener openTanks) {
   return [openTanks = std::move(openTanks)](const forms::PropertyFormSite& site) {
-    document::EditorShellPageState* state = &site.state;
-    RecordStore store = [state](const R& next) {
-      if (next == state->engines.waterTankPumpControl) return;
-      state->updateEngine(&EngineBlockHolders::waterTankPumpControl, next, SaveRule::Autosave);
-    };
+    RecordStore store =
+        [held = &site.engines,
+         update = forms::engineUpdate<&EngineBlockHolders::waterTankPumpControl>(site)](const R& next) {
+          if (next == held->waterTankPumpControl) return;
+          update(next, SaveRule::Autosave);
+        };
     const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::waterTankPumpControl>(
         {"water-tank-pump-control-properties", "Water Tank Pump Control", kGeneralHelp},
         [openTanks, store](const forms::LiveFormContext& context) {

@@ -83,32 +83,16 @@ forms::FormTable<R> wateringTable(const forms::LiveFormContext& context,
   };
 }
 
-// As forms::engineForm, except that a field saved at once is stored and saved also when the user
-// chose the value it already holds (a drop-down's shown entry picked again).
-forms::PropertyFormFactory wateringForm(forms::PropertyFormSpec spec,
-                                        OpenConfigureList<WateringZone> openZones) {
-  return [spec = std::move(spec), openZones = std::move(openZones)](const forms::PropertyFormSite& site) {
-    auto* frame = new forms::PropertyFormFrame(spec, forms::formContext(site));
-    const forms::FormKey key{spec.names, {}, {}};
-    auto show = [frame, key,
-                 rows = wateringTable(frame->context(), openZones)](const forms::PropertyFormSite& now) {
-      document::EditorShellPageState& state = now.state;
-      frame->showContext(forms::formContext(now));
-      forms::showForm(*frame->form(), key, rows, state.engines.wateringManager,
-                      [&state](const R& next, SaveRule rule) {
-                        if (next == state.engines.wateringManager && rule != SaveRule::AtOnce) return;
-                        state.updateEngine(&EngineBlockHolders::wateringManager, next, rule);
-                      });
-    };
-    show(site);
-    return forms::PropertyForm{frame, std::move(show)};
-  };
-}
-
 }  // namespace
 
 forms::PropertyFormFactory wateringManagerPropertiesForm(OpenConfigureList<WateringZone> openZones) {
-  return wateringForm({kNames, "Watering Manager", kGeneralHelp}, std::move(openZones));
+  // A field saved at once is saved also when the user picks the value it already holds.
+  forms::PropertyFormSpec spec{kNames, "Watering Manager", kGeneralHelp};
+  spec.storesRepeatedPicks = true;
+  return forms::engineForm<&EngineBlockHolders::wateringManager>(
+      std::move(spec), [openZones = std::move(openZones)](const forms::LiveFormContext& context) {
+        return wateringTable(context, openZones);
+      });
 }
 
 // The watering manager's form of the properties pane: its Configure Zones button opens the zones editor
