@@ -16,8 +16,8 @@
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/ToggleSwitch.h"
-#include "views/devices/DevicePropertiesForm.h"
 #include "views/devices/ObjectFormRows.h"
+#include "views/forms/ObjectForm.h"
 
 namespace display_object_forms_test {
 
@@ -530,11 +530,11 @@ TEST_F(DisplayFormsTest, HelpTitlesFollowTheCaptionsOrTheRowsOwnTitle) {
 namespace {
 
 // A form on the frame whose help map has the label only.
-class LabelOnlyHelpForm : public views::devices::DevicePropertiesForm {
+class LabelOnlyHelpForm : public forms::ObjectFormFrame {
  public:
   LabelOnlyHelpForm(const SmartObject& object, forms::HelpCallback onHelp)
-      : DevicePropertiesForm({"probe-properties", "Probe", &help(), "The general text."}, object, {},
-                             std::move(onHelp)) {
+      : forms::ObjectFormFrame({"probe-properties", "Probe", &help(), "The general text."}, object, {},
+                               std::move(onHelp)) {
     forms::ObjectFormTable rows = views::devices::objectGeometryRows();
     rows.insert(rows.begin(), views::devices::objectLabelRow());
     showTable(rows);

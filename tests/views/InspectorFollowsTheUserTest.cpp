@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 #include "views/CanvasWindowFixture.h"
-#include "views/devices/SwitchPropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 #include "views/inspector/ProjectTree.h"
 #include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
@@ -37,9 +37,9 @@ class InspectorFollowsTheUser : public orbisane::testing::CanvasWindowTest {
   }
   QScrollBar* bodyScroll() { return pane()->findChild<QScrollArea*>("properties-body")->verticalScrollBar(); }
   // The switch form the pane shows now, none when it shows another.
-  views::devices::SwitchPropertiesForm* switchForm() {
-    for (auto* form : pane()->findChildren<views::devices::SwitchPropertiesForm*>()) {
-      if (form->isVisible()) return form;
+  forms::ObjectFormFrame* switchForm() {
+    for (auto* form : pane()->findChildren<forms::ObjectFormFrame*>()) {
+      if (form->isVisible() && form->objectSpec().keyStem == "switch-properties") return form;
     }
     return nullptr;
   }

@@ -6,7 +6,7 @@
 
 #include "data/InspectorHelpTexts.h"
 #include "views/DeviceFormPane.h"
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace light_forms_help_test {
 
@@ -27,7 +27,7 @@ class LightFormsHelpTest : public orbisane::testing::DeviceFormPaneTest {
  protected:
   void expectEveryFieldHelped(const FormHelp& c) {
     select(add(c.type));
-    auto* device = qobject_cast<views::devices::DevicePropertiesForm*>(form);
+    auto* device = qobject_cast<forms::ObjectFormFrame*>(form);
     ASSERT_NE(device, nullptr) << c.type;
     const forms::FormSource& rows = *device->form()->source();
     ASSERT_EQ(c.map->size(), c.captions.size()) << c.type;

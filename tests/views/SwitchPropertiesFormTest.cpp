@@ -22,8 +22,9 @@
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/controls/ProjectUsersScope.h"
 #include "views/controls/ToggleSwitch.h"
-#include "views/devices/SwitchPropertiesForm.h"
+#include "views/forms/PropertyFormRegistry.h"
 #include "views/inspector/PropertiesPane.h"
+#include "views/inspector/PropertiesPaneForms.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
 
 namespace switch_properties_form_test {
@@ -31,7 +32,6 @@ namespace switch_properties_form_test {
 using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::onNextDialog;
-using orbisane::views::devices::SwitchPropertiesForm;
 using orbisane::views::inspector::ReportedHelp;
 
 namespace {
@@ -50,17 +50,23 @@ class SwitchFormTest : public ::testing::Test {
   }
   void TearDown() override { CustomClipartLibrary::replace(nullptr); }
 
-  SwitchPropertiesForm& show(const std::string& id = kSwitch) {
+  QWidget& show(const std::string& id = kSwitch) {
     host = std::make_unique<QWidget>();
     new views::ProjectKnxAddressesScope(host.get());
     new views::ProjectUsersScope(host.get());
-    form = new SwitchPropertiesForm(
-        object(id), hue, lutron,
-        [this, id](const FieldEdits& changes) {
-          ++reports;
-          state.updateObject(id, changes);
-        },
-        [this](const ReportedHelp& help) { helps.push_back(help); }, host.get());
+    // The form the pane makes, with the Hue and Lutron settings of the test.
+    state.engines.hue = hue;
+    state.engines.lutron = lutron;
+    forms::PropertyFormSite site = views::inspector::paneFormSite(
+        state, [this](const ReportedHelp& help) { helps.push_back(help); },
+        QString::fromStdString("function:" + id), nullptr, std::make_shared<const SmartObject>(object(id)),
+        std::nullopt);
+    site.edit.object = [this, id](const FieldEdits& changes) {
+      ++reports;
+      state.updateObject(id, changes);
+    };
+    form = (*forms::registeredPropertyForm("SwitchPropertiesForm"))(site).widget;
+    form->setParent(host.get());
     // Whatever the form sends once it is drawn.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -100,7 +106,7 @@ class SwitchFormTest : public ::testing::Test {
   HueSettings hue;
   LutronSettings lutron;
   std::unique_ptr<QWidget> host;
-  SwitchPropertiesForm* form = nullptr;
+  QWidget* form = nullptr;
   int reports = 0;
   std::vector<ReportedHelp> helps;
 };

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "data/DashboardFormHelpTexts.h"
-#include "models/EngineBlockHolders.h"
 #include "models/CustomFieldBindingOptions.h"
+#include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DashboardItemsFormPart.h"
@@ -53,7 +53,7 @@ AcPanelPropertiesForm::AcPanelPropertiesForm(const SmartObject& object,
                                              std::shared_ptr<const BindingOptionMap> unitOptions,
                                              Change onChange, forms::HelpCallback onHelp, QWidget* parent)
     : DashboardPropertiesForm(acPanelSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showDashboardTable(dashboardTable("ac-panel", additionalUnitRows(std::move(unitOptions))));
+  showTable(dashboardTable("ac-panel", additionalUnitRows(std::move(unitOptions))));
 }
 
 namespace {

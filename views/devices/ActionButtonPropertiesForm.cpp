@@ -109,7 +109,7 @@ forms::ObjectFormTable actionButtonTable(OpenCommandPicker openPicker) {
                objectGeometryRows()});
 }
 
-DeviceFormSpec actionButtonSpec() {
+forms::ObjectFormSpec actionButtonSpec() {
   return {kStem, "Action Button Properties", &actionButtonFieldHelp(), objectTypeHelp("action-button").text};
 }
 
@@ -118,7 +118,7 @@ DeviceFormSpec actionButtonSpec() {
 ActionButtonPropertiesForm::ActionButtonPropertiesForm(const SmartObject& object,
                                                        OpenCommandPicker openPicker, Change onChange,
                                                        forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(actionButtonSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+    : forms::ObjectFormFrame(actionButtonSpec(), object, std::move(onChange), std::move(onHelp), parent) {
   showTable(actionButtonTable(std::move(openPicker)));
   commandRow_ = findChild<CommandSummaryRow*>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/CommandPickRequest.h"
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace orbisane::views::devices {
 
@@ -11,7 +11,7 @@ class CommandSummaryRow;
 // (chosen in the system command picker that openPicker opens), how it shows on the canvas (an image
 // from the clipart gallery or a text caption with its style), access control and geometry. On the
 // frame of every object form; showing it writes nothing.
-class ORBISANE_APP_EXPORT ActionButtonPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT ActionButtonPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   ActionButtonPropertiesForm(const SmartObject& object, OpenCommandPicker openPicker, Change onChange,

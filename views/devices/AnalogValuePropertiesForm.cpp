@@ -1,15 +1,15 @@
-#include "views/devices/AnalogValuePropertiesForm.h"
-
 #include <utility>
 
 #include "data/ValueFormHelpTexts.h"
 #include "models/EngineBlockHolders.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
+#include "models/ValuePickerOptions.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/GroupedValuePickerFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -133,32 +133,24 @@ forms::ObjectFormTable analogValueTable(const std::shared_ptr<const ValuePickerO
                objectGeometryRows()});
 }
 
-DeviceFormSpec analogValueSpec() {
+forms::ObjectFormSpec analogValueSpec() {
   return {"analog-value-properties", "Analog Value Properties", &analogValueFieldHelp(),
           objectTypeHelp("analog-value").text};
 }
 
 }  // namespace
 
-AnalogValuePropertiesForm::AnalogValuePropertiesForm(const SmartObject& object,
-                                                     std::shared_ptr<const ValuePickerOptions> options,
-                                                     Change onChange, forms::HelpCallback onHelp,
-                                                     QWidget* parent)
-    : DevicePropertiesForm(analogValueSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(analogValueTable(options));
-}
-
-// The analog value form of the properties pane, made with the picker lists of the project's records
-// (shared while they stay the same). It reads the object once: a refresh while its key stays leaves
-// every field as typed.
+// The form of a number read from the building and shown as text: its data source (a KNX-style group
+// address with its data type, or the two-step picker of a Zigbee, Modbus or gateway value), the
+// number's limits, factor, preview value and format, its text style, access control and geometry. On
+// the frame of every object form; showing it writes nothing but what the picker's rule allows.
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("AnalogValuePropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new AnalogValuePropertiesForm(*site.object, sharedValuePickerOptions(site.engines),
-                                                 site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+    forms::registerPropertyForm("AnalogValuePropertiesForm",
+                                forms::objectForm(analogValueSpec(), [](const forms::PropertyFormSite& site) {
+                                  return analogValueTable(sharedValuePickerOptions(site.engines));
+                                }));
 
 }  // namespace
 

@@ -142,7 +142,7 @@ forms::ObjectFormTable cameraTable() {
   return join({{objectLabelRow()}, streamRows(), connectionRows(), imageRows(), objectGeometryRows()});
 }
 
-DeviceFormSpec cameraSpec() {
+forms::ObjectFormSpec cameraSpec() {
   return {kStem, "Camera Properties", &cameraFieldHelp(), objectTypeHelp("camera").text};
 }
 
@@ -150,11 +150,11 @@ DeviceFormSpec cameraSpec() {
 
 CameraPropertiesForm::CameraPropertiesForm(const SmartObject& object, Change onChange,
                                            forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(cameraSpec(), object, followed(std::move(onChange)), std::move(onHelp), parent) {
+    : forms::ObjectFormFrame(cameraSpec(), object, followed(std::move(onChange)), std::move(onHelp), parent) {
   showTable(cameraTable());
 }
 
-DevicePropertiesForm::Change CameraPropertiesForm::followed(Change onChange) {
+forms::ObjectFormFrame::Change CameraPropertiesForm::followed(Change onChange) {
   return [this, onChange = std::move(onChange)](const FieldEdits& edits) {
     follow(edits);
     if (onChange) onChange(edits);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace orbisane::views::devices {
 
@@ -8,7 +8,7 @@ namespace orbisane::views::devices {
 // stream, the local or the external address and port, the login with its password masked, three image
 // options, the stream address these assemble into (for diagnosis, the password masked) and the
 // geometry. Every value is stored as typed or picked; showing the form writes nothing.
-class ORBISANE_APP_EXPORT CameraPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT CameraPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   CameraPropertiesForm(const SmartObject& object, Change onChange, forms::HelpCallback onHelp,

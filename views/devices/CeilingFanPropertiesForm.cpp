@@ -63,7 +63,7 @@ forms::ObjectRow controllerRow() {
   return row;
 }
 
-DeviceFormSpec fanSpec() {
+forms::ObjectFormSpec fanSpec() {
   return {"ceiling-fan-properties", "Ceiling Fan Properties", &ceilingFanFieldHelp(),
           objectTypeHelp("ceiling-fan").text};
 }
@@ -72,7 +72,7 @@ DeviceFormSpec fanSpec() {
 
 CeilingFanPropertiesForm::CeilingFanPropertiesForm(const SmartObject& object, Change onChange,
                                                    forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(fanSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+    : forms::ObjectFormFrame(fanSpec(), object, std::move(onChange), std::move(onHelp), parent) {
   showTable(table());
 }
 

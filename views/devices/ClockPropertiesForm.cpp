@@ -1,5 +1,3 @@
-#include "views/devices/ClockPropertiesForm.h"
-
 #include <cmath>
 
 #include "data/GraphClockPictureHelpTexts.h"
@@ -10,6 +8,7 @@
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -74,24 +73,20 @@ forms::ObjectFormTable clockTable() {
         propertyRow(ControlProperties::imageDisplay, "Image Display", dropdown(imageDisplayOptions()), "")}});
 }
 
-DeviceFormSpec clockSpec() {
+forms::ObjectFormSpec clockSpec() {
   return {"clock-properties", "Clock Properties", &clockFieldHelp(), objectTypeHelp("clock").text};
 }
 
 }  // namespace
 
-ClockPropertiesForm::ClockPropertiesForm(const SmartObject& object, Change onChange,
-                                         forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(clockSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(clockTable());
-}
-
+// The form of an analogue clock: its label with Show Label and the label's offset, the label's text
+// style, access control, the face's three colours (read by the clock face's own rule, the picker
+// keeping an opacity the text holds), the seconds needle, and the geometry with rotation, mirror, image
+// fitting and image display. On the frame of every object form; showing it writes nothing.
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("ClockPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{new ClockPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-    });
+    forms::registerPropertyForm("ClockPropertiesForm", forms::objectForm(clockSpec(), clockTable()));
 
 }  // namespace
 

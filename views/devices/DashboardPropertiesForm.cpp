@@ -14,7 +14,7 @@ namespace orbisane::views::devices {
 
 namespace {
 
-DeviceFormSpec frameSpec(const DashboardFormSpec& spec) {
+forms::ObjectFormSpec frameSpec(const DashboardFormSpec& spec) {
   return {spec.prefix + "-properties", spec.title, spec.help, spec.generalText};
 }
 
@@ -32,23 +32,8 @@ ObjectFrame accessFrameOf(std::string_view prefix) {
 
 DashboardPropertiesForm::DashboardPropertiesForm(DashboardFormSpec spec, const SmartObject& object,
                                                  Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(frameSpec(spec), object, std::move(onChange), std::move(onHelp), parent),
+    : forms::ObjectFormFrame(frameSpec(spec), object, std::move(onChange), std::move(onHelp), parent),
       dashboardSpec_(std::move(spec)) {}
-
-void DashboardPropertiesForm::showDashboardTable(forms::ObjectFormTable table) {
-  for (forms::ObjectRow& row : table) {
-    if (row.info.help.empty()) row.info.help = helpOf(row.info);
-  }
-  table_ = std::move(table);
-  showTable(table_);
-}
-
-void DashboardPropertiesForm::showObject(const SmartObject& object) {
-  forms::FormView* view = form();
-  if (view == nullptr || !view->key()) return;
-  // The same key: the rows keep their widgets and take the object as it is now.
-  forms::showForm(*view, *view->key(), table_, object, forms::FormEditReport<SmartObject>{});
-}
 
 void DashboardPropertiesForm::refresh(const forms::PropertyFormSite& site) {
   if (site.object) showObject(*site.object);

@@ -7,7 +7,7 @@
 
 #include "data/InspectorHelpTexts.h"
 #include "models/ObjectProperty.h"
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormSite.h"
 
 namespace orbisane::views::devices {
@@ -31,27 +31,19 @@ struct DashboardFormSpec {
 // (under its control's name, else its key), else its general text. Showing the form never changes the object,
 // but for the shared drop-down's one rule: an empty stored text reports the first option once the row is
 // drawn.
-class ORBISANE_APP_EXPORT DashboardPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT DashboardPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   DashboardPropertiesForm(DashboardFormSpec spec, const SmartObject& object, Change onChange,
                           forms::HelpCallback onHelp, QWidget* parent = nullptr);
 
   const DashboardFormSpec& spec() const { return dashboardSpec_; }
-  // The object as the inspector hands it again while it stays selected: the base of the next change,
-  // and what the rows that follow the object show.
-  void showObject(const SmartObject& object);
   // The pane's refresh while the form stays: the selected object again (forms that read engine records
   // at each showing read them here too).
   virtual void refresh(const forms::PropertyFormSite& site);
 
- protected:
-  // Builds the rows of the table over the object, each with the help of its field.
-  void showDashboardTable(forms::ObjectFormTable table);
-
  private:
   DashboardFormSpec dashboardSpec_;
-  forms::ObjectFormTable table_;
 };
 
 // The dashboard form of the properties pane: make builds it at the pane's site, and every refresh of

@@ -20,7 +20,7 @@
 //   join({frameHeadRows({onImageSlot(), offImageSlot()}), {propertyRow(SwitchProperties::usePopup, …)},
 //         protocolRows(block), {voiceCommandRow()}, frameGeometryRows()})
 //
-// DevicePropertiesForm gives each row the help of its field's key.
+// forms::ObjectFormFrame gives each row the help of its field's key.
 namespace orbisane::views::devices {
 
 // ---- Options -------------------------------------------------------------------------------------

@@ -1,9 +1,10 @@
-#include "views/devices/DimmerLightPropertiesForm.h"
-
 #include "models/EngineBlockHolders.h"
+#include "models/HueSettings.h"
 #include "models/LightProperties.h"
+#include "models/LutronSettings.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -38,31 +39,23 @@ forms::ObjectFormTable dimmerTable(const HueSettings& hue, const LutronSettings&
        frameGeometryRows()});
 }
 
-DeviceFormSpec dimmerSpec() {
+forms::ObjectFormSpec dimmerSpec() {
   return {"dimmer-properties", "Dimmer Light Properties", &dimmerFieldHelp(),
           objectTypeHelp("dimmer-light").text};
 }
 
 }  // namespace
 
-DimmerLightPropertiesForm::DimmerLightPropertiesForm(const SmartObject& object, const HueSettings& hue,
-                                                     const LutronSettings& lutron, Change onChange,
-                                                     forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(dimmerSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(dimmerTable(hue, lutron));
-}
-
-// The dimmer form of the properties pane, made with the project's Hue and Lutron settings and
-// reporting each edit to the object. It reads the object once: a refresh while its key stays leaves
-// every field as typed.
+// The form of a dimmer light: the device frame with a Dim Image, the protocol block (the on/off group
+// address under KNX, Zigbee, the Hue picker binding the brightness, the Lutron outputs, a device id for
+// the other protocols), then Use Popup, the four KNX feedback, dimming and value addresses, Time
+// Schedule and the voice command phrase, shown under every protocol.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("DimmerLightPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new DimmerLightPropertiesForm(*site.object, site.engines.hue, site.engines.lutron,
-                                                 site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm(
+    "DimmerLightPropertiesForm", forms::objectForm(dimmerSpec(), [](const forms::PropertyFormSite& site) {
+      return dimmerTable(site.engines.hue, site.engines.lutron);
+    }));
 
 }  // namespace
 

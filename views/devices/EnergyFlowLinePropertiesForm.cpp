@@ -220,7 +220,7 @@ EnergyFlowLinePropertiesForm::EnergyFlowLinePropertiesForm(const SmartObject& ob
                                                            const OptionList& systemValues, Change onChange,
                                                            forms::HelpCallback onHelp, QWidget* parent)
     : DashboardPropertiesForm(energyFlowLineSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showDashboardTable(energyFlowLineTable(object, systemValues));
+  showTable(energyFlowLineTable(object, systemValues));
 }
 
 namespace {

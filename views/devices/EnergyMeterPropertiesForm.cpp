@@ -1,8 +1,8 @@
 #include "views/devices/EnergyMeterPropertiesForm.h"
 
 #include "data/GenericPanelHelpTexts.h"
-#include "models/EngineBlockHolders.h"
 #include "models/EnergyMeterBindingOptions.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueSources.h"
 #include "views/devices/DeviceFormRows.h"
@@ -101,7 +101,7 @@ EnergyMeterPropertiesForm::EnergyMeterPropertiesForm(const SmartObject& object,
                                                      Change onChange, forms::HelpCallback onHelp,
                                                      QWidget* parent)
     : DashboardPropertiesForm(energyMeterSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showDashboardTable(energyMeterTable(devices));
+  showTable(energyMeterTable(devices));
 }
 
 namespace {

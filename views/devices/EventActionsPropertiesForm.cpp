@@ -1,5 +1,3 @@
-#include "views/devices/EventActionsPropertiesForm.h"
-
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -13,11 +11,13 @@
 #include "data/ValueFormHelpTexts.h"
 #include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
+#include "models/ValueSources.h"
 #include "views/controls/DialogParts.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -143,30 +143,24 @@ forms::ObjectFormTable eventActionsTable(std::vector<TimeEventAction> actions) {
        objectGeometryRows()});
 }
 
-DeviceFormSpec eventActionsSpec() {
+forms::ObjectFormSpec eventActionsSpec() {
   return {"event-actions-properties", "Action Switches Properties", &eventActionsFieldHelp(),
           objectTypeHelp("event-actions").text};
 }
 
 }  // namespace
 
-EventActionsPropertiesForm::EventActionsPropertiesForm(const SmartObject& object,
-                                                       std::vector<TimeEventAction> actions, Change onChange,
-                                                       forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(eventActionsSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(eventActionsTable(std::move(actions)));
-}
-
-// The event-actions form of the properties pane, made with the actions of the project's time events.
-// It reads the object once: a refresh while its key stays leaves every field as it was.
+// The form of the list of sun, prayer and Christian event actions that the people of the house may
+// switch off: which actions the object lists (none ticked: every action), its text style, whether it
+// shows its label and each action's time, and its geometry. On the frame of every object form;
+// showing it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("EventActionsPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new EventActionsPropertiesForm(*site.object, timeEventActions(site.engines.sunTimesEvents),
-                                                  site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm(
+    "EventActionsPropertiesForm",
+    forms::objectForm(eventActionsSpec(), [](const forms::PropertyFormSite& site) {
+      return eventActionsTable(timeEventActions(site.engines.sunTimesEvents));
+    }));
 
 }  // namespace
 

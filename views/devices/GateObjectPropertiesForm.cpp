@@ -152,7 +152,7 @@ forms::ObjectFormTable gateTable(const GateObjectPropertiesForm::Inputs& inputs)
                objectGeometryRows()});
 }
 
-DeviceFormSpec gateSpec() {
+forms::ObjectFormSpec gateSpec() {
   return {kStem, "Gate Properties", &gateFieldHelp(), objectTypeHelp("gate").text};
 }
 
@@ -164,13 +164,13 @@ QString wholeText(const Json& value) {
 
 GateObjectPropertiesForm::GateObjectPropertiesForm(const SmartObject& object, Inputs inputs, Change onChange,
                                                    forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(gateSpec(), object, followed(std::move(onChange)), std::move(onHelp), parent) {
+    : forms::ObjectFormFrame(gateSpec(), object, followed(std::move(onChange)), std::move(onHelp), parent) {
   showTable(gateTable(inputs));
 }
 
 void GateObjectPropertiesForm::relist() { relistStoredChoices(form()); }
 
-DevicePropertiesForm::Change GateObjectPropertiesForm::followed(Change onChange) {
+forms::ObjectFormFrame::Change GateObjectPropertiesForm::followed(Change onChange) {
   return [this, onChange = std::move(onChange)](const FieldEdits& edits) {
     follow(edits);
     if (onChange) onChange(edits);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "models/GateConfig.h"
-#include "views/devices/DevicePropertiesForm.h"
 #include "views/devices/GateFormPictureButton.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormSite.h"
 
 namespace orbisane::views::devices {
@@ -17,7 +17,7 @@ namespace orbisane::views::devices {
 // pictures from the clipart gallery, its text style, which parts it shows, and the geometry. A gate id
 // that no gate has shows "Choose a gate" and stays stored until the user picks; showing the form writes
 // nothing.
-class ORBISANE_APP_EXPORT GateObjectPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT GateObjectPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   struct Inputs {

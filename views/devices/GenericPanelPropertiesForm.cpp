@@ -29,7 +29,7 @@ GenericPanelPropertiesForm::GenericPanelPropertiesForm(
     const std::vector<ModbusDevice>& devices, Change onChange, forms::HelpCallback onHelp, QWidget* parent)
     : DashboardPropertiesForm(spec.frame, object, showingBindings(this, std::move(onChange)),
                               std::move(onHelp), parent) {
-  showDashboardTable(genericPanelRows(spec, managerReadings, devices));
+  showTable(genericPanelRows(spec, managerReadings, devices));
 }
 
 GenericPanelPropertiesForm::Change GenericPanelPropertiesForm::showingBindings(

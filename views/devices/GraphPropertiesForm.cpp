@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kNames = "graph-properties";
 
-DeviceFormSpec graphSpec() {
+forms::ObjectFormSpec graphSpec() {
   return {kNames, "Graph Properties", &graphFieldHelp(), objectTypeHelp("graph").text};
 }
 
@@ -32,7 +32,7 @@ std::vector<forms::Option> defaultViewOptions() {
 
 GraphPropertiesForm::GraphPropertiesForm(const SmartObject& object, OptionList channels, Change onChange,
                                          forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(graphSpec(), object, onChange, std::move(onHelp), parent),
+    : forms::ObjectFormFrame(graphSpec(), object, onChange, std::move(onHelp), parent),
       channels_(std::move(channels)),
       onChange_(std::move(onChange)) {
   showTable(table());

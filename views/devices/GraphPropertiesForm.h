@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/OptionList.h"
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 class QLabel;
 
@@ -13,7 +13,7 @@ class GraphSeriesFormPart;
 // Hidden), the series bound to History Recorder channels, and the geometry. On the frame of every
 // object form; showing it writes nothing. The series rows follow the object at every redraw
 // (showObject); every other field keeps what the user typed while the form lives.
-class ORBISANE_APP_EXPORT GraphPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT GraphPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   // channels: the History Recorder's channel options (configuredHistoryRecorderSystemObjectOptions).

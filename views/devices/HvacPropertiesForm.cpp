@@ -1,7 +1,7 @@
 #include "views/devices/HvacPropertiesForm.h"
 
-#include "models/EngineBlockHolders.h"
 #include "models/ClimateControlProperties.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/HvacFormRows.h"
@@ -34,7 +34,7 @@ forms::ObjectRow number(const NumberProperty& property, std::string caption) {
   return realNumberRow(property, std::move(caption), false);
 }
 
-DeviceFormSpec hvacSpec() {
+forms::ObjectFormSpec hvacSpec() {
   return {"hvac-properties", "HVAC Properties", &hvacFieldHelp(), objectTypeHelp("hvac").text};
 }
 
@@ -43,7 +43,7 @@ DeviceFormSpec hvacSpec() {
 HvacPropertiesForm::HvacPropertiesForm(const SmartObject& object, const std::string& systemType,
                                        std::function<void(const std::string&)> setSystemType, Change onChange,
                                        forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(hvacSpec(), object, std::move(onChange), std::move(onHelp), parent),
+    : forms::ObjectFormFrame(hvacSpec(), object, std::move(onChange), std::move(onHelp), parent),
       systemType_(std::make_shared<std::string>(systemType)) {
   showTable(table(std::move(setSystemType)));
 }

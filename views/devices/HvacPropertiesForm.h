@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace orbisane::views::devices {
 
@@ -13,7 +13,7 @@ namespace orbisane::views::devices {
 // temperature, setpoint, mode and fan speed with their encodings, the enable toggle, the hysteresis,
 // the project's system type and the setpoint action of a site without heating. The system type is the
 // project's, not the object's: the form shows the type it is given and sets it through setSystemType.
-class ORBISANE_APP_EXPORT HvacPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT HvacPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   HvacPropertiesForm(const SmartObject& object, const std::string& systemType,

@@ -77,7 +77,7 @@ forms::ObjectFormTable intercomTable(const SmartObject& object, IntercomProperti
                objectGeometryRows()});
 }
 
-DeviceFormSpec intercomSpec() {
+forms::ObjectFormSpec intercomSpec() {
   return {"intercom-properties", "Intercom Properties", &intercomFieldHelp(),
           objectTypeHelp("intercom").text};
 }
@@ -86,7 +86,7 @@ DeviceFormSpec intercomSpec() {
 
 IntercomPropertiesForm::IntercomPropertiesForm(const SmartObject& object, Devices devices, Objects objects,
                                                Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(intercomSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+    : forms::ObjectFormFrame(intercomSpec(), object, std::move(onChange), std::move(onHelp), parent) {
   showTable(intercomTable(object, std::move(devices), std::move(objects)));
 }
 

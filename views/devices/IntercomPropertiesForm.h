@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "models/SipIntercomDevice.h"
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace orbisane::views::devices {
 
@@ -13,7 +13,7 @@ namespace orbisane::views::devices {
 // camera of its own page, and the geometry. The device and camera lists are read anew whenever the form
 // is shown again. A binding whose device or camera is gone shows as "<id> (not found)" and stays
 // stored until the user picks; showing the form writes nothing.
-class ORBISANE_APP_EXPORT IntercomPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT IntercomPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   // The SIP gateway's door stations, and every object of the project in its order, as they are now.

@@ -1,10 +1,9 @@
-#include "views/devices/LinePropertiesForm.h"
-
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -26,24 +25,19 @@ forms::ObjectFormTable lineTable() {
                objectGeometryRows("Width (Length)", "Height (Thickness)")});
 }
 
-DeviceFormSpec lineSpec() {
+forms::ObjectFormSpec lineSpec() {
   return {"line-properties", "Line Properties", &lineFieldHelp(), objectTypeHelp("line").text};
 }
 
 }  // namespace
 
-LinePropertiesForm::LinePropertiesForm(const SmartObject& object, Change onChange, forms::HelpCallback onHelp,
-                                       QWidget* parent)
-    : DevicePropertiesForm(lineSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(lineTable());
-}
-
+// The form of a straight bar: the label, its colour (stored as typed; the picker writes "#rrggbb"), its
+// opacity and the geometry, whose width is its length and height its thickness. On the frame of every object
+// form; showing it writes nothing.
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("LinePropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{new LinePropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-    });
+    forms::registerPropertyForm("LinePropertiesForm", forms::objectForm(lineSpec(), lineTable()));
 
 }  // namespace
 

@@ -1,11 +1,10 @@
-#include "views/devices/NetworkObjectPropertiesForm.h"
-
 #include "data/MediaFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/StoredChoiceFormDropdown.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -43,7 +42,7 @@ forms::ObjectFormTable networkTable(const SmartObject& object) {
                objectGeometryRows()});
 }
 
-DeviceFormSpec networkSpec(const SmartObject& object) {
+forms::ObjectFormSpec networkSpec(const SmartObject& object) {
   const bool tree = isTree(object);
   return {tree ? "network-tree-properties" : "network-status-properties",
           tree ? "Network Tree Properties" : "Network Status Properties", &networkObjectFieldHelp(),
@@ -52,18 +51,15 @@ DeviceFormSpec networkSpec(const SmartObject& object) {
 
 }  // namespace
 
-NetworkObjectPropertiesForm::NetworkObjectPropertiesForm(const SmartObject& object, Change onChange,
-                                                         forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(networkSpec(object), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(networkTable(object));
-}
-
+// The one form of the network status line and the network tree: the label, the text style, what the
+// object shows (the tree: its label and its log; the status line: the health dot, the text coloured by
+// health and the alignment) and the geometry. Its controls are named by the object's type
+// ("network-tree-properties-width", "network-status-properties-width"); showing it writes nothing.
 namespace {
 
 const bool registered =
     forms::registerPropertyForm("NetworkObjectPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{new NetworkObjectPropertiesForm(*site.object, site.edit.object, site.onHelp),
-                                 {}};
+      return forms::objectForm(networkSpec(*site.object), networkTable(*site.object))(site);
     });
 
 }  // namespace

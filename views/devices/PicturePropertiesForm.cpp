@@ -1,5 +1,3 @@
-#include "views/devices/PicturePropertiesForm.h"
-
 #include "data/GraphClockPictureHelpTexts.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
@@ -7,6 +5,7 @@
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/PictureFormButton.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -68,24 +67,20 @@ forms::ObjectFormTable pictureTable() {
                     "")}});
 }
 
-DeviceFormSpec pictureSpec() {
+forms::ObjectFormSpec pictureSpec() {
   return {"picture-properties", "Picture Properties", &pictureFieldHelp(), objectTypeHelp("picture").text};
 }
 
 }  // namespace
 
-PicturePropertiesForm::PicturePropertiesForm(const SmartObject& object, Change onChange,
-                                             forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(pictureSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(pictureTable());
-}
-
+// The form of a picture from the clipart library: its caption with Show Label and the caption's offset,
+// the caption's text style, the Picture button (label and path written together), access control, and
+// the geometry with rotation, mirror and the picture's own five fitting options. On the frame of every
+// object form; showing it writes nothing.
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("PicturePropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{new PicturePropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-    });
+    forms::registerPropertyForm("PicturePropertiesForm", forms::objectForm(pictureSpec(), pictureTable()));
 
 }  // namespace
 

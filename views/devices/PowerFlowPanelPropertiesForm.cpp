@@ -79,7 +79,7 @@ PowerFlowPanelPropertiesForm::PowerFlowPanelPropertiesForm(const SmartObject& ob
                                                            const OptionList& sources, Change onChange,
                                                            forms::HelpCallback onHelp, QWidget* parent)
     : DashboardPropertiesForm(powerFlowSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showDashboardTable(dashboardTable("power-flow-panel", join({liveValueRows(sources), previewRows()})));
+  showTable(dashboardTable("power-flow-panel", join({liveValueRows(sources), previewRows()})));
 }
 
 namespace {

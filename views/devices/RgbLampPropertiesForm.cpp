@@ -1,15 +1,17 @@
-#include "views/devices/RgbLampPropertiesForm.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "models/EngineBlockHolders.h"
+#include "models/HueSettings.h"
 #include "models/IntegrationValueOptions.h"
 #include "models/LightProperties.h"
+#include "models/LutronSettings.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
+#include "models/ZigbeeDevice.h"
 #include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceFormRows.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -147,32 +149,24 @@ forms::ObjectFormTable rgbLampTable(const std::vector<ZigbeeDevice>& zigbee, con
                frameGeometryRows()});
 }
 
-DeviceFormSpec rgbLampSpec() {
+forms::ObjectFormSpec rgbLampSpec() {
   return {kStem, "RGB Lamp Properties", &rgbLampFieldHelp(), clickAnyFieldText()};
 }
 
 }  // namespace
 
-RgbLampPropertiesForm::RgbLampPropertiesForm(const SmartObject& object,
-                                             const std::vector<ZigbeeDevice>& zigbeeDevices,
-                                             const HueSettings& hue, const LutronSettings& lutron,
-                                             Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(rgbLampSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(rgbLampTable(zigbeeDevices, hue, lutron));
-}
-
-// The RGB lamp form of the properties pane, made with the project's Zigbee devices and Hue and Lutron
-// settings and reporting each edit to the object. It reads the object once: a refresh while its key
-// stays leaves every field as typed.
+// The form of an RGB lamp: the device frame with seven protocols, a Device ID (kept under
+// "groupAddress") for WiFi, MQTT, Internal and unknown protocols, the read-only Bus type echo, then one
+// block by the exact protocol: the Zigbee Light picker, the Hue picker (lights only, with brightness,
+// colour and colour temperature bound), the Lutron outputs, or the colour block (the switching group
+// address under KNX, the data type, the graphic type, the channel addresses with the white pair for
+// RGBW types only, and the external switch).
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("RgbLampPropertiesForm", [](const forms::PropertyFormSite& site) {
-      const auto& engines = site.engines;
-      auto* form = new RgbLampPropertiesForm(*site.object, engines.zigbee.devices(), engines.hue,
-                                             engines.lutron, site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm(
+    "RgbLampPropertiesForm", forms::objectForm(rgbLampSpec(), [](const forms::PropertyFormSite& site) {
+      return rgbLampTable(site.engines.zigbee.devices(), site.engines.hue, site.engines.lutron);
+    }));
 
 }  // namespace
 

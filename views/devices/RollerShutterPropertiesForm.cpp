@@ -1,7 +1,7 @@
 #include "views/devices/RollerShutterPropertiesForm.h"
 
-#include "models/EngineBlockHolders.h"
 #include "models/ClimateControlProperties.h"
+#include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/RefilledFormField.h"
@@ -30,7 +30,7 @@ forms::ObjectRow ownText(forms::ObjectRow row) {
   return row;
 }
 
-DeviceFormSpec shutterSpec() {
+forms::ObjectFormSpec shutterSpec() {
   return {"roller-shutter-properties", "Roller Shutter Properties", &rollerShutterFieldHelp(),
           objectTypeHelp("roller-shutter").text};
 }
@@ -40,7 +40,7 @@ DeviceFormSpec shutterSpec() {
 RollerShutterPropertiesForm::RollerShutterPropertiesForm(const SmartObject& object,
                                                          const LutronSettings& lutron, Change onChange,
                                                          forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(shutterSpec(), object, std::move(onChange), std::move(onHelp), parent) {
+    : forms::ObjectFormFrame(shutterSpec(), object, std::move(onChange), std::move(onHelp), parent) {
   showTable(table(lutron));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/LutronSettings.h"
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace orbisane::views::devices {
 
@@ -10,7 +10,7 @@ namespace orbisane::views::devices {
 // KNX, the Zigbee pair, the Lutron shade picker, or a device id kept under `groupAddress`) and, under
 // every protocol but Lutron, the Stop/Step, position and position feedback addresses. Move Group
 // Up/Down and Device ID each keep their own text, taken from the object when first shown.
-class ORBISANE_APP_EXPORT RollerShutterPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT RollerShutterPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   RollerShutterPropertiesForm(const SmartObject& object, const LutronSettings& lutron, Change onChange,

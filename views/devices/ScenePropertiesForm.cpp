@@ -1,8 +1,7 @@
-#include "views/devices/ScenePropertiesForm.h"
-
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceFormRows.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -20,27 +19,20 @@ forms::ObjectFormTable sceneTable() {
   return join({frameHeadRows({onImageSlot(), offImageSlot()}), protocolRows(block), frameGeometryRows()});
 }
 
-DeviceFormSpec sceneSpec() {
+forms::ObjectFormSpec sceneSpec() {
   return {"scene-properties", "Scene Properties", &sceneFieldHelp(), clickAnyFieldText()};
 }
 
 }  // namespace
 
-ScenePropertiesForm::ScenePropertiesForm(const SmartObject& object, Change onChange,
-                                         forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(sceneSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(sceneTable());
-}
-
-// The scene form of the properties pane, reporting each edit to the object. It reads the object once:
-// a refresh while its key stays leaves every field as typed.
+// The form of a scene: the device frame with five protocols and one address block (the KNX Group
+// Address, the Zigbee device and value, or a Device ID). Group Address and Device ID are two fields
+// over the scene's one "groupAddress": each shows the stored text when it first appears and keeps its
+// own text after, and the stored text is the one typed last in either.
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("ScenePropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new ScenePropertiesForm(*site.object, site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+    forms::registerPropertyForm("ScenePropertiesForm", forms::objectForm(sceneSpec(), sceneTable()));
 
 }  // namespace
 

@@ -1,10 +1,9 @@
-#include "views/devices/ShapePropertiesForm.h"
-
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -34,24 +33,19 @@ forms::ObjectFormTable shapeTable() {
                objectGeometryRows()});
 }
 
-DeviceFormSpec shapeSpec() {
+forms::ObjectFormSpec shapeSpec() {
   return {"shape-properties", "Shape Properties", &shapeFieldHelp(), objectTypeHelp("shape").text};
 }
 
 }  // namespace
 
-ShapePropertiesForm::ShapePropertiesForm(const SmartObject& object, Change onChange,
-                                         forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(shapeSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(shapeTable());
-}
-
+// The form of a plain rectangle: the label, the fill and border colours (stored as typed; the picker writes
+// "#rrggbb"), the fill opacity, the border width and the geometry. On the frame of every object form; showing
+// it writes nothing.
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("ShapePropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{new ShapePropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-    });
+    forms::registerPropertyForm("ShapePropertiesForm", forms::objectForm(shapeSpec(), shapeTable()));
 
 }  // namespace
 

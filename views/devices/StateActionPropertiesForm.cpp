@@ -119,7 +119,7 @@ forms::ObjectFormTable stateActionTable(const std::shared_ptr<const ValueGroups>
                geometryRows(feed)});
 }
 
-DeviceFormSpec stateActionSpec() {
+forms::ObjectFormSpec stateActionSpec() {
   return {kStem, "State Action Properties", &stateActionFieldHelp(), stateActionGeneralHelp()};
 }
 
@@ -139,7 +139,7 @@ const SmartObject& heldObject(const forms::FormView& form) {
 StateActionPropertiesForm::StateActionPropertiesForm(const SmartObject& object, ValueSources sources,
                                                      Dialogs dialogs, Change onChange,
                                                      forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(
+    : forms::ObjectFormFrame(
           stateActionSpec(), object,
           [this, onChange = std::move(onChange)](const FieldEdits& edits) {
             if (onChange) onChange(edits);

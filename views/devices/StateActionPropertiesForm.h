@@ -8,7 +8,7 @@
 #include "models/CommandPickRequest.h"
 #include "models/ModbusDevice.h"
 #include "models/ZigbeeDevice.h"
-#include "views/devices/DevicePropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace orbisane::views::devices {
 
@@ -24,7 +24,7 @@ using OpenStatesEditor = std::function<void(
 // shows, access and geometry. The command picker and the states editor are opened through the
 // callbacks it is handed (wired where the form is registered). A refresh while its key stays keeps
 // every field as typed and brings the action, the states' count and Image Display up to date.
-class ORBISANE_APP_EXPORT StateActionPropertiesForm : public DevicePropertiesForm {
+class ORBISANE_APP_EXPORT StateActionPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
   struct ValueSources {

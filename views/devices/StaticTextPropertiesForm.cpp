@@ -1,10 +1,9 @@
-#include "views/devices/StaticTextPropertiesForm.h"
-
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -26,26 +25,19 @@ forms::ObjectFormTable staticTextTable() {
        objectGeometryRows()});
 }
 
-DeviceFormSpec staticTextSpec() {
+forms::ObjectFormSpec staticTextSpec() {
   return {"static-text-properties", "Static Text Properties", &staticTextFieldHelp(),
           objectTypeHelp("static-text").text};
 }
 
 }  // namespace
 
-StaticTextPropertiesForm::StaticTextPropertiesForm(const SmartObject& object, Change onChange,
-                                                   forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(staticTextSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(staticTextTable());
-}
-
+// The form of a fixed text on a page: its label is the text shown, with its text style, alignment, access
+// control and geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered = forms::registerPropertyForm("StaticTextPropertiesForm", [](const forms::
-                                                                                       PropertyFormSite&
-                                                                                           site) {
-  return forms::PropertyForm{new StaticTextPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-});
+const bool registered = forms::registerPropertyForm("StaticTextPropertiesForm",
+                                                    forms::objectForm(staticTextSpec(), staticTextTable()));
 
 }  // namespace
 

@@ -1,8 +1,9 @@
-#include "views/devices/SwitchPropertiesForm.h"
-
 #include "models/EngineBlockHolders.h"
+#include "models/HueSettings.h"
+#include "models/LutronSettings.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -46,30 +47,22 @@ forms::ObjectFormTable switchTable(const HueSettings& hue, const LutronSettings&
                frameGeometryRows()});
 }
 
-DeviceFormSpec switchSpec() {
+forms::ObjectFormSpec switchSpec() {
   return {"switch-properties", "Switch Properties", &switchFieldHelp(), switchObjectHelp().text};
 }
 
 }  // namespace
 
-SwitchPropertiesForm::SwitchPropertiesForm(const SmartObject& object, const HueSettings& hue,
-                                           const LutronSettings& lutron, Change onChange,
-                                           forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(switchSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(switchTable(hue, lutron));
-}
-
-// The switch form of the properties pane (for every object type without a form of its own), made with
-// the project's Hue and Lutron settings and reporting each edit to the object. It reads the object
-// once: a refresh while its key stays leaves every field as typed.
+// The form of a switch, and of every object type without a form of its own (which keeps its type and
+// gains only the keys the user edits): the device frame with the switching type, Use Popup, Time
+// Schedule, the protocol block (KNX group and feedback addresses, Zigbee, the Hue and Lutron pickers,
+// a device id for the other protocols) and the voice command phrase.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("SwitchPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new SwitchPropertiesForm(*site.object, site.engines.hue, site.engines.lutron,
-                                            site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm(
+    "SwitchPropertiesForm", forms::objectForm(switchSpec(), [](const forms::PropertyFormSite& site) {
+      return switchTable(site.engines.hue, site.engines.lutron);
+    }));
 
 }  // namespace
 

@@ -1,5 +1,3 @@
-#include "views/devices/SystemTextPropertiesForm.h"
-
 #include <utility>
 
 #include <QComboBox>
@@ -11,11 +9,13 @@
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueCatalog.h"
+#include "models/ValuePickerOptions.h"
 #include "views/controls/DialogParts.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -158,33 +158,23 @@ forms::ObjectFormTable systemTextTable(std::shared_ptr<const OptionList> values)
        objectGeometryRows()});
 }
 
-DeviceFormSpec systemTextSpec() {
+forms::ObjectFormSpec systemTextSpec() {
   return {"system-text-properties", "System Text Properties", &systemTextFieldHelp(),
           systemTextGeneralHelp()};
 }
 
 }  // namespace
 
-SystemTextPropertiesForm::SystemTextPropertiesForm(const SmartObject& object,
-                                                   std::shared_ptr<const ValuePickerOptions> options,
-                                                   Change onChange, forms::HelpCallback onHelp,
-                                                   QWidget* parent)
-    : DevicePropertiesForm(systemTextSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  const OptionList& values = options->systemValues;
-  showTable(systemTextTable(std::shared_ptr<const OptionList>(options, &values)));
-}
-
-// The system text form of the properties pane, made with the value list of the project's records
-// (shared while they stay the same). It reads the object once: a refresh while its key stays leaves
-// every field as typed.
+// The form of a line of text built around one gateway value: the value (from one list of every
+// bindable value), its time or date format when it is a time or a date, the text around it, its
+// alignment, text style and geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("SystemTextPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new SystemTextPropertiesForm(*site.object, sharedValuePickerOptions(site.engines),
-                                                site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm(
+    "SystemTextPropertiesForm", forms::objectForm(systemTextSpec(), [](const forms::PropertyFormSite& site) {
+      const std::shared_ptr<const ValuePickerOptions> options = sharedValuePickerOptions(site.engines);
+      return systemTextTable(std::shared_ptr<const OptionList>(options, &options->systemValues));
+    }));
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "models/EngineBlockHolders.h"
 #include "models/CustomFieldBindingOptions.h"
+#include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DashboardItemsFormPart.h"
@@ -67,7 +67,7 @@ VisualPanelPropertiesForm::VisualPanelPropertiesForm(
   forms::ObjectFormTable own;
   if (variant.showCustomFields && customFieldOptions)
     own = customFieldRows(prefix, std::move(customFieldOptions));
-  showDashboardTable(dashboardTable(prefix, std::move(own)));
+  showTable(dashboardTable(prefix, std::move(own)));
 }
 
 namespace {

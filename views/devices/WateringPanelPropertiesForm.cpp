@@ -44,7 +44,7 @@ WateringPanelPropertiesForm::WateringPanelPropertiesForm(const SmartObject& obje
           part("zones-summary", "",
                customControl([this](FieldEditor& editor) { return summaryBox(editor.host()); }, {}, false)))
           .helpTitled("Configured Zones");
-  showDashboardTable(dashboardTable("watering-panel", {section("Data Source"), summary}));
+  showTable(dashboardTable("watering-panel", {section("Data Source"), summary}));
 }
 
 QWidget* WateringPanelPropertiesForm::summaryBox(QWidget* host) {

@@ -1,10 +1,9 @@
-#include "views/devices/WeatherPropertiesForm.h"
-
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -23,24 +22,18 @@ forms::ObjectFormTable weatherTable() {
        objectGeometryRows()});
 }
 
-DeviceFormSpec weatherSpec() {
+forms::ObjectFormSpec weatherSpec() {
   return {"weather-properties", "Weather Properties", &weatherFieldHelp(), objectTypeHelp("weather").text};
 }
 
 }  // namespace
 
-WeatherPropertiesForm::WeatherPropertiesForm(const SmartObject& object, Change onChange,
-                                             forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(weatherSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(weatherTable());
-}
-
+// The form of a weather tile: the label and whether it is shown, the temperature unit, whether details are
+// shown, and the geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("WeatherPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{new WeatherPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-    });
+    forms::registerPropertyForm("WeatherPropertiesForm", forms::objectForm(weatherSpec(), weatherTable()));
 
 }  // namespace
 

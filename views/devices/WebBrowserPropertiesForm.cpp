@@ -1,10 +1,9 @@
-#include "views/devices/WebBrowserPropertiesForm.h"
-
 #include "data/DisplayFormHelpTexts.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -21,26 +20,19 @@ forms::ObjectFormTable webBrowserTable() {
                objectGeometryRows()});
 }
 
-DeviceFormSpec webBrowserSpec() {
+forms::ObjectFormSpec webBrowserSpec() {
   return {"web-browser-properties", "Web Browser Properties", &webBrowserFieldHelp(),
           objectTypeHelp("web-browser").text};
 }
 
 }  // namespace
 
-WebBrowserPropertiesForm::WebBrowserPropertiesForm(const SmartObject& object, Change onChange,
-                                                   forms::HelpCallback onHelp, QWidget* parent)
-    : DevicePropertiesForm(webBrowserSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(webBrowserTable());
-}
-
+// The form of a live web page: the label, the address it loads (stored as typed, on every keystroke) and the
+// geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered = forms::registerPropertyForm("WebBrowserPropertiesForm", [](const forms::
-                                                                                       PropertyFormSite&
-                                                                                           site) {
-  return forms::PropertyForm{new WebBrowserPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-});
+const bool registered = forms::registerPropertyForm("WebBrowserPropertiesForm",
+                                                    forms::objectForm(webBrowserSpec(), webBrowserTable()));
 
 }  // namespace
 

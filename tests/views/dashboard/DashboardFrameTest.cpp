@@ -45,7 +45,7 @@ class ProbePanelForm : public DashboardPropertiesForm {
             [&sent](const FieldEdits& edits) { sent.push_back(edits); },
             [&helps](const forms::ReportedHelp& help) { helps.push_back(help); }) {
     const std::shared_ptr<const BindingOptionMap> options = probeOptions();
-    showDashboardTable(views::devices::dashboardTable(
+    showTable(views::devices::dashboardTable(
         "probe-panel",
         {forms::section("Readouts"), views::devices::fieldBindingRow("production", "Production", options),
          views::devices::fieldBindingRow("voltageL1", "Voltage L1", options)}));
