@@ -61,19 +61,14 @@ class AppleTvFormTest : public orbisane::testing::EngineFormPane {
   void open(Json appletv = nullptr, const std::string& gatewayAddress = "127.0.0.1:8080") {
     dialog.reset();
     show(projectMap(std::move(appletv), gatewayAddress), "Villa",
-         views::appletv::appleTvPropertiesForm(
-             [this](AppleTvDialogRequest request) {
-               request.onCreateRemote = [this](const AppleTvDevice& device) {
-                 state.createAppletvRemote(device);
-               };
-               request.parent = nullptr;  // kept by the test, also when the form goes
-               dialog = std::make_unique<AppleTvDialog>(request);
-               dialog->show();
-             },
-             [this](const AppleTvSettings& settings) {
-               ++keptWithoutForm;
-               state.updateEngine(&EngineBlockHolders::appletv, settings);
-             }));
+         views::appletv::appleTvPropertiesForm([this](AppleTvDialogRequest request) {
+           request.onCreateRemote = [this](const AppleTvDevice& device) {
+             state.createAppletvRemote(device);
+           };
+           request.parent = nullptr;  // kept by the test, also when the form goes
+           dialog = std::make_unique<AppleTvDialog>(request);
+           dialog->show();
+         }));
   }
   void openDialog() {
     QTest::mouseClick(named("appletv-properties-open"), Qt::LeftButton);
@@ -85,7 +80,6 @@ class AppleTvFormTest : public orbisane::testing::EngineFormPane {
   }
 
   std::unique_ptr<AppleTvDialog> dialog;
-  int keptWithoutForm = 0;
 };
 
 TEST(AppleTvButtonText, CountsEveryTvEnabledOrNot) {
@@ -183,11 +177,11 @@ TEST_F(AppleTvFormTest, ChangesAfterTheFormWentAwayStillReachTheProject) {
   open(Json{{"enabled", false}, {"label", "TVs"}, {"devices", {kDen}}});
   openDialog();
   QTest::keyClicks(inDialog<QLineEdit>("appletv-device-name-appletv-2"), "1");
-  EXPECT_EQ(keptWithoutForm, 0);
+  EXPECT_EQ(held()["devices"][0]["name"], "Den1");
   form.reset();
   QTest::keyClicks(inDialog<QLineEdit>("appletv-device-name-appletv-2"), "2");
+  EXPECT_EQ(held()["devices"][0]["name"], "Den12");
   QTest::mouseClick(inDialog("appletv-device-enabled-appletv-2"), Qt::LeftButton);
-  EXPECT_EQ(keptWithoutForm, 2);
   EXPECT_EQ(held()["devices"][0]["name"], "Den12");
   EXPECT_EQ(held()["devices"][0]["enabled"], false);
   EXPECT_EQ(held()["enabled"], false);

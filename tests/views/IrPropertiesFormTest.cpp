@@ -1,7 +1,8 @@
 // The IR Control form: its fields and what each stores, the summary of the dialog's button, help, the
 // switch and label laid over what the dialog hands back, a project that only shows the form and its
-// dialog saving unchanged, and the whole way from the Server tree through learning a code on the
-// test's gateway to the saved project with its remote page.
+// dialog saving unchanged, the whole way from the Server tree through learning a code on the test's
+// gateway to the saved project with its remote page, and in the editor window the edits made in the
+// dialog after "Create remote page" took the form out of the pane.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,10 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
+#include "app/EditorShellPage.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
 #include "support/FakeGateway.h"
@@ -27,6 +31,10 @@
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/PropertiesPane.h"
+#include "views/inspector/RightPanel.h"
+#include "views/inspector/ServerTree.h"
+#include "views/inspector/TreePane.h"
+#include "views/inspector/TreeRowList.h"
 #include "views/ir/IrDialog.h"
 #include "views/ir/IrPropertiesForm.h"
 
@@ -260,6 +268,73 @@ TEST(IrFormInThePane, TheServerTreesIrNodeShowsTheForm) {
   EXPECT_EQ(pane.currentFormKey(), "ir-properties");
   EXPECT_NE(pane.currentForm()->findChild<QPushButton*>("ir-properties-open"), nullptr);
   EXPECT_EQ(pane.currentForm()->findChild<QLabel*>("placeholder-form-title"), nullptr);
+}
+
+// The editor window, its inspector and the form and dialog as they are registered: "Create remote page"
+// makes the remote's page the active one, so the pane drops the IR form while the modal dialog stays
+// open. What the dialog hands back afterwards still reaches the project, with the form's switch and
+// label.
+TEST(IrDialogInTheEditorWindow, EditsAfterCreateRemotePageReachTheProject) {
+  orbisane::testing::TempHome home;
+  Json ir = storedIr();
+  ir["devices"][0]["blasterId"] = "ir-1";
+  const fs::path file = ProjectFileService::save(projectMap(ir), "Villa");
+  app::EditorShellPage page(file, std::make_unique<EditorShellPageState>(true));
+  page.resize(1400, 900);
+  page.show();
+  QTRY_VERIFY(page.state().project.has_value());
+  page.state().autosaveDelayMs = 600'000;
+  page.state().selectPanel("panel-1");
+  auto* column = page.findChild<views::inspector::RightPanel*>("right-panel");
+  views::inspector::TreePane* trees = column->treePane();
+  trees->setCurrentIndex(views::inspector::TreePane::kServerTab);
+  views::inspector::TreeRowList* list = trees->serverTree()->list();
+  if (list->rowOf("server-interface:ir") < 0) {
+    const int group = list->rowOf("server-group:interfaces");
+    ASSERT_GE(group, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->expanderRect(group).center());
+  }
+  const int row = list->rowOf("server-interface:ir");
+  ASSERT_GE(row, 0);
+  list->scrollToCentre(row);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return list->viewport()->rect().contains(list->rowRect(row).adjusted(0, 2, 0, -2)); }, 5000));
+  const QRect box = list->rowRect(row);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return column->propertiesPane()->currentFormKey() == std::optional<std::string>("ir-properties");
+  }));
+  const QPointer<QWidget> irForm = page.findChild<QWidget*>("ir-properties-list");
+  ASSERT_FALSE(irForm.isNull());
+  const std::size_t pagesBefore = page.state().pages.size();
+
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<IrDialog*>(QApplication::activeModalWidget()); }));
+    auto* dialog = qobject_cast<IrDialog*>(QApplication::activeModalWidget());
+    dialog->showDevicesTab(true);
+    childNamed<QPushButton>(*dialog, "ir-create-remote-irdev-1")->click();
+    // The pane shows the new page; the form it showed is gone once the events have run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return irForm.isNull(); }));
+    QTest::keyClicks(childNamed<QLineEdit>(*dialog, "ir-device-name-irdev-1"), "2");
+    dialog->showDevicesTab(false);
+    childNamed<QPushButton>(*dialog, "ir-add-blaster")->click();
+    driven = true;
+    dialog->accept();
+  });
+  QTest::mouseClick(page.findChild<QPushButton*>("ir-properties-open"), Qt::LeftButton);
+  ASSERT_TRUE(driven);
+
+  EditorShellPageState& state = page.state();
+  ASSERT_EQ(state.pages.size(), pagesBefore + 1);
+  EXPECT_EQ(state.pages.back().name(), "TV remote");
+  const Json held = state.buildProjectJson(*state.project, state.project->gateway())["ir"];
+  EXPECT_EQ(held["devices"][0]["name"], "TV2");
+  EXPECT_EQ(held["blasters"].size(), 3u);
+  EXPECT_EQ(held["enabled"], true);
+  EXPECT_EQ(held["label"], "Remotes");
+  state.autosaveNow();
+  EXPECT_EQ(ProjectFileService::load(file)["ir"]["devices"][0]["name"], "TV2");
 }
 
 }  // namespace

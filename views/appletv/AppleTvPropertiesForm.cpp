@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include <QPointer>
 #include <QPushButton>
 
 #include "theme/Icons.h"
@@ -43,9 +42,9 @@ constexpr const char* kOpenHelp =
 using Handed = std::shared_ptr<AppleTvSettings>;
 
 forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDialog openDialog,
-                          KeepAppleTv keep, Handed handed) {
+                          Handed handed) {
   return forms::customControl(
-      [&context, openDialog, keep, handed](forms::FieldEditor& editor) -> QWidget* {
+      [&context, openDialog, handed](forms::FieldEditor& editor) -> QWidget* {
         QPushButton* button =
             plainButton(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
         button->setIcon(theme::icon("tv", theme::accentColor()));
@@ -57,24 +56,19 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDial
           button->setText(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
         });
         QObject::connect(
-            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, keep, handed] {
+            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, handed] {
               if (!openDialog) return;
               const forms::FormContext& now = context.current();
               const AppleTvSettings opened = now.engines.appletv;
+              // The dialog may outlive the form: "Create remote page" makes the new page the one the pane
+              // shows.
               AppleTvDialogRequest request{
                   opened,
                   GatewayLink::of(now.gatewaySettings),
                   button->window(),
-                  [shown = QPointer<forms::FieldEditor>(&editor), keep, handed,
-                   opened](const AppleTvSettings& settings) {
-                    const AppleTvSettings overlaid =
-                        settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-                    if (shown) {
-                      *handed = overlaid;
-                      shown->report(Json("appletv"));
-                    } else if (keep) {
-                      keep(overlaid);
-                    }
+                  [report = editor.lastingReport(), handed, opened](const AppleTvSettings& settings) {
+                    *handed = settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
+                    report(Json("appletv"));
                   },
                   {}};
               openDialog(request);
@@ -84,12 +78,10 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDial
       {}, false);
 }
 
-forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog,
-                          const KeepAppleTv& keep) {
+forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
   auto handed = std::make_shared<AppleTvSettings>();
   forms::FormRow<R> row =
-      forms::row(&R::devices, "Apple TVs", openButton(context, openDialog, keep, handed), kOpenHelp)
-          .named("open");
+      forms::row(&R::devices, "Apple TVs", openButton(context, openDialog, handed), kOpenHelp).named("open");
   row.read = {};
   row.write = [handed](const R&, const Json&) { return *handed; };
   row.edits = [](const R&, const R& next) {
@@ -98,13 +90,12 @@ forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenApple
   return row;
 }
 
-forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog,
-                                 const KeepAppleTv& keep) {
+forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
       row(&R::label, "Label", textField(), kLabelHelp).named("label"),
-      openRow(context, openDialog, keep),
+      openRow(context, openDialog),
   };
 }
 
@@ -115,25 +106,23 @@ std::string appleTvButtonText(const AppleTvSettings& settings) {
   return "Apple TVs (" + std::to_string(count) + (count == 1 ? " device)" : " devices)");
 }
 
-forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog, KeepAppleTv keepWithoutForm) {
+forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog) {
   return forms::engineForm<&EngineBlockHolders::appletv>(
       {"appletv-properties", "Apple TV", kGeneralHelp},
-      [openDialog = std::move(openDialog), keep = std::move(keepWithoutForm)](
-          const forms::LiveFormContext& context) { return appleTvTable(context, openDialog, keep); });
+      [openDialog = std::move(openDialog)](const forms::LiveFormContext& context) {
+        return appleTvTable(context, openDialog);
+      });
 }
 
 // The Apple TV form of the properties pane: its button opens the Apple TV dialog modally, whose
-// "Create remote page" has the editing state make the page. That page then shows in the pane in place
-// of the form, so what the dialog hands back afterwards goes to the editing state directly.
+// "Create remote page" has the editing state make the page.
 namespace {
 
 forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
-  return appleTvPropertiesForm(
-      [create = site.edit.createAppletvRemote](AppleTvDialogRequest request) {
-        request.onCreateRemote = create;
-        forms::openModally<AppleTvDialog>(request);
-      },
-      forms::engineReplace<&EngineBlockHolders::appletv>(site))(site);
+  return appleTvPropertiesForm([create = site.edit.createAppletvRemote](AppleTvDialogRequest request) {
+    request.onCreateRemote = create;
+    forms::openModally<AppleTvDialog>(request);
+  })(site);
 }
 
 const bool registered = forms::registerPropertyForm("AppleTvPropertiesForm", makeForm);

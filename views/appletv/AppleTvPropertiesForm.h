@@ -25,19 +25,14 @@ struct AppleTvDialogRequest {
 // Opens the Apple TV dialog (modally) for the request.
 using OpenAppleTvDialog = std::function<void(const AppleTvDialogRequest&)>;
 
-// Takes a record the dialog handed back once the form that opened it is gone (the pane shows another
-// form after "Create remote page" made the new page the active one).
-using KeepAppleTv = std::function<void(const AppleTvSettings&)>;
-
 // "Apple TVs (1 device)", "Apple TVs (0 devices)": every TV of the project counts, enabled or not.
 ORBISANE_APP_EXPORT std::string appleTvButtonText(const AppleTvSettings& settings);
 
 // The Apple TV form of the Server tree ("appletv-properties"): the service switch, its label and the
 // button that opens the Apple TV dialog through `openDialog`, which fills in the remote-page callback
 // (wired where the form is registered). Every record the dialog hands back keeps the switch and label
-// of the record shown when the dialog opened; it goes through the form while the form is shown, else
-// to `keepWithoutForm`.
-ORBISANE_APP_EXPORT forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog,
-                                                                     KeepAppleTv keepWithoutForm = {});
+// of the record shown when the dialog opened, and reaches the project also once the pane shows another
+// form ("Create remote page" makes the new page the active one).
+ORBISANE_APP_EXPORT forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog);
 
 }  // namespace orbisane::views::appletv

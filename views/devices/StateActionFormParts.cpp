@@ -347,10 +347,10 @@ forms::ObjectRow configureStatesRow(OpenStatesEditor edit, FeedPtr feed) {
       if (!edit) return;
       edit(
           statesOf(*object),
-          [&editor](const std::vector<Json>& states) {
+          [report = editor.lastingReport()](const std::vector<Json>& states) {
             Json patch = Json::object();
             patch["feedbackStates"] = Json(states);
-            editor.report(patch);
+            report(patch);
           },
           button->window());
     });

@@ -1,6 +1,7 @@
 #include "views/forms/FieldControl.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace orbisane::forms {
@@ -30,6 +31,13 @@ Json FieldEditor::fieldValue(std::string_view fieldKey) const {
 
 void FieldEditor::report(const Json& value) const {
   if (!filling_ && reports_.change) reports_.change(value);
+}
+
+std::function<void(const Json&)> FieldEditor::lastingReport() const {
+  if (reports_.lasting) return reports_.lasting();
+  return [shown = QPointer<const FieldEditor>(this)](const Json& value) {
+    if (shown) shown->report(value);
+  };
 }
 
 void FieldEditor::submit() const {

@@ -23,6 +23,8 @@ class ORBISANE_APP_EXPORT FieldEditor : public QObject {
     std::function<void()> submit;                 // the user pressed Enter in the field
     std::function<void()> touch;                  // the user pressed the field
     std::function<Json(std::string_view)> field;  // the current value of another field of the form
+    // Makes the report of lastingReport; none: reports go through report() while the field lives.
+    std::function<std::function<void(const Json&)>()> lasting;
   };
 
   FieldEditor(FieldInfo info, Json value, QString objectName, QWidget* host, Reports reports);
@@ -46,6 +48,13 @@ class ORBISANE_APP_EXPORT FieldEditor : public QObject {
   Json fieldValue(std::string_view fieldKey) const;
 
   void report(const Json& value) const;
+  // A report for a callback that may outlive the field: the hand-back of a modal dialog the field
+  // opens, which stays open while the pane may drop the form (a page made from the dialog becomes the
+  // active one). Each value goes to the record the form showed when it was made: through the form
+  // while the form still shows it, else straight to where the form reported (when the form's changes
+  // go to what outlives it, FormHooks::reportsOutliveForm), else nowhere. It never reaches a form
+  // that shows another record.
+  std::function<void(const Json&)> lastingReport() const;
   void submit() const;
   // Reports a touch whenever the widget or one of its children is pressed, before it reacts to the
   // press; taking the keyboard focus is no touch.

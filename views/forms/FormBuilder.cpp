@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "views/controls/DialogParts.h"
@@ -184,6 +185,7 @@ FormView::Row FormView::buildRow(std::size_t index, QWidget* host) {
   reports.field = [this, owner](std::string_view fieldKey) {
     return owner == content_ ? source_->valueOf(fieldKey) : Json();
   };
+  reports.lasting = [this, index] { return lastingReport(index); };
   built.shown = source_->value(index);
   built.editor = new FieldEditor(info, built.shown, name, built.row, std::move(reports));
   if (info.control) {
@@ -204,6 +206,14 @@ void FormView::fieldChanged(std::size_t row, const Json& value) {
   if (source != source_) return;
   if (row < rows_.size()) rows_[row].shown = source_->value(row);
   showVisibleRows();
+}
+
+std::function<void(const Json&)> FormView::lastingReport(std::size_t row) {
+  return [view = QPointer<FormView>(this), source = source_, row,
+          outlives = hooks_.reportsOutliveForm](const Json& value) {
+    if (view && view->source_ == source) return view->fieldChanged(row, value);
+    if (outlives) source->change(row, value);
+  };
 }
 
 void FormView::showVisibleRows() {

@@ -66,6 +66,10 @@ struct FieldTouch {
 struct FormHooks {
   std::function<void(const FieldTouch&)> touched;  // a field was pressed
   std::function<void()> submitted;                 // Enter in a text field
+  // The form's change callback reports to what outlives the form (the editing state) and holds nothing
+  // of the form: a field's lasting report (FieldEditor::lastingReport) still reaches it once the form
+  // is gone.
+  bool reportsOutliveForm = false;
 };
 
 // How the rows stand: one under the other, or side by side and wrapping to further lines.
@@ -136,6 +140,8 @@ class ORBISANE_APP_EXPORT FormView : public QWidget {
   // A widget for rows side by side, placed as the next of the rows.
   QHBoxLayout* openLine(QLayout& rows);
   void fieldChanged(std::size_t row, const Json& value);
+  // The report of the row's lasting report (FieldEditor::lastingReport), for the source shown now.
+  std::function<void(const Json&)> lastingReport(std::size_t row);
   void showVisibleRows();
   // Brings the rows that follow the record up to it: captions, hints, a drop-down's options.
   void followRecord();

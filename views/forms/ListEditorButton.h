@@ -47,10 +47,11 @@ FormRow<HeldRecord<Holder>> listEditorRow(const LiveFormContext& context,
   };
   auto press = [&context, open = std::move(open), handed](QWidget* window, FieldEditor& editor) {
     if (!open) return;
-    open(context.current(), window, [&editor, handed](const std::vector<Item>& items) {
-      *handed = items;
-      editor.report(Json("list"));
-    });
+    open(context.current(), window,
+         [report = editor.lastingReport(), handed](const std::vector<Item>& items) {
+           *handed = items;
+           report(Json("list"));
+         });
   };
   FormRow<R> row = forms::row(member, caption, listEditorButton(context, std::move(text), std::move(press)),
                               std::move(help));

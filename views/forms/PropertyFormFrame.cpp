@@ -38,6 +38,7 @@ PropertyFormFrame::PropertyFormFrame(PropertyFormSpec spec, FormContext context,
   layout->addWidget(heading(spec_, this));
   FormHooks hooks;
   hooks.touched = [this](const FieldTouch& touch) { reportHelp(touch); };
+  hooks.reportsOutliveForm = true;  // the pane's forms report to the editing state
   form_ = new FormView(FormLayout{}, std::move(hooks), this);
   layout->addWidget(form_);
   layout->addStretch(1);

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include <QPointer>
 #include <QPushButton>
 
 #include "theme/Icons.h"
@@ -63,12 +62,10 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenHueDialog o
               const forms::FormContext& now = context.current();
               const HueSettings opened = now.engines.hue;
               openDialog({opened, GatewayLink::of(now.gatewaySettings), button->window(),
-                          [shown = QPointer<forms::FieldEditor>(&editor), handed,
-                           opened](const HueSettings& settings) {
-                            if (!shown) return;  // the modal dialog keeps the form shown
+                          [report = editor.lastingReport(), handed, opened](const HueSettings& settings) {
                             *handed =
                                 settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-                            shown->report(Json("hue"));
+                            report(Json("hue"));
                           }});
             });
         return button;

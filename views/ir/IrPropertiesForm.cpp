@@ -64,9 +64,10 @@ void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& edito
   request.settings = opened;
   request.gateway = GatewayLink::of(now.gatewaySettings);
   request.parent = button->window();
-  request.onChanged = [&editor, handed, opened](const IrSettings& next) {
+  // The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
+  request.onChanged = [report = editor.lastingReport(), handed, opened](const IrSettings& next) {
     *handed = next.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-    editor.report(Json("dialog"));
+    report(Json("dialog"));
   };
   request.onCreateRemote = [create = wiring.createRemote](const IrDevice& device) {
     if (create) create(device);

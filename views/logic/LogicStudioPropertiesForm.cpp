@@ -59,9 +59,10 @@ forms::Control configureButton(const forms::LiveFormContext& context, OpenLogicS
           if (!open) return;
           const forms::FormContext& now = context.current();
           open({now.engines.logicStudio.sheets(), std::make_shared<const EngineBlockHolders>(now.engines),
-                button->window(), [&editor, handed](const std::vector<LogicSheet>& sheets) {
+                button->window(),
+                [report = editor.lastingReport(), handed](const std::vector<LogicSheet>& sheets) {
                   *handed = sheets;
-                  editor.report(Json("sheets"));
+                  report(Json("sheets"));
                 }});
         });
         return button;

@@ -105,15 +105,16 @@ forms::Control devicesButton(const forms::LiveFormContext& context, OpenLutronDi
         QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
           button->setText(devicesText(context.current().engines.lutron.devices().size()));
         });
-        QObject::connect(
-            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, handed] {
-              if (!openDialog) return;
-              const R shown = context.current().engines.lutron;
-              openDialog({shown, button->window(), [&editor, handed, shown](const R& fromDialog) {
-                            *handed = withConnectionOf(fromDialog, shown);
-                            editor.report(Json("devices"));
-                          }});
-            });
+        QObject::connect(button, &QPushButton::clicked, &editor,
+                         [&context, &editor, button, openDialog, handed] {
+                           if (!openDialog) return;
+                           const R shown = context.current().engines.lutron;
+                           openDialog({shown, button->window(),
+                                       [report = editor.lastingReport(), handed, shown](const R& fromDialog) {
+                                         *handed = withConnectionOf(fromDialog, shown);
+                                         report(Json("devices"));
+                                       }});
+                         });
         return button;
       },
       {}, false);

@@ -41,17 +41,17 @@ forms::Control modbusDevicesButton(const forms::LiveFormContext& context, std::s
                          [&context, &editor, button, interfaceKey, devicesOf, open, handed] {
                            if (!open) return;
                            const forms::FormContext& now = context.current();
-                           ModbusDevicesRequest request{
-                               interfaceKey,
-                               devicesOf(now.engines),
-                               modbusIdsOfOtherInterfaces(now.engines, interfaceKey),
-                               now.engines.knxGroupAddresses,
-                               GatewayLink::of(now.gatewaySettings),
-                               button->window(),
-                               [&editor, handed](const std::vector<ModbusDevice>& devices) {
-                                 *handed = devices;
-                                 editor.report(Json("devices"));
-                               }};
+                           ModbusDevicesRequest request{interfaceKey,
+                                                        devicesOf(now.engines),
+                                                        modbusIdsOfOtherInterfaces(now.engines, interfaceKey),
+                                                        now.engines.knxGroupAddresses,
+                                                        GatewayLink::of(now.gatewaySettings),
+                                                        button->window(),
+                                                        [report = editor.lastingReport(),
+                                                         handed](const std::vector<ModbusDevice>& devices) {
+                                                          *handed = devices;
+                                                          report(Json("devices"));
+                                                        }};
                            open(request);
                          });
         return button;

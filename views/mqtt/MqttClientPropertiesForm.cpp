@@ -80,9 +80,10 @@ forms::Control bindingsButton(const forms::LiveFormContext& context, OpenMqttBin
           if (!open) return;
           const EngineBlockHolders& engines = context.current().engines;
           open({engines.mqttClient.bindings(), engines.knxGroupAddresses, mqttBindingTargets(engines),
-                button->window(), [&editor, handed](const std::vector<MqttBinding>& bindings) {
+                button->window(),
+                [report = editor.lastingReport(), handed](const std::vector<MqttBinding>& bindings) {
                   *handed = bindings;
-                  editor.report(Json("bindings"));
+                  report(Json("bindings"));
                 }});
         });
         return button;

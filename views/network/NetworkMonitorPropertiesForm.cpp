@@ -144,7 +144,9 @@ forms::Control treeButton(const forms::LiveFormContext& context, OpenNetworkTree
           if (!openTree) return;
           openTree(
               context.current().engines.networkMonitor.nodes(), gatewayOf(context.current()),
-              [&editor](const std::vector<NetworkNode>& nodes) { editor.report(field_json::write(nodes)); },
+              [report = editor.lastingReport()](const std::vector<NetworkNode>& nodes) {
+                report(field_json::write(nodes));
+              },
               button->window());
         });
         return button;

@@ -70,9 +70,9 @@ forms::Control rulesButton(const forms::LiveFormContext& context,
           if (!open) return;
           const forms::FormContext& now = context.current();
           open({now.engines.ruleGateway.rules(), now.engines.knxGroupAddresses, button->window(),
-                [&editor, handed](const std::vector<RuleGatewayItem>& rules) {
+                [report = editor.lastingReport(), handed](const std::vector<RuleGatewayItem>& rules) {
                   *handed = rules;
-                  editor.report(Json("rules"));
+                  report(Json("rules"));
                 }});
         });
         return button;

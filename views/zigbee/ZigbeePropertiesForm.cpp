@@ -132,12 +132,13 @@ forms::Control devicesButton(const forms::LiveFormContext& context, OpenZigbeeDe
               if (!openDevices) return;
               const forms::FormContext& now = context.current();
               const std::optional<GatewaySeed>& gateway = now.gatewaySettings;
-              ZigbeeDevicesRequest request{now.engines.zigbee.devices(), now.engines.knxGroupAddresses,
-                                           GatewayLink::of(gateway), button->window(),
-                                           [&editor, handed](const std::vector<ZigbeeDevice>& devices) {
-                                             *handed = devices;
-                                             editor.report(Json("devices"));
-                                           }};
+              ZigbeeDevicesRequest request{
+                  now.engines.zigbee.devices(), now.engines.knxGroupAddresses, GatewayLink::of(gateway),
+                  button->window(),
+                  [report = editor.lastingReport(), handed](const std::vector<ZigbeeDevice>& devices) {
+                    *handed = devices;
+                    report(Json("devices"));
+                  }};
               openDevices(request);
             });
         return button;
