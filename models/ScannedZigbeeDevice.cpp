@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
+#include <limits>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "utils/JsonNumberList.h"
@@ -64,19 +67,47 @@ ZigbeeCapability capabilityFromJson(const Json& map) {
                           fields.optionalText("type")};
 }
 
-// The object entries of the list under the key, each read by the reader; none when the key is missing.
+// The object entries of the list under the key, each read by the reader, the first `kept` of them kept;
+// none when the key is missing.
 template <class Item>
 std::optional<std::vector<Item>> objectList(const JsonFields& fields, std::string_view key,
-                                            Item (*read)(const Json&)) {
+                                            Item (*read)(const Json&),
+                                            std::size_t kept = std::numeric_limits<std::size_t>::max()) {
   const Json* list = fields.list(key);
   if (list == nullptr) return std::nullopt;
   std::vector<Item> items;
-  items.reserve(list->size());
+  items.reserve(std::min(list->size(), kept));
   for (const Json& entry : *list) {
     requireObjectEntry(entry, key);
-    items.push_back(read(entry));
+    Item item = read(entry);
+    if (items.size() < kept) items.push_back(std::move(item));
   }
   return items;
+}
+
+using DatapointSet = std::bitset<kMaxTuyaDatapointId + 1>;
+
+bool isDatapointId(std::int64_t id) { return id >= 1 && id <= kMaxTuyaDatapointId; }
+
+DatapointSet datapointSet(const std::vector<std::int64_t>& datapoints) {
+  DatapointSet present;
+  for (const std::int64_t id : datapoints) {
+    if (isDatapointId(id)) present.set(static_cast<std::size_t>(id));
+  }
+  return present;
+}
+
+// Each datapoint id once, in reported order; numbers that are no datapoint id are dropped.
+std::optional<std::vector<std::int64_t>> datapointIds(std::optional<std::vector<std::int64_t>> reported) {
+  if (!reported) return std::nullopt;
+  DatapointSet seen;
+  std::vector<std::int64_t> ids;
+  for (const std::int64_t id : *reported) {
+    if (!isDatapointId(id) || seen.test(static_cast<std::size_t>(id))) continue;
+    seen.set(static_cast<std::size_t>(id));
+    ids.push_back(id);
+  }
+  return ids;
 }
 
 }  // namespace
@@ -95,12 +126,14 @@ ScannedZigbeeDevice ScannedZigbeeDevice::fromJson(const Json& map) {
   device.interviewCompleted = fields.flag("interviewCompleted", false);
   device.endpoints =
       objectList(fields, "endpoints", &ZigbeeEndpoint::fromJson).value_or(std::vector<ZigbeeEndpoint>{});
-  device.tuyaDatapoints = wholeNumberList(fields, "tuyaDatapoints");
+  device.tuyaDatapoints = datapointIds(wholeNumberList(fields, "tuyaDatapoints"));
   device.type = fields.optionalText("type");
   device.lastSeen = wholeNumber("lastSeen");
   device.linkquality = wholeNumber("linkquality");
   device.switchGangCount = wholeNumber("switchGangCount");
-  device.capabilities = objectList(fields, "capabilities", &capabilityFromJson);
+  if (device.switchGangCount)
+    device.switchGangCount = std::clamp<std::int64_t>(*device.switchGangCount, 0, kMaxZigbeeGangs);
+  device.capabilities = objectList(fields, "capabilities", &capabilityFromJson, kMaxZigbeeCapabilities);
   return device;
 }
 
@@ -114,9 +147,11 @@ std::vector<std::int64_t> ScannedZigbeeDevice::allInputClusters() const {
 
 std::vector<std::string> ScannedZigbeeDevice::describeClusters() const {
   std::vector<std::string> names;
-  for (const std::int64_t id : allInputClusters()) {
-    std::string name = clusterName(id);
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  std::unordered_set<std::int64_t> seen;
+  for (const ZigbeeEndpoint& endpoint : endpoints) {
+    for (const std::int64_t id : endpoint.inputClusters) {
+      if (seen.insert(id).second) names.push_back(clusterName(id));
+    }
   }
   return names;
 }
@@ -138,10 +173,14 @@ ZigbeeDeviceKind ScannedZigbeeDevice::guessKind() const {
 bool ScannedZigbeeDevice::guessTwoGang() const { return tuyaDatapoints && contains(*tuyaDatapoints, 2); }
 
 std::int64_t ScannedZigbeeDevice::guessExtraGangCount() const {
-  if (switchGangCount) return *switchGangCount > 2 ? *switchGangCount - 2 : 0;
-  if (!tuyaDatapoints || !contains(*tuyaDatapoints, 1) || !contains(*tuyaDatapoints, 2)) return 0;
+  constexpr std::int64_t kMaxExtra = kMaxZigbeeGangs - 2;  // gangs 3 to 240, datapoints 3 to 240
+  static_assert(2 + kMaxExtra <= kMaxTuyaDatapointId);
+  if (switchGangCount) return std::clamp<std::int64_t>(*switchGangCount, 2, kMaxZigbeeGangs) - 2;
+  if (!tuyaDatapoints) return 0;
+  const DatapointSet present = datapointSet(*tuyaDatapoints);
+  if (!present.test(1) || !present.test(2)) return 0;
   std::int64_t extra = 0;
-  while (contains(*tuyaDatapoints, 3 + extra)) ++extra;
+  while (extra < kMaxExtra && present.test(static_cast<std::size_t>(3 + extra))) ++extra;
   return extra;
 }
 
@@ -157,7 +196,7 @@ ZigbeeScanResult ScannedZigbeeDevice::pairing() const {
   result.ieeeAddr = ieeeAddr;
   result.kind = guessKind();
   result.twoGang = guessTwoGang();
-  result.extraGangCount = static_cast<int>(std::min<std::int64_t>(guessExtraGangCount(), INT32_MAX));
+  result.extraGangCount = static_cast<int>(guessExtraGangCount());
   result.capabilities = capabilities.value_or(std::vector<ZigbeeCapability>{});
   return result;
 }

@@ -12,10 +12,19 @@
 
 namespace orbisane {
 
+// What one device can have, to which a reply is held: a Zigbee node has at most 240 application
+// endpoints, one per switch gang; a Tuya datapoint's id is one byte; and the gateway learns at most one
+// function per datapoint.
+inline constexpr std::int64_t kMaxZigbeeGangs = 240;
+inline constexpr std::int64_t kMaxTuyaDatapointId = 255;
+inline constexpr std::size_t kMaxZigbeeCapabilities = 255;
+
 // A device as the gateway's Zigbee coordinator reports it, with the rules that guess what it is.
 // Read strictly: a value of another JSON kind fails the read with JsonTypeError, also for the keys
 // that are read and not kept ("networkAddress", a capability's "access", "unit", ...). Numbers keep
-// their whole part.
+// their whole part. What no device can have is not kept: the gang count is held to 0 to
+// kMaxZigbeeGangs, the datapoints keep each id from 1 to kMaxTuyaDatapointId once, in reported order,
+// and the first kMaxZigbeeCapabilities capabilities are kept (every one is read and checked).
 struct ScannedZigbeeDevice {
   std::string ieeeAddr;
   std::optional<std::string> modelID;
@@ -42,7 +51,8 @@ struct ScannedZigbeeDevice {
   // True when the device reports Tuya datapoint 2, its second gang.
   bool guessTwoGang() const;
   // The gangs beyond the second: from its reported gang count, else from the Tuya datapoints 3, 4,
-  // ... that follow 1 and 2 without a gap.
+  // ... that follow 1 and 2 without a gap; never more than kMaxZigbeeGangs gangs in all. One pass
+  // over the datapoints.
   std::int64_t guessExtraGangCount() const;
   // What pairing takes from it: model, address, the guessed kind and gangs, the capabilities.
   ZigbeeScanResult pairing() const;

@@ -2,6 +2,9 @@
 // read and not kept), and the rules that describe a found device and guess its kind and gangs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "models/ScannedZigbeeDevice.h"
 #include "models/ZigbeeCoordinatorStatus.h"
 #include "models/ZigbeeTopologyParent.h"
@@ -169,6 +172,11 @@ TEST(ScannedZigbeeDevice, GuessesTheGangsFromTheCountOrTheDatapoints) {
       {std::vector<std::int64_t>{1, 3, 4}, std::nullopt, false, 0},
       {std::vector<std::int64_t>{2, 3}, std::nullopt, true, 0},
       {std::nullopt, std::nullopt, false, 0},
+      // No more gangs than a device can have: 240 in all, so 238 beyond the second.
+      {std::nullopt, 100'000'000, false, 238},
+      {std::nullopt, std::numeric_limits<std::int64_t>::max(), false, 238},
+      {std::nullopt, 240, false, 238},
+      {std::nullopt, 239, false, 237},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.datapoints) + " " + ::testing::PrintToString(c.gangCount));
@@ -176,6 +184,39 @@ TEST(ScannedZigbeeDevice, GuessesTheGangsFromTheCountOrTheDatapoints) {
     EXPECT_EQ(device.guessTwoGang(), c.twoGang);
     EXPECT_EQ(device.guessExtraGangCount(), c.extra);
   }
+}
+
+// A long list of datapoints in a row counts its gangs in one pass, and no more than a device can have.
+TEST(ScannedZigbeeDevice, ALongRowOfDatapointsGivesAtMostTheGangsADeviceCanHave) {
+  std::vector<std::int64_t> datapoints;
+  for (std::int64_t id = 1'000'000; id >= 1; --id) datapoints.push_back(id);
+  EXPECT_EQ(withDatapoints(datapoints).guessExtraGangCount(), kMaxZigbeeGangs - 2);
+  datapoints.erase(std::find(datapoints.begin(), datapoints.end(), 100));
+  EXPECT_EQ(withDatapoints(datapoints).guessExtraGangCount(), 97);  // datapoints 3 to 99
+}
+
+// A reply no device could send reads held to what a device can have; every entry is still checked.
+TEST(ScannedZigbeeDevice, AReplyIsHeldToWhatADeviceCanHave) {
+  Json capabilities = Json::array();
+  for (int i = 0; i < 1000; ++i) capabilities.push_back(Json{{"name", "f" + std::to_string(i)}});
+  const Json reply =
+      Json{{"devices", Json::array({Json{{"switchGangCount", 100'000'000},
+                                         {"tuyaDatapoints", {3, 2, 999, 2, -1, 1, 0, 255, 256}},
+                                         {"capabilities", capabilities}},
+                                    Json{{"switchGangCount", -7}}})}};
+  const std::vector<ScannedZigbeeDevice> devices = scannedZigbeeDevicesFromReply(reply);
+  ASSERT_EQ(devices.size(), 2u);
+  EXPECT_EQ(devices[0].switchGangCount, kMaxZigbeeGangs);
+  EXPECT_EQ(devices[0].tuyaDatapoints, (std::vector<std::int64_t>{3, 2, 1, 255}));
+  ASSERT_TRUE(devices[0].capabilities.has_value());
+  ASSERT_EQ(devices[0].capabilities->size(), kMaxZigbeeCapabilities);
+  EXPECT_EQ(devices[0].capabilities->back().name, "f254");
+  EXPECT_EQ(devices[1].switchGangCount, 0);
+  EXPECT_EQ(devices[1].guessExtraGangCount(), 0);
+
+  Json bad = reply;
+  bad["devices"][0]["capabilities"].push_back(Json{{"unit", 5}});  // past the kept ones, still read
+  EXPECT_THROW(scannedZigbeeDevicesFromReply(bad), JsonTypeError);
 }
 
 TEST(ScannedZigbeeDevice, HandsPairingItsModelAddressGuessesAndCapabilities) {

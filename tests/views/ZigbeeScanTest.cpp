@@ -1,9 +1,15 @@
 // The Zigbee devices dialog's scan against a real HTTP server on 127.0.0.1 playing the coordinator:
 // start, join window, countdown and polls (their real periods too), Stop, failures, held calls, replies
-// after the dialog closed, the rows of found devices and pairing a found device.
+// after the dialog closed, the rows of found devices (kept across the countdown and the polls) and
+// pairing a found device, also from replies no device could send.
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "ZigbeeDialogFixture.h"
@@ -406,6 +412,97 @@ TEST_F(ZigbeeScanTest, ClosingTheDialogStopsTheScanAndDropsLateReplies) {
   gateway.release();
   QTest::qWait(50);
   EXPECT_TRUE(handed.empty());
+}
+
+// A press held on a row's Add button while the countdown ticks and the polls refresh the list is not
+// lost: the row and its button stay, and the release adds the device.
+TEST_F(ZigbeeScanTest, APressHeldAcrossTheCountdownAndThePollsAddsTheDevice) {
+  Section::timing() = {20, 20, 600};
+  gateway.on("GET", kDevices, devicesReply({found("0x51"), found("0x52", {{"modelID", "Plug"}})}));
+  open({});
+  startScan();
+  waitForRow("0x52");
+  const QPointer<QPushButton> add = addButton("0x52");
+  QTest::mousePress(add, Qt::LeftButton);
+  const int secondsAtPress = scan().joinSecondsLeft();
+  const std::size_t pollsAtPress = requestsTo(kDevices).size();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return scan().joinSecondsLeft() <= secondsAtPress - 3 &&
+               requestsTo(kDevices).size() >= pollsAtPress + 3;
+      },
+      30'000));
+  ASSERT_FALSE(add.isNull()) << "the row was made anew under the pointer";
+  EXPECT_TRUE(add->isDown());
+  QTest::mouseRelease(add, Qt::LeftButton);
+  ASSERT_EQ(devices().size(), 1u);
+  EXPECT_EQ(devices().back().name(), "Plug");
+  EXPECT_EQ(add->text(), "Added");
+  stopAndSettle();
+}
+
+// A reply no device could send, one case a process, so that one that runs away ends only its own
+// process: the found device is listed and added, held to what a device can have (240 gangs, each of the
+// datapoints 1 to 255, 255 learned functions), within a bounded growth of the process's peak memory.
+// The device form of 238 extra gangs takes some 70 MB; a device of every gang or function reported
+// would take gigabytes.
+TEST_F(ZigbeeScanTest, RepliesNoDeviceCouldSendAreHeldToWhatADeviceCanHave) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr long kMostGrowthKb = 1024 * 1024;  // the sanitizer keeps freed memory and guards each block
+#else
+  constexpr long kMostGrowthKb = 256 * 1024;
+#endif
+  struct Case {
+    const char* why;
+    std::function<Json()> reported;
+    std::size_t gangs;
+    std::size_t bindings;
+  };
+  const std::vector<Case> cases = {
+      {"a gang count of a hundred million",
+       [] {
+         return Json{{"switchGangCount", 100'000'000}};
+       },
+       238, 0},
+      {"fifty thousand datapoints in a row",
+       [] {
+         Json datapoints = Json::array();
+         for (int id = 50'000; id >= 1; --id) datapoints.push_back(id);
+         return Json{{"tuyaDatapoints", datapoints}};
+       },
+       238, 0},
+      {"twenty thousand learned functions",
+       [] {
+         Json capabilities = Json::array();
+         for (int i = 0; i < 20'000; ++i) capabilities.push_back(Json{{"name", "f" + std::to_string(i)}});
+         return Json{{"capabilities", capabilities}};
+       },
+       0, 255},
+  };
+  const auto peakKb = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    gateway.on("GET", kDevices, devicesReply({found("0x61", c.reported())}));
+    const auto pairHostileDevice = [&] {
+      const long before = peakKb();
+      open({});
+      startScan();
+      waitForRow("0x61");
+      QTest::mouseClick(addButton("0x61"), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      const bool held = devices().size() == 1 && devices()[0].extraGangs().size() == c.gangs &&
+                        devices()[0].functionBindings().size() == c.bindings;
+      const long grownKb = peakKb() - before;
+      std::fprintf(stderr, "grew by %ld kB\n", grownKb);
+      std::_Exit(!held ? 2 : grownKb > kMostGrowthKb ? 3 : 0);
+    };
+    EXPECT_EXIT(pairHostileDevice(), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace

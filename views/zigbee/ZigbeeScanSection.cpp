@@ -1,5 +1,8 @@
 #include "views/zigbee/ZigbeeScanSection.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,8 +14,9 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/diagnostics/FutureResult.h"
-#include "views/zigbee/ZigbeeFormWidgets.h"
+#include "views/zigbee/ZigbeeScannedRow.h"
 
 namespace orbisane::views::zigbee {
 
@@ -21,36 +25,7 @@ namespace {
 constexpr const char* kHint =
     "Put the device into pairing mode, then scan - this opens the real coordinator's own join window for 60 "
     "seconds. Each found device shows what it actually reports; adding one auto-picks its kind from that.";
-constexpr const char* kNotRecognized =
-    "Not recognized - run Learn Device on the gateway to map its functions";
-constexpr const char* kInterviewing = "Interviewing…";
 constexpr int kListHeight = 170;
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-// A label that shows as much of the text as fits on its lines, cut with an ellipsis.
-QLabel* cutLabel(const QString& text, QWidget* parent, const QString& colour) {
-  QLabel* label = plainLabel(text, parent);
-  label->setToolTip(text);
-  label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colour));
-  label->setMinimumWidth(0);
-  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  const QFontMetrics metrics(label->font());
-  label->setText(metrics.elidedText(text, Qt::ElideRight, 220));
-  return label;
-}
-
-QString commaList(const std::vector<std::string>& texts) {
-  QStringList list;
-  for (const std::string& text : texts) list << qs(text);
-  return list.join(", ");
-}
 
 }  // namespace
 
@@ -94,7 +69,8 @@ ZigbeeScanSection::ZigbeeScanSection(GatewayLink gateway, std::function<bool(con
   runningRow->addWidget(stop);
   column->addWidget(running_);
 
-  error_ = plainLabel(QString(), this);
+  error_ = new QLabel(this);
+  error_->setTextFormat(Qt::PlainText);
   error_->setObjectName("zigbee-devices-scan-error");
   error_->setWordWrap(true);
   error_->setStyleSheet("QLabel { color: #DC2626; }");
@@ -122,7 +98,8 @@ ZigbeeScanSection::ZigbeeScanSection(GatewayLink gateway, std::function<bool(con
   connect(countdown_, &QTimer::timeout, this, &ZigbeeScanSection::tick);
   pollTimer_ = new QTimer(this);
   connect(pollTimer_, &QTimer::timeout, this, [this] { poll(generation_, {}); });
-  redraw();
+  showState();
+  list_->hide();
 }
 
 ZigbeeScanSection::~ZigbeeScanSection() { close(); }
@@ -164,7 +141,8 @@ void ZigbeeScanSection::startScan() {
   scanError_.reset();
   scanned_.clear();
   joinSecondsLeft_ = timing().joinSeconds;
-  redraw();
+  showState();
+  showRows();
   call(
       gateway_.zigbeeStart(),
       [this, generation](const Json&) {
@@ -183,7 +161,7 @@ void ZigbeeScanSection::startFailed(int generation, const QString& text) {
   scanning_ = false;
   joinSecondsLeft_ = 0;
   scanError_ = text;
-  redraw();
+  showState();
 }
 
 void ZigbeeScanSection::joined(int generation) {
@@ -200,13 +178,13 @@ void ZigbeeScanSection::poll(int generation, std::function<void()> then) {
       [this, generation, then](std::vector<ScannedZigbeeDevice> devices) {
         if (closed_ || generation != generation_) return;
         scanned_ = std::move(devices);
-        redraw();
+        showRows();
         if (then) then();
       },
       [this, generation, then](const QString& text) {
         if (closed_ || generation != generation_) return;
         scanError_ = text;
-        redraw();
+        showState();
         if (then) then();
       });
 }
@@ -225,14 +203,14 @@ void ZigbeeScanSection::tick() {
     joinSecondsLeft_ = 0;
     scanning_ = false;
   }
-  redraw();
+  showState();
 }
 
 void ZigbeeScanSection::stopScan() {
   stopTimers();
   scanning_ = false;
   joinSecondsLeft_ = 0;
-  redraw();
+  showState();
   // Closes the join window; nothing waits for it, and its failure is not shown.
   call(
       gateway_.zigbeePermitJoin(0), [](const Json&) {}, [](const QString&) {});
@@ -248,7 +226,7 @@ void ZigbeeScanSection::stopTimers() {
   pollTimer_->stop();
 }
 
-void ZigbeeScanSection::redraw() {
+void ZigbeeScanSection::showState() {
   scan_->setVisible(!scanning_);
   running_->setVisible(scanning_);
   const int total = std::max(1, timing().joinSeconds);
@@ -256,70 +234,38 @@ void ZigbeeScanSection::redraw() {
   seconds_->setText(QString::number(joinSecondsLeft_) + "s");
   error_->setText(scanError_.value_or(QString()));
   error_->setVisible(scanError_.has_value());
-  showRows();
 }
 
+// Each found device keeps its row, shown anew in place: a press held on a row's button is not lost
+// when the list is refreshed. Rows of devices the gateway no longer lists go.
 void ZigbeeScanSection::showRows() {
-  discardWidgets(rows_, 1);
+  std::vector<ZigbeeScannedRow*> old = std::move(rowWidgets_);
+  rowWidgets_.clear();
   for (std::size_t i = 0; i < scanned_.size(); ++i) {
-    QWidget* row = scannedRow(scanned_[i]);
-    rows_->insertWidget(static_cast<int>(i), row);
+    const ScannedZigbeeDevice& device = scanned_[i];
+    const auto same = std::find_if(old.begin(), old.end(), [&](const ZigbeeScannedRow* row) {
+      return row != nullptr && row->device().ieeeAddr == device.ieeeAddr;
+    });
+    ZigbeeScannedRow* row = nullptr;
+    if (same != old.end()) {
+      row = std::exchange(*same, nullptr);
+    } else {
+      row = new ZigbeeScannedRow(add_, rows_->parentWidget());
+    }
+    row->showDevice(device, isPaired_ && isPaired_(device.ieeeAddr));
+    if (rows_->indexOf(row) != static_cast<int>(i)) {
+      rows_->removeWidget(row);
+      rows_->insertWidget(static_cast<int>(i), row);
+    }
     row->show();
+    rowWidgets_.push_back(row);
+  }
+  for (ZigbeeScannedRow* gone : old) {
+    if (gone == nullptr) continue;
+    rows_->removeWidget(gone);
+    retireWidget(gone);
   }
   list_->setVisible(!scanned_.empty());
-}
-
-QWidget* ZigbeeScanSection::scannedRow(const ScannedZigbeeDevice& device) {
-  auto* row = new QFrame;
-  row->setObjectName(qs("zigbee-devices-scanned-" + device.ieeeAddr));
-  row->setStyleSheet(".QFrame { border: 1px solid #D8DCE3; border-radius: 6px; }");
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(10, 6, 10, 6);
-  auto* texts = new QVBoxLayout;
-  texts->setSpacing(2);
-  const bool named = device.modelID && !device.modelID->empty();
-  QLabel* title = plainLabel(qs(named ? *device.modelID : device.ieeeAddr), row);
-  title->setObjectName("zigbee-devices-scanned-title");
-  QFont bold = theme::interfaceFont();
-  bold.setWeight(QFont::DemiBold);
-  title->setFont(bold);
-  texts->addWidget(title);
-  QLabel* address = plainLabel(qs(device.ieeeAddr), row);
-  address->setFont(theme::monospaceFont(8));
-  muteLabel(address, 0.9);
-  texts->addWidget(address);
-  if (const std::vector<std::string> clusters = device.describeClusters(); !clusters.empty())
-    texts->addWidget(cutLabel(commaList(clusters), row, "#6B7080"));
-  if (device.capabilities && !device.capabilities->empty()) {
-    std::vector<std::string> names;
-    for (const ZigbeeCapability& capability : *device.capabilities)
-      names.push_back(ScannedZigbeeDevice::capabilityName(capability));
-    QLabel* learned =
-        cutLabel("Learned (" + QString::number(names.size()) + "): " + commaList(names), row, "#16A34A");
-    learned->setObjectName("zigbee-devices-scanned-learned");
-    texts->addWidget(learned);
-  } else if (device.interviewCompleted) {
-    QLabel* note = cutLabel(kNotRecognized, row, "#D97706");
-    note->setObjectName("zigbee-devices-scanned-note");
-    texts->addWidget(note);
-  }
-  if (!device.interviewCompleted) {
-    QLabel* note = cutLabel(kInterviewing, row, "#D97706");
-    note->setObjectName("zigbee-devices-scanned-interviewing");
-    texts->addWidget(note);
-  }
-  line->addLayout(texts, 1);
-  const bool paired = isPaired_ && isPaired_(device.ieeeAddr);
-  auto* add = new QPushButton(paired ? "Added" : "Add", row);
-  add->setObjectName(qs("zigbee-devices-scan-add-" + device.ieeeAddr));
-  add->setFlat(true);
-  add->setAutoDefault(false);
-  add->setEnabled(device.interviewCompleted && !paired);
-  connect(add, &QPushButton::clicked, this, [this, device] {
-    if (add_) add_(device);
-  });
-  line->addWidget(add);
-  return row;
 }
 
 }  // namespace orbisane::views::zigbee

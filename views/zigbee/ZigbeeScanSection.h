@@ -22,6 +22,8 @@ class QVBoxLayout;
 
 namespace orbisane::views::zigbee {
 
+class ZigbeeScannedRow;
+
 // How the scan paces itself: the countdown's tick, the poll's period and the join window. The
 // defaults are the real ones; tests may shorten them.
 struct ZigbeeScanTiming {
@@ -50,7 +52,7 @@ class ORBISANE_APP_EXPORT ZigbeeScanSection : public QWidget {
   void stopScan();
   // The dialog closes: the timers stop and every later reply is dropped. Nothing is sent.
   void close();
-  // Shows the found devices' rows anew (after the paired list changed).
+  // Shows the found devices in their rows (after a poll, or after the paired list changed).
   void showRows();
 
   bool scanning() const { return scanning_; }
@@ -69,8 +71,8 @@ class ORBISANE_APP_EXPORT ZigbeeScanSection : public QWidget {
   void poll(int generation, std::function<void()> then);
   void tick();
   void stopTimers();
-  void redraw();
-  QWidget* scannedRow(const ScannedZigbeeDevice& device);
+  // The scan button or the countdown with Stop, and the error line.
+  void showState();
   template <class T, class OnValue, class OnFailure>
   void call(QFuture<T> future, OnValue onValue, OnFailure onFailure);
 
@@ -94,6 +96,7 @@ class ORBISANE_APP_EXPORT ZigbeeScanSection : public QWidget {
   QLabel* error_ = nullptr;
   QScrollArea* list_ = nullptr;
   QVBoxLayout* rows_ = nullptr;
+  std::vector<ZigbeeScannedRow*> rowWidgets_;  // in the order of scanned_
 };
 
 }  // namespace orbisane::views::zigbee
