@@ -50,6 +50,7 @@ Json replyOf(const HttpResult& result, const ReplyRules& rules) {
   using namespace admin_messages;
   if (result.timedOut) fail(kNoResponseInTime);
   if (result.socketFailure) fail(kUnreachable);
+  if (result.unreadable) throw GatewayUnreadableReply(result.transportError.toStdString());
   if (!result.transportError.isEmpty()) throw std::runtime_error(result.transportError.toStdString());
   if (rules.statusTexts && refusesToken(result.status)) failReply(kRefused, result.status, rules);
   if (rules.statusTexts && result.status == 404 && !rules.notFoundMessage.isEmpty())

@@ -12,6 +12,14 @@ class GatewayAdminException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A reply of the gateway that does not read as HTTP (HttpResult::unreadable). The shared admin call
+// raises it with the transport's words as its text; the status calls of the diagnostics and the Zigbee
+// client say that the gateway returned no valid response.
+class GatewayUnreadableReply : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A failed health check, deploy upload or project-source download. Its text is the user's message.
 class GatewayDeployException : public std::runtime_error {
  public:

@@ -18,7 +18,8 @@ namespace gateway_status {
 inline constexpr int kTimeLimitMs = 8000;
 
 // The user's message for a failed status call: the admin call's own message, a reply that the
-// reader refused with its reason, or an unreachable gateway for a connection that broke off.
+// reader refused with its reason, no valid response for a reply that does not read as HTTP, or an
+// unreachable gateway for a connection that broke off.
 std::string failureMessage(const std::exception& failure);
 
 }  // namespace gateway_status

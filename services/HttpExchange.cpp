@@ -111,12 +111,15 @@ struct Exchange {
         break;
       case Ending::notHttp:
         result.transportError = QStringLiteral("The gateway at %1 did not answer in HTTP.").arg(address);
+        result.unreadable = true;
         break;
       case Ending::headTooLarge:
         result.transportError = QStringLiteral("The gateway sent reply headers too large to read.");
+        result.unreadable = true;
         break;
       case Ending::badFraming:
         result.transportError = QStringLiteral("The gateway sent a reply whose length cannot be read.");
+        result.unreadable = true;
         break;
       case Ending::peerNotTrusted:
         result.transportError =

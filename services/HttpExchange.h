@@ -19,6 +19,9 @@ struct HttpResult {
   QString transportError;      // any other transport failure (a connection closed before or during
                                // the reply, a reply that is not HTTP, an https peer that could not be
                                // verified), in the user's words
+  // The gateway answered, but with nothing that reads as an HTTP reply: no HTTP at all, headers beyond
+  // their limit, or a body whose length cannot be read (transportError says which).
+  bool unreadable = false;
 
   bool responded() const { return status != 0; }
 };

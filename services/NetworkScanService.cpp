@@ -13,10 +13,12 @@ constexpr const char* kScanPath = "/api/gateway/network/scan";
 constexpr const char* kCancelPath = "/api/gateway/network/scan/cancel";
 
 // The user's message for a failed scan call: the admin call's own; the invalid-response text for a
-// reply that the reader refused; the unreachable text for a connection that closed or broke off.
+// reply that the reader refused or that does not read as HTTP; the unreachable text for a connection
+// that closed or broke off.
 std::string failureMessage(const std::exception& failure) {
   if (dynamic_cast<const GatewayAdminException*>(&failure)) return failure.what();
-  if (dynamic_cast<const JsonTypeError*>(&failure)) return admin_messages::kInvalidResponse;
+  if (dynamic_cast<const JsonTypeError*>(&failure) || dynamic_cast<const GatewayUnreadableReply*>(&failure))
+    return admin_messages::kInvalidResponse;
   return admin_messages::kUnreachable;
 }
 

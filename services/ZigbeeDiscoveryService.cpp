@@ -29,6 +29,8 @@ namespace {
 Json replyOf(const HttpResult& result, const QString& deployToken) {
   using namespace zigbee_messages;
   if (result.timedOut) fail(kNoResponseInTime);
+  // A gateway that answered with something that does not read as an HTTP reply.
+  if (result.unreadable) fail(kInvalidResponse);
   // A connection that fails or breaks off while sending or waiting: the gateway was not reached.
   if (result.socketFailure || !result.transportError.isEmpty()) fail(kUnreachable);
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);

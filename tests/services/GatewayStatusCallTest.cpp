@@ -45,7 +45,8 @@ const Read kReads[] = {
 }  // namespace
 
 // Every way a reply can go wrong, with the message the tab shows. Unlike the other admin calls, 401,
-// 403 and 404 have no texts of their own, and a connection that breaks off reads as unreachable.
+// 403 and 404 have no texts of their own, a connection that breaks off reads as unreachable, and a
+// reply that does not read as HTTP as no valid response.
 TEST(DiagnosticsReads, ErrorMapping) {
   using Conduct = FakeGateway::Conduct;
   const std::vector<std::pair<FakeGateway::Reply, std::string>> cases = {
@@ -61,6 +62,11 @@ TEST(DiagnosticsReads, ErrorMapping) {
       {{200, ""}, kInvalid},
       {{.conduct = Conduct::closeBeforeHeaders}, kUnreachable},
       {{.status = 200, .body = R"({"success":true})", .conduct = Conduct::closeInBody}, kUnreachable},
+      {{.body = "SSH-2.0-OpenSSH_9.6\r\n", .conduct = Conduct::notHttp}, kInvalid},
+      {{.body = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n",
+        .conduct = Conduct::notHttp},
+       kInvalid},
+      {{.conduct = Conduct::endlessHeaders}, kInvalid},
   };
   for (const Read& read : kReads) {
     for (const auto& [reply, message] : cases) {

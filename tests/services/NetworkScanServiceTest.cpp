@@ -207,6 +207,8 @@ TEST(NetworkScanService, FailuresCarryTheirMessages) {
       {{200, ""}, kInvalid},
       {{.conduct = Conduct::closeBeforeHeaders}, kUnreachable},
       {{.status = 200, .body = R"({"success":true})", .conduct = Conduct::closeInBody}, kUnreachable},
+      {{.body = "SSH-2.0-OpenSSH_9.6\r\n", .conduct = Conduct::notHttp}, kInvalid},
+      {{.conduct = Conduct::endlessHeaders}, kInvalid},
   };
   for (const Call& call : calls()) {
     for (const auto& [reply, message] : cases) {

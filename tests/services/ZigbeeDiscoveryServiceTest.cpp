@@ -151,6 +151,13 @@ TEST(ZigbeeDiscoveryService, FailureMessages) {
       {"closed in the body",
        {.status = 200, .body = R"({"success":true})", .conduct = Conduct::closeInBody},
        kUnreachable},
+      // The gateway answered, with something that does not read as an HTTP reply.
+      {"not HTTP", {.body = "SSH-2.0-OpenSSH_9.6\r\n", .conduct = Conduct::notHttp}, kInvalid},
+      {"a chunk size that is no number",
+       {.body = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n",
+        .conduct = Conduct::notHttp},
+       kInvalid},
+      {"headers without end", {.conduct = Conduct::endlessHeaders}, kInvalid},
   };
   for (const Operation& op : operations()) {
     for (const Case& c : cases) {
