@@ -116,10 +116,15 @@ ModbusCommand newModbusCommand(const ModbusDevice& device, const std::set<std::s
   const auto commandIdOf = [&](const std::string& name) {
     return modbusCommandId(name, device.name(), device.slaveId());
   };
-  const std::string name = firstFreeName("Command-", device, idsInUse, commandIdOf);
+  std::string name = "Generator command";
+  if (!device.commands().empty() || idsInUse.contains(commandIdOf(name)))
+    name = firstFreeName("Command-", device, idsInUse, commandIdOf);
   return ModbusCommand{}
       .with(&ModbusCommand::id, newModbusId())
       .with(&ModbusCommand::name, name)
+      .with(&ModbusCommand::functionCode, std::string("16"))
+      .with(&ModbusCommand::startAddress, std::string("0x2000"))
+      .with(&ModbusCommand::values, std::string("0x6B2F, 0x1111"))
       .with(&ModbusCommand::commandId, commandIdOf(name));
 }
 

@@ -30,7 +30,9 @@ ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<Mod
 // The datapoint and command that the devices dialog appends to a device: "Datapoint-" + k and
 // "Command-" + k, k the lowest number from 1 up whose derived id is neither on the device nor among
 // idsInUse (all Modbus interfaces of the project). A new datapoint reads a holding register as
-// "uint16"; a new command is a neutral single-register write (function 6 at "0x0000", no values).
+// "uint16". A new command writes the registers 0x2000 and on with function 16, the values
+// "0x6B2F, 0x1111"; a device's first command is named "Generator command" (unless its command id is
+// taken in the project).
 ModbusDatapoint newModbusDatapoint(const ModbusDevice& device, const std::set<std::string>& idsInUse);
 ModbusCommand newModbusCommand(const ModbusDevice& device, const std::set<std::string>& idsInUse);
 

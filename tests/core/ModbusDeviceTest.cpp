@@ -99,7 +99,8 @@ TEST(ModbusDatapoint, NumbersAreCutOptionalKeysWrittenOnlyWhenSetAndRealsStayRea
   EXPECT_FALSE(plain.toJson().contains("bitNumber"));
   EXPECT_EQ(plain.toJson()["knxWriteGroupAddress"], "1/2/3");
   EXPECT_EQ(plain.registerCount(), 1);  // never normalised on reading
-  EXPECT_EQ(ModbusDatapoint::fromJson(parse(R"({"dataType":"float32","registerCount":1})")).registerCount(), 1);
+  EXPECT_EQ(ModbusDatapoint::fromJson(parse(R"({"dataType":"float32","registerCount":1})")).registerCount(),
+            1);
 }
 
 TEST(ModbusDevice, AValueOfTheWrongKindFailsTheRead) {
@@ -264,11 +265,20 @@ TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheFirstNameWhoseIdIsFreeInT
   const ModbusCommand command = newModbusCommand(gen, {});
   EXPECT_EQ(command.name(), "Command-1");
   EXPECT_EQ(command.commandId(), "modbus-command:gen.command_1");
-  // A new command is neutral: no vendor's password or key code.
-  EXPECT_EQ(command.functionCode(), "6");
-  EXPECT_EQ(command.startAddress(), "0x0000");
-  EXPECT_EQ(command.values(), "");
-  EXPECT_EQ(newModbusCommand(device("Gen", 1), {}).name(), "Command-1");
+  EXPECT_EQ(command.functionCode(), "16");
+  EXPECT_EQ(command.startAddress(), "0x2000");
+  EXPECT_EQ(command.values(), "0x6B2F, 0x1111");
+
+  // A device's first command is the generator command, unless another interface holds its id.
+  const ModbusCommand first = newModbusCommand(device("Gen", 1), {});
+  EXPECT_EQ(first.name(), "Generator command");
+  EXPECT_EQ(first.commandId(), "modbus-command:gen.generator_command");
+  EXPECT_EQ(first.functionCode(), "16");
+  EXPECT_EQ(first.startAddress(), "0x2000");
+  EXPECT_EQ(first.values(), "0x6B2F, 0x1111");
+  const std::vector<ModbusDevice> other = {
+      device("Gen", 1, {}, {ModbusCommand{}.with(&ModbusCommand::name, "Generator command")})};
+  EXPECT_EQ(newModbusCommand(device("Gen", 1), modbusIdsInUse({&other})).name(), "Command-1");
 }
 
 TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheLowestFreeNumber) {
@@ -307,7 +317,9 @@ TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheLowestFreeNumber) {
     const std::vector<ModbusDevice> other = {device("Meter", 2, otherPoints, otherCommands)};
     const std::set<std::string> used = modbusIdsInUse({&other});
     EXPECT_EQ(newModbusDatapoint(meter, used).name(), "Datapoint-" + std::to_string(c.expected)) << c.why;
-    EXPECT_EQ(newModbusCommand(meter, used).name(), "Command-" + std::to_string(c.expected)) << c.why;
+    const std::string command =
+        c.onDevice.empty() ? "Generator command" : "Command-" + std::to_string(c.expected);
+    EXPECT_EQ(newModbusCommand(meter, used).name(), command) << c.why;
   }
 }
 

@@ -235,10 +235,16 @@ TEST_F(ModbusDialogTest, AddedDatapointsAndCommandsTakeTheFirstFreeNumber) {
   EXPECT_EQ(device.datapoints()[1].name(), "Datapoint-2");
   EXPECT_EQ(device.datapoints()[1].valueId(), "modbus:meter.datapoint_2");
   ASSERT_EQ(device.commands().size(), 1U);
-  EXPECT_EQ(device.commands()[0].name(), "Command-1");
-  EXPECT_EQ(device.commands()[0].commandId(), "modbus-command:meter.command_1");
+  EXPECT_EQ(device.commands()[0].name(), "Generator command");
+  EXPECT_EQ(device.commands()[0].commandId(), "modbus-command:meter.generator_command");
+  EXPECT_EQ(device.commands()[0].functionCode(), "16");
+  EXPECT_EQ(device.commands()[0].startAddress(), "0x2000");
+  EXPECT_EQ(device.commands()[0].values(), "0x6B2F, 0x1111");
   EXPECT_NE(dialog().detail()->datapointCard(device.datapoints()[1].id()), nullptr);
   EXPECT_NE(dialog().detail()->commandCard(device.commands()[0].id()), nullptr);
+  click("modbus-device-add-command");
+  ASSERT_EQ(last()[0].commands().size(), 2U);
+  EXPECT_EQ(last()[0].commands()[1].name(), "Command-1");
   EXPECT_FALSE(named("modbus-device-no-datapoints")->isVisible());
   EXPECT_EQ(named<QToolButton>("modbus-device-add-datapoint")->toolTip(), "Add Datapoint");
   EXPECT_EQ(named<QToolButton>("modbus-device-add-command")->toolTip(), "Add Command");
