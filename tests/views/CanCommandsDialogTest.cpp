@@ -57,7 +57,9 @@ struct CommandsDialogTest : ::testing::Test {
 TEST_F(CommandsDialogTest, TheFirstCommandIsAddedFromTheEmptyList) {
   open({});
   EXPECT_EQ(childNamed<QLabel>(*dialog, "can-commands-heading")->text(), "COMMANDS (0)");
-  press("can-commands-empty-add");
+  EXPECT_FALSE(childNamed<QWidget>(*dialog, "can-commands-remove")->isVisible());
+  EXPECT_EQ(childNamed<QPushButton>(*dialog, "can-commands-add-first")->text(), "Add the first one");
+  press("can-commands-add-first");
   ASSERT_EQ(handed.size(), 1U);
   ASSERT_EQ(last().size(), 1U);
   EXPECT_EQ(last()[0].name(), "CAN command 1");
@@ -121,7 +123,8 @@ TEST_F(CommandsDialogTest, RemovingSelectsTheFirstAndTheLastLeavesTheAddButton) 
   press("can-commands-remove");
   press("can-commands-remove");
   EXPECT_TRUE(last().empty());
-  EXPECT_TRUE(childNamed<QWidget>(*dialog, "can-commands-empty-add")->isVisible());
+  EXPECT_TRUE(childNamed<QWidget>(*dialog, "can-commands-add-first")->isVisible());
+  EXPECT_FALSE(childNamed<QWidget>(*dialog, "can-commands-clone")->isVisible());
 }
 
 }  // namespace

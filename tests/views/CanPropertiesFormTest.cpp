@@ -287,7 +287,7 @@ TEST_F(CanFormTest, ASignalAddedInTheDialogIsSavedWithItsValueId) {
   ASSERT_TRUE(signalsAsked.has_value());
   views::can::CanSignalsDialog dialog(*signalsAsked);
   dialog.show();
-  QTest::mouseClick(childNamed<QWidget>(dialog, "can-signals-empty-add"), Qt::LeftButton);
+  QTest::mouseClick(childNamed<QWidget>(dialog, "can-signals-add-first"), Qt::LeftButton);
   EXPECT_EQ(named<QPushButton>("can-properties-configure-signals")->text(), "Configure Signals (1)");
   typeOver(dialog, "can-signal-name", "Pack voltage");
   typeOver(dialog, "can-signal-can-id", " 351 ");

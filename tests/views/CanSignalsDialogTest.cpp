@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 
 #include "views/WidgetLookup.h"
 #include "views/can/CanSignalsDialog.h"
@@ -226,14 +228,29 @@ TEST_F(SignalsDialogTest, ACloneHasANewIdACopyNameNoValueIdAndKeepsItsKnxSetting
   EXPECT_EQ(copy.effectiveValueId(), "can:voltage_copy");
 }
 
+// With no signal the list stands empty under its heading and its add icon, with no Clone or Remove, and
+// "Add the first one" stands where the signal's form goes, right of the list.
 TEST_F(SignalsDialogTest, TheFirstSignalIsAddedFromTheEmptyList) {
   open({});
   EXPECT_EQ(childNamed<QLabel>(*dialog, "can-signals-heading")->text(), "SIGNALS (0)");
-  QTest::mouseClick(childNamed<QWidget>(*dialog, "can-signals-empty-add"), Qt::LeftButton);
+  EXPECT_EQ(childNamed<QToolButton>(*dialog, "can-signals-add")->toolTip(), "Add");
+  EXPECT_FALSE(childNamed<QWidget>(*dialog, "can-signals-clone")->isVisible());
+  EXPECT_FALSE(childNamed<QWidget>(*dialog, "can-signals-remove")->isVisible());
+  EXPECT_EQ(dialog->findChild<QWidget*>("can-signals-empty-add"), nullptr);
+  auto* first = childNamed<QPushButton>(*dialog, "can-signals-add-first");
+  EXPECT_EQ(first->text(), "Add the first one");
+  EXPECT_TRUE(first->isVisible());
+  auto* list = childNamed<QWidget>(*dialog, "can-signals-list");
+  EXPECT_GT(first->mapTo(dialog.get(), QPoint()).x(),
+            list->mapTo(dialog.get(), QPoint(list->width(), 0)).x());
+  QTest::mouseClick(first, Qt::LeftButton);
   ASSERT_EQ(last().size(), 1U);
   EXPECT_EQ(last()[0].name(), "CAN signal 1");
   EXPECT_EQ(childNamed<QLabel>(*dialog, "can-signals-heading")->text(), "SIGNALS (1)");
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "can-signal-name")->text(), "CAN signal 1");
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(childNamed<QWidget>(*dialog, "can-signals-clone")->isVisible());
+  EXPECT_TRUE(childNamed<QWidget>(*dialog, "can-signals-remove")->isVisible());
 }
 
 }  // namespace

@@ -1,16 +1,8 @@
 #include "views/can/CanCommandsDialog.h"
 
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
 #include "models/CanSignalRules.h"
 #include "utils/Text.h"
-#include "views/controls/DialogParts.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/can/CanListDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
 
@@ -20,8 +12,6 @@ namespace {
 
 using R = CanCommand;
 
-constexpr int kWidth = 860;
-constexpr int kHeight = 640;
 constexpr const char* kSubtitle =
     "Frames the gateway can send: from an Action Button, a Logic Studio block, an automation or a KNX write.";
 constexpr const char* kDataNote =
@@ -67,30 +57,11 @@ CanCommand CanCommandsDialog::cloned(const CanCommand& source) {
 }
 
 CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget* parent) : QDialog(parent) {
-  setObjectName("can-commands");
-  setWindowTitle("CAN Commands");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("CAN Commands", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("can-commands-close");
-  layout->addWidget(title);
-  QLabel* subtitle = mutedLabel(kSubtitle);
-  subtitle->setObjectName("can-commands-subtitle");
-  layout->addWidget(subtitle);
-
   forms::ListFormSpec<R> spec;
-  spec.key = "can-commands";
   spec.form = commandForm();
   spec.title = [](const R& command) { return command.name(); };
   spec.newItem = [this](std::size_t) { return newCanCommand(list_->items()); };
-  spec.emptyText = "No command selected.";
-  spec.look.wordedButtons = true;
-  spec.look.moveButtons = false;  // the items keep the order they were added in
-  spec.look.scrolledDetail = true;
-  spec.id = [](const CanCommand& command) { return command.id(); };
+  spec.id = [](const R& command) { return command.id(); };
   spec.formNames = "can-command-form-";
   spec.fieldNames = "can-command";
   spec.idInFieldNames = false;
@@ -98,34 +69,10 @@ CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget*
     return forms::ListRow{rowText(command, index), {}, false};
   };
   spec.clone = [](const R& source, const std::vector<R>&) { return cloned(source); };
-  spec.clonePlace = forms::ClonePlace::AtEnd;
-  spec.afterRemove = forms::SelectAfterRemove::First;
-  spec.countHeading = [](std::size_t count) { return "COMMANDS (" + std::to_string(count) + ")"; };
-  spec.emptyListText = "No commands yet.";
-  spec.emptyListButton = "Add the first one";
-  list_ = new forms::ListForm<R>(std::move(spec), request.items, request.onChanged, this);
-  layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
+  list_ = buildCanListDialog<R>(
+      this, {"can-commands", "CAN Commands", kSubtitle, "COMMANDS", std::move(spec)}, request);
 }
 
 CanCommandsDialog::~CanCommandsDialog() = default;
-
-QWidget* CanCommandsDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("can-commands-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("can-commands-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(save);
-  return row;
-}
 
 }  // namespace orbisane::views::can

@@ -29,8 +29,6 @@ class ORBISANE_APP_EXPORT CanCommandsDialog : public QDialog {
   static CanCommand cloned(const CanCommand& source);
 
  private:
-  QWidget* buildFooter();
-
   forms::ListForm<CanCommand>* list_ = nullptr;
 };
 

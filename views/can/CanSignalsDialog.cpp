@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
 #include "models/CanSignalRules.h"
 #include "utils/Text.h"
-#include "views/controls/DialogParts.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/can/CanListDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
 
@@ -22,8 +14,6 @@ namespace {
 
 using R = CanSignal;
 
-constexpr int kWidth = 860;
-constexpr int kHeight = 640;
 constexpr const char* kSubtitle =
     "Values the gateway reads out of the frames it receives. Each one becomes a reusable value for pages, "
     "Logic Studio and KNX.";
@@ -140,29 +130,10 @@ CanSignal CanSignalsDialog::cloned(const CanSignal& source) {
 }
 
 CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* parent) : QDialog(parent) {
-  setObjectName("can-signals");
-  setWindowTitle("CAN Signals");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("CAN Signals", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("can-signals-close");
-  layout->addWidget(title);
-  QLabel* subtitle = mutedLabel(kSubtitle);
-  subtitle->setObjectName("can-signals-subtitle");
-  layout->addWidget(subtitle);
-
   forms::ListFormSpec<R> spec;
-  spec.key = "can-signals";
   spec.form = signalForm();
   spec.title = [](const R& signal) { return signal.name(); };
   spec.newItem = [this](std::size_t) { return newCanSignal(list_->items()); };
-  spec.emptyText = "No signal selected.";
-  spec.look.wordedButtons = true;
-  spec.look.moveButtons = false;  // the items keep the order they were added in
-  spec.look.scrolledDetail = true;
   spec.id = [](const R& signal) { return signal.id(); };
   spec.formNames = "can-signal-form-";
   spec.fieldNames = "can-signal";
@@ -171,34 +142,10 @@ CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* pa
     return forms::ListRow{rowText(signal, index), {}, false};
   };
   spec.clone = [](const R& source, const std::vector<R>&) { return cloned(source); };
-  spec.clonePlace = forms::ClonePlace::AtEnd;
-  spec.afterRemove = forms::SelectAfterRemove::First;
-  spec.countHeading = [](std::size_t count) { return "SIGNALS (" + std::to_string(count) + ")"; };
-  spec.emptyListText = "No signals yet.";
-  spec.emptyListButton = "Add the first one";
-  list_ = new forms::ListForm<R>(std::move(spec), request.items, request.onChanged, this);
-  layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
+  list_ = buildCanListDialog<R>(this, {"can-signals", "CAN Signals", kSubtitle, "SIGNALS", std::move(spec)},
+                                request);
 }
 
 CanSignalsDialog::~CanSignalsDialog() = default;
-
-QWidget* CanSignalsDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("can-signals-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("can-signals-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(save);
-  return row;
-}
 
 }  // namespace orbisane::views::can

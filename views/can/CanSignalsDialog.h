@@ -30,8 +30,6 @@ class ORBISANE_APP_EXPORT CanSignalsDialog : public QDialog {
   static CanSignal cloned(const CanSignal& source);
 
  private:
-  QWidget* buildFooter();
-
   forms::ListForm<CanSignal>* list_ = nullptr;
 };
 
