@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -205,6 +206,22 @@ TEST(ModbusManagerSaving, PressingAGroupShowsItsHelp) {
     EXPECT_TRUE(pane.helps.back().text.startsWith(c.begins)) << pane.helps.back().text.toStdString();
     pane.TearDown();
   }
+}
+
+// The UPS form's last group is titled "Note", like its other groups, over the note's text.
+TEST(ModbusManagerSaving, TheUpsNoteGroupHasItsTitle) {
+  RegisteredForm pane(kUps);
+  pane.open(kUps.block);
+  auto* note = orbisane::testing::childNamed<QLabel>(*pane.form, "ups-manager-properties-note");
+  EXPECT_TRUE(note->text().startsWith("Note: Alarm Reset and UPS Off commands are only supported"));
+  QLabel* title = nullptr;
+  for (QLabel* label : note->parentWidget()->findChildren<QLabel*>()) {
+    if (label != note && label->text() == "Note") title = label;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->isVisible());
+  EXPECT_LT(title->y(), note->y());
+  pane.TearDown();
 }
 
 TEST(ModbusManagerSaving, TheTextWithoutADeviceIsPartOfTheDeviceGroup) {

@@ -50,7 +50,7 @@ forms::FormTable<U> upsTable(const forms::LiveFormContext& context) {
   for (FormRow<U>& device : deviceChoiceRows<U>(
            &U::modbusDeviceId, context, ports, [](const U&) { return kNoDevice; }, kDeviceHelp))
     table.push_back(std::move(device));
-  table.push_back(groupNote<U>("note", kNote, "Note", kNoteHelp));
+  table.push_back(FormRow<U>(part("note", "Note", followingNote(), kNoteHelp)).hint(kNote));
   return table;
 }
 
