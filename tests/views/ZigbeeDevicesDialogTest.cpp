@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "ZigbeeDialogFixture.h"
+#include "theme/Fonts.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ToggleSwitch.h"
 
@@ -73,6 +74,21 @@ TEST_F(ZigbeeDevicesDialogTest, OpensWithTheFirstDeviceSelected) {
   EXPECT_TRUE(shown(formName(second)));
   EXPECT_EQ(named<QLineEdit>("zigbee-device-name")->text(), "Porch");
   EXPECT_TRUE(handed.empty());  // selecting hands nothing
+}
+
+// The form opens with the name and the enabled switch on one row, and the IEEE address in the
+// monospaced font.
+TEST_F(ZigbeeDevicesDialogTest, TheNameAndItsSwitchShareARowAndTheAddressIsMonospaced) {
+  open({zigbeeDevice("Hall")});
+  QWidget* name = named<QLineEdit>("zigbee-device-name");
+  QWidget* enabled = named<views::ToggleSwitch>("zigbee-device-enabled");
+  const QRect nameBox(name->mapTo(dialog.get(), QPoint()), name->size());
+  const QRect switchBox(enabled->mapTo(dialog.get(), QPoint()), enabled->size());
+  EXPECT_LT(nameBox.right(), switchBox.left());
+  EXPECT_LT(switchBox.top(), nameBox.bottom());
+  EXPECT_GT(switchBox.bottom(), nameBox.top());
+  EXPECT_EQ(named<QLineEdit>("zigbee-device-ieee")->font().family(), theme::monospaceFont().family());
+  EXPECT_NE(name->font().family(), theme::monospaceFont().family());
 }
 
 TEST_F(ZigbeeDevicesDialogTest, AddingAppendsTheNextNumberedDeviceAndSelectsIt) {

@@ -80,6 +80,7 @@ class TextControl : public LineControl {
   QWidget* build(FieldEditor& editor) const override {
     QLineEdit* field = lineEdit(editor, textOf(editor.value()), editor.host());
     if (options_.numeric) field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    if (options_.monospace) field->setFont(theme::monospaceFont());
     if (options_.obscure) {
       field->setEchoMode(QLineEdit::Password);
       field->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));

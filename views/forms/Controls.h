@@ -31,6 +31,7 @@ struct TextOptions {
   // The field keeps what the user types, but shows the stored text anew when another control of the
   // form changed its field (an emptied address when the device it belongs to changed).
   bool followsStored = false;
+  bool monospace = false;  // the text in the monospaced font (an address, a code)
 };
 
 // A one-line text field; reports the whole text on every change. Enter submits the form. The row's

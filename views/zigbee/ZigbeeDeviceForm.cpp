@@ -433,8 +433,8 @@ forms::FormTable<D> makeTable() {
   const auto sensor = [](const D& d) { return isKind(d, Kind::tempHumiditySensor); };
   return {
       nameRow(),
-      row(&D::enabled, "Enabled", enabledBox(), ""),
-      row(&D::ieeeAddr, "IEEE Address", textField(), "")
+      row(&D::enabled, "Enabled", enabledBox(), "").besidePrevious(),
+      row(&D::ieeeAddr, "IEEE Address", textField({.monospace = true}), "")
           .named("ieee")
           .hint("auto-filled when added from a scan above"),
       kindRow(),
