@@ -1,6 +1,6 @@
 // The mouse wheel over the value controls: a turn over a control without the keyboard focus scrolls
-// the form around it and changes nothing, in the KNX engine form as the properties pane shows it and
-// in controls a view builds itself; a focused control takes the wheel.
+// the form around it and changes nothing (no entry, number or tab), in the KNX engine form as the
+// properties pane shows it and in controls a view builds itself; a focused control takes the wheel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSpontaneKeyEvent>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -186,8 +187,10 @@ class WheelOverOwnControlsTest : public ::testing::Test {
     slider->setValue(50);
     box = new QComboBox(column);
     box->addItems({"One", "Two", "Three"});
-    for (QWidget* control :
-         {static_cast<QWidget*>(spin), static_cast<QWidget*>(slider), static_cast<QWidget*>(box)})
+    tabs = new QTabBar(column);
+    for (const char* tab : {"General", "Units", "More"}) tabs->addTab(tab);
+    for (QWidget* control : {static_cast<QWidget*>(spin), static_cast<QWidget*>(slider),
+                             static_cast<QWidget*>(box), static_cast<QWidget*>(tabs)})
       layout->addWidget(control);
     layout->addStretch(1);
     scroll.setWidgetResizable(true);
@@ -201,6 +204,7 @@ class WheelOverOwnControlsTest : public ::testing::Test {
   QSpinBox* spin = nullptr;
   QSlider* slider = nullptr;
   QComboBox* box = nullptr;
+  QTabBar* tabs = nullptr;
 };
 
 TEST_F(WheelOverOwnControlsTest, UnfocusedTheyScrollTheColumnFocusedTheyTakeTheWheel) {
@@ -214,6 +218,7 @@ TEST_F(WheelOverOwnControlsTest, UnfocusedTheyScrollTheColumnFocusedTheyTakeTheW
       {"spin box, over its text", spin->findChild<QLineEdit*>(), spin, [this] { return spin->value(); }},
       {"slider", slider, slider, [this] { return slider->value(); }},
       {"drop-down", box, box, [this] { return box->currentIndex(); }},
+      {"tab bar", tabs, tabs, [this] { return tabs->currentIndex(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

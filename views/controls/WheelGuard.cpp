@@ -6,15 +6,18 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QWidget>
 
 namespace orbisane::views {
 
 namespace {
 
+// The controls whose value the wheel turns: the chosen entry, number or tab.
 bool isValueControl(const QObject* object) {
   return qobject_cast<const QComboBox*>(object) != nullptr ||
          qobject_cast<const QAbstractSpinBox*>(object) != nullptr ||
+         qobject_cast<const QTabBar*>(object) != nullptr ||
          (qobject_cast<const QAbstractSlider*>(object) != nullptr &&
           qobject_cast<const QScrollBar*>(object) == nullptr);
 }
