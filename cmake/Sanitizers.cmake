@@ -1,9 +1,9 @@
 # Memory and undefined-behaviour checks, and the fuzz targets. Both are off in a normal build.
 #   ORBISANE_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer over the whole project
 #                      (tools/sanitize.sh builds it in its own folder and runs every test).
-#   ORBISANE_FUZZ:     libFuzzer programs for each reader of outside input, in fuzz/; needs Debian's
-#                      clang and libclang-rt-14-dev (tools/fuzz.sh installs them) and turns the
-#                      sanitizers on.
+#   ORBISANE_FUZZ:     the programs of fuzz/ as libFuzzer programs for each reader of outside input;
+#                      needs Debian's clang and libclang-rt-14-dev (tools/fuzz.sh installs them) and
+#                      turns the sanitizers on. Without it they replay their seeds as tests.
 option(ORBISANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ORBISANE_FUZZ "Build the libFuzzer targets of the readers of outside input (clang only)" OFF)
 
@@ -22,7 +22,5 @@ if(ORBISANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-if(ORBISANE_FUZZ)
-  # After the libraries and the test support are defined.
-  cmake_language(DEFER CALL include ${CMAKE_SOURCE_DIR}/fuzz/FuzzTargets.cmake)
-endif()
+# After the libraries and the test support are defined.
+cmake_language(DEFER CALL include ${CMAKE_SOURCE_DIR}/fuzz/FuzzTargets.cmake)

@@ -9,7 +9,7 @@ namespace {
 void readExport(std::string_view text) {
   const std::vector<KnxGroupAddress> addresses = parseKnxGroupAddressCsv(text);
   for (std::size_t i = 1; i < addresses.size(); ++i) {
-    if (compareKnxGroupAddresses(addresses[i - 1].address, addresses[i].address) >= 0)
+    if (compareKnxGroupAddresses(addresses[i - 1].address(), addresses[i].address()) >= 0)
       fuzz::broken("one address each, in address order");
   }
   (void)parseKnxGroupNames(text);
