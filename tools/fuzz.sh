@@ -4,8 +4,7 @@
 # fixtures and fuzz/seeds/. Not part of tools/test.sh. A target that finds a crash leaves the input
 # in build-fuzz/artifacts/ and the script ends with a failure.
 #   tools/fuzz.sh [seconds per target, default 60] [target...]
-# Targets: json_input project_file app_settings knx_csv gateway_reply camera_reply lutron_xml
-# integration_replies ir_reply (default: all).
+# Targets: those fuzz/FuzzTargets.cmake declares (json_input, knx_csv, gateway_reply, ...); default: all.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
@@ -13,7 +12,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(json_input project_file app_settings knx_csv gateway_reply camera_reply lutron_xml integration_replies ir_reply)
+  mapfile -t targets < <(sed -n 's/^orbisane_fuzz_target(\([a-z_]*\) .*/\1/p' "$root/fuzz/FuzzTargets.cmake")
 fi
 
 # Debian's clang with its libFuzzer runtime, installed when clang cannot build a fuzz target.
