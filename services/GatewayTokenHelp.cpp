@@ -6,7 +6,7 @@
 namespace orbisane {
 
 std::string explainedFailure(const std::exception& failure) {
-  std::string message = failure.what();
+  const std::string message = failure.what();
   const GatewayTokenRefusal* refusal = tokenRefusalOf(failure);
   if (!refusal) return message;
   const std::string help = refusal->withoutToken() ? token_help::kNoToken : token_help::kWrongToken;

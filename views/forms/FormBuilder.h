@@ -48,8 +48,8 @@ class FieldEditor;
 // (another object, another edit), and only then.
 struct FormKey {
   std::string names;
-  std::string instance;  // what the form shows: an object id, an edit number; not part of the names
-  std::string suffix;
+  std::string instance{};  // what the form shows: an object id, an edit number; not part of the names
+  std::string suffix{};
   bool operator==(const FormKey&) const = default;
 };
 
@@ -81,7 +81,7 @@ struct FormLayout {
   int captionGap = theme::kCaptionGap;     // between a caption and its control
   // > 0: each caption stands left of its control in a column this wide (a property grid); 0: above it.
   int captionWidth = 0;
-  QMargins rowMargins;  // around each row
+  QMargins rowMargins{};  // around each row
 };
 
 // The record that a built form edits, as the builder sees it: its rows and their values, and the

@@ -71,8 +71,8 @@ struct ListFormLook {
   QWidget* aboveList = nullptr;
   // Other names of the text in place of the empty list and of the text in place of the form while
   // nothing is selected; empty: "<key>-empty-list" and "<key>-empty" (cards: "<key>-editor-none").
-  std::string emptyListName;
-  std::string noSelectionName;
+  std::string emptyListName{};
+  std::string noSelectionName{};
 };
 
 // One entry of the list as its owner makes it: the text, a glyph before it (theme/Icons.h; empty:
