@@ -38,10 +38,10 @@ class FakeGateway {
     std::string body;
     std::string contentType = "application/json";
     std::chrono::milliseconds delay{0};  // before the reply; a client that closes meanwhile is recorded
-    std::vector<std::string> chunks;     // streamed one after the other when not empty
+    std::vector<std::string> chunks{};   // streamed one after the other when not empty
     std::chrono::milliseconds chunkGap{20};
     bool breakOffAfterChunks = false;  // close the connection after the chunks instead of ending well
-    std::map<std::string, std::string> headers;  // further reply headers ("Location")
+    std::map<std::string, std::string> headers{};  // further reply headers ("Location")
     Conduct conduct = Conduct::answer;
     // An endless reply repeats a piece of this size, with this pause before each.
     std::size_t endlessPieceBytes = 64 * 1024;
