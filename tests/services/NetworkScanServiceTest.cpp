@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QTcpSocket>
 #include <QTest>
 
 #include "services/GatewayLink.h"
@@ -271,6 +272,25 @@ TEST(FakeGateway, OnEachAnswersInOrderAndRepeatsTheLast) {
   EXPECT_EQ(calls()[1].failure(link, 8000), std::make_pair(true, std::string("busy")));
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(orbisane::testing::await(NetworkScanService::fetch(link)), NetworkScanSnapshot{});
+}
+
+// A held reply whose client keeps its connection open ends when the gateway stops, so a test that
+// ends before its client lets go does not wait on the connection for ever.
+TEST(FakeGateway, StoppingEndsAHeldReplyWhoseClientStaysConnected) {
+  QTcpSocket client;
+  {
+    FakeGateway gateway;
+    FakeGateway::Reply held{200, "{}"};
+    held.held = true;
+    gateway.on("GET", kScanPath, held);
+    client.connectToHost(QHostAddress::LocalHost, gateway.port());
+    ASSERT_TRUE(client.waitForConnected(30'000));
+    client.write(QByteArray("GET ") + kScanPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(client.waitForBytesWritten(30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&gateway] { return gateway.requests().size() == 1; }, 30'000));
+  }
+  // The gateway closed the connection as it stopped.
+  EXPECT_TRUE(client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected(30'000));
 }
 
 }  // namespace network_scan_service_test

@@ -88,8 +88,9 @@ class Connection {
     while (true) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) return true;
-      // Only the peer's hang-up (and errors, which poll always reports) end the pause early.
-      if (wait(POLLRDHUP, static_cast<int>(left.count()))) return false;
+      // Only the peer's hang-up (and errors, which poll always reports) and the server's stop end the
+      // pause early.
+      if (wait(POLLRDHUP, static_cast<int>(left.count())) || stopped_) return false;
     }
   }
 
@@ -140,7 +141,8 @@ class Connection {
     while (true) {
       const int ready = ::poll(watched, 2, timeoutMs);
       if (ready < 0 && errno == EINTR) continue;
-      if (ready <= 0 || watched[1].revents != 0) return false;
+      if (watched[1].revents != 0) stopped_ = true;
+      if (ready <= 0 || stopped_) return false;
       return watched[0].revents != 0;
     }
   }
@@ -162,6 +164,8 @@ class Connection {
 
   int fd_;
   int stopFd_;
+  // Set once the server's stop was seen: a held reply's wait ends with it instead of outlasting it.
+  bool stopped_ = false;
   std::string buffer_;
 };
 
