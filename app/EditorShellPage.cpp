@@ -648,7 +648,7 @@ void EditorShellPage::openGatewayProjectDialog() {
   inputs.fetch = [](const QUrl& base, const QString& deployToken) {
     return GatewayProjectSourceService::fetch(base, deployToken);
   };
-  inputs.saveText = [this](const std::string& text, const std::string& name) {
+  inputs.saveText = [this](std::string_view text, const std::string& name) {
     return ProjectExportService::saveText(text, name, exportPathChooser(), state_->savedProjects);
   };
   views::GatewayProjectDialog dialog(std::move(inputs), window());

@@ -1,17 +1,16 @@
 #include "services/GatewayProject.h"
 
+#include "services/ProjectFileService.h"
 #include "utils/Text.h"
 
 namespace orbisane {
 
-std::string GatewayProject::name() const {
-  const auto name = project.find("name");
-  if (name == project.end() || !name->is_string()) return {};
-  return text::trim(name->get<std::string>());
-}
+std::string GatewayProject::name() const { return nameText ? text::trim(*nameText) : std::string(); }
+
+Json GatewayProject::project() const { return ProjectFileService::parse(text()); }
 
 std::size_t GatewayProject::characterCount() const {
-  return characters ? *characters : text::characterCount(rawText);
+  return characters ? *characters : text::characterCount(text());
 }
 
 }  // namespace orbisane

@@ -40,9 +40,9 @@ std::string unreachable(const QUrl& base) {
   fail("The gateway answered " + std::to_string(result.status) + ".");
 }
 
-// The reply's text after the status rules. The body goes as soon as its text was made: it is the
-// largest thing a download holds.
-std::string sourceText(HttpResult result, const QUrl& base, const QString& deployToken) {
+// The reply's text after the status rules: its body itself, the largest thing a download holds, handed
+// on without a copy.
+QByteArray sourceText(HttpResult result, const QUrl& base, const QString& deployToken) {
   if (result.timedOut) fail(kTimedOut);
   if (result.socketFailure) fail(unreachable(base));
   if (!result.transportError.isEmpty()) fail(result.transportError.toStdString());
@@ -50,22 +50,23 @@ std::string sourceText(HttpResult result, const QUrl& base, const QString& deplo
   if (!isSuccessStatus(result.status)) failWithStatus(result, deployToken);
   // A body beyond the cap was not taken in: no project file is that big.
   if (result.oversize) fail(kNotAProjectFile);
-  std::string text(result.body.constData(), static_cast<std::size_t>(result.body.size()));
-  result.body = QByteArray();
-  return text;
+  return std::move(result.body);
 }
 
-GatewayProject projectOf(std::string text) {
+// The downloaded project: the text, checked as a project file without building the project (its
+// tree would cost several times the text), with what the dialog shows of it.
+GatewayProject projectOf(QByteArray body) {
   GatewayProject downloaded;
+  downloaded.rawText = std::move(body);
+  const std::string_view text = downloaded.text();
   downloaded.savedAt = GatewayProjectSourceService::readSavedAt(text);
   try {
-    downloaded.project = ProjectFileService::parse(text);
+    downloaded.nameText = ProjectFileService::check(text);
   } catch (const ProjectFormatError&) {
     fail(kNotAProjectFile);
   }
   downloaded.characters = text::characterCount(text);
   downloaded.sealedText = ProjectTextSecrets::sealed(text);
-  downloaded.rawText = std::move(text);
   return downloaded;
 }
 
@@ -94,10 +95,10 @@ QFuture<HttpResult> GatewayProjectSourceService::get(const QUrl& base, const QSt
 
 QFuture<GatewayProject> GatewayProjectSourceService::fetch(const QUrl& base, const QString& deployToken,
                                                            ProjectSourceLimits limits) {
-  // The reply may be a project of many megabytes: it is read and parsed on a worker thread, never on
-  // the thread that received it (the window's); a caller on that thread takes the result from a
-  // watcher. The futures hand on the exchange's result, whose body is shared, not copied; the text is
-  // made from it once.
+  // The reply may be a project of many megabytes: it is read and checked on a worker thread, never
+  // on the thread that received it (the window's); a caller on that thread takes the result from a
+  // watcher. The futures hand on the exchange's result, whose body is shared, not copied, and the
+  // downloaded project keeps that body as its text.
   return GatewayDeployService::checkHealth(base, limits.healthMs)
       .then([base, deployToken, limits] { return get(base, deployToken, limits); })
       .unwrap()

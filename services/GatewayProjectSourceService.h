@@ -32,7 +32,8 @@ class GatewayProjectSourceService {
 
   // Runs the health check, then downloads GET /api/project/source (with the deploy token when there
   // is one) and checks that it is a project file. Fails with GatewayDeployException carrying the
-  // user's message. The reply is read and parsed on a worker thread and the future completes there.
+  // user's message. The reply is read and checked on a worker thread and the future completes there;
+  // the project itself is read from the text only when it is asked for (GatewayProject::project).
   static QFuture<GatewayProject> fetch(const QUrl& base, const QString& deployToken,
                                        ProjectSourceLimits limits = {});
 

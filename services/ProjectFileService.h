@@ -73,6 +73,10 @@ class ProjectFileService {
   // The project map inside an envelope; throws ProjectFormatError, also for JSON that no reader of
   // outside input accepts (nested too deep, a number out of range).
   static Json parse(std::string_view text);
+  // Checks the text as parse does, refusing the same texts with the same ProjectFormatError (text
+  // that is not JSON may be refused at another byte), but builds nothing of the project: a large
+  // file costs its text alone. Gives the project's "name" when it is a text.
+  static std::optional<std::string> check(std::string_view text);
 
   // Writes the project atomically and returns the file written. The target is existingFile when given
   // (a project is saved back to the file it came from); otherwise freeFileFor(name), so that a

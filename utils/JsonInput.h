@@ -37,4 +37,28 @@ Json parseJsonInput(std::string_view text);
 // Json::parse(text, nullptr, false) does.
 Json parseJsonInputOrDiscarded(std::string_view text);
 
+// What a reader that takes only what it needs of a text is told as the text is read, in its order:
+// each array or object as it opens and closes, each member's key, and each other value as its
+// token (a text's without its quotes, still escaped), which jsonInputText and jsonInputNumber read
+// when the reader wants the value. Nothing is built that the reader does not build.
+class JsonInputReader {
+ public:
+  enum class Kind { text, number, boolean, null };
+
+  virtual ~JsonInputReader() = default;
+  virtual void open(bool isObject) = 0;
+  virtual void key(const std::string& key) = 0;
+  virtual void value(Kind kind, std::string_view token) = 0;
+  virtual void close() = 0;
+};
+
+// Reads the text into the reader, refusing exactly the texts parseJsonInput refuses (the reader may
+// have been told of part of one by then; the byte a refusal names may differ). Throws JsonInputError.
+void readJsonInput(std::string_view text, JsonInputReader& reader);
+
+// The text of a text token that readJsonInput handed on, its escapes decoded.
+std::string jsonInputText(std::string_view token);
+// The number of a number token that readJsonInput handed on.
+double jsonInputNumber(std::string_view token);
+
 }  // namespace orbisane

@@ -47,8 +47,8 @@ TEST(ProjectSourceDownload, GivesTheProjectFileAsSentWithItsProjectAndSavedTime)
   const GatewayProject downloaded =
       orbisane::testing::await(GatewayProjectSourceService::fetch(gateway.baseUri(), "  s3cret "));
 
-  EXPECT_EQ(downloaded.rawText, text);
-  EXPECT_EQ(downloaded.project, kProject);
+  EXPECT_EQ(downloaded.text(), text);
+  EXPECT_EQ(downloaded.project(), kProject);
   EXPECT_EQ(downloaded.name(), "Villa Süd");
   ASSERT_TRUE(downloaded.savedAt);
   EXPECT_EQ(downloaded.savedAt->toMSecsSinceEpoch(), savedAtMicros() / 1000);
@@ -195,7 +195,7 @@ TEST(ProjectSourceDownload, ABodyBeyondTheSizeCapIsRefused) {
   gateway.on("GET", kSourcePath, {200, text});
   limits.maxBytes = static_cast<qint64>(text.size());
   EXPECT_EQ(
-      orbisane::testing::await(GatewayProjectSourceService::fetch(gateway.baseUri(), "", limits)).rawText,
+      orbisane::testing::await(GatewayProjectSourceService::fetch(gateway.baseUri(), "", limits)).text(),
       text);
 }
 

@@ -1,4 +1,4 @@
-// The memory a project downloaded from the gateway costs while it is received, read and parsed: the
+// The memory a project downloaded from the gateway costs while it is received and checked: the
 // peak above what the process held before, beside the size of the reply's body. Each row is a project
 // of about 90 MB; the process's peak is measured from the system's own count (VmHWM), reset before the
 // download.
@@ -68,15 +68,14 @@ TEST(GatewayProjectSourceMemory, TheDownloadPeaksWithinASmallMultipleOfItsBody) 
   struct Case {
     const char* name;
     std::string (*text)();
-    // Of the body's size. What stays is the text and the parsed project (for many objects mostly the
-    // parsed project's values); on the way the text is made from the body,
-    // the parser grows one buffer for the longest text value, and a text with passwords in clear is
-    // sealed into a copy of its own.
+    // Of the body's size. What stays is the body itself, kept as the project's text; it is checked
+    // as a project file without building the project or copying any of its texts, so the rest is the
+    // exchange's own buffers (about 1.0 times the body in both rows).
     double maxMultiple;
   };
   const std::vector<Case> cases = {
-      {"many objects", &manyObjects, 8.5},
-      {"one large image", &oneLargeImage, 6.5},
+      {"many objects", &manyObjects, 1.5},
+      {"one large image", &oneLargeImage, 1.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,7 +92,7 @@ TEST(GatewayProjectSourceMemory, TheDownloadPeaksWithinASmallMultipleOfItsBody) 
     {
       const GatewayProject project =
           orbisane::testing::await(GatewayProjectSourceService::fetch(gateway.baseUri(), ""), 300'000);
-      EXPECT_EQ(project.rawText.size(), bodyBytes);
+      EXPECT_EQ(project.text().size(), bodyBytes);
     }
     const double growth = static_cast<double>(peakMemoryBytes() - before);
     std::printf("%s: body %.1f MiB, peak +%.1f MiB (%.2f times the body)\n", c.name, bodyBytes / kMebibyte,

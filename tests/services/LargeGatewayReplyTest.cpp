@@ -121,8 +121,8 @@ TEST(LargeGatewayReply, AProjectSourceIsParsedWhileTheEventLoopTurns) {
               longestMs);
   EXPECT_LT(longestMs, parseMs * 3 / 4);
   const GatewayProject downloaded = download.result();
-  EXPECT_TRUE(downloaded.rawText == text);
-  EXPECT_TRUE(downloaded.project == ProjectFileService::parse(text));
+  EXPECT_TRUE(downloaded.text() == text);
+  EXPECT_TRUE(downloaded.project() == ProjectFileService::parse(text));
   EXPECT_EQ(downloaded.characterCount(), text::characterCount(text));
 }
 

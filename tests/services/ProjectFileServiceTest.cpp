@@ -7,12 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 
 #include "services/ProjectFileService.h"
 #include "services/WholeProjectFiles.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "utils/JsonInput.h"
 #include "utils/JsonStream.h"
 
 namespace project_file_service_test {
@@ -149,6 +151,109 @@ TEST(ProjectFileEnvelope, ParseErrors) {
   EXPECT_EQ(ProjectFileService::parse(
                 R"({"schema":"orbisane-configurator-glimmet","version":1.0,"savedAt":5,"project":{"a":1}})"),
             Json::parse(R"({"a":1})"));
+}
+
+// The check that builds nothing of the project refuses exactly what parse refuses, with the same
+// message, and reads the name parse reads: the name a text, the later of a repeated key.
+TEST(ProjectFileEnvelope, TheCheckRefusesWhatParseRefusesAndReadsTheSameName) {
+  const std::string head = R"({"schema":"orbisane-configurator-glimmet","version":1,"project":)";
+  const auto deep = [&](int levels) {
+    return head + R"({"a":)" + std::string(levels, '[') + std::string(levels, ']') + "}}";
+  };
+  const std::string unsupported = "Unsupported Orbisane Configurator project file.";
+  const std::string missing = "Project file is missing its project data.";
+  const std::string notJson = "Project file is not valid JSON";
+  struct Case {
+    std::string text;
+    std::optional<std::string> name;  // what both read when they take the text
+    std::string refusal;              // the start of the message when both refuse it
+  };
+  const std::vector<Case> cases = {
+      {head + R"({"name":"  Villa "}})", "  Villa ", ""},
+      {head + R"({"name":"Caf\u00e9","a":{"name":"inner"}}})", "Café", ""},
+      {head + R"({"a":{"name":"inner"}}})", std::nullopt, ""},
+      {head + R"({"name":7}})", std::nullopt, ""},
+      {head + R"({"name":{"x":"y"}}})", std::nullopt, ""},
+      {head + R"({"name":"a","name":7}})", std::nullopt, ""},
+      {head + R"({"name":7,"name":"b"}})", "b", ""},
+      {head + R"({"name":"first"},"project":{"b":1}})", std::nullopt, ""},
+      {R"({"name":"envelope","schema":"orbisane-configurator-glimmet","version":1e0,"project":{}})",
+       std::nullopt, ""},
+      {"\xEF\xBB\xBF" + head + R"({"name":"bom"}})", "bom", ""},
+      {R"({"schema":"other","schema":"orbisane-configurator-glimmet","version":1,"project":{}})",
+       std::nullopt, ""},
+      {R"({"schema":"orbisane-configurator-glimmet","schema":"other","version":1,"project":{}})", "",
+       unsupported},
+      {R"({"schema":["orbisane-configurator-glimmet"],"version":1,"project":{}})", "", unsupported},
+      {R"({"schema":"orbisane-configurator-glimmet","version":{"v":1},"project":{}})", "", unsupported},
+      {R"({"schema":"orbisane-configurator-glimmet","version":1.5,"project":{}})", "", unsupported},
+      {R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{},"project":[]})", "", missing},
+      {R"({"schema":"orbisane-configurator-glimmet","version":1,"project":[],"project":{}})", std::nullopt,
+       ""},
+      {R"("orbisane-configurator-glimmet")", "", unsupported},
+      {"[1]", "", unsupported},
+      {"not json", "", notJson},
+      {"", "", notJson},
+      {head + "{}} x", "", notJson},
+      {head + std::string("{}}\0{", 5), "", notJson},
+      {head + R"({"a":1e400}})", "", "Project file holds a number out of range"},
+      {deep(kJsonNestingLimit - 2), std::nullopt, ""},
+      // The grammar of the values the check steps over.
+      {head + R"({"a":[true,false,null,-0,0.5e-3,1E+2,"\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00"]}})", std::nullopt,
+       ""},
+      {head + "{\"a\":\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x7F\"}}", std::nullopt, ""},
+      {head + R"({"a":1e-400,"b":123456789012345678901234567890}})", std::nullopt, ""},
+      {head + R"({"a":01}})", "", notJson},
+      {head + R"({"a":1.}})", "", notJson},
+      {head + R"({"a":-}})", "", notJson},
+      {head + R"({"a":.5}})", "", notJson},
+      {head + R"({"a":tru}})", "", notJson},
+      {head + R"({"a":[1,]}})", "", notJson},
+      {head + R"({"a":1,}})", "", notJson},
+      {head + R"({"a" 1}})", "", notJson},
+      {head + R"({a:1}})", "", notJson},
+      {head + R"({"a":"\x"}})", "", notJson},
+      {head + R"({"a":"\u12"}})", "", notJson},
+      {head + R"({"a":"\ud800"}})", "", notJson},
+      {head + R"({"a":"\udc00"}})", "", notJson},
+      {head + R"({"a":"\ud800\u0041"}})", "", notJson},
+      {head + "{\"a\":\"\t\"}}", "", notJson},
+      {head + "{\"a\":\"\xC0\xAF\"}}", "", notJson},
+      {head + "{\"a\":\"\xE0\x80\x80\"}}", "", notJson},
+      {head + "{\"a\":\"\xED\xA0\x80\"}}", "", notJson},
+      {head + "{\"a\":\"\xF4\x90\x80\x80\"}}", "", notJson},
+      {head + "{\"a\":\"\xC3\"}}", "", notJson},
+      {head + R"({"a":"open}})", "", notJson},
+      {head + R"({"a":-1e400}})", "", "Project file holds a number out of range"},
+      {head + "{\"a\":1" + std::string(400, '0') + "}}", "", "Project file holds a number out of range"},
+      {"\xEF\xBB" + head + "{}}", "", notJson},
+      {" \t\r\n" + head + " { } } \n", std::nullopt, ""},
+      {deep(kJsonNestingLimit - 1), "", "Project file is nested more than 512 levels deep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 120));
+    std::optional<std::string> parsedName;
+    std::string parseRefusal;
+    std::string checkRefusal;
+    try {
+      const Json project = ProjectFileService::parse(c.text);
+      if (project.contains("name") && project["name"].is_string())
+        parsedName = project["name"].get<std::string>();
+    } catch (const ProjectFormatError& error) {
+      parseRefusal = error.what();
+    }
+    try {
+      EXPECT_EQ(ProjectFileService::check(c.text), c.name);
+    } catch (const ProjectFormatError& error) {
+      checkRefusal = error.what();
+    }
+    // The same refusal; a text that is not JSON may be refused at another byte.
+    EXPECT_EQ(checkRefusal.substr(0, checkRefusal.find(" (at byte")),
+              parseRefusal.substr(0, parseRefusal.find(" (at byte")));
+    EXPECT_EQ(checkRefusal.substr(0, c.refusal.size()), c.refusal);
+    EXPECT_EQ(checkRefusal.empty(), c.refusal.empty());
+    if (c.refusal.empty()) EXPECT_EQ(parsedName, c.name);
+  }
 }
 
 TEST_F(ProjectFiles, SaveCreatesTheFolderAndLoadsBack) {

@@ -29,9 +29,9 @@ constexpr const char* kSourcePath = "/api/project/source";
 
 GatewayProject projectNamed(const std::string& name, std::optional<QDateTime> savedAt = std::nullopt) {
   GatewayProject project;
-  project.project = Json{{"name", name}};
-  project.rawText =
-      R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{"name":")" + name + "\"}}";
+  project.nameText = name;
+  project.rawText = QByteArray::fromStdString(
+      R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{"name":")" + name + "\"}}");
   project.savedAt = savedAt;
   return project;
 }
@@ -59,7 +59,7 @@ struct Harness {
       pending->start();
       return pending->future();
     };
-    in.saveText = [this](const std::string& text, const std::string& name) {
+    in.saveText = [this](std::string_view text, const std::string& name) {
       saved.emplace_back(text, name);
       return saveAnswer;
     };
@@ -216,7 +216,7 @@ TEST(GatewayProjectDialog, SaveToFileWritesTheTextAsSentAndSaysWhere) {
   harness.saveAnswer = answer;
   click(dialog, "gateway-project-save");
   ASSERT_EQ(harness.saved.size(), 2u);
-  EXPECT_EQ(harness.saved[1], std::make_pair(project.rawText, std::string("Villa")));
+  EXPECT_EQ(harness.saved[1], std::make_pair(std::string(project.text()), std::string("Villa")));
   EXPECT_EQ(boxText(dialog, "gateway-project-notice"), "Saved to /tmp/villa.orbix");
   EXPECT_TRUE(shown(dialog, "gateway-project-found"));  // saving changes nothing else
   EXPECT_TRUE(dialog.isVisible());
@@ -226,7 +226,7 @@ TEST(GatewayProjectDialog, AFailedSaveShowsItsPrefixAndASuccessfulOneClearsIt) {
   Harness harness;
   GatewayProjectDialogInputs inputs = harness.inputs();
   bool failing = true;
-  inputs.saveText = [&](const std::string&, const std::string&) -> std::optional<std::filesystem::path> {
+  inputs.saveText = [&](std::string_view, const std::string&) -> std::optional<std::filesystem::path> {
     if (failing) throw std::runtime_error("Disk full.");
     return std::filesystem::path("/tmp/x.orbix");
   };
@@ -284,9 +284,9 @@ TEST(GatewayProjectDialog, DescribesTheDownload) {
     QString text;
   };
   GatewayProject accents = projectNamed("Küche");
-  accents.rawText = std::string(2000, 'x') + "\xC3\xA9";  // 2001 characters, 2002 bytes
+  accents.rawText = QByteArray(2000, 'x') + "\xC3\xA9";  // 2001 characters, 2002 bytes
   GatewayProject numberName = projectNamed("x");
-  numberName.project = Json{{"name", 7}};
+  numberName.nameText.reset();  // a "name" that is not a text
   const std::vector<Case> cases = {
       {projectNamed("Villa", localMorning), "Villa, deployed 2026-03-04 07:05 - 81 B"},
       {projectNamed("Villa", QDateTime(QDate(12, 11, 10), QTime(23, 9))),

@@ -56,8 +56,8 @@ GatewayProjectDialogInputs inputsFor(const FakeGateway& gateway, Calls& calls) {
     calls.download = GatewayProjectSourceService::fetch(base, token);
     return calls.download;
   };
-  in.saveText = [&calls](const std::string& text, const std::string&) {
-    calls.saved.push_back(text);
+  in.saveText = [&calls](std::string_view text, const std::string&) {
+    calls.saved.emplace_back(text);
     return std::optional<std::filesystem::path>("/tmp/large.orbix");
   };
   return in;

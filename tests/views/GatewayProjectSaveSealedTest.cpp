@@ -35,8 +35,8 @@ std::string savedAfterDownloading(const std::string& text) {
   inputs.fetch = [](const QUrl& base, const QString& token) {
     return GatewayProjectSourceService::fetch(base, token);
   };
-  inputs.saveText = [&saved](const std::string& written, const std::string&) {
-    saved.push_back(written);
+  inputs.saveText = [&saved](std::string_view written, const std::string&) {
+    saved.emplace_back(written);
     return std::optional<std::filesystem::path>("/tmp/old-villa.orbix");
   };
   GatewayProjectDialog dialog(std::move(inputs));

@@ -82,8 +82,8 @@ GatewayProjectDialog::~GatewayProjectDialog() { dropProject(); }
 
 void GatewayProjectDialog::dropProject() {
   if (!project_) return;
-  // Freeing the tree of a project of many megabytes takes long enough to be felt: the worker that
-  // runs this empty task frees it with the task.
+  // Freeing the texts of a project of many megabytes takes long enough to be felt: the worker that
+  // runs this empty task frees them with the task.
   (void)QtConcurrent::run([dropped = std::move(*project_)] {});
   project_.reset();
 }
@@ -244,7 +244,7 @@ void GatewayProjectDialog::openProject() {
   busy_ = true;
   refresh();
   try {
-    inputs_.open(project_->project);
+    inputs_.open(project_->project());
   } catch (const std::exception& error) {
     busy_ = false;
     error_ = QStringLiteral("Could not open the project: %1").arg(QString::fromStdString(error.what()));

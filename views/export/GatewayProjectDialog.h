@@ -35,7 +35,7 @@ struct GatewayProjectDialogInputs {
   // Downloads the project the gateway at the base address was last deployed with.
   std::function<QFuture<GatewayProject>(const QUrl& base, const QString& deployToken)> fetch;
   // Writes the text where the user chooses; the file written, none when the user cancelled. Throws.
-  std::function<std::optional<std::filesystem::path>(const std::string& text, const std::string& name)>
+  std::function<std::optional<std::filesystem::path>(std::string_view text, const std::string& name)>
       saveText;
 };
 
