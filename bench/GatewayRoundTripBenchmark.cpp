@@ -1,9 +1,9 @@
 // What the user waits for when the gateway answers at once (a gateway on 127.0.0.1): from Deploy's
-// press to "Finding gateway" done, and from the Modbus tab's Refresh to its rows shown. Each round
-// also times the bare service call the path wraps and a plain socket exchange of the same request, so
-// that the report shows what the path adds to the call and the call to the wire. 20 rounds; the
-// counters are medians in milliseconds, "first_ms" is the path's first round (the first network use
-// of the process when the benchmark runs alone), and the deploy's "shown_" counters are the stage times
+// press to "Finding gateway" done, from Deploy's press to the result shown, and from the Modbus tab's Refresh
+// to its rows shown. Each round also times the bare service call the path wraps and a plain socket exchange
+// of the same request, so that the report shows what the path adds to the call and the call to the wire. 20
+// rounds; the counters are medians in milliseconds, "first_ms" is the path's first round (the first network
+// use of the process when the benchmark runs alone), and the deploy's "shown_" counters are the stage times
 // the dialog itself shows.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@
 #include "models/ProjectDocument.h"
 #include "services/DeployPayloadBuilder.h"
 #include "services/GatewayDeployService.h"
+#include "services/GatewayJson.h"
 #include "services/ModbusStatusService.h"
 #include "support/FakeGateway.h"
 #include "views/deploy/DeployDialog.h"
@@ -70,18 +71,26 @@ double millisecondsOf(const std::function<QFuture<T>()>& call) {
   return millisecondsUntil([&] { future = call(); }, [&] { return future.isFinished(); });
 }
 
-// GET of the path on a socket of its own, read to the gateway's close: the wire and the server alone.
-double plainExchangeMilliseconds(const FakeGateway& gateway, const char* path) {
+// One request on a socket of its own, read to the gateway's close: the wire and the server alone.
+double plainRequestMilliseconds(const FakeGateway& gateway, const QByteArray& method, const char* path,
+                                const QByteArray& body = {}) {
   QTcpSocket socket;
   bool closed = false;
   QObject::connect(&socket, &QTcpSocket::disconnected, [&closed] { closed = true; });
   QObject::connect(&socket, &QTcpSocket::errorOccurred, [&closed] { closed = true; });
-  const QByteArray request = QByteArray("GET ") + path +
-                             " HTTP/1.1\r\nHost: " + gateway.address().toLatin1() +
-                             "\r\nConnection: close\r\n\r\n";
+  QByteArray request = method + " " + path + " HTTP/1.1\r\nHost: " + gateway.address().toLatin1() +
+                       "\r\nConnection: close\r\n";
+  if (!body.isEmpty())
+    request +=
+        "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+  request += "\r\n" + body;
   QObject::connect(&socket, &QTcpSocket::connected, [&socket, request] { socket.write(request); });
   return millisecondsUntil([&] { socket.connectToHost(QStringLiteral("127.0.0.1"), gateway.port()); },
                            [&] { return closed; });
+}
+
+double plainExchangeMilliseconds(const FakeGateway& gateway, const char* path) {
+  return plainRequestMilliseconds(gateway, "GET", path);
 }
 
 double median(std::vector<double> samples) {
@@ -180,6 +189,80 @@ void BM_DeployPressToGatewayFound(benchmark::State& state) {
   state.counters["shown_finding_ms"] = median(stageTimes[orbisane::views::DeployDialogState::kFindingStage]);
 }
 BENCHMARK(BM_DeployPressToGatewayFound)->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A project of about 21 KB as sent, whose one user has a password and a PIN to hash.
+orbisane::DeployInputs projectToDeploy() {
+  orbisane::Json map = orbisane::bench::makeProjectMap(1, 2, 6);
+  map["knxGroupAddresses"] = orbisane::Json::array();
+  map["customClipartImages"] = orbisane::Json::array();
+  map["gateway"]["users"] = orbisane::Json::array(
+      {{{"id", "user-1"}, {"username", "owner"}, {"password", "s3cret-pass"}, {"pin", "1234"}}});
+  return orbisane::DeployPayloadBuilder::inputsOf(
+      orbisane::ProjectDocument::fromJson(std::move(map), "bench"));
+}
+
+// From Deploy's press to the result shown, in a dialog over a window that it dims, as the editor's is;
+// beside it, the payload's preparing alone (the users' hashing included) and a plain HTTP client's
+// time for the same two requests.
+void BM_DeployPressToResultShown(benchmark::State& state) {
+  using orbisane::views::DeployDialogState;
+  using orbisane::views::DeployState;
+  FakeGateway gateway;
+  gateway.on("GET", "/health", {200, R"({"ok":true})"});
+  gateway.on("POST", "/api/project", {200, R"({"success":true})"});
+  const orbisane::DeployInputs project = projectToDeploy();
+  QWidget window;
+  window.resize(1280, 720);
+  window.show();
+  orbisane::views::DeployDialogInputs inputs;
+  inputs.address = gateway.address();
+  inputs.deployToken = QStringLiteral("bench-token");
+  inputs.payload = [project] {
+    return orbisane::DeployPayloadBuilder::buildForDeployAsync(project, quietEnvironment());
+  };
+  orbisane::views::DeployDialog dialog(inputs, &window, {.closeDelayMs = 600000});
+  dialog.show();
+  auto* press = dialog.findChild<QAbstractButton*>(QStringLiteral("deploy-dialog-deploy"));
+  auto* result = dialog.findChild<QWidget*>(QStringLiteral("deploy-dialog-success"));
+  std::vector<double> shownTimes, prepareTimes, plainTimes;
+  std::map<QString, std::vector<double>> stageTimes;
+  QByteArray body;
+  for (auto _ : state) {
+    const double pathMs =
+        millisecondsUntil([press] { press->click(); },
+                          [&] {
+                            return dialog.state().state != DeployState::running &&
+                                   (result->isVisible() || dialog.state().state == DeployState::error);
+                          });
+    if (pathMs < 0 || dialog.state().state != DeployState::success) {
+      state.SkipWithError("the deploy did not succeed");
+      break;
+    }
+    for (const orbisane::views::StageResult& stage : dialog.state().finishedStages)
+      stageTimes[stage.label].push_back(static_cast<double>(stage.milliseconds));
+    QFuture<orbisane::Json> payload;
+    prepareTimes.push_back(millisecondsUntil(
+        [&] { payload = orbisane::DeployPayloadBuilder::buildForDeployAsync(project, quietEnvironment()); },
+        [&] { return payload.isFinished(); }));
+    if (body.isEmpty()) body = orbisane::gatewayRequestBody(payload.result());
+    plainTimes.push_back(plainRequestMilliseconds(gateway, "GET", "/health") +
+                         plainRequestMilliseconds(gateway, "POST", "/api/project", body));
+    shownTimes.push_back(pathMs);
+    state.SetIterationTime(pathMs / 1000);
+  }
+  if (shownTimes.empty()) return;
+  state.counters["median_ms"] = median(shownTimes);
+  state.counters["first_ms"] = shownTimes.front();
+  state.counters["prepare_alone_ms"] = median(prepareTimes);
+  state.counters["plain_client_ms"] = median(plainTimes);
+  state.counters["over_prepare_and_plain_ms"] =
+      median(shownTimes) - median(prepareTimes) - median(plainTimes);
+  state.counters["payload_kb"] = static_cast<double>(body.size()) / 1024;
+  state.counters["shown_preparing_ms"] = median(stageTimes[DeployDialogState::kPreparingStage]);
+  state.counters["shown_finding_ms"] = median(stageTimes[DeployDialogState::kFindingStage]);
+  state.counters["shown_deploying_ms"] = median(stageTimes[DeployDialogState::kDeployingStage]);
+}
+BENCHMARK(BM_DeployPressToResultShown)->Iterations(kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The diagnostics inputs of a project whose gateway is the fake one.
 orbisane::views::diagnostics::DiagnosticsInputsSource diagnosticsInputs(const FakeGateway& gateway) {

@@ -24,11 +24,13 @@ constexpr const char* kNoDeployResponse =
 
 bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
 
-// A failed upload; a refused token is marked as such, so that the user is told what to fix.
-[[noreturn]] void failUpload(const std::string& message, int status, const QString& deployToken) {
+// An upload that the gateway answered without taking the project; a refused token is marked as such,
+// so that the user is told what to fix.
+[[noreturn]] void failUpload(const std::string& message, int status, bool gatewaysWords,
+                             const QString& deployToken) {
   if (refusesToken(status))
-    throw RefusedByGateway<GatewayDeployException>(message, deployToken.trimmed().isEmpty());
-  fail(message);
+    throw RejectedUploadToken(message, status, gatewaysWords, deployToken.trimmed().isEmpty());
+  throw RejectedUpload(message, status, gatewaysWords);
 }
 
 QNetworkRequest requestTo(const QUrl& baseUri, const char* path) {
@@ -71,7 +73,7 @@ UploadReply readUploadReply(const HttpResult& result) {
 Json verifiedUpload(UploadReply upload, const QString& deployToken,
                     const std::function<void(DeployStage)>& report) {
   std::optional<Json>& reply = upload.object;
-  if (!reply) failUpload(kNoDeployResponse, upload.status, deployToken);
+  if (!reply) failUpload(kNoDeployResponse, upload.status, false, deployToken);
   const auto success = reply->find("success");
   if (isSuccessStatus(upload.status) && success != reply->end() && success->is_boolean() &&
       success->get<bool>()) {
@@ -81,8 +83,8 @@ Json verifiedUpload(UploadReply upload, const QString& deployToken,
   const auto error = reply->find("error");
   if (error != reply->end() && error->is_string())
     failUpload(GatewayDeployService::withoutDeployToken(error->get<std::string>(), deployToken),
-               upload.status, deployToken);
-  failUpload("Gateway returned " + std::to_string(upload.status) + ".", upload.status, deployToken);
+               upload.status, true, deployToken);
+  failUpload("Gateway returned " + std::to_string(upload.status) + ".", upload.status, false, deployToken);
 }
 
 // The outcome of the upload, judged on the calling thread once its reply was read, so that the

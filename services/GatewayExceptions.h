@@ -47,6 +47,39 @@ class RefusedByGateway : public E, public GatewayTokenRefusal {
       : E(message), GatewayTokenRefusal(withoutToken) {}
 };
 
+// The mark of a deploy upload that the gateway answered without taking the project: the status of its
+// reply, and whether the failure's text is the gateway's own words (the reply's "error").
+class GatewayRejection {
+ public:
+  GatewayRejection(int status, bool gatewaysWords) : status_(status), gatewaysWords_(gatewaysWords) {}
+  virtual ~GatewayRejection() = default;
+  int status() const { return status_; }
+  bool gatewaysWords() const { return gatewaysWords_; }
+
+ private:
+  int status_;
+  bool gatewaysWords_;
+};
+
+// An upload that the gateway answered without taking the project.
+class RejectedUpload : public GatewayDeployException, public GatewayRejection {
+ public:
+  RejectedUpload(const std::string& message, int status, bool gatewaysWords)
+      : GatewayDeployException(message), GatewayRejection(status, gatewaysWords) {}
+};
+
+// The same, where the gateway refused the deploy token.
+class RejectedUploadToken : public RejectedUpload, public GatewayTokenRefusal {
+ public:
+  RejectedUploadToken(const std::string& message, int status, bool gatewaysWords, bool withoutToken)
+      : RejectedUpload(message, status, gatewaysWords), GatewayTokenRefusal(withoutToken) {}
+};
+
+// The rejection behind a failure, none when the gateway did not answer or took the project.
+inline const GatewayRejection* rejectionOf(const std::exception& failure) {
+  return dynamic_cast<const GatewayRejection*>(&failure);
+}
+
 // The refusal behind a failure, none when the gateway did not refuse the token.
 inline const GatewayTokenRefusal* tokenRefusalOf(const std::exception& failure) {
   return dynamic_cast<const GatewayTokenRefusal*>(&failure);

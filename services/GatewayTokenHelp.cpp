@@ -6,7 +6,10 @@
 namespace orbisane {
 
 std::string explainedFailure(const std::exception& failure) {
-  const std::string message = failure.what();
+  return explainedFailure(failure, failure.what());
+}
+
+std::string explainedFailure(const std::exception& failure, const std::string& message) {
   const GatewayTokenRefusal* refusal = tokenRefusalOf(failure);
   if (!refusal) return message;
   const std::string help = refusal->withoutToken() ? token_help::kNoToken : token_help::kWrongToken;

@@ -22,5 +22,7 @@ inline constexpr const char* kNoToken =
 // The failure's message; when the gateway refused the token, followed on a new line by what to fix
 // and where (unless the message already says it).
 std::string explainedFailure(const std::exception& failure);
+// The same, with the failure's message put in other words.
+std::string explainedFailure(const std::exception& failure, const std::string& message);
 
 }  // namespace orbisane

@@ -285,9 +285,86 @@ TEST(DeployDialog, TheGatewaysErrorIsShownAsPlainText) {
     ASSERT_TRUE(waitForState(dialog, DeployState::error)) << error;
     const auto* text = childNamed<QLabel>(dialog, "deploy-dialog-error-text");
     EXPECT_EQ(text->textFormat(), Qt::PlainText) << error;
-    EXPECT_EQ(text->text().toStdString(), error);
+    EXPECT_EQ(text->text().toStdString(),
+              "The gateway failed to take the project (HTTP 500): \"" + error + "\"");
     EXPECT_FALSE(text->openExternalLinks());
     EXPECT_EQ(childNamed<QLabel>(dialog, "deploy-dialog-success-text")->textFormat(), Qt::PlainText);
+  }
+}
+
+// A failed deploy marks the stage it failed in, the others done; the message says what the gateway did
+// before its own words, and the dialog names the gateway it deployed to.
+TEST(DeployDialog, AFailedDeployMarksTheStageItFailedInAndSaysWhatTheGatewayDid) {
+  const int closed = orbisane::testing::closedLocalPort();
+  const QString finding = "Finding gateway";
+  const QString deploying = "Deploying";
+  const struct {
+    const char* name;
+    FakeGateway::Reply health;
+    FakeGateway::Reply upload;
+    bool reachable;
+    QString failedStage;  // empty: a success
+    std::string message;
+  } cases[] = {
+      {"unreachable", {}, {}, false, finding, ""},
+      {"health 503", {503, "{}"}, {}, true, finding, "Gateway health check returned 503."},
+      {"500 with the gateway's words",
+       {200, "{}"},
+       {500, R"({"success":false,"error":"Disk full"})"},
+       true,
+       deploying,
+       "The gateway failed to take the project (HTTP 500): \"Disk full\""},
+      {"400 with the gateway's words",
+       {200, "{}"},
+       {400, R"({"success":false,"error":"Page 3 has no panel"})"},
+       true,
+       deploying,
+       "The gateway refused the project (HTTP 400): \"Page 3 has no panel\""},
+      {"200 without success",
+       {200, "{}"},
+       {200, R"({"success":false,"error":"Busy"})"},
+       true,
+       deploying,
+       "The gateway failed to take the project (HTTP 200): \"Busy\""},
+      {"500 without words", {200, "{}"}, {500, "{}"}, true, deploying, "Gateway returned 500."},
+      {"success", {200, "{}"}, {200, R"({"success":true})"}, true, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGateway gateway;
+    gateway.on("GET", "/health", c.health);
+    gateway.on("POST", "/api/project", c.upload);
+    const QString address = c.reachable ? gateway.address() : QStringLiteral("127.0.0.1:%1").arg(closed);
+    DeployDialog dialog(inputsFor(address, readyPayload()), nullptr, {.closeDelayMs = 600000});
+    dialog.show();
+    EXPECT_EQ(textOf(dialog, "deploy-dialog-address"), "Gateway: " + address);
+    pressDeploy(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.state().state != DeployState::running; }, kDeployWaitMs));
+    EXPECT_EQ(dialog.state().state, c.failedStage.isEmpty() ? DeployState::success : DeployState::error);
+    // Every stage up to the failed one is listed; only that one is marked failed, in the state and on
+    // screen.
+    auto* list = childNamed<QWidget>(dialog, "deploy-dialog-stages");
+    const auto rows = list->findChildren<QWidget*>("deploy-dialog-stage", Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(dialog.state().finishedStages.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      const orbisane::views::StageResult& stage = dialog.state().finishedStages[static_cast<std::size_t>(i)];
+      const bool failed = i == rows.size() - 1 && !c.failedStage.isEmpty();
+      EXPECT_EQ(stage.failed, failed) << stage.label.toStdString();
+      if (failed) EXPECT_EQ(stage.label, c.failedStage);
+      EXPECT_NE(
+          rows[i]->findChild<QWidget*>(failed ? "deploy-dialog-stage-failed" : "deploy-dialog-stage-done"),
+          nullptr);
+      EXPECT_EQ(
+          rows[i]->findChild<QWidget*>(failed ? "deploy-dialog-stage-done" : "deploy-dialog-stage-failed"),
+          nullptr);
+    }
+    if (c.failedStage.isEmpty()) continue;
+    const std::string expected = c.message.empty()
+                                     ? "Could not reach http://" + address.toStdString() +
+                                           ". Check the gateway IP, Wi-Fi/network, and runtime service."
+                                     : c.message;
+    EXPECT_EQ(textOf(dialog, "deploy-dialog-error-text").toStdString(), expected);
+    EXPECT_TRUE(shown(dialog, "deploy-dialog-error"));
   }
 }
 

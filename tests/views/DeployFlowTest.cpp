@@ -288,8 +288,10 @@ TEST(DeployFlow, ARefusedTokenSaysWhatToFixAndWhere) {
   } cases[] = {
       {"tok",
        {401, R"({"success":false,"error":"Unauthorized"})"},
-       std::string("Unauthorized\n") + kWrongToken},
-      {"", {401, R"({"success":false,"error":"Unauthorized"})"}, std::string("Unauthorized\n") + kNoToken},
+       std::string("The gateway refused the project (HTTP 401): \"Unauthorized\"\n") + kWrongToken},
+      {"",
+       {401, R"({"success":false,"error":"Unauthorized"})"},
+       std::string("The gateway refused the project (HTTP 401): \"Unauthorized\"\n") + kNoToken},
       {"tok", {403, "{}"}, std::string("Gateway returned 403.\n") + kWrongToken},
       {"tok",
        {401, ""},

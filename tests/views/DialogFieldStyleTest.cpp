@@ -238,7 +238,7 @@ TEST(DialogFieldStyle, EveryModalDialogDimsTheWindowBeneathTheSharedWay) {
     QDialog& dialog = shown.dialog();
     EXPECT_TRUE(dialog.isModal());
     EXPECT_TRUE(views::dimsWindowsBeneath(&dialog));
-    // The window beneath is covered where the dialog leaves it uncovered.
+    // The inside of the window beneath is covered where the dialog leaves it uncovered.
     const auto barriers = [&dialog] { return dialog.findChildren<QWidget*>("outside-click-barrier"); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return !barriers().isEmpty(); }));
     QRegion covered(dialog.frameGeometry());
@@ -246,7 +246,7 @@ TEST(DialogFieldStyle, EveryModalDialogDimsTheWindowBeneathTheSharedWay) {
       EXPECT_TRUE(barrier->isVisible());
       covered += barrier->geometry();
     }
-    EXPECT_TRUE((QRegion(shown.window().frameGeometry()) - covered).isEmpty());
+    EXPECT_TRUE((QRegion(shown.window().geometry()) - covered).isEmpty());
   }
 }
 

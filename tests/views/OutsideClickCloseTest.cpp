@@ -45,10 +45,11 @@ class BarrierTest : public ::testing::Test {
     return region;
   }
 
-  QRegion expectedCover() const { return QRegion(editor.frameGeometry()) - QRegion(dialog.frameGeometry()); }
+  // The inside of the editor (its frame is the window system's) where the dialog leaves it uncovered.
+  QRegion expectedCover() const { return QRegion(editor.geometry()) - QRegion(dialog.frameGeometry()); }
 
   // Every shown piece draws the editor's red under the scrim, dimmed once: 255 * (1 - 0x59 / 255).
-  // Checked at the corners of the part of the piece over the editor's inside (not its frame).
+  // Checked at the corners of the piece.
   void expectDimmedRed() const {
     for (QWidget* piece : pieces()) {
       const QImage drawn = piece->grab().toImage();

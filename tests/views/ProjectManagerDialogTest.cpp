@@ -413,14 +413,14 @@ TEST_F(ProjectManagerDialogTest, AClickOutsideClosesTheDialog) {
   ASSERT_TRUE(QTest::qWaitFor([&] {
     return (barrier = dialog.findChild<QWidget*>("outside-click-barrier")) && barrier->isVisible();
   }));
-  // The barrier's pieces cover the editor around the dialog and leave the dialog itself free.
+  // The barrier's pieces cover the editor's inside around the dialog and leave the dialog itself free.
   const QRegion dialogFrame(dialog.frameGeometry());
   QRegion covered;
   for (QWidget* piece : dialog.findChildren<QWidget*>("outside-click-barrier")) {
     EXPECT_FALSE(dialogFrame.intersects(piece->geometry()));
     covered += piece->geometry();
   }
-  EXPECT_EQ(covered, QRegion(editor.frameGeometry()) - dialogFrame);
+  EXPECT_EQ(covered, QRegion(editor.geometry()) - dialogFrame);
   QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_FALSE(dialog.isVisible());
 }

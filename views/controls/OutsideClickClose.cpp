@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
-#include <QScreen>
 #include <QTimer>
 
 #include <vector>
@@ -16,58 +16,95 @@ namespace orbisane::views {
 namespace {
 
 constexpr const char* kKeeperName = "windows-beneath-dimming";
+constexpr QRgb kScrim = 0x59000000;
 
-// The screen area of the windows beneath the dialog: its parent's window and that window's own
-// parents, so that a prompt over the project manager covers the manager and the editor alike.
-QRect areaBeneath(const QDialog* dialog) {
-  QRect area;
+// Set while a piece of the barrier draws the window beneath it: the window's dimming is then drawn
+// into the piece and must not ask the pieces to draw once more.
+bool drawingIntoPiece = false;
+
+// The windows beneath the dialog, topmost first: its parent's window and that window's own parents,
+// so that a prompt over the project manager dims the manager and the editor alike.
+std::vector<QWidget*> windowsBeneath(const QDialog* dialog) {
+  std::vector<QWidget*> windows;
   for (const QWidget* w = dialog->parentWidget(); w != nullptr;) {
-    const QWidget* window = w->window();
-    if (window->isVisible()) area |= window->frameGeometry();
+    QWidget* window = w->window();
+    if (window->isVisible()) windows.push_back(window);
     w = window->parentWidget();
   }
-  return area;
+  return windows;
 }
 
-// The rectangles of that area which the dialog leaves uncovered (at most four around it).
-std::vector<QRect> uncoveredBands(const QDialog* dialog) {
-  const QRect area = areaBeneath(dialog);
-  if (area.isEmpty()) return {};
-  const QRegion bands = QRegion(area) - QRegion(dialog->frameGeometry());
-  return {bands.begin(), bands.end()};
-}
+// The dimming of one window beneath the dialog: a child of the window over all of its inside, which
+// lays the scrim over whatever the window draws. The window draws itself as always, so it stays drawn,
+// dimmed, on every window system, with or without a compositor; it takes no input (the dialog's
+// modality keeps that from the window).
+class WindowDimming : public QWidget {
+ public:
+  explicit WindowDimming(QWidget* window) : QWidget(window) {
+    setObjectName("window-dimming");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+    show();
+    raise();
+  }
 
-// What the screen shows in the rectangle now; null where the screen cannot be read.
-QPixmap screenPart(const QDialog* dialog, const QRect& rect) {
-  QScreen* screen = dialog->screen();
-  if (screen == nullptr) return {};
-  const QPoint origin = rect.topLeft() - screen->geometry().topLeft();
-  return screen->grabWindow(0, origin.x(), origin.y(), rect.width(), rect.height());
-}
+  // The pieces of the barrier that show this window: they draw again wherever the window does.
+  void addViewer(QWidget* piece) { viewers_.emplace_back(piece); }
+  void clearViewers() { viewers_.clear(); }
 
-// One piece of the barrier: a frameless window over one uncovered rectangle of the windows beneath.
-// It shows what they showed when it was raised, under a scrim: a desktop without a compositor cannot
-// show them through a translucent window. Where the screen cannot be read, the scrim alone lies over a
-// compositor's translucency. Only the uncovered rectangles get a window (and a picture), so the
-// barrier costs the memory of the strips around the dialog, not of the whole area.
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parentWidget()) return false;
+    if (event->type() == QEvent::Resize) {
+      setGeometry(parentWidget()->rect());
+    } else if (event->type() == QEvent::ChildAdded) {
+      // A part the window adds later comes above the dimming: it goes back on top.
+      QMetaObject::invokeMethod(
+          this, [this] { raise(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor::fromRgba(kScrim));
+    if (drawingIntoPiece) return;
+    for (const QPointer<QWidget>& piece : viewers_) {
+      if (!piece) continue;
+      const QRegion shown = event->region().translated(-mapFromGlobal(piece->pos())) & piece->rect();
+      if (!shown.isEmpty()) piece->update(shown);
+    }
+  }
+
+ private:
+  std::vector<QPointer<QWidget>> viewers_;
+};
+
+// One piece of the barrier: a frameless window over one part of a window beneath that the dialog
+// leaves uncovered. It takes the clicks there (the window itself gets none while the dialog is modal)
+// and shows that part of the window as the window draws it now, with its dimming: an opaque picture,
+// never a translucent window, so that a desktop without a compositor shows the window too.
 class OutsideClickBarrier : public QWidget {
  public:
-  static constexpr QRgb kScrim = 0x59000000;
-
-  OutsideClickBarrier(QDialog* dialog, const QRect& band, QPixmap backdrop, bool closesDialog)
+  OutsideClickBarrier(QDialog* dialog, bool closesDialog)
       : QWidget(dialog, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint |
                             Qt::WindowDoesNotAcceptFocus),
         dialog_(dialog),
-        backdrop_(std::move(backdrop)),
         closesDialog_(closesDialog) {
     setObjectName("outside-click-barrier");
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(band);
   }
 
-  const QPixmap& backdrop() const { return backdrop_; }
+  // Shows the part `band` (in screen coordinates) of the window.
+  void showPart(QWidget* window, const QRect& band) {
+    window_ = window;
+    setGeometry(band);
+    update();
+  }
 
  protected:
   // A click outside a dialog that only dims is swallowed.
@@ -76,20 +113,29 @@ class OutsideClickBarrier : public QWidget {
     if (closesDialog_) dialog_->reject();
   }
 
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    if (!backdrop_.isNull()) painter.drawPixmap(rect(), backdrop_);
-    painter.fillRect(rect(), QColor::fromRgba(kScrim));
+    const QRect part = event->rect();
+    if (!window_) {
+      painter.fillRect(part, QColor::fromRgba(kScrim));
+      return;
+    }
+    const QPoint origin = window_->mapFromGlobal(pos());
+    drawingIntoPiece = true;
+    window_->render(&painter, part.topLeft(), QRegion(part.translated(origin)),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    drawingIntoPiece = false;
   }
 
  private:
   QDialog* dialog_;
-  QPixmap backdrop_;
+  QPointer<QWidget> window_;
   bool closesDialog_;
 };
 
-// Puts the barrier up when the dialog is shown, follows the dialog when it moves or changes size, and
-// takes the barrier down when the dialog hides.
+// Dims the windows beneath while the dialog is shown, puts the barrier's pieces over the parts of them
+// that the dialog leaves uncovered, follows the dialog and those windows when they move or change
+// size, and takes it all down when the dialog hides.
 class BarrierKeeper : public QObject {
  public:
   static constexpr int kRetryMilliseconds = 50;
@@ -101,95 +147,109 @@ class BarrierKeeper : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != dialog_) return false;
+    if (watched != dialog_) {
+      if (event->type() == QEvent::Move || event->type() == QEvent::Resize) followDialog();
+      return false;
+    }
     switch (event->type()) {
       case QEvent::Show:
-        // After the dialog's own window is up, so that the barrier becomes its transient child.
+        dimBeneath();
+        // After the dialog's own window is up, so that the pieces become its transient children.
         QTimer::singleShot(0, this, [this] { raiseBarrier(); });
         break;
-      case QEvent::Hide: dropBarrier(); break;
+      case QEvent::Hide: dropAll(); break;
       case QEvent::Move:
-      case QEvent::Resize:
-        if (!barriers_.empty()) followDialog();
-        break;
+      case QEvent::Resize: followDialog(); break;
       default: break;
     }
     return false;
   }
 
  private:
+  void dimBeneath() {
+    if (!dimmings_.empty()) return;
+    for (QWidget* window : windowsBeneath(dialog_)) {
+      dimmings_.emplace_back(new WindowDimming(window));
+      window->installEventFilter(this);
+    }
+  }
+
   void raiseBarrier() {
-    if (!dialog_->isVisible() || !barriers_.empty()) return;
+    if (!dialog_->isVisible() || raised_) return;
     // A prompt that opened over the dialog in the meantime keeps the keyboard; the barrier waits.
     if (QWidget* top = QApplication::activeModalWidget(); top != nullptr && top != dialog_) {
       QTimer::singleShot(kRetryMilliseconds, this, [this] { raiseBarrier(); });
       return;
     }
-    placeBarriers(uncoveredBands(dialog_), {});
-    if (barriers_.empty()) return;
+    raised_ = true;
+    followDialog();
+    if (pieces_.empty()) return;
     // Platforms that activate every new window would take the keyboard away from the dialog.
     dialog_->activateWindow();
   }
 
-  // The uncovered rectangles change with the dialog's frame: the pieces are laid anew, keeping the
-  // picture that the old pieces showed.
+  // The parts of each dimmed window that neither the dialog nor a window above it covers, as
+  // rectangles on the screen, each with its window.
+  std::vector<std::pair<QWidget*, QRect>> uncoveredParts() const {
+    std::vector<std::pair<QWidget*, QRect>> parts;
+    QRegion above(dialog_->frameGeometry());
+    for (const QPointer<WindowDimming>& dimming : dimmings_) {
+      if (!dimming) continue;
+      QWidget* window = dimming->parentWidget();
+      const QRegion uncovered = QRegion(window->geometry()) - above;
+      for (const QRect& rect : uncovered) parts.emplace_back(window, rect);
+      above += window->frameGeometry();
+    }
+    return parts;
+  }
+
+  // The pieces are laid anew over the uncovered parts, those already up moved rather than made again.
   void followDialog() {
-    const std::vector<QRect> bands = uncoveredBands(dialog_);
-    if (bands == shownBands()) return;
-    std::vector<QPointer<OutsideClickBarrier>> old;
-    old.swap(barriers_);
-    placeBarriers(bands, old);
-    for (const QPointer<OutsideClickBarrier>& barrier : old) drop(barrier);
-  }
-
-  // A piece for each band, its picture read from the screen and, where an old piece lay, taken from
-  // that piece's picture (the screen shows the old piece there, already dimmed).
-  void placeBarriers(const std::vector<QRect>& bands, const std::vector<QPointer<OutsideClickBarrier>>& old) {
-    for (const QRect& band : bands) {
-      QPixmap backdrop = screenPart(dialog_, band);
-      if (!backdrop.isNull()) {
-        QPainter painter(&backdrop);
-        for (const QPointer<OutsideClickBarrier>& piece : old) {
-          if (piece) copyOverlap(painter, band, *piece);
-        }
+    if (!raised_ || !dialog_->isVisible()) return;
+    const std::vector<std::pair<QWidget*, QRect>> parts = uncoveredParts();
+    for (const QPointer<WindowDimming>& dimming : dimmings_) {
+      if (dimming) dimming->clearViewers();
+    }
+    while (pieces_.size() > parts.size()) {
+      drop(pieces_.back());
+      pieces_.pop_back();
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i == pieces_.size()) pieces_.emplace_back(new OutsideClickBarrier(dialog_, closesDialog_));
+      OutsideClickBarrier* piece = pieces_[i];
+      if (!piece) continue;
+      const auto& [window, band] = parts[i];
+      piece->showPart(window, band);
+      piece->show();
+      for (const QPointer<WindowDimming>& dimming : dimmings_) {
+        if (dimming && dimming->parentWidget() == window) dimming->addViewer(piece);
       }
-      auto* barrier = new OutsideClickBarrier(dialog_, band, std::move(backdrop), closesDialog_);
-      barrier->show();
-      barriers_.emplace_back(barrier);
     }
   }
 
-  static void copyOverlap(QPainter& painter, const QRect& band, const OutsideClickBarrier& piece) {
-    const QRect overlap = band & piece.geometry();
-    if (overlap.isEmpty() || piece.backdrop().isNull()) return;
-    const qreal ratio = piece.backdrop().devicePixelRatio();
-    const QRectF source(QPointF(overlap.topLeft() - piece.geometry().topLeft()) * ratio,
-                        QSizeF(overlap.size()) * ratio);
-    painter.drawPixmap(QRectF(overlap.topLeft() - band.topLeft(), overlap.size()), piece.backdrop(), source);
+  static void drop(QWidget* widget) {
+    if (widget == nullptr) return;
+    widget->hide();
+    widget->deleteLater();
   }
 
-  std::vector<QRect> shownBands() const {
-    std::vector<QRect> bands;
-    for (const QPointer<OutsideClickBarrier>& barrier : barriers_) {
-      if (barrier) bands.push_back(barrier->geometry());
+  void dropAll() {
+    raised_ = false;
+    for (const QPointer<OutsideClickBarrier>& piece : pieces_) drop(piece);
+    pieces_.clear();
+    for (const QPointer<WindowDimming>& dimming : dimmings_) {
+      if (!dimming) continue;
+      dimming->parentWidget()->removeEventFilter(this);
+      drop(dimming);
     }
-    return bands;
-  }
-
-  static void drop(const QPointer<OutsideClickBarrier>& barrier) {
-    if (!barrier) return;
-    barrier->hide();
-    barrier->deleteLater();
-  }
-
-  void dropBarrier() {
-    for (const QPointer<OutsideClickBarrier>& barrier : barriers_) drop(barrier);
-    barriers_.clear();
+    dimmings_.clear();
   }
 
   QDialog* dialog_;
   bool closesDialog_;
-  std::vector<QPointer<OutsideClickBarrier>> barriers_;
+  bool raised_ = false;
+  std::vector<QPointer<WindowDimming>> dimmings_;
+  std::vector<QPointer<OutsideClickBarrier>> pieces_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "services/GatewayExceptions.h"
 #include "services/GatewayTokenHelp.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
@@ -72,13 +73,28 @@ void whenFinished(QObject* context, QFuture<T> future, Done onFinished) {
   watcher->setFuture(std::move(future));
 }
 
+// What the user reads of a failed deploy. Where the gateway answered without taking the project and
+// said why, its words come in quotes after what it did: refused the project (a 4xx status) or failed
+// to take it (any other); a refused token adds what to fix.
+QString failureText(const std::exception& error) {
+  std::string message = error.what();
+  if (const GatewayRejection* rejection = rejectionOf(error); rejection && rejection->gatewaysWords()) {
+    const int status = rejection->status();
+    const char* verdict =
+        status >= 400 && status <= 499 ? "refused the project" : "failed to take the project";
+    message =
+        std::string("The gateway ") + verdict + " (HTTP " + std::to_string(status) + "): \"" + message + "\"";
+  }
+  return QString::fromStdString(explainedFailure(error, message));
+}
+
 // The failure's message, or none when the future holds its result.
 template <typename T>
 std::optional<QString> failureOf(QFuture<T>& future) {
   try {
     future.waitForFinished();  // throws the failure
   } catch (const std::exception& error) {
-    return QString::fromStdString(explainedFailure(error));  // a refused token says what to fix
+    return failureText(error);
   } catch (...) {
     return QStringLiteral("Unknown error.");
   }
@@ -118,6 +134,11 @@ QWidget* DeployDialog::buildContent() {
   idleLine_->setObjectName("deploy-dialog-idle");
   idleLine_->setWordWrap(true);
   column->addWidget(idleLine_);
+  // The gateway the project goes to, named whatever the outcome.
+  QLabel* address = mutedLabel("Gateway: " + inputs_.address);
+  address->setObjectName("deploy-dialog-address");
+  address->setTextFormat(Qt::PlainText);
+  column->addWidget(address);
   if (!inputs_.knxSummary.isEmpty()) column->addWidget(buildKnxLine());
   stages_ = new QWidget;
   stages_->setObjectName("deploy-dialog-stages");
@@ -273,8 +294,12 @@ void DeployDialog::renderStages() {
     }
     stageRows_->addWidget(row);
   };
-  for (const StageResult& stage : state_.finishedStages)
-    addRow(iconLabel("check", kGreen, kStageIconSize), stage.label, stage.milliseconds);
+  for (const StageResult& stage : state_.finishedStages) {
+    QLabel* mark =
+        stage.failed ? iconLabel("close", kRed, kStageIconSize) : iconLabel("check", kGreen, kStageIconSize);
+    mark->setObjectName(stage.failed ? "deploy-dialog-stage-failed" : "deploy-dialog-stage-done");
+    addRow(mark, stage.label, stage.milliseconds);
+  }
   if (state_.activeStage) addRow(new BusyCircle(kSpinnerSize), *state_.activeStage, std::nullopt);
 }
 

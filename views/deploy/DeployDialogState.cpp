@@ -22,7 +22,7 @@ void DeployDialogState::beginStage(const QString& label) {
 
 void DeployDialogState::finishStage() {
   if (!activeStage) return;
-  finishedStages.push_back({*activeStage, stopwatch_.elapsed()});
+  finishedStages.push_back({*activeStage, stopwatch_.elapsed(), false});
   activeStage.reset();
 }
 
@@ -45,7 +45,9 @@ void DeployDialogState::enterSuccess() {
 }
 
 void DeployDialogState::enterError(const QString& message) {
+  const bool inStage = activeStage.has_value();
   finishStage();
+  if (inStage) finishedStages.back().failed = true;
   errorText = message;
   state = DeployState::error;
 }

@@ -13,10 +13,12 @@ namespace orbisane::views {
 
 enum class DeployState { idle, running, success, error };
 
-// A stage of a deploy that has ended, with the whole milliseconds it took.
+// A stage of a deploy that has ended, with the whole milliseconds it took; failed when the deploy
+// ended in it with a failure.
 struct StageResult {
   QString label;
   qint64 milliseconds = 0;
+  bool failed = false;
 
   bool operator==(const StageResult&) const = default;
 };
@@ -45,6 +47,7 @@ class ORBISANE_APP_EXPORT DeployDialogState {
   // A report of the upload: the gateway is being found, the payload goes out, or it arrived.
   void applyProgress(const DeployProgress& progress);
   void enterSuccess();
+  // The stage under way ends as the failed one.
   void enterError(const QString& message);
 
   // "Deployed successfully - 2.4 MB." with a known size, else "Deployed successfully.".
