@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "utils/JsonInput.h"
+#include "utils/Text.h"
 
 namespace orbisane {
 
@@ -38,24 +39,6 @@ int codeUnitAt(std::string_view text, std::size_t at) {
 
 bool isHighSurrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-void appendUtf8(std::string& out, char32_t point) {
-  if (point < 0x80) {
-    out += static_cast<char>(point);
-  } else if (point < 0x800) {
-    out += static_cast<char>(0xC0 | (point >> 6));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    out += static_cast<char>(0xE0 | (point >> 12));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (point >> 18));
-    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  }
-}
 
 // Walks the text as the JSON grammar (RFC 8259) reads it, without recursion, telling the reader.
 class Walk {
@@ -288,7 +271,7 @@ std::string jsonInputText(std::string_view token) {
           point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
           at += 6;
         }
-        appendUtf8(out, point);
+        out += text::encodeUtf8(point);
         break;
       }
       default: out += escaped;  // a quote, backslash or slash

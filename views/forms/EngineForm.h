@@ -51,7 +51,7 @@ using EngineFormTable = std::function<FormTable<Record>(const LiveFormContext& c
 // from the project's record and kept while the pane keeps the form (a refresh takes the newer record
 // as the base of the next change and leaves every field as typed). Every change goes to the editing
 // state's one engine update with the field's save rule; a change that leaves the record as held (text
-// that is no number in a number field) stores nothing, unless the spec stores repeated picks.
+// that is no number in a number field) stores nothing, unless `spec` stores repeated picks.
 template <auto Holder>
 PropertyFormFactory engineForm(PropertyFormSpec spec, EngineFormTable<HeldRecord<Holder>> table) {
   using Record = HeldRecord<Holder>;
