@@ -9,10 +9,7 @@
 #include "app/StartupWork.h"
 #include "theme/FontPreparation.h"
 #include "theme/Icons.h"
-#include "theme/TextPictures.h"
-#include "theme/TextWidths.h"
 #include "views/canvas/CanvasHeaderBar.h"
-#include "views/canvas/ProjectCanvas.h"
 #include "views/controls/WheelGuard.h"
 #include "views/previews/WebBrowserEngineLoader.h"
 #include "views/shell/ConfiguratorTopBar.h"
@@ -21,26 +18,16 @@ namespace orbisane::app {
 
 namespace {
 
-// The fonts, the widths of the texts the window measures as it is made and the first frame's icons and
-// texts, made ready on another thread while the window is built. The texts' fonts derive from the
-// application's font: the theme is applied before.
+// The fonts and the first frame's icons, made ready on another thread while the window is built.
 std::function<void()> fontsAndIconsWork(std::function<void()> awaitFontConfiguration) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal pixelRatio = screen ? screen->devicePixelRatio() : 1;
-  std::function<void()> measureTexts = theme::measureTextAhead(
-      views::ConfiguratorTopBar::textWidthRequests() + views::CanvasHeaderBar::textWidthRequests() +
-      views::canvas::ProjectCanvas::textWidthRequests());
   std::function<void()> drawIcons = theme::drawIconsAhead(
       views::ConfiguratorTopBar::iconRequests(pixelRatio) + views::CanvasHeaderBar::iconRequests(pixelRatio));
-  std::function<void()> drawTexts =
-      theme::drawTextAhead(views::CanvasHeaderBar::textPictureRequests(pixelRatio));
-  return [awaitFontConfiguration = std::move(awaitFontConfiguration), measureTexts = std::move(measureTexts),
-          drawIcons = std::move(drawIcons), drawTexts = std::move(drawTexts)] {
+  return [awaitFontConfiguration = std::move(awaitFontConfiguration), drawIcons = std::move(drawIcons)] {
     if (awaitFontConfiguration) awaitFontConfiguration();
     theme::prepareFonts();
-    measureTexts();
     drawIcons();
-    drawTexts();
   };
 }
 

@@ -11,9 +11,9 @@
 
 namespace orbisane::theme {
 
-// Values made on one thread and used on another: what a start-up thread draws, reads or measures ahead
-// is handed to the window's thread by key. A key that is promised is waited for; one that is neither
-// promised nor handed over gives none, and the caller makes the value itself.
+// Values made on one thread and used on another: the icons and pictures a start-up thread draws or
+// reads ahead are handed to the window's thread by key. A key that is promised is waited for; one that
+// is neither promised nor handed over gives none, and the caller makes the value itself.
 template <typename Value>
 class Handover {
  public:
@@ -30,7 +30,7 @@ class Handover {
     handed_.wakeAll();
   }
 
-  // The value, given up by the handover: for values the caller keeps (in a cache of its own).
+  // The value, given up by the handover: the caller keeps it (in a cache of its own).
   std::optional<Value> take(const QString& key) {
     QMutexLocker lock(&mutex_);
     waitFor(key);
@@ -39,14 +39,6 @@ class Handover {
     std::optional<Value> value(std::move(*it));
     values_.erase(it);
     return value;
-  }
-
-  // The value, left in the handover for later calls.
-  std::optional<Value> read(const QString& key) {
-    QMutexLocker lock(&mutex_);
-    waitFor(key);
-    const auto it = values_.constFind(key);
-    return it == values_.constEnd() ? std::nullopt : std::optional<Value>(*it);
   }
 
  private:

@@ -143,16 +143,6 @@ QList<theme::IconRequest> CanvasHeaderBar::iconRequests(qreal devicePixelRatio) 
          HeaderClock::iconRequests(palette, devicePixelRatio);
 }
 
-QList<theme::TextWidthRequest> CanvasHeaderBar::textWidthRequests() {
-  return PanelDropdown::textWidthRequests() + HeaderClock::textWidthRequests();
-}
-
-QList<theme::TextPictureRequest> CanvasHeaderBar::textPictureRequests(qreal devicePixelRatio) {
-  const HeaderPalette palette = headerPaletteFor(CanvasHeaderBarInputs().theme, std::nullopt);
-  return PanelDropdown::textPictureRequests(palette, devicePixelRatio) +
-         HeaderClock::textPictureRequests(formattedTime(QTime::currentTime()), palette, devicePixelRatio);
-}
-
 void CanvasHeaderBar::setInputs(CanvasHeaderBarInputs inputs) {
   const HeaderPalette palette = headerPaletteFor(inputs.theme, inputs.headerColor);
   const bool paletteChanged = !(palette == palette_) || !builtOnce_;

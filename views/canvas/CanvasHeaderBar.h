@@ -17,8 +17,6 @@
 
 namespace orbisane::theme {
 struct IconRequest;
-struct TextPictureRequest;
-struct TextWidthRequest;
 }  // namespace orbisane::theme
 
 namespace orbisane::views {
@@ -86,10 +84,6 @@ class ORBISANE_APP_EXPORT CanvasHeaderBar : public QWidget {
 
   // The icons of the bar before a project is open (no panel, the dark task bar), as it draws them.
   static QList<theme::IconRequest> iconRequests(qreal devicePixelRatio);
-  // The texts the bar measures before a project is open.
-  static QList<theme::TextWidthRequest> textWidthRequests();
-  // The texts the bar draws before a project is open, as it draws them: the prompt and the time now.
-  static QList<theme::TextPictureRequest> textPictureRequests(qreal devicePixelRatio);
 
   // New inputs; the parts that did not change are left as they are.
   void setInputs(CanvasHeaderBarInputs inputs);

@@ -10,7 +10,6 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
-#include "theme/TextPictures.h"
 #include "views/clipart/ClipartImageAsset.h"
 
 namespace orbisane::views {
@@ -56,21 +55,11 @@ constexpr HeaderGlyph kPanelGlyph{"dashboard", 18};      // on the accent tile o
 constexpr HeaderGlyph kChevronGlyph{"expand_more", 20};  // the drop-down's chevron
 constexpr HeaderGlyph kPhoneGlyph{"call", 20};           // before the clock
 
-// The name's font as the drop-down measures it: semi-bold, the weight of a panel's name.
-QFont nameMeasureFont() { return pixelFont(kNamePixels, 600); }
-
-// The name's font as the drop-down draws it: semi-bold for a panel, regular for the prompt.
+// The name's font: semi-bold for a panel, regular for the prompt. The drop-down is measured for the
+// semi-bold name.
 QFont nameFont(bool panel) { return pixelFont(kNamePixels, panel ? 600 : 400); }
 
 constexpr int kNameFlags = Qt::AlignVCenter | Qt::AlignLeft;
-
-// With a little room so the whole name shows without an ellipsis (the drawn advance may round up by a
-// pixel or two).
-int dropdownWidth(const QString& name) {
-  const int text = theme::textWidth(nameMeasureFont(), name) + 4;
-  return std::min(PanelDropdown::kMaxWidth,
-                  kPadding + kTileSize + kGap + text + kGap + kChevronGlyph.size + kPadding);
-}
 
 QRect nameBox(int width) {
   const int left = kPadding + kTileSize + kGap;
@@ -78,23 +67,9 @@ QRect nameBox(int width) {
   return {left, 0, std::max(0, chevronLeft - kGap - left), CanvasHeaderBar::kHeight};
 }
 
-// The name as it fits the width: whole while its advance is a pixel short of the width (the advance is
-// rounded), else with an ellipsis (as is a name with variants to choose from).
-QString fittedName(const QFont& font, const QString& name, int width) {
-  if (!name.contains(QChar(0x9C)) && theme::textWidth(font, name) < width) return name;
-  return QFontMetrics(font).elidedText(name, Qt::ElideRight, width);
-}
-
 constexpr int kClockFlags = Qt::AlignVCenter | Qt::AlignLeft;
-constexpr const char* kLongestTime = "12:00 PM";
 
 QFont clockFont() { return pixelFont(kClockPixels, 400); }
-
-// Wide enough for the longest time, so that the box does not twitch every minute.
-int clockWidth() {
-  return kPadding + 4 + kPhoneGlyph.size + kPhoneGap + theme::textWidth(clockFont(), kLongestTime) +
-         kPadding + 4;
-}
 
 QRect clockTextBox(int width) {
   const int left = kPadding + 4 + kPhoneGlyph.size + kPhoneGap;
@@ -261,22 +236,18 @@ QString PanelDropdown::shownName() const {
   return panel ? QString::fromStdString(panel->name()) : QString(kNoPanelName);
 }
 
-QList<theme::TextWidthRequest> PanelDropdown::textWidthRequests() {
-  return {{nameMeasureFont(), kNoPanelName}, {nameFont(false), kNoPanelName}};
-}
-
-QList<theme::TextPictureRequest> PanelDropdown::textPictureRequests(const HeaderPalette& palette,
-                                                                    qreal devicePixelRatio) {
-  return {{nameFont(false), palette.fg54(), palette.bg, kNameFlags, kNoPanelName, devicePixelRatio,
-           [] { return nameBox(dropdownWidth(kNoPanelName)).size(); }}};
-}
-
 QList<theme::IconRequest> PanelDropdown::iconRequests(const HeaderPalette& palette, qreal devicePixelRatio) {
   return {glyphRequest(kPanelGlyph, Qt::white, devicePixelRatio),
           glyphRequest(kChevronGlyph, palette.fg54(), devicePixelRatio)};
 }
 
-QSize PanelDropdown::sizeHint() const { return {dropdownWidth(shownName()), CanvasHeaderBar::kHeight}; }
+QSize PanelDropdown::sizeHint() const {
+  // Measured on the widget's own screen, with a little room so the whole name shows without an
+  // ellipsis (the drawn advance may round up by a pixel or two).
+  const int text = QFontMetrics(nameFont(true), this).horizontalAdvance(shownName()) + 4;
+  const int width = kPadding + kTileSize + kGap + text + kGap + kChevronGlyph.size + kPadding;
+  return {std::min(kMaxWidth, width), CanvasHeaderBar::kHeight};
+}
 
 void PanelDropdown::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -299,7 +270,8 @@ void PanelDropdown::paintEvent(QPaintEvent*) {
   const QFont font = nameFont(panel != nullptr);
   painter.setFont(font);
   painter.setPen(panel ? palette_.fg : palette_.fg54());
-  theme::drawText(painter, textBox, kNameFlags, fittedName(font, shownName(), textBox.width()), palette_.bg);
+  painter.drawText(textBox, kNameFlags,
+                   QFontMetrics(font).elidedText(shownName(), Qt::ElideRight, textBox.width()));
   const int chevronLeft = width() - kPadding - kChevronGlyph.size;
   drawGlyph(painter, *this, kChevronGlyph, QPointF(chevronLeft, (height() - kChevronGlyph.size) / 2.0),
             palette_.fg54());
@@ -407,16 +379,11 @@ QList<theme::IconRequest> HeaderClock::iconRequests(const HeaderPalette& palette
   return {glyphRequest(kPhoneGlyph, palette.fg54(), devicePixelRatio)};
 }
 
-QList<theme::TextWidthRequest> HeaderClock::textWidthRequests() { return {{clockFont(), kLongestTime}}; }
-
-QList<theme::TextPictureRequest> HeaderClock::textPictureRequests(const QString& time,
-                                                                  const HeaderPalette& palette,
-                                                                  qreal devicePixelRatio) {
-  return {{clockFont(), palette.fg, palette.bg, kClockFlags, time, devicePixelRatio,
-           [] { return clockTextBox(clockWidth()).size(); }}};
+QSize HeaderClock::sizeHint() const {
+  // Wide enough for the longest time, so that the box does not twitch every minute.
+  const int text = QFontMetrics(clockFont()).horizontalAdvance("12:00 PM");
+  return {kPadding + 4 + kPhoneGlyph.size + kPhoneGap + text + kPadding + 4, CanvasHeaderBar::kHeight};
 }
-
-QSize HeaderClock::sizeHint() const { return {clockWidth(), CanvasHeaderBar::kHeight}; }
 
 void HeaderClock::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -427,7 +394,7 @@ void HeaderClock::paintEvent(QPaintEvent*) {
   painter.setFont(clockFont());
   painter.setPen(palette_.fg);
   const QRect textBox = clockTextBox(width()).adjusted(0, 0, 0, height() - CanvasHeaderBar::kHeight);
-  theme::drawText(painter, textBox, kClockFlags, text_, palette_.bg);
+  painter.drawText(textBox, kClockFlags, text_);
 }
 
 }  // namespace orbisane::views

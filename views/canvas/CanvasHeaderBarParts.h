@@ -11,8 +11,6 @@
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "theme/Icons.h"
-#include "theme/TextPictures.h"
-#include "theme/TextWidths.h"
 #include "views/canvas/CanvasHeaderBar.h"
 
 class QMenu;
@@ -30,11 +28,6 @@ class PanelDropdown : public QWidget {
   PanelDropdown(std::function<void(const std::string&)> onSelect, QWidget* parent = nullptr);
   // The glyphs of a drop-down without a panel, in the palette, as it draws them.
   static QList<theme::IconRequest> iconRequests(const HeaderPalette& palette, qreal devicePixelRatio);
-  // The texts a drop-down without a panel measures, for its size and to fit its prompt.
-  static QList<theme::TextWidthRequest> textWidthRequests();
-  // The prompt of a drop-down without a panel, in the palette, as it draws it.
-  static QList<theme::TextPictureRequest> textPictureRequests(const HeaderPalette& palette,
-                                                              qreal devicePixelRatio);
   void setInputs(const std::vector<PanelSpec>& panels, const std::optional<std::string>& activePanelId,
                  const HeaderPalette& palette);
   // The panel shown: the first whose id is the active one, or none.
@@ -86,12 +79,6 @@ class ORBISANE_APP_EXPORT HeaderClock : public QWidget {
   explicit HeaderClock(QWidget* parent = nullptr);
   // The telephone glyph in the palette, as the box draws it.
   static QList<theme::IconRequest> iconRequests(const HeaderPalette& palette, qreal devicePixelRatio);
-  // The longest time, which the box is measured for.
-  static QList<theme::TextWidthRequest> textWidthRequests();
-  // The time as the box draws it, in the palette.
-  static QList<theme::TextPictureRequest> textPictureRequests(const QString& time,
-                                                              const HeaderPalette& palette,
-                                                              qreal devicePixelRatio);
   void setTime(const QString& text);
   void setColors(const HeaderPalette& palette);
   const QString& text() const { return text_; }

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include "theme/TextWidths.h"
 #include "views/canvas/CanvasStage.h"
 
 namespace orbisane::views::canvas {
@@ -35,15 +34,6 @@ ProjectCanvas::ProjectCanvas(QWidget* parent) : QScrollArea(parent) {
                     .arg(kScrollBarWidth));
   stage_ = new CanvasStage;
   setWidget(stage_);
-}
-
-QList<theme::TextWidthRequest> ProjectCanvas::textWidthRequests() { return {{QFont(), QString()}}; }
-
-QSize ProjectCanvas::sizeHint() const {
-  if (!hintedStageSize_) hintedStageSize_ = stage_->size();
-  const int line = theme::lineHeight(font());
-  const int frame = 2 * frameWidth();
-  return (*hintedStageSize_ + QSize(frame, frame)).boundedTo(QSize(36 * line, 24 * line));
 }
 
 void ProjectCanvas::setInputs(CanvasInputs inputs) { stage_->setInputs(std::move(inputs)); }

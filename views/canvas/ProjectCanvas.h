@@ -2,14 +2,8 @@
 
 #include <QScrollArea>
 
-#include <optional>
-
 #include "orbisane_app_export.h"
 #include "views/canvas/CanvasInputs.h"
-
-namespace orbisane::theme {
-struct TextWidthRequest;
-}  // namespace orbisane::theme
 
 namespace orbisane::views::canvas {
 
@@ -27,13 +21,6 @@ class ORBISANE_APP_EXPORT ProjectCanvas : public QScrollArea {
   void setInputs(CanvasInputs inputs);
   CanvasStage* stage() const { return stage_; }
 
-  // The font whose line height the canvas's size hint is measured in.
-  static QList<theme::TextWidthRequest> textWidthRequests();
-  // The scroll area's own hint (the stage's size when first asked, at most 36 lines wide and 24 high),
-  // in the line height measured ahead: asking the font for it would load the font on the window's
-  // thread before the first frame.
-  QSize sizeHint() const override;
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -43,7 +30,6 @@ class ORBISANE_APP_EXPORT ProjectCanvas : public QScrollArea {
   void fitStage();
 
   CanvasStage* stage_ = nullptr;
-  mutable std::optional<QSize> hintedStageSize_;
 };
 
 }  // namespace orbisane::views::canvas

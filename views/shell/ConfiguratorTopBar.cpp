@@ -9,7 +9,6 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
-#include "theme/TextWidths.h"
 #include "views/controls/ScrollingTabStrip.h"
 
 namespace orbisane::views {
@@ -87,7 +86,7 @@ class ToolbarButton : public QWidget {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFixedHeight(kButtonHeight);
-    const int labelWidth = theme::textWidth(labelFont(true), spec.label);
+    const int labelWidth = QFontMetrics(labelFont(true)).horizontalAdvance(spec.label);
     setFixedWidth(std::max(kButtonMinWidth, labelWidth + 16));
   }
 
@@ -137,14 +136,13 @@ class ToolbarButton : public QWidget {
  private:
   // The icon, centred over the label with 3 pixels between them.
   QRect iconRect() const {
-    const int top = (height() - kIconSize - 3 - labelHeight_) / 2;
+    const int labelHeight = QFontMetrics(labelFont(false)).height();
+    const int top = (height() - kIconSize - 3 - labelHeight) / 2;
     return {(width() - kIconSize) / 2, top, kIconSize, kIconSize};
   }
 
   ToolbarActionSpec spec_;
   std::function<void()> onTap_;
-  // The regular label's line height, measured once (ahead, at the start).
-  int labelHeight_ = theme::lineHeight(labelFont(false));
   bool pending_ = false;
   PendingBox* pendingBox_ = nullptr;
 };
@@ -182,14 +180,6 @@ QWidget* logo() {
 }
 
 }  // namespace
-
-QList<theme::TextWidthRequest> ConfiguratorTopBar::textWidthRequests() {
-  // The labels in bold for the buttons' widths, and the regular label font's line height.
-  QList<theme::TextWidthRequest> requests;
-  for (const ToolbarActionSpec& spec : toolbarActions()) requests.append({labelFont(true), spec.label});
-  requests.append({labelFont(false), QString()});
-  return requests;
-}
 
 QList<theme::IconRequest> ConfiguratorTopBar::iconRequests(qreal devicePixelRatio) {
   // The arrows first: the bar sets them as it is made, and paints the actions later.

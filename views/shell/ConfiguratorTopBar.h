@@ -13,8 +13,7 @@ class QHBoxLayout;
 
 namespace orbisane::theme {
 struct IconRequest;
-struct TextWidthRequest;
-}  // namespace orbisane::theme
+}
 
 namespace orbisane::views {
 
@@ -47,8 +46,6 @@ class ORBISANE_APP_EXPORT ConfiguratorTopBar : public QWidget {
 
   // The icons the bar draws in its first frame on a screen of that pixel ratio.
   static QList<theme::IconRequest> iconRequests(qreal devicePixelRatio);
-  // The texts the bar measures as it is made.
-  static QList<theme::TextWidthRequest> textWidthRequests();
 
   // The Save button shows the pending look while the project has unsaved changes.
   void setPending(bool pending);
