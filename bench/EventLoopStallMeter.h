@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace orbisane::testing {
+namespace orbisane::bench {
 
 // Runs the event loop while a timer that fires whenever the loop is free notes the longest time it
 // had to wait: the longest stretch in which the window could not answer input or paint.
@@ -44,4 +44,4 @@ class EventLoopStallMeter {
   qint64 longestNs_ = 0;
 };
 
-}  // namespace orbisane::testing
+}  // namespace orbisane::bench

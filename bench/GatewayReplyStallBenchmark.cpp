@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "EventLoopStallMeter.h"
 #include "ProjectFixture.h"
 #include "services/GatewayAdminCall.h"
 #include "services/GatewayJson.h"
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
-#include "support/EventLoopStallMeter.h"
 #include "support/FakeGateway.h"
 
 namespace {
@@ -37,7 +37,7 @@ double millisecondsOf(const std::function<void()>& work) {
 // Turns the event loop until the future is done; the longest stall meanwhile, or -1 when it never was.
 template <typename T>
 double longestStallUntilDone(const std::function<QFuture<T>()>& start) {
-  orbisane::testing::EventLoopStallMeter meter;
+  orbisane::bench::EventLoopStallMeter meter;
   QFuture<T> future = start();
   if (!meter.runUntil([&] { return future.isFinished(); }, kWaitLimitMs)) return -1;
   return meter.longestMs();

@@ -9,16 +9,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "EventLoopStallMeter.h"
 #include "support/DatagramFlood.h"
-#include "support/EventLoopStallMeter.h"
 #include "support/KnxRoutingFrame.h"
 #include "views/diagnostics/KnxTelegramModel.h"
 #include "views/diagnostics/KnxTelegramsTab.h"
 
 namespace {
 
+using orbisane::bench::EventLoopStallMeter;
 using orbisane::testing::DatagramFlood;
-using orbisane::testing::EventLoopStallMeter;
 using orbisane::views::diagnostics::DiagnosticsInputs;
 using orbisane::views::diagnostics::KnxTelegramsTab;
 

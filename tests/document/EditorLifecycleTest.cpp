@@ -9,6 +9,7 @@
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
+#include "support/SettleEvents.h"
 #include "support/TempHome.h"
 
 namespace editor_lifecycle_test {
@@ -109,7 +110,7 @@ TEST_F(Lifecycle, APendingAutosaveWritesTheOldProjectBeforeAnotherOpens) {
   state.handleProjectOpened({"Second", "", "", {}, second});
   EXPECT_TRUE(ProjectFileService::load(first)["objects"].empty());  // the first project kept its edit
   EXPECT_FALSE(state.autosaveTimer);                                // nothing is left pending
-  QTest::qWait(250);
+  orbisane::testing::settleEvents();
   EXPECT_EQ(bytesOf(second), secondBefore);  // and it never landed in the second file
   EXPECT_FALSE(state.isDirty);
   EXPECT_TRUE(state.undoStack.empty());

@@ -1,7 +1,7 @@
-#include <thread>
-
 #include "EditingTestSupport.h"
+#include "core/Identifiers.h"
 #include "models/ObjectTypeCatalogue.h"
+#include "support/SettleEvents.h"
 
 namespace editor_objects_test {
 
@@ -112,7 +112,9 @@ TEST_F(EditorObjectsTest, APictureHasNoLabel) {
 TEST_F(EditorObjectsTest, EachStateActionGetsItsOwnFeedbackStates) {
   state.addObject("state-action", std::nullopt);
   const SmartObject first = added();
-  std::this_thread::sleep_for(std::chrono::microseconds(5));
+  // The states' ids carry the microsecond they were made in: the next object is made in a later one.
+  for (const std::int64_t made = nowMicroseconds(); nowMicroseconds() == made;) {
+  }
   state.addObject("state-action", std::nullopt);
   const Json& firstMap = *first.properties;
   const Json& secondMap = *added().properties;
@@ -365,7 +367,8 @@ TEST_F(EditorObjectsTest, MovesAreSavedOnceAfterTheAutosaveDelayWithoutAnUndoSte
   EXPECT_TRUE(state.undoStack.empty());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !state.isDirty; }, 10'000));
   EXPECT_TRUE(saved());
-  QTest::qWait(100);
+  EXPECT_FALSE(state.autosaveTimer);  // no write is pending
+  orbisane::testing::settleEvents();
   EXPECT_FALSE(saved());  // one write for the burst
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/LargeProjectFixture.h"
+#include "support/SettleEvents.h"
 #include "support/TempHome.h"
 
 namespace editor_saving_test {
@@ -61,16 +63,18 @@ class SavingTest : public ::testing::Test {
 
 TEST_F(SavingTest, ValueEditsAreWrittenOnceAfterTheDelay) {
   open(true);
-  // Each edit starts the delay again: a fifth of it gone, it is whole again (timers may be off by
-  // 5 %, and the delay is far longer than any pause of a busy machine).
+  // Each edit starts the delay again: the running one is dropped and a whole one starts.
   state->autosaveDelayMs = 5000;
   state->scheduleAutosave();
-  QTest::qWait(1000);
   ASSERT_TRUE(state->autosaveTimer);
-  const int left = state->autosaveTimer->remainingTime();
+  const QPointer<QTimer> running = state->autosaveTimer.get();
   state->scheduleAutosave();
   EXPECT_TRUE(state->isDirty);
-  EXPECT_GT(state->autosaveTimer->remainingTime(), left + 250);
+  EXPECT_TRUE(running.isNull());
+  ASSERT_TRUE(state->autosaveTimer);
+  EXPECT_TRUE(state->autosaveTimer->isActive());
+  EXPECT_TRUE(state->autosaveTimer->isSingleShot());
+  EXPECT_EQ(state->autosaveTimer->interval(), 5000);
 
   state->autosaveDelayMs = 120;
   for (int i = 0; i < 10; ++i) state->scheduleAutosave();
@@ -79,7 +83,7 @@ TEST_F(SavingTest, ValueEditsAreWrittenOnceAfterTheDelay) {
   EXPECT_FALSE(state->isDirty);
   forget();
   EXPECT_FALSE(state->autosaveTimer);  // nothing more is pending
-  QTest::qWait(300);
+  orbisane::testing::settleEvents();
   EXPECT_FALSE(written());  // one write, not one per edit
   EXPECT_TRUE(messages.empty());
 }
@@ -90,7 +94,8 @@ TEST_F(SavingTest, WithAutosaveOffEditsOnlyMarkAndSaveWritesAndConfirms) {
   state->onChanged = [&] { ++updates; };
   state->scheduleAutosave();
   state->saveNow();
-  QTest::qWait(200);
+  EXPECT_FALSE(state->autosaveTimer);  // no write is pending
+  orbisane::testing::settleEvents();
   EXPECT_FALSE(written());
   EXPECT_TRUE(state->isDirty);
   EXPECT_EQ(updates, 1);  // marked once
@@ -183,7 +188,8 @@ TEST_F(SavingTest, TearingDownWritesAPendingAutosaveOnce) {
   EXPECT_TRUE(written());
   EXPECT_TRUE(state->isDirty);  // the view is gone: the flag is left as it was
   forget();
-  QTest::qWait(250);
+  EXPECT_FALSE(state->autosaveTimer);  // no write is pending
+  orbisane::testing::settleEvents();
   EXPECT_FALSE(written());
 }
 

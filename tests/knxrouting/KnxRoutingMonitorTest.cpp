@@ -5,6 +5,7 @@
 
 #include "knxrouting/RoutingTestSupport.h"
 #include "support/AwaitFuture.h"
+#include "support/DatagramFlood.h"
 
 namespace knx_routing_monitor_test {
 
@@ -168,6 +169,30 @@ TEST(KnxRoutingMonitor, UnicastToItsPortIsDecodedToo) {
   EXPECT_EQ(received.telegrams.size(), 1u);
   EXPECT_EQ(received.telegrams[0].dpt, "5.001");
   EXPECT_EQ(received.telegrams[0].value, "100 %");
+}
+
+// Telegrams waiting at the port are taken a bounded batch a turn of the event loop, so that a flood
+// leaves the window its turns (counted here in turns, not timed), and every one of them arrives.
+TEST(KnxRoutingMonitor, ABacklogIsTakenABoundedBatchATurn) {
+  const quint16 port = freeUdpPort();
+  KnxRoutingMonitor monitor({}, nullptr, KnxRoutingMonitor::multicastInterfaces, port);
+  Received received(monitor);
+  await(monitor.start());
+  constexpr std::size_t kBacklog = 2 * KnxRoutingMonitor::kDatagramsPerTurn + 2;
+  for (std::size_t n = 0; n < kBacklog; ++n) sendUnicast(routingFrame(quint16(n), {}, 0x80, 1), port);
+  std::size_t most = 0;
+  int batches = 0;
+  for (int turn = 0; turn < 100'000 && received.telegrams.size() < kBacklog; ++turn) {
+    const std::size_t before = received.telegrams.size();
+    QCoreApplication::processEvents();  // one turn
+    const std::size_t taken = received.telegrams.size() - before;
+    most = std::max(most, taken);
+    if (taken > 0) ++batches;
+  }
+  EXPECT_EQ(received.telegrams.size(), kBacklog);
+  EXPECT_EQ(most, std::size_t{KnxRoutingMonitor::kDatagramsPerTurn});
+  EXPECT_GE(batches, 3);
+  await(monitor.stop());
 }
 
 TEST(KnxRoutingMonitor, StopClosesTheSocketAndAStartAgainKeepsTheListeners) {

@@ -8,7 +8,6 @@
 
 #include "knxrouting/RoutingTestSupport.h"
 #include "support/DatagramFlood.h"
-#include "support/EventLoopStallMeter.h"
 #include "utils/KnxTelegramDecoder.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
@@ -215,11 +214,11 @@ TEST_F(KnxTelegramsTabTest, ClosingWhileMonitoringOrStartingLetsThePortGo) {
   EXPECT_TRUE(portIsFree(port));
 }
 
-// A host floods the monitor's port with group telegrams numbered by their destination: the window
-// keeps getting its turns (an event loop held for seconds would show here), the table keeps taking the
-// newest telegrams to the flood's end, and Stop ends the intake at once while the flood goes on. The tab
-// stands in a scrolling page of the window's size, as on the diagnostics screen: on its own it would grow
-// with its 500 rows to a window some 16,000 pixels high, whose every repaint is what the meter would time.
+// A host floods the monitor's port with group telegrams numbered by their destination: the table keeps
+// taking the newest telegrams to the flood's end, and Stop ends the intake at once while the flood goes
+// on. The tab stands in a scrolling page of the window's size, as on the diagnostics screen. (The monitor
+// takes a bounded batch a turn, KnxRoutingMonitorTest; how long the window stands still in a flood is a
+// figure of bench/KnxFloodBenchmark.cpp.)
 TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce) {
   QScrollArea page;
   page.setWidgetResizable(true);
@@ -238,11 +237,9 @@ TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce)
     const QStringList parts = QString::fromStdString(tab->telegrams().front().destination).split('/');
     return (parts[0].toInt() << 11) | (parts[1].toInt() << 8) | parts[2].toInt();
   };
-  EventLoopStallMeter meter;
-  ASSERT_TRUE(
-      meter.runUntil([&] { return flood.sent() >= kFlood && newestNumber() >= int(kFlood * 3 / 4); }, 60'000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flood.sent() >= kFlood && newestNumber() >= int(kFlood * 3 / 4); },
+                              60'000))
       << flood.sent() << " sent, the newest shown is number " << newestNumber();
-  EXPECT_LT(meter.longestMs(), 500.0);
   EXPECT_EQ(table()->rowCount(), 500);
   EXPECT_EQ(table()->cellText(0, 3), kTestSourceText);
 
@@ -252,10 +249,9 @@ TEST_F(KnxTelegramsTabTest, AFloodNeverHoldsTheWindowAndStopEndsTheIntakeAtOnce)
   EXPECT_TRUE(portIsFree(port));
   const std::deque<KnxTelegram> atStop = tab->telegrams();
   const std::uint64_t sentAtStop = flood.sent();
-  ASSERT_TRUE(meter.runUntil([&] { return flood.sent() >= sentAtStop + 10'000; }, 60'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flood.sent() >= sentAtStop + 10'000; }, 60'000));
   EXPECT_TRUE(tab->telegrams() == atStop);
   EXPECT_EQ(table()->rowCount(), 500);
-  EXPECT_LT(meter.longestMs(), 500.0);
 }
 
 }  // namespace knx_telegrams_tab_test

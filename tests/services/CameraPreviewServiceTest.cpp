@@ -7,6 +7,7 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 #include "support/HostileJson.h"
+#include "support/SettleEvents.h"
 
 namespace camera_preview_service_test {
 
@@ -214,8 +215,13 @@ TEST(CameraPreviewService, StreamSendsNothingBeforeStartAndReportsOnlyFromTheEve
   QUrl uri = gateway.baseUri();
   uri.setPath("/stream");
   auto idle = CameraPreviewService::connectMjpegStream(uri);
-  QTest::qWait(100);
-  EXPECT_TRUE(gateway.requests().empty());
+  // A stream made after it and started is the first and only one the gateway hears from.
+  auto started = CameraPreviewService::connectMjpegStream(uri);
+  started->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !gateway.requests().empty(); }, 10'000));
+  started->cancel();
+  orbisane::testing::settleEvents();
+  EXPECT_EQ(gateway.requests().size(), 1u);
 
   auto local = CameraPreviewService::connectMjpegStream(QUrl("file:///etc/hostname"));
   bool failedInsideStart = false;
@@ -242,7 +248,10 @@ TEST(CameraPreviewService, CancelStopsTheFramesAndEndsNothing) {
   QObject::connect(stream.get(), &MjpegStream::ended, [&] { ended = true; });
   stream->start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 2; }, 10'000));
-  QTest::qWait(300);
+  // Once the stream's connection is closed, nothing more can come: what was on its way is settled.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return gateway.requests().size() == 1 && gateway.requests()[0].closedByClient; }, 10'000));
+  orbisane::testing::settleEvents();
   EXPECT_EQ(frames, 2);
   EXPECT_FALSE(ended);
 }

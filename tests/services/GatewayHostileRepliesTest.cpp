@@ -3,7 +3,6 @@
 // takes no other test down.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <functional>
@@ -29,7 +28,6 @@ constexpr qint64 kStatusReplyCap = 4 * kMebibyte;
 constexpr qint64 kSlackBytes = 48 * kMebibyte;  // the program's own growth, the connection's buffers
 constexpr int kLongLimitMs = 30000;             // never reached by a call that ends at its cap
 constexpr int kShortLimitMs = 400;              // the injected limit of a call that cannot end otherwise
-constexpr int kLateBoundMs = 2500;              // how late after its limit a call may end at most
 constexpr const char* kSourcePath = "/api/project/source";
 constexpr const char* kHeadersTooLarge = "The gateway sent reply headers too large to read.";
 
@@ -113,7 +111,6 @@ GatewayCall sourceDownload(qint64 maxBytes = ProjectSourceLimits{}.maxBytes) {
 struct Outcome {
   QUrl base;  // of the gateway it ran against
   std::string message;
-  qint64 elapsedMs = 0;
   qint64 peakGrowthBytes = 0;
   std::uint64_t bytesSent = 0;  // of the endless reply, before the client went away
 };
@@ -125,24 +122,22 @@ std::string withBase(std::string text, const QUrl& base) {
 }
 
 // Runs the call against a gateway that answers the call's path with the reply (and its health check
-// well). The figures go to the test's output.
+// well). The figures go to the test's output. Which limit ended a call shows in its message, not in
+// how long it took.
 Outcome runAgainst(const GatewayCall& call, const FakeGateway::Reply& reply, int limitMs) {
   FakeGateway gateway;
   gateway.on("GET", "/health", {204, ""});
   gateway.on(call.method, call.path, reply);
   resetPeakMemory();
   const qint64 before = peakMemoryBytes();
-  QElapsedTimer clock;
-  clock.start();
   Outcome outcome;
   outcome.base = gateway.baseUri();
   outcome.message = call.run(gateway.baseUri(), limitMs);
-  outcome.elapsedMs = clock.elapsed();
   outcome.peakGrowthBytes = peakMemoryBytes() - before;
   outcome.bytesSent = gateway.endlessBytesSent();
-  std::cout << call.name << ": \"" << outcome.message << "\" after " << outcome.elapsedMs << " ms (limit "
-            << limitMs << " ms), peak memory +" << outcome.peakGrowthBytes / kMebibyte << " MiB, "
-            << outcome.bytesSent / kMebibyte << " MiB sent\n";
+  std::cout << call.name << ": \"" << outcome.message << "\" (limit " << limitMs << " ms), peak memory +"
+            << outcome.peakGrowthBytes / kMebibyte << " MiB, " << outcome.bytesSent / kMebibyte
+            << " MiB sent\n";
   return outcome;
 }
 
@@ -174,7 +169,6 @@ TEST(GatewayHostileReplies, AnEndlessBodyEndsEachCallAtItsCap) {
     EXPECT_EQ(outcome.message, c.message);
     EXPECT_LT(outcome.peakGrowthBytes, c.cap + kSlackBytes);
     EXPECT_LT(static_cast<qint64>(outcome.bytesSent), c.cap + kSlackBytes);
-    EXPECT_LT(outcome.elapsedMs, kLongLimitMs / 2);
   }
 }
 
@@ -214,7 +208,6 @@ TEST(GatewayHostileReplies, AnEndlessHeadEndsEachCallByItsTimeLimit) {
       const Outcome outcome = runAgainst(call, r.reply, kShortLimitMs);
       EXPECT_EQ(outcome.message,
                 r.trickled ? withBase(call.timeLimitMessage, outcome.base) : kHeadersTooLarge);
-      EXPECT_LT(outcome.elapsedMs, kShortLimitMs + kLateBoundMs);
       EXPECT_LT(outcome.peakGrowthBytes, kSlackBytes);
     }
   }

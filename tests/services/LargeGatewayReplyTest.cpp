@@ -1,12 +1,11 @@
 // A large reply of the gateway (250,000 keys, close to the cap of a status reply) is parsed off the
-// thread that received it: the event loop keeps turning while it is read, and the call ends as it
-// did with the reply parsed in place.
+// thread that received it: the reply is read on another thread, the event loop answers while that
+// thread works, and the call ends as it did with the reply parsed in place. (How long the window
+// stands still is a figure of bench/GatewayReplyStallBenchmark.cpp.)
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
-
-#include <functional>
 
 #include "services/CameraPreviewService.h"
 #include "services/GatewayAdminCall.h"
@@ -16,9 +15,9 @@
 #include "services/ProjectFileService.h"
 #include "services/ZigbeeDiscoveryService.h"
 #include "support/AwaitFuture.h"
-#include "support/EventLoopStallMeter.h"
 #include "support/FakeGateway.h"
 #include "support/LargeProjectFixture.h"
+#include "support/OffThreadProbe.h"
 #include "utils/Text.h"
 
 namespace large_gateway_reply_test {
@@ -41,19 +40,15 @@ const std::string& largeReply() {
   return reply;
 }
 
-double parseMilliseconds(const std::function<void()>& parse) {
-  QElapsedTimer clock;
-  clock.start();
-  parse();
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-// The longest stall of the event loop until the call is done; the call may succeed or fail.
+// Runs the event loop until the call is done (it may succeed or fail), and checks that its reply was
+// read on another thread while the window's thread answered.
 template <typename T>
-double longestStallOf(QFuture<T> call) {
-  orbisane::testing::EventLoopStallMeter meter;
-  EXPECT_TRUE(meter.runUntil([&] { return call.isFinished(); }, kWaitMs));
-  return meter.longestMs();
+void expectReadOffTheWindowsThread(QFuture<T> call, const std::string& name) {
+  orbisane::testing::OffThreadProbe probe;
+  QFuture<T> probed = probe.probed(std::move(call));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return probed.isFinished(); }, kWaitMs)) << name;
+  EXPECT_TRUE(probe.ranOffTheWindowsThread()) << name;
+  EXPECT_TRUE(probe.windowAnswered()) << name;
 }
 
 }  // namespace
@@ -65,35 +60,16 @@ TEST(LargeGatewayReply, IsParsedWhileTheEventLoopTurns) {
   gateway.on("POST", "/api/cameras/preview-session", {200, largeReply()});
   gateway.on("GET", "/health", {204, ""});
   gateway.on("POST", "/api/project", {200, largeReply()});
-  const QByteArray body = QByteArray::fromStdString(largeReply());
-  const double parseMs = parseMilliseconds([&] { (void)gatewayReplyObject(body); });
 
   GatewayAdminRequest admin;
   admin.baseUri = gateway.baseUri();
   admin.path = "/api/large";
-  struct Case {
-    const char* name;
-    std::function<double()> stall;
-  };
-  const std::vector<Case> cases = {
-      {"admin call", [&] { return longestStallOf(gatewayAdminCall(admin)); }},
-      {"zigbee status",
-       [&] { return longestStallOf(ZigbeeDiscoveryService::getStatus(gateway.baseUri(), "")); }},
-      {"camera preview",
-       [&] {
-         return longestStallOf(CameraPreviewService::startPreview(gateway.baseUri(), Json::object(), ""));
-       }},
-      {"deploy upload",
-       [&] {
-         return longestStallOf(GatewayDeployService::deploy(gateway.baseUri(), "", {}, Json::object()));
-       }},
-  };
-  for (const Case& c : cases) {
-    const double longestMs = c.stall();
-    std::printf("%s: parse %.1f ms, longest stall %.1f ms\n", c.name, parseMs, longestMs);
-    // Parsed in place the stall was the whole parse and more; the bound leaves room for a busy machine.
-    EXPECT_LT(longestMs, parseMs * 3 / 4) << c.name;
-  }
+  expectReadOffTheWindowsThread(gatewayAdminCall(admin), "admin call");
+  expectReadOffTheWindowsThread(ZigbeeDiscoveryService::getStatus(gateway.baseUri(), ""), "zigbee status");
+  expectReadOffTheWindowsThread(CameraPreviewService::startPreview(gateway.baseUri(), Json::object(), ""),
+                                "camera preview");
+  expectReadOffTheWindowsThread(GatewayDeployService::deploy(gateway.baseUri(), "", {}, Json::object()),
+                                "deploy upload");
   // The calls still give the whole reply, and the deploy reports its stages on this thread.
   EXPECT_EQ(orbisane::testing::await(gatewayAdminCall(admin), kWaitMs).size(), std::size_t{kReplyKeys + 1});
   std::vector<DeployStage> stages;
@@ -114,12 +90,11 @@ TEST(LargeGatewayReply, AProjectSourceIsParsedWhileTheEventLoopTurns) {
   FakeGateway gateway;
   gateway.on("GET", "/health", {204, ""});
   gateway.on("GET", "/api/project/source", {200, text});
-  const double parseMs = parseMilliseconds([&] { (void)ProjectFileService::parse(text); });
-  QFuture<GatewayProject> download = GatewayProjectSourceService::fetch(gateway.baseUri(), "");
-  const double longestMs = longestStallOf(download);
-  std::printf("project source of %zu bytes: parse %.1f ms, longest stall %.1f ms\n", text.size(), parseMs,
-              longestMs);
-  EXPECT_LT(longestMs, parseMs * 3 / 4);
+  orbisane::testing::OffThreadProbe probe;
+  QFuture<GatewayProject> download = probe.probed(GatewayProjectSourceService::fetch(gateway.baseUri(), ""));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return download.isFinished(); }, kWaitMs));
+  EXPECT_TRUE(probe.ranOffTheWindowsThread());
+  EXPECT_TRUE(probe.windowAnswered());
   const GatewayProject downloaded = download.result();
   EXPECT_TRUE(downloaded.text() == text);
   EXPECT_TRUE(downloaded.project() == ProjectFileService::parse(text));

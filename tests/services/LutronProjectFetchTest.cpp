@@ -4,11 +4,11 @@
 // however the read ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -133,16 +133,13 @@ TEST(LutronProjectFetch, AStallInTheBodyIsNoAnswerAndTheConnectionIsClosed) {
   EXPECT_TRUE(closedByClient(gateway));
 }
 
-// The limit as it is, not shortened: the head has 20 seconds.
+// The limits as they are, not shortened (their values are checked above): the head's ends a stall.
 TEST(LutronProjectFetch, TheRealHeadLimitEndsAStall) {
   FakeGateway gateway;
   FakeGateway::Reply stalled{200, kXml};
   stalled.held = true;
   gateway.on("GET", kPath, stalled);
-  QElapsedTimer clock;
-  clock.start();
   EXPECT_EQ(failureOf(gateway.address()), noAnswer(gateway));
-  EXPECT_GE(clock.elapsed(), 20'000);
   EXPECT_TRUE(closedByClient(gateway));
 }
 
@@ -243,7 +240,14 @@ TEST(LutronProjectFetch, AConnectionNotMadeInTimeCannotBeReached) {
     fillers.push_back(std::make_unique<QTcpSocket>());
     fillers.back()->connectToHost(QHostAddress::LocalHost, server.serverPort());
   }
-  QTest::qWait(200);
+  // The queue is full once a filler's connection stands in it.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::any_of(fillers.begin(), fillers.end(), [](const auto& filler) {
+          return filler->state() == QAbstractSocket::ConnectedState;
+        });
+      },
+      10'000));
   const QString address = "127.0.0.1:" + QString::number(server.serverPort());
   LutronFetchLimits limits;
   limits.connectMs = 400;

@@ -129,7 +129,7 @@ class Connection {
   }
 
   void close() {
-    ::close(fd_);
+    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
 
@@ -260,6 +260,7 @@ struct FakeGateway::Server {
   std::shared_ptr<const Reply> scripted(const Request& request);
   std::size_t record(Request request);
   void markClosedByClient(std::size_t index);
+  void markAnswered(std::size_t index);
   // Streams the reply; false when the client went away before it was complete.
   bool answer(Connection& connection, const Reply& reply) const;
   // Sends an endless reply until the client goes away (or the server stops).
@@ -308,7 +309,6 @@ std::shared_ptr<const FakeGateway::Reply> FakeGateway::Server::scripted(const Re
 }
 
 std::size_t FakeGateway::Server::record(Request request) {
-  request.receivedAt = std::chrono::steady_clock::now();
   std::lock_guard lock(mutex);
   requests.push_back(std::move(request));
   return requests.size() - 1;
@@ -317,6 +317,11 @@ std::size_t FakeGateway::Server::record(Request request) {
 void FakeGateway::Server::markClosedByClient(std::size_t index) {
   std::lock_guard lock(mutex);
   requests[index].closedByClient = true;
+}
+
+void FakeGateway::Server::markAnswered(std::size_t index) {
+  std::lock_guard lock(mutex);
+  requests[index].answered = true;
 }
 
 bool FakeGateway::Server::answer(Connection& connection, const Reply& reply) const {
@@ -378,7 +383,12 @@ void FakeGateway::Server::serve(int fd) {
     markClosedByClient(index);
     return;
   }
-  if (!answer(connection, reply)) markClosedByClient(index);
+  if (!answer(connection, reply)) {
+    markClosedByClient(index);
+    return;
+  }
+  connection.close();
+  markAnswered(index);
 }
 
 FakeGateway::FakeGateway() : server_(std::make_unique<Server>()) {

@@ -58,7 +58,7 @@ class FakeGateway {
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
     bool closedByClient = false;  // the client closed the connection before its answer was complete
-    std::chrono::steady_clock::time_point receivedAt;  // when the whole request had arrived
+    bool answered = false;        // the whole answer was sent and the connection closed after it
   };
 
   FakeGateway();

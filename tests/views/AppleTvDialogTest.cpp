@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "support/SettleEvents.h"
 #include "views/AppleTvDialogFixture.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ToggleSwitch.h"
@@ -153,7 +154,7 @@ TEST_F(AppleTvDialogTest, AReplyThatArrivesAfterTheDialogClosedIsDropped) {
   EXPECT_FALSE(dialog->isVisible());
   gateway.release();
   ASSERT_TRUE(QTest::qWaitFor([this] { return gateway.requests().at(0).closedByClient; }, 30'000));
-  QTest::qWait(50);
+  orbisane::testing::settleEvents();
   EXPECT_EQ(message(), "Looking for Apple TVs on the network...");
   EXPECT_TRUE(dialog->state().found().empty());
   EXPECT_TRUE(emitted.empty());

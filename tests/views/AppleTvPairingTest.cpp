@@ -3,6 +3,7 @@
 // empty or cancelled (no finish), and a wrong PIN.
 #include <QLineEdit>
 
+#include "support/SettleEvents.h"
 #include "views/AppleTvDialogFixture.h"
 
 namespace apple_tv_pairing_test {
@@ -141,7 +142,7 @@ TEST_F(AppleTvPairingTest, AFailedStartOpensNoPinDialog) {
   press("appletv-pair-remote-AA");
   waitIdle();
   EXPECT_EQ(message(), "The gateway's Apple TV reply has \"pairingId\" as a number instead of a text.");
-  QTest::qWait(30);
+  orbisane::testing::settleEvents();
   EXPECT_FALSE(asked);
 }
 

@@ -9,6 +9,7 @@
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
 #include "support/FakeGateway.h"
+#include "support/SettleEvents.h"
 #include "views/RecordedPreview.h"
 #include "views/SingleObjectStage.h"
 #include "views/canvas/CanvasRules.h"
@@ -110,6 +111,11 @@ struct CameraHost {
 
 bool isReddish(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
 
+// The gateway is done with the request: its whole answer went out, or the client closed the connection.
+bool done(const orbisane::testing::FakeGateway::Request& request) {
+  return request.answered || request.closedByClient;
+}
+
 }  // namespace
 
 TEST(CameraPreviewRules, LabelsBadgesAndStatusTexts) {
@@ -207,7 +213,8 @@ TEST(CameraObjectBox, PlaysFramesFromTheGatewayAndStopsOnTap) {
   host.tapPlay();  // stop
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
   const QByteArray kept = host.box->lastFrame();
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done(gateway.requests()[1]); }, 10'000));
+  orbisane::testing::settleEvents();
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);  // nothing more arrives
   EXPECT_EQ(host.box->lastFrame(), kept);
   EXPECT_FALSE(isReddish(host.bodyColour()));
@@ -224,7 +231,9 @@ TEST(CameraObjectBox, StreamThatEndsKeepsItsLastFrameUntilTapped) {
   CameraHost host(cameraObject("Front door"), gateway.address());
   host.tapPlay();
   ASSERT_TRUE(QTest::qWaitFor([&] { return host.box->lastFrame() == jpegOf(Qt::red); }, 5000));
-  QTest::qWait(300);  // the stream has ended by now
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return gateway.requests().size() == 2 && gateway.requests()[1].answered; }, 10'000));
+  orbisane::testing::settleEvents();  // the stream has ended
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::playing);
   EXPECT_EQ(host.box->playButton()->status(), CameraPreviewStatus::playing);
   EXPECT_TRUE(isReddish(host.bodyColour()));
@@ -313,7 +322,10 @@ TEST(CameraObjectBox, StopWhileConnectingDropsTheLateSession) {
   host.tapPlay();
   host.tapPlay();
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
-  QTest::qWait(700);
+  // The late session has come back (or was let go) and whatever it would start has started.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !gateway.requests().empty() && done(gateway.requests()[0]); }, 10'000));
+  orbisane::testing::settleEvents();
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
   for (const auto& seen : gateway.requests()) EXPECT_EQ(seen.path, kSessionPath);  // no stream was opened
 }

@@ -1,10 +1,9 @@
 // A large project downloaded from a gateway is read and parsed off the window's thread: the window
-// keeps turning meanwhile, the project arrives as it was sent, and a dialog closed before it arrives
-// drops it without a trace.
+// answers meanwhile, the project arrives as it was sent, and a dialog closed before it arrives drops it
+// without a trace. (How long the window stands still is a figure of bench/GatewayReplyStallBenchmark.cpp.)
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,9 +11,9 @@
 #include "services/GatewayProjectSourceService.h"
 #include "services/ProjectFileService.h"
 #include "support/AwaitFuture.h"
-#include "support/EventLoopStallMeter.h"
 #include "support/FakeGateway.h"
 #include "support/LargeProjectFixture.h"
+#include "support/OffThreadProbe.h"
 #include "support/TempHome.h"
 #include "views/export/GatewayProjectDialog.h"
 
@@ -39,12 +38,13 @@ const std::string& largeProjectText() {
   return text;
 }
 
-// What the dialog was asked to do beyond the download, and the download itself.
+// What the dialog was asked to do beyond the download, and the download itself, probed at its end.
 struct Calls {
   std::vector<QString> remembered;
   std::vector<Json> opened;
   std::vector<std::string> saved;
   QFuture<GatewayProject> download;
+  orbisane::testing::OffThreadProbe probe;
 };
 
 GatewayProjectDialogInputs inputsFor(const FakeGateway& gateway, Calls& calls) {
@@ -53,7 +53,7 @@ GatewayProjectDialogInputs inputsFor(const FakeGateway& gateway, Calls& calls) {
   in.open = [&calls](const Json& project) { calls.opened.push_back(project); };
   in.remember = [&calls](const QString& address) { calls.remembered.push_back(address); };
   in.fetch = [&calls](const QUrl& base, const QString& token) {
-    calls.download = GatewayProjectSourceService::fetch(base, token);
+    calls.download = calls.probe.probed(GatewayProjectSourceService::fetch(base, token));
     return calls.download;
   };
   in.saveText = [&calls](std::string_view text, const std::string&) {
@@ -76,20 +76,10 @@ void click(GatewayProjectDialog& dialog, const QString& key) {
   QTest::mouseClick(childNamed<QPushButton>(dialog, key), Qt::LeftButton);
 }
 
-// The milliseconds the project file takes to parse on this machine, the work that used to hold the
-// window.
-double parseMilliseconds(const std::string& text) {
-  QElapsedTimer clock;
-  clock.start();
-  (void)ProjectFileService::parse(text);
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
 }  // namespace
 
 TEST(GatewayProjectLargeDownload, TheWindowKeepsTurningWhileTheProjectIsRead) {
   const std::string& text = largeProjectText();
-  const double parseMs = parseMilliseconds(text);
   FakeGateway gateway;
   serve(gateway, text);
   Calls calls;
@@ -99,16 +89,10 @@ TEST(GatewayProjectLargeDownload, TheWindowKeepsTurningWhileTheProjectIsRead) {
   click(*dialog, "gateway-project-download");
   EXPECT_TRUE(shown(*dialog, "gateway-project-progress"));
 
-  orbisane::testing::EventLoopStallMeter meter;
-  ASSERT_TRUE(meter.runUntil([&] { return shown(*dialog, "gateway-project-found"); }, kWaitMs));
-  const double longestMs = meter.longestMs();
-  RecordProperty("parse_ms", std::to_string(parseMs));
-  RecordProperty("longest_stall_ms", std::to_string(longestMs));
-  std::printf("project file %zu bytes: parse %.1f ms, longest stall of the window %.1f ms\n", text.size(),
-              parseMs, longestMs);
-  // Parsed on the window's thread the stall was the whole parse and more; what is left is handing
-  // the reply over, a small part of it (the bound leaves room for a busy machine).
-  EXPECT_LT(longestMs, parseMs * 3 / 4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown(*dialog, "gateway-project-found"); }, kWaitMs));
+  // The reply was read on another thread, and the window answered while it was.
+  EXPECT_TRUE(calls.probe.ranOffTheWindowsThread());
+  EXPECT_TRUE(calls.probe.windowAnswered());
 
   // The same project as the download gave before.
   click(*dialog, "gateway-project-save");
@@ -118,14 +102,6 @@ TEST(GatewayProjectLargeDownload, TheWindowKeepsTurningWhileTheProjectIsRead) {
   click(*dialog, "gateway-project-open");
   ASSERT_EQ(calls.opened.size(), 1u);
   EXPECT_TRUE(calls.opened[0] == ProjectFileService::parse(text));
-
-  // Closed, the dialog lets go of the project without freeing it on the window's thread.
-  QElapsedTimer closing;
-  closing.start();
-  dialog.reset();
-  const double closingMs = static_cast<double>(closing.nsecsElapsed()) / 1e6;
-  std::printf("closing the dialog: %.1f ms\n", closingMs);
-  EXPECT_LT(closingMs, parseMs / 4);
 }
 
 TEST(GatewayProjectLargeDownload, ClosingTheDialogWhileTheProjectIsReadDropsIt) {

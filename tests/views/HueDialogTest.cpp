@@ -2,6 +2,7 @@
 // each call, which show their text and change nothing.
 #include <QLineEdit>
 
+#include "support/SettleEvents.h"
 #include "views/HueDialogFixture.h"
 
 namespace hue_dialog_test {
@@ -197,7 +198,7 @@ TEST_F(HueDialogTest, AReplyThatArrivesAfterTheDialogClosedIsDropped) {
   EXPECT_FALSE(dialog->isVisible());
   gateway.release();
   ASSERT_TRUE(QTest::qWaitFor([this] { return gateway.requests().at(0).closedByClient; }, 30'000));
-  QTest::qWait(50);
+  orbisane::testing::settleEvents();
   EXPECT_EQ(message(), "Looking for Hue bridges on the network...");
   EXPECT_TRUE(dialog->state().found().empty());
   EXPECT_EQ(dialog->findChild<QWidget*>("hue-found-10.0.0.1"), nullptr);

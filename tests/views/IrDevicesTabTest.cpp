@@ -1,6 +1,7 @@
 // The IR dialog's Devices tab against the test's gateway: devices and their blaster and output, the
 // buttons of the "Add button" menu with its checks, the learning states with a held learn call and its
 // cancel, the answers of a learning, sending, and a learning left to run out when the dialog closes.
+#include "support/SettleEvents.h"
 #include "views/IrDialogFixture.h"
 
 namespace ir_devices_tab_test {
@@ -142,9 +143,13 @@ TEST_F(IrDevicesTabTest, ALearningShowsItsStatesAndTheCodeLandsOnTheButtonAsItSt
   EXPECT_EQ(Json::parse(requestsTo(kLearn)[0].body)["slot"], 1);
   // Cancel goes out beside the open learn call; its failure shows nothing and changes no state.
   press("ir-button-cancel-learn-irdev-1-b1");
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return requestsTo("/api/gateway/ir/learn-cancel").size() == 1; }, 30'000));
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto cancels = requestsTo("/api/gateway/ir/learn-cancel");
+        return cancels.size() == 1 && cancels[0].answered;
+      },
+      30'000));
+  orbisane::testing::settleEvents();
   EXPECT_TRUE(dialog->busy());
   EXPECT_EQ(message(), R"(Point the real remote at Lounge and press "Power"...)");
   EXPECT_FALSE(requestsTo(kLearn)[0].closedByClient);
@@ -235,15 +240,16 @@ TEST_F(IrDevicesTabTest, ClosingDuringALearningLeavesItToRunOutAndDropsItsAnswer
   press("ir-button-learn-irdev-1-b1");
   ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(kLearn).size() == 1; }, 30'000));
   dialog->accept();
-  QTest::qWait(100);
+  orbisane::testing::settleEvents();
   EXPECT_FALSE(requestsTo(kLearn)[0].closedByClient);  // the gateway's learning runs out
   gateway.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return gateway.requests().size() == 1; }, 30'000));
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(kLearn)[0].answered; }, 30'000));
+  orbisane::testing::settleEvents();
+  EXPECT_EQ(gateway.requests().size(), 1u);
   EXPECT_TRUE(handed.empty());
   EXPECT_EQ(button(0, 0).irData(), "");
   dialog.reset();
-  QTest::qWait(50);
+  orbisane::testing::settleEvents();
 }
 
 TEST_F(IrDevicesTabTest, CreateRemotePageHandsTheDeviceAsItStandsAndKeepsTheDialogOpen) {

@@ -27,6 +27,7 @@
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/RichProjectFixture.h"
+#include "support/SettleEvents.h"
 #include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
@@ -196,7 +197,7 @@ TEST_F(IrFormTest, OpeningTheFormAndTheDialogChangesNothing) {
   open(storedIr());
   openDialog();
   dialog->showDevicesTab(true);
-  QTest::qWait(10);
+  orbisane::testing::settleEvents();
   EXPECT_EQ(inDialog<QComboBox>("ir-device-blaster-irdev-1")->currentText(), "ir-9 (not found)");
   inDialog<QAbstractButton>("ir-blaster-setup-ir-1")->click();
   dialog->accept();

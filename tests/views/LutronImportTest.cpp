@@ -20,6 +20,7 @@
 #include "models/LutronSettings.h"
 #include "services/LutronProjectSource.h"
 #include "support/FakeGateway.h"
+#include "support/SettleEvents.h"
 #include "support/TempHome.h"
 #include "support/TestProgramFolder.h"
 #include "views/WidgetLookup.h"
@@ -171,7 +172,7 @@ TEST_F(LutronImportTest, ASecondImportTicksNothing) {
   second.expect();
   QTest::mouseClick(childNamed<QWidget>(*dialog, "lutron-import"), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return second.seen; }, 30000));
-  QTest::qWait(50);
+  orbisane::testing::settleEvents();
   EXPECT_EQ(devices(), afterFirst);
   EXPECT_EQ(handed.size(), 1u);
   EXPECT_EQ(dialog->message(), "10 added.");  // the line stays until the next import sets another
@@ -283,7 +284,7 @@ TEST_F(LutronImportTest, NothingChosenAndACancelledChooserChangeNothing) {
   open(Json::object());
   chooseFile(std::nullopt);
   QTest::mouseClick(childNamed<QWidget>(*dialog, "lutron-import"), Qt::LeftButton);
-  QTest::qWait(100);
+  orbisane::testing::settleEvents();
   EXPECT_TRUE(dialog->message().isEmpty());
   chooseFile(fixture());
   ChooserVisit visit;
@@ -291,7 +292,7 @@ TEST_F(LutronImportTest, NothingChosenAndACancelledChooserChangeNothing) {
   visit.expect();
   QTest::mouseClick(childNamed<QWidget>(*dialog, "lutron-import"), Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return visit.seen; }, 30000));
-  QTest::qWait(50);
+  orbisane::testing::settleEvents();
   EXPECT_TRUE(dialog->message().isEmpty());
   EXPECT_TRUE(handed.empty());
 }
@@ -306,7 +307,9 @@ TEST_F(LutronImportTest, AReadThatEndsAfterTheDialogClosedIsDropped) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return processor.requests().size() == 1; }, 5000));
   dialog->reject();
   processor.release();
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return processor.requests()[0].answered || processor.requests()[0].closedByClient; }, 30'000));
+  orbisane::testing::settleEvents();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no chooser
   EXPECT_TRUE(dialog->message().isEmpty());
   EXPECT_TRUE(handed.empty());

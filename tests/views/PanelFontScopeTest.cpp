@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "support/SettleEvents.h"
 #include "theme/PanelFontScope.h"
 
 namespace panel_font_scope_test {
@@ -116,7 +117,7 @@ TEST(PanelFontScope, ReadersAreRedrawnOnlyWhenTheColourChanges) {
 
   const int before = reader->paints;
   scope.setColor(std::nullopt);  // none equals none
-  QTest::qWait(50);
+  orbisane::testing::settleEvents();
   EXPECT_EQ(reader->paints, before);
 
   scope.setColor(QColor::fromRgba(kDarkText));
@@ -125,7 +126,7 @@ TEST(PanelFontScope, ReadersAreRedrawnOnlyWhenTheColourChanges) {
 
   const int afterChange = reader->paints;
   scope.setColor(QColor::fromRgba(kDarkText));  // an equal colour redraws nothing
-  QTest::qWait(50);
+  orbisane::testing::settleEvents();
   EXPECT_EQ(reader->paints, afterChange);
 
   QWidget outside;

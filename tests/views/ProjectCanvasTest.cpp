@@ -2,6 +2,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "support/SettleEvents.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/ObjectPreview.h"
@@ -439,11 +440,13 @@ TEST_F(CanvasWindowTest, AnimatedPreviewsAreRedrawnOnTimeAndStillOnesAreNot) {
   addProbe(state(), "still", {});
   stage()->repaint();
   const int still = preview->paints;
-  QTest::qWait(120);
+  EXPECT_FALSE(stage()->animating());  // no redraw is due
+  orbisane::testing::settleEvents();
   EXPECT_EQ(preview->paints, still);
 
   addProbe(state(), "moving", {{"animate", true}});
   stage()->repaint();
+  EXPECT_TRUE(stage()->animating());
   const int before = preview->paints;
   QTRY_VERIFY(preview->paints >= before + 3);  // with no change of the inputs
 }

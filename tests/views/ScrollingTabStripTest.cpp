@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -34,10 +35,16 @@ struct Fixture {
     strip->setTabs(tabsOfWidth(count, width), selected, Qt::white, Qt::black);
     settle();
   }
-  static void settle(int ms = 0) {
-    QTest::qWait(ms);
+  static void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+  }
+  // Whether the strip is scrolling to a tab (what a reveal starts).
+  bool scrolling() const {
+    for (const QPropertyAnimation* animation : strip->findChildren<QPropertyAnimation*>()) {
+      if (animation->state() == QAbstractAnimation::Running) return true;
+    }
+    return false;
   }
   QToolButton* arrow(const char* name) { return strip->findChild<QToolButton*>(name); }
   bool shown(const char* name) { return arrow(name)->isVisible(); }
@@ -106,12 +113,14 @@ TEST(ScrollingTabStrip, RevealsTheSelectedTabWhenSelectionOrCountChanges) {
   QWidget* viewport = f.strip->findChild<QWidget*>("scrolling-tab-strip-row")->parentWidget();
   sendWheel(viewport, QPoint(), QPoint(0, -240));
   f.strip->setTabs(tabsOfWidth(11, 100), 0, Qt::white, Qt::black);
-  Fixture::settle(ScrollingTabStrip::kRevealMs + 150);
+  Fixture::settle();  // a reveal would have started by now
+  EXPECT_FALSE(f.scrolling());
   EXPECT_EQ(f.strip->offset(), 240);
 
   // No selection: nothing is revealed.
   f.strip->setTabs(tabsOfWidth(12, 100), -1, Qt::white, Qt::black);
-  Fixture::settle(ScrollingTabStrip::kRevealMs + 150);
+  Fixture::settle();
+  EXPECT_FALSE(f.scrolling());
   EXPECT_EQ(f.strip->offset(), 240);
 }
 

@@ -7,6 +7,7 @@
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
 #include "support/FakeGateway.h"
+#include "support/SettleEvents.h"
 #include "theme/Fonts.h"
 #include "views/SingleObjectStage.h"
 #include "views/canvas/ObjectPreview.h"
@@ -143,7 +144,12 @@ TEST(WebBrowserObjectBox, TimeOutIsAFailureThatStays) {
   BrowserHost host("https://example.org", 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return host.box->errorText().has_value(); }, 10'000));
   EXPECT_EQ(host.box->fallbackText(), "Could not load web page");
-  QTest::qWait(1500);  // the engine would be ready by now: it is ignored
+  // A box made after it, with the usual limit, is ready: the engine is, and what it told the first box
+  // late is ignored.
+  BrowserHost later("");
+  ASSERT_TRUE(later.waitReadyOrFailed());
+  ASSERT_TRUE(later.box->isReady());
+  orbisane::testing::settleEvents();
   EXPECT_FALSE(host.box->isReady());
   EXPECT_EQ(host.box->fallbackText(), "Could not load web page");
   host.box->setUrl("https://example.org/other");

@@ -4,6 +4,7 @@
 // pairing a found device, also from replies no device could send.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +12,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ZigbeeDialogFixture.h"
 #include "support/MalformedGatewayAddresses.h"
+#include "support/SettleEvents.h"
 
 namespace zigbee_scan_test {
 
@@ -106,21 +109,18 @@ TEST_F(ZigbeeScanTest, TheRealPeriodsAreASecondAndTwoSeconds) {
   open({});
   startScan();
   EXPECT_EQ(text("zigbee-devices-scan-seconds"), "60s");
-  const auto secondsShown = [this](const char* seconds) {
-    return QTest::qWaitFor([this, seconds] { return text("zigbee-devices-scan-seconds") == seconds; },
-                           10'000);
-  };
-  ASSERT_TRUE(secondsShown("59s"));
-  const auto first = std::chrono::steady_clock::now();
-  ASSERT_TRUE(secondsShown("58s"));
-  EXPECT_GE(std::chrono::steady_clock::now() - first, 900ms);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return text("zigbee-devices-scan-seconds") == "59s"; }, 10'000));
   waitForPolls(3);
-  // The poll timer repeats on its own beat: a request that reached the gateway late (a busy machine)
-  // makes the gap after it shorter than the period, so the bound tells two seconds from one with room.
-  const auto polls = requestsTo(kDevices);
-  EXPECT_GE(polls[1].receivedAt - polls[0].receivedAt, 1500ms);
-  EXPECT_GE(polls[2].receivedAt - polls[1].receivedAt, 1500ms);
-  EXPECT_GE(polls[2].receivedAt - polls[0].receivedAt, 3500ms);
+  // The countdown ticks every second and the poll repeats every two: the timers' periods, read rather
+  // than timed.
+  ASSERT_TRUE(scan().countdownRunning());
+  ASSERT_TRUE(scan().pollRunning());
+  std::vector<int> periods;
+  for (const QTimer* timer : scan().findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+    if (timer->isActive()) periods.push_back(timer->interval());
+  }
+  std::sort(periods.begin(), periods.end());
+  EXPECT_EQ(periods, (std::vector<int>{1000, 2000}));
   stopAndSettle();
 }
 
@@ -136,8 +136,10 @@ TEST_F(ZigbeeScanTest, TheCountdownEndsTheScanWithoutClosingTheWindow) {
   EXPECT_FALSE(scan().pollRunning());
   EXPECT_EQ(joinSeconds(), std::vector<int>{60});  // no closing call
   EXPECT_TRUE(exists("zigbee-devices-scanned-0xbb"));
+  // With both timers stopped and no call on its way, no poll can come.
+  EXPECT_EQ(scan().callsInFlight(), 0);
   const std::size_t polls = requestsTo(kDevices).size();
-  QTest::qWait(100);  // ten poll periods: none comes
+  orbisane::testing::settleEvents();
   EXPECT_EQ(requestsTo(kDevices).size(), polls);
 }
 
@@ -395,8 +397,10 @@ TEST_F(ZigbeeScanTest, ClosingTheDialogStopsTheScanAndDropsLateReplies) {
   EXPECT_FALSE(scan().countdownRunning());
   EXPECT_FALSE(scan().pollRunning());
   settleCalls();
+  // The timers stopped and no call is on its way: nothing more is sent, no closing call either.
+  EXPECT_EQ(scan().callsInFlight(), 0);
   const std::size_t before = gateway.requests().size();
-  QTest::qWait(100);  // five poll periods: nothing more is sent, no closing call either
+  orbisane::testing::settleEvents();
   EXPECT_EQ(gateway.requests().size(), before);
   EXPECT_EQ(joinSeconds(), std::vector<int>{60});
 
@@ -410,7 +414,15 @@ TEST_F(ZigbeeScanTest, ClosingTheDialogStopsTheScanAndDropsLateReplies) {
       [this] { return !requestsTo(kDevices).empty() && requestsTo(kDevices).size() > 2; }, 30'000));
   dialog.reset();
   gateway.release();
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] {
+        for (const auto& request : requestsTo(kDevices)) {
+          if (!request.answered && !request.closedByClient) return false;
+        }
+        return true;
+      },
+      30'000));
+  orbisane::testing::settleEvents();
   EXPECT_TRUE(handed.empty());
 }
 

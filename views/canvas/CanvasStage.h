@@ -58,6 +58,8 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   const QRegion& pendingDamage() const { return pendingDamage_; }
   // The drawn previews kept for repaints.
   const PreviewImageCache& previewCache() const { return cache_; }
+  // Whether a redraw of the animated previews is due: only while the page shows one.
+  bool animating() const { return animationTimer_.isActive(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
