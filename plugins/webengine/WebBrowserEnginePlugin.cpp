@@ -9,11 +9,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include "views/previews/WebBrowserController.h"
-
 namespace orbisane::plugins::webengine {
 
-using views::previews::WebBrowserController;
 using views::previews::WebBrowserPage;
 
 namespace {
@@ -41,7 +38,7 @@ class GuardedPage : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-    return url == WebBrowserPage::blankPage() || WebBrowserController::isAllowedAddress(url);
+    return url == WebBrowserPage::blankPage() || WebBrowserPage::isAllowedAddress(url);
   }
   QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {

@@ -16,11 +16,6 @@ WebBrowserController::~WebBrowserController() = default;
 
 QWidget* WebBrowserController::view() const { return page_ ? page_->view() : nullptr; }
 
-bool WebBrowserController::isAllowedAddress(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
-}
-
 void WebBrowserController::initialize() {
   if (state_ != State::Created) return;
   state_ = State::Initializing;
@@ -37,7 +32,7 @@ void WebBrowserController::load(const QString& url) {
   const QUrl address(url);
   if (!isInitialized()) return;
   requested_ = url;
-  if (!isAllowedAddress(address)) {
+  if (!WebBrowserPage::isAllowedAddress(address)) {
     QMetaObject::invokeMethod(
         this, [this, url] { emit loadFailed(url, QStringLiteral("Only web addresses are shown.")); },
         Qt::QueuedConnection);

@@ -39,9 +39,6 @@ class ORBISANE_APP_EXPORT WebBrowserController : public QObject {
   // then reports nothing.
   void load(const QString& url);
 
-  // True for http and https addresses with a host.
-  static bool isAllowedAddress(const QUrl& url);
-
  signals:
   void initialized();
   void initializationFailed(const QString& error);

@@ -20,6 +20,12 @@ class WebBrowserPage {
 
   // The page a view starts with; its load tells that the engine is ready.
   static QUrl blankPage() { return QUrl(QStringLiteral("about:blank")); }
+  // The addresses a page goes to besides the blank page: http and https addresses with a host. Here, in
+  // the interface, so that the plug-in keeps to it without the application library.
+  static bool isAllowedAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+  }
 
   virtual ~WebBrowserPage() = default;
   // The view that shows the page, a child of the parent the page was made for (hidden at first).
