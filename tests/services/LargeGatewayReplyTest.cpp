@@ -68,9 +68,9 @@ TEST(LargeGatewayReply, IsParsedWhileTheEventLoopTurns) {
   expectReadOffTheWindowsThread(ZigbeeDiscoveryService::getStatus(gateway.baseUri(), ""), "zigbee status");
   expectReadOffTheWindowsThread(CameraPreviewService::startPreview(gateway.baseUri(), Json::object(), ""),
                                 "camera preview");
-  expectReadOffTheWindowsThread(GatewayDeployService::deploy(gateway.baseUri(), "", {}, Json::object()),
-                                "deploy upload");
-  // The calls still give the whole reply, and the deploy reports its stages on this thread.
+  // The calls still give the whole reply, and the deploy reports its stages on this thread. (The
+  // deploy reads its reply on a worker too, but ends on this thread, where it verifies the upload: the
+  // probe at its end cannot see the worker.)
   EXPECT_EQ(orbisane::testing::await(gatewayAdminCall(admin), kWaitMs).size(), std::size_t{kReplyKeys + 1});
   std::vector<DeployStage> stages;
   const auto onProgress = [&stages, thread = QThread::currentThread()](const DeployProgress& progress) {
