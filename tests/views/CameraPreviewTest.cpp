@@ -314,17 +314,18 @@ TEST(CameraObjectBox, UnreachableGatewayNamesTheBaseAddressAndATapStartsAgain) {
 
 TEST(CameraObjectBox, StopWhileConnectingDropsTheLateSession) {
   FakeGateway gateway;
-  FakeGateway::Reply slow = sessionFor(gateway);
-  slow.delay = std::chrono::milliseconds(300);
-  gateway.on("POST", kSessionPath, slow);
+  FakeGateway::Reply late = sessionFor(gateway);
+  late.held = true;
+  gateway.on("POST", kSessionPath, late);
   gateway.on("GET", "/stream/1", streamOf({jpegOf(Qt::red)}));
   CameraHost host(cameraObject("Front door"), gateway.address());
   host.tapPlay();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !gateway.requests().empty(); }, 10'000));  // the start is out
   host.tapPlay();
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
-  // The late session has come back (or was let go) and whatever it would start has started.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return !gateway.requests().empty() && done(gateway.requests()[0]); }, 10'000));
+  // The session comes back late (or was let go) and whatever it would start has started.
+  gateway.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done(gateway.requests()[0]); }, 10'000));
   orbisane::testing::settleEvents();
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
   for (const auto& seen : gateway.requests()) EXPECT_EQ(seen.path, kSessionPath);  // no stream was opened
