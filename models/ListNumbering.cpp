@@ -11,8 +11,13 @@ bool isUsed(const std::vector<std::string>& used, const std::string& text) {
 }  // namespace
 
 int lowestFreeNumber(const std::vector<std::string>& used, int base) {
+  return lowestFreeNumber(used, base, {}, {});
+}
+
+int lowestFreeNumber(const std::vector<std::string>& used, int base, const std::vector<std::string>& names,
+                     const std::string& namePrefix) {
   int n = 1;
-  while (isUsed(used, std::to_string(base + n))) ++n;
+  while (isUsed(used, std::to_string(base + n)) || isUsed(names, namePrefix + std::to_string(n))) ++n;
   return n;
 }
 

@@ -12,16 +12,19 @@ std::string newSipAccountId() { return makeIdentifier("sip-account"); }
 std::string newSipPassword() { return secureRandomText("0123456789", 10); }
 
 namespace {
+constexpr const char* kLabelPrefix = "Account ";
+
 std::string freshAccountId(const std::vector<SipAccount>& existing) {
   return idNotAmong(textsOf(existing, &SipAccount::id), newSipAccountId);
 }
 }  // namespace
 
 SipAccount createSipAccount(const std::vector<SipAccount>& existing) {
-  const int n = lowestFreeNumber(textsOf(existing, &SipAccount::extension), SipAccount::kFirstExtension);
+  const int n = lowestFreeNumber(textsOf(existing, &SipAccount::extension), SipAccount::kFirstExtension,
+                                 textsOf(existing, &SipAccount::label), kLabelPrefix);
   return SipAccount()
       .with(&SipAccount::id, freshAccountId(existing))
-      .with(&SipAccount::label, "Account " + std::to_string(n))
+      .with(&SipAccount::label, kLabelPrefix + std::to_string(n))
       .with(&SipAccount::extension, std::to_string(SipAccount::kFirstExtension + n))
       .with(&SipAccount::password, newSipPassword());
 }

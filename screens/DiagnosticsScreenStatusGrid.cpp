@@ -29,7 +29,9 @@ struct EngineCard {
 
 const EngineCard kCards[] = {
     {"diagnostics-card-knx-ip", "KNX/IP", nullptr,
-     "Local telegram monitor and write/read testing (not available in this version).", ""},
+     "Local telegram monitor in the KNX Telegrams tab below; write/read testing is not available in this "
+     "version.",
+     ""},
     {"diagnostics-card-rs485", "RS485", &DiagnosticsInputs::rs485Enabled,
      "Enabled - Modbus devices are configured under Server > Interfaces > RS485 Interface. Polling and KNX "
      "publish happen on the deployed gateway.",

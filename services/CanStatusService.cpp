@@ -11,6 +11,7 @@ GatewayAdminRequest canRequest(const QUrl& baseUri, const char* path, const QStr
   request.path = QString::fromLatin1(path);
   request.deployToken = deployToken;
   request.timeoutMs = timeLimitMs;
+  request.notFoundMessage = CanStatusService::kNotFound;
   return request;
 }
 

@@ -21,6 +21,9 @@ class CanStatusException : public std::runtime_error {
 // call sends the token header when there is a token, and fails with CanStatusException.
 class CanStatusService {
  public:
+  static constexpr const char* kNotFound =
+      "This gateway does not have CAN diagnostics yet. Update its runtime first.";
+
   // GET /api/gateway/can/frames?limit=100.
   static QFuture<CanSnapshot> fetch(const QUrl& baseUri, const QString& deployToken,
                                     int timeLimitMs = gateway_status::kTimeLimitMs);

@@ -57,6 +57,10 @@ Json replyOf(const HttpResult& result, const ReplyRules& rules) {
     fail(rules.notFoundMessage.toStdString());
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
   if (!reply) failReply(kInvalidResponse, result.status, rules);
+  // The gateway's own answer in JSON that it has no such path: it does not offer the service yet. Calls
+  // without the status texts (the diagnostics' status calls) read a 404 page that is no JSON as no valid
+  // response above, and give their not-found message only here.
+  if (result.status == 404 && !rules.notFoundMessage.isEmpty()) fail(rules.notFoundMessage.toStdString());
   const auto success = reply->find("success");
   const bool succeeded = rules.successMustBeTrue ? success != reply->end() && *success == Json(true)
                                                  : success == reply->end() || *success != Json(false);

@@ -10,6 +10,7 @@ QFuture<std::vector<ModbusBusStatus>> ModbusStatusService::fetch(const QUrl& bas
   request.path = QStringLiteral("/api/gateway/diagnostics/status");
   request.deployToken = deployToken;
   request.timeoutMs = timeLimitMs;
+  request.notFoundMessage = kNotFound;
   return gatewayStatusCall<ModbusStatusException>(request, &ModbusBusStatus::listFromDiagnostics);
 }
 

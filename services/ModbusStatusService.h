@@ -21,6 +21,9 @@ class ModbusStatusException : public std::runtime_error {
 // What the deployed gateway reports about its Modbus buses and TCP devices.
 class ModbusStatusService {
  public:
+  static constexpr const char* kNotFound =
+      "This gateway does not have Modbus diagnostics yet. Update its runtime first.";
+
   // GET /api/gateway/diagnostics/status, with the token header when there is a token. Fails with
   // ModbusStatusException.
   static QFuture<std::vector<ModbusBusStatus>> fetch(const QUrl& baseUri, const QString& deployToken,

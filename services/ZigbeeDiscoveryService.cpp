@@ -10,6 +10,7 @@
 #include "services/GatewayJson.h"
 #include "services/HttpExchange.h"
 #include "services/ZigbeeDiscoveryException.h"
+#include "services/ZigbeeNotFound.h"
 
 namespace orbisane {
 
@@ -35,6 +36,7 @@ Json replyOf(const HttpResult& result, const QString& deployToken) {
   if (result.socketFailure || !result.transportError.isEmpty()) fail(kUnreachable);
   const std::optional<Json> reply = result.oversize ? std::nullopt : gatewayReplyObject(result.body);
   if (!reply) failReply(kInvalidResponse, result.status, deployToken);
+  if (result.status == 404) fail(kNotFound);
   const auto success = reply->find("success");
   const bool succeeded = success != reply->end() && *success == Json(true);
   if (result.status >= 200 && result.status <= 299 && succeeded) return *reply;

@@ -45,6 +45,9 @@ const QString& styleSheet() {
           "QLineEdit:focus, QComboBox:focus, QComboBox:on, QSpinBox:focus, QDoubleSpinBox:focus {"
           "  border: 2px solid %3; padding: 0 9px; }"
           "QLineEdit:disabled, QComboBox:disabled { background: #F4F5F8; color: #9A9DA8; }"
+          // A number field whose text is no number it can take.
+          "QLineEdit[notANumber=\"true\"] { border: 1px solid #D93636; }"
+          "QLineEdit[notANumber=\"true\"]:focus { border: 2px solid #D93636; padding: 0 9px; }"
           "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
           "  border: none; width: 28px; }"
           "QComboBox::down-arrow { image: url(:/assets/icons/chevron-down.svg); width: 20px; height: 20px; }"

@@ -169,6 +169,34 @@ TEST(SipGateway, NewAccountsTakeTheLowestFreeExtensionAndARandomPassword) {
   EXPECT_EQ(passwords.size(), 20u);
 }
 
+// A user who renumbered or renamed the accounts never gets a new one named like one still listed.
+TEST(SipGateway, ANewAccountOrRingGroupTakesTheLowestNumberFreeInNamesAndNumbers) {
+  const auto account = [](const char* label, const char* extension) {
+    return SipAccount::fromJson(
+        Json{{"id", std::string("sip-account-") + label}, {"label", label}, {"extension", extension}});
+  };
+  const struct {
+    std::vector<SipAccount> existing;
+    const char* label;
+    const char* extension;
+  } cases[] = {
+      {{account("Account 1", "100")}, "Account 2", "1002"},
+      {{account("Account 1", "100"), account("Account 2", "1001")}, "Account 3", "1003"},
+      {{account("Door", "1001"), account("Account 2", "7")}, "Account 3", "1003"},
+      {{account("Hall", "100")}, "Account 1", "1001"},
+  };
+  for (const auto& c : cases) {
+    const SipAccount made = createSipAccount(c.existing);
+    EXPECT_EQ(made.label(), c.label);
+    EXPECT_EQ(made.extension(), c.extension);
+  }
+  const SipRingGroup renumbered =
+      SipRingGroup::fromJson(Json{{"id", "g1"}, {"label", "Ring Group 1"}, {"ringGroupNumber", "50"}});
+  const SipRingGroup made = createSipRingGroup({renumbered});
+  EXPECT_EQ(made.label(), "Ring Group 2");
+  EXPECT_EQ(made.ringGroupNumber(), "9002");
+}
+
 TEST(SipGateway, AClonedAccountGetsANewIdAndAFreshPassword) {
   const SipAccount account = SipAccount::fromJson(parse(
       R"({"id":"sip-account-1","label":"Kitchen","extension":"1001","password":"1111111111","app":"x"})"));

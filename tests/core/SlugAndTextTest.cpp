@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "utils/CountedNoun.h"
 #include "utils/Slug.h"
 #include "utils/Text.h"
 
@@ -63,6 +64,12 @@ TEST(Text, ToLowerCase) {
       {"МОСКВА Ёж", "москва ёж"}, {"الإضاءة 12", "الإضاءة 12"},
   };
   for (const Case& c : cases) EXPECT_EQ(text::toLowerCase(c.text), c.lower) << c.text;
+}
+
+TEST(Text, ACountTakesItsNounInTheNumberItNeeds) {
+  EXPECT_EQ(text::counted(0, "point", "points"), "0 points");
+  EXPECT_EQ(text::counted(1, "point", "points"), "1 point");
+  EXPECT_EQ(text::counted(2, "device", "devices"), "2 devices");
 }
 
 }  // namespace slug_and_text_test

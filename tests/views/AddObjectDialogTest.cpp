@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -281,6 +282,22 @@ TEST_F(AddObjectDialogInWindow, PageCreatesAPageThatBecomesActive) {
   EXPECT_EQ(active->name(), "Garden");
   EXPECT_EQ(active->panelId(), "panel-1");
   EXPECT_FALSE(active->isPopup());
+}
+
+// A click on the empty part of the results, below the last tiles, leaves the keys with the search.
+TEST_F(AddObjectDialogTest, AClickInTheEmptyResultsKeepsTheSearchFocus) {
+  QApplication::setActiveWindow(&dialog);
+  search()->setFocus();
+  type("switch");
+  auto* body = dialog.findChild<QScrollArea*>("add-object-dialog-body");
+  ASSERT_NE(body, nullptr);
+  const QPoint emptyPart(body->viewport()->width() / 2, body->viewport()->height() - 4);
+  QWidget* under = body->viewport()->childAt(emptyPart);
+  QTest::mouseClick(under != nullptr ? under : body->viewport(), Qt::LeftButton, {},
+                    under != nullptr ? under->mapFrom(body->viewport(), emptyPart) : emptyPart);
+  EXPECT_EQ(dialog.focusWidget(), search());
+  QTest::keyClicks(dialog.focusWidget(), "x");
+  EXPECT_EQ(search()->text(), "switchx");
 }
 
 }  // namespace add_object_dialog_test

@@ -14,6 +14,7 @@
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -196,6 +197,43 @@ TEST_F(BacnetDialogTest, AddingByHandTwiceNumbersTheDevices) {
   EXPECT_EQ(devices()[1].id(), "bacnet-2");
   EXPECT_EQ(devices()[1].key(), "bacnet_device_2");
   EXPECT_FALSE(devices()[1].deviceInstance().has_value());
+}
+
+// "Add by hand" selects the device it adds, whichever was selected, and its form shows that device.
+TEST_F(BacnetDialogTest, AddingByHandSelectsTheAddedDevice) {
+  open({device("d1"), device("d2")});
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
+  click("bacnet-add-manual");
+  ASSERT_EQ(devices().size(), 3u);
+  ASSERT_NE(dialog->state().selected(), nullptr);
+  EXPECT_EQ(dialog->state().selected()->name(), "BACnet device 3");
+  EXPECT_EQ(named<QTabBar>("bacnet-tabs")->currentIndex(), 0);
+  EXPECT_EQ(named<QListWidget>("bacnet-device-list")->currentRow(), 2);
+  QWidget* detail = named(QString::fromStdString("bacnet-detail-" + dialog->state().selected()->id()));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->isVisible());
+  EXPECT_EQ(childNamed<QLineEdit>(*detail, "bacnet-name")->text(), "BACnet device 3");
+}
+
+// A message takes a place kept for it: the controls around it do not move when it comes.
+TEST_F(BacnetDialogTest, AMessageDoesNotMoveTheControls) {
+  gateway.on("POST", kDiscover, {500, R"({"success":false,"error":"The BACnet port is busy"})"});
+  open({device("d1")});
+  dialog->resize(1000, 720);
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(1);
+  QTest::qWait(0);
+  const auto placeOf = [this](const char* name) { return named(name)->mapTo(dialog.get(), QPoint(0, 0)); };
+  const QPoint address = placeOf("bacnet-scan-address");
+  const QPoint save = placeOf("bacnet-save");
+  click("bacnet-scan");
+  waitIdle();
+  ASSERT_EQ(message(), "The BACnet port is busy");
+  QTest::qWait(0);
+  EXPECT_EQ(placeOf("bacnet-scan-address"), address);
+  EXPECT_EQ(placeOf("bacnet-save"), save);
+  // The Scan tab's message goes when the tab is left.
+  named<QTabBar>("bacnet-tabs")->setCurrentIndex(0);
+  EXPECT_EQ(message(), "");
 }
 
 TEST_F(BacnetDialogTest, AddTickedMakesKeysAndTheLowestFreeIds) {
@@ -384,7 +422,7 @@ TEST_F(BacnetDialogTest, EachRowTellsTheDevicesStateAndFollowsItsEdits) {
             (QStringList{"!", "Device bacnet-1", "10.0.0.5  \u00B7  0 points"}));
   EXPECT_FALSE(nameGreyed("bacnet-device-bacnet-1"));
   EXPECT_EQ(texts("bacnet-device-bacnet-2"),
-            (QStringList{"\u2713", "Device bacnet-2", "10.0.0.5  \u00B7  1 points"}));
+            (QStringList{"\u2713", "Device bacnet-2", "10.0.0.5  \u00B7  1 point"}));
   EXPECT_TRUE(nameGreyed("bacnet-device-bacnet-2"));
   QLineEdit* address = named<QLineEdit>("bacnet-address");
   typeOver(*dialog, "bacnet-address", "");
@@ -454,9 +492,9 @@ TEST_F(BacnetDialogTest, OpeningTheFormAndTheDialogChangesNothing) {
   state.openProjectMap(ProjectFileService::load(file), file);
   const std::string held = state.buildProjectJson(*state.project, state.project->gateway()).dump();
   state.isDirty = false;
-  forms::PropertyForm made = (*forms::registeredPropertyForm("BacnetPropertiesForm"))(
-      views::inspector::paneFormSite(state, {}, "server-interface:bacnet", nullptr, nullptr,
-                                     state.liveGatewaySettings()));
+  forms::PropertyForm made =
+      (*forms::registeredPropertyForm("BacnetPropertiesForm"))(views::inspector::paneFormSite(
+          state, {}, "server-interface:bacnet", nullptr, nullptr, state.liveGatewaySettings()));
   std::unique_ptr<QWidget> form(made.widget);
   form->show();
   bool closed = false;

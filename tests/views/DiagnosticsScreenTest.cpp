@@ -106,8 +106,10 @@ TEST(DiagnosticsScreen, CardsFollowTheInputs) {
     EXPECT_EQ(badgeOf(screen, key), "PLANNED");
   }
   EXPECT_EQ(badgeOf(screen, "diagnostics-card-knx-ip"), "READY");
+  // Ready, as its telegram monitor is: only the testing it does not have yet is said to be missing.
   EXPECT_EQ(cardTextOf(screen, "diagnostics-card-knx-ip"),
-            "Local telegram monitor and write/read testing (not available in this version).");
+            "Local telegram monitor in the KNX Telegrams tab below; write/read testing is not available in "
+            "this version.");
   EXPECT_EQ(
       cardTextOf(screen, "diagnostics-card-can"),
       "Not enabled. Turn on CAN under Server > Interfaces > CAN to read and send frames on the gateway's "

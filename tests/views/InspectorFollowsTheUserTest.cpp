@@ -2,6 +2,7 @@
 // object, an undo or redo, a switch between forms, and the tree rows' tooltips.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -188,6 +189,56 @@ TEST_F(InspectorFollowsTheUser, OnlyACutRowShowsItsTextAsATooltip) {
   QTRY_VERIFY(QToolTip::isVisible());
   EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(longLabel)));
   QToolTip::hideText();
+}
+
+// Down and Up in either tree select the next and the previous row, and the pane shows its form; the
+// keys do not scroll the list away from the selection.
+TEST_F(InspectorFollowsTheUser, UpAndDownInATreeMoveTheSelectionAndTheForm) {
+  page->resize(1400, 560);
+  for (const int tab : {TreePane::kServerTab, TreePane::kProjectTab}) {
+    SCOPED_TRACE(tab == TreePane::kServerTab ? "the Server tree" : "the Project tree");
+    treePane()->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    TreeRowList* list =
+        tab == TreePane::kServerTab ? treePane()->serverTree()->list() : treePane()->projectTree()->list();
+    ASSERT_GE(list->rows().size(), 5U);
+    const std::string start = list->rows()[1].nodeId;
+    tap(list, start);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(selectedNode(), start);
+    const int first = list->rowOf(start);
+    for (int step = 1; step <= 3; ++step) {
+      QTest::keyClick(list, Qt::Key_Down);
+      QCoreApplication::processEvents();
+      const std::string expected = list->rows()[static_cast<std::size_t>(first + step)].nodeId;
+      EXPECT_EQ(selectedNode(), expected);
+      EXPECT_EQ(list->highlight(), expected);
+      EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(list->rowOf(expected))));
+    }
+    QTest::keyClick(list, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(selectedNode(), list->rows()[static_cast<std::size_t>(first + 2)].nodeId);
+  }
+}
+
+// The help shows the field the keyboard focus moves to with Tab, not the one pressed before.
+TEST_F(InspectorFollowsTheUser, TheHelpFollowsTheFocusMovedByTab) {
+  click(centreOf("switch-1"));
+  QTRY_VERIFY(switchForm() != nullptr);
+  QList<QLineEdit*> fields;
+  for (QLineEdit* field : switchForm()->findChildren<QLineEdit*>())
+    if (field->isVisible() && field->isEnabled() && !field->isReadOnly()) fields << field;
+  ASSERT_GE(fields.size(), 2);
+  QTest::mouseClick(fields[0], Qt::LeftButton);
+  const QString pressed = helpTitle();
+  ASSERT_FALSE(pressed.isEmpty());
+  QWidget* before = QApplication::focusWidget();
+  ASSERT_NE(before, nullptr);
+  QTest::keyClick(before, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  QWidget* now = QApplication::focusWidget();
+  ASSERT_NE(now, before);
+  EXPECT_NE(helpTitle(), pressed) << "focus moved to " << now->objectName().toStdString();
 }
 
 }  // namespace inspector_follows_the_user_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 

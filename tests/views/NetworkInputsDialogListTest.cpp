@@ -5,8 +5,11 @@
 #include <functional>
 #include <optional>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "views/NetworkInputsDialogFixture.h"
@@ -62,6 +65,27 @@ TEST_F(NetworkInputsDialogTest, AddOnAnEmptyListMakesAnHttpInputAndHandsItOver) 
   EXPECT_EQ(rows(), (QStringList{"1 - Virtual input", "2 - Virtual input"}));
   EXPECT_NE(last()[0].id(), last()[1].id());
   EXPECT_EQ(dialog->selectedId(), last()[1].id());
+}
+
+// "+" shows the new input's detail from its top, its name taking the keys, whatever the pane showed.
+TEST_F(NetworkInputsDialogTest, ANewInputOpensAtItsTopWithItsNameTakingTheKeys) {
+  open({networkInput("in-1", "Weather")});
+  QApplication::setActiveWindow(dialog.get());
+  dialog->resize(dialog->width(), 420);  // the detail is taller than its pane
+  QTest::qWait(0);
+  auto* scroll = named<QScrollArea>("network-inputs-editor-scroll");
+  ASSERT_NE(scroll, nullptr);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum());
+  click("network-inputs-add");
+  EXPECT_EQ(bar->value(), 0);
+  auto* focused = qobject_cast<QLineEdit*>(dialog->focusWidget());
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->objectName(), "network-input-name");
+  QTest::keyClicks(focused, "Tariff");
+  ASSERT_EQ(last().size(), 2U);
+  EXPECT_EQ(last()[1].name(), "Tariff");
 }
 
 struct ListCase {

@@ -99,6 +99,40 @@ TEST_F(TanksDialog, MeasuresStoreTheirFallbackOrMinimumAndKeepTheTypedText) {
   EXPECT_DOUBLE_EQ(saved["stopPumpHeightM"].get<double>(), 3.0);
 }
 
+// A text the field cannot take is marked at the field, with what is stored in its place; a number it
+// takes clears the mark.
+TEST_F(TanksDialog, ANumberTheFieldCannotTakeIsMarkedAtTheField) {
+  struct Case {
+    const char* typed;
+    bool marked;
+    const char* why;  // the start of the field's tool tip
+  };
+  const Case cases[] = {
+      {"2,5", true, "Not a number"}, {"2.5", false, ""}, {"", true, "Not a number"},
+      {"-3", true, "Less than 0.1"}, {" 3 ", false, ""}, {"abc", true, "Not a number"},
+  };
+  openDialog(tanks(Json::array({tank("tank-1", "Roof")})));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    pasteInDialog("tank-length-m", c.typed);
+    auto* field = inDialog<QLineEdit>("tank-length-m");
+    EXPECT_EQ(field->property("notANumber").toBool(), c.marked);
+    EXPECT_TRUE(field->toolTip().startsWith(c.why)) << field->toolTip().toStdString();
+    EXPECT_EQ(field->toolTip().isEmpty(), !c.marked);
+    EXPECT_EQ(lineText("tank-length-m"), c.typed);
+  }
+  EXPECT_DOUBLE_EQ(held()["tanks"][0]["lengthM"].get<double>(), 1.0);  // "abc" stores the fallback
+}
+
+TEST_F(TanksDialog, ANewTankShowsTheSourceItStores) {
+  openDialog(tanks(Json::array()));
+  clickInDialog("tanks-add");
+  auto* source = inDialog<QComboBox>("tank-water-level-source");
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->currentText(), "(none)");
+  EXPECT_EQ(held()["tanks"][0]["waterLevelValueId"], "");
+}
+
 TEST_F(TanksDialog, TheCapacityLineFollowsTheStoredMeasures) {
   struct Case {
     const char* field;
@@ -171,8 +205,10 @@ TEST_F(TanksDialog, TheWaterLevelSourceOffersTheConfiguredValuesAndKeepsAnUnlist
   editor().list().select(1);
   settle();
   source = inDialog<QComboBox>("tank-water-level-source");
-  EXPECT_EQ(source->currentIndex(), 0);
-  ASSERT_EQ(source->count(), 3);
+  // A tank without a source shows none, as the file holds none, until the user picks one.
+  EXPECT_EQ(source->currentText(), "(none)");
+  ASSERT_EQ(source->count(), 4);
+  EXPECT_EQ(source->currentIndex(), 3);
   EXPECT_EQ(source->itemText(0), "Gate box - Relay");
   EXPECT_EQ(source->itemText(1), "Gate box - Level");
   EXPECT_TRUE(source->itemText(2).startsWith("Cellar - ")) << source->itemText(2).toStdString();

@@ -12,6 +12,7 @@
 #include "WidgetLookup.h"
 #include "services/GatewayTokenHelp.h"
 #include "services/ZigbeeDiscoveryService.h"
+#include "services/ZigbeeNotFound.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 #include "views/controls/MessageBar.h"
@@ -161,6 +162,15 @@ TEST_F(ZigbeeDevicesTabTest, AFailedStatusShowsTheErrorAndAsksForNoDevices) {
   // No status has ever arrived: no status line, and the table shows its empty text.
   EXPECT_TRUE(statusLine(*tab).isHidden());
   EXPECT_EQ(table(*tab).shownEmptyText(), "No Zigbee devices paired yet");
+}
+
+// A gateway that answers with its own 404 was reached: it does not have the coordinator.
+TEST_F(ZigbeeDevicesTabTest, AGatewayWithoutTheCoordinatorSaysSoAndNotThatItWasUnreachable) {
+  gateway.on("GET", kStatusPath, {404, R"({"success":false,"error":"Not found"})"});
+  auto tab = makeTab();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !banner(*tab, "diagnostics-zigbee-error").isHidden(); }, 10000));
+  ASSERT_TRUE(refreshEnded(*tab));
+  EXPECT_EQ(banner(*tab, "diagnostics-zigbee-error").text(), zigbee_messages::kNotFound);
 }
 
 // A gateway that refuses the token: the tab keeps the gateway's message and says what to fix and where.

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include "ZigbeeDialogFixture.h"
+#include "services/ZigbeeDiscoveryService.h"
+#include "services/ZigbeeNotFound.h"
 #include "support/MalformedGatewayAddresses.h"
 #include "support/SettleEvents.h"
 
@@ -228,6 +230,29 @@ TEST_F(ZigbeeScanTest, APollFailureShowsUntilTheNextStartAndTheScanGoesOn) {
   EXPECT_EQ(errorText(), "");
   EXPECT_FALSE(shown("zigbee-devices-scanned-0xdd"));  // a new scan starts with an empty list
   stopAndSettle();
+}
+
+// A gateway that answers a call of the scan with its own 404 has no coordinator to scan with: the scan
+// ends at once and says so, whichever call it was.
+TEST_F(ZigbeeScanTest, AGatewayWithoutTheCoordinatorEndsTheScanAndSaysSo) {
+  for (const char* path : {kStart, kJoin, kDevices}) {
+    SCOPED_TRACE(path);
+    SetUp();
+    gateway.on(std::string(path) == kDevices ? "GET" : "POST", path,
+               {404, R"({"success":false,"error":"Not found"})"});
+    open({});
+    startScan();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !scan().scanning(); }, 30'000));
+    settleCalls();
+    EXPECT_EQ(errorText(), zigbee_messages::kNotFound);
+    EXPECT_TRUE(shown("zigbee-devices-scan"));
+    EXPECT_FALSE(shown("zigbee-devices-stop"));
+    EXPECT_FALSE(scan().countdownRunning());
+    EXPECT_FALSE(scan().pollRunning());
+    const std::size_t polls = requestsTo(kDevices).size();
+    EXPECT_LE(polls, 1u);
+    dialog.reset();
+  }
 }
 
 TEST_F(ZigbeeScanTest, PollsFollowTheCoordinatorsListAndLateInterviews) {

@@ -15,6 +15,7 @@
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/ReservedMessagePlace.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/gateway/GatewayCallRunner.h"
 
@@ -104,7 +105,8 @@ QWidget* AppleTvDialog::findSection() {
   column->addLayout(line);
   message_ = plainText(QString());
   message_->setObjectName("appletv-message");
-  column->addWidget(message_);
+  message_->setWordWrap(true);
+  column->addWidget(reservedMessagePlace(message_));
   foundRows_ = new QVBoxLayout;
   column->addLayout(foundRows_);
   devicesHeading_ = sectionHeading(QString());

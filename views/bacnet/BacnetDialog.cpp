@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 
 #include "services/BacnetClient.h"
+#include "utils/CountedNoun.h"
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ReservedMessagePlace.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/diagnostics/FutureResult.h"
 #include "views/forms/ListForm.h"
@@ -110,7 +112,7 @@ BacnetDialog::BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent)
   message_->setObjectName("bacnet-message");
   message_->setWordWrap(true);
   message_->hide();
-  column->addWidget(message_);
+  column->addWidget(reservedMessagePlace(message_));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   QPushButton* cancel = plainButton("Cancel");
@@ -298,8 +300,9 @@ QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   QLabel* name = boldText(qs(device.name()));
   if (!device.enabled()) name->setStyleSheet("color: #9AA0AC;");
   texts->addWidget(name);
-  texts->addWidget(plainText((device.address().empty() ? QString("no address") : qs(device.address())) +
-                             "  \u00B7  " + QString::number(device.points().size()) + " points"));
+  texts->addWidget(
+      plainText((device.address().empty() ? QString("no address") : qs(device.address())) + "  \u00B7  " +
+                QString::fromStdString(text::counted(device.points().size(), "point", "points"))));
   line->addLayout(texts, 1);
   return row;
 }
@@ -489,7 +492,7 @@ void BacnetDialog::readPoints(const std::string& deviceId) {
         state_.setOffered(deviceId, std::move(offers));
         showDetail();
         if (count > 0)
-          setMessage(QString::number(count) + " points found.", false);
+          setMessage(QString::fromStdString(text::counted(count, "point", "points")) + " found.", false);
         else
           setMessage("The device has no points this integration can use.", true);
       });
@@ -530,6 +533,8 @@ void BacnetDialog::setMessage(const QString& text, bool error) {
 
 void BacnetDialog::showTab(bool scan) {
   const int index = scan ? kScanTab : kDevicesTab;
+  // What a tab's last call said belongs to that tab: it goes when the tab is left, unless a call runs.
+  if (pages_->currentIndex() != (scan ? 1 : 0) && !busy_) setMessage(QString(), false);
   if (tabs_->currentIndex() != index) tabs_->setCurrentIndex(index);
   pages_->setCurrentIndex(scan ? 1 : 0);
 }

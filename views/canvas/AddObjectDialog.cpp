@@ -196,6 +196,7 @@ void AddObjectDialog::buildLayout() {
   body_->setFrameShape(QFrame::NoFrame);
   body_->setWidgetResizable(true);
   body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  body_->setFocusPolicy(Qt::NoFocus);  // a click on its empty part leaves the keys with the search
   // The scrolled page (not the scroll bars) on white.
   body_->setStyleSheet("QScrollArea, QWidget#qt_scrollarea_viewport > QWidget { background: white; }");
   layout->addWidget(body_, 1);

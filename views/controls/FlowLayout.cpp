@@ -1,5 +1,7 @@
 #include "views/controls/FlowLayout.h"
 
+#include <algorithm>
+
 #include <QWidget>
 
 namespace orbisane::views {
@@ -46,7 +48,9 @@ int FlowLayout::arrange(const QRect& rect, bool testOnly) const {
   int rowHeight = 0;
   for (QLayoutItem* item : items_) {
     if (item->widget() != nullptr && item->widget()->isHidden()) continue;
-    const QSize size = item->sizeHint();
+    // An item wider than the row takes the row's width, as far as it can shrink.
+    QSize size = item->sizeHint();
+    size.setWidth(std::max(item->minimumSize().width(), std::min(size.width(), area.width())));
     if (x > area.x() && x + size.width() > area.right() + 1) {
       x = area.x();
       y += rowHeight + verticalGap_;

@@ -11,6 +11,7 @@
 #include "services/GatewayDeployService.h"
 #include "services/GatewayTokenHelp.h"
 #include "services/ZigbeeDiscoveryService.h"
+#include "services/ZigbeeNotFound.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
@@ -245,7 +246,11 @@ void ZigbeeDevicesTab::redrawButtons() {
 
 void ZigbeeDevicesTab::redrawBanners() {
   refreshErrorBanner_->setVisible(refreshError_.has_value());
-  if (refreshError_) refreshErrorBanner_->setText("Could not reach the gateway: " + *refreshError_);
+  // The gateway answered that it has no coordinator: it was reached.
+  const bool notOffered = refreshError_ == QLatin1String(zigbee_messages::kNotFound);
+  if (refreshError_)
+    refreshErrorBanner_->setText(notOffered ? *refreshError_
+                                            : "Could not reach the gateway: " + *refreshError_);
   topologyErrorBanner_->setVisible(topologyError_.has_value());
   if (topologyError_) topologyErrorBanner_->setText("Topology check failed: " + *topologyError_);
 }

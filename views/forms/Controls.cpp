@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "models/UserAccess.h"
@@ -129,14 +130,19 @@ Json numberOf(const FieldInfo& info, const QString& text) {
 
 class NumberControl : public FieldControl {
  public:
+  static constexpr const char* kNotANumber = "notANumber";
+
   explicit NumberControl(NumberOptions options) : options_(options) {}
 
   QWidget* build(FieldEditor& editor) const override {
     QLineEdit* field = lineEdit(editor, shownText(editor.value()), editor.host());
     field->setInputMethodHints(editor.info().integral ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     if (!editor.info().suffix.empty()) addSuffix(field, QString::fromStdString(editor.info().suffix));
-    QObject::connect(field, &QLineEdit::textChanged, &editor,
-                     [&editor](const QString& text) { editor.report(numberOf(editor.info(), text)); });
+    QObject::connect(field, &QLineEdit::textChanged, &editor, [&editor, field](const QString& text) {
+      const Json number = numberOf(editor.info(), text);
+      markUntaken(field, untakenText(editor.info(), number));
+      editor.report(number);
+    });
     return field;
   }
   void fill(QWidget* built, FieldEditor& editor) const override {
@@ -148,6 +154,29 @@ class NumberControl : public FieldControl {
     if (options_.realsInFull && value.is_number_float())
       return QString::fromStdString(shortestRealText(value.get<double>()));
     return textOf(value);
+  }
+
+  // Why the field cannot take the number it reports (none: not a number), or nothing when it can.
+  static QString untakenText(const FieldInfo& info, const Json& number) {
+    if (number.is_null()) return QStringLiteral("Not a number: this text is not stored.");
+    const double value = number.get<double>();
+    if (info.min && value < *info.min)
+      return QStringLiteral("Less than %1: %1 is stored.").arg(QString::number(*info.min));
+    if (info.max && value > *info.max)
+      return QStringLiteral("More than %1: %1 is stored.").arg(QString::number(*info.max));
+    return {};
+  }
+
+  // A text the field cannot take is marked at the field (the style sheet outlines it in red, the tool
+  // tip says why), so that it never reads as what the row stored in its place.
+  static void markUntaken(QLineEdit* field, const QString& why) {
+    const bool marked = !why.isEmpty();
+    const bool wasMarked = field->property(kNotANumber).toBool();
+    if (marked || wasMarked) field->setToolTip(why);
+    if (wasMarked == marked) return;
+    field->setProperty(kNotANumber, marked);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
   }
 
   // The suffix stands inside the field at its right edge.

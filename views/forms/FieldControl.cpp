@@ -1,6 +1,7 @@
 #include "views/forms/FieldControl.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -44,14 +45,27 @@ void FieldEditor::submit() const {
   if (reports_.submit) reports_.submit();
 }
 
+namespace {
+
+// A press, or the keys moving the focus here (Tab, Backtab): the help follows the field the user is
+// at. Focus given by the program is no touch.
+bool touchedBy(const QEvent& event) {
+  if (event.type() == QEvent::MouseButtonPress) return true;
+  if (event.type() != QEvent::FocusIn) return false;
+  const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+}  // namespace
+
 void FieldEditor::watchTouches(QWidget* widget) {
   widget->installEventFilter(this);
   for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 bool FieldEditor::eventFilter(QObject* watched, QEvent* event) {
-  // A press only, before the widget itself reacts; keyboard focus alone is no touch.
-  if (event->type() == QEvent::MouseButtonPress && reports_.touch) reports_.touch();
+  // Before the widget itself reacts to the press.
+  if (reports_.touch && touchedBy(*event)) reports_.touch();
   return QObject::eventFilter(watched, event);
 }
 

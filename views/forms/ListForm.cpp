@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,16 @@
 namespace orbisane::forms {
 
 namespace {
+
+// The first widget of the detail, in the order Tab visits them, that takes the keys.
+QWidget* firstField(QWidget* detail) {
+  for (QWidget* next = detail->nextInFocusChain(); next != detail; next = next->nextInFocusChain()) {
+    if (detail->isAncestorOf(next) && next->isVisibleTo(detail) && next->isEnabled() &&
+        (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+      return next;
+  }
+  return nullptr;
+}
 
 constexpr int kListWidth = 220;
 constexpr int kCardsWidth = 240;
@@ -147,6 +158,7 @@ void ListFormFrame::buildFrame() {
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QString::fromStdString(key_ + "-editor-scroll"));
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the form takes the pane's width
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(detailPane);
     panes->addWidget(scroll, 1);
@@ -500,6 +512,11 @@ void ListFormFrame::addItem() {
   slots_.push_back(Slot{nextSlot_++, nullptr});
   fillList();
   select(itemCount() - 1);
+  // The new item's detail is shown from its top, its first field taking the keys.
+  if (auto* scroll = findChild<QScrollArea*>(QString::fromStdString(key_ + "-editor-scroll")))
+    scroll->verticalScrollBar()->setValue(0);
+  if (QWidget* first = firstField(ownDetail_ != nullptr ? ownDetail_ : detail_))
+    first->setFocus(Qt::TabFocusReason);
   reportItems();
 }
 

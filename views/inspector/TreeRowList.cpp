@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -136,6 +137,33 @@ void TreeRowList::mousePressEvent(QMouseEvent* event) {
     toggle(row);
   } else {
     tap(row);
+  }
+}
+
+void TreeRowList::keyPressEvent(QKeyEvent* event) {
+  const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+  if (step == 0 || event->modifiers() != Qt::NoModifier || rows_.empty()) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const int current = highlight_ ? rowOf(*highlight_) : -1;
+  const int last = static_cast<int>(rows_.size()) - 1;
+  const int next = current < 0 ? (step > 0 ? 0 : last) : std::clamp(current + step, 0, last);
+  if (next == current) return;
+  const std::string nodeId = rows_[static_cast<std::size_t>(next)].nodeId;
+  tap(next);
+  // The tree may have built its rows anew for the selection.
+  if (const int shown = rowOf(nodeId); shown >= 0) scrollIntoView(shown);
+}
+
+void TreeRowList::scrollIntoView(int row) {
+  const QRect box = rowRect(row);
+  QScrollBar* bar = verticalScrollBar();
+  if (box.top() < 0) {
+    bar->setValue(bar->value() + box.top());
+  } else if (box.bottom() >= viewport()->height()) {
+    bar->setValue(bar->value() + box.bottom() + 1 - viewport()->height());
   }
 }
 

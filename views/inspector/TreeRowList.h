@@ -20,7 +20,8 @@ namespace orbisane::views::inspector {
 // margin above and below. Only the rows in view are painted, so a tree of any size is laid out at
 // once and every row can be scrolled to. It keeps the tree's collapsed nodes and its highlight: a tap
 // on a row's expander toggles the node's children (the tree then builds its rows again); a tap
-// elsewhere on the row highlights it at once and hands it on.
+// elsewhere on the row highlights it at once and hands it on, and so do Up and Down for the row above or
+// below the highlighted one.
 class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -70,6 +71,8 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Up and Down select the row above or below the highlighted one, as a tap on it does.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
@@ -86,6 +89,8 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
   void paintExpander(QPainter& painter, const TreeRow& row, const QRect& box) const;
   void tap(int row);
   void toggle(int row);
+  // Scrolls the least that brings the whole row into view.
+  void scrollIntoView(int row);
   // The full text of a row shows after the pointer rested on it for a while.
   void pointerMoved(const QPoint& at);
   void showRowTooltip();

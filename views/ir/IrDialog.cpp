@@ -11,6 +11,7 @@
 #include "models/IrEditing.h"
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ReservedMessagePlace.h"
 #include "views/gateway/GatewayCallRunner.h"
 #include "views/ir/IrBlastersTab.h"
 #include "views/ir/IrCardParts.h"
@@ -52,7 +53,7 @@ IrDialog::IrDialog(IrDialogRequest request, QWidget* parent)
       "for them. The gateway talks to each blaster by its model: over the network (TCP) or over MQTT.");
   intro->setWordWrap(true);
   column->addWidget(intro);
-  column->addWidget(buildMessageLine());
+  column->addWidget(reservedMessagePlace(buildMessageLine()));
   tabs_ = new QTabBar;
   tabs_->setObjectName("ir-tabs");
   tabs_->addTab("Blasters");
@@ -65,6 +66,10 @@ IrDialog::IrDialog(IrDialogRequest request, QWidget* parent)
   pages_->addWidget(devicesTab_);
   column->addWidget(pages_, 1);
   connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  // What a tab's last call said belongs to that tab: it goes when the tab is left, unless a call runs.
+  connect(tabs_, &QTabBar::currentChanged, this, [this] {
+    if (!runner_->busy() && !runner_->message().isEmpty()) runner_->setMessage(QString());
+  });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   QPushButton* cancel = plainButton("Cancel");
@@ -83,6 +88,7 @@ IrDialog::~IrDialog() = default;
 
 QWidget* IrDialog::buildMessageLine() {
   messageLine_ = new QWidget;
+  messageLine_->setObjectName("ir-message-line");
   auto* line = new QHBoxLayout(messageLine_);
   line->setContentsMargins(0, 0, 0, 0);
   progress_ = new BusyCircle(14);

@@ -1,10 +1,12 @@
 #include "views/logic/LogicCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +23,25 @@ namespace {
 constexpr double kBlockCentreX = 88;
 constexpr double kBlockCentreY = 39;
 constexpr const char* kNodeKeyPrefix = "logic-studio-node-";
+constexpr double kMinGridPixels = 6;  // grid lines closer than this on the screen are thinned out
+
+// The step between the grid's lines: the grid size, or a multiple of it once the zoom brings its lines
+// closer than a few pixels; 0 without a grid.
+double gridStepOf(const LogicSheet& sheet) {
+  return sheet.gridEnabled() && sheet.gridSize() >= 1 ? sheet.gridSize() : 0;
+}
+
+void paintGrid(QPainter& painter, const QRectF& visible, double step, double zoom) {
+  if (step <= 0) return;
+  const double every = step * std::max(1.0, std::ceil(kMinGridPixels / (step * zoom)));
+  QPen pen(logicGridLine());
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  for (double x = std::ceil(visible.left() / every) * every; x <= visible.right(); x += every)
+    painter.drawLine(QPointF(x, visible.top()), QPointF(x, visible.bottom()));
+  for (double y = std::ceil(visible.top() / every) * every; y <= visible.bottom(); y += every)
+    painter.drawLine(QPointF(visible.left(), y), QPointF(visible.right(), y));
+}
 
 QRectF boxOf(const LogicSceneNode& node) {
   return QRectF(node.node->x(), node.node->y(), LogicGeometry::kNodeWidth, node.layout.height);
@@ -38,6 +59,7 @@ LogicCanvas::LogicCanvas(Reports reports, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setAcceptDrops(true);
+  setFocusPolicy(Qt::ClickFocus);  // a click gives it the keys that remove the selection
 }
 
 LogicCanvas::~LogicCanvas() = default;
@@ -49,8 +71,10 @@ void LogicCanvas::showSheet(const LogicSheet& sheet, const LogicStudioDialogStat
   const LogicWireMarks marks{state.selectedConnectionId, state.wireSourceNodeId, state.wirePointer,
                              state.wireDropTarget};
   // Repainted whenever what it shows changed; an edit of another field (the name) leaves it as drawn.
-  const bool changed =
-      newGraph || marks != marks_ || selectedNodeId_ != state.selectedNodeId || zoom_ != state.zoom;
+  const double gridStep = gridStepOf(sheet);
+  const bool changed = newGraph || marks != marks_ || selectedNodeId_ != state.selectedNodeId ||
+                       zoom_ != state.zoom || gridStep_ != gridStep;
+  gridStep_ = gridStep;
   marks_ = marks;
   selectedNodeId_ = state.selectedNodeId;
   zoom_ = state.zoom;
@@ -81,6 +105,7 @@ std::optional<QRectF> LogicCanvas::nodeBoxByKey(const QString& key) const {
 
 void LogicCanvas::paintCanvas(QPainter& painter, const QRectF& visible) const {
   painter.fillRect(visible, Qt::white);
+  paintGrid(painter, visible, gridStep_, zoom_);
   LogicConnectionsPainter(*scene_, marks_).paint(painter, visible);
   for (const LogicSceneNode& node : scene_->nodes()) {
     if (!boxOf(node).intersects(visible)) continue;
@@ -107,6 +132,7 @@ void LogicCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void LogicCanvas::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
   if (reports_.pressed) reports_.pressed(toCanvas(event->position()));
   event->accept();
 }
@@ -123,6 +149,16 @@ void LogicCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 void LogicCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (reports_.released) reports_.released(toCanvas(event->position()));
+  event->accept();
+}
+
+void LogicCanvas::keyPressEvent(QKeyEvent* event) {
+  const bool remove = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+  if (!remove || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (reports_.deletePressed) reports_.deletePressed();
   event->accept();
 }
 

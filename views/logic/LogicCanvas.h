@@ -19,7 +19,8 @@ class LogicCanvasScene;
 
 // The canvas of a Logic Function ("logic-studio-canvas"): white with a grey border, canvas units
 // scaled by the zoom about its top-left corner. It draws the ports and wires and then the block boxes
-// in block order, only those reaching into the part being painted. Blocks are painted items, found by
+// in block order, only those reaching into the part being painted, over the grid's lines while the
+// Logic Function's grid is on. Blocks are painted items, found by
 // their keys ("logic-studio-node-<id>") through nodeBox. Every pointer position is taken into canvas
 // units by one mapping (toCanvas); the canvas reports hovers (moves without a button), presses, moves
 // with a button down and releases, and the palette's blocks dropped on it.
@@ -34,6 +35,8 @@ class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
     std::function<void(LogicPoint)> pressed;
     std::function<void(LogicPoint)> moved;
     std::function<void(LogicPoint)> released;
+    // Delete or Backspace pressed while the canvas has the keyboard focus.
+    std::function<void()> deletePressed;
   };
 
   explicit LogicCanvas(Reports reports, QWidget* parent = nullptr);
@@ -66,6 +69,7 @@ class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -75,6 +79,7 @@ class ORBISANE_APP_EXPORT LogicCanvas : public QWidget {
   std::unique_ptr<LogicCanvasScene> scene_;
   LogicWireMarks marks_;
   std::optional<std::string> selectedNodeId_;
+  double gridStep_ = 0;  // the spacing of the grid's lines in canvas units; 0 while the grid is off
   double zoom_ = 1.0;
   LogicSize size_;
 };

@@ -1,5 +1,6 @@
 #include "views/logic/LogicCanvasArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QEvent>
@@ -24,6 +25,7 @@ namespace orbisane::views::logic {
 namespace {
 
 constexpr double kZoomStep = 1.2;
+constexpr int kHintMargin = 12;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -62,6 +64,31 @@ LogicCanvasArea::LogicCanvasArea(LogicTextCache& texts, Actions actions, QWidget
   scroll_->setWidget(canvas_);
   scroll_->viewport()->installEventFilter(this);
   column->addWidget(scroll_, 1);
+  wireHint_ =
+      new QLabel(QStringLiteral("Wires start at an output: drag from the port on a block's right edge "
+                                "to an input."),
+                 scroll_);
+  wireHint_->setObjectName("logic-studio-wire-hint");
+  wireHint_->setFont(logicFont(12.5));
+  wireHint_->setWordWrap(true);
+  wireHint_->setStyleSheet(
+      QStringLiteral("background: #30323B; color: white; border-radius: 6px; padding: 6px 10px;"));
+  wireHint_->hide();
+}
+
+// Over the viewport's lower left corner, so that the canvas does not move when it appears.
+void LogicCanvasArea::placeWireHint() {
+  const QRect area = scroll_->viewport()->geometry();
+  const int width = std::min(area.width() - 2 * kHintMargin, wireHint_->sizeHint().width());
+  const int height = wireHint_->heightForWidth(width);
+  wireHint_->setGeometry(area.left() + kHintMargin, area.bottom() - kHintMargin - height, width, height);
+}
+
+void LogicCanvasArea::showWireHint(bool shown) {
+  if (shown == !wireHint_->isHidden()) return;
+  if (shown) placeWireHint();
+  wireHint_->setVisible(shown);
+  if (shown) wireHint_->raise();
 }
 
 QWidget* LogicCanvasArea::buildToolbar() {
@@ -99,19 +126,20 @@ QWidget* LogicCanvasArea::buildToolbar() {
     actions_.edit([size](const LogicSheet& s) { return s.with(&LogicSheet::gridSize, *size); });
   });
   QToolButton* zoomOut = iconButton("logic-studio-zoom-out", "zoom_out", "Zoom out");
-  zoomText_ = new QLabel(bar);
+  // One figure for the zoom: the button that sets it back to 100% reads the zoom shown.
+  zoomText_ = plainButton(QStringLiteral("100%"));
+  zoomText_->setObjectName("logic-studio-zoom-reset");
+  zoomText_->setToolTip(QStringLiteral("Back to 100%"));
   zoomText_->setFont(logicFont(12));
+  zoomText_->setAutoDefault(false);
   QToolButton* zoomIn = iconButton("logic-studio-zoom-in", "zoom_in", "Zoom in");
-  QPushButton* reset = plainButton(QStringLiteral("100%"));
-  reset->setObjectName("logic-studio-zoom-reset");
-  reset->setAutoDefault(false);
   QToolButton* fit = iconButton("logic-studio-zoom-fit", "fit_screen", "Fit whole scheme in view");
   connect(zoomOut, &QToolButton::clicked, this, [this] { actions_.zoomBy(1 / kZoomStep); });
   connect(zoomIn, &QToolButton::clicked, this, [this] { actions_.zoomBy(kZoomStep); });
-  connect(reset, &QPushButton::clicked, this, [this] { actions_.zoomReset(); });
+  connect(zoomText_, &QPushButton::clicked, this, [this] { actions_.zoomReset(); });
   connect(fit, &QToolButton::clicked, this, [this] { actions_.zoomToFit(); });
-  for (QWidget* control : std::initializer_list<QWidget*>{name_, enabled_, grid_, gridBox, zoomOut, zoomText_,
-                                                          zoomIn, reset, fit}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{name_, enabled_, grid_, gridBox, zoomOut, zoomText_, zoomIn, fit}) {
     flow->addWidget(control);
   }
   return bar;
@@ -131,6 +159,7 @@ void LogicCanvasArea::showState(const LogicStudioDialogState& state) {
   enabled_->setValue(sheet->enabled());
   grid_->setValue(sheet->gridEnabled());
   zoomText_->setText(QString::number(std::llround(state.zoom * 100)) + "%");
+  showWireHint(state.wireStartsAtOutputShown);
   showCanvas();
 }
 
@@ -146,7 +175,10 @@ void LogicCanvasArea::showCanvas() {
 }
 
 bool LogicCanvasArea::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) showCanvas();
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+    showCanvas();
+    if (!wireHint_->isHidden()) placeWireHint();
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -11,6 +11,7 @@
 #include "views/logic/LogicCanvas.h"
 
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QScrollArea;
 
@@ -41,7 +42,11 @@ class ORBISANE_APP_EXPORT LogicCanvasArea : public QWidget {
 
   LogicCanvas* canvas() const { return canvas_; }
   QScrollArea* viewport() const { return scroll_; }
-  QLabel* zoomReadout() const { return zoomText_; }
+  // The zoom as a figure, on the button that sets it back to 100%.
+  QPushButton* zoomReadout() const { return zoomText_; }
+  // Shows or hides the note that wires start at outputs, floating over the canvas's lower left corner.
+  void showWireHint(bool shown);
+  QLabel* wireHint() const { return wireHint_; }
   // The size of the viewport below the toolbar; none before it is laid out.
   std::optional<LogicSize> viewportSize() const;
 
@@ -52,6 +57,7 @@ class ORBISANE_APP_EXPORT LogicCanvasArea : public QWidget {
   QWidget* buildToolbar();
   void loadTexts(const LogicSheet& sheet);
   void showCanvas();
+  void placeWireHint();
 
   LogicTextCache& texts_;
   Actions actions_;
@@ -61,7 +67,8 @@ class ORBISANE_APP_EXPORT LogicCanvasArea : public QWidget {
   LogicSwitchRow* enabled_ = nullptr;
   LogicSwitchRow* grid_ = nullptr;
   QLineEdit* gridSize_ = nullptr;
-  QLabel* zoomText_ = nullptr;
+  QPushButton* zoomText_ = nullptr;
+  QLabel* wireHint_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   LogicCanvas* canvas_ = nullptr;
 };

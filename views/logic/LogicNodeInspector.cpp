@@ -218,7 +218,16 @@ void LogicNodeInspector::buildForms(const LogicNode& node) {
   column_->addWidget(switches_);
   column_->addSpacing(kConnectGap);
   column_->addWidget(buildConnectTo(column_->parentWidget()));
-  column_->addWidget(buildButtons());
+  // Clone block and Remove block stand below the scrolling fields, in view however long they are.
+  buttons_ = buildButtons();
+  buttons_->setParent(this);
+  setViewportMargins(0, 0, 0, buttons_->sizeHint().height());
+}
+
+void LogicNodeInspector::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  const int height = buttons_->sizeHint().height();
+  buttons_->setGeometry(0, this->height() - height, width(), height);
 }
 
 void LogicNodeInspector::addConfigurationFields(QVBoxLayout* column, const LogicNode& node) {
@@ -319,8 +328,10 @@ QWidget* LogicNodeInspector::buildConnectTo(QWidget* host) {
 
 QWidget* LogicNodeInspector::buildButtons() {
   auto* row = new QWidget;
+  row->setObjectName("logic-studio-node-buttons");
+  row->setAutoFillBackground(true);
   auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
+  line->setContentsMargins(kInset, kButtonGap, kInset, kInset);
   line->setSpacing(kButtonGap);
   QPushButton* clone = plainButton(QStringLiteral("Clone block"));
   clone->setObjectName("logic-studio-clone-node");

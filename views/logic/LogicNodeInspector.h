@@ -28,7 +28,8 @@ struct LogicConfigSources;
 
 // The inspector of a selected block ("logic-studio-node-inspector-<id>"): its label, category, type
 // and position, the place of its own settings, its inputs and output sending, the wires into and out
-// of it, its gate switches, "Connect to", Clone block and Remove block. Its text fields hold the
+// of it, its gate switches and "Connect to", and under them Clone block and Remove block, which stay
+// in view below the scrolling fields. Its text fields hold the
 // dialog's cached texts under "<id>:name", "<id>:x", "<id>:y" and "<id>:inputCount"; those of its
 // settings under "<id>:<key>" ("<id>:cmd:<key>" for a command's parameters, "<id>:notes" for the
 // comment).
@@ -55,6 +56,9 @@ class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
   void showNode(const LogicSheet& sheet, const LogicNode& node);
   // The X and Y texts show a position the block was dragged to, rounded to whole numbers.
   void followPosition(double x, double y);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void buildForms(const LogicNode& node);
@@ -88,6 +92,7 @@ class ORBISANE_APP_EXPORT LogicNodeInspector : public QScrollArea {
   LogicLinkList* inputLinks_ = nullptr;
   LogicLinkList* outputLinks_ = nullptr;
   QComboBox* connectTo_ = nullptr;
+  QWidget* buttons_ = nullptr;
   std::vector<std::pair<std::string, std::string>> connectTargets_;
 };
 

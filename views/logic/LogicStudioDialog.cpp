@@ -106,7 +106,7 @@ QWidget* LogicStudioDialog::buildBody() {
           addNode(category, type, at);
         },
         [this](LogicPoint point) { pointerDown(point); }, [this](LogicPoint point) { pointerMove(point); },
-        [this](LogicPoint) { pointerUp(); }}},
+        [this](LogicPoint) { pointerUp(); }, [this] { removeSelection(); }}},
       centre_);
   centre_->addWidget(canvasArea_);
   addFirstPage_ = buildAddFirst(centre_);

@@ -80,6 +80,8 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   void pointerMove(LogicPoint point);
   // Ends the move, or the wire, which joins the port it was released over.
   void pointerUp();
+  // Delete or Backspace on the canvas: removes the selected block with its wires, or the selected wire.
+  void removeSelection();
 
   // ---- Wires and blocks of the selected Logic Function; a refused action changes nothing ----
   void connectNodes(const std::string& sourceId, const std::string& targetId, const std::string& portId);
@@ -116,6 +118,7 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   void dropNodeInspector();
   void dropConnectionInspector();
   void moveDraggedNode(LogicPoint point);
+  void noteWireFromInput(LogicPoint point);
   void applyEdit(const LogicEdit& edit);
   void editSelectedSheet(const Change& change);
   void showTitle(const LogicSheet* sheet);

@@ -1,5 +1,7 @@
 // The Logic Studio dialog's canvas interaction (the pointer's three states) and its wiring and block
 // operations, each saved through the dialog's edit pipeline.
+#include <cmath>
+
 #include <QPointer>
 
 #include "models/LogicWiring.h"
@@ -20,6 +22,8 @@ void LogicStudioDialog::pointerDown(LogicPoint point) {
   const LogicSheet* sheet = state_.selectedSheet();
   if (sheet == nullptr) return;
   const LogicCanvasScene& scene = canvas()->scene();
+  state_.wireStartsAtOutputShown = false;
+  state_.inputPortPress.reset();
   if (const std::optional<LogicPortRef> port = LogicHitTests::port(scene, point)) {
     state_.selectedNodeId = port->nodeId;
     state_.selectedConnectionId.reset();
@@ -27,6 +31,8 @@ void LogicStudioDialog::pointerDown(LogicPoint point) {
       state_.draggingNodeId.reset();
       state_.wireSourceNodeId = port->nodeId;
       state_.wirePointer = point;
+    } else {
+      state_.inputPortPress = point;
     }
   } else if (const std::optional<std::string> body = LogicHitTests::nodeBody(scene, point)) {
     state_.selectedNodeId = body;
@@ -47,13 +53,35 @@ void LogicStudioDialog::pointerMove(LogicPoint point) {
     moveDraggedNode(point);
     return;
   }
+  if (state_.inputPortPress) {
+    noteWireFromInput(point);
+    return;
+  }
   if (!state_.wireSourceNodeId) return;
   state_.wirePointer = point;
   state_.wireDropTarget = LogicHitTests::dropPort(canvas()->scene(), point, *state_.wireSourceNodeId);
   canvasArea_->showState(state_);  // only the canvas shows the wire
 }
 
+// A drag away from an input or gate port draws no wire: the note says where wires start.
+void LogicStudioDialog::noteWireFromInput(LogicPoint point) {
+  const double dx = point.x - state_.inputPortPress->x;
+  const double dy = point.y - state_.inputPortPress->y;
+  if (state_.wireStartsAtOutputShown || std::hypot(dx, dy) <= LogicHitTests::kPortRadius) return;
+  state_.wireStartsAtOutputShown = true;
+  canvasArea_->showState(state_);
+}
+
+void LogicStudioDialog::removeSelection() {
+  if (state_.selectedNode() != nullptr) {
+    removeNode(*state_.selectedNodeId);
+  } else if (state_.selectedConnection() != nullptr) {
+    removeConnection(*state_.selectedConnectionId);
+  }
+}
+
 void LogicStudioDialog::pointerUp() {
+  state_.inputPortPress.reset();
   if (state_.draggingNodeId) {
     state_.draggingNodeId.reset();
     refresh();

@@ -38,6 +38,10 @@ struct LogicStudioDialogState {
   // The block being moved, and the pointer less its top-left corner when the move began.
   std::optional<std::string> draggingNodeId;
   LogicPoint dragGrabOffset;
+  // Where a press on an input or gate port was, while the button is held; dragged away from there, the
+  // note that wires start at outputs is shown until the next press.
+  std::optional<LogicPoint> inputPortPress;
+  bool wireStartsAtOutputShown = false;
   // The last pointer position over the canvas; never cleared.
   std::optional<LogicPoint> hoverPosition;
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "data/NetworkDiscoverTexts.h"
+#include "utils/CountedNoun.h"
 
 namespace orbisane::views::network {
 
@@ -25,7 +26,8 @@ QString endedLine(const NetworkScan& scan) {
   QStringList ranges;
   for (const std::string& range : scan.ranges) ranges << qtext(range);
   return QString(scan.phase == "cancelled" ? "Scan cancelled" : "Scan finished") +
-         finishingTime(scan.finishedAt) + ": " + QString::number(scan.devices.size()) + " devices found in " +
+         finishingTime(scan.finishedAt) + ": " +
+         QString::fromStdString(text::counted(scan.devices.size(), "device", "devices")) + " found in " +
          ranges.join(", ") + ".";
 }
 

@@ -13,6 +13,8 @@
 #include "data/RuleGatewayTexts.h"
 #include "data/SystemCommandCatalogue.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ElidedButton.h"
+#include "views/controls/FlowLayout.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -166,14 +168,14 @@ RuleDetail::RuleDetail(const RuleGatewayItem& rule, std::optional<std::string> s
 RuleDetail::~RuleDetail() = default;
 
 QWidget* RuleDetail::buildChips() {
+  // The chips wrap to further rows, and one longer than a row is cut: the detail never widens.
   auto* strip = new QWidget(this);
   strip->setObjectName("rule-condition-chips");
-  chipRow_ = new QHBoxLayout(strip);
+  chipRow_ = new FlowLayout(strip, 6, 6);
   chipRow_->setContentsMargins(0, 0, 0, 0);
-  chipRow_->setSpacing(6);
   const std::vector<RC>& conditions = rule_.conditions();
   for (std::size_t i = 0; i < conditions.size(); ++i) {
-    auto* chip = new QPushButton(strip);
+    auto* chip = new ElidedButton(strip);
     chip->setObjectName("rule-condition-chip-" + QString::number(i + 1));
     chip->setCheckable(true);
     chip->setAutoDefault(false);
@@ -192,7 +194,6 @@ QWidget* RuleDetail::buildChips() {
     chipRow_->addWidget(chip);
     chips_.push_back(chip);
   }
-  chipRow_->addStretch(1);
   return strip;
 }
 

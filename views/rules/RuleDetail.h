@@ -12,7 +12,7 @@
 #include "orbisane_app_export.h"
 
 class QFrame;
-class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -58,7 +58,7 @@ class ORBISANE_APP_EXPORT RuleDetail : public QWidget {
   std::optional<std::string> selectedConditionId_;
   Hooks hooks_;
   forms::FormView* ruleForm_ = nullptr;
-  QHBoxLayout* chipRow_ = nullptr;
+  QLayout* chipRow_ = nullptr;
   std::vector<QPushButton*> chips_;
   QFrame* slotBox_ = nullptr;
   QVBoxLayout* slotColumn_ = nullptr;

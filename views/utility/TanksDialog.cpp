@@ -46,9 +46,15 @@ forms::FormRow<T> levelSourceRow(const std::vector<ModbusDevice>& modbus,
   std::vector<Option> options;
   for (const auto& [value, label] : waterLevelSourceOptions(modbus, zigbee))
     options.push_back({Json(value), label});
+  // What is stored shows: no source as "(none)", an id no configured value carries as "<id> (not found)";
+  // either is written only when the user picks.
+  const auto shownStored = [](const Json& value) {
+    return value.is_string() && value.get<std::string>().empty() ? std::string("(none)")
+                                                                 : notFoundText(value);
+  };
   if (!options.empty())
     return row(&T::waterLevelValueId, "Water Level Source",
-               dropdown(options, notFoundText, EmptyStored::ShownAsFirst), "")
+               dropdown(options, shownStored, EmptyStored::KeptAsOther), "")
         .named("water-level-source");
   return part("waterLevelSource", "Water Level Source", customControl([](FieldEditor& editor) -> QWidget* {
                 QLabel* none = mutedLabel("No configured system objects yet.");

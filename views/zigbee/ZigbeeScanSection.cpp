@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "services/ZigbeeNotFound.h"
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
@@ -183,6 +184,11 @@ void ZigbeeScanSection::poll(int generation, std::function<void()> then) {
       },
       [this, generation, then](const QString& text) {
         if (closed_ || generation != generation_) return;
+        // A gateway without the coordinator's device list: counting down would only wait for nothing.
+        if (text == QLatin1String(zigbee_messages::kNotFound)) {
+          startFailed(generation, text);
+          return;
+        }
         scanError_ = text;
         showState();
         if (then) then();
