@@ -16,6 +16,7 @@
 #include "support/FileBytes.h"
 #include "views/UtilityFormPane.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/forms/ListForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/utility/WateringManagerPropertiesForm.h"
 #include "views/utility/WateringZonesDialog.h"
