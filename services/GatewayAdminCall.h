@@ -24,8 +24,9 @@ struct GatewayAdminRequest {
   QString path;
   QString deployToken;
   QString notFoundMessage;  // raised when the gateway answers 404; empty: 404 follows the general rule
-  // The fixed texts of 401/403 and the not-found message; without them these statuses follow the
-  // general rule (the reply's "error", else "Gateway returned <status>.").
+  // The fixed texts of 401/403 and the not-found message for any 404; without them these statuses
+  // follow the general rule (the reply's "error", else "Gateway returned <status>."), except that a
+  // 404 whose reply is JSON still raises the not-found message (the gateway lacks the service).
   bool statusTexts = true;
   // A reply succeeds only with "success": true; otherwise any reply without "success": false does.
   bool successMustBeTrue = false;

@@ -25,9 +25,9 @@ std::string failureMessage(const std::exception& failure);
 }  // namespace gateway_status
 
 // A status call of the diagnostics: the admin call (request.path on request.baseUri, the token header
-// when there is a token) without the special texts for 401, 403 and 404, whose reply object the
-// reader turns into the result. Every failure, the reader's included, becomes an E carrying the
-// user's message.
+// when there is a token) without the special texts for 401, 403 and a 404 page (a JSON 404 gives the
+// request's not-found message), whose reply object the reader turns into the result. Every failure,
+// the reader's included, becomes an E carrying the user's message.
 template <typename E, typename Read>
 auto gatewayStatusCall(GatewayAdminRequest request, Read read)
     -> QFuture<std::invoke_result_t<Read, const Json&>> {

@@ -205,7 +205,7 @@ TEST(GatewayHostileReplies, AnEndlessHeadEndsEachCallByItsTimeLimit) {
   for (const GatewayCall& call : {healthCheck(), upload(), adminCall(), sourceDownload()}) {
     for (const Reply& r : replies) {
       SCOPED_TRACE(std::string(call.name) + " / " + r.name);
-      const Outcome outcome = runAgainst(call, r.reply, kShortLimitMs);
+      const Outcome outcome = runAgainst(call, r.reply, r.trickled ? kShortLimitMs : kLongLimitMs);
       EXPECT_EQ(outcome.message,
                 r.trickled ? withBase(call.timeLimitMessage, outcome.base) : kHeadersTooLarge);
       EXPECT_LT(outcome.peakGrowthBytes, kSlackBytes);

@@ -35,25 +35,32 @@ struct Read {
   const char* method;
   const char* path;
   std::pair<bool, std::string> (*failure)(const QUrl&, int);
+  const char* notOffered;  // what a gateway without the service (a JSON 404) reads as
 };
 const Read kReads[] = {
-    {"modbus", "GET", "/api/gateway/diagnostics/status", modbusFailure},
-    {"can frames", "GET", "/api/gateway/can/frames", canFetchFailure},
-    {"can send", "POST", "/api/gateway/can/send", canSendFailure},
+    {"modbus", "GET", "/api/gateway/diagnostics/status", modbusFailure,
+     "This gateway does not have Modbus diagnostics yet. Update its runtime first."},
+    {"can frames", "GET", "/api/gateway/can/frames", canFetchFailure,
+     "This gateway does not have CAN diagnostics yet. Update its runtime first."},
+    {"can send", "POST", "/api/gateway/can/send", canSendFailure,
+     "This gateway does not have CAN diagnostics yet. Update its runtime first."},
 };
+// Stands for the read's own text for a gateway without the service.
+const std::string kNotOffered = "(not offered)";
 
 }  // namespace
 
-// Every way a reply can go wrong, with the message the tab shows. Unlike the other admin calls, 401,
-// 403 and 404 have no texts of their own, a connection that breaks off reads as unreachable, and a
-// reply that does not read as HTTP as no valid response.
+// Every way a reply can go wrong, with the message the tab shows. Unlike the other admin calls, 401 and
+// 403 have no texts of their own, a JSON 404 says that the gateway does not offer the service yet, a
+// connection that breaks off reads as unreachable, and a reply that does not read as HTTP as no valid
+// response.
 TEST(DiagnosticsReads, ErrorMapping) {
   using Conduct = FakeGateway::Conduct;
   const std::vector<std::pair<FakeGateway::Reply, std::string>> cases = {
       {{401, R"({"error":"Bad token"})"}, "Bad token"},
       {{403, "{}"}, "Gateway returned 403."},
       {{404, "<html>Not found</html>", "text/html"}, kInvalid},
-      {{404, R"({"success":false})"}, "Gateway returned 404."},
+      {{404, R"({"success":false})"}, kNotOffered},
       {{500, R"({"error":"Bus fault on tok-123"})"}, "Bus fault on ***"},
       {{500, R"({"error":5})"}, "Gateway returned 500."},
       {{200, R"({"success":false})"}, "Gateway returned 200."},
@@ -73,7 +80,8 @@ TEST(DiagnosticsReads, ErrorMapping) {
       SCOPED_TRACE(std::string(read.name) + " " + std::to_string(reply.status) + " " + reply.body);
       FakeGateway gateway;
       gateway.on(read.method, read.path, reply);
-      EXPECT_EQ(read.failure(gateway.baseUri(), 8000), std::make_pair(true, message));
+      const std::string expected = message == kNotOffered ? std::string(read.notOffered) : message;
+      EXPECT_EQ(read.failure(gateway.baseUri(), 8000), std::make_pair(true, expected));
     }
   }
 }

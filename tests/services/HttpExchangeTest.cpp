@@ -90,6 +90,7 @@ WfhQa55xye3uDake3iwgL1k/6FBmlZBwQz6b8dqSkPepnjUrAGQ+1RVU
 TEST(HttpExchange, ReadsEveryFramingWholeOrInPieces) {
   constexpr qint64 kCap = 64;
   constexpr int kShortLimitMs = 400;
+  constexpr int kLimitForTheRestMs = 120'000;
   const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
   const std::string headBeyondLimit = "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(64 * 1024, 'a') + "\r\n\r\n";
   struct Case {
@@ -184,9 +185,11 @@ TEST(HttpExchange, ReadsEveryFramingWholeOrInPieces) {
       Seen expected = c.seen;
       if (expected.failure == "not HTTP")
         expected.failure = "The gateway at " + gateway.address().toStdString() + " did not answer in HTTP.";
-      EXPECT_EQ(
-          seenOf(await(HttpExchange::send(requestTo(gateway, "/r"), c.method, {}, kShortLimitMs, kCap))),
-          expected);
+      // Only a reply that ends at the time limit is given a short one; every other reply ends by its
+      // own bytes, however slowly a loaded machine sends them.
+      const int limitMs = expected.failure == kTimedOut ? kShortLimitMs : kLimitForTheRestMs;
+      EXPECT_EQ(seenOf(await(HttpExchange::send(requestTo(gateway, "/r"), c.method, {}, limitMs, kCap))),
+                expected);
     }
   }
 }

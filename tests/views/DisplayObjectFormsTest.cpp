@@ -470,7 +470,7 @@ TEST_F(DisplayFormsTest, AFormKeepsFocusCursorAndTextAcrossRedrawsAndAnotherObje
   EXPECT_EQ(control<QLineEdit>("width")->text(), "12") << "read anew from the object";
 }
 
-TEST_F(DisplayFormsTest, APressShowsTheFieldsHelpBeforeTheControlActsAndFocusAloneShowsNone) {
+TEST_F(DisplayFormsTest, APressShowsTheFieldsHelpBeforeTheControlActsAndFocusTheProgramGivesShowsNone) {
   show("static-text", "static-text-properties");
   const auto entry = [](std::string_view key) { return qs(*fieldHelp(staticTextFieldHelp(), key)); };
   struct Case {
@@ -501,11 +501,10 @@ TEST_F(DisplayFormsTest, APressShowsTheFieldsHelpBeforeTheControlActsAndFocusAlo
   pane->show();
   QApplication::setActiveWindow(pane.get());
   helps.clear();
-  control<QLineEdit>("label")->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(control<QLineEdit>("label"), Qt::Key_Tab);
+  control<QLineEdit>("label")->setFocus(Qt::OtherFocusReason);
   settle();
-  EXPECT_TRUE(control<QLineEdit>("label")->hasFocus() || control<QLineEdit>("font-size")->hasFocus());
-  EXPECT_TRUE(helps.empty()) << "keyboard focus alone shows no help";
+  EXPECT_TRUE(control<QLineEdit>("label")->hasFocus());
+  EXPECT_TRUE(helps.empty()) << "focus the program gives shows no help";
 }
 
 TEST_F(DisplayFormsTest, HelpTitlesFollowTheCaptionsOrTheRowsOwnTitle) {

@@ -114,6 +114,7 @@ TEST_F(LogicCanvasEditingTest, TheGridIsDrawnWhileItIsOn) {
     image.fill(Qt::black);
     {
       QPainter painter(&image);
+      painter.translate(-500, 0);
       static_cast<views::logic::LogicCanvas*>(canvas())->paintCanvas(painter, QRectF(500, 0, 700, 300));
     }
     EXPECT_EQ(image.pixelColor(30, 150), QColor(Qt::white));

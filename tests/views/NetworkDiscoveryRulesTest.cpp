@@ -92,7 +92,7 @@ TEST(NetworkDiscoveryRules, StatusLineInEachForm) {
       {scanState(true, "failed", 3, 0), "Scanning: failed"},  // a running scan shows its phase as it comes
       {failed, "The scan failed: No network interface is up"},
       {finished, "Scan finished: 2 devices found in 192.168.1.0/24, 10.0.0.0/24."},
-      {cancelled, "Scan cancelled: 1 devices found in 192.168.1.0/24, 10.0.0.0/24."},
+      {cancelled, "Scan cancelled: 1 device found in 192.168.1.0/24, 10.0.0.0/24."},
       {scanState(false, ""), "Scan finished: 0 devices found in ."},
   };
   for (const auto& [scan, line] : cases) EXPECT_EQ(scanStatusLine(scan), line);

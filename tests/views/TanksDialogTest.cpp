@@ -105,7 +105,7 @@ TEST_F(TanksDialog, ANumberTheFieldCannotTakeIsMarkedAtTheField) {
   struct Case {
     const char* typed;
     bool marked;
-    const char* why;  // the start of the field's tool tip
+    const char* why;  // the start of the field's tool tip, when marked
   };
   const Case cases[] = {
       {"2,5", true, "Not a number"}, {"2.5", false, ""}, {"", true, "Not a number"},
@@ -117,7 +117,7 @@ TEST_F(TanksDialog, ANumberTheFieldCannotTakeIsMarkedAtTheField) {
     pasteInDialog("tank-length-m", c.typed);
     auto* field = inDialog<QLineEdit>("tank-length-m");
     EXPECT_EQ(field->property("notANumber").toBool(), c.marked);
-    EXPECT_TRUE(field->toolTip().startsWith(c.why)) << field->toolTip().toStdString();
+    if (c.marked) EXPECT_TRUE(field->toolTip().startsWith(c.why)) << field->toolTip().toStdString();
     EXPECT_EQ(field->toolTip().isEmpty(), !c.marked);
     EXPECT_EQ(lineText("tank-length-m"), c.typed);
   }

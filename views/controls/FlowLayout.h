@@ -9,7 +9,8 @@ namespace orbisane::views {
 
 // Lays its items out left to right and wraps them to further rows when the width runs out, with
 // fixed gaps between items and rows: the clipart cards, the forms' wrapping rows, the Panel Studio's
-// tiles and the diagnostics status cards use it.
+// tiles and the diagnostics status cards use it. An item wider than a row that can shrink takes the
+// row's width.
 class ORBISANE_APP_EXPORT FlowLayout : public QLayout {
  public:
   explicit FlowLayout(QWidget* parent = nullptr, int horizontalGap = 8, int verticalGap = 8);

@@ -21,7 +21,7 @@ class ORBISANE_APP_EXPORT FieldEditor : public QObject {
   struct Reports {
     std::function<void(const Json&)> change;      // the user changed the value
     std::function<void()> submit;                 // the user pressed Enter in the field
-    std::function<void()> touch;                  // the user pressed the field
+    std::function<void()> touch;                  // the user pressed the field or tabbed to it
     std::function<Json(std::string_view)> field;  // the current value of another field of the form
     // Makes the report of lastingReport; none: reports go through report() while the field lives.
     std::function<std::function<void(const Json&)>()> lasting;
@@ -57,7 +57,7 @@ class ORBISANE_APP_EXPORT FieldEditor : public QObject {
   std::function<void(const Json&)> lastingReport() const;
   void submit() const;
   // Reports a touch whenever the widget or one of its children is pressed, before it reacts to the
-  // press; taking the keyboard focus is no touch.
+  // press, or takes the focus by Tab or Backtab; focus the program gives is no touch.
   void watchTouches(QWidget* widget);
 
  protected:
