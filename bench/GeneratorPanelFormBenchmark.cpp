@@ -1,6 +1,7 @@
 // The generator panel's form over 2,000 Modbus datapoints (all 23 binding rows share one list of
-// choices): selecting the panel until its form is built and shown (target: under 30 ms), and a binding
-// pick, from the choice to the redrawn rows (target: under 16 ms).
+// choices), in the small project and in one of 25,000 objects with 20,000 imported group addresses
+// (argument 0 and 1): selecting the panel until its form is built and shown (target: under 30 ms), and a
+// binding pick, from the choice to the redrawn rows (target: under 16 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -57,8 +58,9 @@ struct InspectedGenerators {
   orbisane::document::EditorShellPageState editor{false};
   orbisane::views::inspector::RightPanel column;
 
-  InspectedGenerators() : column(editor, nullptr) {
-    Json project = orbisane::bench::makeProjectMap(1, 1, 30);
+  explicit InspectedGenerators(const benchmark::State& state) : column(editor, nullptr) {
+    Json project = orbisane::bench::makeProjectMap(state.range(0) == 0 ? orbisane::bench::ProjectSize::small
+                                                                       : orbisane::bench::ProjectSize::large);
     const Json page = project["pages"][0]["id"];
     project["objects"].push_back(panel("gen-a", page));
     project["objects"].push_back(panel("gen-b", page));
@@ -75,15 +77,18 @@ struct InspectedGenerators {
 };
 
 void BM_SelectingAGeneratorPanelOverTwoThousandDatapoints(benchmark::State& state) {
-  InspectedGenerators inspected;
+  InspectedGenerators inspected(state);
   orbisane::bench::timeSelecting(state, inspected.editor, "gen-b", "gen-a");
   if (orbisane::bench::shownForm(inspected.column, "generator-panel-properties", "gen-a") == nullptr)
     state.SkipWithError("the form was not shown");
 }
-BENCHMARK(BM_SelectingAGeneratorPanelOverTwoThousandDatapoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectingAGeneratorPanelOverTwoThousandDatapoints)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ABindingPickInAGeneratorPanel(benchmark::State& state) {
-  InspectedGenerators inspected;
+  InspectedGenerators inspected(state);
   inspected.editor.selectObject("gen-a");
   QApplication::processEvents();
   auto* box = inspected.column.findChild<QComboBox*>("generator-panel-properties-field-speed");
@@ -100,6 +105,6 @@ void BM_ABindingPickInAGeneratorPanel(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_ABindingPickInAGeneratorPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ABindingPickInAGeneratorPanel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

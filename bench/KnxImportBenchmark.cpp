@@ -1,7 +1,13 @@
 // Importing an ETS group-address export as the user does it (reading the chosen file and reading
 // its table of group rows and addresses), timed next to its floor in the same run: reading the same
-// file and splitting it into lines. Counters: floor_ms, and ratio (import time / floor time).
+// file with one read() into a buffer of its size and splitting it into lines, the cheapest honest way
+// to have its rows in memory. Counters: floor_ms, and ratio (import time / floor time). Target: ratio
+// 20 at most.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -12,7 +18,6 @@
 #include "ProjectFixture.h"
 #include "services/KnxGroupAddressImportService.h"
 #include "utils/KnxCsvReader.h"
-#include "utils/WholeFile.h"
 
 namespace {
 
@@ -35,6 +40,23 @@ fs::path exportFile(int rows) {
         << "\",\"DPST-1-1\"\r\n";
   }
   return file;
+}
+
+// The file's bytes by read() into a buffer of the file's size.
+std::string readBytes(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  ::fstat(fd, &status);
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (count <= 0) break;
+    done += static_cast<std::size_t>(count);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return bytes;
 }
 
 std::vector<std::string_view> linesOf(std::string_view text) {
@@ -62,8 +84,8 @@ void BM_KnxImportAgainstReadAndSplitFloor(benchmark::State& state) {
   std::size_t addresses = 0;
   for (auto _ : state) {
     floorSeconds += secondsOf([&] {
-      const std::optional<std::string> bytes = orbisane::readWholeFile(file);
-      benchmark::DoNotOptimize(linesOf(*bytes).size());
+      const std::string bytes = readBytes(file);
+      benchmark::DoNotOptimize(linesOf(bytes).size());
     });
     const double seconds = secondsOf([&] {
       const auto text = orbisane::KnxGroupAddressImportService::readCsvFile(file);

@@ -6,7 +6,12 @@
 
 #include <vector>
 
+#include <QApplication>
+
+#include "EditorWindowFixture.h"
+#include "ProjectFixture.h"
 #include "WidgetOpening.h"
+#include "app/EditorShellPage.h"
 #include "screens/PanelStudioScreen.h"
 
 namespace {
@@ -57,5 +62,30 @@ void BM_PanelStudioOpen(benchmark::State& state) {
   reportRatio(state, seconds, floorSeconds, widgets);
 }
 BENCHMARK(BM_PanelStudioOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+namespace {
+
+// The top bar's "Panel Studio" in the editor window with a project of 20 panels holding 25,000
+// objects and 20,000 imported group addresses, until the screen is shown and painted; going back to
+// the canvas in between is not timed. Target: under 30 ms.
+void BM_PanelStudioOpensInTheEditor(benchmark::State& state) {
+  orbisane::Json project = orbisane::bench::makeProjectMap(20, 2, 625);
+  project["knxGroupAddresses"] = largeKnxImportMap();
+  orbisane::app::EditorShellPage& page = openEditorWindow(project, "panel-studio");
+  for (auto _ : state) {
+    state.PauseTiming();
+    page.state().showPanelStudio = false;
+    page.compose();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+    page.handleToolbarAction("Panel Studio");
+    QApplication::processEvents();
+  }
+  if (page.findChild<PanelStudioScreen*>() == nullptr) state.SkipWithError("the Panel Studio was not shown");
+}
+BENCHMARK(BM_PanelStudioOpensInTheEditor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "models/ObjectTypeDescriptor.h"
+#include "support/LargeKnxImport.h"
+
 namespace orbisane::bench {
 
 namespace {
@@ -131,6 +134,43 @@ Json makeProjectMap(int panels, int pagesPerPanel, int objectsPerPage) {
   }
   addProjectBlocks(project);
   return project;
+}
+
+std::string_view sizeName(ProjectSize size) { return size == ProjectSize::small ? "small" : "large"; }
+
+Json largeKnxImportMap() {
+  Json addresses = Json::array();
+  for (const KnxGroupAddress& address : testing::largeKnxImport()) addresses.push_back(address.toJson());
+  return addresses;
+}
+
+Json makeProjectMap(ProjectSize size) {
+  if (size == ProjectSize::small) return makeProjectMap(1, 1, 30);
+  Json project = makeProjectMap(5, 8, 625);
+  project["knxGroupAddresses"] = largeKnxImportMap();
+  return project;
+}
+
+std::vector<std::string> addObjectOfEveryType(Json& project) {
+  const Json pageId = project["pages"][0]["id"];
+  std::vector<std::string> ids;
+  for (const ObjectTypeDescriptor& type : objectTypeDescriptors()) {
+    if (type.inspector.formKeyPrefix.empty()) continue;
+    const std::string id = "typed-" + std::string(type.id);
+    Json object = newObjectProperties(type, 1734180000000000);
+    object["id"] = id;
+    object["pageId"] = pageId;
+    object["type"] = type.id;
+    object["label"] = type.label;
+    object["x"] = 40.0;
+    object["y"] = 40.0;
+    object["objectWidth"] = type.size ? type.size->width : 400.0;
+    object["objectHeight"] = type.size ? type.size->height : 300.0;
+    object["scale"] = 1.0;
+    project["objects"].push_back(std::move(object));
+    ids.push_back(id);
+  }
+  return ids;
 }
 
 std::filesystem::path benchFolder() {
