@@ -82,6 +82,7 @@ EditorShellPage::EditorShellPage(std::optional<std::filesystem::path> startupFil
 
 EditorShellPage::~EditorShellPage() {
   state_->onChanged = nullptr;
+  state_->onSelectionChanged = nullptr;
   state_->onMessage = nullptr;
   state_->onOpenProjectManager = nullptr;
   // The column's forms may still talk to the state as they go: they go first.
@@ -91,6 +92,7 @@ EditorShellPage::~EditorShellPage() {
 
 void EditorShellPage::connectState() {
   state_->onChanged = [this] { compose(); };
+  state_->onSelectionChanged = [this] { composeSelection(); };
   state_->onMessage = [this](const std::string& text, int ms) {
     showMessage(QString::fromStdString(text), ms);
   };
@@ -183,6 +185,14 @@ void EditorShellPage::compose() {
   composeRightPanel();
 }
 
+void EditorShellPage::composeSelection() {
+  if (state_->activePanel() != nullptr) {
+    canvas_->setSelection(state_->selection.primary, state_->selection.further);
+  }
+  contextMenuArea_->setInputs(contextMenuInputs());
+  composeRightPanel();
+}
+
 void EditorShellPage::composeRightPanel() {
   if (body_->currentWidget() != editingArea_) {
     if (rightPanel_) {
@@ -219,6 +229,7 @@ void EditorShellPage::composePanelStudio() {
     return;
   }
   if (!panelStudio_) {
+    // Made inside the body, so that the window's style reaches it as it is built, not afterwards.
     panelStudio_ = buildPanelStudio();
     body_->addWidget(panelStudio_);
   } else {
@@ -253,7 +264,7 @@ screens::PanelStudioScreen* EditorShellPage::buildPanelStudio() {
         state.changed();
         state.saveNow();
       },
-      [this](const QString& text, int milliseconds) { showMessage(text, milliseconds); });
+      [this](const QString& text, int milliseconds) { showMessage(text, milliseconds); }, body_);
 }
 
 // ---- The Local Diagnostics screen ----------------------------------------------------------------

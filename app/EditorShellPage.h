@@ -96,6 +96,9 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   QWidget* buildEditingArea(QWidget* parent);
   QWidget* buildCanvasColumn(QWidget* parent);
   void composeCanvasColumn();
+  // What a change of the selection alone changes: the canvas's selection, the context menu's subject
+  // and the inspector column.
+  void composeSelection();
   void composeHeaderBar();
   void composeDisplayToolbar();
   // Opens a fresh Panel Studio screen while the state asks for it, refreshes it, or drops it.

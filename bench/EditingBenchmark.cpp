@@ -92,7 +92,7 @@ void BM_Paste50ObjectsAmongNumberedLabels(benchmark::State& state) {
   for (std::size_t i = 0; i < open.editor.objects.size(); ++i) {
     auto renamed = std::make_shared<orbisane::SmartObject>(*open.editor.objects[i]);
     renamed->label = "Object_" + std::to_string(i + 1);
-    open.editor.objects[i] = std::move(renamed);
+    open.editor.objects.replace(i, std::move(renamed));
   }
   open.pageObjects = open.editor.canvasPage()->objects;
   open.selectFirst(50);

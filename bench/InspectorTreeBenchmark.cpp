@@ -55,7 +55,7 @@ void BM_ProjectTreeTakesAnEditedProject(benchmark::State& state) {
   for (auto _ : state) {
     auto edited = std::make_shared<SmartObject>(*objects[objects.size() / 2]);
     edited->label += "!";
-    objects[objects.size() / 2] = std::move(edited);
+    objects.replace(objects.size() / 2, std::move(edited));
     tree.setInputs(open.inputs(), std::nullopt);
   }
   state.counters["rows"] = static_cast<double>(tree.rows().size());

@@ -121,7 +121,7 @@ void moveSubjectsBy(EditorShellPageState& state, const std::vector<std::size_t>&
   if (moves.empty()) return;
   state.pushUndoSnapshot();
   for (const auto& [index, target] : moves)
-    state.objects[index] = editing::movedTo(*state.objects[index], target);
+    state.objects.replace(index, editing::movedTo(*state.objects[index], target));
   state.changed();
   state.saveNow();
 }
@@ -189,8 +189,7 @@ void EditorShellPageState::applyLayerAction(const std::string& key) {
   // The page's objects keep their positions in the list, so objects of other pages between them stay put.
   std::vector<std::size_t> positions;
   std::vector<bool> selected;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (objects[i]->pageId != *pageId) continue;
+  for (const std::size_t i : objects.positionsOn(*pageId)) {
     positions.push_back(i);
     selected.push_back(std::binary_search(selectedIndexes.begin(), selectedIndexes.end(), i));
   }
@@ -199,7 +198,7 @@ void EditorShellPageState::applyLayerAction(const std::string& key) {
   for (std::size_t position : positions) pageObjects.push_back(objects[position]);
 
   pushUndoSnapshot();
-  for (std::size_t i = 0; i < positions.size(); ++i) objects[positions[i]] = pageObjects[order[i]];
+  for (std::size_t i = 0; i < positions.size(); ++i) objects.replace(positions[i], pageObjects[order[i]]);
   changed();
   saveNow();
 }

@@ -151,9 +151,9 @@ GroupBox boxAround(const SmartObjectList& objects) {
   return box;
 }
 
-void removeObjectsWithIds(SmartObjectList& objects, const std::vector<std::string>& ids) {
+void removeObjectsWithIds(ObjectList& objects, const std::vector<std::string>& ids) {
   const std::unordered_set<std::string_view> gone(ids.begin(), ids.end());
-  std::erase_if(objects, [&](const SmartObjectPtr& object) { return gone.contains(object->id); });
+  objects.eraseIf([&](const SmartObject& object) { return gone.contains(object.id); });
 }
 
 std::vector<std::string> labelsOf(const SmartObjectList& objects) {
@@ -263,7 +263,7 @@ void EditorShellPageState::pasteObject(std::optional<QPointF> designPoint, bool 
       cloneObjectGroup(clipboard.objects(), designSize, placement->pageId, newLabels, *target);
 
   pushUndoSnapshot();
-  objects.insert(objects.end(), copies.begin(), copies.end());
+  objects.append(copies);
   selection.group(copies);
   clipboard.pasted();
   changed();
@@ -284,7 +284,7 @@ void EditorShellPageState::duplicateSelectedObject() {
       cloneObjectGroup(selected, activeDesignSize(*this), selected.front()->pageId, true, target);
 
   pushUndoSnapshot();
-  objects.insert(objects.end(), copies.begin(), copies.end());
+  objects.append(copies);
   selection.group(copies);
   changed();
   saveNow();

@@ -44,11 +44,8 @@ SmartObjectPtr movedTo(const SmartObject& object, QPointF topLeft) {
   return moved;
 }
 
-std::optional<std::size_t> indexOfObject(const SmartObjectList& objects, const std::string& objectId) {
-  const auto found = std::find_if(objects.begin(), objects.end(),
-                                  [&](const SmartObjectPtr& object) { return object->id == objectId; });
-  if (found == objects.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - objects.begin());
+std::optional<std::size_t> indexOfObject(const ObjectList& objects, const std::string& objectId) {
+  return objects.indexOf(objectId);
 }
 
 std::vector<std::size_t> effectiveSelectionIndexes(const EditorShellPageState& state) {
@@ -59,9 +56,18 @@ std::vector<std::size_t> effectiveSelectionIndexes(const EditorShellPageState& s
                                                 state.selection.further.end());
   if (state.selection.primary) selected.insert(*state.selection.primary);
   if (selected.empty()) return indexes;
-  for (std::size_t i = 0; i < state.objects.size(); ++i) {
-    const SmartObject& object = *state.objects[i];
-    if (object.pageId == *pageId && selected.contains(object.id)) indexes.push_back(i);
+  // Through the ids when they are fewer than the page's objects, else through the page's objects.
+  const std::vector<std::size_t>& onPage = state.objects.positionsOn(*pageId);
+  if (selected.size() < onPage.size()) {
+    for (const std::string_view id : selected) {
+      const std::optional<std::size_t> index = state.objects.indexOf(id);
+      if (index && state.objects[*index]->pageId == *pageId) indexes.push_back(*index);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+  }
+  for (const std::size_t i : onPage) {
+    if (selected.contains(state.objects[i]->id)) indexes.push_back(i);
   }
   return indexes;
 }

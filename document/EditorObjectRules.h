@@ -40,7 +40,7 @@ QPointF keptOnPage(const SmartObject& object, QPointF topLeft, const std::option
 SmartObjectPtr movedTo(const SmartObject& object, QPointF topLeft);
 
 // The position in the list of the first object with this id; none when there is none.
-std::optional<std::size_t> indexOfObject(const SmartObjectList& objects, const std::string& objectId);
+std::optional<std::size_t> indexOfObject(const ObjectList& objects, const std::string& objectId);
 
 // The positions in the object list of the selected objects on the canvas page, in list order.
 std::vector<std::size_t> effectiveSelectionIndexes(const EditorShellPageState& state);

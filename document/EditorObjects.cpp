@@ -82,18 +82,18 @@ SmartObjectList EditorShellPageState::selectedObjectsInOrder() const {
 
 void EditorShellPageState::selectObject(const std::optional<std::string>& objectId) {
   selection.only(objectId);
-  changed();
+  selectionChanged();
 }
 
 void EditorShellPageState::toggleMultiSelectObject(const std::string& objectId) {
   selection.toggle(objectId);
-  changed();
+  selectionChanged();
 }
 
 void EditorShellPageState::selectGroup(const SmartObjectList& group) {
   if (group.empty()) return;
   selection.group(group);
-  changed();
+  selectionChanged();
 }
 
 // ---- Moving ------------------------------------------------------------------------------------
@@ -116,13 +116,13 @@ void EditorShellPageState::moveObject(const std::string& objectId, double x, dou
 
   const std::vector<std::size_t> group = effectiveSelectionIndexes(*this);
   const bool groupMove = group.size() >= 2 && std::find(group.begin(), group.end(), *index) != group.end();
-  objects[*index] = movedTo(moving, target);
+  objects.replace(*index, movedTo(moving, target));
   if (groupMove) {
     for (std::size_t member : group) {
       if (member == *index) continue;
       const SmartObject& other = *objects[member];
-      objects[member] =
-          movedTo(other, keptOnPage(other, QPointF(other.x, other.y) + displacement, designSize));
+      objects.replace(
+          member, movedTo(other, keptOnPage(other, QPointF(other.x, other.y) + displacement, designSize)));
     }
   }
   changed();
@@ -149,7 +149,7 @@ void EditorShellPageState::updateObject(const std::string& objectId, const Field
     updated->x = keepOnPage(updated->x, updated->objectWidth * updated->scale, designSize->width);
     updated->y = keepOnPage(updated->y, updated->objectHeight * updated->scale, designSize->height);
   }
-  objects[*index] = std::move(updated);
+  objects.replace(*index, std::move(updated));
   changed();
   scheduleAutosave();
 }

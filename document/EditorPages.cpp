@@ -68,8 +68,9 @@ std::optional<NavigationPage> EditorShellPageState::canvasPage() const {
   const PageSpec* page = activePage();
   const std::string& pageId = page ? page->id() : panel->id();
   NavigationPage canvas;
-  std::copy_if(objects.begin(), objects.end(), std::back_inserter(canvas.objects),
-               [&](const SmartObjectPtr& object) { return object->pageId == pageId; });
+  const std::vector<std::size_t>& onPage = objects.positionsOn(pageId);
+  canvas.objects.reserve(onPage.size());
+  for (const std::size_t index : onPage) canvas.objects.push_back(objects[index]);
   return canvas;
 }
 
@@ -125,7 +126,7 @@ void EditorShellPageState::removePage(const std::string& pageId) {
   const bool selectedGoes = selected != nullptr && selected->pageId == pageId;
 
   pages.erase(found);
-  std::erase_if(objects, [&](const SmartObjectPtr& object) { return object->pageId == pageId; });
+  objects.eraseIf([&](const SmartObject& object) { return object.pageId == pageId; });
   if (selectedGoes) selection.primary.reset();
   if (activePageId == pageId) activePageId = neighbour;
   changed();
@@ -154,7 +155,7 @@ void EditorShellPageState::removePanelContent(const std::string& panelId) {
   const bool selectedGoes = selected != nullptr && onRemovedPanel(*selected);
 
   std::erase_if(pages, [&](const PageSpec& page) { return page.panelId() == panelId; });
-  std::erase_if(objects, [&](const SmartObjectPtr& object) { return onRemovedPanel(*object); });
+  objects.eraseIf(onRemovedPanel);
   if (selectedGoes) selection.primary.reset();
   if (activePanelId == panelId) {
     activePanelId.reset();

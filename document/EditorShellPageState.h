@@ -11,6 +11,7 @@
 #include "core/CanvasScaler.h"
 #include "core/Json.h"
 #include "core/NavigationPage.h"
+#include "core/ObjectList.h"
 #include "core/ObjectListSnapshot.h"
 #include "core/SmartObject.h"
 #include "document/ObjectClipboard.h"
@@ -79,7 +80,7 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   bool showGrid = true;
   bool snapToGrid = true;
   bool runTest = false;
-  SmartObjectList objects;                    // of every page; list order is drawing order
+  ObjectList objects;                         // of every page; list order is drawing order
   std::vector<ObjectListSnapshot> undoStack;  // oldest first; each shares unchanged chunks with its neighbour
   std::vector<ObjectListSnapshot> redoStack;
   ObjectSelection selection;
@@ -92,10 +93,14 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // Hooks of the view. The editor window sets them; tests set their own. Every operation that changes
   // what the window shows ends with changed() ("one update of the view").
   std::function<void()> onChanged;
+  // A change of the selection alone (a tap on the canvas, a toggle, a group): what shows the selection
+  // follows it, nothing else is composed again. Without this hook the view hears changed().
+  std::function<void()> onSelectionChanged;
   std::function<void(const std::string& text, int milliseconds)> onMessage;  // transient message bar
   std::function<void()> onOpenProjectManager;                                // show the project manager
 
   void changed();
+  void selectionChanged();
   void showMessage(const std::string& text, int milliseconds);
 
   // ---------------------------------------------------------------------------------------------

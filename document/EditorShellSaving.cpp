@@ -12,6 +12,14 @@ void EditorShellPageState::changed() {
   if (onChanged) onChanged();
 }
 
+void EditorShellPageState::selectionChanged() {
+  if (onSelectionChanged) {
+    onSelectionChanged();
+  } else {
+    changed();
+  }
+}
+
 void EditorShellPageState::showMessage(const std::string& text, int milliseconds) {
   if (onMessage) onMessage(text, milliseconds);
 }

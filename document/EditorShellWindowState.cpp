@@ -15,11 +15,9 @@ void EditorShellPageState::dragSplitter(double dx, double windowWidth) {
 }
 
 bool EditorShellPageState::handleObjectSelectedFromTree(const std::string& objectId) {
-  const auto object = std::find_if(objects.begin(), objects.end(), [&](const SmartObjectPtr& candidate) {
-    return candidate->id == objectId;
-  });
-  if (object == objects.end()) return false;
-  const std::string pageId = (*object)->pageId;
+  const SmartObject* object = objects.find(objectId);
+  if (object == nullptr) return false;
+  const std::string pageId = object->pageId;
   const auto page =
       std::find_if(pages.begin(), pages.end(), [&](const PageSpec& p) { return p.id() == pageId; });
   selection.primary = objectId;

@@ -150,7 +150,7 @@ TEST_F(EditorShellPageStateTest, SaveWritesTheGatewaySettingsItIsGiven) {
 TEST_F(EditorShellPageStateTest, AWrongKindBlockFailsTheOpenAndChangesNothing) {
   state.openProjectMap(richProjectMap(), kVillaFile);
   state.selection.primary = "object-1734180000000000-1";
-  state.undoStack.push_back(state.objects);
+  state.undoStack.push_back(state.objects.list());
   state.isDirty = true;
   const std::string before = snapshotOf(state);
   const auto* panelsBefore = state.panels.data();
@@ -177,7 +177,7 @@ TEST_F(EditorShellPageStateTest, AWrongKindBlockFailsTheOpenAndChangesNothing) {
 TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitches) {
   const std::vector<PanelSpec>* panels = &state.panels;
   const std::vector<PageSpec>* pages = &state.pages;
-  const SmartObjectList* objects = &state.objects;
+  const ObjectList* objects = &state.objects;
   state.clipboard.holdCut({objectWithId("copied-1")});
   state.selection.further = {"object-a"};
   state.showPanelStudio = true;
@@ -205,7 +205,7 @@ TEST_F(EditorShellPageStateTest, OpeningKeepsTheListsTheClipboardAndTheViewSwitc
 
 TEST_F(EditorShellPageStateTest, OpeningAnotherProjectStartsANewHistory) {
   state.openProjectMap(richProjectMap(), kVillaFile);
-  state.undoStack.push_back(state.objects);
+  state.undoStack.push_back(state.objects.list());
   state.redoStack.push_back({});
   state.isDirty = true;
   state.openProjectMap(Json::parse(R"({"name":"Other"})"), "/projects/other.orbix");

@@ -51,9 +51,10 @@ PageSpec page(std::string id, std::string panelId, std::string name, int index) 
 struct Fixture {
   std::vector<PanelSpec> panels{panel("p1", "Hall"), panel("p2", "Empty")};
   std::vector<PageSpec> pages{page("g2", "p1", "Blinds", 2), page("g0", "p1", "Lights", 0)};
-  SmartObjectList objects{object("o1", "g0", "switch", ""), object("o2", "g2", "line", "Edge"),
-                          object("o3", "p1", "dimmer-light", "Lamp"),
-                          object("o4", "g0", "web-browser", "Web"), object("o5", "gone", "clock", "Lost")};
+  ObjectList objects{SmartObjectList{object("o1", "g0", "switch", ""), object("o2", "g2", "line", "Edge"),
+                                     object("o3", "p1", "dimmer-light", "Lamp"),
+                                     object("o4", "g0", "web-browser", "Web"),
+                                     object("o5", "gone", "clock", "Lost")}};
   ProjectTreeInputs inputs() const { return {"Villa", &panels, &pages, &objects}; }
 };
 
@@ -112,7 +113,7 @@ TEST(ProjectTreeRows, CollapsedNodesHideTheirChildrenAndKeepTheirExpander) {
 TEST(ProjectTreeRows, WithoutAProjectTheRootReadsProjectAndHasNoChildren) {
   const std::vector<PanelSpec> panels;
   const std::vector<PageSpec> pages;
-  const SmartObjectList objects;
+  const ObjectList objects;
   const TreeRows rows = buildProjectTreeRows({std::nullopt, &panels, &pages, &objects}, {});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].text, "Project");
@@ -206,7 +207,9 @@ TEST(ProjectTree, AfterEachEditTheRowsAreThoseOfAFullBuild) {
     Fixture f;
     ProjectTree tree([](const std::string&, const std::string&) {});
     tree.setInputs(f.inputs(), std::nullopt);
-    edit.apply(f.objects);
+    SmartObjectList edited = f.objects;
+    edit.apply(edited);
+    f.objects = edited;
     tree.setInputs(f.inputs(), std::nullopt);
     EXPECT_EQ(view(tree.rows()), view(buildProjectTreeRows(f.inputs(), tree.list()->collapsed())))
         << edit.what;
@@ -412,7 +415,7 @@ TEST(InspectorColumnRules, TheShellsLastChangedSelectionWins) {
 TEST(InspectorTrees, EveryRowIconIsInTheIconFont) {
   const Fixture f;
   std::vector<PanelSpec> panels = f.panels;
-  SmartObjectList objects = f.objects;
+  ObjectList objects = f.objects;
   for (const char* type : {"switch",
                            "dimmer-light",
                            "rgb-lamp",

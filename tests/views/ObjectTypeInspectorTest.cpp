@@ -68,7 +68,7 @@ TEST(ObjectTypeInspector, TheTreeShowsTheDescriptorsLabelAndIcon) {
   for (const auto& [text, type] : inspectedTypes()) {
     EXPECT_EQ(functionTreeTypeLabel(text), type->inspector.treeLabel) << text;
     EXPECT_EQ(functionTreeTypeIcon(text), type->inspector.treeIcon) << text;
-    const SmartObjectList objects = {objectOf(text)};
+    const ObjectList objects = SmartObjectList{objectOf(text)};
     const TreeRows rows = buildProjectTreeRows({"Villa", &panels, &pages, &objects}, {});
     ASSERT_EQ(rows.size(), 3u) << text;
     EXPECT_EQ(rows[2].text, std::string(type->inspector.treeLabel) + " - Hall") << text;

@@ -83,8 +83,8 @@ void addProbe(document::EditorShellPageState& state, const std::string& id, Json
 // Puts a new value of the probe in place of the old one, as every edit does.
 void replaceProbe(document::EditorShellPageState& state, const std::string& id, Json properties,
                   double width = 100) {
-  for (SmartObjectPtr& object : state.objects) {
-    if (object->id == id) object = probeObject(id, std::move(properties), width);
+  for (std::size_t i = 0; i < state.objects.size(); ++i) {
+    if (state.objects[i]->id == id) state.objects.replace(i, probeObject(id, std::move(properties), width));
   }
   state.changed();
 }
@@ -324,13 +324,13 @@ TEST_F(CanvasWindowTest, ObjectsAboveALiveWidgetAreCutOutOfIt) {
   EXPECT_TRUE(live->mask().contains(QPoint(2, live->height() / 2)));
 
   // Covered whole, it is hidden (an empty mask would show all of it).
-  state().objects.back() = probeObject("probe-high", {}, 400);
+  state().objects.replace(state().objects.size() - 1, probeObject("probe-high", {}, 400));
   state().changed();
   QCoreApplication::processEvents();
   EXPECT_FALSE(live->isVisible());
 
   // Moved away, it covers nothing any more.
-  state().objects.pop_back();
+  state().objects.eraseIf([](const SmartObject& object) { return object.id == "probe-high"; });
   state().changed();
   QCoreApplication::processEvents();
   EXPECT_TRUE(live->isVisible());

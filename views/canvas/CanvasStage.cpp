@@ -216,6 +216,14 @@ void CanvasStage::setInputs(CanvasInputs inputs) {
   scheduleAnimation();
 }
 
+void CanvasStage::setSelection(std::optional<std::string> selectedObjectId,
+                               std::vector<std::string> multiSelectedObjectIds) {
+  CanvasInputs next = inputs_;
+  next.selectedObjectId = std::move(selectedObjectId);
+  next.multiSelectedObjectIds = std::move(multiSelectedObjectIds);
+  setInputs(std::move(next));
+}
+
 void CanvasStage::dropUnusedCache() {
   cache_.keepOnly([this](const std::string& objectId, const SmartObjectPtr& object) {
     const Frame* frame = frameById(objectId);

@@ -35,6 +35,9 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
 
   // New inputs: only what changed is repainted, the gesture in progress goes on.
   void setInputs(CanvasInputs inputs);
+  // The same inputs with another selection.
+  void setSelection(std::optional<std::string> selectedObjectId,
+                    std::vector<std::string> multiSelectedObjectIds);
   const CanvasInputs& inputs() const { return inputs_; }
 
   // The width the canvas has (the stage scale follows from it) and the width of its visible area,

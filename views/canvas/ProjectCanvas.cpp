@@ -38,6 +38,11 @@ ProjectCanvas::ProjectCanvas(QWidget* parent) : QScrollArea(parent) {
 
 void ProjectCanvas::setInputs(CanvasInputs inputs) { stage_->setInputs(std::move(inputs)); }
 
+void ProjectCanvas::setSelection(std::optional<std::string> selectedObjectId,
+                                 std::vector<std::string> multiSelectedObjectIds) {
+  stage_->setSelection(std::move(selectedObjectId), std::move(multiSelectedObjectIds));
+}
+
 void ProjectCanvas::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   fitStage();

@@ -19,6 +19,8 @@ class ORBISANE_APP_EXPORT ProjectCanvas : public QScrollArea {
   explicit ProjectCanvas(QWidget* parent = nullptr);
 
   void setInputs(CanvasInputs inputs);
+  void setSelection(std::optional<std::string> selectedObjectId,
+                    std::vector<std::string> multiSelectedObjectIds);
   CanvasStage* stage() const { return stage_; }
 
  protected:

@@ -17,7 +17,7 @@ void ProjectTree::setInputs(const ProjectTreeInputs& inputs,
   bool stale = takeInputs(inputs) || !built_;
   if (selectedNodeId && selectedNodeId != lastSelectedNodeId_) {
     lastSelectedNodeId_ = selectedNodeId;
-    stale = follow(*selectedNodeId) || stale;
+    stale = follow(*selectedNodeId, inputs) || stale;
   }
   if (stale) rebuild();
 }
@@ -58,9 +58,8 @@ bool ProjectTree::retitleObjectRows(const SmartObjectList& objects) {
   return true;
 }
 
-bool ProjectTree::follow(const std::string& nodeId) {
-  const std::optional<HighlightFollow> follow =
-      followSelection(nodeId, {projectName_, &panels_, &pages_, &objects_});
+bool ProjectTree::follow(const std::string& nodeId, const ProjectTreeInputs& inputs) {
+  const std::optional<HighlightFollow> follow = followSelection(nodeId, inputs);
   if (!follow) return false;
   list_->setHighlight(follow->highlight);
   bool expanded = false;

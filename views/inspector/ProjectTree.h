@@ -35,8 +35,9 @@ class ORBISANE_APP_EXPORT ProjectTree : public InspectorTree {
   // built again: a keystroke in a form of a large project costs one row, not the whole tree. False
   // when the tree's shape changed.
   bool retitleObjectRows(const SmartObjectList& objects);
-  // Highlights the node a selection made elsewhere leads to; true when rows had to be expanded.
-  bool follow(const std::string& nodeId);
+  // Highlights the node a selection made elsewhere leads to in the project as handed; true when rows
+  // had to be expanded.
+  bool follow(const std::string& nodeId, const ProjectTreeInputs& inputs);
   void scrollToHighlight(int attemptsLeft);
 
   // The project as last handed: kept to rebuild on a toggle and to see what changed. Objects are
@@ -44,7 +45,7 @@ class ORBISANE_APP_EXPORT ProjectTree : public InspectorTree {
   std::optional<std::string> projectName_;
   std::vector<PanelSpec> panels_;
   std::vector<PageSpec> pages_;
-  SmartObjectList objects_;
+  ObjectList objects_;
   bool built_ = false;
   std::optional<std::string> lastSelectedNodeId_;
 };

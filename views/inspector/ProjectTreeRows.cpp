@@ -140,9 +140,9 @@ std::optional<HighlightFollow> followSelection(const std::string& nodeId, const 
   using namespace node_ids;
   const std::string root(kProjectRoot);
   if (hasPrefix(nodeId, kFunctionPrefix)) {
-    const auto object = findById(*inputs.objects, idAfter(nodeId, kFunctionPrefix));
-    if (object == inputs.objects->end()) return std::nullopt;
-    const std::string& pageId = (*object)->pageId;
+    const SmartObject* object = inputs.objects->find(idAfter(nodeId, kFunctionPrefix));
+    if (object == nullptr) return std::nullopt;
+    const std::string& pageId = object->pageId;
     const auto page = findById(*inputs.pages, pageId);
     if (page == inputs.pages->end()) return HighlightFollow{nodeId, {root, panelNode(pageId)}};
     return HighlightFollow{nodeId, {root, panelNode(page->panelId()), pageNode(page->id())}};

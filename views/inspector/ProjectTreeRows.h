@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/ObjectList.h"
 #include "core/SmartObject.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
@@ -21,7 +22,7 @@ struct ProjectTreeInputs {
   std::optional<std::string> projectName;
   const std::vector<PanelSpec>* panels = nullptr;
   const std::vector<PageSpec>* pages = nullptr;
-  const SmartObjectList* objects = nullptr;
+  const ObjectList* objects = nullptr;
 };
 
 // The tree label of an object type, as its descriptor gives it ("switch" gives "Switch"); a type

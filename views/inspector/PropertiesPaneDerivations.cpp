@@ -63,12 +63,11 @@ const PageSpec* selectedPage(const std::optional<QString>& nodeId, const std::ve
   return found == pages.end() ? nullptr : &*found;
 }
 
-SmartObjectPtr selectedObject(const std::optional<QString>& nodeId, const SmartObjectList& objects) {
+SmartObjectPtr selectedObject(const std::optional<QString>& nodeId, const ObjectList& objects) {
   const std::optional<std::string> id = idAfter(nodeId, kObjectPrefix);
   if (!id) return nullptr;
-  const auto found = std::find_if(objects.begin(), objects.end(),
-                                  [&](const SmartObjectPtr& object) { return object->id == *id; });
-  return found == objects.end() ? nullptr : *found;
+  const std::optional<std::size_t> index = objects.indexOf(*id);
+  return index ? objects[*index] : nullptr;
 }
 
 OptionList objectLabels(const SmartObjectList& objects, const std::vector<PageSpec>& pages,

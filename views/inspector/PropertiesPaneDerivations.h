@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/Json.h"
+#include "core/ObjectList.h"
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
 #include "models/GatewaySeed.h"
@@ -39,7 +40,7 @@ using orbisane::pickableInputs;
 ORBISANE_APP_EXPORT const PageSpec* selectedPage(const std::optional<QString>& nodeId,
                                                  const std::vector<PageSpec>& pages);
 ORBISANE_APP_EXPORT SmartObjectPtr selectedObject(const std::optional<QString>& nodeId,
-                                                  const SmartObjectList& objects);
+                                                  const ObjectList& objects);
 
 // The action button's names of the other objects, by object id in list order: the name of the
 // object's page ("Page" when it has none), " / ", the label or else the type. The selected object is

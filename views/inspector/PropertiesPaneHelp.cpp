@@ -20,7 +20,7 @@ ReportedHelp reportedOr(const InspectorSelection& selection, const HelpEntry& en
 }  // namespace
 
 ReportedHelp paneHelp(const InspectorSelection& selection, const std::vector<PageSpec>& pages,
-                      const SmartObjectList& objects) {
+                      const ObjectList& objects) {
   if (!selection.nodeId) return shown(noSelectionHelp());
   if (const std::optional<HelpEntry> entry = gatewayNodeHelp(selection.nodeId->toStdString())) {
     return reportedOr(selection, *entry);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/ObjectList.h"
 #include "core/SmartObject.h"
 #include "models/PageSpec.h"
 #include "orbisane_app_export.h"
@@ -13,6 +14,6 @@ namespace orbisane::views::inspector {
 // a gateway-tree node with an entry of its own, an object, or any other node gives the help a form
 // reported, else the node's built-in entry; a page always gives the page entry.
 ORBISANE_APP_EXPORT ReportedHelp paneHelp(const InspectorSelection& selection,
-                                          const std::vector<PageSpec>& pages, const SmartObjectList& objects);
+                                          const std::vector<PageSpec>& pages, const ObjectList& objects);
 
 }  // namespace orbisane::views::inspector

@@ -59,6 +59,11 @@ TreeRowList::TreeRowList(Style style, TreeTap onTap, std::function<void()> onCol
 
 void TreeRowList::setRows(TreeRows rows) {
   rows_ = std::move(rows);
+  rowOfNode_.clear();
+  rowOfNode_.reserve(rows_.size());
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    rowOfNode_.try_emplace(rows_[row].nodeId, static_cast<int>(row));  // the first row of a node counts
+  }
   updateScrollRange();
   viewport()->update();
 }
@@ -67,19 +72,26 @@ void TreeRowList::setRowText(const std::string& nodeId, std::string text) {
   const int row = rowOf(nodeId);
   if (row < 0 || rows_[static_cast<std::size_t>(row)].text == text) return;
   rows_[static_cast<std::size_t>(row)].text = std::move(text);
-  viewport()->update();
+  viewport()->update(rowRect(row));
 }
 
 void TreeRowList::setHighlight(std::optional<std::string> nodeId) {
   if (highlight_ == nodeId) return;
+  // Only the row that loses the highlight and the row that takes it are drawn again.
+  updateRowOf(highlight_);
   highlight_ = std::move(nodeId);
-  viewport()->update();
+  updateRowOf(highlight_);
+}
+
+void TreeRowList::updateRowOf(const std::optional<std::string>& nodeId) {
+  if (!nodeId) return;
+  const int row = rowOf(*nodeId);
+  if (row >= 0) viewport()->update(rowRect(row));
 }
 
 int TreeRowList::rowOf(const std::string& nodeId) const {
-  const auto found =
-      std::find_if(rows_.begin(), rows_.end(), [&](const TreeRow& row) { return row.nodeId == nodeId; });
-  return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+  const auto found = rowOfNode_.find(nodeId);
+  return found == rowOfNode_.end() ? -1 : found->second;
 }
 
 QRect TreeRowList::rowRect(int row) const {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -55,7 +57,7 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
   const std::optional<std::string>& highlight() const { return highlight_; }
   CollapsedSet& collapsed() { return collapsed_; }
 
-  // The row of a node id, -1 when none is shown.
+  // The row of a node id, -1 when none is shown. Found through an index made with the rows.
   int rowOf(const std::string& nodeId) const;
   // A row's box and its expander's box, in viewport coordinates.
   QRect rowRect(int row) const;
@@ -78,6 +80,8 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
 
  private:
   int rowAt(int y) const;
+  // Repaints the row of the node, when it is shown and in view.
+  void updateRowOf(const std::optional<std::string>& nodeId);
   int leadingWidth(const TreeRow& row) const;
   int textLeft(const TreeRow& row) const;  // where the text begins, after the expander and icon
   int textRoom(const TreeRow& row, const QRect& box) const;
@@ -99,6 +103,7 @@ class ORBISANE_APP_EXPORT TreeRowList : public QAbstractScrollArea {
   TreeTap onTap_;
   std::function<void()> onCollapsedChanged_;
   TreeRows rows_;
+  std::unordered_map<std::string_view, int> rowOfNode_;  // keys view the rows' node ids
   CollapsedSet collapsed_;
   std::optional<std::string> highlight_;
   QPointer<QPropertyAnimation> scrolling_;
