@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -68,34 +70,70 @@ char detectDelimiter(std::string_view firstLine) {
 
 // The cell without leading and trailing white space; an empty cell, or one that begins and ends with a
 // visible ASCII character, has none.
-std::string trimmedCell(const std::string& cell) {
+std::string_view trimmedCell(std::string_view cell) {
   if (cell.empty() || (isVisibleAscii(cell.front()) && isVisibleAscii(cell.back()))) return cell;
-  return text::trim(cell);
+  return text::trimmedView(cell);
 }
 
-std::vector<std::string> splitDelimitedLine(std::string_view line, char delimiter) {
-  std::vector<std::string> cells;
-  std::string cell;
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '"') {
-      if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+// The cells of one row, each a view into the line; a cell whose quotes do not simply enclose it (a
+// doubled quote inside, quotes in its middle) is written out once into `written`, which keeps it for
+// as long as the reading lasts.
+class CellSplitter {
+ public:
+  const std::vector<std::string_view>& split(std::string_view line, char delimiter) {
+    cells_.clear();
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = cellEnd(line, start, delimiter);
+      cells_.push_back(trimmedCell(unquoted(line.substr(start, end - start))));
+      if (end == line.size()) return cells_;
+      start = end + 1;
+    }
+  }
+
+ private:
+  // Where the cell from `start` ends: the first delimiter outside quotes, or the line's end.
+  static std::size_t cellEnd(std::string_view line, std::size_t start, char delimiter) {
+    bool quoted = false;
+    for (std::size_t i = start; i < line.size(); ++i) {
+      if (line[i] == '"') {
+        quoted = !quoted;  // a doubled quote toggles twice
+      } else if (line[i] == delimiter && !quoted) {
+        return i;
+      }
+    }
+    return line.size();
+  }
+
+  // The cell's text: every quote toggles quoting, a doubled quote inside quotes stands for one.
+  std::string_view unquoted(std::string_view raw) {
+    const std::size_t firstQuote = raw.find('"');
+    if (firstQuote == std::string_view::npos) return raw;
+    if (firstQuote == 0 && raw.size() >= 2 && raw.back() == '"' &&
+        raw.substr(1, raw.size() - 2).find('"') == std::string_view::npos) {
+      return raw.substr(1, raw.size() - 2);
+    }
+    std::string cell;
+    bool quoted = false;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      const char c = raw[i];
+      if (c != '"') {
+        cell += c;
+      } else if (quoted && i + 1 < raw.size() && raw[i + 1] == '"') {
         cell += '"';
         ++i;
       } else {
         quoted = !quoted;
       }
-    } else if (c == delimiter && !quoted) {
-      cells.push_back(trimmedCell(cell));
-      cell.clear();
-    } else {
-      cell += c;
     }
+    return written_.emplace_back(std::move(cell));
   }
-  cells.push_back(trimmedCell(cell));
-  return cells;
-}
+
+  std::vector<std::string_view> cells_;
+  std::deque<std::string> written_;
+};
+
+using Cells = std::vector<std::string_view>;
 
 std::string normalizeHeader(std::string_view cell) {
   if (text::startsWith(cell, kByteOrderMark)) cell.remove_prefix(kByteOrderMark.size());
@@ -106,8 +144,8 @@ std::string normalizeHeader(std::string_view cell) {
   return out;
 }
 
-bool isHeaderRow(const std::vector<std::string>& cells) {
-  return std::any_of(cells.begin(), cells.end(), [](const std::string& cell) {
+bool isHeaderRow(const Cells& cells) {
+  return std::any_of(cells.begin(), cells.end(), [](std::string_view cell) {
     const std::string h = normalizeHeader(cell);
     return h == "address" || h == "groupaddress" || h == "groupaddressname" || h == "datapointtype" ||
            h == "dpt";
@@ -115,7 +153,7 @@ bool isHeaderRow(const std::vector<std::string>& cells) {
 }
 
 template <typename Fits>
-std::optional<std::size_t> findColumn(const std::vector<std::string>& header, Fits fits) {
+std::optional<std::size_t> findColumn(const Cells& header, Fits fits) {
   for (std::size_t i = 0; i < header.size(); ++i) {
     if (fits(normalizeHeader(header[i]))) return i;
   }
@@ -126,7 +164,7 @@ struct Columns {
   std::optional<std::size_t> address, name, description, dpt;
 };
 
-Columns columnsOf(const std::vector<std::string>& header) {
+Columns columnsOf(const Cells& header) {
   Columns c;
   c.address = findColumn(header, [](const std::string& h) { return text::endsWith(h, "address"); });
   c.name = findColumn(header, [](const std::string& h) {
@@ -229,11 +267,11 @@ bool isKnxGroupAddress(std::string_view text) { return isThreeLevelAddress(text)
 
 namespace {
 
-bool isAddressOrGroup(const std::string& cell) {
+bool isAddressOrGroup(std::string_view cell) {
   return isThreeLevelAddress(cell) || groupKey(cell).has_value();
 }
 
-std::optional<std::string> cellAt(const std::vector<std::string>& row, std::optional<std::size_t> column) {
+std::optional<std::string_view> cellAt(const Cells& row, std::optional<std::size_t> column) {
   if (!column || *column >= row.size() || row[*column].empty()) return std::nullopt;
   return row[*column];
 }
@@ -251,13 +289,22 @@ std::array<std::int64_t, 3> addressNumbers(std::string_view text) {
   return numbers;
 }
 
+// One address row as read: views into the export's text (or the cells the splitter wrote out), made
+// into a record only when it is still the address's row at the end.
+struct AddressRow {
+  std::string_view address;
+  std::string_view name;
+  std::optional<std::string_view> description;
+  std::string_view datapointType;  // the cell as written
+};
+
 // Reads an export's rows one by one: the first decides the delimiter and may be the header.
 class ExportReader {
  public:
   void readLine(std::string_view line) {
     if (!delimiter_) {
       delimiter_ = detectDelimiter(line);
-      const std::vector<std::string> first = splitDelimitedLine(line, *delimiter_);
+      const Cells& first = cells_.split(line, *delimiter_);
       if (isHeaderRow(first)) {
         columns_ = columnsOf(first);
         return;
@@ -265,44 +312,56 @@ class ExportReader {
       readRow(first);
       return;
     }
-    readRow(splitDelimitedLine(line, *delimiter_));
+    readRow(cells_.split(line, *delimiter_));
   }
 
+  // The records in the order of compareKnxGroupAddresses: each address's numbers read once, one sort
+  // of the rows' positions, each record made once in its place.
   KnxExportTable finish() {
-    // In the order of compareKnxGroupAddresses, each address's numbers read once.
-    using Keyed = std::pair<std::array<std::int64_t, 3>, KnxGroupAddress>;
-    std::vector<Keyed> keyed;
-    keyed.reserve(records_.size());
-    for (auto& [address, record] : records_) keyed.emplace_back(addressNumbers(address), std::move(record));
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      return a.first != b.first ? a.first < b.first : a.second.address() < b.second.address();
+    std::vector<std::array<std::int64_t, 3>> numbers;
+    numbers.reserve(rows_.size());
+    for (const AddressRow& row : rows_) numbers.push_back(addressNumbers(row.address));
+    std::vector<std::uint32_t> order(rows_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return numbers[a] != numbers[b] ? numbers[a] < numbers[b] : rows_[a].address < rows_[b].address;
     });
     KnxExportTable table;
-    table.addresses.reserve(keyed.size());
-    for (Keyed& entry : keyed) table.addresses.push_back(std::move(entry.second));
+    table.addresses.reserve(rows_.size());
+    for (const std::uint32_t i : order) {
+      const AddressRow& row = rows_[i];
+      table.addresses.emplace_back(
+          std::string(row.address), std::string(row.name), normalizeKnxDatapointType(row.datapointType),
+          row.description ? std::optional<std::string>(*row.description) : std::nullopt);
+    }
     table.groupNames = std::move(names_);
     return table;
   }
 
  private:
-  // One data row: a group name, an address record, or nothing.
-  void readRow(const std::vector<std::string>& row) {
+  // One data row: a group name, an address row, or nothing.
+  void readRow(const Cells& row) {
     const std::optional<std::size_t> addressIndex = addressColumnOf(row);
     if (!addressIndex) return;
-    const std::string& address = row[*addressIndex];
-    const std::optional<std::string> fallbackName = fallbackNameOf(row, *addressIndex);
+    const std::string_view address = row[*addressIndex];
+    const std::optional<std::string_view> fallbackName = fallbackNameOf(row, *addressIndex);
     if (const std::optional<std::string> key = groupKey(address)) {
       if (fallbackName) nameGroup(*key, *fallbackName);
       return;
     }
     if (!isThreeLevelAddress(address)) return;
-    KnxGroupAddress record(address, cellAt(row, columns_.name).value_or(fallbackName.value_or(address)),
-                           normalizeKnxDatapointType(datapointTypeCell(row)),
-                           cellAt(row, columns_.description));
-    records_.insert_or_assign(address, std::move(record));
+    AddressRow read{address, cellAt(row, columns_.name).value_or(fallbackName.value_or(address)),
+                    cellAt(row, columns_.description), datapointTypeCell(row)};
+    // A later row of the same address replaces the earlier one.
+    const auto [entry, added] = rowOfAddress_.try_emplace(address, rows_.size());
+    if (added) {
+      rows_.push_back(read);
+    } else {
+      rows_[entry->second] = read;
+    }
   }
 
-  std::optional<std::size_t> addressColumnOf(const std::vector<std::string>& row) const {
+  std::optional<std::size_t> addressColumnOf(const Cells& row) const {
     if (columns_.address) {
       if (*columns_.address >= row.size()) return std::nullopt;
       return columns_.address;
@@ -312,8 +371,7 @@ class ExportReader {
     return static_cast<std::size_t>(found - row.begin());
   }
 
-  static std::optional<std::string> fallbackNameOf(const std::vector<std::string>& row,
-                                                   std::size_t addressIndex) {
+  static std::optional<std::string_view> fallbackNameOf(const Cells& row, std::size_t addressIndex) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i != addressIndex && !row[i].empty() && !isThreeLevelAddress(row[i])) return row[i];
     }
@@ -321,25 +379,27 @@ class ExportReader {
   }
 
   // The datapoint-type cell; empty when there is none or it is longer than any datapoint type.
-  std::string_view datapointTypeCell(const std::vector<std::string>& row) const {
+  std::string_view datapointTypeCell(const Cells& row) const {
     if (!columns_.dpt || *columns_.dpt >= row.size()) return {};
-    const std::string& cell = row[*columns_.dpt];
-    return cell.size() <= kKnxDatapointTypeMaxLength ? std::string_view(cell) : std::string_view();
+    const std::string_view cell = row[*columns_.dpt];
+    return cell.size() <= kKnxDatapointTypeMaxLength ? cell : std::string_view();
   }
 
   // A later row with the same key replaces the name; the key keeps its first place.
-  void nameGroup(const std::string& key, const std::string& name) {
+  void nameGroup(const std::string& key, std::string_view name) {
     const auto [entry, added] = groupIndex_.try_emplace(key, names_.size());
     if (added) {
-      names_.emplace_back(key, name);
+      names_.emplace_back(key, std::string(name));
     } else {
-      names_[entry->second].second = name;
+      names_[entry->second].second = std::string(name);
     }
   }
 
   std::optional<char> delimiter_;
   Columns columns_;
-  std::unordered_map<std::string, KnxGroupAddress> records_;
+  CellSplitter cells_;
+  std::vector<AddressRow> rows_;
+  std::unordered_map<std::string_view, std::size_t> rowOfAddress_;
   std::unordered_map<std::string, std::size_t> groupIndex_;
   KnxGroupNameMap names_;
 };

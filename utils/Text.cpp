@@ -91,7 +91,9 @@ std::string encodeUtf8(char32_t c) {
   return out;
 }
 
-std::string trim(std::string_view text) {
+std::string trim(std::string_view text) { return std::string(trimmedView(text)); }
+
+std::string_view trimmedView(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size()) {
     const Decoded d = decodeAt(text, begin);
@@ -104,7 +106,7 @@ std::string trim(std::string_view text) {
     i += d.length;
     if (!isWhiteSpace(d.codePoint)) end = i;
   }
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
 }
 
 std::string toLowerAscii(std::string_view text) {

@@ -9,6 +9,8 @@ namespace orbisane::text {
 
 // Removes white space at both ends: ASCII blanks and the Unicode space characters.
 std::string trim(std::string_view text);
+// The same as a view into the text.
+std::string_view trimmedView(std::string_view text);
 
 // Lower-cases the ASCII letters A to Z and leaves every other byte as it is.
 std::string toLowerAscii(std::string_view text);
