@@ -84,7 +84,8 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   void removeSelection();
 
   // ---- Wires and blocks of the selected Logic Function; a refused action changes nothing ----
-  void connectNodes(const std::string& sourceId, const std::string& targetId, const std::string& portId);
+  // Joins the wire to the port; false when the rules leave the sheet as it is.
+  bool connectNodes(const std::string& sourceId, const std::string& targetId, const std::string& portId);
   void connectSelectedTo(const std::string& targetId);
   void updateConnection(const LogicConnection& wire);
   void setConnectionPort(const std::string& wireId, int port);

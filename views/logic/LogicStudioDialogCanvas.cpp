@@ -93,8 +93,9 @@ void LogicStudioDialog::pointerUp() {
   state_.wireSourceNodeId.reset();
   state_.wirePointer.reset();
   state_.wireDropTarget.reset();
-  refresh();
-  if (target) connectNodes(source, target->nodeId, target->portId);
+  // The dialog is shown again once: with the new wire when the release joins a port, else without
+  // the wire that was being drawn.
+  if (!target || !connectNodes(source, target->nodeId, target->portId)) refresh();
 }
 
 // Saved on every move; the block inspector's X and Y follow.
@@ -124,12 +125,13 @@ void LogicStudioDialog::applyEdit(const LogicEdit& edit) {
   }
 }
 
-void LogicStudioDialog::connectNodes(const std::string& sourceId, const std::string& targetId,
+bool LogicStudioDialog::connectNodes(const std::string& sourceId, const std::string& targetId,
                                      const std::string& portId) {
   const LogicSheet* sheet = state_.selectedSheet();
-  if (sheet == nullptr) return;
-  if (const std::optional<LogicEdit> edit = connectLogicNodes(*sheet, sourceId, targetId, portId))
-    applyEdit(*edit);
+  if (sheet == nullptr) return false;
+  const std::optional<LogicEdit> edit = connectLogicNodes(*sheet, sourceId, targetId, portId);
+  if (edit) applyEdit(*edit);
+  return edit.has_value();
 }
 
 void LogicStudioDialog::connectSelectedTo(const std::string& targetId) {
