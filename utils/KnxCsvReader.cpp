@@ -298,6 +298,21 @@ struct AddressRow {
   std::string_view datapointType;  // the cell as written
 };
 
+// The numbers of an address that isThreeLevelAddress accepted (digits and two slashes), read in one
+// pass; the same as addressNumbers gives for it.
+std::array<std::int64_t, 3> checkedAddressNumbers(std::string_view address) {
+  std::array<std::int64_t, 3> numbers{};
+  std::size_t part = 0;
+  for (const char c : address) {
+    if (c == '/') {
+      ++part;
+    } else {
+      numbers[part] = numbers[part] * 10 + (c - '0');
+    }
+  }
+  return numbers;
+}
+
 // Reads an export's rows one by one: the first decides the delimiter and may be the header.
 class ExportReader {
  public:
@@ -320,7 +335,7 @@ class ExportReader {
   KnxExportTable finish() {
     std::vector<std::array<std::int64_t, 3>> numbers;
     numbers.reserve(rows_.size());
-    for (const AddressRow& row : rows_) numbers.push_back(addressNumbers(row.address));
+    for (const AddressRow& row : rows_) numbers.push_back(checkedAddressNumbers(row.address));
     std::vector<std::uint32_t> order(rows_.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -331,7 +346,7 @@ class ExportReader {
     for (const std::uint32_t i : order) {
       const AddressRow& row = rows_[i];
       table.addresses.emplace_back(
-          std::string(row.address), std::string(row.name), normalizeKnxDatapointType(row.datapointType),
+          std::string(row.address), std::string(row.name), datapointType(row.datapointType),
           row.description ? std::optional<std::string>(*row.description) : std::nullopt);
     }
     table.groupNames = std::move(names_);
@@ -385,6 +400,14 @@ class ExportReader {
     return cell.size() <= kKnxDatapointTypeMaxLength ? cell : std::string_view();
   }
 
+  // The datapoint type of a cell as the tool keeps it, worked out once for each text an export uses
+  // (an export names a handful of types for thousands of addresses).
+  const std::string& datapointType(std::string_view cell) {
+    const auto [entry, added] = datapointTypes_.try_emplace(cell);
+    if (added) entry->second = normalizeKnxDatapointType(cell);
+    return entry->second;
+  }
+
   // A later row with the same key replaces the name; the key keeps its first place.
   void nameGroup(const std::string& key, std::string_view name) {
     const auto [entry, added] = groupIndex_.try_emplace(key, names_.size());
@@ -400,6 +423,7 @@ class ExportReader {
   CellSplitter cells_;
   std::vector<AddressRow> rows_;
   std::unordered_map<std::string_view, std::size_t> rowOfAddress_;
+  std::unordered_map<std::string_view, std::string> datapointTypes_;
   std::unordered_map<std::string, std::size_t> groupIndex_;
   KnxGroupNameMap names_;
 };
