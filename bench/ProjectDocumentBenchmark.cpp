@@ -31,7 +31,7 @@ void BM_OpenProjectMapIntoState(benchmark::State& state) {
     Json map = largeProject();  // the map as the file service hands it over
     state.ResumeTiming();
     editor.openProjectMap(std::move(map), "/projects/benchmark-tower.orbix");
-    benchmark::DoNotOptimize(editor.objects.data());
+    benchmark::DoNotOptimize(editor.objects.list().data());
   }
   setCounters(state);
 }
