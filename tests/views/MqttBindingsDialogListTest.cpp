@@ -74,6 +74,17 @@ TEST_F(MqttBindingsListTest, AnEmptyListOffersTheFirstBinding) {
   EXPECT_EQ(named<QPushButton>("mqtt-client-properties-bindings")->text(), "Configure Bindings (1)");
 }
 
+// The button is shown at least at the size its label needs, whole inside the place that holds it.
+TEST_F(MqttBindingsListTest, TheFirstBindingButtonIsShownWhole) {
+  open();
+  configure();
+  auto* add = inDialog<QPushButton>("mqtt-bindings-add-first");
+  QWidget* place = add->parentWidget();
+  EXPECT_GE(add->height(), add->sizeHint().height());
+  EXPECT_GE(add->width(), add->sizeHint().width());
+  EXPECT_TRUE(place->rect().contains(add->geometry())) << place->height() << " " << add->y();
+}
+
 TEST_F(MqttBindingsListTest, AddingAppendsTheNextNumberWithTheDefaultsAndSelectsIt) {
   for (const int count : {0, 2, 5}) {
     SCOPED_TRACE(count);

@@ -61,12 +61,16 @@ void addFirstItemButton(ListFormFrame& list, const std::string& key, const QStri
   if (place == nullptr) return;
   // The text lets presses through to what lies under it; its button takes them.
   place->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  // The place keeps 8 pixels around the button at its full size: the layout's own margins, which the
+  // style makes larger, would squeeze the button and cut its label.
+  constexpr int kAround = 8;
   auto* centre = new QVBoxLayout(place);
+  centre->setContentsMargins(kAround, kAround, kAround, kAround);
   QPushButton* add = views::plainButton(text);
   add->setObjectName(qText(key + "-add-first"));
   add->setAutoDefault(false);
   centre->addWidget(add, 0, Qt::AlignCenter);
-  place->setMinimumSize(add->sizeHint() + QSize(16, 16));
+  place->setMinimumSize(add->sizeHint() + QSize(2 * kAround, 2 * kAround));
   QObject::connect(add, &QPushButton::clicked, &list, [&list] { list.addItem(); });
 }
 
