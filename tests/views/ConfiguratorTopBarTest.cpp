@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "views/canvas/CanvasDisplayToolbar.h"
 #include "views/controls/ScrollingTabStrip.h"
 #include "views/shell/ConfiguratorTopBar.h"
 
 namespace configurator_top_bar_test {
 
+using orbisane::views::CanvasDisplayToolbar;
+using orbisane::views::CanvasDisplayToolbarInputs;
 using orbisane::views::ConfiguratorTopBar;
 using orbisane::views::ScrollingTabStrip;
 using orbisane::views::toolbarActions;
@@ -161,6 +166,60 @@ TEST(ConfiguratorTopBar, PendingSaveFillsItsGlyphAndKeysTheWholeButton) {
   EXPECT_GT(inOutline, 40);
   EXPECT_GT(differing, inFilled / 5) << "outline " << inOutline << ", filled " << inFilled;
   EXPECT_GT(inFilled, inOutline);
+}
+
+// At 1,600 pixels, with the Custom theme's colour chips shown, every action and every control of the
+// display toolbar stands whole inside the bar, none over another, and nothing needs scrolling.
+TEST(ConfiguratorTopBar, EveryControlFitsAt1600PixelsWithTheCustomTheme) {
+  ConfiguratorTopBar bar({});
+  auto* toolbar = new CanvasDisplayToolbar;
+  CanvasDisplayToolbarInputs inputs;
+  inputs.theme = "dark";
+  toolbar->setInputs(inputs);
+  bar.setDisplayToolbar(toolbar);
+  bar.resize(1600, ConfiguratorTopBar::kHeight);
+  bar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  // The chips come when the theme is chosen, the bar already shown.
+  inputs.theme = "custom";
+  inputs.runTest = true;  // its label in semi-bold, the wider of its two looks
+  toolbar->setInputs(inputs);
+  // The actions are laid out anew at their new widths in later turns of the event loop.
+  auto* strip = bar.findChild<ScrollingTabStrip*>("toolbar-actions");
+  auto* scroller = toolbar->findChild<QScrollArea*>("canvas-display-toolbar-scroller");
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return strip->maximumScrollExtent() == 0 && scroller->horizontalScrollBar()->maximum() == 0; },
+      30'000));
+
+  QStringList names;
+  for (const auto& action : toolbarActions()) names << "toolbar-action-" + action.label;
+  names << "canvas-toolbar-theme"
+        << "canvas-toolbar-color-canvas"
+        << "canvas-toolbar-color-header"
+        << "canvas-toolbar-color-font"
+        << "canvas-toolbar-grid-label"
+        << "canvas-toolbar-grid"
+        << "canvas-toolbar-snap-label"
+        << "canvas-toolbar-snap"
+        << "canvas-toolbar-run-test-label"
+        << "canvas-toolbar-run-test";
+  std::vector<QRect> boxes;
+  for (const QString& name : names) {
+    auto* control = bar.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    EXPECT_TRUE(control->isVisible()) << name.toStdString();
+    const QRect box(control->mapTo(&bar, QPoint(0, 0)), control->size());
+    EXPECT_TRUE(bar.rect().contains(box))
+        << name.toStdString() << " at " << box.x() << ", width " << box.width();
+    // Whole: not cut by the scrolling rows that hold it.
+    EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << name.toStdString();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_FALSE(boxes[i].intersects(box))
+          << names[static_cast<int>(i)].toStdString() << " and " << name.toStdString();
+    }
+    boxes.push_back(box);
+  }
 }
 
 }  // namespace configurator_top_bar_test

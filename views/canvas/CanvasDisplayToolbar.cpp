@@ -1,5 +1,7 @@
 #include "views/canvas/CanvasDisplayToolbar.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -29,6 +31,8 @@ constexpr int kSwitchGap = 12;
 constexpr int kSwatch = 18;
 constexpr int kSwatchRadius = 4;
 constexpr int kChipTextPixels = 12;
+constexpr int kChipPadding = 3;  // beside the wider of swatch and label
+constexpr int kChipTextGap = 2;  // between the swatch and its label
 constexpr double kSwitchTextPixels = 12.5;
 
 struct ThemeEntry {
@@ -117,7 +121,9 @@ class ToolbarSwitch : public ToggleSwitch {
 
 }  // namespace
 
-// A swatch of one custom colour with its label; tapping it opens the colour picker.
+// A swatch of one custom colour with its label under it, as the actions show their icons over their
+// labels: three chips beside each other take little of the bar's width. Tapping it opens the colour
+// picker.
 class ColorChip : public QWidget {
  public:
   ColorChip(const ColorSlot& slot, std::function<void()> onTap)
@@ -125,8 +131,8 @@ class ColorChip : public QWidget {
     setObjectName(QStringLiteral("canvas-toolbar-color-") + slot.slot);
     setToolTip(label_ + " colour");
     setCursor(Qt::PointingHandCursor);
-    const int text = QFontMetrics(pixelFont(kChipTextPixels, 400)).horizontalAdvance(label_);
-    setFixedSize(4 + kSwatch + 6 + text + 6, kRowHeight - 8);
+    const QFontMetrics metrics(pixelFont(kChipTextPixels, 400));
+    setFixedSize(std::max(kSwatch, metrics.horizontalAdvance(label_)) + 2 * kChipPadding, kRowHeight);
   }
   void setColor(const QColor& color) {
     if (color == color_) return;
@@ -139,12 +145,16 @@ class ColorChip : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF swatch(4.5, (height() - kSwatch) / 2.0 + 0.5, kSwatch - 1, kSwatch - 1);
+    const QFont font = pixelFont(kChipTextPixels, 400);
+    const int textHeight = QFontMetrics(font).height();
+    const int top = (height() - kSwatch - kChipTextGap - textHeight) / 2;
+    const QRectF swatch((width() - kSwatch) / 2.0 + 0.5, top + 0.5, kSwatch - 1, kSwatch - 1);
     painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(color_);
     painter.drawRoundedRect(swatch, kSwatchRadius, kSwatchRadius);
-    painter.setFont(pixelFont(kChipTextPixels, 400));
-    painter.drawText(QRect(4 + kSwatch + 6, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, label_);
+    painter.setFont(font);
+    painter.drawText(QRect(0, top + kSwatch + kChipTextGap, width(), textHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, label_);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap_();
@@ -215,7 +225,8 @@ CanvasDisplayToolbar::CanvasDisplayToolbar(QWidget* parent) : QWidget(parent) {
 QWidget* CanvasDisplayToolbar::buildRow() {
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(8, 0, 8, 0);
+  // Nothing after the last switch: the top bar keeps its own margin at its right end.
+  layout->setContentsMargins(8, 0, 0, 0);
   layout->setSpacing(0);
   themeBox_ = new ThemeDropdown;
   connect(themeBox_, &QComboBox::activated, this, [this](int index) {

@@ -45,6 +45,8 @@ ScrollingTabStrip::ScrollingTabStrip(QWidget* parent) : QWidget(parent) {
   scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scrollArea_->setWidgetResizable(false);
+  // Tabs that change their width lay the row out anew at their own height: it stays centred.
+  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   scrollArea_->viewport()->setAutoFillBackground(false);
   scrollArea_->setStyleSheet("background: transparent;");
   row_ = new QWidget;

@@ -40,7 +40,12 @@ namespace {
 constexpr int kIconSize = 20;
 constexpr int kButtonHeight = 56;
 constexpr int kButtonMinWidth = 62;
+// Where the bar is too narrow for every action at 62 pixels beside the display toolbar, the actions
+// give up their spare width down to this before the row scrolls.
+constexpr int kButtonNarrowestWidth = 52;
+constexpr int kLabelMargin = 5;  // at least, on each side of a label
 constexpr int kLabelPointSize = 11;
+constexpr int kSeparatorWidth = 9;  // the 1-pixel line with 4 pixels on each side
 constexpr double kDotSize = 8;
 constexpr double kDotRing = 1.5;
 const QColor kArrowColor = Qt::white;
@@ -86,8 +91,15 @@ class ToolbarButton : public QWidget {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFixedHeight(kButtonHeight);
-    const int labelWidth = QFontMetrics(labelFont(true)).horizontalAdvance(spec.label);
-    setFixedWidth(std::max(kButtonMinWidth, labelWidth + 16));
+    setLeastWidth(kButtonMinWidth);
+  }
+
+  // At least `least` pixels wide, and always as wide as the label with its margins.
+  void setLeastWidth(int least) { setFixedWidth(std::max(least, labelWidth())); }
+
+  // The label's width with its margins, in bold for Save, which turns bold while pending.
+  int labelWidth() const {
+    return QFontMetrics(labelFont(spec_.label == "Save")).horizontalAdvance(spec_.label) + 2 * kLabelMargin;
   }
 
   void setPending(bool pending) {
@@ -152,7 +164,7 @@ namespace {
 // A divider 1 pixel wide and 34 high in white at 40 %, with 4 pixels on each side.
 class Separator : public QWidget {
  public:
-  Separator() { setFixedSize(9, 34); }
+  Separator() { setFixedSize(kSeparatorWidth, 34); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -208,6 +220,7 @@ ConfiguratorTopBar::ConfiguratorTopBar(std::function<void(const QString&)> onAct
     auto* button = new ToolbarButton(
         spec, [this, label = spec.label] { handleTap(label); }, nullptr);
     if (spec.label == "Save") saveButton_ = button;
+    buttons_.push_back(button);
     items << button;
     if (spec.separatorAfter) items << separator();
   }
@@ -225,6 +238,40 @@ void ConfiguratorTopBar::setDisplayToolbar(QWidget* toolbar) {
   delete displayToolbar_;
   displayToolbar_ = toolbar;
   if (toolbar) layout_->addWidget(toolbar, 0, Qt::AlignVCenter);
+  fitActions();
+}
+
+// The actions take 62 pixels each (more for a longer label) where the bar has the room beside the
+// logo and the display toolbar; where it has not, as little less as makes them fit, down to 52.
+void ConfiguratorTopBar::fitActions() {
+  const QMargins margins = layout_->contentsMargins();
+  int room = width() - margins.left() - margins.right() - kHeight;  // the logo is square
+  // The width the layout gives the display toolbar: its size hint within its least and greatest size.
+  if (displayToolbar_) room -= layout_->itemAt(layout_->indexOf(displayToolbar_))->sizeHint().width();
+  int separators = 0;
+  for (const ToolbarActionSpec& spec : toolbarActions())
+    separators += spec.separatorAfter ? kSeparatorWidth : 0;
+  std::vector<int> labels;
+  for (const ToolbarButton* button : buttons_) labels.push_back(button->labelWidth());
+  const auto rowWidth = [&](int least) {
+    int total = separators;
+    for (const int label : labels) total += std::max(least, label);
+    return total;
+  };
+  int least = kButtonMinWidth;
+  while (least > kButtonNarrowestWidth && rowWidth(least) > room) --least;
+  for (ToolbarButton* button : buttons_) button->setLeastWidth(least);
+}
+
+void ConfiguratorTopBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitActions();
+}
+
+bool ConfiguratorTopBar::event(QEvent* event) {
+  // The display toolbar asks for another width when its chips come or go.
+  if (event->type() == QEvent::LayoutRequest) fitActions();
+  return QWidget::event(event);
 }
 
 void ConfiguratorTopBar::handleTap(const QString& label) {

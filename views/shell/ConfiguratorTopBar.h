@@ -59,10 +59,15 @@ class ORBISANE_APP_EXPORT ConfiguratorTopBar : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void fitActions();
+
   std::function<void(const QString&)> onAction_;
   ToolbarButton* saveButton_ = nullptr;
+  std::vector<ToolbarButton*> buttons_;
   QHBoxLayout* layout_ = nullptr;
   QPointer<QWidget> displayToolbar_;
   bool pending_ = false;
