@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
@@ -216,6 +218,39 @@ TEST_F(AppStyleTest, InputsOfPanelStudioAndTheCreatePageDialogLookLikeTheWizards
     EXPECT_EQ(edgesOf(field), expected) << field->objectName().toStdString();
     EXPECT_EQ(field->minimumHeight(), wizardField->minimumHeight()) << field->objectName().toStdString();
   }
+}
+
+// In the application's look, every hint of every step of the wizard is written whole inside its
+// field; "Public / NAT IP" has the longest.
+TEST_F(AppStyleTest, EveryHintOfTheWizardFitsItsField) {
+  Forms forms;
+  views::ProjectWizardDialog& wizard = forms.wizard;
+  wizard.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+  // The owner's step asks for a name, an e-mail address and a city before a later step is shown.
+  wizard.findChild<QLineEdit*>("project-wizard-owner-name-field")->setText("Maya");
+  wizard.findChild<QLineEdit*>("project-wizard-owner-email-field")->setText("maya@example.org");
+  auto* city = wizard.findChild<QLineEdit*>("project-wizard-city-input");
+  city->setFocus();
+  QTest::keyClicks(city, "dub");
+  QTest::keyClick(city, Qt::Key_Return);
+  int hints = 0;
+  for (int step = 0; step < 5; ++step) {
+    QTest::mouseClick(wizard.findChild<QWidget*>(QStringLiteral("project-wizard-step-%1").arg(step)),
+                      Qt::LeftButton);
+    ASSERT_EQ(wizard.step(), step);
+    for (QLineEdit* field : wizard.findChildren<QLineEdit*>()) {
+      if (!field->isVisible() || field->placeholderText().isEmpty()) continue;
+      QStyleOptionFrame option;
+      option.initFrom(field);
+      const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+      const int room = contents.width() - 4;  // the line edit keeps 2 pixels on each side
+      EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), room)
+          << field->placeholderText().toStdString() << " on step " << step;
+      ++hints;
+    }
+  }
+  EXPECT_EQ(hints, 18);
 }
 
 }  // namespace app_style_test

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -79,6 +81,25 @@ QWidget* wizardSwitch(bool on, std::function<void(bool)> onChanged) {
   return box;
 }
 
+// Writes the hint of a field that never holds text as large as fits the field's width, at most at the
+// inputs' own size: a hint longer than the field would be cut.
+void fitHintInto(QLineEdit* field, int width) {
+  constexpr int kTextMargin = 2;  // the line edit's own, inside its contents on each side
+  constexpr qreal kSmallestPoints = 7;
+  field->ensurePolished();
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = QRect(0, 0, width, field->sizeHint().height());
+  const int room =
+      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 2 * kTextMargin;
+  QFont font = field->font();
+  while (QFontMetrics(font).horizontalAdvance(field->placeholderText()) > room &&
+         font.pointSizeF() > kSmallestPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  field->setFont(font);
+}
+
 QLineEdit* styledLineEdit(const QString& hint) {
   auto* input = new QLineEdit;
   input->setPlaceholderText(hint);
@@ -112,6 +133,9 @@ void useWizardFaces(QWidget& wizard) {
   for (const char* name : kMonospacedFields) {
     if (auto* input = wizard.findChild<QLineEdit*>(name)) theme::setFontFace(input, theme::monospaceFont());
   }
+  // "Public / NAT IP" never holds text: it shows only its hint, longer than the field at the inputs' size.
+  if (auto* publicIp = wizard.findChild<QLineEdit*>("project-wizard-public-ip-field"))
+    fitHintInto(publicIp, kWideField);
 }
 
 // The fields of one step, side by side at their widths and wrapping into further rows, in the field
@@ -595,8 +619,6 @@ QWidget* ProjectWizardDialog::connectivitySection() {
                     forms::dropdown(forms::textOptions(connections)), kWideField),
       },
       *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
-  auto* publicIp = form->findChild<QLineEdit*>("project-wizard-public-ip-field");
-  publicIp->setToolTip(publicIp->placeholderText());  // the hint is longer than the field
   body->addWidget(form);
 
   remoteNote_ = new QLabel(
