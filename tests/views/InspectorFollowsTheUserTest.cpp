@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -239,6 +240,55 @@ TEST_F(InspectorFollowsTheUser, TheHelpFollowsTheFocusMovedByTab) {
   QWidget* now = QApplication::focusWidget();
   ASSERT_NE(now, before);
   EXPECT_NE(helpTitle(), pressed) << "focus moved to " << now->objectName().toStdString();
+}
+
+// Opening Export and leaving it in any way keeps the inspector as it was, on either tab: the tab, the
+// node and the object the canvas has selected.
+TEST_F(InspectorFollowsTheUser, ExportKeepsTheInspectorsTabAndSelection) {
+  const std::filesystem::path copy = home.path() / "copy.orbix";
+  page->setExportPathChooser([copy](const ExportSaveRequest&) { return std::optional(copy); });
+  const auto clickIn = [](QDialog& dialog, const char* name) {
+    QTest::mouseClick(dialog.findChild<QWidget*>(name), Qt::LeftButton);
+  };
+  const struct {
+    const char* leaving;
+    std::function<void(QDialog&)> leave;
+    bool writes;
+  } ways[] = {
+      {"Cancel", [&](QDialog& dialog) { clickIn(dialog, "export-cancel"); }, false},
+      {"dismissed", [](QDialog& dialog) { dialog.reject(); }, false},
+      {"project file written", [&](QDialog& dialog) { clickIn(dialog, "export-project-file"); }, true},
+      {"from the gateway, closed",
+       [&](QDialog& dialog) {
+         onNextModal([](QDialog& gateway) { gateway.reject(); });
+         clickIn(dialog, "export-from-gateway");
+       },
+       false},
+  };
+  click(centreOf("switch-1"));
+  ASSERT_EQ(state().selection.primary, "switch-1");
+  for (const bool onServerTab : {false, true}) {
+    if (onServerTab) tapGatewayNode();
+    const int tab = treePane()->currentIndex();
+    const std::string node = selectedNode();
+    ASSERT_EQ(node, onServerTab ? "server-gateway:main" : "function:switch-1");
+    for (const auto& way : ways) {
+      std::filesystem::remove(copy);
+      QString opened;
+      onNextModal([&opened, &way](QDialog& dialog) {
+        opened = dialog.objectName();
+        way.leave(dialog);
+      });
+      page->handleToolbarAction("Export");
+      QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(opened, "export-dialog") << way.leaving;
+      EXPECT_EQ(std::filesystem::exists(copy), way.writes) << way.leaving;
+      EXPECT_EQ(treePane()->currentIndex(), tab) << way.leaving;
+      EXPECT_EQ(selectedNode(), node) << way.leaving;
+      EXPECT_EQ(state().selection.primary, "switch-1") << way.leaving;
+    }
+  }
 }
 
 }  // namespace inspector_follows_the_user_test
