@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "data/WizardGeography.h"
+#include "models/CloudPolicies.h"
 #include "models/ProjectWizardResult.h"
 #include "models/TableRecord.h"
 
@@ -29,7 +30,7 @@ struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
   ReadOnly<const WizardCountry*> country{&defaultWizardCountry()};  // always one
   ReadOnly<const WizardCity*> city;                                 // one of country's cities, or none
   ReadOnly<std::string> localIp;
-  ReadOnly<std::string> clientConnection{"Local"};
+  ReadOnly<std::string> clientConnection{std::string(kCloudPolicies[0])};
   ReadOnly<std::string> latitude;
   ReadOnly<std::string> longitude;
   ReadOnly<std::string> timezone{"Asia/Dubai"};
@@ -73,11 +74,6 @@ struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
   // zone stays.
   ProjectWizardForm withCity(const WizardCity& chosen) const;
 };
-
-// The four client connections, each its own label.
-inline constexpr std::string_view kClientConnections[] = {"Local", "Local + Remote", "Cloud",
-                                                          "Local + Cloud"};
-inline constexpr std::string_view kRemoteClientConnection = "Local + Remote";
 
 // One or more characters that are neither "@" nor white space, "@", such characters, ".", such
 // characters, and nothing else. The text between "@" and the last dot may hold dots of its own.

@@ -123,21 +123,42 @@ Json DeployPayloadBuilder::buildCurrentProject(const ActiveProject& project) {
   return out;
 }
 
+namespace {
+
+// A field of the gateway settings in the "serverGateway" block: its key in the project file and, where
+// the block names it otherwise, its key there.
+struct ServerGatewayKey {
+  std::string_view field;
+  std::string_view payload = {};
+};
+
+// The block's keys in its order: the time server before its group addresses, and neither the users
+// nor the deploy token.
+constexpr ServerGatewayKey kServerGatewayKeys[] = {
+    {"systemName"},
+    {"location"},
+    {"latitude"},
+    {"longitude"},
+    {"timezone"},
+    {"localIp", "localIpAddress"},
+    {"publicIp", "externalIpAddress"},
+    {"knxAddress"},
+    {"cloudPolicy", "cloudConnectionPolicy"},
+    {"timeServerEnabled"},
+    {"dateGroupAddress"},
+    {"timeGroupAddress"},
+    {"dateTimeGroupAddress"},
+};
+
+}  // namespace
+
+// Each value as the settings' field table writes it to the project file.
 Json DeployPayloadBuilder::buildServerGateway(const GatewaySeed& gateway) {
+  const Json fields = gateway.fieldsJson();
   Json out = Json::object();
-  out["systemName"] = gateway.systemName();
-  out["location"] = gateway.location();
-  out["latitude"] = gateway.latitude();
-  out["longitude"] = gateway.longitude();
-  out["timezone"] = gateway.timezone();
-  out["localIpAddress"] = gateway.localIp();
-  out["externalIpAddress"] = gateway.publicIp();
-  out["knxAddress"] = gateway.knxAddress();
-  out["cloudConnectionPolicy"] = gateway.cloudPolicy();
-  out["timeServerEnabled"] = gateway.timeServerEnabled();
-  out["dateGroupAddress"] = gateway.dateGroupAddress();
-  out["timeGroupAddress"] = gateway.timeGroupAddress();
-  out["dateTimeGroupAddress"] = gateway.dateTimeGroupAddress();
+  for (const ServerGatewayKey& key : kServerGatewayKeys) {
+    out[std::string(key.payload.empty() ? key.field : key.payload)] = fields.at(std::string(key.field));
+  }
   return out;
 }
 

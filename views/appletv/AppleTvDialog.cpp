@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,24 +15,13 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ReservedMessagePlace.h"
-#include "views/controls/ToggleSwitch.h"
 #include "views/gateway/GatewayCallRunner.h"
 
 namespace orbisane::views::appletv {
 
 namespace {
 
-constexpr const char* kRed = "#DC2626";
-constexpr const char* kGreen = "#16A34A";
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* plainText(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setTextFormat(Qt::PlainText);  // names and texts of the gateway show as they are
-  label->setWordWrap(true);
-  return label;
-}
 
 QPushButton* namedButton(const QString& text, const std::string& objectName) {
   QPushButton* button = plainButton(text);
@@ -42,48 +30,23 @@ QPushButton* namedButton(const QString& text, const std::string& objectName) {
   return button;
 }
 
-// Takes a widget out of the dialog at once and deletes it once the event that may come from it is over.
-void retire(QWidget* widget) {
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
-}
-
-void clear(QBoxLayout* layout) {
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* widget = item->widget()) retire(widget);
-    delete item;
-  }
-}
-
 }  // namespace
 
 AppleTvDialog::AppleTvDialog(const AppleTvDialogRequest& request, QWidget* parent)
-    : QDialog(parent ? parent : request.parent),
+    : DiscoveryDialogFrame(
+          {"appletv", "Apple TV", "tv", QSize(900, 680), true,
+           "Find the Apple TVs of the house, pair with them once (a PIN appears on the TV) and add them to "
+           "the project. Then create a page with the remote. The pairing keys stay on the gateway; they are "
+           "not saved in the project.",
+           false},
+          parent ? parent : request.parent),
       state_(request.settings),
       gateway_(request.gateway),
       onChanged_(request.onChanged),
       onCreateRemote_(request.onCreateRemote) {
-  setObjectName("appletv-dialog");
-  setWindowTitle("Apple TV");
-  setFixedSize(900, 680);
-  styleAsWhiteDialog(this);
   runner_ = new GatewayCallRunner(this, [this] { showRunner(); });
-  QVBoxLayout* column = dialogColumn(this, 12);
-  column->addWidget(
-      dialogTitleRow("Apple TV", theme::icon("tv", theme::accentColor()), "Close", [this] { reject(); }));
-  if (auto* close = findChild<QToolButton*>()) close->setObjectName("appletv-close");
-  column->addWidget(plainText(
-      "Find the Apple TVs of the house, pair with them once (a PIN appears on the TV) and add them to the "
-      "project. Then create a page with the remote. The pairing keys stay on the gateway; they are not saved "
-      "in the project."));
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("appletv-scroll");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(findSection());
-  column->addWidget(scroll, 1);
-  column->addWidget(footer());
+  addScrolledBody(findSection());
+  addFooter([this] { accept(); }, true);
   closeOnOutsideClick(this);
   showDevices();
   showRunner();
@@ -103,10 +66,7 @@ QWidget* AppleTvDialog::findSection() {
   line->addWidget(busyCircle_);
   line->addStretch(1);
   column->addLayout(line);
-  message_ = plainText(QString());
-  message_->setObjectName("appletv-message");
-  message_->setWordWrap(true);
-  column->addWidget(reservedMessagePlace(message_));
+  column->addWidget(reservedMessagePlace(message()));
   foundRows_ = new QVBoxLayout;
   column->addLayout(foundRows_);
   devicesHeading_ = sectionHeading(QString());
@@ -115,22 +75,6 @@ QWidget* AppleTvDialog::findSection() {
   column->addLayout(deviceRows_);
   column->addStretch(1);
   return content;
-}
-
-QWidget* AppleTvDialog::footer() {
-  auto* bar = new QWidget;
-  auto* buttons = new QHBoxLayout(bar);
-  buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->addStretch(1);
-  QPushButton* cancel = namedButton("Cancel", "appletv-cancel");
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("appletv-save");
-  save->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  buttons->addWidget(cancel);
-  buttons->addWidget(save);
-  return bar;
 }
 
 // ---- Showing the state --------------------------------------------------------------------------
@@ -142,13 +86,11 @@ void AppleTvDialog::showRunner() {
   for (QPushButton* button : findChildren<QPushButton*>()) {
     if (button->objectName().startsWith("appletv-pair-")) button->setEnabled(!busy);
   }
-  message_->setText(runner_->message());
-  message_->setStyleSheet(QString("QLabel { color: %1; }").arg(runner_->messageIsError() ? kRed : kGreen));
-  message_->setVisible(!runner_->message().isEmpty());
+  showMessage(runner_->message(), runner_->messageIsError());
 }
 
 void AppleTvDialog::showFound() {
-  clear(foundRows_);
+  clearRows(foundRows_);
   for (const AppleTvFound& tv : state_.found()) foundRows_->addWidget(foundRow(tv));
   showRunner();
 }
@@ -185,60 +127,32 @@ QWidget* AppleTvDialog::foundRow(const AppleTvFound& tv) {
 }
 
 void AppleTvDialog::showDevices() {
-  nameFields_.detachAll();
-  clear(deviceRows_);
   const auto& devices = state_.settings().devices();
-  devicesHeading_->setText("2. IN THE PROJECT (" + QString::number(devices.size()) + ")");
-  if (devices.empty()) {
-    QLabel* empty = mutedLabel("Nothing yet. Find an Apple TV above and add it.");
-    empty->setObjectName("appletv-empty");
-    deviceRows_->addWidget(empty);
-  }
-  for (const AppleTvDevice& device : devices) deviceRows_->addWidget(deviceRow(device));
-}
-
-QLineEdit* AppleTvDialog::nameField(const AppleTvDevice& device) {
-  const std::string id = device.id();
-  return nameFields_.field(id, qs(device.name()), qs("appletv-device-name-" + id),
-                           [this, id](const QString& text) {
-                             state_.rename(id, text.toStdString());
-                             changed();
-                           });
+  showDeviceRows(deviceRows_, devicesHeading_, "2. IN THE PROJECT (" + QString::number(devices.size()) + ")",
+                 "Nothing yet. Find an Apple TV above and add it.", devices.size(),
+                 [&](std::size_t i) { return deviceRow(devices[i]); });
 }
 
 QWidget* AppleTvDialog::deviceRow(const AppleTvDevice& device) {
-  auto* row = new QWidget;
-  row->setObjectName(qs("appletv-device-" + device.id()));
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  QLineEdit* name = nameField(device);
-  line->addWidget(name, 1);
-  name->show();
-  QLabel* prefix = mutedLabel(qs("appletv:" + device.key() + ".\u2026"));
-  prefix->setTextFormat(Qt::PlainText);
-  line->addWidget(prefix);
-  auto* enabled = new ToggleSwitch;
-  enabled->setObjectName(qs("appletv-device-enabled-" + device.id()));
-  enabled->setChecked(device.enabled());
   const std::string id = device.id();
-  connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
-    state_.setEnabled(id, on);
+  QHBoxLayout* line = nullptr;
+  QWidget* row = DiscoveryDialogFrame::deviceRow(id, line);
+  addNameField(line, id, device.name(), [this, id](const std::string& name) {
+    state_.rename(id, name);
     changed();
   });
-  line->addWidget(enabled);
-  QPushButton* remote = namedButton("Create remote page", "appletv-create-remote-" + device.id());
+  line->addWidget(valuePrefix(qs("appletv:" + device.key() + ".\u2026")));
+  line->addWidget(deviceSwitch(qs("appletv-device-enabled-" + id), device.enabled(), [this, id](bool on) {
+    state_.setEnabled(id, on);
+    changed();
+  }));
+  QPushButton* remote = namedButton("Create remote page", "appletv-create-remote-" + id);
   connect(remote, &QPushButton::clicked, this, [this, id] {
     const AppleTvDevice* shown = state_.device(id);
     if (shown != nullptr && onCreateRemote_) onCreateRemote_(*shown);
   });
   line->addWidget(remote);
-  auto* removeButton = new QToolButton;
-  removeButton->setObjectName(qs("appletv-device-remove-" + device.id()));
-  removeButton->setIcon(theme::icon("delete", QColor("#6B7280")));
-  removeButton->setToolTip("Remove");
-  removeButton->setAutoRaise(true);
-  connect(removeButton, &QToolButton::clicked, this, [this, id] { remove(id); });
-  line->addWidget(removeButton);
+  line->addWidget(removeButton(qs("appletv-device-remove-" + id), [this, id] { remove(id); }));
   return row;
 }
 
@@ -315,8 +229,7 @@ void AppleTvDialog::add(const AppleTvFound& tv) {
 
 void AppleTvDialog::remove(const std::string& id) {
   state_.remove(id);
-  // A later TV given the freed id starts from its own name.
-  nameFields_.drop(id);
+  forgetNameField(id);
   showFound();
   showDevices();
   changed();

@@ -4,13 +4,12 @@
 #include <map>
 #include <string>
 
-#include <QDialog>
 #include <QPointer>
 
 #include "services/GatewayLink.h"
 #include "views/appletv/AppleTvDialogState.h"
 #include "views/appletv/AppleTvPropertiesForm.h"
-#include "views/controls/KeptNameFields.h"
+#include "views/controls/DiscoveryDialogFrame.h"
 
 class QBoxLayout;
 class QLabel;
@@ -30,7 +29,7 @@ namespace orbisane::views::appletv {
 // removal, a remote-control page). It works on its own copy of the settings and hands the whole record
 // back after every change, so closing it undoes nothing. Replies that arrive after it closed are
 // dropped.
-class ORBISANE_APP_EXPORT AppleTvDialog : public QDialog {
+class ORBISANE_APP_EXPORT AppleTvDialog : public DiscoveryDialogFrame {
   Q_OBJECT
  public:
   explicit AppleTvDialog(const AppleTvDialogRequest& request, QWidget* parent = nullptr);
@@ -40,13 +39,11 @@ class ORBISANE_APP_EXPORT AppleTvDialog : public QDialog {
 
  private:
   QWidget* findSection();
-  QWidget* footer();
   void showRunner();
   void showFound();
   void showDevices();
   QWidget* foundRow(const AppleTvFound& tv);
   QWidget* deviceRow(const AppleTvDevice& device);
-  QLineEdit* nameField(const AppleTvDevice& device);
 
   void find();
   void pair(const AppleTvFound& tv, const QString& kind);
@@ -64,12 +61,9 @@ class ORBISANE_APP_EXPORT AppleTvDialog : public QDialog {
 
   QPushButton* findButton_ = nullptr;
   BusyCircle* busyCircle_ = nullptr;
-  QLabel* message_ = nullptr;
   QLabel* devicesHeading_ = nullptr;
   QVBoxLayout* foundRows_ = nullptr;
   QVBoxLayout* deviceRows_ = nullptr;
-  // One per device id while the dialog is open; a removed device's goes with it.
-  KeptNameFields nameFields_{this};
 };
 
 }  // namespace orbisane::views::appletv

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -48,14 +47,14 @@ QString typeLabel(const std::string& type) {
   return qs(type);
 }
 
-QLabel* plainText(const QString& text, QWidget* parent = nullptr) {
+QLabel* lineText(const QString& text, QWidget* parent = nullptr) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);  // texts of the gateway and the user show as they are
   return label;
 }
 
 QLabel* boldText(const QString& text) {
-  QLabel* label = plainText(text);
+  QLabel* label = lineText(text);
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
@@ -64,66 +63,29 @@ QLabel* boldText(const QString& text) {
 
 QString scaleText(double scale) { return scale == 1.0 ? QString() : qs(shortestNumberText(scale)); }
 
-// Takes a widget out of the dialog at once and deletes it once the event that may come from it
-// (a click on a row that redraws the list) is over.
-void retire(QWidget* widget) {
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
-}
-
-void clear(QBoxLayout* layout) {
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* widget = item->widget()) retire(widget);
-    delete item;
-  }
-}
-
 }  // namespace
 
 BacnetDialog::BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent)
-    : QDialog(parent ? parent : request.parent),
+    : DiscoveryDialogFrame({"bacnet", "BACnet devices", QString(), QSize(1000, 720), false,
+                            "Choose the BACnet devices (on the network, or on the MS/TP line) the gateway "
+                            "reads and the points "
+                            "(objects) of each. Scan finds the devices; Read points lists what a device has.",
+                            true, "#D93636"},
+                           parent ? parent : request.parent),
       state_(request.devices),
       mstp_(request.mstp),
       gateway_(linkOf(request.gateway)),
       onChanged_(request.onChanged) {
-  setObjectName("bacnet-dialog");
-  setWindowTitle("BACnet devices");
-  resize(1000, 720);
-  styleAsWhiteDialog(this);
-  QVBoxLayout* column = dialogColumn(this, 12);
-  column->addWidget(dialogTitleRow("BACnet devices", QIcon(), "Close", [this] { reject(); }));
-  if (auto* close = findChild<QToolButton*>()) close->setObjectName("bacnet-close");
-  QLabel* intro = plainText(
-      "Choose the BACnet devices (on the network, or on the MS/TP line) the gateway reads and the points "
-      "(objects) of each. Scan finds the devices; Read points lists what a device has.");
-  intro->setWordWrap(true);
-  column->addWidget(intro);
   tabs_ = new QTabBar;
   tabs_->setObjectName("bacnet-tabs");
   tabs_->addTab(QString());
   tabs_->addTab("Scan");
-  column->addWidget(tabs_, 0, Qt::AlignLeft);
+  body()->addWidget(tabs_, 0, Qt::AlignLeft);
   pages_ = new QStackedWidget;
   pages_->addWidget(buildDevicesTab());
   pages_->addWidget(buildScanTab());
-  column->addWidget(pages_, 1);
-  message_ = plainText(QString());
-  message_->setObjectName("bacnet-message");
-  message_->setWordWrap(true);
-  message_->hide();
-  column->addWidget(reservedMessagePlace(message_));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("bacnet-cancel");
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("bacnet-save");
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  buttons->addWidget(cancel);
-  buttons->addWidget(save);
-  column->addLayout(buttons);
+  body()->addWidget(pages_, 1);
+  addFooter([this] { accept(); });
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { showTab(index == kScanTab); });
   showAll();
   showTab(state_.devices().empty());
@@ -188,7 +150,7 @@ void BacnetDialog::showTransport() {
 }
 
 void BacnetDialog::showFound() {
-  clear(foundRows_);
+  clearRows(foundRows_);
   scanButton_->setText(found_.empty() ? "Scan" : "Scan again");
   for (const BacnetFoundDevice& found : found_) {
     const QString id = qs(found.address + "-" + std::to_string(found.deviceInstance));
@@ -199,10 +161,10 @@ void BacnetDialog::showFound() {
     texts->addWidget(boldText(qs(found.displayName())));
     QString second = qs(found.address) + "   device " + QString::number(found.deviceInstance);
     if (!found.vendor.empty()) second += "   " + qs(found.vendor);
-    texts->addWidget(plainText(second));
+    texts->addWidget(lineText(second));
     line->addLayout(texts, 1);
     if (state_.holds(found)) {
-      QLabel* mark = plainText("\u2713");
+      QLabel* mark = lineText("\u2713");
       mark->setStyleSheet(QString("color: %1; font-size: 18px;").arg(kGreen));
       line->addWidget(mark);
     } else {
@@ -259,6 +221,8 @@ QWidget* BacnetDialog::buildDevicesTab() {
   spec.look.tools = false;
   spec.look.listWidth = kDeviceListWidth;
   spec.look.scrolledDetail = true;
+  // The selected row in a light tint, under the marks and texts of the rows.
+  spec.look.selectedRow = forms::SelectedRowTint{.background = "#E8F1FD", .text = {}, .padded = false};
   spec.title = [](const BacnetDevice& device) { return device.name(); };
   spec.rowWidget = [this](const BacnetDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const BacnetDevice& device) {
@@ -267,11 +231,6 @@ QWidget* BacnetDialog::buildDevicesTab() {
   };
   // The dialog changes the list itself and hands every change back (changed).
   deviceList_ = new forms::ListForm<BacnetDevice>(std::move(spec), state_.devices(), {});
-  // The selected row in a light tint, under the marks and texts of the rows.
-  if (auto* list = deviceList_->findChild<QListWidget*>("bacnet-device-list"))
-    list->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #E8F1FD; }");
   return deviceList_;
 }
 
@@ -293,16 +252,15 @@ QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   row->setStyleSheet("QPushButton { text-align: left; border: none; background: transparent; }");
   auto* line = new QHBoxLayout(row);
   const bool unfinished = !device.problem().empty();
-  QLabel* mark = plainText(unfinished ? "!" : "\u2713");
+  QLabel* mark = lineText(unfinished ? "!" : "\u2713");
   mark->setStyleSheet(QString("color: %1; font-weight: bold;").arg(unfinished ? kAmber : kGreen));
   line->addWidget(mark);
   auto* texts = new QVBoxLayout;
   QLabel* name = boldText(qs(device.name()));
   if (!device.enabled()) name->setStyleSheet("color: #9AA0AC;");
   texts->addWidget(name);
-  texts->addWidget(
-      plainText((device.address().empty() ? QString("no address") : qs(device.address())) + "  \u00B7  " +
-                QString::fromStdString(text::counted(device.points().size(), "point", "points"))));
+  texts->addWidget(lineText((device.address().empty() ? QString("no address") : qs(device.address())) +
+                            "  \u00B7  " + QString::fromStdString(text::counted(device.points().size(), "point", "points"))));
   line->addLayout(texts, 1);
   return row;
 }
@@ -331,7 +289,7 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   enabled->setObjectName("bacnet-device-enabled");
   enabled->setChecked(device.enabled());
   top->addWidget(enabled);
-  top->addWidget(plainText(device.enabled() ? "In use" : "Switched off (not deployed)"), 1);
+  top->addWidget(lineText(device.enabled() ? "In use" : "Switched off (not deployed)"), 1);
   connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
     if (state_.setDeviceEnabled(id, on)) changed(true);
   });
@@ -343,7 +301,7 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   });
   top->addWidget(remove);
   column->addLayout(top);
-  problem_ = plainText(qs(device.problem()));
+  problem_ = lineText(qs(device.problem()));
   problem_->setObjectName("bacnet-problem");
   problem_->setStyleSheet(QString("color: %1;").arg(kAmber));
   problem_->setVisible(!device.problem().empty());
@@ -368,7 +326,7 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   column->addLayout(numbers);
   column->addWidget(sectionHeading("POINTS IN THE PROJECT"));
   if (device.points().empty()) {
-    QLabel* none = plainText("None yet. Read the points of the device below and add the ones you want.");
+    QLabel* none = lineText("None yet. Read the points of the device below and add the ones you want.");
     none->setObjectName("bacnet-no-points");
     column->addWidget(none);
   }
@@ -409,7 +367,7 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
     };
   };
   line->addWidget(keptField(id + ":name", point.name(), qs("bacnet-point-name-" + id), edit("name")), 3);
-  QLabel* type = plainText(typeLabel(point.type()) + " " + QString::number(point.instance()));
+  QLabel* type = lineText(typeLabel(point.type()) + " " + QString::number(point.instance()));
   type->setStyleSheet("color: #6B7280;");
   line->addWidget(type, 2);
   QLineEdit* scale = keptField(id + ":scale", scaleText(point.scale()).toStdString(),
@@ -423,7 +381,7 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
   unit->setFixedWidth(64);
   line->addWidget(unit);
   if (bacnetTypeCanWrite(point.type())) {
-    line->addWidget(plainText("Writable"));
+    line->addWidget(lineText("Writable"));
     auto* writable = new ToggleSwitch;
     writable->setObjectName(qs("bacnet-point-writable-" + id));
     writable->setChecked(point.writable());
@@ -432,7 +390,7 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
     });
     line->addWidget(writable);
   } else {
-    QLabel* readOnly = plainText("read only");
+    QLabel* readOnly = lineText("read only");
     readOnly->setStyleSheet("color: #6B7280;");
     line->addWidget(readOnly);
   }
@@ -525,11 +483,7 @@ void BacnetDialog::showBusy() {
   if (readButton_ != nullptr) readButton_->setEnabled(!busy_);
 }
 
-void BacnetDialog::setMessage(const QString& text, bool error) {
-  message_->setText(text);
-  message_->setStyleSheet(QString("color: %1;").arg(error ? "#D93636" : kGreen));
-  message_->setVisible(!text.isEmpty());
-}
+void BacnetDialog::setMessage(const QString& text, bool error) { showMessage(text, error); }
 
 void BacnetDialog::showTab(bool scan) {
   const int index = scan ? kScanTab : kDevicesTab;

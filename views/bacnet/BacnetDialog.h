@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
 #include <QFuture>
 #include <QPointer>
 
 #include "services/GatewayLink.h"
 #include "views/bacnet/BacnetDialogState.h"
 #include "views/bacnet/BacnetFormDevicesButton.h"
+#include "views/controls/DiscoveryDialogFrame.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -33,7 +33,7 @@ namespace orbisane::views::bacnet {
 // typed by hand, edits each device, reads the objects a device offers and adds the ticked ones as
 // points. It works on its own copy of the list and hands the whole list back after every change, so
 // closing it changes nothing. Replies that arrive after it closed are dropped.
-class ORBISANE_APP_EXPORT BacnetDialog : public QDialog {
+class ORBISANE_APP_EXPORT BacnetDialog : public DiscoveryDialogFrame {
   Q_OBJECT
  public:
   explicit BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent = nullptr);
@@ -81,7 +81,6 @@ class ORBISANE_APP_EXPORT BacnetDialog : public QDialog {
 
   QTabBar* tabs_ = nullptr;
   QStackedWidget* pages_ = nullptr;
-  QLabel* message_ = nullptr;
   QComboBox* transport_ = nullptr;
   QLabel* addressCaption_ = nullptr;
   QLineEdit* scanAddress_ = nullptr;

@@ -43,6 +43,7 @@ forms::ListForm<Item>* buildCanListDialog(QDialog* dialog, CanListFrame<Item> fr
   spec.look.listWidth = kListWidth;
   spec.look.moveButtons = false;  // the items keep the order they were added in
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.clonePlace = forms::ClonePlace::AtEnd;
   spec.afterRemove = forms::SelectAfterRemove::First;
   spec.countHeading = [heading = frame.heading](std::size_t count) {
@@ -51,7 +52,6 @@ forms::ListForm<Item>* buildCanListDialog(QDialog* dialog, CanListFrame<Item> fr
   spec.emptyListButton.clear();
   auto* list = new forms::ListForm<Item>(std::move(spec), request.items, request.onChanged, dialog);
   column->addWidget(list, 1);
-  forms::highlightSelectedRow(*list, frame.key);
   forms::addFirstItemButton(*list, frame.key, "Add the first one");
   forms::addListDialogFooter(dialog, column, frame.key);
   return list;

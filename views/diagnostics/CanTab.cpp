@@ -69,20 +69,15 @@ QLabel* keyed(QLabel* label, const char* key) {
 }  // namespace
 
 CanTab::CanTab(DiagnosticsInputsSource inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)) {
-  const ReadingTabFrame frame = buildReadingTab(
-      *this,
-      {"memory", "CAN port",
-       "The CAN port of the deployed gateway and the frames it sees, refreshed every 2 seconds while this "
-       "tab is open.",
-       "diagnostics-can-refresh", "diagnostics-can-error"});
-  QVBoxLayout* body = frame.body;
-  refresh_ = frame.refresh;
-  errorLine_ = frame.errorLine;
-  connect(refresh_, &QPushButton::clicked, this, [this] { refresh(); });
-  body->addWidget(buildStatus());
-  body->addWidget(buildFrames());
-  body->addWidget(buildSendForm());
+    : ReadingTab(
+          {"memory", "CAN port",
+           "The CAN port of the deployed gateway and the frames it sees, refreshed every 2 seconds "
+           "while this tab is open.",
+           "diagnostics-can-refresh", "diagnostics-can-error"},
+          std::move(inputs), [this] { refresh(); }, parent) {
+  body()->addWidget(buildStatus());
+  body()->addWidget(buildFrames());
+  body()->addWidget(buildSendForm());
   showState();
 }
 
@@ -162,8 +157,8 @@ QWidget* CanTab::buildSendForm() {
 void CanTab::refresh(bool quiet) {
   if (loading_) return;  // one read at a time
   loading_ = true;
-  if (!quiet) showLoading(refresh_, true);
-  const DiagnosticsInputs inputs = inputs_();
+  if (!quiet) showLoading(refreshButton(), true);
+  const DiagnosticsInputs inputs = this->inputs();
   whenFinished(
       this, CanStatusService::fetch(baseUriOf(inputs), inputs.deployToken),
       [this](CanSnapshot snapshot) {
@@ -180,7 +175,7 @@ void CanTab::refresh(bool quiet) {
 }
 
 void CanTab::send() {
-  const DiagnosticsInputs inputs = inputs_();
+  const DiagnosticsInputs inputs = this->inputs();
   whenFinished(
       this,
       CanStatusService::send(baseUriOf(inputs), canId_->text().trimmed(), data_->text(), inputs.deployToken,
@@ -199,9 +194,7 @@ void CanTab::send() {
 }
 
 void CanTab::showState() {
-  showLoading(refresh_, loading_);
-  errorLine_->setVisible(error_.has_value());
-  errorLine_->setText(error_.value_or(QString()));
+  showReading(loading_, error_);
   showPort();
   showFrames();
   showSendResult();

@@ -9,6 +9,7 @@
 #include "orbisane_app_export.h"
 #include "services/CanSnapshot.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
+#include "views/diagnostics/DiagnosticsTabParts.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,7 +22,7 @@ namespace orbisane::views::diagnostics {
 // The CAN tab of the Local Diagnostics screen: the gateway's CAN port, the frames it sees and a form
 // that sends one frame through it. The screen refreshes it when it is opened and polls it quietly
 // while it stays the current tab.
-class ORBISANE_APP_EXPORT CanTab : public QWidget {
+class ORBISANE_APP_EXPORT CanTab : public ReadingTab {
   Q_OBJECT
  public:
   explicit CanTab(DiagnosticsInputsSource inputs, QWidget* parent = nullptr);
@@ -50,15 +51,12 @@ class ORBISANE_APP_EXPORT CanTab : public QWidget {
   void showFrames();
   void showSendResult();
 
-  DiagnosticsInputsSource inputs_;
   std::optional<CanSnapshot> snapshot_;
   std::optional<QString> error_;
   bool loading_ = false;
   std::optional<QString> sendResult_;
   bool sendFailed_ = false;
 
-  QPushButton* refresh_ = nullptr;
-  QLabel* errorLine_ = nullptr;
   QWidget* status_ = nullptr;
   QLabel* stateLine_ = nullptr;
   QLabel* portLine_ = nullptr;

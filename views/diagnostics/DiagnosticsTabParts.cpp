@@ -59,6 +59,8 @@ QPushButton* refreshButton(const QString& key) {
 
 }  // namespace
 
+namespace {
+
 ReadingTabFrame buildReadingTab(QWidget& tab, const ReadingTabTexts& texts) {
   auto* outer = new QVBoxLayout(&tab);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +76,20 @@ ReadingTabFrame buildReadingTab(QWidget& tab, const ReadingTabTexts& texts) {
   frame.errorLine->setVisible(false);
   frame.body->addWidget(frame.errorLine);
   return frame;
+}
+
+}  // namespace
+
+ReadingTab::ReadingTab(const ReadingTabTexts& texts, DiagnosticsInputsSource inputs,
+                       std::function<void()> refresh, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)), frame_(buildReadingTab(*this, texts)) {
+  connect(frame_.refresh, &QPushButton::clicked, this, [refresh = std::move(refresh)] { refresh(); });
+}
+
+void ReadingTab::showReading(bool loading, const std::optional<QString>& error) {
+  showLoading(frame_.refresh, loading);
+  frame_.errorLine->setVisible(error.has_value());
+  frame_.errorLine->setText(error.value_or(QString()));
 }
 
 void showLoading(QPushButton* refresh, bool loading) {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
+
+#include "orbisane_app_export.h"
+#include "views/diagnostics/DiagnosticsInputs.h"
 
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 // The pieces the Modbus and CAN tabs share: their header, refresh button and text lines.
 namespace orbisane::views::diagnostics {
@@ -33,8 +39,27 @@ struct ReadingTabFrame {
   QPushButton* refresh;
   QLabel* errorLine;
 };
-ReadingTabFrame buildReadingTab(QWidget& tab, const ReadingTabTexts& texts);
 // "Refresh", or "Reading..." and disabled while a read runs.
 void showLoading(QPushButton* refresh, bool loading);
+
+// A tab that reads the gateway, in its frame: it reads the gateway's address and token from its
+// inputs at each read, and its refresh button calls refresh.
+class ORBISANE_APP_EXPORT ReadingTab : public QWidget {
+  Q_OBJECT
+ protected:
+  ReadingTab(const ReadingTabTexts& texts, DiagnosticsInputsSource inputs, std::function<void()> refresh,
+             QWidget* parent);
+
+  // The card's body under the error line, for the rest of the tab.
+  QVBoxLayout* body() const { return frame_.body; }
+  QPushButton* refreshButton() const { return frame_.refresh; }
+  DiagnosticsInputs inputs() const { return inputs_(); }
+  // The refresh button as the read stands and the error line with the error, hidden without one.
+  void showReading(bool loading, const std::optional<QString>& error);
+
+ private:
+  DiagnosticsInputsSource inputs_;
+  ReadingTabFrame frame_;
+};
 
 }  // namespace orbisane::views::diagnostics

@@ -62,23 +62,18 @@ QWidget* titleLine(const ModbusBusStatus& bus, const BusState& state) {
 }  // namespace
 
 ModbusTab::ModbusTab(DiagnosticsInputsSource inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)) {
-  const ReadingTabFrame frame = buildReadingTab(
-      *this,
-      {"cable", "Modbus connections",
-       "What the deployed gateway reports for each serial bus and each Modbus TCP device. Nothing is read "
-       "from a device by this page.",
-       "diagnostics-modbus-refresh", "diagnostics-modbus-error"});
-  QVBoxLayout* body = frame.body;
-  refresh_ = frame.refresh;
-  errorLine_ = frame.errorLine;
-  connect(refresh_, &QPushButton::clicked, this, [this] { refresh(); });
+    : ReadingTab(
+          {"cable", "Modbus connections",
+           "What the deployed gateway reports for each serial bus and each Modbus TCP device. Nothing "
+           "is read from a device by this page.",
+           "diagnostics-modbus-refresh", "diagnostics-modbus-error"},
+          std::move(inputs), [this] { refresh(); }, parent) {
   emptyLine_ = textLine(QStringLiteral("The gateway reports no Modbus connection."), kGrey);
   emptyLine_->setObjectName(QStringLiteral("diagnostics-modbus-empty"));
-  body->addWidget(emptyLine_);
+  body()->addWidget(emptyLine_);
   rows_ = new QVBoxLayout;
   rows_->setSpacing(8);
-  body->addLayout(rows_);
+  body()->addLayout(rows_);
   showState();
 }
 
@@ -94,7 +89,7 @@ void ModbusTab::showEvent(QShowEvent* event) {
 void ModbusTab::refresh() {
   loading_ = true;
   showState();
-  const DiagnosticsInputs inputs = inputs_();
+  const DiagnosticsInputs inputs = this->inputs();
   whenFinished(
       this,
       ModbusStatusService::fetch(GatewayDeployService::baseUri(inputs.gatewayAddress), inputs.deployToken),
@@ -114,9 +109,7 @@ void ModbusTab::refresh() {
 }
 
 void ModbusTab::showState() {
-  showLoading(refresh_, loading_);
-  errorLine_->setVisible(error_.has_value());
-  errorLine_->setText(error_.value_or(QString()));
+  showReading(loading_, error_);
   emptyLine_->setVisible(!error_ && loaded_ && buses_.empty());
   clearRows();
   if (error_) return;

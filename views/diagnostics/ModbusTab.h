@@ -9,6 +9,7 @@
 #include "orbisane_app_export.h"
 #include "services/ModbusBusStatus.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
+#include "views/diagnostics/DiagnosticsTabParts.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +19,7 @@ namespace orbisane::views::diagnostics {
 
 // The Modbus tab of the Local Diagnostics screen: what the deployed gateway reports for each serial
 // bus and each Modbus TCP device, read the first time the tab shows and again on Refresh.
-class ORBISANE_APP_EXPORT ModbusTab : public QWidget {
+class ORBISANE_APP_EXPORT ModbusTab : public ReadingTab {
   Q_OBJECT
  public:
   explicit ModbusTab(DiagnosticsInputsSource inputs, QWidget* parent = nullptr);
@@ -37,14 +38,11 @@ class ORBISANE_APP_EXPORT ModbusTab : public QWidget {
   void clearRows();
   QWidget* busRow(const ModbusBusStatus& bus) const;
 
-  DiagnosticsInputsSource inputs_;
   std::vector<ModbusBusStatus> buses_;
   std::optional<QString> error_;
   bool loading_ = false;
   bool loaded_ = false;
 
-  QPushButton* refresh_ = nullptr;
-  QLabel* errorLine_ = nullptr;
   QLabel* emptyLine_ = nullptr;
   QVBoxLayout* rows_ = nullptr;
 };

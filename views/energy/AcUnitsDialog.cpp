@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,6 +106,7 @@ forms::ListFormSpec<U> unitsSpec(const std::string& make) {
   spec.look.headed = true;
   spec.look.listWidth = AcUnitsDialog::kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.heading = [](const U&) { return std::string("INDOOR UNIT DETAILS"); };
   spec.row = [](const U& unit, std::size_t index) { return forms::ListRow{rowText(unit, index), {}, false}; };
   spec.clone = cloneOf;
@@ -138,12 +138,6 @@ AcUnitsDialog::AcUnitsDialog(const AcUnitsRequest& request, QWidget* parent)
   intro->setWordWrap(true);
   layout->addWidget(intro);
   list_ = new forms::ListForm<U>(unitsSpec(request.driver), request.units, request.onChanged, this);
-  if (auto* rows = list_->findChild<QListWidget*>("ac-units-list")) {
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
-        "}");
-  }
   if (!request.units.empty()) list_->select(0);
   layout->addWidget(list_, 1);
   layout->addWidget(buildFooter());

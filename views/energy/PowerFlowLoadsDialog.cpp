@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,6 +80,7 @@ forms::ListFormSpec<L> loadsSpec() {
   spec.look.addBesideHeading = true;
   spec.look.listWidth = PowerFlowLoadsDialog::kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.look.moveButtons = false;
   spec.row = [](const L& load, std::size_t index) { return forms::ListRow{rowText(load, index), {}, false}; };
   spec.afterRemove = forms::SelectAfterRemove::SamePlace;
@@ -110,12 +110,6 @@ PowerFlowLoadsDialog::PowerFlowLoadsDialog(const PowerFlowLoadsRequest& request,
   subtitle->setObjectName("power-flow-loads-subtitle");
   layout->addWidget(subtitle);
   list_ = new forms::ListForm<L>(loadsSpec(), request.loads, request.onChanged, this);
-  if (auto* rows = list_->findChild<QListWidget*>("power-flow-loads-list")) {
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
-        "}");
-  }
   addFirstLoadButton();
   layout->addWidget(list_, 1);
   layout->addWidget(buildFooter());

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "models/CreatePageResult.h"
+#include "models/PageSpec.h"
 #include "orbisane_app_export.h"
 
 namespace orbisane::views {
@@ -15,9 +16,6 @@ namespace orbisane::views {
 class ORBISANE_APP_EXPORT CreatePageDialog : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kDefaultFontSize = 16;
-  static constexpr int kDefaultPopupSize = 70;
-
   explicit CreatePageDialog(bool isPopup, QWidget* parent = nullptr);
 
   // Shows the dialog modally; none when it was closed without "Create".
@@ -30,15 +28,12 @@ class ORBISANE_APP_EXPORT CreatePageDialog : public QDialog {
   // Validates, builds the result and closes the dialog.
   void submit();
 
-  // The form's values as the user edits them (defined with the form).
-  struct Values;
-
  private:
   void buildLayout();
   void focusName();
 
   bool isPopup_;
-  std::unique_ptr<Values> values_;  // the form's values as the user edits them
+  std::unique_ptr<PageSpec> values_;  // the new page as the user fills it in
   std::optional<CreatePageResult> result_;
 };
 

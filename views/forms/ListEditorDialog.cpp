@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,15 +71,6 @@ void addFirstItemButton(ListFormFrame& list, const std::string& key, const QStri
   centre->addWidget(add, 0, Qt::AlignCenter);
   place->setMinimumSize(add->sizeHint() + QSize(2 * kAround, 2 * kAround));
   QObject::connect(add, &QPushButton::clicked, &list, [&list] { list.addItem(); });
-}
-
-void highlightSelectedRow(ListFormFrame& list, const std::string& key) {
-  if (auto* rows = list.findChild<QListWidget*>(qText(key + "-list"))) {
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
-        "}");
-  }
 }
 
 Control pickedDropdown(std::vector<Option> options) {

@@ -32,9 +32,6 @@ void addListDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string
 // exactly while no item is selected; it adds an item as the add icon does.
 void addFirstItemButton(ListFormFrame& list, const std::string& key, const QString& text);
 
-// The selected row highlighted in the list "<key>-list".
-void highlightSelectedRow(ListFormFrame& list, const std::string& key);
-
 // A drop-down over the options that shows its first option for an empty value and writes nothing
 // until the user picks an entry.
 Control pickedDropdown(std::vector<Option> options);

@@ -33,6 +33,16 @@ QWidget* firstField(QWidget* detail) {
 }
 
 constexpr int kListWidth = 220;
+
+void tintRows(QListWidget& list, const SelectedRowTint& tint) {
+  if (!tint.framed) list.setFrameShape(QFrame::NoFrame);
+  QString rows = QStringLiteral("QListWidget::item { border-radius: 6px;%1 }")
+                     .arg(tint.padded ? QStringLiteral(" padding: 4px;") : QString());
+  QString selected = QStringLiteral("background: ") + QString::fromStdString(tint.background) + ";";
+  if (!tint.text.empty()) selected += QStringLiteral(" color: ") + QString::fromStdString(tint.text) + ";";
+  list.setStyleSheet(rows + "QListWidget::item:selected, QListWidget::item:selected:active { " + selected +
+                     " }");
+}
 constexpr int kCardsWidth = 240;
 constexpr int kCardHeight = 44;
 
@@ -184,6 +194,7 @@ QWidget* ListFormFrame::buildToolsSide() {
   if (buttons != nullptr && !buttonsUnder) column->addWidget(buttons);
   list_ = new QListWidget(side);
   list_->setObjectName(QString::fromStdString(key_ + "-list"));
+  if (look_.selectedRow) tintRows(*list_, *look_.selectedRow);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && selected_ != static_cast<std::size_t>(row)) select(static_cast<std::size_t>(row));
   });

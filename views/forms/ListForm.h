@@ -48,6 +48,14 @@ ORBISANE_APP_EXPORT std::string numberedName(std::string_view kind, std::size_t 
 // of the cards, "<key>-editor-none" in place of the form while nothing is selected).
 enum class ListLook { Tools, Cards };
 
+// The list dialogs' look of the list's rows: each rounded, the selected one on a tint.
+struct SelectedRowTint {
+  std::string background = "#ECE9FE";  // the selected row's ground
+  std::string text = "black";          // the selected row's text; empty: the list's own
+  bool padded = true;                  // 4 pixels around each row's text
+  bool framed = true;                  // false: the list has no frame
+};
+
 // What the frame shows beside the items' titles.
 struct ListFormLook {
   ListLook look = ListLook::Tools;
@@ -73,6 +81,8 @@ struct ListFormLook {
   // nothing is selected; empty: "<key>-empty-list" and "<key>-empty" (cards: "<key>-editor-none").
   std::string emptyListName{};
   std::string noSelectionName{};
+  // Tools: the rows drawn rounded with the selected one tinted; none: the platform's list.
+  std::optional<SelectedRowTint> selectedRow{};
 };
 
 // One entry of the list as its owner makes it: the text, a glyph before it (theme/Icons.h; empty:

@@ -11,6 +11,23 @@
 
 namespace orbisane::views {
 
+forms::FormRow<PageSpec> popupSizeRow() {
+  return forms::row(&PageSpec::popupSizePercent, "Window size (% of the screen)", forms::numberField(),
+                    "How much of the screen the popup covers, from 30 to 100 per cent.")
+      .named("popup-size");
+}
+
+forms::FormRow<PageSpec> fontTypeRow() {
+  return forms::row(&PageSpec::fontType, "Font Type",
+                    forms::dropdown(forms::textOptions(theme::panelFontTypes())),
+                    "The font of the page's texts.");
+}
+
+forms::FormRow<PageSpec> fontSizeRow() {
+  return forms::row(&PageSpec::fontSize, "Font Size", forms::numberField(),
+                    "The size of the page's texts, from 10 to 32.");
+}
+
 namespace {
 
 using forms::row;
@@ -24,14 +41,9 @@ const forms::FormTable<PageSpec>& pageForm() {
           .named("popup"),
       note("A popup page is left out of the page tabs. An \"Open Panel/Page\" action that targets it "
            "shows it as a window over the page that is open."),
-      row(&PageSpec::popupSizePercent, "Window size (% of the screen)", numberField(),
-          "How much of the screen the popup covers, from 30 to 100 per cent.")
-          .named("popup-size")
-          .shownWhen([](const PageSpec& page) { return page.isPopup(); }),
-      row(&PageSpec::fontType, "Font Type", dropdown(textOptions(theme::panelFontTypes())),
-          "The font of the page's texts."),
-      row(&PageSpec::fontSize, "Font Size", numberField(), "The size of the page's texts, from 10 to 32.")
-          .currentWhenNotANumber(),
+      popupSizeRow().shownWhen([](const PageSpec& page) { return page.isPopup(); }),
+      fontTypeRow(),
+      fontSizeRow().currentWhenNotANumber(),
       row(&PageSpec::index, "Index", readOnlyField(), "The page's place among the pages of its panel."),
   };
   return table;

@@ -7,12 +7,19 @@
 #include "models/FieldEdit.h"
 #include "models/PageSpec.h"
 #include "orbisane_app_export.h"
+#include "views/forms/FormTable.h"
 
 namespace orbisane::forms {
 class FormView;
 }
 
 namespace orbisane::views {
+
+// The rows the page form and the create-page dialog share: the popup's window size (named
+// "popup-size"), the page's font type and its font size.
+ORBISANE_APP_EXPORT forms::FormRow<PageSpec> popupSizeRow();
+ORBISANE_APP_EXPORT forms::FormRow<PageSpec> fontTypeRow();
+ORBISANE_APP_EXPORT forms::FormRow<PageSpec> fontSizeRow();
 
 // The properties of the selected page: its label, whether it opens as a popup and how large, its font
 // type and size, and its index (shown only). Each edit is reported at once as a change of one field,

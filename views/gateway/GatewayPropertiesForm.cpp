@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "models/CloudPolicies.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/gateway/UsersDialog.h"
@@ -20,7 +21,6 @@ using forms::part;
 using forms::row;
 using forms::section;
 
-constexpr std::string_view kLocalPlusRemote = "Local + Remote";
 constexpr int kCaptionColumnWidth = 170;
 
 struct ViewToggle {
@@ -37,10 +37,11 @@ constexpr ViewToggle kViewToggles[] = {
 };
 
 forms::Control cloudPolicyChoice() {
-  return propertyChoice({{Json("Local"), "Local"},
-                         {Json("Local + Cloud"), "Local + Cloud"},
-                         {Json("Local + Remote"), "Local + Remote"},
-                         {Json("Cloud"), "Cloud"}});
+  std::vector<forms::Option> options;
+  for (const std::string_view policy : kCloudPolicies) {
+    options.push_back({Json(std::string(policy)), std::string(policy)});
+  }
+  return propertyChoice(std::move(options));
 }
 
 forms::Control timeServerChoice() {
@@ -108,7 +109,7 @@ forms::FormTable<GatewaySeed> GatewayPropertiesForm::declaredRows() {
           "local connection fails, the apps will try to reach the gateway directly through its forwarded "
           "remote port before falling back further."),
       FormRow<G>(part("remoteAccessNotice", "", remoteAccessNotice())).shownWhen([](const G& shown) {
-        return shown.cloudPolicy() == kLocalPlusRemote;
+        return shown.cloudPolicy() == kLocalPlusRemotePolicy;
       }),
       row(&G::deployToken, "Deploy Token", propertyText(false, true),
           "This gateway's own real deploy token - paste it from the gateway's admin page (Cloud tab > Deploy "

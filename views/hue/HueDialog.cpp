@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,7 +12,6 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/ToggleSwitch.h"
 #include "views/gateway/GatewayCallRunner.h"
 
 namespace orbisane::views::hue {
@@ -29,13 +27,6 @@ constexpr const char* kUnreachable =
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* plainText(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setTextFormat(Qt::PlainText);  // names and texts of the gateway show as they are
-  label->setWordWrap(true);
-  return label;
-}
-
 QLabel* iconLabel(const QString& name, const QColor& color) {
   auto* label = new QLabel;
   label->setPixmap(theme::iconPixmap(name, 20, color));
@@ -47,20 +38,6 @@ QPushButton* iconButton(const QString& text, const QString& iconName, const char
   button->setIcon(theme::icon(iconName, theme::accentColor()));
   button->setObjectName(objectName);
   return button;
-}
-
-// Takes a widget out of the dialog at once and deletes it once the event that may come from it is over.
-void retire(QWidget* widget) {
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
-}
-
-void clear(QBoxLayout* layout) {
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* widget = item->widget()) retire(widget);
-    delete item;
-  }
 }
 
 QString kindIcon(const std::string& kind) {
@@ -94,47 +71,26 @@ QString foundSubtitle(const HueFoundBridge& bridge) {
   return parts.join("  \u00B7  ");
 }
 
-QWidget* scrolled(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("hue-scroll");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content);
-  return scroll;
-}
-
 }  // namespace
 
 HueDialog::HueDialog(const HueDialogRequest& request, QWidget* parent)
-    : QDialog(parent ? parent : request.parent),
+    : DiscoveryDialogFrame(
+          {"hue", "Philips Hue", "lightbulb", QSize(940, 700), true,
+           "Connect the gateway to your Hue bridge, then choose the lights, rooms, scenes, sensors and "
+           "switches to use. The pairing key stays on the gateway; it is not saved in the project."},
+          parent ? parent : request.parent),
       state_(request.settings),
       gateway_(request.gateway),
       onChanged_(request.onChanged) {
-  setObjectName("hue-dialog");
-  setWindowTitle("Philips Hue");
-  setFixedSize(940, 700);
-  styleAsWhiteDialog(this);
   runner_ = new GatewayCallRunner(this, [this] { showRunner(); });
-  QVBoxLayout* column = dialogColumn(this, 12);
-  column->addWidget(dialogTitleRow("Philips Hue", theme::icon("lightbulb", theme::accentColor()), "Close",
-                                   [this] { reject(); }));
-  if (auto* close = findChild<QToolButton*>()) close->setObjectName("hue-close");
-  column->addWidget(
-      plainText("Connect the gateway to your Hue bridge, then choose the lights, rooms, scenes, sensors and "
-                "switches to "
-                "use. The pairing key stays on the gateway; it is not saved in the project."));
   auto* content = new QWidget;
   auto* sections = new QVBoxLayout(content);
   sections->addWidget(bridgeSection());
   sections->addWidget(devicesSection());
   sections->addWidget(offersSection());
   sections->addStretch(1);
-  column->addWidget(scrolled(content), 1);
-  message_ = plainText(QString());
-  message_->setObjectName("hue-message");
-  message_->hide();
-  column->addWidget(message_);
-  column->addWidget(footer());
+  addScrolledBody(content);
+  addFooter([this] { save(); });
   showDevices();
   showOffers();
   showRunner();
@@ -201,22 +157,6 @@ QWidget* HueDialog::offersSection() {
   return section;
 }
 
-QWidget* HueDialog::footer() {
-  auto* bar = new QWidget;
-  auto* buttons = new QHBoxLayout(bar);
-  buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("hue-cancel");
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("hue-save");
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(save, &QPushButton::clicked, this, &HueDialog::save);
-  buttons->addWidget(cancel);
-  buttons->addWidget(save);
-  return bar;
-}
-
 // ---- Showing the state --------------------------------------------------------------------------
 
 void HueDialog::showRunner() {
@@ -224,13 +164,11 @@ void HueDialog::showRunner() {
   findButton_->setEnabled(!busy);
   pairButton_->setEnabled(!busy);
   loadButton_->setEnabled(!busy);
-  message_->setText(runner_->message());
-  message_->setStyleSheet(QString("QLabel { color: %1; }").arg(runner_->messageIsError() ? kRed : kGreen));
-  message_->setVisible(!runner_->message().isEmpty());
+  showMessage(runner_->message(), runner_->messageIsError());
 }
 
 void HueDialog::showFound() {
-  clear(foundRows_);
+  clearRows(foundRows_);
   for (const HueFoundBridge& bridge : state_.found()) foundRows_->addWidget(foundRow(bridge));
 }
 
@@ -272,63 +210,35 @@ QWidget* HueDialog::foundRow(const HueFoundBridge& bridge) {
 }
 
 void HueDialog::showDevices() {
-  nameFields_.detachAll();
-  clear(deviceRows_);
   const auto& devices = state_.settings().devices();
-  devicesHeading_->setText("2. In the project (" + QString::number(devices.size()) + ")");
-  if (devices.empty()) {
-    QLabel* empty = mutedLabel("Nothing yet. Read the bridge below and add what you want to use.");
-    empty->setObjectName("hue-empty");
-    deviceRows_->addWidget(empty);
-  }
-  for (const HueDevice& device : devices) deviceRows_->addWidget(deviceRow(device));
-}
-
-QLineEdit* HueDialog::nameField(const HueDevice& device) {
-  const std::string id = device.id();
-  return nameFields_.field(id, qs(device.name()), qs("hue-device-name-" + id),
-                           [this, id](const QString& text) {
-                             state_.renameDevice(id, text.toStdString());
-                             emitSettings();
-                           });
+  showDeviceRows(deviceRows_, devicesHeading_, "2. In the project (" + QString::number(devices.size()) + ")",
+                 "Nothing yet. Read the bridge below and add what you want to use.", devices.size(),
+                 [&](std::size_t i) { return deviceRow(devices[i]); });
 }
 
 QWidget* HueDialog::deviceRow(const HueDevice& device) {
-  auto* row = new QWidget;
-  row->setObjectName(qs("hue-device-" + device.id()));
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
+  const std::string id = device.id();
+  QHBoxLayout* line = nullptr;
+  QWidget* row = DiscoveryDialogFrame::deviceRow(id, line);
   line->addWidget(
       iconLabel(kindIcon(device.kind()), device.enabled() ? theme::accentColor() : QColor("#9CA3AF")));
-  QLineEdit* name = nameField(device);
-  line->addWidget(name, 1);
-  name->show();
+  addNameField(line, id, device.name(), [this, id](const std::string& name) {
+    state_.renameDevice(id, name);
+    emitSettings();
+  });
   line->addWidget(mutedLabel(kindLabel(device.kind())));
-  QLabel* prefix = mutedLabel(qs("hue:" + device.key() + ".\u2026"));
-  prefix->setTextFormat(Qt::PlainText);
-  line->addWidget(prefix);
-  auto* enabled = new ToggleSwitch;
-  enabled->setObjectName(qs("hue-device-enabled-" + device.id()));
-  enabled->setChecked(device.enabled());
-  const std::string id = device.id();
-  connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
+  line->addWidget(valuePrefix(qs("hue:" + device.key() + ".\u2026")));
+  line->addWidget(deviceSwitch(qs("hue-device-enabled-" + id), device.enabled(), [this, id](bool on) {
     state_.setDeviceEnabled(id, on);
     emitSettings();
     showDevices();
-  });
-  line->addWidget(enabled);
-  auto* remove = new QToolButton;
-  remove->setObjectName(qs("hue-device-remove-" + device.id()));
-  remove->setIcon(theme::icon("delete", QColor("#6B7280")));
-  remove->setToolTip("Remove");
-  remove->setAutoRaise(true);
-  connect(remove, &QToolButton::clicked, this, [this, id] { removeDevice(id); });
-  line->addWidget(remove);
+  }));
+  line->addWidget(removeButton(qs("hue-device-remove-" + id), [this, id] { removeDevice(id); }));
   return row;
 }
 
 void HueDialog::showOffers() {
-  clear(offerRows_);
+  clearRows(offerRows_);
   const std::optional<HueCatalog>& catalog = state_.catalog();
   addTicked_->setVisible(catalog.has_value());
   addTicked_->setText("Add ticked (" + QString::number(state_.ticked().size()) + ")");
@@ -406,31 +316,34 @@ void HueDialog::find() {
   });
 }
 
-void HueDialog::pair() {
+// Begins a call to the bridge at the typed address; none, with the message that asks for one, when
+// no address is typed.
+std::optional<QString> HueDialog::beginAtHost() {
   runner_->begin();
   const QString host = host_->text().trimmed();
   if (host.isEmpty()) {
     runner_->setMessage(kNoAddress, true);
     runner_->finish();
-    return;
+    return std::nullopt;
   }
+  return host;
+}
+
+void HueDialog::pair() {
+  const std::optional<QString> host = beginAtHost();
+  if (!host) return;
   runner_->setMessage("Pairing...");
-  runner_->await(HueClient::pair(gateway_, host, runner_->requestScope()), [this](const Json&) {
+  runner_->await(HueClient::pair(gateway_, *host, runner_->requestScope()), [this](const Json&) {
     runner_->setMessage("Paired. Read the bridge to choose what to use.");
     runner_->finish();
   });
 }
 
 void HueDialog::load() {
-  runner_->begin();
-  const QString host = host_->text().trimmed();
-  if (host.isEmpty()) {
-    runner_->setMessage(kNoAddress, true);
-    runner_->finish();
-    return;
-  }
+  const std::optional<QString> host = beginAtHost();
+  if (!host) return;
   runner_->setMessage("Reading the bridge...");
-  runner_->await(HueClient::resources(gateway_, host, runner_->requestScope()), [this](HueCatalog catalog) {
+  runner_->await(HueClient::resources(gateway_, *host, runner_->requestScope()), [this](HueCatalog catalog) {
     const std::size_t count = catalog.offers.size();
     state_.setCatalog(std::move(catalog));
     showOffers();
@@ -456,8 +369,7 @@ void HueDialog::save() {
 
 void HueDialog::removeDevice(const std::string& id) {
   state_.removeDevice(id);
-  // A later device given the freed id starts from its own name.
-  nameFields_.drop(id);
+  forgetNameField(id);
   showDevices();
   showOffers();
   emitSettings();

@@ -2,13 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
-#include <QDialog>
 #include <QPointer>
 
 #include "services/GatewayLink.h"
-#include "views/controls/KeptNameFields.h"
+#include "views/controls/DiscoveryDialogFrame.h"
 #include "views/hue/HueDialogState.h"
 #include "views/hue/HuePropertiesForm.h"
 
@@ -28,7 +28,7 @@ namespace orbisane::views::hue {
 // offers and adds the ticked resources to the project; renames, switches and removes the devices of
 // the project. It works on its own copy of the settings and hands the whole record back after every
 // change, so closing it undoes nothing. Replies that arrive after it closed are dropped.
-class ORBISANE_APP_EXPORT HueDialog : public QDialog {
+class ORBISANE_APP_EXPORT HueDialog : public DiscoveryDialogFrame {
   Q_OBJECT
  public:
   explicit HueDialog(const HueDialogRequest& request, QWidget* parent = nullptr);
@@ -40,7 +40,6 @@ class ORBISANE_APP_EXPORT HueDialog : public QDialog {
   QWidget* bridgeSection();
   QWidget* devicesSection();
   QWidget* offersSection();
-  QWidget* footer();
   void showFound();
   void showDevices();
   void showOffers();
@@ -48,10 +47,10 @@ class ORBISANE_APP_EXPORT HueDialog : public QDialog {
   QWidget* foundRow(const HueFoundBridge& bridge);
   QWidget* deviceRow(const HueDevice& device);
   QWidget* offerRow(const HueOffer& offer);
-  QLineEdit* nameField(const HueDevice& device);
 
   void typedHost(const QString& text);
   void find();
+  std::optional<QString> beginAtHost();
   void pair();
   void load();
   void addTicked();
@@ -70,12 +69,9 @@ class ORBISANE_APP_EXPORT HueDialog : public QDialog {
   QPushButton* loadButton_ = nullptr;
   QPushButton* addTicked_ = nullptr;
   QLabel* devicesHeading_ = nullptr;
-  QLabel* message_ = nullptr;
   QVBoxLayout* foundRows_ = nullptr;
   QVBoxLayout* deviceRows_ = nullptr;
   QVBoxLayout* offerRows_ = nullptr;
-  // One per device id while the dialog is open; a removed device's goes with it.
-  KeptNameFields nameFields_{this};
 };
 
 }  // namespace orbisane::views::hue

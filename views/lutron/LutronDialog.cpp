@@ -23,9 +23,9 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/lutron/LutronDeviceCard.h"
 #include "views/lutron/LutronImportChooser.h"
-#include "views/lutron/LutronKeyCard.h"
+#include "views/lutron/LutronKeyContent.h"
 #include "views/lutron/LutronLinksTab.h"
-#include "views/lutron/LutronOutputCard.h"
+#include "views/lutron/LutronOutputContent.h"
 #include "views/lutron/LutronProjectFileDialog.h"
 
 namespace orbisane::views::lutron {
@@ -218,7 +218,7 @@ LutronLinksTab* LutronDialog::buildOutputsTab() {
       "lutron-outputs-empty",
       "Add a light or a shade on the Devices tab first.",
       "No virtual output yet."};
-  const LutronOutputCard::Callbacks callbacks{
+  const LutronLinkCallbacks<LutronKnxOutput> callbacks{
       [this](const LutronKnxOutput& next) {
         apply(lutron_edits::withOutputChanged(settings_, next.id(),
                                               [&next](const LutronKnxOutput&) { return next; }));
@@ -227,7 +227,7 @@ LutronLinksTab* LutronDialog::buildOutputsTab() {
   return new LutronLinksTab(
       texts, {[](const LutronSettings& s) { return idsOf(s.knxOutputs()); },
               [](const LutronSettings& s) { return !lutron_edits::linkableOutputs(s).empty(); },
-              [callbacks](const std::string& id) { return new LutronOutputCard(id, callbacks); },
+              [callbacks](const std::string& id) { return lutronOutputCard(id, callbacks); },
               [this] { apply(lutron_edits::withOutputAdded(settings_)); }});
 }
 
@@ -241,7 +241,7 @@ LutronLinksTab* LutronDialog::buildKeysTab() {
       "lutron-keys-empty",
       "Add a keypad on the Devices tab first.",
       "No virtual key yet."};
-  const LutronKeyCard::Callbacks callbacks{
+  const LutronLinkCallbacks<LutronKnxKey> callbacks{
       [this](const LutronKnxKey& next) {
         apply(lutron_edits::withKeyChanged(settings_, next.id(),
                                            [&next](const LutronKnxKey&) { return next; }));
@@ -250,7 +250,7 @@ LutronLinksTab* LutronDialog::buildKeysTab() {
   return new LutronLinksTab(texts,
                             {[](const LutronSettings& s) { return idsOf(s.knxKeys()); },
                              [](const LutronSettings& s) { return !lutron_edits::keypads(s).empty(); },
-                             [callbacks](const std::string& id) { return new LutronKeyCard(id, callbacks); },
+                             [callbacks](const std::string& id) { return lutronKeyCard(id, callbacks); },
                              [this] { apply(lutron_edits::withKeyAdded(settings_)); }});
 }
 

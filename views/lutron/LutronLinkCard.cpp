@@ -2,8 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "views/forms/FormBuilder.h"
-
 namespace orbisane::views::lutron {
 
 namespace {
@@ -18,7 +16,9 @@ forms::FormView* wrappingLine(QWidget* parent) {
 
 }  // namespace
 
-LutronLinkCard::LutronLinkCard(const QString& name, QWidget* parent) : QFrame(parent) {
+LutronLinkCard::LutronLinkCard(const QString& name, std::unique_ptr<LutronCardContent> content,
+                               QWidget* parent)
+    : QFrame(parent), content_(std::move(content)) {
   setObjectName(name);
   setStyleSheet("QFrame#" + objectName() + " { border: 1px solid #E3E5EA; border-radius: 8px; }");
   auto* column = new QVBoxLayout(this);
@@ -28,6 +28,12 @@ LutronLinkCard::LutronLinkCard(const QString& name, QWidget* parent) : QFrame(pa
   secondLine_ = wrappingLine(this);
   column->addWidget(firstLine_);
   column->addWidget(secondLine_);
+}
+
+LutronLinkCard::~LutronLinkCard() = default;
+
+void LutronLinkCard::showSettings(const LutronSettings& settings) {
+  content_->show(settings, *firstLine_, *secondLine_);
 }
 
 }  // namespace orbisane::views::lutron

@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -124,6 +123,7 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   spec.look.moveButtons = false;
   spec.look.listWidth = kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{.text = {}, .padded = false, .framed = false};
   spec.look.aboveList = note;
   spec.look.emptyListName = "modbus-devices-empty";
   spec.look.noSelectionName = "modbus-devices-none";
@@ -151,12 +151,6 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   }
   for (const char* name : {"modbus-devices-empty", "modbus-devices-none"}) {
     if (auto* text = list_->findChild<QLabel*>(name)) muteLabel(text);
-  }
-  if (auto* list = list_->findChild<QListWidget*>("modbus-devices-list")) {
-    list->setFrameShape(QFrame::NoFrame);
-    list->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; }");
   }
   return list_;
 }

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +38,7 @@ forms::ListFormSpec<R> inputsSpec(std::function<void()> openFormat) {
   spec.look.addBesideHeading = true;
   spec.look.listWidth = kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.row = [](const R& input, std::size_t index) {
     return forms::ListRow{networkInputRowText(input, index), {}, false};
   };
@@ -72,12 +72,6 @@ NetworkInputsDialog::NetworkInputsDialog(const NetworkInputsRequest& request, QW
   layout->addWidget(subtitle);
   list_ =
       new forms::ListForm<R>(inputsSpec([this] { openFormat(); }), request.items, request.onChanged, this);
-  if (auto* rows = list_->findChild<QListWidget*>("network-inputs-list")) {
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
-        "}");
-  }
   layout->addWidget(list_, 1);
   layout->addWidget(buildFooter());
 }

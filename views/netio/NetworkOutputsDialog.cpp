@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,6 +77,7 @@ forms::ListFormSpec<R> outputsSpec() {
   spec.look.moveButtons = false;
   spec.look.listWidth = kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.row = [](const R& output, std::size_t index) {
     return forms::ListRow{NetworkOutputsDialog::rowText(output, index), {}, false};
   };
@@ -113,12 +113,6 @@ NetworkOutputsDialog::NetworkOutputsDialog(const NetworkOutputsRequest& request,
   subtitle->setObjectName("network-outputs-subtitle");
   layout->addWidget(subtitle);
   list_ = new forms::ListForm<R>(outputsSpec(), request.items, request.onChanged, this);
-  if (auto* rows = list_->findChild<QListWidget*>("network-outputs-list")) {
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
-        "}");
-  }
   layout->addWidget(list_, 1);
   layout->addWidget(buildFooter());
 }

@@ -515,7 +515,7 @@ QWidget* sectionFrame(const QString& chip, const QString& title, const QString& 
 
 void ProjectWizardDialog::applyEdit(const FieldEdits& fields) {
   *form_ = withEdits(*form_, fields);
-  if (remoteNote_ != nullptr) remoteNote_->setVisible(form_->clientConnection() == kRemoteClientConnection);
+  if (remoteNote_ != nullptr) remoteNote_->setVisible(form_->clientConnection() == kLocalPlusRemotePolicy);
 }
 
 QWidget* ProjectWizardDialog::projectSection() {
@@ -607,7 +607,7 @@ QWidget* ProjectWizardDialog::connectivitySection() {
       "Set how panels reach the gateway locally, from cloud, or through a customer-managed remote address.",
       body);
   QStringList connections;
-  for (const std::string_view choice : kClientConnections) connections << qText(std::string(choice));
+  for (const std::string_view choice : kWizardCloudPolicies) connections << qText(std::string(choice));
   forms::FormView* form = stepForm(
       {
           wizardRow(&Form::localIp, "Local gateway IP", forms::textField(), kWideField).hint("192.168.1.15"),

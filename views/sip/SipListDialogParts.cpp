@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
 
 #include "views/controls/DialogParts.h"
 #include "views/forms/ListEditorDialog.h"
@@ -23,13 +22,6 @@ void styleSipList(forms::ListFormFrame& list, const std::string& key) {
     heading->setStyleSheet("color: #6B7080;");
   }
   if (auto* empty = list.findChild<QLabel*>(QString::fromStdString(key + "-empty"))) muteLabel(empty);
-  if (auto* rows = list.findChild<QListWidget*>(QString::fromStdString(key + "-list"))) {
-    rows->setFrameShape(QFrame::NoFrame);
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: "
-        "#1F2330; }");
-  }
 }
 
 std::string shownSipLabel(const std::string& label) { return label.empty() ? "(unnamed)" : label; }

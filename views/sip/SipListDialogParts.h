@@ -51,6 +51,7 @@ void applySipListLook(forms::ListFormSpec<Item>& spec, const SipListLook& look) 
   spec.look.addBesideHeading = true;
   spec.look.listWidth = kSipListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{.text = "#1F2330", .framed = false};
   spec.row = [glyph = look.glyph](const Item& item, std::size_t) {
     return forms::ListRow{shownSipLabel(item.label()), glyph, false};
   };

@@ -76,6 +76,7 @@ forms::ListFormSpec<G> gatesSpec(const GatesRequest& request, std::function<void
   spec.look.aboveList = aboveList;
   spec.look.listWidth = GateControllerDialog::kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.look.moveButtons = false;
   spec.row = [](const G& gate, std::size_t) { return gateRow(gate); };
   spec.afterRemove = forms::SelectAfterRemove::First;
@@ -113,10 +114,6 @@ GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget*
                                  request.gates, onChanged, this);
   if (auto* rows = list_->findChild<QListWidget*>("gates-list")) {
     rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long name or label is cut short
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
-        "}");
   }
   showCount();
   addFirstGateButton();

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -113,6 +112,7 @@ forms::ListFormSpec<T> tanksSpec(const TanksRequest& request) {
   spec.look.addBesideHeading = true;
   spec.look.listWidth = TanksDialog::kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.look.headed = true;
   spec.heading = [](const T&) { return std::string("TANK DETAILS"); };
   spec.row = [](const T& tank, std::size_t index) { return forms::ListRow{rowText(tank, index), {}, false}; };
@@ -145,12 +145,6 @@ TanksDialog::TanksDialog(const TanksRequest& request, QWidget* parent)
   subtitle->setObjectName("tanks-subtitle");
   layout->addWidget(subtitle);
   list_ = new forms::ListForm<T>(tanksSpec(request), request.tanks, request.onChanged, this);
-  if (auto* rows = list_->findChild<QListWidget*>("tanks-list")) {
-    rows->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; padding: 4px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; color: black; "
-        "}");
-  }
   addFirstTankButton();
   layout->addWidget(list_, 1);
   layout->addWidget(buildFooter());

@@ -4,7 +4,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,6 +88,7 @@ QWidget* ZigbeeDevicesDialog::buildDeviceList(const std::vector<ZigbeeDevice>& d
   spec.look.addText = "Add Device";
   spec.look.addBesideHeading = true;
   spec.look.moveButtons = false;
+  spec.look.selectedRow = forms::SelectedRowTint{.text = {}, .padded = false, .framed = false};
   spec.look.listWidth = kListWidth;
   spec.look.scrolledDetail = true;
   spec.look.aboveList = buildAboveList();
@@ -117,12 +117,6 @@ QWidget* ZigbeeDevicesDialog::buildDeviceList(const std::vector<ZigbeeDevice>& d
   }
   for (const char* name : {"zigbee-devices-empty", "zigbee-devices-none"}) {
     if (auto* text = list_->findChild<QLabel*>(name)) muteLabel(text);
-  }
-  if (auto* list = list_->findChild<QListWidget*>("zigbee-devices-list")) {
-    list->setFrameShape(QFrame::NoFrame);
-    list->setStyleSheet(
-        "QListWidget::item { border-radius: 6px; }"
-        "QListWidget::item:selected, QListWidget::item:selected:active { background: #ECE9FE; }");
   }
   return list_;
 }

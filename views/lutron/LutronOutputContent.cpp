@@ -1,4 +1,4 @@
-#include "views/lutron/LutronOutputCard.h"
+#include "views/lutron/LutronOutputContent.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "models/LutronLinkEdits.h"
-#include "views/forms/FormBuilder.h"
 #include "views/lutron/LutronLinkRows.h"
 
 namespace orbisane::views::lutron {
@@ -57,50 +56,39 @@ forms::FormTable<O> slotTable(bool shade) {
   return table;
 }
 
-}  // namespace
+// A virtual output of the settings' KNX outputs.
+class OutputContent : public LutronLinkContent<O> {
+ public:
+  using LutronLinkContent::LutronLinkContent;
 
-// The tables as last shown, each with what it was made for: made anew only when that changes, so
-// that the fields keep their text while the output is edited.
-struct LutronOutputCard::Tables {
-  std::string devicesText;  // the device entries of `first`
-  forms::FormTable<O> first;
-  bool shade = false;
-  forms::FormTable<O> slotRows;
+ protected:
+  const std::vector<O>& linksOf(const LutronSettings& settings) const override {
+    return settings.knxOutputs();
+  }
+
+  LutronLinkLine<O> firstLine(const LutronSettings& settings, const O&) override {
+    std::vector<forms::Option> devices = deviceOptions(lutron_edits::linkableOutputs(settings));
+    const std::string devicesText = optionsText(devices);
+    return {devicesText,
+            [this, devices = std::move(devices)] { return firstLineTable(devices, remover()); },
+            {"lutron-output", devicesText, "-" + id()}};
+  }
+
+  // Another device fills the addresses anew: they are empty then.
+  LutronLinkLine<O> secondLine(const LutronSettings& settings, const O& output) override {
+    const bool shade = lutron_edits::hasShadeSlots(settings, output);
+    const std::string slotsFor = output.deviceId() + (shade ? "\nshade" : "\nlight");
+    return {shade ? "shade" : "light",
+            [shade] { return slotTable(shade); },
+            {"lutron-output-" + id(), slotsFor, ""}};
+  }
 };
 
-LutronOutputCard::LutronOutputCard(std::string id, Callbacks callbacks, QWidget* parent)
-    : LutronLinkCard(QString::fromStdString("lutron-output-" + id), parent),
-      id_(std::move(id)),
-      callbacks_(std::move(callbacks)),
-      tables_(std::make_unique<Tables>()) {}
+}  // namespace
 
-LutronOutputCard::~LutronOutputCard() = default;
-
-void LutronOutputCard::showSettings(const LutronSettings& settings) {
-  const auto& outputs = settings.knxOutputs();
-  const auto found = std::find_if(outputs.begin(), outputs.end(), [&](const O& o) { return o.id() == id_; });
-  if (found == outputs.end()) return;
-  std::vector<forms::Option> devices = deviceOptions(lutron_edits::linkableOutputs(settings));
-  const std::string devicesText = optionsText(devices);
-  if (tables_->first.empty() || devicesText != tables_->devicesText) {
-    tables_->first = firstLineTable(std::move(devices), [this] {
-      if (callbacks_.remove) callbacks_.remove(id_);
-    });
-    tables_->devicesText = devicesText;
-  }
-  const bool shade = lutron_edits::hasShadeSlots(settings, *found);
-  if (tables_->slotRows.empty() || shade != tables_->shade) {
-    tables_->slotRows = slotTable(shade);
-    tables_->shade = shade;
-  }
-  const auto report = [this](const O& next, SaveRule) {
-    if (callbacks_.changed) callbacks_.changed(next);
-  };
-  forms::showForm<O>(*firstLine(), {"lutron-output", devicesText, "-" + id_}, tables_->first, *found, report);
-  // Another device fills the addresses anew: they are empty then.
-  const std::string slotsFor = found->deviceId() + (shade ? "\nshade" : "\nlight");
-  forms::showForm<O>(*secondLine(), {"lutron-output-" + id_, slotsFor, ""}, tables_->slotRows, *found,
-                     report);
+LutronLinkCard* lutronOutputCard(const std::string& id, LutronLinkCallbacks<LutronKnxOutput> callbacks) {
+  return new LutronLinkCard(QString::fromStdString("lutron-output-" + id),
+                            std::make_unique<OutputContent>(id, std::move(callbacks)));
 }
 
 }  // namespace orbisane::views::lutron

@@ -1,4 +1,4 @@
-#include "views/lutron/LutronKeyCard.h"
+#include "views/lutron/LutronKeyContent.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,6 @@
 
 #include "models/LutronLinkEdits.h"
 #include "utils/Numbers.h"
-#include "views/forms/FormBuilder.h"
 #include "views/lutron/LutronLinkRows.h"
 
 namespace orbisane::views::lutron {
@@ -98,47 +97,39 @@ forms::FormTable<K> addressTable() {
   };
 }
 
-}  // namespace
+// A virtual key of the settings' KNX keys.
+class KeyContent : public LutronLinkContent<K> {
+ public:
+  using LutronLinkContent::LutronLinkContent;
 
-// The first line's table as last shown, with the keypads it was made for: made anew only when they
-// change, so that the fields keep their text while the key is edited.
-struct LutronKeyCard::Tables {
-  std::string keypadsText;
-  forms::FormTable<K> first;
-  forms::FormTable<K> addresses = addressTable();
+ protected:
+  const std::vector<K>& linksOf(const LutronSettings& settings) const override { return settings.knxKeys(); }
+
+  // What the first line offers: the keypads and the buttons of each.
+  LutronLinkLine<K> firstLine(const LutronSettings& settings, const K& key) override {
+    std::vector<LutronDevice> keypads = lutron_edits::keypads(settings);
+    std::string keypadsText = key.deviceId() + "\n" + optionsText(deviceOptions(keypads));
+    for (const LutronDevice& each : keypads) keypadsText += "\n" + optionsText(buttonOptions(&each));
+    const LutronDevice* keypad = settings.deviceById(key.deviceId());
+    return {
+        keypadsText,
+        [this, keypads = std::move(keypads), keypad] { return firstLineTable(keypads, keypad, remover()); },
+        {"lutron-key", keypadsText, "-" + id()}};
+  }
+
+  // Another function or LED behaviour shows other addresses, each with the address it keeps.
+  LutronLinkLine<K> secondLine(const LutronSettings&, const K& key) override {
+    const std::string shown =
+        std::string(key.isScene() ? "scene" : "switch") + (followsFeedback(key) ? "\nfeedback" : "");
+    return {"", addressTable, {"lutron-key", shown, "-" + id()}};
+  }
 };
 
-LutronKeyCard::LutronKeyCard(std::string id, Callbacks callbacks, QWidget* parent)
-    : LutronLinkCard(QString::fromStdString("lutron-key-" + id), parent),
-      id_(std::move(id)),
-      callbacks_(std::move(callbacks)),
-      tables_(std::make_unique<Tables>()) {}
+}  // namespace
 
-LutronKeyCard::~LutronKeyCard() = default;
-
-void LutronKeyCard::showSettings(const LutronSettings& settings) {
-  const auto& keys = settings.knxKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(), [&](const K& k) { return k.id() == id_; });
-  if (found == keys.end()) return;
-  std::vector<LutronDevice> keypads = lutron_edits::keypads(settings);
-  const LutronDevice* keypad = settings.deviceById(found->deviceId());
-  // What the first line offers: the keypads and the buttons of each.
-  std::string keypadsText = found->deviceId() + "\n" + optionsText(deviceOptions(keypads));
-  for (const LutronDevice& each : keypads) keypadsText += "\n" + optionsText(buttonOptions(&each));
-  if (tables_->first.empty() || keypadsText != tables_->keypadsText) {
-    tables_->first = firstLineTable(std::move(keypads), keypad, [this] {
-      if (callbacks_.remove) callbacks_.remove(id_);
-    });
-    tables_->keypadsText = keypadsText;
-  }
-  const auto report = [this](const K& next, SaveRule) {
-    if (callbacks_.changed) callbacks_.changed(next);
-  };
-  forms::showForm<K>(*firstLine(), {"lutron-key", keypadsText, "-" + id_}, tables_->first, *found, report);
-  // Another function or LED behaviour shows other addresses, each with the address it keeps.
-  const std::string shown =
-      std::string(found->isScene() ? "scene" : "switch") + (followsFeedback(*found) ? "\nfeedback" : "");
-  forms::showForm<K>(*secondLine(), {"lutron-key", shown, "-" + id_}, tables_->addresses, *found, report);
+LutronLinkCard* lutronKeyCard(const std::string& id, LutronLinkCallbacks<LutronKnxKey> callbacks) {
+  return new LutronLinkCard(QString::fromStdString("lutron-key-" + id),
+                            std::make_unique<KeyContent>(id, std::move(callbacks)));
 }
 
 }  // namespace orbisane::views::lutron

@@ -1,0 +1,158 @@
+#include "views/controls/DiscoveryDialogFrame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "theme/Icons.h"
+#include "theme/Palette.h"
+#include "views/controls/DialogParts.h"
+#include "views/controls/ReservedMessagePlace.h"
+#include "views/controls/ToggleSwitch.h"
+
+namespace orbisane::views {
+
+namespace {
+
+constexpr const char* kGreen = "#16A34A";
+
+QString named(const DiscoveryFrameLook& look, const char* part) { return look.prefix + "-" + part; }
+
+}  // namespace
+
+DiscoveryDialogFrame::DiscoveryDialogFrame(const DiscoveryFrameLook& look, QWidget* parent)
+    : QDialog(parent), look_(look) {
+  setObjectName(named(look_, "dialog"));
+  setWindowTitle(look_.title);
+  if (look_.fixedSize) {
+    setFixedSize(look_.size);
+  } else {
+    resize(look_.size);
+  }
+  styleAsWhiteDialog(this);
+  column_ = dialogColumn(this, 12);
+  const QIcon icon = look_.iconName.isEmpty() ? QIcon() : theme::icon(look_.iconName, theme::accentColor());
+  column_->addWidget(dialogTitleRow(look_.title, icon, "Close", [this] { reject(); }));
+  if (auto* close = findChild<QToolButton*>()) close->setObjectName(named(look_, "close"));
+  column_->addWidget(plainText(look_.intro));
+  message_ = plainText(QString());
+  message_->setObjectName(named(look_, "message"));
+  message_->hide();
+}
+
+void DiscoveryDialogFrame::addScrolledBody(QWidget* content) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(named(look_, "scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  column_->addWidget(scroll, 1);
+}
+
+void DiscoveryDialogFrame::showMessage(const QString& text, bool error) {
+  message_->setText(text);
+  message_->setStyleSheet(QString("QLabel { color: %1; }").arg(error ? look_.errorColour : kGreen));
+  message_->setVisible(!text.isEmpty());
+}
+
+void DiscoveryDialogFrame::addFooter(std::function<void()> save, bool messageInBody) {
+  if (!messageInBody) column_->addWidget(reservedMessagePlace(message_));
+  auto* bar = new QWidget;
+  auto* buttons = new QHBoxLayout(bar);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->addStretch(1);
+  QPushButton* cancel = plainButton("Cancel");
+  cancel->setObjectName(named(look_, "cancel"));
+  QPushButton* saveButton = accentButton("Save Changes");
+  saveButton->setObjectName(named(look_, "save"));
+  if (!look_.buttonsTakeEnter) {
+    cancel->setAutoDefault(false);
+    saveButton->setAutoDefault(false);
+  }
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(saveButton, &QPushButton::clicked, this, [save = std::move(save)] { save(); });
+  buttons->addWidget(cancel);
+  buttons->addWidget(saveButton);
+  column_->addWidget(bar);
+}
+
+void DiscoveryDialogFrame::showDeviceRows(QVBoxLayout* rows, QLabel* heading, const QString& headingText,
+                                          const QString& emptyText, std::size_t count,
+                                          const std::function<QWidget*(std::size_t)>& row) {
+  nameFields_.detachAll();
+  clearRows(rows);
+  heading->setText(headingText);
+  if (count == 0) {
+    QLabel* empty = mutedLabel(emptyText);
+    empty->setObjectName(named(look_, "empty"));
+    rows->addWidget(empty);
+  }
+  for (std::size_t i = 0; i < count; ++i) rows->addWidget(row(i));
+}
+
+QWidget* DiscoveryDialogFrame::deviceRow(const std::string& id, QHBoxLayout*& line) const {
+  auto* row = new QWidget;
+  row->setObjectName(named(look_, "device-") + QString::fromStdString(id));
+  line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  return row;
+}
+
+void DiscoveryDialogFrame::addNameField(QHBoxLayout* line, const std::string& id, const std::string& name,
+                                        std::function<void(const std::string&)> renamed) {
+  QLineEdit* field = nameFields_.field(
+      id, QString::fromStdString(name), named(look_, "device-name-") + QString::fromStdString(id),
+      [renamed = std::move(renamed)](const QString& text) { renamed(text.toStdString()); });
+  line->addWidget(field, 1);
+  field->show();
+}
+
+ToggleSwitch* DiscoveryDialogFrame::deviceSwitch(const QString& name, bool on,
+                                                 std::function<void(bool)> toggled) {
+  auto* enabled = new ToggleSwitch;
+  enabled->setObjectName(name);
+  enabled->setChecked(on);
+  connect(enabled, &ToggleSwitch::toggled, enabled,
+          [toggled = std::move(toggled)](bool checked) { toggled(checked); });
+  return enabled;
+}
+
+QToolButton* DiscoveryDialogFrame::removeButton(const QString& name, std::function<void()> remove) {
+  auto* button = new QToolButton;
+  button->setObjectName(name);
+  button->setIcon(theme::icon("delete", QColor("#6B7280")));
+  button->setToolTip("Remove");
+  button->setAutoRaise(true);
+  connect(button, &QToolButton::clicked, button, [remove = std::move(remove)] { remove(); });
+  return button;
+}
+
+QLabel* DiscoveryDialogFrame::valuePrefix(const QString& prefix) {
+  QLabel* label = mutedLabel(prefix);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLabel* DiscoveryDialogFrame::plainText(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setTextFormat(Qt::PlainText);  // names and texts of the gateway show as they are
+  label->setWordWrap(true);
+  return label;
+}
+
+void DiscoveryDialogFrame::clearRows(QBoxLayout* rows) {
+  while (QLayoutItem* item = rows->takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->setParent(nullptr);
+      widget->deleteLater();
+    }
+    delete item;
+  }
+}
+
+}  // namespace orbisane::views
