@@ -38,6 +38,7 @@ forms::ListFormSpec<C> channelsSpec(const ConfigureListRequest<C>& request) {
   spec.look.addBesideHeading = true;
   spec.look.listWidth = HistoryChannelsDialog::kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.row = [](const C& channel, std::size_t index) {
     return forms::ListRow{historyChannelRowText(channel, index), {}, false};
   };
@@ -73,7 +74,6 @@ HistoryChannelsDialog::HistoryChannelsDialog(const ConfigureListRequest<C>& requ
       "Choose which values are recorded and how their history is retained over time.");
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
   list_ = new forms::ListForm<C>(channelsSpec(request), request.items, request.onChanged, this);
-  forms::highlightSelectedRow(*list_, kKey);
   forms::addFirstItemButton(*list_, kKey, "Add first recorded value");
   layout->addWidget(list_, 1);
   forms::addListDialogFooter(this, layout, kKey);

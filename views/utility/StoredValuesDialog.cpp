@@ -63,6 +63,7 @@ forms::ListFormSpec<V> valuesSpec() {
   spec.look.addBesideHeading = true;
   spec.look.listWidth = StoredValuesDialog::kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.look.moveButtons = false;
   spec.row = [](const V& value, std::size_t index) {
     return forms::ListRow{storedValueRowText(value, index), {}, false};
@@ -90,7 +91,6 @@ StoredValuesDialog::StoredValuesDialog(const ConfigureListRequest<V>& request, Q
       this, kKey, "Value Store", "Persist and republish KNX values so they survive gateway restarts.");
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
   list_ = new forms::ListForm<V>(valuesSpec(), request.items, request.onChanged, this);
-  forms::highlightSelectedRow(*list_, kKey);
   forms::addFirstItemButton(*list_, kKey, "Add first value");
   layout->addWidget(list_, 1);
   forms::addListDialogFooter(this, layout, kKey);

@@ -52,6 +52,7 @@ forms::ListFormSpec<Z> zonesSpec() {
   spec.look.addText = "Add Zone";
   spec.look.listWidth = WateringZonesDialog::kListWidth;
   spec.look.scrolledDetail = true;
+  spec.look.selectedRow = forms::SelectedRowTint{};
   spec.row = zoneRow;
   spec.clone = zoneCopy;
   spec.clonePlace = forms::ClonePlace::AfterSource;
@@ -82,7 +83,6 @@ WateringZonesDialog::WateringZonesDialog(const ConfigureListRequest<Z>& request,
         if (onChanged_) onChanged_(next);
       },
       this);
-  forms::highlightSelectedRow(*list_, kKey);
   layout->addWidget(list_, 1);
   forms::addListDialogFooter(this, layout, kKey);
   closeOnOutsideClick(this);
