@@ -3,6 +3,7 @@
 // and the pane's choice between a registered form and the stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -210,10 +211,12 @@ TEST(PropertyFormRegistry, ThePaneMakesARegisteredFormAndTheStandInForAFormToCom
   EditorShellPageState state{false};
   const forms::PropertyFormSite site =
       views::inspector::paneFormSite(state, {}, "test:node", nullptr, nullptr, std::nullopt);
-  forms::registerPropertyForm("RegistryTestOnlyForm", [](const forms::PropertyFormSite&) {
-    auto* made = new QWidget;
-    made->setObjectName("registry-test-only-form");
-    return forms::PropertyForm{made, {}};
+  forms::registerPropertyForm("RegistryTestOnlyForm", [] {
+    return [](const forms::PropertyFormSite&) {
+      auto* made = new QWidget;
+      made->setObjectName("registry-test-only-form");
+      return forms::PropertyForm{made, {}};
+    };
   });
   const views::inspector::FormDescription written{"RegistryTestOnlyForm", {}};
   const views::inspector::FormDescription toCome{"NoSuchPropertiesForm", {}};
@@ -223,6 +226,28 @@ TEST(PropertyFormRegistry, ThePaneMakesARegisteredFormAndTheStandInForAFormToCom
   EXPECT_EQ(registered->objectName(), "registry-test-only-form");
   const std::unique_ptr<QWidget> standIn(views::inspector::makePaneForm(site, toCome).widget);
   EXPECT_EQ(standIn->objectName(), "placeholder-form");
+}
+
+TEST(PropertyFormRegistry, AFormsFactoryIsMadeWhenTheFormIsFirstAskedForAndOnlyThen) {
+  constexpr const char* kName = "RegistryTestMadeOnFirstUse";
+  int made = 0;
+  forms::registerPropertyForm(kName, [&made] {
+    ++made;
+    return forms::PropertyFormFactory([](const forms::PropertyFormSite&) { return forms::PropertyForm{}; });
+  });
+  const std::vector<std::string> names = forms::registeredPropertyForms();
+  EXPECT_NE(std::find(names.begin(), names.end(), kName), names.end());
+  EXPECT_EQ(made, 0);
+  const forms::PropertyFormFactory* first = forms::registeredPropertyForm(kName);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(forms::registeredPropertyForm(kName), first);
+  EXPECT_EQ(made, 1);
+  // A maker that makes an empty factory counts as no form.
+  forms::registerPropertyForm(kName, [] { return forms::PropertyFormFactory(); });
+  EXPECT_EQ(forms::registeredPropertyForm(kName), nullptr);
+  forms::registerPropertyForm(kName, {});
+  EXPECT_EQ(forms::registeredPropertyForm(kName), nullptr);
 }
 
 }  // namespace

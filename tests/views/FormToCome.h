@@ -14,7 +14,9 @@ class FormToCome {
     if (const forms::PropertyFormFactory* made = forms::registeredPropertyForm(form_)) written_ = *made;
     forms::registerPropertyForm(form_, {});
   }
-  ~FormToCome() { forms::registerPropertyForm(form_, written_); }
+  ~FormToCome() {
+    forms::registerPropertyForm(form_, [written = written_] { return written; });
+  }
   FormToCome(const FormToCome&) = delete;
   FormToCome& operator=(const FormToCome&) = delete;
 

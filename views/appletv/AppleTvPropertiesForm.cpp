@@ -125,7 +125,7 @@ forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
   })(site);
 }
 
-const bool registered = forms::registerPropertyForm("AppleTvPropertiesForm", makeForm);
+const bool registered = forms::registerPropertyForm("AppleTvPropertiesForm", [] { return makeForm; });
 
 }  // namespace
 

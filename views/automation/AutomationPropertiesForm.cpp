@@ -52,8 +52,9 @@ forms::PropertyFormFactory automationPropertiesForm(OpenServiceList<AutomationIt
 // modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "AutomationPropertiesForm", automationPropertiesForm(forms::openModally<AutomationsDialog>));
+const bool registered = forms::registerPropertyForm("AutomationPropertiesForm", [] {
+  return automationPropertiesForm(forms::openModally<AutomationsDialog>);
+});
 
 }  // namespace
 

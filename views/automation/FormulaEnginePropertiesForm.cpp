@@ -51,8 +51,9 @@ forms::PropertyFormFactory formulaEnginePropertiesForm(OpenServiceList<FormulaEx
 // The formula engine's form of the properties pane: its Configure button opens the formulas editor modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "FormulaEnginePropertiesForm", formulaEnginePropertiesForm(forms::openModally<FormulasDialog>));
+const bool registered = forms::registerPropertyForm("FormulaEnginePropertiesForm", [] {
+  return formulaEnginePropertiesForm(forms::openModally<FormulasDialog>);
+});
 
 }  // namespace
 

@@ -22,11 +22,11 @@ constexpr const char* kEnabledHelp =
     "this is off, the gateway skips its switch-schedule service entirely, whatever any object's own time "
     "schedule or timers say.";
 
-const bool registered = forms::registerPropertyForm(
-    "SwitchScheduleMasterPropertiesForm",
-    forms::engineForm<&EngineBlockHolders::switchSchedule>(
-        {"switch-schedule-properties", "Switch Schedule Master", kGeneralHelp},
-        forms::FormTable<R>{forms::row(&R::enabled, "Enabled", forms::enabledBox(), kEnabledHelp)}));
+const bool registered = forms::registerPropertyForm("SwitchScheduleMasterPropertiesForm", [] {
+  return forms::engineForm<&EngineBlockHolders::switchSchedule>(
+      {"switch-schedule-properties", "Switch Schedule Master", kGeneralHelp},
+      forms::FormTable<R>{forms::row(&R::enabled, "Enabled", forms::enabledBox(), kEnabledHelp)});
+});
 
 }  // namespace
 

@@ -210,9 +210,9 @@ forms::FormTable<R> bacnetTable(const forms::LiveFormContext& context) {
 }
 
 // The frame's names are "bacnet", so that the fields are "bacnet-properties-…" and "bacnet-mstp-…".
-const bool registered = forms::registerPropertyForm(
-    "BacnetPropertiesForm",
-    forms::engineForm<&EngineBlockHolders::bacnet>({"bacnet", "BACnet", kGeneralHelp}, bacnetTable));
+const bool registered = forms::registerPropertyForm("BacnetPropertiesForm", [] {
+  return forms::engineForm<&EngineBlockHolders::bacnet>({"bacnet", "BACnet", kGeneralHelp}, bacnetTable);
+});
 
 }  // namespace
 

@@ -114,9 +114,9 @@ forms::PropertyFormFactory canPropertiesForm(CanDialogOpeners openers) {
 // The CAN port's form of the properties pane, with the dialogs its two list buttons open modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "CanPropertiesForm",
-    canPropertiesForm({forms::openModally<CanSignalsDialog>, forms::openModally<CanCommandsDialog>}));
+const bool registered = forms::registerPropertyForm("CanPropertiesForm", [] {
+  return canPropertiesForm({forms::openModally<CanSignalsDialog>, forms::openModally<CanCommandsDialog>});
+});
 
 }  // namespace
 

@@ -58,13 +58,14 @@ AcPanelPropertiesForm::AcPanelPropertiesForm(const SmartObject& object,
 
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "AcPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const EngineBlockHolders& engines = site.engines;
-      auto options = sharedCustomFieldBindingOptions(CustomFieldBindingSources::of(
-          engines, EngineValueOptions::configuredAcSystemObjectOptions(engines.acManager)));
-      return new AcPanelPropertiesForm(*site.object, std::move(options), site.edit.object, site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("AcPanelPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    const EngineBlockHolders& engines = site.engines;
+    auto options = sharedCustomFieldBindingOptions(CustomFieldBindingSources::of(
+        engines, EngineValueOptions::configuredAcSystemObjectOptions(engines.acManager)));
+    return new AcPanelPropertiesForm(*site.object, std::move(options), site.edit.object, site.onHelp);
+  });
+});
 
 }  // namespace
 

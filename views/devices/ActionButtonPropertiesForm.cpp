@@ -149,7 +149,7 @@ forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
                              }};
 }
 
-const bool registered = forms::registerPropertyForm("ActionButtonPropertiesForm", makeForm);
+const bool registered = forms::registerPropertyForm("ActionButtonPropertiesForm", [] { return makeForm; });
 
 }  // namespace
 

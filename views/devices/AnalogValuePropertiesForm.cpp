@@ -146,11 +146,11 @@ forms::ObjectFormSpec analogValueSpec() {
 // the frame of every object form; showing it writes nothing but what the picker's rule allows.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("AnalogValuePropertiesForm",
-                                forms::objectForm(analogValueSpec(), [](const forms::PropertyFormSite& site) {
-                                  return analogValueTable(sharedValuePickerOptions(site.engines));
-                                }));
+const bool registered = forms::registerPropertyForm("AnalogValuePropertiesForm", [] {
+  return forms::objectForm(analogValueSpec(), [](const forms::PropertyFormSite& site) {
+    return analogValueTable(sharedValuePickerOptions(site.engines));
+  });
+});
 
 }  // namespace
 

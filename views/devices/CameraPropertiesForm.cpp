@@ -181,10 +181,11 @@ void CameraPropertiesForm::follow(const FieldEdits& edits) {
 
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("CameraPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::PropertyForm{new CameraPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-    });
+const bool registered = forms::registerPropertyForm("CameraPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    return forms::PropertyForm{new CameraPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
+  };
+});
 
 }  // namespace
 

@@ -120,11 +120,12 @@ forms::ObjectFormTable CeilingFanPropertiesForm::table() const {
 // The ceiling fan form of the properties pane, reporting each edit to the object.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("CeilingFanPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new CeilingFanPropertiesForm(*site.object, site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm("CeilingFanPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    auto* form = new CeilingFanPropertiesForm(*site.object, site.edit.object, site.onHelp);
+    return forms::PropertyForm{form, {}};
+  };
+});
 
 }  // namespace
 

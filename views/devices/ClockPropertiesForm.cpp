@@ -85,8 +85,8 @@ forms::ObjectFormSpec clockSpec() {
 // fitting and image display. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("ClockPropertiesForm", forms::objectForm(clockSpec(), clockTable()));
+const bool registered = forms::registerPropertyForm(
+    "ClockPropertiesForm", [] { return forms::objectForm(clockSpec(), clockTable()); });
 
 }  // namespace
 

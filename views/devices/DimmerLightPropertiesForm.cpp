@@ -52,10 +52,11 @@ forms::ObjectFormSpec dimmerSpec() {
 // Schedule and the voice command phrase, shown under every protocol.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "DimmerLightPropertiesForm", forms::objectForm(dimmerSpec(), [](const forms::PropertyFormSite& site) {
-      return dimmerTable(site.engines.hue, site.engines.lutron);
-    }));
+const bool registered = forms::registerPropertyForm("DimmerLightPropertiesForm", [] {
+  return forms::objectForm(dimmerSpec(), [](const forms::PropertyFormSite& site) {
+    return dimmerTable(site.engines.hue, site.engines.lutron);
+  });
+});
 
 }  // namespace
 

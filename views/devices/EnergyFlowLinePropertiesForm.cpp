@@ -225,14 +225,15 @@ EnergyFlowLinePropertiesForm::EnergyFlowLinePropertiesForm(const SmartObject& ob
 
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "EnergyFlowLinePropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const EngineBlockHolders& engines = site.engines;
-      const OptionList systemValues = SystemObjectPickers::energyFlowLineSystemObjectPickerOptions(
-          mergedModbusDevices(engines), pickableInputs(engines), engines.ruleGateway.rules(),
-          engines.wateringManager);
-      return new EnergyFlowLinePropertiesForm(*site.object, systemValues, site.edit.object, site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("EnergyFlowLinePropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    const EngineBlockHolders& engines = site.engines;
+    const OptionList systemValues = SystemObjectPickers::energyFlowLineSystemObjectPickerOptions(
+        mergedModbusDevices(engines), pickableInputs(engines), engines.ruleGateway.rules(),
+        engines.wateringManager);
+    return new EnergyFlowLinePropertiesForm(*site.object, systemValues, site.edit.object, site.onHelp);
+  });
+});
 
 }  // namespace
 

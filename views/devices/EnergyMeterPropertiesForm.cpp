@@ -106,11 +106,12 @@ EnergyMeterPropertiesForm::EnergyMeterPropertiesForm(const SmartObject& object,
 
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "EnergyMeterPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      return new EnergyMeterPropertiesForm(*site.object, mergedModbusDevices(site.engines), site.edit.object,
-                                           site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("EnergyMeterPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    return new EnergyMeterPropertiesForm(*site.object, mergedModbusDevices(site.engines), site.edit.object,
+                                         site.onHelp);
+  });
+});
 
 }  // namespace
 

@@ -156,11 +156,11 @@ forms::ObjectFormSpec eventActionsSpec() {
 // showing it writes nothing.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "EventActionsPropertiesForm",
-    forms::objectForm(eventActionsSpec(), [](const forms::PropertyFormSite& site) {
-      return eventActionsTable(timeEventActions(site.engines.sunTimesEvents));
-    }));
+const bool registered = forms::registerPropertyForm("EventActionsPropertiesForm", [] {
+  return forms::objectForm(eventActionsSpec(), [](const forms::PropertyFormSite& site) {
+    return eventActionsTable(timeEventActions(site.engines.sunTimesEvents));
+  });
+});
 
 }  // namespace
 

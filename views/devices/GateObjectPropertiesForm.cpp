@@ -214,7 +214,7 @@ forms::PropertyFormFactory gateObjectForm(ChoosePicture choosePicture) {
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("GateObjectPropertiesForm", gateObjectForm(galleryPicture()));
+    forms::registerPropertyForm("GateObjectPropertiesForm", [] { return gateObjectForm(galleryPicture()); });
 
 }  // namespace
 

@@ -25,13 +25,14 @@ GenericPanelSpec generatorPanelSpec(const GensetManagerSettings& genset) {
           generatorPanelReadouts()};
 }
 
-const bool registered = forms::registerPropertyForm(
-    "GeneratorPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const GensetManagerSettings& genset = site.engines.gensetManager;
-      return new GenericPanelPropertiesForm(generatorPanelSpec(genset), *site.object,
-                                            EngineValueOptions::configuredGensetSystemObjectOptions(genset),
-                                            mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("GeneratorPanelPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    const GensetManagerSettings& genset = site.engines.gensetManager;
+    return new GenericPanelPropertiesForm(generatorPanelSpec(genset), *site.object,
+                                          EngineValueOptions::configuredGensetSystemObjectOptions(genset),
+                                          mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
+  });
+});
 
 }  // namespace
 

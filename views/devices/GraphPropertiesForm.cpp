@@ -83,15 +83,16 @@ forms::ObjectFormTable GraphPropertiesForm::table() {
 
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("GraphPropertiesForm", [](const forms::PropertyFormSite& site) {
-      const OptionList channels = EngineValueOptions::configuredHistoryRecorderSystemObjectOptions(
-          site.engines.historyRecorder.channels());
-      auto* form = new GraphPropertiesForm(*site.object, channels, site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
-                                   if (next.object) form->showObject(*next.object);
-                                 }};
-    });
+const bool registered = forms::registerPropertyForm("GraphPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    const OptionList channels = EngineValueOptions::configuredHistoryRecorderSystemObjectOptions(
+        site.engines.historyRecorder.channels());
+    auto* form = new GraphPropertiesForm(*site.object, channels, site.edit.object, site.onHelp);
+    return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
+                                 if (next.object) form->showObject(*next.object);
+                               }};
+  };
+});
 
 }  // namespace
 

@@ -100,12 +100,13 @@ forms::ObjectFormTable HvacPropertiesForm::table(std::function<void(const std::s
 // saves the project at once) and reporting each edit to the object.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("HvacPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new HvacPropertiesForm(*site.object, site.engines.defaultHvacSystemType,
-                                          site.edit.defaultHvacSystemType, site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm("HvacPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    auto* form = new HvacPropertiesForm(*site.object, site.engines.defaultHvacSystemType,
+                                        site.edit.defaultHvacSystemType, site.edit.object, site.onHelp);
+    return forms::PropertyForm{form, {}};
+  };
+});
 
 }  // namespace
 

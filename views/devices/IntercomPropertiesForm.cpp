@@ -94,13 +94,14 @@ void IntercomPropertiesForm::relist() { relistStoredChoices(form()); }
 
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("IntercomPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new IntercomPropertiesForm(
-          *site.object, [&engines = site.engines] { return engines.sipGateway.intercomDevices(); },
-          [&objects = site.objects] { return objects; }, site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, [form](const forms::PropertyFormSite&) { form->relist(); }};
-    });
+const bool registered = forms::registerPropertyForm("IntercomPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    auto* form = new IntercomPropertiesForm(
+        *site.object, [&engines = site.engines] { return engines.sipGateway.intercomDevices(); },
+        [&objects = site.objects] { return objects; }, site.edit.object, site.onHelp);
+    return forms::PropertyForm{form, [form](const forms::PropertyFormSite&) { form->relist(); }};
+  };
+});
 
 }  // namespace
 

@@ -36,8 +36,8 @@ forms::ObjectFormSpec lineSpec() {
 // form; showing it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("LinePropertiesForm", forms::objectForm(lineSpec(), lineTable()));
+const bool registered = forms::registerPropertyForm(
+    "LinePropertiesForm", [] { return forms::objectForm(lineSpec(), lineTable()); });
 
 }  // namespace
 

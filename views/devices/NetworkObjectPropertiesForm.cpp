@@ -57,10 +57,11 @@ forms::ObjectFormSpec networkSpec(const SmartObject& object) {
 // ("network-tree-properties-width", "network-status-properties-width"); showing it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("NetworkObjectPropertiesForm", [](const forms::PropertyFormSite& site) {
-      return forms::objectForm(networkSpec(*site.object), networkTable(*site.object))(site);
-    });
+const bool registered = forms::registerPropertyForm("NetworkObjectPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    return forms::objectForm(networkSpec(*site.object), networkTable(*site.object))(site);
+  };
+});
 
 }  // namespace
 

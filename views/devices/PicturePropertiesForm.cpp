@@ -79,8 +79,8 @@ forms::ObjectFormSpec pictureSpec() {
 // object form; showing it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("PicturePropertiesForm", forms::objectForm(pictureSpec(), pictureTable()));
+const bool registered = forms::registerPropertyForm(
+    "PicturePropertiesForm", [] { return forms::objectForm(pictureSpec(), pictureTable()); });
 
 }  // namespace
 

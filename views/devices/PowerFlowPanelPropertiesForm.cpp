@@ -84,12 +84,13 @@ PowerFlowPanelPropertiesForm::PowerFlowPanelPropertiesForm(const SmartObject& ob
 
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "PowerFlowPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const BindingOptionMap sources = GenericPanelBindingOptions::solarGenericPanel(
-          site.engines.solarManager, mergedModbusDevices(site.engines));
-      return new PowerFlowPanelPropertiesForm(*site.object, sources.entries(), site.edit.object, site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("PowerFlowPanelPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    const BindingOptionMap sources = GenericPanelBindingOptions::solarGenericPanel(
+        site.engines.solarManager, mergedModbusDevices(site.engines));
+    return new PowerFlowPanelPropertiesForm(*site.object, sources.entries(), site.edit.object, site.onHelp);
+  });
+});
 
 }  // namespace
 

@@ -163,10 +163,11 @@ forms::ObjectFormSpec rgbLampSpec() {
 // RGBW types only, and the external switch).
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "RgbLampPropertiesForm", forms::objectForm(rgbLampSpec(), [](const forms::PropertyFormSite& site) {
-      return rgbLampTable(site.engines.zigbee.devices(), site.engines.hue, site.engines.lutron);
-    }));
+const bool registered = forms::registerPropertyForm("RgbLampPropertiesForm", [] {
+  return forms::objectForm(rgbLampSpec(), [](const forms::PropertyFormSite& site) {
+    return rgbLampTable(site.engines.zigbee.devices(), site.engines.hue, site.engines.lutron);
+  });
+});
 
 }  // namespace
 

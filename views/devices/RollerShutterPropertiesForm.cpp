@@ -84,12 +84,13 @@ forms::ObjectFormTable RollerShutterPropertiesForm::table(const LutronSettings& 
 // each edit to the object.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("RollerShutterPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form =
-          new RollerShutterPropertiesForm(*site.object, site.engines.lutron, site.edit.object, site.onHelp);
-      return forms::PropertyForm{form, {}};
-    });
+const bool registered = forms::registerPropertyForm("RollerShutterPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    auto* form =
+        new RollerShutterPropertiesForm(*site.object, site.engines.lutron, site.edit.object, site.onHelp);
+    return forms::PropertyForm{form, {}};
+  };
+});
 
 }  // namespace
 

@@ -31,8 +31,8 @@ forms::ObjectFormSpec sceneSpec() {
 // own text after, and the stored text is the one typed last in either.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("ScenePropertiesForm", forms::objectForm(sceneSpec(), sceneTable()));
+const bool registered = forms::registerPropertyForm(
+    "ScenePropertiesForm", [] { return forms::objectForm(sceneSpec(), sceneTable()); });
 
 }  // namespace
 

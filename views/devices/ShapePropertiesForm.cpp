@@ -44,8 +44,8 @@ forms::ObjectFormSpec shapeSpec() {
 // it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("ShapePropertiesForm", forms::objectForm(shapeSpec(), shapeTable()));
+const bool registered = forms::registerPropertyForm(
+    "ShapePropertiesForm", [] { return forms::objectForm(shapeSpec(), shapeTable()); });
 
 }  // namespace
 

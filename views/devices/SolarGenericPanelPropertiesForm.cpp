@@ -27,13 +27,14 @@ GenericPanelSpec solarGenericPanelSpec() {
           solarGenericPanelReadouts()};
 }
 
-const bool registered = forms::registerPropertyForm(
-    "SolarGenericPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const SolarManagerSettings& solar = site.engines.solarManager;
-      return new GenericPanelPropertiesForm(solarGenericPanelSpec(), *site.object,
-                                            EngineValueOptions::configuredSolarSystemObjectOptions(solar),
-                                            mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("SolarGenericPanelPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    const SolarManagerSettings& solar = site.engines.solarManager;
+    return new GenericPanelPropertiesForm(solarGenericPanelSpec(), *site.object,
+                                          EngineValueOptions::configuredSolarSystemObjectOptions(solar),
+                                          mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
+  });
+});
 
 }  // namespace
 

@@ -191,7 +191,7 @@ forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
                              }};
 }
 
-const bool registered = forms::registerPropertyForm("StateActionPropertiesForm", makeForm);
+const bool registered = forms::registerPropertyForm("StateActionPropertiesForm", [] { return makeForm; });
 
 }  // namespace
 

@@ -36,8 +36,8 @@ forms::ObjectFormSpec staticTextSpec() {
 // control and geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered = forms::registerPropertyForm("StaticTextPropertiesForm",
-                                                    forms::objectForm(staticTextSpec(), staticTextTable()));
+const bool registered = forms::registerPropertyForm(
+    "StaticTextPropertiesForm", [] { return forms::objectForm(staticTextSpec(), staticTextTable()); });
 
 }  // namespace
 

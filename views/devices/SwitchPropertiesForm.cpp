@@ -59,10 +59,11 @@ forms::ObjectFormSpec switchSpec() {
 // a device id for the other protocols) and the voice command phrase.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "SwitchPropertiesForm", forms::objectForm(switchSpec(), [](const forms::PropertyFormSite& site) {
-      return switchTable(site.engines.hue, site.engines.lutron);
-    }));
+const bool registered = forms::registerPropertyForm("SwitchPropertiesForm", [] {
+  return forms::objectForm(switchSpec(), [](const forms::PropertyFormSite& site) {
+    return switchTable(site.engines.hue, site.engines.lutron);
+  });
+});
 
 }  // namespace
 

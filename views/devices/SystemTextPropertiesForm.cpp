@@ -170,11 +170,12 @@ forms::ObjectFormSpec systemTextSpec() {
 // alignment, text style and geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "SystemTextPropertiesForm", forms::objectForm(systemTextSpec(), [](const forms::PropertyFormSite& site) {
-      const std::shared_ptr<const ValuePickerOptions> options = sharedValuePickerOptions(site.engines);
-      return systemTextTable(std::shared_ptr<const OptionList>(options, &options->systemValues));
-    }));
+const bool registered = forms::registerPropertyForm("SystemTextPropertiesForm", [] {
+  return forms::objectForm(systemTextSpec(), [](const forms::PropertyFormSite& site) {
+    const std::shared_ptr<const ValuePickerOptions> options = sharedValuePickerOptions(site.engines);
+    return systemTextTable(std::shared_ptr<const OptionList>(options, &options->systemValues));
+  });
+});
 
 }  // namespace
 

@@ -31,13 +31,14 @@ GenericPanelSpec upsGenericPanelSpec() {
           upsGenericPanelReadouts()};
 }
 
-const bool registered = forms::registerPropertyForm(
-    "UpsGenericPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const UpsManagerSettings& ups = site.engines.upsManager;
-      return new GenericPanelPropertiesForm(upsGenericPanelSpec(), *site.object,
-                                            EngineValueOptions::configuredUpsSystemObjectOptions(ups),
-                                            mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("UpsGenericPanelPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    const UpsManagerSettings& ups = site.engines.upsManager;
+    return new GenericPanelPropertiesForm(upsGenericPanelSpec(), *site.object,
+                                          EngineValueOptions::configuredUpsSystemObjectOptions(ups),
+                                          mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
+  });
+});
 
 }  // namespace
 

@@ -72,19 +72,20 @@ VisualPanelPropertiesForm::VisualPanelPropertiesForm(
 
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "VisualPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      const VisualPanelVariant* variant = visualPanelVariant(site.object->type);
-      if (variant == nullptr) variant = &visualPanelVariants().front();
-      std::shared_ptr<const BindingOptionMap> options;
-      if (variant->showCustomFields) {
-        const EngineBlockHolders& engines = site.engines;
-        options = sharedCustomFieldBindingOptions(
-            CustomFieldBindingSources::of(engines, leadingOptions(*variant, engines)));
-      }
-      return new VisualPanelPropertiesForm(*site.object, *variant, std::move(options), site.edit.object,
-                                           site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("VisualPanelPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    const VisualPanelVariant* variant = visualPanelVariant(site.object->type);
+    if (variant == nullptr) variant = &visualPanelVariants().front();
+    std::shared_ptr<const BindingOptionMap> options;
+    if (variant->showCustomFields) {
+      const EngineBlockHolders& engines = site.engines;
+      options = sharedCustomFieldBindingOptions(
+          CustomFieldBindingSources::of(engines, leadingOptions(*variant, engines)));
+    }
+    return new VisualPanelPropertiesForm(*site.object, *variant, std::move(options), site.edit.object,
+                                         site.onHelp);
+  });
+});
 
 }  // namespace
 

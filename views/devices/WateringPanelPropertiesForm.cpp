@@ -84,10 +84,11 @@ void WateringPanelPropertiesForm::showZones(int zones) {
 
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "WateringPanelPropertiesForm", dashboardFormFactory([](const forms::PropertyFormSite& site) {
-      return new WateringPanelPropertiesForm(*site.object, zonesOf(site), site.edit.object, site.onHelp);
-    }));
+const bool registered = forms::registerPropertyForm("WateringPanelPropertiesForm", [] {
+  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+    return new WateringPanelPropertiesForm(*site.object, zonesOf(site), site.edit.object, site.onHelp);
+  });
+});
 
 }  // namespace
 

@@ -32,8 +32,8 @@ forms::ObjectFormSpec weatherSpec() {
 // shown, and the geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("WeatherPropertiesForm", forms::objectForm(weatherSpec(), weatherTable()));
+const bool registered = forms::registerPropertyForm(
+    "WeatherPropertiesForm", [] { return forms::objectForm(weatherSpec(), weatherTable()); });
 
 }  // namespace
 

@@ -31,8 +31,8 @@ forms::ObjectFormSpec webBrowserSpec() {
 // geometry. On the frame of every object form; showing it writes nothing.
 namespace {
 
-const bool registered = forms::registerPropertyForm("WebBrowserPropertiesForm",
-                                                    forms::objectForm(webBrowserSpec(), webBrowserTable()));
+const bool registered = forms::registerPropertyForm(
+    "WebBrowserPropertiesForm", [] { return forms::objectForm(webBrowserSpec(), webBrowserTable()); });
 
 }  // namespace
 

@@ -240,7 +240,7 @@ forms::PropertyFormFactory acManagerPropertiesForm(UnitsOpener openUnits) {
 namespace {
 
 const bool registered = forms::registerPropertyForm(
-    "AcManagerPropertiesForm", acManagerPropertiesForm(forms::openModally<AcUnitsDialog>));
+    "AcManagerPropertiesForm", [] { return acManagerPropertiesForm(forms::openModally<AcUnitsDialog>); });
 
 }  // namespace
 

@@ -93,7 +93,7 @@ forms::FormTable<G> gensetTable(const forms::LiveFormContext& context) {
 }
 
 const bool registered =
-    forms::registerPropertyForm("GensetManagerPropertiesForm", gensetManagerPropertiesForm());
+    forms::registerPropertyForm("GensetManagerPropertiesForm", [] { return gensetManagerPropertiesForm(); });
 
 }  // namespace
 

@@ -221,7 +221,8 @@ forms::FormTable<G> gridMeterTable(const forms::LiveFormContext& context) {
   return table;
 }
 
-const bool registered = forms::registerPropertyForm("GridMeterPropertiesForm", gridMeterPropertiesForm());
+const bool registered =
+    forms::registerPropertyForm("GridMeterPropertiesForm", [] { return gridMeterPropertiesForm(); });
 
 }  // namespace
 

@@ -284,9 +284,9 @@ forms::PropertyFormFactory powerFlowManagerPropertiesForm(LoadsOpener openLoads)
 // The power flow manager's form of the properties pane, with the loads dialog its button opens modally.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("PowerFlowManagerPropertiesForm",
-                                powerFlowManagerPropertiesForm(forms::openModally<PowerFlowLoadsDialog>));
+const bool registered = forms::registerPropertyForm("PowerFlowManagerPropertiesForm", [] {
+  return powerFlowManagerPropertiesForm(forms::openModally<PowerFlowLoadsDialog>);
+});
 
 }  // namespace
 

@@ -53,7 +53,7 @@ forms::FormTable<S> solarTable(const forms::LiveFormContext& context) {
 }
 
 const bool registered =
-    forms::registerPropertyForm("SolarManagerPropertiesForm", solarManagerPropertiesForm());
+    forms::registerPropertyForm("SolarManagerPropertiesForm", [] { return solarManagerPropertiesForm(); });
 
 }  // namespace
 

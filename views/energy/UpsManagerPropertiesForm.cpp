@@ -54,7 +54,8 @@ forms::FormTable<U> upsTable(const forms::LiveFormContext& context) {
   return table;
 }
 
-const bool registered = forms::registerPropertyForm("UpsManagerPropertiesForm", upsManagerPropertiesForm());
+const bool registered =
+    forms::registerPropertyForm("UpsManagerPropertiesForm", [] { return upsManagerPropertiesForm(); });
 
 }  // namespace
 

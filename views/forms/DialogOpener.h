@@ -4,8 +4,8 @@
 // the request's parent, until it closes. The opener is a parameter of the form's factory, so a test
 // hands the factory its own.
 //
-//   const bool registered =
-//       registerPropertyForm("HuePropertiesForm", huePropertiesForm(forms::openModally<HueDialog>));
+//   const bool registered = registerPropertyForm(
+//       "HuePropertiesForm", [] { return huePropertiesForm(forms::openModally<HueDialog>); });
 namespace orbisane::forms {
 
 template <class Dialog>

@@ -13,9 +13,10 @@
 // form table in the shared property-form frame. An engine form is then one table in one file:
 //
 //   const FormTable<ModbusTcpSettings> kTable = { row(&ModbusTcpSettings::enabled, …), … };
-//   const bool registered = registerPropertyForm(
-//       "ModbusTcpPropertiesForm",
-//       engineForm<&EngineBlockHolders::modbusTcp>({"modbus-tcp-properties", "Modbus TCP", kHelp}, kTable));
+//   const bool registered = registerPropertyForm("ModbusTcpPropertiesForm", [] {
+//     return engineForm<&EngineBlockHolders::modbusTcp>({"modbus-tcp-properties", "Modbus TCP", kHelp},
+//     kTable);
+//   });
 namespace orbisane::forms {
 
 // The record type an engine holder holds.

@@ -19,10 +19,10 @@
 // object-form frame. An object form is then one table in one file:
 //
 //   ObjectFormTable sceneTable() { return {labelRow("Label", textField(), ""), …}; }
-//   const bool registered = registerPropertyForm(
-//       "ScenePropertiesForm",
-//       objectForm({"scene-properties", "Scene Properties", &sceneFieldHelp(), kClickAnyField},
-//       sceneTable()));
+//   const bool registered = registerPropertyForm("ScenePropertiesForm", [] {
+//     return objectForm({"scene-properties", "Scene Properties", &sceneFieldHelp(), kClickAnyField},
+//                       sceneTable());
+//   });
 namespace orbisane::forms {
 
 // What tells one object form from the next.

@@ -82,13 +82,14 @@ void PagePropertiesForm::showPage(const PageSpec& page) {
 // page's change callback, and handed the page as the project holds it on refresh.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("PagePropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new PagePropertiesForm(*site.page, site.edit.page);
-      return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
-                                   if (next.page != nullptr) form->showPage(*next.page);
-                                 }};
-    });
+const bool registered = forms::registerPropertyForm("PagePropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    auto* form = new PagePropertiesForm(*site.page, site.edit.page);
+    return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
+                                 if (next.page != nullptr) form->showPage(*next.page);
+                               }};
+  };
+});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "views/forms/PropertyFormRegistry.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,28 +9,37 @@ namespace orbisane::forms {
 
 namespace {
 
-std::map<std::string, PropertyFormFactory, std::less<>>& registry() {
-  static std::map<std::string, PropertyFormFactory, std::less<>> forms;
+// A registered form: what makes its factory, and the factory once made.
+struct Registration {
+  PropertyFormMaker make;
+  std::optional<PropertyFormFactory> factory;
+};
+
+std::map<std::string, Registration, std::less<>>& registry() {
+  static std::map<std::string, Registration, std::less<>> forms;
   return forms;
 }
 
 }  // namespace
 
-bool registerPropertyForm(std::string_view form, PropertyFormFactory make) {
-  registry().insert_or_assign(std::string(form), std::move(make));
+bool registerPropertyForm(std::string_view form, PropertyFormMaker make) {
+  registry().insert_or_assign(std::string(form), Registration{std::move(make), std::nullopt});
   return true;
 }
 
 const PropertyFormFactory* registeredPropertyForm(std::string_view form) {
-  const auto& forms = registry();
+  auto& forms = registry();
   const auto found = forms.find(form);
-  return found == forms.end() || !found->second ? nullptr : &found->second;
+  if (found == forms.end() || !found->second.make) return nullptr;
+  Registration& registration = found->second;
+  if (!registration.factory) registration.factory = registration.make();
+  return *registration.factory ? &*registration.factory : nullptr;
 }
 
 std::vector<std::string> registeredPropertyForms() {
   std::vector<std::string> names;
-  for (const auto& [name, make] : registry()) {
-    if (make) names.push_back(name);
+  for (const auto& [name, registration] : registry()) {
+    if (registration.make) names.push_back(name);
   }
   return names;
 }

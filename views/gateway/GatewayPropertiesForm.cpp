@@ -328,12 +328,13 @@ GatewayFormCallbacks gatewayFormCallbacks(const forms::PropertyFormSite& site) {
 // settings on refresh.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("GatewayPropertiesForm", [](const forms::PropertyFormSite& site) {
-      auto* form = new GatewayPropertiesForm(site.savedGateway, gatewayFormCallbacks(site));
-      return forms::PropertyForm{
-          form, [form](const forms::PropertyFormSite& next) { form->showSeed(next.savedGateway); }};
-    });
+const bool registered = forms::registerPropertyForm("GatewayPropertiesForm", [] {
+  return [](const forms::PropertyFormSite& site) {
+    auto* form = new GatewayPropertiesForm(site.savedGateway, gatewayFormCallbacks(site));
+    return forms::PropertyForm{
+        form, [form](const forms::PropertyFormSite& next) { form->showSeed(next.savedGateway); }};
+  };
+});
 
 }  // namespace
 

@@ -115,8 +115,8 @@ forms::PropertyFormFactory huePropertiesForm(OpenHueDialog openDialog) {
 // The Hue form of the properties pane: its "Bridge and devices" button opens the Hue dialog modally.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("HuePropertiesForm", huePropertiesForm(forms::openModally<HueDialog>));
+const bool registered = forms::registerPropertyForm(
+    "HuePropertiesForm", [] { return huePropertiesForm(forms::openModally<HueDialog>); });
 
 }  // namespace
 

@@ -134,8 +134,8 @@ forms::PropertyFormFactory irPropertiesForm(OpenIrDialog openDialog) {
 // The IR Control form of the properties pane: its button opens the IR dialog modally.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("IrPropertiesForm", irPropertiesForm(forms::openModally<IrDialog>));
+const bool registered = forms::registerPropertyForm(
+    "IrPropertiesForm", [] { return irPropertiesForm(forms::openModally<IrDialog>); });
 
 }  // namespace
 

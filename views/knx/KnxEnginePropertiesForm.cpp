@@ -162,9 +162,10 @@ forms::FormTable<R> knxEngineTable(const forms::LiveFormContext& context) {
   };
 }
 
-const bool registered = forms::registerPropertyForm(
-    "KnxEnginePropertiesForm", forms::engineForm<&EngineBlockHolders::knxEngine>(
-                                   {"knx-properties", "KNX Engine", kGeneralHelp}, knxEngineTable));
+const bool registered = forms::registerPropertyForm("KnxEnginePropertiesForm", [] {
+  return forms::engineForm<&EngineBlockHolders::knxEngine>({"knx-properties", "KNX Engine", kGeneralHelp},
+                                                           knxEngineTable);
+});
 
 }  // namespace
 

@@ -106,8 +106,9 @@ forms::PropertyFormFactory logicStudioPropertiesForm(OpenLogicStudio open) {
 // The Logic Studio's form of the properties pane: its Configure button opens the dialog modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "LogicStudioPropertiesForm", logicStudioPropertiesForm(forms::openModally<LogicStudioDialog>));
+const bool registered = forms::registerPropertyForm("LogicStudioPropertiesForm", [] {
+  return logicStudioPropertiesForm(forms::openModally<LogicStudioDialog>);
+});
 
 }  // namespace
 

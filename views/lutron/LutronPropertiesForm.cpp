@@ -179,7 +179,8 @@ void openDialog(const LutronDialogRequest& request) {
   dialog.exec();
 }
 
-const bool registered = forms::registerPropertyForm("LutronPropertiesForm", lutronPropertiesForm(openDialog));
+const bool registered =
+    forms::registerPropertyForm("LutronPropertiesForm", [] { return lutronPropertiesForm(openDialog); });
 
 }  // namespace
 

@@ -60,8 +60,9 @@ forms::PropertyFormFactory modbusTcpPropertiesForm(OpenModbusDevices openDevices
 // modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "ModbusTcpPropertiesForm", modbusTcpPropertiesForm(forms::openModally<ModbusDevicesDialog>));
+const bool registered = forms::registerPropertyForm("ModbusTcpPropertiesForm", [] {
+  return modbusTcpPropertiesForm(forms::openModally<ModbusDevicesDialog>);
+});
 
 }  // namespace
 

@@ -111,8 +111,9 @@ forms::PropertyFormFactory serialInterfacePropertiesForm(OpenModbusDevices openD
 // modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "SerialInterfacePropertiesForm", serialInterfacePropertiesForm(forms::openModally<ModbusDevicesDialog>));
+const bool registered = forms::registerPropertyForm("SerialInterfacePropertiesForm", [] {
+  return serialInterfacePropertiesForm(forms::openModally<ModbusDevicesDialog>);
+});
 
 }  // namespace
 

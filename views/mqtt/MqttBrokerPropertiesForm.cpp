@@ -33,9 +33,10 @@ forms::FormTable<R> brokerTable() {
   };
 }
 
-const bool registered = forms::registerPropertyForm(
-    "MqttBrokerPropertiesForm", forms::engineForm<&EngineBlockHolders::mqttBroker>(
-                                    {"mqtt-broker-properties", "MQTT Broker", kGeneralHelp}, brokerTable()));
+const bool registered = forms::registerPropertyForm("MqttBrokerPropertiesForm", [] {
+  return forms::engineForm<&EngineBlockHolders::mqttBroker>(
+      {"mqtt-broker-properties", "MQTT Broker", kGeneralHelp}, brokerTable());
+});
 
 }  // namespace
 

@@ -141,8 +141,9 @@ forms::PropertyFormFactory mqttClientPropertiesForm(OpenMqttBindings open) {
 // The MQTT client's form of the properties pane: its bindings button opens the topic bindings dialog modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "MqttClientPropertiesForm", mqttClientPropertiesForm(forms::openModally<MqttBindingsDialog>));
+const bool registered = forms::registerPropertyForm("MqttClientPropertiesForm", [] {
+  return mqttClientPropertiesForm(forms::openModally<MqttBindingsDialog>);
+});
 
 }  // namespace
 

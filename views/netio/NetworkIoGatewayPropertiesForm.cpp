@@ -137,10 +137,10 @@ forms::PropertyFormFactory networkIoGatewayPropertiesForm(NetworkIoDialogOpeners
 // The network I/O gateway's form of the properties pane, with the dialogs its two list buttons open modally.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("NetworkIoGatewayPropertiesForm",
-                                networkIoGatewayPropertiesForm({forms::openModally<NetworkInputsDialog>,
-                                                                forms::openModally<NetworkOutputsDialog>}));
+const bool registered = forms::registerPropertyForm("NetworkIoGatewayPropertiesForm", [] {
+  return networkIoGatewayPropertiesForm(
+      {forms::openModally<NetworkInputsDialog>, forms::openModally<NetworkOutputsDialog>});
+});
 
 }  // namespace
 

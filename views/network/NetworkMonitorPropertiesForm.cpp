@@ -190,8 +190,8 @@ void openTreeDialog(const std::vector<NetworkNode>& nodes, const GatewayLink& ga
   dialog.exec();
 }
 
-const bool registered =
-    forms::registerPropertyForm("NetworkMonitorPropertiesForm", networkMonitorForm(openTreeDialog));
+const bool registered = forms::registerPropertyForm("NetworkMonitorPropertiesForm",
+                                                    [] { return networkMonitorForm(openTreeDialog); });
 
 }  // namespace
 

@@ -123,7 +123,7 @@ forms::PropertyFormFactory ruleGatewayPropertiesForm(std::function<void(const Ru
 namespace {
 
 const bool registered = forms::registerPropertyForm(
-    "RuleGatewayPropertiesForm", ruleGatewayPropertiesForm(forms::openModally<RulesDialog>));
+    "RuleGatewayPropertiesForm", [] { return ruleGatewayPropertiesForm(forms::openModally<RulesDialog>); });
 
 }  // namespace
 

@@ -104,10 +104,11 @@ forms::PropertyFormFactory sipGatewayPropertiesForm(SipListEditors editors) {
 // devices editors modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "SipGatewayPropertiesForm",
-    sipGatewayPropertiesForm({forms::openModally<SipAccountsDialog>, forms::openModally<SipRingGroupsDialog>,
-                              forms::openModally<SipIntercomDevicesDialog>}));
+const bool registered = forms::registerPropertyForm("SipGatewayPropertiesForm", [] {
+  return sipGatewayPropertiesForm({forms::openModally<SipAccountsDialog>,
+                                   forms::openModally<SipRingGroupsDialog>,
+                                   forms::openModally<SipIntercomDevicesDialog>});
+});
 
 }  // namespace
 

@@ -190,7 +190,7 @@ forms::PropertyFormFactory sunTimesEventsForm(SunActionsEditorOpener openEditor)
 namespace {
 
 const bool registered =
-    forms::registerPropertyForm("SunTimesEventsForm", sunTimesEventsForm(runSunActionsEditor));
+    forms::registerPropertyForm("SunTimesEventsForm", [] { return sunTimesEventsForm(runSunActionsEditor); });
 
 }  // namespace
 

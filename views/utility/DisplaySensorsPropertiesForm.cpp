@@ -44,8 +44,8 @@ forms::PropertyFormFactory displaySensorsPropertiesForm() {
 
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("DisplaySensorsPropertiesForm", displaySensorsPropertiesForm());
+const bool registered = forms::registerPropertyForm("DisplaySensorsPropertiesForm",
+                                                    [] { return displaySensorsPropertiesForm(); });
 
 }  // namespace
 

@@ -109,8 +109,9 @@ forms::PropertyFormFactory gateControllerPropertiesForm(GatesOpener openGates) {
 // The gate controller's form of the properties pane, with the Gates dialog its button opens modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "GateControllerPropertiesForm", gateControllerPropertiesForm(forms::openModally<GateControllerDialog>));
+const bool registered = forms::registerPropertyForm("GateControllerPropertiesForm", [] {
+  return gateControllerPropertiesForm(forms::openModally<GateControllerDialog>);
+});
 
 }  // namespace
 

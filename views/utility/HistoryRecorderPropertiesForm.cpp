@@ -63,9 +63,9 @@ forms::PropertyFormFactory historyRecorderPropertiesForm(OpenConfigureList<Recor
 // values editor modally.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("HistoryRecorderPropertiesForm",
-                                historyRecorderPropertiesForm(forms::openModally<HistoryChannelsDialog>));
+const bool registered = forms::registerPropertyForm("HistoryRecorderPropertiesForm", [] {
+  return historyRecorderPropertiesForm(forms::openModally<HistoryChannelsDialog>);
+});
 
 }  // namespace
 

@@ -87,8 +87,9 @@ forms::PropertyFormFactory valueStorePropertiesForm(OpenConfigureList<StoredValu
 // modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "ValueStorePropertiesForm", valueStorePropertiesForm(forms::openModally<StoredValuesDialog>));
+const bool registered = forms::registerPropertyForm("ValueStorePropertiesForm", [] {
+  return valueStorePropertiesForm(forms::openModally<StoredValuesDialog>);
+});
 
 }  // namespace
 

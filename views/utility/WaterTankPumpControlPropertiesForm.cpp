@@ -97,9 +97,9 @@ forms::PropertyFormFactory waterTankPumpControlPropertiesForm(TanksOpener openTa
 // The water tank pump control's form of the properties pane, with the tanks editor its button opens modally.
 namespace {
 
-const bool registered =
-    forms::registerPropertyForm("WaterTankPumpControlPropertiesForm",
-                                waterTankPumpControlPropertiesForm(forms::openModally<TanksDialog>));
+const bool registered = forms::registerPropertyForm("WaterTankPumpControlPropertiesForm", [] {
+  return waterTankPumpControlPropertiesForm(forms::openModally<TanksDialog>);
+});
 
 }  // namespace
 

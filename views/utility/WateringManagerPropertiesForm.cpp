@@ -99,8 +99,9 @@ forms::PropertyFormFactory wateringManagerPropertiesForm(OpenConfigureList<Water
 // modally.
 namespace {
 
-const bool registered = forms::registerPropertyForm(
-    "WateringManagerPropertiesForm", wateringManagerPropertiesForm(forms::openModally<WateringZonesDialog>));
+const bool registered = forms::registerPropertyForm("WateringManagerPropertiesForm", [] {
+  return wateringManagerPropertiesForm(forms::openModally<WateringZonesDialog>);
+});
 
 }  // namespace
 

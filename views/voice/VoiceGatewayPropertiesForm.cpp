@@ -70,10 +70,10 @@ forms::FormTable<R> voiceTable() {
   };
 }
 
-const bool registered = forms::registerPropertyForm(
-    "VoiceGatewayPropertiesForm",
-    forms::engineForm<&EngineBlockHolders::voiceGateway>(
-        {"voice-gateway-properties", "Voice Gateway", kGeneralHelp}, voiceTable()));
+const bool registered = forms::registerPropertyForm("VoiceGatewayPropertiesForm", [] {
+  return forms::engineForm<&EngineBlockHolders::voiceGateway>(
+      {"voice-gateway-properties", "Voice Gateway", kGeneralHelp}, voiceTable());
+});
 
 }  // namespace
 

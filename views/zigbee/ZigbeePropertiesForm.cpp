@@ -188,7 +188,7 @@ forms::PropertyFormFactory zigbeePropertiesForm(OpenZigbeeDevices openDevices) {
 namespace {
 
 const bool registered = forms::registerPropertyForm(
-    "ZigbeePropertiesForm", zigbeePropertiesForm(forms::openModally<ZigbeeDevicesDialog>));
+    "ZigbeePropertiesForm", [] { return zigbeePropertiesForm(forms::openModally<ZigbeeDevicesDialog>); });
 
 }  // namespace
 
