@@ -45,7 +45,7 @@ class TurnedProbePreview : public ObjectPreview {
 TurnedProbePreview& probe() {
   static const auto preview = [] {
     auto made = std::make_shared<TurnedProbePreview>();
-    registerObjectPreview({"canvas-test-turned-probe"}, made);
+    registerObjectPreview({"canvas-test-turned-probe"}, [made] { return made; });
     return made;
   }();
   return *preview;

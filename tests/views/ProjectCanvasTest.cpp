@@ -56,7 +56,7 @@ class ProbePreview : public ObjectPreview {
 std::shared_ptr<ProbePreview> probe() {
   static const auto preview = [] {
     auto made = std::make_shared<ProbePreview>();
-    registerObjectPreview({"canvas-test-probe"}, made);
+    registerObjectPreview({"canvas-test-probe"}, [made] { return made; });
     return made;
   }();
   return preview;
@@ -102,6 +102,21 @@ QRgb pixelOf(QWidget* widget, const QPointF& point) {
 }
 
 }  // namespace
+
+TEST(ObjectPreviewRegistry, APreviewIsMadeWhenOneOfItsTypesIsFirstDrawnAndOnceForAllItsTypes) {
+  int made = 0;
+  registerObjectPreview({"registry-test-a", "registry-test-b"}, [&made] {
+    ++made;
+    return std::make_shared<ProbePreview>();
+  });
+  EXPECT_EQ(made, 0);
+  const ObjectPreview& first = previewFor("registry-test-a");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(&previewFor("registry-test-b"), &first);
+  EXPECT_EQ(&previewFor("registry-test-a"), &first);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(&previewFor("registry-test-none"), &placeholderPreview());
+}
 
 TEST_F(CanvasWindowTest, StageIsScaledToTheCanvasWidthAndMapsScreenPointsToDesignPixels) {
   auto* canvas = page->findChild<ProjectCanvas*>("project-canvas");

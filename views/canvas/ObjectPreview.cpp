@@ -15,9 +15,15 @@ namespace orbisane::views::canvas {
 
 namespace {
 
-// Filled while the library loads; read only afterwards.
-std::map<std::string, std::shared_ptr<const ObjectPreview>, std::less<>>& registry() {
-  static std::map<std::string, std::shared_ptr<const ObjectPreview>, std::less<>> previews;
+// A registered preview: what makes it, and the preview once made; shared by the preview's types.
+struct Registration {
+  ObjectPreviewMaker make;
+  std::shared_ptr<const ObjectPreview> made;
+};
+
+// Filled while the library loads; afterwards only the previews are made in it.
+std::map<std::string, std::shared_ptr<Registration>, std::less<>>& registry() {
+  static std::map<std::string, std::shared_ptr<Registration>, std::less<>> previews;
   return previews;
 }
 
@@ -40,16 +46,19 @@ bool isUpright(const QTransform& transform) {
          std::abs(transform.m12()) < kDust && std::abs(transform.m21()) < kDust;
 }
 
-bool registerObjectPreview(std::initializer_list<std::string_view> types,
-                           std::shared_ptr<const ObjectPreview> preview) {
-  for (std::string_view type : types) registry().insert_or_assign(std::string(type), preview);
+bool registerObjectPreview(std::initializer_list<std::string_view> types, ObjectPreviewMaker make) {
+  const auto registration = std::make_shared<Registration>(Registration{std::move(make), nullptr});
+  for (std::string_view type : types) registry().insert_or_assign(std::string(type), registration);
   return true;
 }
 
 const ObjectPreview& previewFor(std::string_view type) {
   const auto& previews = registry();
   const auto found = previews.find(type);
-  return found == previews.end() ? placeholderPreview() : *found->second;
+  if (found == previews.end()) return placeholderPreview();
+  Registration& registration = *found->second;
+  if (!registration.made) registration.made = registration.make();
+  return *registration.made;
 }
 
 const ObjectPreview& placeholderPreview() {

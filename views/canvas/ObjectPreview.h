@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -110,13 +111,16 @@ class ORBISANE_APP_EXPORT ObjectPreview {
 ORBISANE_APP_EXPORT bool isUpright(const QTransform& transform);
 
 // The previews by object type. Each preview registers itself for its types when the application
-// library loads, for example at namespace scope in its own source file:
+// library loads, with what makes it, for example at namespace scope in its own source file:
 //
-//   const bool registered = registerObjectPreview({"switch", "dimmer-light"}, std::make_shared<X>());
+//   const bool registered =
+//       registerObjectPreview({"switch", "dimmer-light"}, [] { return std::make_shared<X>(); });
 //
-// A type without a preview of its own is drawn by the placeholder box.
+// The preview is made when one of its types is first drawn, once for all its types: the start makes
+// none. A type without a preview of its own is drawn by the placeholder box.
+using ObjectPreviewMaker = std::function<std::shared_ptr<const ObjectPreview>()>;
 ORBISANE_APP_EXPORT bool registerObjectPreview(std::initializer_list<std::string_view> types,
-                                               std::shared_ptr<const ObjectPreview> preview);
+                                               ObjectPreviewMaker make);
 ORBISANE_APP_EXPORT const ObjectPreview& previewFor(std::string_view type);
 // The placeholder box (type and label) for types that have no preview yet.
 ORBISANE_APP_EXPORT const ObjectPreview& placeholderPreview();

@@ -58,8 +58,8 @@ QRectF ActionButtonObjectBox::paintedBounds(const QRectF& box, const PreviewCont
 
 namespace {
 
-const bool registered = canvas::registerObjectPreview({"action-button", "generic-command"},
-                                                      std::make_shared<ActionButtonObjectBox>());
+const bool registered = canvas::registerObjectPreview(
+    {"action-button", "generic-command"}, [] { return std::make_shared<ActionButtonObjectBox>(); });
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 namespace orbisane::views::previews {
 
 namespace {
-const bool registered = canvas::registerObjectPreview({"camera"}, std::make_shared<CameraPreview>());
+const bool registered =
+    canvas::registerObjectPreview({"camera"}, [] { return std::make_shared<CameraPreview>(); });
 }  // namespace
 
 void CameraPreview::paint(QPainter& painter, const QRectF& box, const canvas::PreviewContext& context) const {

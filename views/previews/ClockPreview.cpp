@@ -157,7 +157,8 @@ int ClockObjectBox::repaintIntervalMs(const canvas::PreviewContext& context) con
 }
 
 namespace {
-const bool registered = canvas::registerObjectPreview({"clock"}, std::make_shared<ClockObjectBox>());
+const bool registered =
+    canvas::registerObjectPreview({"clock"}, [] { return std::make_shared<ClockObjectBox>(); });
 }
 
 }  // namespace orbisane::views::previews

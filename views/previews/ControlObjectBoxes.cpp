@@ -46,13 +46,14 @@ QRectF IconOrImageCaptionBox::paintedBounds(const QRectF& box, const PreviewCont
 namespace {
 
 const bool registered = [] {
-  canvas::registerObjectPreview({"switch"}, std::make_shared<SwitchObjectBox>());
-  canvas::registerObjectPreview({"dimmer-light"}, std::make_shared<DimmerLightObjectBox>());
-  canvas::registerObjectPreview({"rgb-lamp"}, std::make_shared<RgbLampObjectBox>());
-  canvas::registerObjectPreview({"hvac"}, std::make_shared<HvacObjectBox>());
-  canvas::registerObjectPreview({"ceiling-fan"}, std::make_shared<CeilingFanObjectBox>());
-  canvas::registerObjectPreview({"roller-shutter"}, std::make_shared<RollerShutterObjectBox>());
-  return canvas::registerObjectPreview({"scene"}, std::make_shared<SceneObjectBox>());
+  canvas::registerObjectPreview({"switch"}, [] { return std::make_shared<SwitchObjectBox>(); });
+  canvas::registerObjectPreview({"dimmer-light"}, [] { return std::make_shared<DimmerLightObjectBox>(); });
+  canvas::registerObjectPreview({"rgb-lamp"}, [] { return std::make_shared<RgbLampObjectBox>(); });
+  canvas::registerObjectPreview({"hvac"}, [] { return std::make_shared<HvacObjectBox>(); });
+  canvas::registerObjectPreview({"ceiling-fan"}, [] { return std::make_shared<CeilingFanObjectBox>(); });
+  canvas::registerObjectPreview({"roller-shutter"},
+                                [] { return std::make_shared<RollerShutterObjectBox>(); });
+  return canvas::registerObjectPreview({"scene"}, [] { return std::make_shared<SceneObjectBox>(); });
 }();
 
 }  // namespace

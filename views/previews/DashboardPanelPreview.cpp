@@ -74,15 +74,20 @@ PanelBlockPtr EnergyMeterObjectBox::content(const canvas::PreviewContext& contex
 
 namespace {
 const bool registered = [] {
-  canvas::registerObjectPreview({"ac-panel"}, std::make_shared<AcPanelObjectBox>());
-  canvas::registerObjectPreview({"genset-panel"}, std::make_shared<GensetPanelObjectBox>());
-  canvas::registerObjectPreview({"ups-panel"}, std::make_shared<UpsPanelObjectBox>());
-  canvas::registerObjectPreview({"solar-panel"}, std::make_shared<SolarPanelObjectBox>());
-  canvas::registerObjectPreview({"grid-meter-panel"}, std::make_shared<GridMeterPanelObjectBox>());
-  canvas::registerObjectPreview({"generator-panel"}, std::make_shared<GeneratorPanelObjectBox>());
-  canvas::registerObjectPreview({"ups-generic-panel"}, std::make_shared<UpsGenericPanelObjectBox>());
-  canvas::registerObjectPreview({"solar-generic-panel"}, std::make_shared<SolarGenericPanelObjectBox>());
-  return canvas::registerObjectPreview({"energy-meter"}, std::make_shared<EnergyMeterObjectBox>());
+  canvas::registerObjectPreview({"ac-panel"}, [] { return std::make_shared<AcPanelObjectBox>(); });
+  canvas::registerObjectPreview({"genset-panel"}, [] { return std::make_shared<GensetPanelObjectBox>(); });
+  canvas::registerObjectPreview({"ups-panel"}, [] { return std::make_shared<UpsPanelObjectBox>(); });
+  canvas::registerObjectPreview({"solar-panel"}, [] { return std::make_shared<SolarPanelObjectBox>(); });
+  canvas::registerObjectPreview({"grid-meter-panel"},
+                                [] { return std::make_shared<GridMeterPanelObjectBox>(); });
+  canvas::registerObjectPreview({"generator-panel"},
+                                [] { return std::make_shared<GeneratorPanelObjectBox>(); });
+  canvas::registerObjectPreview({"ups-generic-panel"},
+                                [] { return std::make_shared<UpsGenericPanelObjectBox>(); });
+  canvas::registerObjectPreview({"solar-generic-panel"},
+                                [] { return std::make_shared<SolarGenericPanelObjectBox>(); });
+  return canvas::registerObjectPreview({"energy-meter"},
+                                       [] { return std::make_shared<EnergyMeterObjectBox>(); });
 }();
 }  // namespace
 

@@ -145,8 +145,8 @@ int EnergyFlowLineObjectBox::repaintIntervalMs(const PreviewContext& context) co
 }
 
 namespace {
-const bool registered =
-    canvas::registerObjectPreview({"energy-flow-line"}, std::make_shared<EnergyFlowLineObjectBox>());
+const bool registered = canvas::registerObjectPreview(
+    {"energy-flow-line"}, [] { return std::make_shared<EnergyFlowLineObjectBox>(); });
 }  // namespace
 
 }  // namespace orbisane::views::previews

@@ -100,7 +100,7 @@ void EventActionsPreview::paint(QPainter& painter, const QRectF& box,
 
 namespace {
 const bool registered =
-    canvas::registerObjectPreview({"event-actions"}, std::make_shared<EventActionsPreview>());
+    canvas::registerObjectPreview({"event-actions"}, [] { return std::make_shared<EventActionsPreview>(); });
 }
 
 }  // namespace orbisane::views::previews

@@ -267,7 +267,8 @@ QRectF GatePreview::paintedBounds(const QRectF& box, const canvas::PreviewContex
 }
 
 namespace {
-const bool registered = canvas::registerObjectPreview({"gate"}, std::make_shared<GatePreview>());
+const bool registered =
+    canvas::registerObjectPreview({"gate"}, [] { return std::make_shared<GatePreview>(); });
 }
 
 }  // namespace orbisane::views::previews

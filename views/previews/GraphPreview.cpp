@@ -236,7 +236,8 @@ void GraphObjectBox::paint(QPainter& painter, const QRectF& box,
 }
 
 namespace {
-const bool registered = canvas::registerObjectPreview({"graph"}, std::make_shared<GraphObjectBox>());
+const bool registered =
+    canvas::registerObjectPreview({"graph"}, [] { return std::make_shared<GraphObjectBox>(); });
 }
 
 }  // namespace orbisane::views::previews

@@ -89,7 +89,8 @@ std::vector<canvas::KeyedPart> IntercomPreview::keyedParts(const QRectF& box,
 }
 
 namespace {
-const bool registered = canvas::registerObjectPreview({"intercom"}, std::make_shared<IntercomPreview>());
+const bool registered =
+    canvas::registerObjectPreview({"intercom"}, [] { return std::make_shared<IntercomPreview>(); });
 }
 
 }  // namespace orbisane::views::previews

@@ -67,8 +67,8 @@ void NetworkStatusPreview::paint(QPainter& painter, const QRectF& box,
 }
 
 namespace {
-const bool registered =
-    canvas::registerObjectPreview({"network-status"}, std::make_shared<NetworkStatusPreview>());
+const bool registered = canvas::registerObjectPreview(
+    {"network-status"}, [] { return std::make_shared<NetworkStatusPreview>(); });
 }
 
 }  // namespace orbisane::views::previews

@@ -105,7 +105,7 @@ void NetworkTreePreview::paint(QPainter& painter, const QRectF& box,
 
 namespace {
 const bool registered =
-    canvas::registerObjectPreview({"network-tree"}, std::make_shared<NetworkTreePreview>());
+    canvas::registerObjectPreview({"network-tree"}, [] { return std::make_shared<NetworkTreePreview>(); });
 }
 
 }  // namespace orbisane::views::previews

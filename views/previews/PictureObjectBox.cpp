@@ -45,7 +45,8 @@ QRectF PictureObjectBox::paintedBounds(const QRectF& box, const PreviewContext& 
 
 namespace {
 
-const bool registered = canvas::registerObjectPreview({"picture"}, std::make_shared<PictureObjectBox>());
+const bool registered =
+    canvas::registerObjectPreview({"picture"}, [] { return std::make_shared<PictureObjectBox>(); });
 
 }  // namespace
 

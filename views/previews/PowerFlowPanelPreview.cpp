@@ -166,8 +166,8 @@ void PowerFlowPanelObjectBox::paint(QPainter& painter, const QRectF& box,
 }
 
 namespace {
-const bool registered =
-    canvas::registerObjectPreview({"power-flow-panel"}, std::make_shared<PowerFlowPanelObjectBox>());
+const bool registered = canvas::registerObjectPreview(
+    {"power-flow-panel"}, [] { return std::make_shared<PowerFlowPanelObjectBox>(); });
 }  // namespace
 
 }  // namespace orbisane::views::previews

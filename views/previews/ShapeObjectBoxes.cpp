@@ -34,8 +34,8 @@ void LineObjectBox::paint(QPainter& painter, const QRectF& box, const PreviewCon
 namespace {
 
 const bool registered = [] {
-  canvas::registerObjectPreview({"shape"}, std::make_shared<ShapeObjectBox>());
-  return canvas::registerObjectPreview({"line"}, std::make_shared<LineObjectBox>());
+  canvas::registerObjectPreview({"shape"}, [] { return std::make_shared<ShapeObjectBox>(); });
+  return canvas::registerObjectPreview({"line"}, [] { return std::make_shared<LineObjectBox>(); });
 }();
 
 }  // namespace

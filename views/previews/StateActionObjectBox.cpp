@@ -257,7 +257,7 @@ int StateActionObjectBox::repaintIntervalMs(const PreviewContext& context) const
 namespace {
 
 const bool registered =
-    canvas::registerObjectPreview({"state-action"}, std::make_shared<StateActionObjectBox>());
+    canvas::registerObjectPreview({"state-action"}, [] { return std::make_shared<StateActionObjectBox>(); });
 
 }  // namespace
 

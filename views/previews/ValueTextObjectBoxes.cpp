@@ -90,9 +90,10 @@ QString SystemTextObjectBox::textOf(const SmartObject& object) const {
 namespace {
 
 const bool registered = [] {
-  canvas::registerObjectPreview({"static-text"}, std::make_shared<StaticTextObjectBox>());
-  canvas::registerObjectPreview({"analog-value"}, std::make_shared<AnalogValueObjectBox>());
-  return canvas::registerObjectPreview({"system-text"}, std::make_shared<SystemTextObjectBox>());
+  canvas::registerObjectPreview({"static-text"}, [] { return std::make_shared<StaticTextObjectBox>(); });
+  canvas::registerObjectPreview({"analog-value"}, [] { return std::make_shared<AnalogValueObjectBox>(); });
+  return canvas::registerObjectPreview({"system-text"},
+                                       [] { return std::make_shared<SystemTextObjectBox>(); });
 }();
 
 }  // namespace

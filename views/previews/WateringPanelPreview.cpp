@@ -288,8 +288,8 @@ void WateringPanelObjectBox::paint(QPainter& painter, const QRectF& box,
 }
 
 namespace {
-const bool registered =
-    canvas::registerObjectPreview({"irrigation-panel"}, std::make_shared<WateringPanelObjectBox>());
+const bool registered = canvas::registerObjectPreview(
+    {"irrigation-panel"}, [] { return std::make_shared<WateringPanelObjectBox>(); });
 }  // namespace
 
 }  // namespace orbisane::views::previews

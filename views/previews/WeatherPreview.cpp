@@ -101,7 +101,8 @@ void WeatherPreview::paint(QPainter& painter, const QRectF& box,
 }
 
 namespace {
-const bool registered = canvas::registerObjectPreview({"weather"}, std::make_shared<WeatherPreview>());
+const bool registered =
+    canvas::registerObjectPreview({"weather"}, [] { return std::make_shared<WeatherPreview>(); });
 }
 
 }  // namespace orbisane::views::previews

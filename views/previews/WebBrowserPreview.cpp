@@ -10,7 +10,8 @@
 namespace orbisane::views::previews {
 
 namespace {
-const bool registered = canvas::registerObjectPreview({"web-browser"}, std::make_shared<WebBrowserPreview>());
+const bool registered =
+    canvas::registerObjectPreview({"web-browser"}, [] { return std::make_shared<WebBrowserPreview>(); });
 }  // namespace
 
 QString browserUrlOf(const SmartObject& object) {
