@@ -23,8 +23,9 @@ using S = FlowSignal;
 
 constexpr int kCaptionGap = 3;
 
-const std::vector<forms::Option> kProtocols = {
-    {"knx", "KNX"}, {"modbus", "Modbus"}, {"mqtt", "MQTT"}, {"gewiss", "Gewiss"}};
+std::vector<forms::Option> protocolOptions() {
+  return {{"knx", "KNX"}, {"modbus", "Modbus"}, {"mqtt", "MQTT"}, {"gewiss", "Gewiss"}};
+}
 
 // An empty protocol shows as the first entry, KNX, and so shows the KNX field.
 std::function<bool(const S&)> protocolIs(std::string_view protocol) {
@@ -36,7 +37,7 @@ std::function<bool(const S&)> protocolIs(std::string_view protocol) {
 const forms::FormTable<S>& signalTable() {
   using namespace forms;
   static const FormTable<S> table = {
-      row(&S::protocol, "Protocol", dropdown(kProtocols, {}, EmptyStored::ShownAsFirst), ""),
+      row(&S::protocol, "Protocol", dropdown(protocolOptions(), {}, EmptyStored::ShownAsFirst), ""),
       row(&S::groupAddress, "KNX group address", knxAddressField(), "")
           .hint("1/1/1")
           .shownWhen(protocolIs("knx")),

@@ -59,9 +59,11 @@ constexpr const char* kModbusHint =
     "Add the meter as a Modbus device under RS485, RS232 or Modbus TCP first - its datapoints are listed "
     "here.";
 
-const std::vector<forms::Option> kSources = {{"knx", "KNX meter"}, {"modbus", "Modbus meter"}};
-const std::vector<forms::Option> kPhases = {{"single", "Single-phase meter"}, {"three", "Three-phase meter"}};
-const std::vector<forms::Option> kUnits = {{"kW", "kW"}, {"W", "W"}};
+std::vector<forms::Option> sourceOptions() { return {{"knx", "KNX meter"}, {"modbus", "Modbus meter"}}; }
+std::vector<forms::Option> phaseOptions() {
+  return {{"single", "Single-phase meter"}, {"three", "Three-phase meter"}};
+}
+std::vector<forms::Option> unitOptions() { return {{"kW", "kW"}, {"W", "W"}}; }
 constexpr const char* kGroups[] = {"Voltage and current", "Power", "Energy consumed (import)",
                                    "Energy generated (export)"};
 
@@ -178,10 +180,10 @@ forms::FormTable<G> headRows(const forms::LiveFormContext& context) {
   return {
       row(&G::enabled, "Enabled", enabledBox(), "").named("enabled"),
       row(&G::label, "Label", textField(), kLabelHelp).named("label"),
-      row(&G::source, "Meter Type", dropdown(kSources), kTypeHelp).named("meter-type"),
-      row(&G::phaseType, "Phase Type", dropdown(kPhases, {}, EmptyStored::ShownAsFirst), kPhaseHelp)
+      row(&G::source, "Meter Type", dropdown(sourceOptions()), kTypeHelp).named("meter-type"),
+      row(&G::phaseType, "Phase Type", dropdown(phaseOptions(), {}, EmptyStored::ShownAsFirst), kPhaseHelp)
           .named("phase-type"),
-      row(&G::powerUnit, "Power Unit", dropdown(kUnits), kUnitHelp).named("power-unit"),
+      row(&G::powerUnit, "Power Unit", dropdown(unitOptions()), kUnitHelp).named("power-unit"),
       FormRow<G>(section("Modbus datapoints")).shownWhen(isModbus),
       FormRow<G>(section("Group addresses")).shownWhen(isKnx),
       count,

@@ -28,8 +28,9 @@ constexpr const char* kSubtitle =
 constexpr int kMinPriority = 1;
 constexpr int kMaxPriority = 99;
 
-const std::vector<forms::Option> kProtocols = {
-    {"knx", "KNX"}, {"modbus", "Modbus"}, {"mqtt", "MQTT"}, {"gewiss", "Gewiss"}};
+std::vector<forms::Option> protocolOptions() {
+  return {{"knx", "KNX"}, {"modbus", "Modbus"}, {"mqtt", "MQTT"}, {"gewiss", "Gewiss"}};
+}
 
 // The addresses are KNX group addresses while the load's protocol is KNX, free text otherwise.
 forms::RowLook addressLook(const L& load) {
@@ -52,7 +53,7 @@ forms::FormTable<L> loadTable() {
       row(&L::color, "Color", textField(), "").besidePrevious(),
       zeroWhenNotANumber(row(&L::nominalPowerW, "Nominal power (W)", wholeShownNumberField(), "")
                              .clampedTo(0, std::numeric_limits<double>::max())),
-      row(&L::protocol, "Protocol", dropdown(kProtocols, {}, EmptyStored::ShownAsFirst), ""),
+      row(&L::protocol, "Protocol", dropdown(protocolOptions(), {}, EmptyStored::ShownAsFirst), ""),
       row(&L::controlAddress, "Control address", protocolAddressField(), "").follows(addressLook),
       row(&L::meteringEnabled, "", toggle("Direct metering"), "").named("direct-metering"),
       row(&L::meteringAddress, "Metering address", protocolAddressField(), "")

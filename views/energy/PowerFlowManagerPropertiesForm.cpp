@@ -57,15 +57,19 @@ constexpr const char* kLoadsHelp =
 constexpr int kDefaultPort = 502;
 constexpr int kMaxPort = 65535;
 
-const std::vector<forms::Option> kSolarSources = {{"generic", "Generic protocol source"},
-                                                  {"fronius-api", "Fronius API"},
-                                                  {"fronius-modbus", "Fronius Modbus"},
-                                                  {"sma", "SMA"},
-                                                  {"solaredge", "SolarEdge"}};
-const std::vector<forms::Option> kSections = {
-    {"home", "Home"}, {"solar", "Solar"}, {"grid", "Grid"}, {"battery", "Battery"}, {"loads", "Loads"}};
-const std::vector<forms::Option> kRanges = {
-    {"now", "Now"}, {"day", "Day"}, {"week", "Week"}, {"month", "Month"}, {"year", "Year"}};
+std::vector<forms::Option> solarSourceOptions() {
+  return {{"generic", "Generic protocol source"},
+          {"fronius-api", "Fronius API"},
+          {"fronius-modbus", "Fronius Modbus"},
+          {"sma", "SMA"},
+          {"solaredge", "SolarEdge"}};
+}
+std::vector<forms::Option> sectionOptions() {
+  return {{"home", "Home"}, {"solar", "Solar"}, {"grid", "Grid"}, {"battery", "Battery"}, {"loads", "Loads"}};
+}
+std::vector<forms::Option> rangeOptions() {
+  return {{"now", "Now"}, {"day", "Day"}, {"week", "Week"}, {"month", "Month"}, {"year", "Year"}};
+}
 
 // ---- Rows of a part record ------------------------------------------------------------------------
 
@@ -186,8 +190,8 @@ forms::FormTable<R> solarRows() {
   return {
       section("Solar production"),
       ofPart(&R::solar,
-             row(&Solar::source, "Solar source", dropdown(kSolarSources, {}, EmptyStored::ShownAsFirst),
-                 kSolarSourceHelp)
+             row(&Solar::source, "Solar source",
+                 dropdown(solarSourceOptions(), {}, EmptyStored::ShownAsFirst), kSolarSourceHelp)
                  .named("solar-source")
                  .helpTitled("Solar Source"),
              "solarSource"),
@@ -246,10 +250,10 @@ forms::FormTable<R> dashboardRows(const forms::LiveFormContext& context, LoadsOp
       part("configure-loads", "", loadsButton(context, std::move(open), std::move(store)), kLoadsHelp);
   return {
       section("Dashboard"),
-      row(&R::dashboardSections, "Sections", chips(kSections), kSectionsHelp)
+      row(&R::dashboardSections, "Sections", chips(sectionOptions()), kSectionsHelp)
           .named("sections")
           .helpTitled("Dashboard Sections"),
-      row(&R::dashboardRanges, "Time ranges", chips(kRanges), kRangesHelp)
+      row(&R::dashboardRanges, "Time ranges", chips(rangeOptions()), kRangesHelp)
           .named("time-ranges")
           .helpTitled("Dashboard Time Ranges"),
       loads.helpTitled("Configure Loads"),

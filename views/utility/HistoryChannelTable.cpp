@@ -21,22 +21,30 @@ constexpr int kMaxInterval = 86400;
 constexpr int kMinPercent = 0;
 constexpr int kMaxPercent = 100;
 
-const std::vector<forms::Option> kSources = {{"knx", "KNX"}, {"modbus", "Modbus"}, {"zigbee", "Zigbee"}};
-const std::vector<forms::Option> kTypes = {
-    {"1.001", "DPT 1.001 - Switch / boolean"}, {"5.001", "DPT 5.001 - Percent"},
-    {"7.001", "DPT 7.001 - Unsigned 2 byte"},  {"8.001", "DPT 8.001 - Signed 2 byte"},
-    {"9.001", "DPT 9.001 - 2 byte float"},     {"12.001", "DPT 12.001 - Unsigned 4 byte"},
-    {"13.001", "DPT 13.001 - Signed 4 byte"},  {"14.001", "DPT 14.001 - 4 byte float"},
-};
-const std::vector<forms::Option> kTriggers = {{"on-update", "On every value update"},
-                                              {"interval", "After a fixed interval"},
-                                              {"threshold", "When change exceeds threshold"},
-                                              {"threshold-or-interval", "Threshold or fixed interval"}};
-const std::vector<forms::Option> kModes = {{"last-value", "Last received value"},
-                                           {"derivative", "Rate of change"},
-                                           {"integral", "Accumulated value"},
-                                           {"simple-mean", "Simple average"},
-                                           {"weighted-mean", "Time-weighted average"}};
+std::vector<forms::Option> sourceOptions() {
+  return {{"knx", "KNX"}, {"modbus", "Modbus"}, {"zigbee", "Zigbee"}};
+}
+std::vector<forms::Option> typeOptions() {
+  return {
+      {"1.001", "DPT 1.001 - Switch / boolean"}, {"5.001", "DPT 5.001 - Percent"},
+      {"7.001", "DPT 7.001 - Unsigned 2 byte"},  {"8.001", "DPT 8.001 - Signed 2 byte"},
+      {"9.001", "DPT 9.001 - 2 byte float"},     {"12.001", "DPT 12.001 - Unsigned 4 byte"},
+      {"13.001", "DPT 13.001 - Signed 4 byte"},  {"14.001", "DPT 14.001 - 4 byte float"},
+  };
+}
+std::vector<forms::Option> triggerOptions() {
+  return {{"on-update", "On every value update"},
+          {"interval", "After a fixed interval"},
+          {"threshold", "When change exceeds threshold"},
+          {"threshold-or-interval", "Threshold or fixed interval"}};
+}
+std::vector<forms::Option> modeOptions() {
+  return {{"last-value", "Last received value"},
+          {"derivative", "Rate of change"},
+          {"integral", "Accumulated value"},
+          {"simple-mean", "Simple average"},
+          {"weighted-mean", "Time-weighted average"}};
+}
 
 bool fromKnx(const C& channel) { return channel.source() == "knx"; }
 bool usesInterval(const C& channel) {
@@ -82,8 +90,8 @@ forms::FormTable<C> sourceRows(std::vector<forms::Option> modbusOptions,
   };
   FormRow<C> none = part("no-system-objects", "", noOptionsText());
   return {
-      row(&C::source, "Source", choice(kSources), ""),
-      row(&C::dataType, "Type", choice(kTypes), ""),
+      row(&C::source, "Source", choice(sourceOptions()), ""),
+      row(&C::dataType, "Type", choice(typeOptions()), ""),
       row(&C::groupAddress, "KNX group", knxAddressField(), "").hint("1/1/1").shownWhen(fromKnx),
       row(&C::valueId, "System Object", choice(modbusOptions), "")
           .follows([optionsOf](const C& channel) {
@@ -129,12 +137,12 @@ forms::FormTable<C> historyChannelTable(std::vector<forms::Option> modbusOptions
   for (FormRow<C>& part : sourceRows(std::move(modbusOptions), std::move(zigbeeOptions)))
     table.push_back(part);
   FormTable<C> rest = {
-      row(&C::recordPolicy, "Store trigger", choice(kTriggers), ""),
+      row(&C::recordPolicy, "Store trigger", choice(triggerOptions()), ""),
       intervalRow().shownWhen(usesInterval),
       row(&C::changePercent, "Change Threshold (%)", numberField(), "")
           .clampedTo(kMinPercent, kMaxPercent)
           .shownWhen(usesThreshold),
-      row(&C::valueMode, "Value to store", choice(kModes), ""),
+      row(&C::valueMode, "Value to store", choice(modeOptions()), ""),
       section("RETENTION"),
       retentionRow(),
   };

@@ -31,9 +31,11 @@ constexpr const char* kChannelsHelp =
     "age by its own retention rules (keep, discard or average per interval). The gateway records and "
     "keeps every configured value as configured.";
 
-const std::vector<forms::Option> kTargets = {{"local", "Gateway local history store"},
-                                             {"cloud", "Cloud archive"},
-                                             {"local-and-cloud", "Local and cloud"}};
+std::vector<forms::Option> targetOptions() {
+  return {{"local", "Gateway local history store"},
+          {"cloud", "Cloud archive"},
+          {"local-and-cloud", "Local and cloud"}};
+}
 
 forms::FormTable<R> historyTable(const forms::LiveFormContext& context,
                                  const OpenConfigureList<RecorderChannel>& openChannels) {
@@ -41,7 +43,7 @@ forms::FormTable<R> historyTable(const forms::LiveFormContext& context,
   return {
       row(&R::enabled, "Enabled", enabledBox(), ""),
       row(&R::label, "Label", textField(), kLabelHelp),
-      row(&R::storageTarget, "Storage Target", dropdown(kTargets, {}, EmptyStored::ShownAsFirst),
+      row(&R::storageTarget, "Storage Target", dropdown(targetOptions(), {}, EmptyStored::ShownAsFirst),
           kTargetHelp),
       configureListRow<&EngineBlockHolders::historyRecorder>(
           context, &R::channels, "Configure Recorded Values", kChannelsHelp, openChannels)

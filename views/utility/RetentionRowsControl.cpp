@@ -24,10 +24,12 @@ constexpr int kMinMinutes = 1;
 constexpr int kMaxMinutes = 1000000;
 constexpr int kPeriodWidth = 120;
 
-const std::vector<forms::Option> kActions = {{"keep", "Keep all values"},
-                                             {"discard", "Discard values"},
-                                             {"simple-mean", "Simple average per interval"},
-                                             {"weighted-mean", "Weighted average per interval"}};
+std::vector<forms::Option> actionOptions() {
+  return {{"keep", "Keep all values"},
+          {"discard", "Discard values"},
+          {"simple-mean", "Simple average per interval"},
+          {"weighted-mean", "Weighted average per interval"}};
+}
 
 bool averages(const P& policy) { return policy.action() != "keep" && policy.action() != "discard"; }
 
@@ -44,7 +46,7 @@ forms::FormRow<P> minutesRow() {
 const forms::FormTable<P>& bandTable() {
   using namespace forms;
   static const FormTable<P> table = {
-      row(&P::action, "Action", dropdown(kActions, {}, EmptyStored::ShownAsFirst), ""),
+      row(&P::action, "Action", dropdown(actionOptions(), {}, EmptyStored::ShownAsFirst), ""),
       minutesRow().besidePrevious(),
   };
   return table;

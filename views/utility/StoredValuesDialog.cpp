@@ -16,21 +16,24 @@ using V = StoredValue;
 
 constexpr const char* kKey = "stored-values";
 
-const std::vector<forms::Option> kDataTypes = {
-    {"1.001", "DPT 1.001 - Switch / boolean"},
-    {"5.001", "DPT 5.001 - Percent"},
-    {"5.010", "DPT 5.010 - Counter pulses"},
-    {"6.010", "DPT 6.010 - Signed count"},
-    {"7.001", "DPT 7.001 - Unsigned 2 byte"},
-    {"8.001", "DPT 8.001 - Signed 2 byte"},
-    {"9.001", "DPT 9.001 - Temperature / 2 byte float"},
-    {"12.001", "DPT 12.001 - Unsigned 4 byte"},
-    {"13.001", "DPT 13.001 - Signed 4 byte"},
-    {"14.001", "DPT 14.001 - 4 byte float"},
-    {"16.001", "DPT 16.001 - Text"},
-};
-const std::vector<forms::Option> kWriteOrders = {{"before-read", "Publish before startup read"},
-                                                 {"after-read", "Publish after startup read"}};
+std::vector<forms::Option> dataTypeOptions() {
+  return {
+      {"1.001", "DPT 1.001 - Switch / boolean"},
+      {"5.001", "DPT 5.001 - Percent"},
+      {"5.010", "DPT 5.010 - Counter pulses"},
+      {"6.010", "DPT 6.010 - Signed count"},
+      {"7.001", "DPT 7.001 - Unsigned 2 byte"},
+      {"8.001", "DPT 8.001 - Signed 2 byte"},
+      {"9.001", "DPT 9.001 - Temperature / 2 byte float"},
+      {"12.001", "DPT 12.001 - Unsigned 4 byte"},
+      {"13.001", "DPT 13.001 - Signed 4 byte"},
+      {"14.001", "DPT 14.001 - 4 byte float"},
+      {"16.001", "DPT 16.001 - Text"},
+  };
+}
+std::vector<forms::Option> writeOrderOptions() {
+  return {{"before-read", "Publish before startup read"}, {"after-read", "Publish after startup read"}};
+}
 
 bool readAndPublishedAtStartup(const V& value) { return value.readAtStartup() && value.writeAtStartup(); }
 
@@ -40,14 +43,14 @@ forms::FormTable<V> valueTable() {
       section("VALUE DETAILS"),
       row(&V::name, "Name", textField(), ""),
       row(&V::groupAddress, "Group Address", knxAddressField(), "").hint("1/1/1"),
-      row(&V::dataType, "Data Type", dropdown(kDataTypes, {}, EmptyStored::ShownAsFirst), ""),
+      row(&V::dataType, "Data Type", dropdown(dataTypeOptions(), {}, EmptyStored::ShownAsFirst), ""),
       row(&V::persistent, "", toggle("Keep value after gateway restart"), ""),
       row(&V::readableFromBus, "", toggle("Answer bus read requests"), ""),
       row(&V::readAtStartup, "", toggle("Read from bus at startup"), ""),
       row(&V::writeAtStartup, "", toggle("Publish value at startup"), ""),
       row(&V::includeInScheduledPublish, "", toggle("Include in scheduled publish"), ""),
       row(&V::startupWriteOrder, "Startup Publish Order",
-          dropdown(kWriteOrders, {}, EmptyStored::ShownAsFirst), "")
+          dropdown(writeOrderOptions(), {}, EmptyStored::ShownAsFirst), "")
           .shownWhen(readAndPublishedAtStartup),
   };
 }

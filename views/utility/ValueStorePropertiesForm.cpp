@@ -35,8 +35,9 @@ constexpr const char* kValuesHelp =
     "restarts), answers bus read requests, and can be read from or published to the bus at startup, on a "
     "bus request or on a schedule.";
 
-const std::vector<forms::Option> kRequestValues = {
-    {"any", "Any value"}, {"1", "Only 1 / true"}, {"0", "Only 0 / false"}};
+std::vector<forms::Option> requestValueOptions() {
+  return {{"any", "Any value"}, {"1", "Only 1 / true"}, {"0", "Only 0 / false"}};
+}
 
 bool requestOn(const R& record) { return record.busPublishRequestEnabled(); }
 bool scheduleOn(const R& record) { return record.scheduledPublishEnabled(); }
@@ -63,7 +64,7 @@ forms::FormTable<R> valueStoreTable(const forms::LiveFormContext& context,
           .hint("1/1/1")
           .shownWhen(requestOn),
       row(&R::busPublishRequestValue, "Request Value",
-          dropdown(kRequestValues, {}, EmptyStored::ShownAsFirst), "")
+          dropdown(requestValueOptions(), {}, EmptyStored::ShownAsFirst), "")
           .shownWhen(requestOn),
       row(&R::scheduledPublishEnabled, "Scheduled Publish", enabledDropdown(), kScheduleHelp),
       intervalRow().shownWhen(scheduleOn),

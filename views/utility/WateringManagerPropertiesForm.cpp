@@ -46,8 +46,9 @@ constexpr const char* kZonesHelp =
     "address for its default runtime, with an optional feedback address. The tool runs no watering "
     "itself; the zones apply once deployed.";
 
-const std::vector<forms::Option> kRainValues = {{"1", "1 means rain detected"},
-                                                {"0", "0 means rain detected"}};
+std::vector<forms::Option> rainValueOptions() {
+  return {{"1", "1 means rain detected"}, {"0", "0 means rain detected"}};
+}
 
 bool pumpUsed(const R& record) { return record.usePumpControl(); }
 bool rainUsed(const R& record) { return record.useRainDetection(); }
@@ -75,8 +76,8 @@ forms::FormTable<R> wateringTable(const forms::LiveFormContext& context,
       row(&R::rainDetectionGroupAddress, "Rain Detection Group Address", knxAddressField(), kRainAddressHelp)
           .hint("1/1/20")
           .shownWhen(rainUsed),
-      row(&R::rainDetectedValue, "Rain Detected Value", dropdown(kRainValues, {}, EmptyStored::ShownAsFirst),
-          kRainValueHelp)
+      row(&R::rainDetectedValue, "Rain Detected Value",
+          dropdown(rainValueOptions(), {}, EmptyStored::ShownAsFirst), kRainValueHelp)
           .shownWhen(rainUsed),
       configureListRow<&EngineBlockHolders::wateringManager>(context, &R::zones, "Configure Zones",
                                                              kZonesHelp, openZones),
