@@ -86,27 +86,41 @@ struct WalkedForm {
   QWidget* widget = nullptr;
   document::EditorShellPageState* state = nullptr;
   views::inspector::PropertiesPane* pane = nullptr;
+  Json projectBefore;  // the project as it would be saved, before the form was shown
+  std::vector<views::inspector::ReportedHelp>* helps = nullptr;  // the help the pane's forms reported
 };
+
+// The project as it would be saved now, with the gateway settings as edited.
+inline Json savedProject(const document::EditorShellPageState& state) {
+  return state.buildProjectJson(*state.project, *state.liveGatewaySettings());
+}
 
 inline void settleEvents() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
 // Walks every form of every walked project; an object of each type is added to the project's first
-// page before its objects are walked.
-inline void walkEveryForm(const std::function<void(const WalkedForm&)>& visit) {
+// page before its objects are walked. The pane is on screen when `onScreen` is set (each form is then
+// drawn before it is visited), else it is laid out without being shown. With `onlyProject` named, only
+// that project is walked.
+inline void walkEveryForm(const std::function<void(const WalkedForm&)>& visit, bool onScreen = false,
+                          const std::string& onlyProject = {}) {
   using namespace views::inspector;
   for (const WalkedProject& project : walkedProjects()) {
+    if (!onlyProject.empty() && project.name != onlyProject) continue;
     TempHome home;
     document::EditorShellPageState state{false};
     state.openProjectMap(project.map, home.path() / (project.name + ".orbix"));
-    PropertiesPane pane(state, [](const ReportedHelp&) {});
+    std::vector<ReportedHelp> helps;
+    PropertiesPane pane(state, [&helps](const ReportedHelp& help) { helps.push_back(help); });
     pane.resize(420, 900);
+    if (onScreen) pane.show();
     const auto show = [&](const std::string& nodeId, const std::string& form, bool gateway = false) {
+      Json before = savedProject(state);
       pane.showSelection({QString::fromStdString(nodeId), std::nullopt, std::nullopt});
       settleEvents();
       QWidget* widget = gateway ? pane.gatewayForm() : pane.currentForm();
-      visit({project.name, nodeId, form, widget, &state, &pane});
+      visit({project.name, nodeId, form, widget, &state, &pane, std::move(before), &helps});
     };
     show(std::string(gatewayFormRow().nodeId), std::string(gatewayFormRow().description.form), true);
     for (const EngineFormRow& row : engineFormRows()) {

@@ -16,6 +16,8 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::appletv {
@@ -38,56 +40,41 @@ constexpr const char* kOpenHelp =
     "Find the Apple TVs on the gateway network, pair with them (a PIN appears on the TV, once for the "
     "remote and once for apps and power), add them to the project, and create a page with the remote.";
 
-// The record the dialog handed last, with the switch and label of the record shown when it opened.
-using Handed = std::shared_ptr<AppleTvSettings>;
+// The button hands the row the dialog's record with the switch and label of the record shown when it
+// opened.
+using Handed = forms::HandedBack<AppleTvSettings>;
 
 forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDialog openDialog,
-                          Handed handed) {
-  return forms::customControl(
-      [&context, openDialog, handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button =
-            plainButton(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
-        button->setIcon(theme::icon("tv", theme::accentColor()));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
-          button->setText(QString::fromStdString(appleTvButtonText(context.current().engines.appletv)));
-        });
-        QObject::connect(
-            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, handed] {
-              if (!openDialog) return;
-              const forms::FormContext& now = context.current();
-              const AppleTvSettings opened = now.engines.appletv;
-              // The dialog may outlive the form: "Create remote page" makes the new page the one the pane
-              // shows.
-              AppleTvDialogRequest request{
-                  opened,
-                  GatewayLink::of(now.gatewaySettings),
-                  button->window(),
-                  [report = editor.lastingReport(), handed, opened](const AppleTvSettings& settings) {
-                    *handed = settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-                    report(Json("appletv"));
-                  },
-                  {}};
-              openDialog(request);
-            });
-        return button;
+                          const Handed& back) {
+  return forms::listEditorButton(
+      context,
+      [](const forms::FormContext& now) {
+        return QString::fromStdString(appleTvButtonText(now.engines.appletv));
       },
-      {}, false);
+      [&context, openDialog, back](QWidget* window, forms::FieldEditor& editor) {
+        if (!openDialog) return;
+        const forms::FormContext& now = context.current();
+        const AppleTvSettings opened = now.engines.appletv;
+        // The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
+        AppleTvDialogRequest request{
+            opened,
+            GatewayLink::of(now.gatewaySettings),
+            window,
+            [take = back.to(editor), opened](const AppleTvSettings& settings) {
+              take(settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label()));
+            },
+            {}};
+        openDialog(request);
+      },
+      theme::icon("tv", theme::accentColor()));
 }
 
 forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
-  auto handed = std::make_shared<AppleTvSettings>();
-  forms::FormRow<R> row =
-      forms::row(&R::devices, "Apple TVs", openButton(context, openDialog, handed), kOpenHelp).named("open");
-  row.read = {};
-  row.write = [handed](const R&, const Json&) { return *handed; };
-  row.edits = [](const R&, const R& next) {
-    return FieldEdits{FieldEdit{"devices", Json(next.devices().size())}};
-  };
-  return row;
+  return forms::handedRecordRow<R>(
+             &R::devices, "Apple TVs",
+             [&context, openDialog](const Handed& back) { return openButton(context, openDialog, back); },
+             kOpenHelp)
+      .named("open");
 }
 
 forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {

@@ -86,15 +86,6 @@ std::optional<int> wholeWithin(const Json& value, int min, int max) {
   return static_cast<int>(number);
 }
 
-// A number field whose text is taken only as a whole number within min ... max; other text keeps the
-// record as it is.
-forms::FormRow<R> wholeOnlyWithin(forms::FormRow<R> row, int min, int max) {
-  row.write = [inner = row.write, min, max](const R& record, const Json& value) {
-    return wholeWithin(value, min, max) ? inner(record, value) : record;
-  };
-  return row;
-}
-
 // A row of a field of the MS/TP line: shown while the line is on (its value kept while hidden);
 // `take` turns the control's value into the field's, or none to keep the record.
 template <class T>
@@ -191,9 +182,10 @@ forms::FormTable<R> bacnetTable(const forms::LiveFormContext& context) {
   return {
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("properties-enabled"),
       row(&R::label, "Label", textField(), kLabelHelp).named("properties-label"),
-      wholeOnlyWithin(
-          row(&R::port, "UDP port", numberField(), kPortHelp).named("properties-port").hint("47808"), 1024,
-          65535),
+      row(&R::port, "UDP port", numberField(), kPortHelp)
+          .named("properties-port")
+          .hint("47808")
+          .onlyWithin(1024, 65535),
       row(&R::pollSec, "Read every", dropdown(pollOptions(), secondsText), kPollHelp)
           .named("properties-poll"),
       section("MS/TP (RS-485)"),

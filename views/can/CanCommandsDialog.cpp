@@ -5,6 +5,7 @@
 #include "views/can/CanListDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::can {
 
@@ -20,12 +21,8 @@ constexpr const char* kDataNote =
     "runs with a value.";
 
 forms::FormRow<R> canIdRow() {
-  forms::FormRow<R> row =
-      forms::row(&R::canId, "CAN id (hex)", forms::textField(), "").named("can-id").hint("7DF or 18FF50E5");
-  row.write = [inner = row.write](const R& record, const Json& value) {
-    return value.is_string() ? inner(record, Json(text::trim(value.get<std::string>()))) : record;
-  };
-  return row;
+  return forms::storedTrimmed(
+      forms::row(&R::canId, "CAN id (hex)", forms::textField(), "").named("can-id").hint("7DF or 18FF50E5"));
 }
 
 forms::FormTable<R> commandForm() {

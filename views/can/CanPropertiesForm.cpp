@@ -15,6 +15,7 @@
 #include "views/forms/EngineForm.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::can {
 
@@ -54,12 +55,8 @@ std::string otherBitrate(const Json& value) {
 
 // The field keeps the text as typed; the record gets it trimmed.
 forms::FormRow<R> deviceRow() {
-  forms::FormRow<R> row =
-      forms::row(&R::device, "Device", forms::textField(), kDeviceHelp).named("device").hint("can0");
-  row.write = [inner = row.write](const R& record, const Json& value) {
-    return value.is_string() ? inner(record, Json(text::trim(value.get<std::string>()))) : record;
-  };
-  return row;
+  return forms::storedTrimmed(
+      forms::row(&R::device, "Device", forms::textField(), kDeviceHelp).named("device").hint("can0"));
 }
 
 // One of the two lists of the port, edited in its own dialog.

@@ -7,6 +7,7 @@
 #include "views/can/CanListDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::can {
 
@@ -32,15 +33,6 @@ std::vector<forms::Option> numbered(const std::string& word, int last = 7) {
 
 bool isBit(const R& signal) { return signal.dataType() == "bit"; }
 int lastStartByte(const R& signal) { return 8 - R::byteWidthOf(signal.dataType()); }
-
-// A text field whose record gets the text trimmed while the field keeps it as typed.
-template <class Row>
-Row trimmed(Row row) {
-  row.write = [inner = row.write](const R& record, const Json& value) {
-    return value.is_string() ? inner(record, Json(text::trim(value.get<std::string>()))) : record;
-  };
-  return row;
-}
 
 // A change of data type moves a start byte that no longer fits into the bytes the type leaves, so
 // that no signal reads past the eight data bytes.
@@ -71,7 +63,7 @@ forms::FormRow<R> startByteRow() {
 
 // The label and hint name the value id an empty field stands for, following the name as it is typed.
 forms::FormRow<R> valueIdRow() {
-  return trimmed(forms::row(&R::valueId, "Reusable value id", forms::textField(), ""))
+  return forms::storedTrimmed(forms::row(&R::valueId, "Reusable value id", forms::textField(), ""))
       .named("value-id")
       .follows([](const R& signal) {
         forms::RowLook look;
@@ -88,7 +80,7 @@ forms::FormTable<R> signalForm() {
   return {
       section("SIGNAL DETAILS"),
       row(&R::name, "Name", textField(), ""),
-      trimmed(row(&R::canId, "CAN id (hex)", textField(), "").named("can-id").hint("351 or 18FF50E5")),
+      storedTrimmed(row(&R::canId, "CAN id (hex)", textField(), "").named("can-id").hint("351 or 18FF50E5")),
       dataTypeRow(),
       startByteRow(),
       row(&R::bitIndex, "Bit (0 = lowest)", dropdown(numbered("Bit")), "").named("bit").shownWhen(isBit),
@@ -110,7 +102,7 @@ forms::FormTable<R> signalForm() {
           .named("knx-address")
           .hint("1/1/1")
           .shownWhen(publishing),
-      trimmed(row(&R::knxDpt, "KNX data type", textField(), "").named("knx-dpt").hint("9.001"))
+      storedTrimmed(row(&R::knxDpt, "KNX data type", textField(), "").named("knx-dpt").hint("9.001"))
           .shownWhen(publishing),
   };
 }

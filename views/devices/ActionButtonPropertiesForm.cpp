@@ -13,7 +13,9 @@
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectPatchRows.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -27,28 +29,6 @@ Json storedOrNull(const SmartObject& object, std::string_view key) {
   return stored ? *stored : Json();
 }
 
-// A row that writes the keys of the map its control reports, all in one change.
-forms::ObjectRow keysRow(std::string key, std::string name, std::string caption, forms::Control control,
-                         std::function<Json(const SmartObject&)> read, std::vector<std::string> keys) {
-  forms::ObjectRow row;
-  row.info.key = std::move(key);
-  row.info.name = std::move(name);
-  row.info.caption = std::move(caption);
-  row.info.control = std::move(control);
-  row.read = std::move(read);
-  row.write = [keys](const SmartObject& object, const Json& value) {
-    FieldEdits edits;
-    for (const std::string& key : keys) edits.push_back({key, value.value(key, Json())});
-    return withEdits(object, edits);
-  };
-  row.edits = [keys](const SmartObject&, const SmartObject& next) {
-    FieldEdits edits;
-    for (const std::string& key : keys) edits.push_back({key, storedOrNull(next, key)});
-    return edits;
-  };
-  return row;
-}
-
 Json storedCommand(const SmartObject& object) {
   const Json* parameters = object.property("commandParameters");
   return Json{{"id", storedOrNull(object, "systemCommandId")},
@@ -56,8 +36,12 @@ Json storedCommand(const SmartObject& object) {
 }
 
 forms::ObjectRow commandRow(OpenCommandPicker openPicker) {
-  return keysRow("systemCommandId", "command", "Command", commandSummaryControl(kStem, std::move(openPicker)),
-                 storedCommand, {"systemCommandId", "systemCommandCategory", "commandParameters"});
+  return forms::entriesRow("systemCommandId", "Command", commandSummaryControl(kStem, std::move(openPicker)),
+                           storedCommand,
+                           {{"systemCommandId", "systemCommandId"},
+                            {"systemCommandCategory", "systemCommandCategory"},
+                            {"commandParameters", "commandParameters"}})
+      .named("command");
 }
 
 Json storedImage(const SmartObject& object) {
@@ -67,33 +51,22 @@ Json storedImage(const SmartObject& object) {
 
 bool showsImage(const SmartObject& object) { return B::displayType.read(object) != "Text"; }
 
+// The control reports {"name", "path"}: written as the label and the path.
 forms::ObjectRow imageRow() {
-  const std::vector<std::string> keys = {"customImageLabel", "customImageAssetPath"};
-  forms::ObjectRow row =
-      keysRow("customImageLabel", "image", "Image",
-              actionImageControl("action-button-properties-remove-image"), storedImage, {});
-  // The control reports {"name", "path"}: written as the label and the path.
-  row.write = [](const SmartObject& object, const Json& value) {
-    return withEdits(object, {{"customImageLabel", value.value("name", Json())},
-                              {"customImageAssetPath", value.value("path", Json())}});
-  };
-  row.edits = [keys](const SmartObject&, const SmartObject& next) {
-    return FieldEdits{{keys[0], storedOrNull(next, keys[0])}, {keys[1], storedOrNull(next, keys[1])}};
-  };
-  return row.shownWhen(showsImage);
+  return forms::entriesRow("customImageLabel", "Image",
+                           actionImageControl("action-button-properties-remove-image"), storedImage,
+                           {{"customImageLabel", "name"}, {"customImageAssetPath", "path"}})
+      .named("image")
+      .shownWhen(showsImage);
 }
 
 // "Type": an empty stored text shows as "Image", as the canvas draws it, and is written only on a pick.
 forms::ObjectRow typeRow() {
-  forms::ObjectRow row =
+  return forms::shownAs(
       textsShownAsStored(forms::propertyRow(B::displayType, "Type",
                                             forms::dropdown(forms::textOptions({"Image", "Text"})), ""))
-          .named("type");
-  row.read = [read = row.read](const SmartObject& object) {
-    const Json shown = read(object);
-    return shown == Json("") ? Json("Image") : shown;
-  };
-  return row;
+          .named("type"),
+      [](const SmartObject&, const Json& read) { return read == Json("") ? Json("Image") : read; });
 }
 
 forms::ObjectFormTable actionButtonTable(OpenCommandPicker openPicker) {

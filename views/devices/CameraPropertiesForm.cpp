@@ -13,6 +13,7 @@
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/StoredChoiceFormDropdown.h"
 #include "views/forms/Controls.h"
+#include "views/forms/PartRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -91,9 +92,10 @@ forms::ObjectRow typeRow() {
 }
 
 forms::ObjectRow streamUrlRow() {
-  forms::ObjectRow row = forms::part("generatedUrl", "Generated Stream URL", cameraStreamUrlBox());
-  row.read = [](const SmartObject& object) { return Json(buildCameraStreamUrl(*object.properties)); };
-  return row.named("generated-url");
+  return forms::followerRow<SmartObject>(
+             "generatedUrl", "Generated Stream URL", cameraStreamUrlBox(),
+             [](const SmartObject& object) { return Json(buildCameraStreamUrl(*object.properties)); })
+      .named("generated-url");
 }
 
 forms::ObjectFormTable streamRows() {

@@ -6,6 +6,7 @@
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -65,19 +66,19 @@ const ObjectFrame& objectFrameOf(std::string_view form) {
 }
 
 forms::ObjectRow numbersShownAsText(forms::ObjectRow row) {
-  row.read = [key = row.info.key, read = row.read](const SmartObject& object) {
+  const std::string key = row.info.key;
+  return forms::shownAs(std::move(row), [key](const SmartObject& object, const Json& read) {
     const Json* stored = object.property(key);
-    return stored != nullptr && stored->is_number() ? *stored : read(object);
-  };
-  return row;
+    return stored != nullptr && stored->is_number() ? *stored : read;
+  });
 }
 
 forms::ObjectRow textsShownAsStored(forms::ObjectRow row) {
-  row.read = [key = row.info.key, read = row.read](const SmartObject& object) {
+  const std::string key = row.info.key;
+  return forms::shownAs(std::move(row), [key](const SmartObject& object, const Json& read) {
     const Json* stored = object.property(key);
-    return stored != nullptr && stored->is_string() ? *stored : read(object);
-  };
-  return row;
+    return stored != nullptr && stored->is_string() ? *stored : read;
+  });
 }
 
 forms::ObjectRow objectLabelRow() { return forms::labelRow("Label", forms::textField(), ""); }

@@ -11,6 +11,7 @@
 #include "views/devices/GenericPanelFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -52,13 +53,13 @@ forms::ObjectFormTable previewRows() {
   const auto preview = [](const NumberProperty& property, const char* caption, const char* name,
                           const char* helpTitle) {
     // A missing number shows the property's default; a typed text that is no number sends 0.
-    forms::ObjectRow row = clampedDecimalRow(property, caption, name, 0, 0, kNoLimit).helpTitled(helpTitle);
-    row.read = [property](const SmartObject& object) {
-      const Json* stored = object.property(property.key());
-      const bool shownAsStored = stored != nullptr && (stored->is_number() || stored->is_string());
-      return shownAsStored ? *stored : Json(property.initial());
-    };
-    return row;
+    return forms::shownAs(clampedDecimalRow(property, caption, name, 0, 0, kNoLimit).helpTitled(helpTitle),
+                          [property](const SmartObject& object, const Json&) {
+                            const Json* stored = object.property(property.key());
+                            const bool shownAsStored =
+                                stored != nullptr && (stored->is_number() || stored->is_string());
+                            return shownAsStored ? *stored : Json(property.initial());
+                          });
   };
   return {forms::section("Preview Values"),
           propertyRow(P::view, "View", forms::dropdown(views), "").named("view"),

@@ -19,6 +19,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ObjectPatchRows.h"
 
 namespace orbisane::views::devices {
 
@@ -30,27 +31,8 @@ const QColor kDarkText(0x30, 0x32, 0x3B);
 // A row whose control reports a map of keys to values, written together in one change.
 forms::ObjectRow patchRow(std::string key, std::string name, std::string caption, forms::Control control,
                           std::function<Json(const SmartObject&)> read) {
-  forms::ObjectRow row;
-  row.info.key = std::move(key);
-  row.info.name = std::move(name);
-  row.info.caption = std::move(caption);
-  row.info.control = std::move(control);
-  row.read = std::move(read);
-  row.write = [](const SmartObject& object, const Json& patch) {
-    if (!patch.is_object()) return object;
-    FieldEdits edits;
-    for (const auto& [key, value] : patch.items()) edits.push_back({key, value});
-    return withEdits(object, edits);
-  };
-  row.edits = [](const SmartObject& before, const SmartObject& next) {
-    FieldEdits edits;
-    for (const auto& [key, value] : next.properties->items()) {
-      const Json* was = before.property(key);
-      if (was == nullptr || *was != value) edits.push_back({key, value});
-    }
-    return edits;
-  };
-  return row;
+  return forms::patchRow(std::move(key), std::move(caption), std::move(control), std::move(read))
+      .named(std::move(name));
 }
 
 std::string textAt(const SmartObject& object, std::string_view key) {

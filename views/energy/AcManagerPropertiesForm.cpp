@@ -21,6 +21,7 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::energy {
@@ -162,33 +163,20 @@ forms::FormRow<A> unitCountRow() {
 using UnitsOpener = std::function<void(const AcUnitsRequest&)>;
 using RecordStore = std::function<void(const A& next)>;
 
-QString unitsText(const forms::LiveFormContext& context) {
-  return "Configure Units (" + QString::number(context.current().engines.acManager.units().size()) + ")";
+QString unitsText(const forms::FormContext& now) {
+  return "Configure Units (" + QString::number(now.engines.acManager.units().size()) + ")";
 }
 
 // The button that opens the units dialog; its count follows the record, and each list the dialog
 // hands back becomes the units of the record as it stood when the button was pressed.
 forms::Control unitsButton(const forms::LiveFormContext& context, UnitsOpener open, RecordStore store) {
-  return forms::customControl(
-      [&context, open, store](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(unitsText(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(unitsText(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, open, store] {
-          if (!open) return;
-          const A pressed = context.current().engines.acManager;
-          open({pressed.units(), pressed.driver(), button->window(),
-                [pressed, store](const std::vector<AcUnit>& units) {
-                  store(pressed.with(&A::units, units));
-                }});
-        });
-        return button;
-      },
-      {}, false);
+  return forms::listEditorButton(
+      context, unitsText, [&context, open, store](QWidget* window, forms::FieldEditor&) {
+        if (!open) return;
+        const A pressed = context.current().engines.acManager;
+        open({pressed.units(), pressed.driver(), window,
+              [pressed, store](const std::vector<AcUnit>& units) { store(pressed.with(&A::units, units)); }});
+      });
 }
 
 // ---- The table ------------------------------------------------------------------------------------
@@ -212,7 +200,6 @@ forms::FormTable<A> acTable(const forms::LiveFormContext& context, UnitsOpener o
   auto tab = std::make_shared<int>(kGeneralTab);
   FormRow<A> tabs = part("tabs", "", tabStrip({"General", "Units"}, tab), "");
   tabs = tabs.helpTitled("AC Manager properties");
-  tabs.write = [](const A& ac, const Json&) { return ac; };
   FormRow<A> button =
       part("configure-units", "", unitsButton(context, std::move(open), std::move(store)), kUnitsHelp);
   FormTable<A> table = {row(&A::enabled, "Enabled", enabledBox(), "").named("enabled"), tabs};

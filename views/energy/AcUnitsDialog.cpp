@@ -14,6 +14,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
+#include "views/forms/PartRow.h"
 
 namespace orbisane::views::energy {
 
@@ -63,9 +64,8 @@ std::vector<forms::Option> unitOptions() {
 }
 
 forms::FormRow<U> addressRow() {
-  forms::FormRow<U> row = forms::part("address", "Address", followingReadOnlyField(), "");
-  row.read = [](const U& unit) { return Json(unit.address()); };
-  return row.follows([](const U&) { return forms::RowLook{}; });
+  return forms::followerRow<U>("address", "Address", followingReadOnlyField(),
+                               [](const U& unit) { return Json(unit.address()); });
 }
 
 forms::FormTable<U> unitTable(const std::string& make) {

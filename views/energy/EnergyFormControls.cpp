@@ -17,7 +17,6 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
-#include "views/controls/ToggleSwitch.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::energy {
@@ -27,44 +26,6 @@ namespace {
 QString textOf(const Json& value) {
   return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
-
-bool isOn(const Json& value) { return value.is_boolean() && value.get<bool>(); }
-
-// ---- On/off switch --------------------------------------------------------------------------------
-
-void showOnOff(QWidget* row, bool on) {
-  row->findChild<ToggleSwitch*>()->setChecked(on);
-  row->findChild<QLabel*>()->setText(on ? QStringLiteral("On") : QStringLiteral("Off"));
-}
-
-QWidget* buildOnOff(forms::FieldEditor& editor) {
-  auto* row = new QWidget(editor.host());
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  auto* toggle = new ToggleSwitch(row);
-  toggle->setObjectName(editor.objectName());
-  layout->addWidget(toggle);
-  auto* word = new QLabel(row);
-  word->setFont(theme::interfaceFont());
-  word->setObjectName(editor.objectName() + "-text");
-  layout->addWidget(word, 1);
-  showOnOff(row, isOn(editor.value()));
-  QObject::connect(toggle, &ToggleSwitch::toggled, &editor, [&editor, row](bool on) {
-    row->findChild<QLabel*>()->setText(on ? QStringLiteral("On") : QStringLiteral("Off"));
-    editor.report(Json(on));
-  });
-  return row;
-}
-
-class OnOffControl : public forms::FieldControl {
- public:
-  QWidget* build(forms::FieldEditor& editor) const override { return buildOnOff(editor); }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    showOnOff(built, isOn(editor.value()));
-  }
-  bool captioned() const override { return false; }
-};
 
 // ---- Address of a protocol ------------------------------------------------------------------------
 
@@ -333,8 +294,6 @@ forms::Control hintBox(std::string text) { return std::make_shared<HintBoxContro
 forms::Control expander(std::string text, std::shared_ptr<bool> open) {
   return std::make_shared<ExpanderControl>(std::move(text), std::move(open));
 }
-
-forms::Control onOffSwitch() { return std::make_shared<OnOffControl>(); }
 
 forms::Control protocolAddressField() { return std::make_shared<ProtocolAddressControl>(); }
 

@@ -12,9 +12,6 @@ class QWidget;
 // The controls of the energy managers' forms that the shared ones do not cover.
 namespace orbisane::views::energy {
 
-// A switch with "On" or "Off" beside it, following its state; no caption.
-ORBISANE_APP_EXPORT forms::Control onOffSwitch();
-
 // An address whose kind follows another field: while the row's hint is set (a row that follows the
 // record gives it for a KNX protocol) it is the KNX group-address field with that hint, the
 // suggestions of the nearest project scope and the browse button; without a hint it is a plain

@@ -210,7 +210,6 @@ forms::FormTable<G> formatRows() {
   forms::FormTable<G> rows;
   forms::FormRow<G> toggle =
       forms::part("value-formats", "", expander("Value formats (DPT)", open), kFormatsHelp);
-  toggle.write = [](const G& meter, const Json&) { return meter; };
   rows.push_back(toggle.helpTitled("Value formats").shownWhen(isKnx));
   for (const GridMeterField& field : kGridMeterFields) rows.push_back(formatRow(field, open));
   return rows;

@@ -15,6 +15,7 @@
 #include "views/energy/EnergyFormControls.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::energy {
 
@@ -37,22 +38,16 @@ forms::RowLook addressLook(const L& load) {
   return {std::nullopt, load.protocol() == "knx" ? std::string("1/1/1") : std::string(), std::nullopt};
 }
 
-// A power that is no number is none: 0, where a new load starts at 1000.
-forms::FormRow<L> zeroWhenNotANumber(forms::FormRow<L> row) {
-  row.write = [inner = std::move(row.write)](const L& load, const Json& value) {
-    return inner(load, value.is_null() ? Json(0.0) : value);
-  };
-  return row;
-}
-
 forms::FormTable<L> loadTable() {
   using namespace forms;
   return {
       row(&L::name, "Name", textField(), ""),
       row(&L::icon, "Icon", textField(), ""),
       row(&L::color, "Color", textField(), "").besidePrevious(),
-      zeroWhenNotANumber(row(&L::nominalPowerW, "Nominal power (W)", wholeShownNumberField(), "")
-                             .clampedTo(0, std::numeric_limits<double>::max())),
+      // A power that is no number is none: 0, where a new load starts at 1000.
+      notANumberAs(row(&L::nominalPowerW, "Nominal power (W)", wholeShownNumberField(), "")
+                       .clampedTo(0, std::numeric_limits<double>::max()),
+                   Json(0.0)),
       row(&L::protocol, "Protocol", dropdown(protocolOptions(), {}, EmptyStored::ShownAsFirst), ""),
       row(&L::controlAddress, "Control address", protocolAddressField(), "").follows(addressLook),
       row(&L::meteringEnabled, "", toggle("Direct metering"), "").named("direct-metering"),

@@ -17,6 +17,9 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
+#include "views/forms/OnOffSwitch.h"
+#include "views/forms/PartRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::energy {
@@ -71,22 +74,6 @@ std::vector<forms::Option> rangeOptions() {
   return {{"now", "Now"}, {"day", "Day"}, {"week", "Week"}, {"month", "Month"}, {"year", "Year"}};
 }
 
-// ---- Rows of a part record ------------------------------------------------------------------------
-
-// A row of a field of one of the record's parts (grid, solar, battery), as a row of the record: the
-// part is read from the record and the changed part written back into it.
-template <class Part>
-forms::FormRow<R> ofPart(ReadOnly<Part> R::*part, const forms::FormRow<Part>& inner, std::string key) {
-  forms::FormRow<R> lifted;
-  lifted.info = inner.info;
-  lifted.info.key = std::move(key);
-  lifted.read = [part, read = inner.read](const R& record) { return read((record.*part)()); };
-  lifted.write = [part, write = inner.write](const R& record, const Json& value) {
-    return record.with(part, write((record.*part)(), value));
-  };
-  return lifted;
-}
-
 // ---- Signal cards ---------------------------------------------------------------------------------
 
 struct CardSpec {
@@ -99,14 +86,13 @@ struct CardSpec {
 template <class Part>
 forms::FormRow<R> cardRow(ReadOnly<Part> R::*part, ReadOnly<FlowSignal> Part::*slot, const CardSpec& card) {
   const std::string names = std::string(kNames) + "-" + card.key;
-  forms::FormRow<R> row = forms::part(card.key, "", flowSignalCard(card.title, names), card.help);
-  row = row.helpTitled(card.helpTitle);
-  row.read = [part, slot](const R& record) { return ((record.*part)().*slot)().toJson(); };
-  row.write = [part, slot](const R& record, const Json& value) {
-    if (!value.is_object()) return record;
-    return record.with(part, (record.*part)().with(slot, FlowSignal::fromJson(value)));
-  };
-  return row;
+  return forms::partCardRow<R, FlowSignal>(
+             card.key, flowSignalCard(card.title, names), card.help,
+             [part, slot](const R& record) { return ((record.*part)().*slot)(); },
+             [part, slot](const R& record, FlowSignal signal) {
+               return record.with(part, (record.*part)().with(slot, std::move(signal)));
+             })
+      .helpTitled(card.helpTitle);
 }
 
 bool batteryOn(const R& record) { return record.battery().enabled(); }
@@ -116,35 +102,23 @@ bool batteryOn(const R& record) { return record.battery().enabled(); }
 using LoadsOpener = std::function<void(const PowerFlowLoadsRequest&)>;
 using RecordStore = std::function<void(const R& next)>;
 
-QString loadsText(const forms::LiveFormContext& context) {
-  const std::size_t count = context.current().engines.powerFlowManager.loads().size();
-  return "Configure Loads (" + QString::number(count) + ")";
+QString loadsText(const forms::FormContext& now) {
+  return "Configure Loads (" + QString::number(now.engines.powerFlowManager.loads().size()) + ")";
 }
 
 // The outlined button that opens the loads dialog; its count follows the record, and each list the
 // dialog hands back becomes the loads of the record as it stood when the button was pressed.
 forms::Control loadsButton(const forms::LiveFormContext& context, LoadsOpener open, RecordStore store) {
-  return forms::customControl(
-      [&context, open, store](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(loadsText(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(loadsText(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, open, store] {
-          if (!open) return;
-          const forms::FormContext& now = context.current();
-          const R pressed = now.engines.powerFlowManager;
-          open({pressed.loads(), now.engines.knxGroupAddresses, button->window(),
-                [pressed, store](const std::vector<LoadItem>& loads) {
-                  store(pressed.with(&R::loads, loads));
-                }});
-        });
-        return button;
-      },
-      {}, false);
+  return forms::listEditorButton(context, loadsText,
+                                 [&context, open, store](QWidget* window, forms::FieldEditor&) {
+                                   if (!open) return;
+                                   const forms::FormContext& now = context.current();
+                                   const R pressed = now.engines.powerFlowManager;
+                                   open({pressed.loads(), now.engines.knxGroupAddresses, window,
+                                         [pressed, store](const std::vector<LoadItem>& loads) {
+                                           store(pressed.with(&R::loads, loads));
+                                         }});
+                                 });
 }
 
 // ---- The table ------------------------------------------------------------------------------------
@@ -189,24 +163,24 @@ forms::FormTable<R> solarRows() {
   using namespace forms;
   return {
       section("Solar production"),
-      ofPart(&R::solar,
-             row(&Solar::source, "Solar source",
-                 dropdown(solarSourceOptions(), {}, EmptyStored::ShownAsFirst), kSolarSourceHelp)
-                 .named("solar-source")
-                 .helpTitled("Solar Source"),
-             "solarSource"),
-      ofPart(&R::solar,
-             row(&Solar::inverterIp, "Inverter IP address", textField(), kInverterHelp)
-                 .named("inverter-ip")
-                 .helpTitled("Solar Inverter Address"),
-             "solarInverterIp")
+      forms::ofPart(&R::solar,
+                    row(&Solar::source, "Solar source",
+                        dropdown(solarSourceOptions(), {}, EmptyStored::ShownAsFirst), kSolarSourceHelp)
+                        .named("solar-source")
+                        .helpTitled("Solar Source"),
+                    "solarSource"),
+      forms::ofPart(&R::solar,
+                    row(&Solar::inverterIp, "Inverter IP address", textField(), kInverterHelp)
+                        .named("inverter-ip")
+                        .helpTitled("Solar Inverter Address"),
+                    "solarInverterIp")
           .shownWhen(inverterUsed),
-      ofPart(&R::solar,
-             row(&Solar::inverterPort, "Port", numberField(), kInverterHelp)
-                 .clampedTo(1, kMaxPort)
-                 .named("inverter-port")
-                 .helpTitled("Solar Inverter Address"),
-             "solarInverterPort")
+      forms::ofPart(&R::solar,
+                    row(&Solar::inverterPort, "Port", numberField(), kInverterHelp)
+                        .clampedTo(1, kMaxPort)
+                        .named("inverter-port")
+                        .helpTitled("Solar Inverter Address"),
+                    "solarInverterPort")
           .shownWhen(inverterUsed)
           .besidePrevious(),
       cardRow(&R::solar, &Solar::productionPower,
@@ -222,11 +196,11 @@ forms::FormTable<R> batteryRows() {
   using namespace forms;
   return {
       section("Battery storage"),
-      ofPart(&R::battery,
-             row(&Battery::enabled, "", onOffSwitch(), kBatteryHelp)
-                 .named("battery-enabled")
-                 .helpTitled("Battery Storage Enabled"),
-             "batteryEnabled"),
+      forms::ofPart(&R::battery,
+                    row(&Battery::enabled, "", onOffSwitch(), kBatteryHelp)
+                        .named("battery-enabled")
+                        .helpTitled("Battery Storage Enabled"),
+                    "batteryEnabled"),
       cardRow(&R::battery, &Battery::stateOfCharge,
               {"battery-state-of-charge", "State of charge", "Battery State of Charge",
                "The live signal reporting the battery's own state of charge."})

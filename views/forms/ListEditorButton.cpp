@@ -8,10 +8,11 @@
 namespace orbisane::forms {
 
 Control listEditorButton(const LiveFormContext& context, std::function<QString(const FormContext&)> text,
-                         std::function<void(QWidget* window, FieldEditor& editor)> press) {
+                         std::function<void(QWidget* window, FieldEditor& editor)> press, QIcon icon) {
   return customControl(
-      [&context, text = std::move(text), press = std::move(press)](FieldEditor& editor) -> QWidget* {
+      [&context, text = std::move(text), press = std::move(press), icon](FieldEditor& editor) -> QWidget* {
         QPushButton* button = views::plainButton(text(context.current()));
+        if (!icon.isNull()) button->setIcon(icon);
         button->setParent(editor.host());
         button->setObjectName(editor.objectName());
         button->setCursor(Qt::PointingHandCursor);

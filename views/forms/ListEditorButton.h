@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include <QIcon>
 #include <QString>
 
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
 
 class QWidget;
 
@@ -27,9 +29,9 @@ using ListEditorOpener =
     std::function<void(const FormContext& now, QWidget* window, ListHandBack<Item> handBack)>;
 
 // The button: its text follows the pane's context; a press hands the window it sits in and the
-// editor of its row to `press`.
+// editor of its row to `press`. The icon, if any, stands before the text.
 Control listEditorButton(const LiveFormContext& context, std::function<QString(const FormContext&)> text,
-                         std::function<void(QWidget* window, FieldEditor& editor)> press);
+                         std::function<void(QWidget* window, FieldEditor& editor)> press, QIcon icon = {});
 
 // The row of the list at Holder's member under `caption`: the button reads the caption and the
 // list's count and opens the editor through `open` (an empty one opens nothing); each list the editor
@@ -39,29 +41,16 @@ FormRow<HeldRecord<Holder>> listEditorRow(const LiveFormContext& context,
                                           ReadOnly<std::vector<Item>> HeldRecord<Holder>::*member,
                                           std::string caption, std::string help,
                                           ListEditorOpener<Item> open) {
-  using R = HeldRecord<Holder>;
-  auto handed = std::make_shared<std::vector<Item>>();
   auto text = [member, caption](const FormContext& now) {
     return QString::fromStdString(caption) + " (" +
            QString::number(((now.engines.*Holder).*member)().size()) + ")";
   };
-  auto press = [&context, open = std::move(open), handed](QWidget* window, FieldEditor& editor) {
-    if (!open) return;
-    open(context.current(), window,
-         [report = editor.lastingReport(), handed](const std::vector<Item>& items) {
-           *handed = items;
-           report(Json("list"));
-         });
+  auto button = [&context, text, open = std::move(open)](const HandedBack<std::vector<Item>>& back) {
+    return listEditorButton(context, text, [&context, open, back](QWidget* window, FieldEditor& editor) {
+      if (open) open(context.current(), window, back.to(editor));
+    });
   };
-  FormRow<R> row = forms::row(member, caption, listEditorButton(context, std::move(text), std::move(press)),
-                              std::move(help));
-  const std::string key = row.info.key;
-  row.read = {};
-  row.write = [handed, member](const R& record, const Json&) { return record.with(member, *handed); };
-  row.edits = [key, member](const R&, const R& next) {
-    return FieldEdits{FieldEdit{key, Json((next.*member)().size())}};
-  };
-  return row;
+  return handedListRow<HeldRecord<Holder>>(member, caption, std::move(button), std::move(help));
 }
 
 }  // namespace orbisane::forms

@@ -15,6 +15,8 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/hue/HueDialog.h"
 
@@ -41,49 +43,32 @@ QString buttonText(const HueSettings& settings) {
   return QString::fromStdString("Bridge and devices (" + hueSummary(settings) + ")");
 }
 
-// The record the dialog handed last, taken by the button's row with the switch and label of the record
-// shown when the dialog opened.
-using Handed = std::shared_ptr<HueSettings>;
+// The button hands the row the dialog's record with the switch and label of the record shown when the
+// dialog opened.
+using Handed = forms::HandedBack<HueSettings>;
 
-forms::Control openButton(const forms::LiveFormContext& context, OpenHueDialog openDialog, Handed handed) {
-  return forms::customControl(
-      [&context, openDialog, handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(buttonText(context.current().engines.hue));
-        button->setIcon(theme::icon("lightbulb", theme::accentColor()));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(buttonText(context.current().engines.hue)); });
-        QObject::connect(
-            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDialog, handed] {
-              if (!openDialog) return;
-              const forms::FormContext& now = context.current();
-              const HueSettings opened = now.engines.hue;
-              openDialog({opened, GatewayLink::of(now.gatewaySettings), button->window(),
-                          [report = editor.lastingReport(), handed, opened](const HueSettings& settings) {
-                            *handed =
-                                settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-                            report(Json("hue"));
-                          }});
-            });
-        return button;
+forms::Control openButton(const forms::LiveFormContext& context, OpenHueDialog openDialog,
+                          const Handed& back) {
+  return forms::listEditorButton(
+      context, [](const forms::FormContext& now) { return buttonText(now.engines.hue); },
+      [&context, openDialog, back](QWidget* window, forms::FieldEditor& editor) {
+        if (!openDialog) return;
+        const forms::FormContext& now = context.current();
+        const HueSettings opened = now.engines.hue;
+        openDialog({opened, GatewayLink::of(now.gatewaySettings), window,
+                    [take = back.to(editor), opened](const HueSettings& settings) {
+                      take(settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label()));
+                    }});
       },
-      {}, false);
+      theme::icon("lightbulb", theme::accentColor()));
 }
 
 forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenHueDialog& openDialog) {
-  auto handed = std::make_shared<HueSettings>();
-  forms::FormRow<R> row =
-      forms::row(&R::devices, "Bridge and devices", openButton(context, openDialog, handed), kOpenHelp)
-          .named("open");
-  row.read = {};
-  row.write = [handed](const R&, const Json&) { return *handed; };
-  row.edits = [](const R&, const R& next) {
-    return FieldEdits{FieldEdit{"devices", Json(next.devices().size())}};
-  };
-  return row;
+  return forms::handedRecordRow<R>(
+             &R::devices, "Bridge and devices",
+             [&context, openDialog](const Handed& back) { return openButton(context, openDialog, back); },
+             kOpenHelp)
+      .named("open");
 }
 
 forms::FormTable<R> hueTable(const forms::LiveFormContext& context, const OpenHueDialog& openDialog) {

@@ -14,6 +14,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/RowRules.h"
 #include "views/ir/IrCardList.h"
 #include "views/ir/IrCardParts.h"
 #include "views/ir/IrDialog.h"
@@ -41,21 +42,20 @@ forms::FormTable<B> blasterTable(IrDialog& dialog, const IrBlaster& blaster) {
   using namespace forms;
   const std::string id = blaster.id();
   const auto notBusy = [&dialog](QPushButton* button) { button->setEnabled(!dialog.busy()); };
-  FormRow<B> name = row(&B::name, "Name", textField(), "").named("name");
-  name.write = [](const B& b, const Json& value) {
-    return b.with(&B::name, ir_editing::typedName(typedText(value), b.name()));
-  };
+  FormRow<B> name = takenAs(
+      row(&B::name, "Name", textField(), "").named("name"),
+      [](const B& b, const Json& value) { return Json(ir_editing::typedName(typedText(value), b.name())); });
   FormRow<B> driver = row(&B::driver, "Model", dropdown(driverOptions()), "").named("driver");
   driver.write = [](const B& b, const Json& value) {
     return value.is_string() ? b.withDriver(value.get<std::string>()) : b;
   };
-  FormRow<B> host = row(&B::host, "IP address", textField(), "").named("host").hint("192.168.1.60");
-  host.write = [](const B& b, const Json& value) { return b.with(&B::host, text::trim(typedText(value))); };
-  FormRow<B> port = row(&B::port, "TCP port", textField(), "").named("port");
-  port.read = [](const B& b) { return Json(std::to_string(b.port())); };
-  port.write = [](const B& b, const Json& value) {
-    return b.with(&B::port, ir_editing::typedPort(typedText(value), irDefaultPort(b.driver())));
-  };
+  FormRow<B> host =
+      storedTrimmed(row(&B::host, "IP address", textField(), "").named("host").hint("192.168.1.60"));
+  FormRow<B> port = takenAs(shownAs(row(&B::port, "TCP port", textField(), "").named("port"),
+                                    [](const B& b, const Json&) { return Json(std::to_string(b.port())); }),
+                            [](const B& b, const Json& value) {
+                              return Json(ir_editing::typedPort(typedText(value), irDefaultPort(b.driver())));
+                            });
   FormRow<B> mac = row(&B::mac, "MAC address", textField(), "").named("mac").hint("10b41d1a2f40");
   mac.write = [](const B& b, const Json& value) { return b.withMac(typedText(value)); };
   FormRow<B> enabled = row(&B::enabled, "", toggle(""), "").named("enabled");

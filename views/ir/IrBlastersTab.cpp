@@ -9,6 +9,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/RowRules.h"
 #include "views/ir/IrBlasterCard.h"
 #include "views/ir/IrCardList.h"
 #include "views/ir/IrCardParts.h"
@@ -35,15 +36,12 @@ const forms::FormTable<Broker>& brokerTable() {
                                "")
                                .named("mode")
                                .width(260);
-    FormRow<Broker> host = row(&Broker::host, "Address", textField(), "").named("host").hint("192.168.1.5");
-    host.write = [](const Broker& b, const Json& value) {
-      return b.with(&Broker::host, text::trim(typedText(value)));
-    };
-    FormRow<Broker> port = row(&Broker::port, "Port", textField(), "").named("port");
-    port.read = [](const Broker& b) { return Json(std::to_string(b.port())); };
-    port.write = [](const Broker& b, const Json& value) {
-      return b.with(&Broker::port, ir_editing::typedPort(typedText(value), 1883));
-    };
+    FormRow<Broker> host =
+        storedTrimmed(row(&Broker::host, "Address", textField(), "").named("host").hint("192.168.1.5"));
+    FormRow<Broker> port = takenAs(
+        shownAs(row(&Broker::port, "Port", textField(), "").named("port"),
+                [](const Broker& b, const Json&) { return Json(std::to_string(b.port())); }),
+        [](const Broker&, const Json& value) { return Json(ir_editing::typedPort(typedText(value), 1883)); });
     return FormTable<Broker>{
         section("MQTT BROKER"),
         mode,

@@ -10,6 +10,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/RowRules.h"
 #include "views/ir/IrCardList.h"
 #include "views/ir/IrCardParts.h"
 #include "views/ir/IrDialog.h"
@@ -75,10 +76,10 @@ forms::Control learnButtons(IrDialog& dialog, const std::string& deviceId, const
 forms::FormTable<Button> buttonTable(IrDialog& dialog, const std::string& deviceId, const IrButton& button) {
   using namespace forms;
   const std::string id = button.id();
-  FormRow<Button> name = row(&Button::name, "Name", textField(), "").named("name").width(180);
-  name.write = [](const Button& b, const Json& value) {
-    return b.with(&Button::name, ir_editing::typedName(typedText(value), b.name()));
-  };
+  FormRow<Button> name = takenAs(row(&Button::name, "Name", textField(), "").named("name").width(180),
+                                 [](const Button& b, const Json& value) {
+                                   return Json(ir_editing::typedName(typedText(value), b.name()));
+                                 });
   const QString function = functionLabel(button.function());
   const QString slot = "slot " + QString::number(button.slot());
   return {

@@ -15,6 +15,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/RowRules.h"
 #include "views/ir/IrButtonRow.h"
 #include "views/ir/IrCardList.h"
 #include "views/ir/IrCardParts.h"
@@ -90,10 +91,10 @@ void fillOutputs(const IrDialog& dialog, const std::string& deviceId, QComboBox*
 forms::FormTable<Device> deviceTable(IrDialog& dialog, const IrDevice& device) {
   using namespace forms;
   const std::string id = device.id();
-  FormRow<Device> name = row(&Device::name, "Name", textField(), "").named("name").width(180);
-  name.write = [](const Device& d, const Json& value) {
-    return d.with(&Device::name, ir_editing::typedName(typedText(value), d.name()));
-  };
+  FormRow<Device> name = takenAs(row(&Device::name, "Name", textField(), "").named("name").width(180),
+                                 [](const Device& d, const Json& value) {
+                                   return Json(ir_editing::typedName(typedText(value), d.name()));
+                                 });
   FormRow<Device> blaster =
       row(&Device::blasterId, "",
           deviceChoice(dialog, "Blaster", [&dialog, id](QComboBox* c) { fillBlasters(dialog, id, c); }), "")

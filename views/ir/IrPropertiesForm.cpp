@@ -14,6 +14,8 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/ir/IrDialog.h"
 
@@ -46,28 +48,26 @@ QString dialogButtonText(const IrSettings& settings) {
          counted(settings.devices().size(), "device", "devices") + ")";
 }
 
-// The record the dialog handed last, with the switch and label of the form's record when the dialog
-// opened; the dialog row takes it as it stands.
-using HandedSettings = std::shared_ptr<IrSettings>;
+// The dialog hands the row its record with the switch and label of the form's record when it opened.
+using Handed = forms::HandedBack<IrSettings>;
 
 struct DialogWiring {
   OpenIrDialog open;
   std::function<void(const IrDevice&)> createRemote;  // builds the remote pages
 };
 
-void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& editor, QWidget* button,
-                const DialogWiring& wiring, const HandedSettings& handed) {
+void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& editor, QWidget* window,
+                const DialogWiring& wiring, const Handed& back) {
   if (!wiring.open) return;
   const forms::FormContext& now = context.current();
   const IrSettings opened = now.engines.ir;
   IrDialogRequest request;
   request.settings = opened;
   request.gateway = GatewayLink::of(now.gatewaySettings);
-  request.parent = button->window();
+  request.parent = window;
   // The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
-  request.onChanged = [report = editor.lastingReport(), handed, opened](const IrSettings& next) {
-    *handed = next.with(&R::enabled, opened.enabled()).with(&R::label, opened.label());
-    report(Json("dialog"));
+  request.onChanged = [take = back.to(editor), opened](const IrSettings& next) {
+    take(next.with(&R::enabled, opened.enabled()).with(&R::label, opened.label()));
   };
   request.onCreateRemote = [create = wiring.createRemote](const IrDevice& device) {
     if (create) create(device);
@@ -75,39 +75,22 @@ void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& edito
   wiring.open(request);
 }
 
-forms::Control dialogButton(const forms::LiveFormContext& context, DialogWiring wiring,
-                            HandedSettings handed) {
-  return forms::customControl(
-      [&context, wiring, handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(dialogButtonText(context.current().engines.ir));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setIcon(theme::icon("settings_remote", QColor("#374151"), 18));
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
-          button->setText(dialogButtonText(context.current().engines.ir));
-        });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, wiring, handed] {
-          openDialog(context, editor, button, wiring, handed);
-        });
-        return button;
+forms::Control dialogButton(const forms::LiveFormContext& context, DialogWiring wiring, const Handed& back) {
+  return forms::listEditorButton(
+      context, [](const forms::FormContext& now) { return dialogButtonText(now.engines.ir); },
+      [&context, wiring, back](QWidget* window, forms::FieldEditor& editor) {
+        openDialog(context, editor, window, wiring, back);
       },
-      {}, false);
+      theme::icon("settings_remote", QColor("#374151"), 18));
 }
 
+// The blasters and devices, edited together in the dialog.
 forms::FormRow<R> dialogRow(const forms::LiveFormContext& context, const DialogWiring& wiring) {
-  auto handed = std::make_shared<IrSettings>();
-  forms::FormRow<R> row =
-      forms::row(&R::blasters, "Blasters and devices", dialogButton(context, wiring, handed), kDialogHelp)
-          .named("open");
-  row.read = {};
-  row.write = [handed](const R&, const Json&) { return *handed; };
-  row.edits = [](const R&, const R& next) {
-    return FieldEdits{FieldEdit{"blasters", Json(next.blasters().size())},
-                      FieldEdit{"devices", Json(next.devices().size())}};
-  };
-  return row;
+  return forms::handedRecordRow<R>(
+             &R::blasters, "Blasters and devices",
+             [&context, wiring](const Handed& back) { return dialogButton(context, wiring, back); },
+             kDialogHelp, &R::devices)
+      .named("open");
 }
 
 forms::FormTable<R> irTable(const forms::LiveFormContext& context, const DialogWiring& wiring) {

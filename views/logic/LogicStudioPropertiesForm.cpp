@@ -15,6 +15,8 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/logic/LogicStudioDialog.h"
 
@@ -36,52 +38,34 @@ constexpr const char* kConfigureHelp =
     "gates, math, timers, counters and scripting blocks (scripts run in a sandbox), most analog and output "
     "blocks, and does not evaluate trigger and condition blocks.";
 
-QString configureText(const forms::LiveFormContext& context) {
+QString configureText(const forms::FormContext& now) {
   return "Configure Logic Studio (" +
-         QString::fromStdString(logicStudioSummary(context.current().engines.logicStudio.sheets())) + ")";
+         QString::fromStdString(logicStudioSummary(now.engines.logicStudio.sheets())) + ")";
 }
 
-using Handed = std::shared_ptr<std::vector<LogicSheet>>;
+using Handed = forms::HandedBack<std::vector<LogicSheet>>;
 
 // The button that opens the dialog; its summary follows the record while the dialog is open, and each
 // list the dialog hands back becomes the Logic Functions of the record shown when it was pressed.
-forms::Control configureButton(const forms::LiveFormContext& context, OpenLogicStudio open, Handed handed) {
-  return forms::customControl(
-      [&context, open, handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(configureText(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(configureText(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, open, handed] {
-          if (!open) return;
-          const forms::FormContext& now = context.current();
-          open({now.engines.logicStudio.sheets(), std::make_shared<const EngineBlockHolders>(now.engines),
-                button->window(),
-                [report = editor.lastingReport(), handed](const std::vector<LogicSheet>& sheets) {
-                  *handed = sheets;
-                  report(Json("sheets"));
-                }});
-        });
-        return button;
-      },
-      {}, false);
+forms::Control configureButton(const forms::LiveFormContext& context, OpenLogicStudio open,
+                               const Handed& back) {
+  return forms::listEditorButton(
+      context, configureText, [&context, open, back](QWidget* window, forms::FieldEditor& editor) {
+        if (!open) return;
+        const forms::FormContext& now = context.current();
+        open({now.engines.logicStudio.sheets(), std::make_shared<const EngineBlockHolders>(now.engines),
+              window, back.to(editor)});
+      });
 }
 
 forms::FormRow<R> configureRow(const forms::LiveFormContext& context, OpenLogicStudio open) {
-  auto handed = std::make_shared<std::vector<LogicSheet>>();
-  forms::FormRow<R> row = forms::row(&R::sheets, "Configure Logic Studio",
-                                     configureButton(context, std::move(open), handed), kConfigureHelp)
-                              .named("configure");
-  const std::string key = row.info.key;
-  row.read = {};
-  row.write = [handed](const R& record, const Json&) { return record.with(&R::sheets, *handed); };
-  row.edits = [key](const R&, const R& next) {
-    return FieldEdits{FieldEdit{key, Json(next.sheets().size())}};
-  };
-  return row;
+  return forms::handedListRow(
+             &R::sheets, "Configure Logic Studio",
+             [&context, open = std::move(open)](const Handed& back) {
+               return configureButton(context, open, back);
+             },
+             kConfigureHelp)
+      .named("configure");
 }
 
 forms::FormTable<R> logicStudioTable(const forms::LiveFormContext& context, const OpenLogicStudio& open) {

@@ -16,7 +16,10 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 #include "views/lutron/LutronDialog.h"
 
 namespace orbisane::views::lutron {
@@ -62,12 +65,8 @@ std::vector<forms::Option> systemOptions() {
 
 // The field keeps the address as typed; the record gets it trimmed.
 forms::FormRow<R> hostRow() {
-  forms::FormRow<R> row =
-      forms::row(&R::host, "IP address", forms::textField(), kHostHelp).named("host").hint("192.168.1.60");
-  row.write = [inner = row.write](const R& record, const Json& value) {
-    return value.is_string() ? inner(record, Json(text::trim(value.get<std::string>()))) : record;
-  };
-  return row;
+  return forms::storedTrimmed(
+      forms::row(&R::host, "IP address", forms::textField(), kHostHelp).named("host").hint("192.168.1.60"));
 }
 
 forms::Control problemLine() {
@@ -86,51 +85,31 @@ QString devicesText(std::size_t count) {
   return "Devices and KNX links (" + QString::number(count) + (count == 1 ? " device)" : " devices)");
 }
 
-// The record the dialog handed last, taken by the row as it stands.
-using Handed = std::shared_ptr<R>;
+using Handed = forms::HandedBack<R>;
 
 // The outlined button that opens the devices dialog with the record the form shows; each record the
 // dialog hands back, with the connection fields of that record put over it, becomes the form's
 // record.
 forms::Control devicesButton(const forms::LiveFormContext& context, OpenLutronDialog openDialog,
-                             Handed handed) {
-  return forms::customControl(
-      [&context, openDialog, handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(devicesText(context.current().engines.lutron.devices().size()));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setIcon(theme::icon("lightbulb_outline", QColor(0x1A, 0x73, 0xE8), 18));
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
-          button->setText(devicesText(context.current().engines.lutron.devices().size()));
-        });
-        QObject::connect(button, &QPushButton::clicked, &editor,
-                         [&context, &editor, button, openDialog, handed] {
-                           if (!openDialog) return;
-                           const R shown = context.current().engines.lutron;
-                           openDialog({shown, button->window(),
-                                       [report = editor.lastingReport(), handed, shown](const R& fromDialog) {
-                                         *handed = withConnectionOf(fromDialog, shown);
-                                         report(Json("devices"));
-                                       }});
-                         });
-        return button;
+                             const Handed& back) {
+  return forms::listEditorButton(
+      context, [](const forms::FormContext& now) { return devicesText(now.engines.lutron.devices().size()); },
+      [&context, openDialog, back](QWidget* window, forms::FieldEditor& editor) {
+        if (!openDialog) return;
+        const R shown = context.current().engines.lutron;
+        openDialog({shown, window, [take = back.to(editor), shown](const R& fromDialog) {
+                      take(withConnectionOf(fromDialog, shown));
+                    }});
       },
-      {}, false);
+      theme::icon("lightbulb_outline", QColor(0x1A, 0x73, 0xE8), 18));
 }
 
 forms::FormRow<R> devicesRow(const forms::LiveFormContext& context, const OpenLutronDialog& openDialog) {
-  auto handed = std::make_shared<R>();
-  forms::FormRow<R> row = forms::row(&R::devices, "Devices and KNX links",
-                                     devicesButton(context, openDialog, handed), kDevicesHelp)
-                              .named("open");
-  row.read = {};
-  row.write = [handed](const R&, const Json&) { return *handed; };
-  row.edits = [](const R&, const R& next) {
-    return FieldEdits{FieldEdit{"devices", Json(next.devices().size())}};
-  };
-  return row;
+  return forms::handedRecordRow<R>(
+             &R::devices, "Devices and KNX links",
+             [&context, openDialog](const Handed& back) { return devicesButton(context, openDialog, back); },
+             kDevicesHelp)
+      .named("open");
 }
 
 forms::FormTable<R> lutronTable(const forms::LiveFormContext& context, const OpenLutronDialog& openDialog) {

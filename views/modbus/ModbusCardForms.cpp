@@ -6,6 +6,7 @@
 #include "models/ModbusDeviceRules.h"
 #include "utils/Text.h"
 #include "views/forms/Controls.h"
+#include "views/forms/RowRules.h"
 #include "views/modbus/ModbusFormOptions.h"
 
 namespace orbisane::views::modbus {
@@ -31,14 +32,10 @@ bool publishes(const ModbusDatapoint& point) { return point.publishToKnx(); }
 
 // The host is stored trimmed while the field keeps the text as typed.
 forms::FormRow<ModbusDevice> hostRow() {
-  forms::FormRow<ModbusDevice> row =
+  return forms::storedTrimmed(
       forms::row(&ModbusDevice::host, "Host (IP address or name)", monospacedField(), "")
           .hint("192.168.1.50")
-          .width(464);
-  row.write = [inner = row.write](const ModbusDevice& device, const Json& value) {
-    return value.is_string() ? inner(device, Json(text::trim(value.get<std::string>()))) : device;
-  };
-  return row;
+          .width(464));
 }
 
 // A change of data type also gives the register count that type needs.

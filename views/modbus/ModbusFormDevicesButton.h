@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "orbisane_app_export.h"
 #include "services/GatewayLink.h"
 #include "views/forms/FormTable.h"
+#include "views/forms/HandedBackRow.h"
 
 class QWidget;
 
@@ -42,31 +42,33 @@ using OpenModbusDevices = std::function<void(const ModbusDevicesRequest&)>;
 using InterfaceDevices = std::function<const std::vector<ModbusDevice>&(const EngineBlockHolders&)>;
 
 // The list the dialog handed last, taken by the row as it stands rather than through JSON.
-using HandedDevices = std::shared_ptr<std::vector<ModbusDevice>>;
+using HandedDevices = forms::HandedBack<std::vector<ModbusDevice>>;
 
 // The outlined "Configure Devices (n)" button of an interface form: n follows the project's list while
-// the dialog is open; pressing it opens the dialog, and every list the dialog hands back is reported
-// as the change of the row (the row's write takes it from `handed`).
+// the dialog is open; pressing it opens the dialog, and every list the dialog hands back is handed to
+// the button's row.
 ORBISANE_APP_EXPORT forms::Control modbusDevicesButton(const forms::LiveFormContext& context,
                                                        std::string interfaceKey, InterfaceDevices devicesOf,
-                                                       OpenModbusDevices open, HandedDevices handed);
+                                                       OpenModbusDevices open, const HandedDevices& back);
 
 // The value and command ids that the Modbus interfaces other than this one use.
 ORBISANE_APP_EXPORT std::set<std::string> modbusIdsOfOtherInterfaces(const EngineBlockHolders& engines,
                                                                      const std::string& interfaceKey);
 
-// The button's row of a record whose devices are `member`: it stores the handed list, reported alone.
+// The button's row of a record whose devices are `member`, over the interface's devices: it stores
+// the handed list, reported alone.
 template <class Record>
 forms::FormRow<Record> modbusDevicesRow(ReadOnly<std::vector<ModbusDevice>> Record::*member,
-                                        forms::Control button, HandedDevices handed, std::string help) {
-  forms::FormRow<Record> row =
-      forms::row(member, "Configure Devices", std::move(button), std::move(help)).named("configure-devices");
-  row.read = {};
-  row.write = [handed, member](const Record& record, const Json&) { return record.with(member, *handed); };
-  row.edits = [](const Record&, const Record& next) {
-    return FieldEdits{FieldEdit{"modbusDevices", Json(next.modbusDevices().size())}};
-  };
-  return row;
+                                        const forms::LiveFormContext& context, std::string interfaceKey,
+                                        InterfaceDevices devicesOf, OpenModbusDevices open,
+                                        std::string help) {
+  return forms::handedListRow(
+             member, "Configure Devices",
+             [&context, interfaceKey, devicesOf, open](const HandedDevices& back) {
+               return modbusDevicesButton(context, interfaceKey, devicesOf, open, back);
+             },
+             std::move(help))
+      .named("configure-devices");
 }
 
 }  // namespace orbisane::views::modbus

@@ -32,17 +32,13 @@ constexpr const char* kDevicesHelp =
 
 forms::FormTable<R> tcpTable(const forms::LiveFormContext& context, const OpenModbusDevices& openDevices) {
   using namespace forms;
-  auto handed = std::make_shared<std::vector<ModbusDevice>>();
-  Control devices = modbusDevicesButton(
-      context, "modbus-tcp",
-      [](const EngineBlockHolders& engines) -> const std::vector<ModbusDevice>& {
-        return engines.modbusTcp.modbusDevices();
-      },
-      openDevices, handed);
+  InterfaceDevices devices = [](const EngineBlockHolders& engines) -> const std::vector<ModbusDevice>& {
+    return engines.modbusTcp.modbusDevices();
+  };
   return {
       row(&R::enabled, "Enabled", enabledBox("Modbus TCP"), kEnabledHelp).named("enabled"),
       row(&R::label, "Label", textField(), kLabelHelp),
-      modbusDevicesRow<R>(&R::modbusDevices, std::move(devices), handed, kDevicesHelp),
+      modbusDevicesRow<R>(&R::modbusDevices, context, "modbus-tcp", devices, openDevices, kDevicesHelp),
   };
 }
 

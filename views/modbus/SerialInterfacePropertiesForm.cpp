@@ -66,13 +66,9 @@ forms::FormTable<R> serialTable(const forms::LiveFormContext& context, const Por
   using namespace forms;
   const std::string title = port.title;
   const auto holder = port.holder;
-  auto handed = std::make_shared<std::vector<ModbusDevice>>();
-  Control devices = modbusDevicesButton(
-      context, port.key,
-      [holder](const EngineBlockHolders& engines) -> const std::vector<ModbusDevice>& {
-        return (engines.*holder).modbusDevices();
-      },
-      openDevices, handed);
+  InterfaceDevices devices = [holder](const EngineBlockHolders& engines) -> const std::vector<ModbusDevice>& {
+    return (engines.*holder).modbusDevices();
+  };
   return {
       row(&R::enabled, title + " Enabled", enabledBox(title), "").named("enabled"),
       row(&R::label, "Label", textField(), ""),
@@ -83,7 +79,7 @@ forms::FormTable<R> serialTable(const forms::LiveFormContext& context, const Por
       row(&R::dataBits, "Data Bits", menu(numbered({7, 8})), kDataBitsHelp),
       row(&R::parity, "Parity", menu({{"none", "None"}, {"even", "Even"}, {"odd", "Odd"}}), kParityHelp),
       row(&R::stopBits, "Stop Bits", menu(numbered({1, 2})), kStopBitsHelp),
-      modbusDevicesRow<R>(&R::modbusDevices, std::move(devices), handed, kDevicesHelp),
+      modbusDevicesRow<R>(&R::modbusDevices, context, port.key, devices, openDevices, kDevicesHelp),
   };
 }
 

@@ -18,6 +18,8 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/mqtt/MqttBindingsDialog.h"
 
@@ -62,46 +64,28 @@ QString bindingsText(const forms::FormContext& now) {
   return "Configure Bindings (" + QString::number(now.engines.mqttClient.bindings().size()) + ")";
 }
 
-using Handed = std::shared_ptr<std::vector<MqttBinding>>;
+using Handed = forms::HandedBack<std::vector<MqttBinding>>;
 
 // The outlined button that opens the bindings dialog with the bindings as the project holds them;
 // each list the dialog hands back is reported as the row's change.
-forms::Control bindingsButton(const forms::LiveFormContext& context, OpenMqttBindings open, Handed handed) {
-  return forms::customControl(
-      [&context, open = std::move(open), handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(bindingsText(context.current()));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(bindingsText(context.current())); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, open, handed] {
-          if (!open) return;
-          const EngineBlockHolders& engines = context.current().engines;
-          open({engines.mqttClient.bindings(), engines.knxGroupAddresses, mqttBindingTargets(engines),
-                button->window(),
-                [report = editor.lastingReport(), handed](const std::vector<MqttBinding>& bindings) {
-                  *handed = bindings;
-                  report(Json("bindings"));
-                }});
-        });
-        return button;
-      },
-      {}, false);
+forms::Control bindingsButton(const forms::LiveFormContext& context, OpenMqttBindings open,
+                              const Handed& back) {
+  return forms::listEditorButton(
+      context, bindingsText,
+      [&context, open = std::move(open), back](QWidget* window, forms::FieldEditor& editor) {
+        if (!open) return;
+        const EngineBlockHolders& engines = context.current().engines;
+        open({engines.mqttClient.bindings(), engines.knxGroupAddresses, mqttBindingTargets(engines), window,
+              back.to(editor)});
+      });
 }
 
 forms::FormRow<R> bindingsRow(const forms::LiveFormContext& context, const OpenMqttBindings& open) {
-  auto handed = std::make_shared<std::vector<MqttBinding>>();
-  forms::FormRow<R> row =
-      forms::row(&R::bindings, "Configure Bindings", bindingsButton(context, open, handed), kBindingsHelp)
-          .helpTitled("Topic Bindings");
-  row.read = {};
-  row.write = [handed](const R& record, const Json&) { return record.with(&R::bindings, *handed); };
-  row.edits = [](const R&, const R& next) {
-    return FieldEdits{FieldEdit{"bindings", Json(next.bindings().size())}};
-  };
-  return row;
+  return forms::handedListRow(
+             &R::bindings, "Configure Bindings",
+             [&context, open](const Handed& back) { return bindingsButton(context, open, back); },
+             kBindingsHelp)
+      .helpTitled("Topic Bindings");
 }
 
 forms::FormTable<R> clientTable(const forms::LiveFormContext& context, const OpenMqttBindings& open) {

@@ -9,41 +9,11 @@
 #include "theme/Fonts.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
-#include "views/controls/ToggleSwitch.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::netio {
 
 namespace {
-
-bool isOn(const Json& value) { return value.is_boolean() && value.get<bool>(); }
-
-// ---- On/off switch --------------------------------------------------------------------------------
-
-void showOnOff(QWidget* row, bool on) {
-  row->findChild<ToggleSwitch*>()->setChecked(on);
-  row->findChild<QLabel*>()->setText(on ? QStringLiteral("On") : QStringLiteral("Off"));
-}
-
-QWidget* buildOnOff(forms::FieldEditor& editor) {
-  auto* row = new QWidget(editor.host());
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  auto* toggle = new ToggleSwitch(row);
-  toggle->setObjectName(editor.objectName());
-  layout->addWidget(toggle);
-  auto* word = new QLabel(row);
-  word->setFont(theme::interfaceFont());
-  word->setObjectName(editor.objectName() + "-text");
-  layout->addWidget(word, 1);
-  showOnOff(row, isOn(editor.value()));
-  QObject::connect(toggle, &ToggleSwitch::toggled, &editor, [&editor, row](bool on) {
-    row->findChild<QLabel*>()->setText(on ? QStringLiteral("On") : QStringLiteral("Off"));
-    editor.report(Json(on));
-  });
-  return row;
-}
 
 // ---- Chips ----------------------------------------------------------------------------------------
 
@@ -83,15 +53,6 @@ QWidget* buildChips(forms::FieldEditor& editor, const std::vector<forms::Option>
 
 // ---- Controls -------------------------------------------------------------------------------------
 
-class OnOffControl : public forms::FieldControl {
- public:
-  QWidget* build(forms::FieldEditor& editor) const override { return buildOnOff(editor); }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    showOnOff(built, isOn(editor.value()));
-  }
-  bool captioned() const override { return false; }
-};
-
 class ChoiceChipsControl : public forms::FieldControl {
  public:
   explicit ChoiceChipsControl(std::vector<forms::Option> options) : options_(std::move(options)) {}
@@ -125,8 +86,6 @@ class AmberNoteControl : public forms::FieldControl {
 };
 
 }  // namespace
-
-forms::Control onOffSwitch() { return std::make_shared<OnOffControl>(); }
 
 forms::Control choiceChips(std::vector<forms::Option> options) {
   return std::make_shared<ChoiceChipsControl>(std::move(options));

@@ -9,9 +9,6 @@
 // The controls of the network I/O gateway's forms that the shared ones do not cover.
 namespace orbisane::views::netio {
 
-// A switch with "On" or "Off" beside it, following its state.
-ORBISANE_APP_EXPORT forms::Control onOffSwitch();
-
 // One chip per option, 6 pixels apart; the chip of the stored value is marked (none for a value
 // outside the options) and a tap stores its option's value. Each chip is named by the field's name,
 // "-" and its option's value.

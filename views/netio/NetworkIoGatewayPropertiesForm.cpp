@@ -11,7 +11,9 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
 #include "views/forms/ListEditorButton.h"
+#include "views/forms/OnOffSwitch.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/netio/NetworkInputsDialog.h"
 #include "views/netio/NetworkIoFormControls.h"
@@ -95,11 +97,9 @@ template <class Item>
 forms::FormRow<R> listRow(const forms::LiveFormContext& context, ListButton<Item> spec, ListStore lists,
                           const char* name, const char* help) {
   const auto member = spec.member;
-  forms::FormRow<R> row =
-      forms::row(member, spec.caption, listButton(context, std::move(spec), lists), help).named(name);
-  row.read = {};
-  row.write = [](const R& record, const Json&) { return record; };
-  return row;
+  const char* caption = spec.caption;
+  return forms::dialogButtonRow(member, caption, listButton(context, std::move(spec), lists), help)
+      .named(name);
 }
 
 forms::FormTable<R> gatewayTable(const forms::LiveFormContext& context, const NetworkIoDialogOpeners& openers,

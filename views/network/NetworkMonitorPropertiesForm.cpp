@@ -20,6 +20,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/network/NetworkMonitorDialog.h"
 
@@ -129,29 +130,19 @@ QString treeButtonText(std::size_t count) {
 // nodes of the settings (the form's base record, which is the settings as they were when the dialog
 // opened plus the dialog's own earlier lists).
 forms::Control treeButton(const forms::LiveFormContext& context, OpenNetworkTree openTree) {
-  return forms::customControl(
-      [&context, openTree](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button =
-            plainButton(treeButtonText(context.current().engines.networkMonitor.nodes().size()));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setIcon(theme::icon("account_tree", QColor(0x30, 0x32, 0x3B), 18));
-        button->setCursor(Qt::PointingHandCursor);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
-          button->setText(treeButtonText(context.current().engines.networkMonitor.nodes().size()));
-        });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, openTree] {
-          if (!openTree) return;
-          openTree(
-              context.current().engines.networkMonitor.nodes(), gatewayOf(context.current()),
-              [report = editor.lastingReport()](const std::vector<NetworkNode>& nodes) {
-                report(field_json::write(nodes));
-              },
-              button->window());
-        });
-        return button;
+  return forms::listEditorButton(
+      context,
+      [](const forms::FormContext& now) { return treeButtonText(now.engines.networkMonitor.nodes().size()); },
+      [&context, openTree](QWidget* window, forms::FieldEditor& editor) {
+        if (!openTree) return;
+        openTree(
+            context.current().engines.networkMonitor.nodes(), gatewayOf(context.current()),
+            [report = editor.lastingReport()](const std::vector<NetworkNode>& nodes) {
+              report(field_json::write(nodes));
+            },
+            window);
       },
-      {}, false);
+      theme::icon("account_tree", QColor(0x30, 0x32, 0x3B), 18));
 }
 
 forms::FormTable<R> networkMonitorTable(const forms::LiveFormContext& context,

@@ -15,6 +15,8 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/rules/RulesDialog.h"
 
@@ -47,52 +49,34 @@ std::vector<forms::Option> evaluationModeOptions() {
   return options;
 }
 
-QString rulesButtonText(const forms::LiveFormContext& context) {
-  return "Configure Rules (" + QString::number(context.current().engines.ruleGateway.rules().size()) + ")";
+QString rulesButtonText(const forms::FormContext& now) {
+  return "Configure Rules (" + QString::number(now.engines.ruleGateway.rules().size()) + ")";
 }
 
-using Handed = std::shared_ptr<std::vector<RuleGatewayItem>>;
+using Handed = forms::HandedBack<std::vector<RuleGatewayItem>>;
 
 // The outlined button that opens the dialog; its count follows the record while the dialog is open,
 // and each list the dialog hands back becomes the record's list, reported alone.
 forms::Control rulesButton(const forms::LiveFormContext& context,
-                           std::function<void(const RulesRequest&)> open, Handed handed) {
-  return forms::customControl(
-      [&context, open = std::move(open), handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(rulesButtonText(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(rulesButtonText(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, &editor, button, open, handed] {
-          if (!open) return;
-          const forms::FormContext& now = context.current();
-          open({now.engines.ruleGateway.rules(), now.engines.knxGroupAddresses, button->window(),
-                [report = editor.lastingReport(), handed](const std::vector<RuleGatewayItem>& rules) {
-                  *handed = rules;
-                  report(Json("rules"));
-                }});
-        });
-        return button;
-      },
-      {}, false);
+                           std::function<void(const RulesRequest&)> open, const Handed& back) {
+  return forms::listEditorButton(
+      context, rulesButtonText,
+      [&context, open = std::move(open), back](QWidget* window, forms::FieldEditor& editor) {
+        if (!open) return;
+        const forms::FormContext& now = context.current();
+        open({now.engines.ruleGateway.rules(), now.engines.knxGroupAddresses, window, back.to(editor)});
+      });
 }
 
 forms::FormRow<R> rulesRow(const forms::LiveFormContext& context,
                            std::function<void(const RulesRequest&)> open) {
-  auto handed = std::make_shared<std::vector<RuleGatewayItem>>();
-  forms::FormRow<R> row =
-      forms::row(&R::rules, "Configure Rules", rulesButton(context, std::move(open), handed), kRulesHelp)
-          .named("configure-rules");
-  const std::string key = row.info.key;
-  row.read = {};
-  row.write = [handed](const R& record, const Json&) { return record.with(&R::rules, *handed); };
-  row.edits = [key](const R&, const R& next) {
-    return FieldEdits{FieldEdit{key, Json(next.rules().size())}};
-  };
-  return row;
+  return forms::handedListRow(
+             &R::rules, "Configure Rules",
+             [&context, open = std::move(open)](const Handed& back) {
+               return rulesButton(context, open, back);
+             },
+             kRulesHelp)
+      .named("configure-rules");
 }
 
 forms::FormTable<R> ruleGatewayTable(const forms::LiveFormContext& context,

@@ -11,6 +11,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/PartRow.h"
 #include "views/sip/SipRingFormRows.h"
 
 namespace orbisane::views::sip {
@@ -163,11 +164,10 @@ forms::FormRow<R> noPagesRow(const Shared& project) {
 }
 
 forms::FormRow<R> keptCameraFieldsRow() {
-  forms::FormRow<R> row =
-      forms::row(&R::ipAddress, "Camera (kept as stored)", keptFieldsLine(), "").named("kept-camera-fields");
-  row.read = [](const R& device) { return Json(keptCameraFieldsText(device)); };
-  row.write = {};
-  return row.shownWhen([](const R& device) { return !keptCameraFieldsText(device).empty(); });
+  return forms::followerRow<R>("ipAddress", "Camera (kept as stored)", keptFieldsLine(),
+                               [](const R& device) { return Json(keptCameraFieldsText(device)); })
+      .named("kept-camera-fields")
+      .shownWhen([](const R& device) { return !keptCameraFieldsText(device).empty(); });
 }
 
 }  // namespace

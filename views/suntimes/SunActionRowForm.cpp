@@ -6,6 +6,8 @@
 
 #include "data/KnxSystemCommandSpec.h"
 #include "views/forms/Controls.h"
+#include "views/forms/PartRow.h"
+#include "views/forms/RowRules.h"
 #include "views/suntimes/SunFormFollowingText.h"
 
 namespace orbisane::views::suntimes {
@@ -19,23 +21,7 @@ constexpr int kMinDelay = -720;
 constexpr int kMaxDelay = 720;
 
 // A row of the action's own table as a row of the editor's: it reads and writes the row's action.
-FormRow<Row> actionRow(const FormRow<KnxAction>& inner) {
-  FormRow<Row> row;
-  row.info = inner.info;
-  if (inner.read) row.read = [read = inner.read](const Row& r) { return read(r.action); };
-  if (inner.write) {
-    row.write = [write = inner.write](const Row& r, const Json& value) {
-      Row next = r;
-      next.action = write(r.action, value);
-      return next;
-    };
-  }
-  if (inner.visible) row.visible = [visible = inner.visible](const Row& r) { return visible(r.action); };
-  row.edits = [inner](const Row& before, const Row& next) {
-    return inner.editsBetween(before.action, next.action);
-  };
-  return row;
-}
+FormRow<Row> actionRow(const FormRow<KnxAction>& inner) { return forms::ofPart(&Row::action, inner); }
 
 std::vector<forms::Option> eventOptions(const SunEventCatalogue& catalogue) {
   std::vector<forms::Option> options;
@@ -80,13 +66,12 @@ bool valueKindIs(const KnxAction& action, KnxCommandValueKind kind) {
 // The on/off drop-down of a bit command: "OFF (0)" for the value "0", "ON (1)" for any other, which
 // stays stored until a pick.
 FormRow<KnxAction> bitValueRow() {
-  FormRow<KnxAction> row =
+  return forms::shownAs(
       forms::row(&KnxAction::value, "Value", forms::dropdown({{Json("1"), "ON (1)"}, {Json("0"), "OFF (0)"}}),
                  "")
           .named("value-bit")
-          .shownWhen([](const KnxAction& a) { return valueKindIs(a, KnxCommandValueKind::Bit); });
-  row.read = [](const KnxAction& a) { return Json(a.value() == "0" ? "0" : "1"); };
-  return row;
+          .shownWhen([](const KnxAction& a) { return valueKindIs(a, KnxCommandValueKind::Bit); }),
+      [](const KnxAction& a, const Json&) { return Json(a.value() == "0" ? "0" : "1"); });
 }
 
 FormRow<KnxAction> typedValueRow(KnxCommandValueKind kind, const char* name) {

@@ -15,6 +15,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::utility {
 
@@ -30,11 +31,8 @@ std::string textOf(const Json& value) { return value.is_string() ? value.get<std
 
 // A group-address row whose every edit stores the trimmed text.
 template <class Record>
-forms::FormRow<Record> storedTrimmed(forms::FormRow<Record> row) {
-  row.write = [inner = std::move(row.write)](const Record& record, const Json& value) {
-    return inner(record, value.is_string() ? Json(text::trim(value.get<std::string>())) : value);
-  };
-  return row.hint("0/0/1");
+forms::FormRow<Record> trimmedAddress(const forms::FormRow<Record>& row) {
+  return forms::storedTrimmed(row).hint("0/0/1");
 }
 
 forms::Control optionsDropdown(std::vector<forms::Option> options) {
@@ -76,7 +74,7 @@ forms::FormTable<C> commandTable(const GateBoxOptions& options) {
   };
   return {
       kind,
-      storedTrimmed(parameterRow("groupAddress", "group-address", "Group address", knxAddressField()))
+      trimmedAddress(parameterRow("groupAddress", "group-address", "Group address", knxAddressField()))
           .shownWhen(kindIs("knx-send-bit-dpt-1")),
       parameterRow("modbusValueId", "modbus-value", "Modbus value", optionsDropdown(options.modbusValues))
           .shownWhen(kindIs("modbus-write-value")),
@@ -105,7 +103,7 @@ forms::FormTable<I> inputTable(const GateBoxOptions& options) {
   };
   return {
       row(&I::source, "Read from", dropdown(sources, {}, EmptyStored::ShownAsFirst), ""),
-      storedTrimmed(row(&I::groupAddress, "Group address", knxAddressField(), ""))
+      trimmedAddress(row(&I::groupAddress, "Group address", knxAddressField(), ""))
           .shownWhen([](const I& input) { return input.source() != "system"; }),
       value.shownWhen([](const I& input) { return input.source() == "system"; }),
       row(&I::contact, "Contact", dropdown(contacts, {}, EmptyStored::ShownAsFirst), ""),

@@ -15,6 +15,7 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/utility/GateControllerDialog.h"
 
@@ -42,37 +43,26 @@ constexpr const char* kGatesHelp =
 using GatesOpener = std::function<void(const GatesRequest&)>;
 using RecordStore = std::function<void(const R& next)>;
 
-QString gatesText(const forms::LiveFormContext& context) {
-  return QString::fromStdString("Configure Gates (" +
-                                gateSummaryText(context.current().engines.gateController) + ")");
+QString gatesText(const forms::FormContext& now) {
+  return QString::fromStdString("Configure Gates (" + gateSummaryText(now.engines.gateController) + ")");
 }
 
 // The outlined button that opens the Gates dialog; its text follows the record, and each list the
 // dialog hands back becomes the gates of the record as it stood when the button was pressed.
 forms::Control gatesButton(const forms::LiveFormContext& context, GatesOpener open, RecordStore store) {
-  return forms::customControl(
-      [&context, open, store](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(gatesText(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setIcon(theme::icon("door_front", QColor(0x5B, 0x4B, 0xDB), 18));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(gatesText(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, open, store] {
-          if (!open) return;
-          const forms::FormContext& now = context.current();
-          const R pressed = now.engines.gateController;
-          open({pressed.gates(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
-                pickableInputs(now.engines), now.engines.ruleGateway.rules(), button->window(),
-                [pressed, store](const std::vector<GateConfig>& gates) {
-                  store(pressed.with(&R::gates, gates));
-                }});
-        });
-        return button;
+  return forms::listEditorButton(
+      context, gatesText,
+      [&context, open, store](QWidget* window, forms::FieldEditor&) {
+        if (!open) return;
+        const forms::FormContext& now = context.current();
+        const R pressed = now.engines.gateController;
+        open({pressed.gates(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
+              pickableInputs(now.engines), now.engines.ruleGateway.rules(), window,
+              [pressed, store](const std::vector<GateConfig>& gates) {
+                store(pressed.with(&R::gates, gates));
+              }});
       },
-      {}, false);
+      theme::icon("door_front", QColor(0x5B, 0x4B, 0xDB), 18));
 }
 
 forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, GatesOpener open,

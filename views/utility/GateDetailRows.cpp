@@ -6,6 +6,7 @@
 
 #include "models/GateTexts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/PartRow.h"
 #include "views/utility/UtilityFormControls.h"
 
 namespace orbisane::views::utility {
@@ -54,25 +55,20 @@ forms::FormRow<G> wholeNumber(Member G::*member, std::string caption, const char
 
 forms::FormRow<G> commandBox(const GateButton& button, const GateBoxOptions& options) {
   const std::string name(button.name);
-  forms::FormRow<G> box =
-      forms::part("command-" + name, "", gateCommandBox(std::string(button.label), options));
-  box.read = [name](const G& gate) { return gate.commandFor(name).toJson(); };
-  box.write = [name](const G& gate, const Json& value) {
-    if (!value.is_object()) return gate;
-    return gate.with(&G::commands, gate.commands().with(name, GateCommand::fromJson(value)));
-  };
-  return box.shownWhen([name](const G& gate) { return usesButton(gate, name); });
+  return forms::partCardRow<G, GateCommand>(
+             "command-" + name, gateCommandBox(std::string(button.label), options), "",
+             [name](const G& gate) { return gate.commandFor(name); },
+             [name](const G& gate, GateCommand command) {
+               return gate.with(&G::commands, gate.commands().with(name, std::move(command)));
+             })
+      .shownWhen([name](const G& gate) { return usesButton(gate, name); });
 }
 
 forms::FormRow<G> inputBox(ReadOnly<GateInput> G::*end, const char* key, const char* title,
                            const GateBoxOptions& options) {
-  forms::FormRow<G> box = forms::part(key, "", gateInputBox(title, options));
-  box.read = [end](const G& gate) { return gateInputFields((gate.*end)()); };
-  box.write = [end](const G& gate, const Json& value) {
-    if (!value.is_object()) return gate;
-    return gate.with(end, GateInput::fromJson(value));
-  };
-  return box;
+  return forms::partCardRow<G, GateInput>(
+      key, gateInputBox(title, options), "", [end](const G& gate) { return (gate.*end)(); },
+      [end](const G& gate, GateInput input) { return gate.with(end, std::move(input)); }, gateInputFields);
 }
 
 forms::FormTable<G> headRows(std::function<void()> removeGate) {

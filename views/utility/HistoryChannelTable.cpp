@@ -8,6 +8,7 @@
 
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/RowRules.h"
 #include "views/utility/RetentionRowsControl.h"
 
 namespace orbisane::views::utility {
@@ -62,12 +63,8 @@ forms::Control choice(std::vector<forms::Option> options) {
 
 // The interval: any number typed, rounded and kept within 5 to 86400 s; 300 for text that is none.
 forms::FormRow<C> intervalRow() {
-  forms::FormRow<C> row = forms::row(&C::intervalSeconds, "Interval (seconds)", forms::numberField(), "");
-  row.info.integral = false;  // a decimal is read and rounded
-  row.write = [inner = std::move(row.write)](const C& channel, const Json& typed) {
-    return inner(channel, Json(roundedWithin(typed, kMinInterval, kMaxInterval, 300)));
-  };
-  return row;
+  return forms::roundedWithin(forms::row(&C::intervalSeconds, "Interval (seconds)", forms::numberField(), ""),
+                              kMinInterval, kMaxInterval, 300);
 }
 
 // In place of the System Object drop-down while its source offers nothing.
@@ -117,12 +114,6 @@ std::vector<forms::Option> distinctValueOptions(const SystemObjectOptions& optio
       same->shown = option.label;
   }
   return distinct;
-}
-
-long long roundedWithin(const Json& typed, double min, double max, long long fallback) {
-  double number = typed.is_number() ? typed.get<double>() : static_cast<double>(fallback);
-  if (!std::isfinite(number)) number = static_cast<double>(fallback);
-  return static_cast<long long>(std::clamp(std::round(number), min, max));
 }
 
 forms::FormTable<C> historyChannelTable(std::vector<forms::Option> modbusOptions,

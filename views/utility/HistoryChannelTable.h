@@ -22,6 +22,5 @@ forms::FormTable<RecorderChannel> historyChannelTable(std::vector<forms::Option>
 
 // The typed number of the interval and the retention rows: rounded to the nearest whole number
 // (halves away from zero) and clamped to min .. max; fallback when the text is no finite number.
-long long roundedWithin(const Json& typed, double min, double max, long long fallback);
 
 }  // namespace orbisane::views::utility

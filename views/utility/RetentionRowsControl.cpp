@@ -12,6 +12,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/RowRules.h"
 #include "views/utility/HistoryChannelTable.h"
 
 namespace orbisane::views::utility {
@@ -35,12 +36,8 @@ bool averages(const P& policy) { return policy.action() != "keep" && policy.acti
 
 // The interval: any number typed, rounded and kept within 1 to 1000000 min; 60 for text that is none.
 forms::FormRow<P> minutesRow() {
-  forms::FormRow<P> row = forms::row(&P::intervalMinutes, "Interval (min)", forms::numberField(), "");
-  row.info.integral = false;  // a decimal is read and rounded
-  row.write = [inner = std::move(row.write)](const P& policy, const Json& typed) {
-    return inner(policy, Json(roundedWithin(typed, kMinMinutes, kMaxMinutes, 60)));
-  };
-  return row;
+  return forms::roundedWithin(forms::row(&P::intervalMinutes, "Interval (min)", forms::numberField(), ""),
+                              kMinMinutes, kMaxMinutes, 60);
 }
 
 const forms::FormTable<P>& bandTable() {

@@ -15,6 +15,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListForm.h"
+#include "views/forms/PartRow.h"
 #include "views/utility/GateCards.h"
 #include "views/utility/UtilityFormControls.h"
 
@@ -64,9 +65,8 @@ forms::FormRow<T> levelSourceRow(const std::vector<ModbusDevice>& modbus,
 }
 
 forms::FormRow<T> capacityRow() {
-  forms::FormRow<T> capacity = forms::part("capacity", "Tank Capacity (L)", followingField());
-  capacity.read = [](const T& tank) { return Json(tank.capacityText()); };
-  return capacity.follows([](const T&) { return forms::RowLook{}; });
+  return forms::followerRow<T>("capacity", "Tank Capacity (L)", followingField(),
+                               [](const T& tank) { return Json(tank.capacityText()); });
 }
 
 forms::FormTable<T> tankTable(const TanksRequest& request) {

@@ -8,6 +8,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 #include "views/utility/StoredValuesDialog.h"
 
 namespace orbisane::views::utility {
@@ -44,13 +45,9 @@ bool scheduleOn(const R& record) { return record.scheduledPublishEnabled(); }
 
 // Text that is no whole number stores nothing; a whole number is kept within 5 to 86400 s.
 forms::FormRow<R> intervalRow() {
-  forms::FormRow<R> row =
+  return forms::onlyWholeNumbers(
       forms::row(&R::scheduledPublishIntervalSeconds, "Publish Interval (seconds)", forms::numberField(), "")
-          .clampedTo(kMinInterval, kMaxInterval);
-  row.write = [inner = std::move(row.write)](const R& record, const Json& value) {
-    return value.is_number_integer() ? inner(record, value) : record;
-  };
-  return row;
+          .clampedTo(kMinInterval, kMaxInterval));
 }
 
 forms::FormTable<R> valueStoreTable(const forms::LiveFormContext& context,

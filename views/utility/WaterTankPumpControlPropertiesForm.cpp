@@ -12,6 +12,7 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/utility/TanksDialog.h"
 
@@ -34,34 +35,22 @@ constexpr const char* kTanksHelp =
 using TanksOpener = std::function<void(const TanksRequest&)>;
 using RecordStore = std::function<void(const R& next)>;
 
-QString tanksText(const forms::LiveFormContext& context) {
-  return "Configure Tanks (" +
-         QString::number(context.current().engines.waterTankPumpControl.tanks().size()) + ")";
+QString tanksText(const forms::FormContext& now) {
+  return "Configure Tanks (" + QString::number(now.engines.waterTankPumpControl.tanks().size()) + ")";
 }
 
 // The button that opens the tanks editor; its count follows the record, and each list the editor
 // hands back becomes the tanks of the record as it stood when the button was pressed.
 forms::Control tanksButton(const forms::LiveFormContext& context, TanksOpener open, RecordStore store) {
-  return forms::customControl(
-      [&context, open, store](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button = plainButton(tanksText(context));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button,
-                         [&context, button] { button->setText(tanksText(context)); });
-        QObject::connect(button, &QPushButton::clicked, &editor, [&context, button, open, store] {
-          if (!open) return;
-          const forms::FormContext& now = context.current();
-          const R pressed = now.engines.waterTankPumpControl;
-          open({pressed.tanks(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
-                now.engines.zigbee.devices(), button->window(),
-                [pressed, store](const std::vector<Tank>& tanks) { store(pressed.with(&R::tanks, tanks)); }});
-        });
-        return button;
-      },
-      {}, false);
+  return forms::listEditorButton(
+      context, tanksText, [&context, open, store](QWidget* window, forms::FieldEditor&) {
+        if (!open) return;
+        const forms::FormContext& now = context.current();
+        const R pressed = now.engines.waterTankPumpControl;
+        open({pressed.tanks(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
+              now.engines.zigbee.devices(), window,
+              [pressed, store](const std::vector<Tank>& tanks) { store(pressed.with(&R::tanks, tanks)); }});
+      });
 }
 
 forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, TanksOpener open,

@@ -18,6 +18,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/RowRules.h"
 #include "views/zigbee/ZigbeeDeviceFormSection.h"
 #include "views/zigbee/ZigbeeFormWidgets.h"
 
@@ -128,16 +129,14 @@ forms::FormRow<D> builtInRow(const BuiltIn& function, std::function<bool(const D
 // The on/off section of a switch and of a light: one row, so that its controls have one name each; its
 // description follows the kind.
 forms::FormRow<D> onOffRow(const BuiltIn& function, std::function<bool(const D&)> shown) {
-  forms::FormRow<D> row = builtInRow(function, std::move(shown));
-  row.read = [inner = row.read](const D& device) {
-    Json value = inner(device);
+  return forms::shownAs(builtInRow(function, std::move(shown)), [](const D& device, const Json& read) {
+    Json value = read;
     value["description"] =
         device.kind() == Kind::rgbLight
             ? "Turns the light on or off - real KNX writes to this address actually command it."
             : "Turns the device on or off - real KNX writes to this address actually command it.";
     return value;
-  };
-  return row;
+  });
 }
 
 // ---- Extra gangs ----------------------------------------------------------------------------------

@@ -17,6 +17,8 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/HandedBackRow.h"
+#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/zigbee/ZigbeeDevicesDialog.h"
 
@@ -108,55 +110,33 @@ forms::Control hardwareLine() {
 
 QString devicesButtonText(std::size_t count) { return "Configure Devices (" + QString::number(count) + ")"; }
 
-// The list the dialog handed last, taken by the devices row as it stands: a list of many devices is not
-// written to JSON and read back on every keystroke in the dialog.
-using HandedDevices = std::shared_ptr<std::vector<ZigbeeDevice>>;
+using HandedDevices = forms::HandedBack<std::vector<ZigbeeDevice>>;
 
 // The outlined button that opens the devices dialog; each list the dialog hands back becomes the
 // devices of the record, reported alone.
 forms::Control devicesButton(const forms::LiveFormContext& context, OpenZigbeeDevices openDevices,
-                             HandedDevices handed) {
-  return forms::customControl(
-      [&context, openDevices, handed](forms::FieldEditor& editor) -> QWidget* {
-        QPushButton* button =
-            plainButton(devicesButtonText(context.current().engines.zigbee.devices().size()));
-        button->setParent(editor.host());
-        button->setObjectName(editor.objectName());
-        button->setCursor(Qt::PointingHandCursor);
-        editor.watchTouches(button);
-        QObject::connect(&context, &forms::LiveFormContext::shown, button, [&context, button] {
-          button->setText(devicesButtonText(context.current().engines.zigbee.devices().size()));
-        });
-        QObject::connect(
-            button, &QPushButton::clicked, &editor, [&context, &editor, button, openDevices, handed] {
-              if (!openDevices) return;
-              const forms::FormContext& now = context.current();
-              const std::optional<GatewaySeed>& gateway = now.gatewaySettings;
-              ZigbeeDevicesRequest request{
-                  now.engines.zigbee.devices(), now.engines.knxGroupAddresses, GatewayLink::of(gateway),
-                  button->window(),
-                  [report = editor.lastingReport(), handed](const std::vector<ZigbeeDevice>& devices) {
-                    *handed = devices;
-                    report(Json("devices"));
-                  }};
-              openDevices(request);
-            });
-        return button;
-      },
-      {}, false);
+                             const HandedDevices& back) {
+  return forms::listEditorButton(
+      context,
+      [](const forms::FormContext& now) { return devicesButtonText(now.engines.zigbee.devices().size()); },
+      [&context, openDevices, back](QWidget* window, forms::FieldEditor& editor) {
+        if (!openDevices) return;
+        const forms::FormContext& now = context.current();
+        const std::optional<GatewaySeed>& gateway = now.gatewaySettings;
+        ZigbeeDevicesRequest request{now.engines.zigbee.devices(), now.engines.knxGroupAddresses,
+                                     GatewayLink::of(gateway), window, back.to(editor)};
+        openDevices(request);
+      });
 }
 
 forms::FormRow<R> devicesRow(const forms::LiveFormContext& context, const OpenZigbeeDevices& openDevices) {
-  auto handed = std::make_shared<std::vector<ZigbeeDevice>>();
-  forms::FormRow<R> row =
-      forms::row(&R::devices, "Configure Devices", devicesButton(context, openDevices, handed), kDevicesHelp)
-          .named("configure-devices");
-  row.read = {};
-  row.write = [handed](const R& record, const Json&) { return record.with(&R::devices, *handed); };
-  row.edits = [](const R&, const R& next) {
-    return FieldEdits{FieldEdit{"devices", Json(next.devices().size())}};
-  };
-  return row;
+  return forms::handedListRow(
+             &R::devices, "Configure Devices",
+             [&context, openDevices](const HandedDevices& back) {
+               return devicesButton(context, openDevices, back);
+             },
+             kDevicesHelp)
+      .named("configure-devices");
 }
 
 forms::FormTable<R> zigbeeTable(const forms::LiveFormContext& context, const OpenZigbeeDevices& openDevices) {
