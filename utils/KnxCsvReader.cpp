@@ -84,14 +84,40 @@ class CellSplitter {
     cells_.clear();
     std::size_t start = 0;
     for (;;) {
-      const std::size_t end = cellEnd(line, start, delimiter);
-      cells_.push_back(trimmedCell(unquoted(line.substr(start, end - start))));
+      std::string_view cell;
+      std::size_t end = plainCellEnd(line, start, delimiter, cell);
+      if (end == std::string_view::npos) {
+        end = cellEnd(line, start, delimiter);
+        cell = unquoted(line.substr(start, end - start));
+      }
+      cells_.push_back(trimmedCell(cell));
       if (end == line.size()) return cells_;
       start = end + 1;
     }
   }
 
  private:
+  // The cells as exports write them, read without a character-by-character quote state: a cell
+  // wholly in one pair of quotes with none inside (its text is what lies between them), or a cell
+  // without any quote. Sets `text` and gives where the cell ends; npos for any other cell.
+  static std::size_t plainCellEnd(std::string_view line, std::size_t start, char delimiter,
+                                  std::string_view& text) {
+    if (start < line.size() && line[start] == '"') {
+      const std::size_t close = line.find('"', start + 1);
+      if (close == std::string_view::npos) return std::string_view::npos;
+      const std::size_t end = close + 1;
+      if (end < line.size() && line[end] != delimiter) return std::string_view::npos;
+      text = line.substr(start + 1, close - start - 1);
+      return end;
+    }
+    std::size_t end = start;
+    for (; end < line.size() && line[end] != delimiter; ++end) {
+      if (line[end] == '"') return std::string_view::npos;
+    }
+    text = line.substr(start, end - start);
+    return end;
+  }
+
   // Where the cell from `start` ends: the first delimiter outside quotes, or the line's end.
   static std::size_t cellEnd(std::string_view line, std::size_t start, char delimiter) {
     bool quoted = false;
