@@ -29,6 +29,14 @@ bool isBlank(std::string_view line) {
   return line.empty() || (!isVisibleAscii(line.back()) && text::trim(line).empty());
 }
 
+// The most address rows the text can hold: one a line, each at least an address ("1/1/1") and a
+// line feed.
+std::size_t mostAddressRows(std::string_view text) {
+  std::size_t lines = 1;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+  return std::min(lines, text.size() / 6 + 1);
+}
+
 // Calls `take` with every line of the text that is neither blank nor longer than the reader takes,
 // its line break and trailing white space removed.
 template <typename Take>
@@ -235,19 +243,48 @@ bool takeWord(std::string_view& text, std::string_view word) {
   return true;
 }
 
-bool isThreeLevelAddress(std::string_view text) {
-  return takeNumber(text, 2) && takeWord(text, "/") && takeNumber(text, 3) && takeWord(text, "/") &&
-         takeNumber(text, 3) && text.empty();
+// Reads a run of 1 to `most` ASCII digits at `at` into `value`; gives the place after the run, or
+// npos when the run there is empty or longer.
+std::size_t digitsAt(std::string_view cell, std::size_t at, std::size_t most, std::uint32_t& value) {
+  const std::size_t begin = at;
+  for (; at < cell.size() && isAsciiDigit(cell[at]); ++at)
+    value = value * 10 + static_cast<std::uint32_t>(cell[at] - '0');
+  return at == begin || at - begin > most ? std::string_view::npos : at;
 }
 
-// "1" for a main-group cell "1/-/-", "1/2" for a middle-group cell "1/2/-", else none.
-std::optional<std::string> groupKey(std::string_view cell) {
-  const std::optional<std::string_view> main = takeNumber(cell, 2);
-  if (!main || !takeWord(cell, "/")) return std::nullopt;
-  if (cell == "-/-") return std::string(*main);
-  const std::optional<std::string_view> middle = takeNumber(cell, 3);
-  if (!middle || cell != "/-") return std::nullopt;
-  return std::string(*main) + "/" + std::string(*middle);
+// What a cell holds as an address cell, read in one pass.
+struct AddressCell {
+  enum class Kind : std::uint8_t {
+    Other,
+    Address,      // main/middle/sub with 1-2, 1-3 and 1-3 digits
+    MainGroup,    // "1/-/-"
+    MiddleGroup,  // "1/2/-"
+  };
+  Kind kind = Kind::Other;
+  // Of an address: main × 1,000,000 + middle × 1,000 + sub, which orders addresses as their
+  // numbers do.
+  std::uint32_t number = 0;
+  // Of a group: its key, the front of the cell ("1" of "1/-/-", "1/2" of "1/2/-").
+  std::string_view groupKey;
+};
+
+AddressCell readAddressCell(std::string_view cell) {
+  using Kind = AddressCell::Kind;
+  std::uint32_t main = 0;
+  std::uint32_t middle = 0;
+  std::uint32_t sub = 0;
+  std::size_t at = digitsAt(cell, 0, 2, main);
+  if (at >= cell.size() || cell[at] != '/') return {};
+  if (cell.substr(at + 1) == "-/-") return {Kind::MainGroup, 0, cell.substr(0, at)};
+  at = digitsAt(cell, at + 1, 3, middle);
+  if (at >= cell.size() || cell[at] != '/') return {};
+  if (cell.substr(at + 1) == "-") return {Kind::MiddleGroup, 0, cell.substr(0, at)};
+  if (digitsAt(cell, at + 1, 3, sub) != cell.size()) return {};
+  return {Kind::Address, main * 1'000'000 + middle * 1'000 + sub, {}};
+}
+
+bool isThreeLevelAddress(std::string_view text) {
+  return readAddressCell(text).kind == AddressCell::Kind::Address;
 }
 
 std::string padded(std::string_view digits, std::size_t width) {
@@ -293,10 +330,6 @@ bool isKnxGroupAddress(std::string_view text) { return isThreeLevelAddress(text)
 
 namespace {
 
-bool isAddressOrGroup(std::string_view cell) {
-  return isThreeLevelAddress(cell) || groupKey(cell).has_value();
-}
-
 std::optional<std::string_view> cellAt(const Cells& row, std::optional<std::size_t> column) {
   if (!column || *column >= row.size() || row[*column].empty()) return std::nullopt;
   return row[*column];
@@ -315,33 +348,26 @@ std::array<std::int64_t, 3> addressNumbers(std::string_view text) {
   return numbers;
 }
 
-// One address row as read: views into the export's text (or the cells the splitter wrote out), made
-// into a record only when it is still the address's row at the end.
-struct AddressRow {
-  std::string_view address;
-  std::string_view name;
-  std::optional<std::string_view> description;
-  std::string_view datapointType;  // the cell as written
-};
-
-// The numbers of an address that isThreeLevelAddress accepted (digits and two slashes), read in one
-// pass; the same as addressNumbers gives for it.
-std::array<std::int64_t, 3> checkedAddressNumbers(std::string_view address) {
-  std::array<std::int64_t, 3> numbers{};
-  std::size_t part = 0;
-  for (const char c : address) {
-    if (c == '/') {
-      ++part;
-    } else {
-      numbers[part] = numbers[part] * 10 + (c - '0');
-    }
-  }
-  return numbers;
+// Negative, zero or positive as two addresses order: by their numbers (AddressCell::number), then
+// by their texts.
+int compareAddresses(std::uint32_t aNumber, std::string_view a, std::uint32_t bNumber, std::string_view b) {
+  if (aNumber != bNumber) return aNumber < bNumber ? -1 : 1;
+  return a.compare(b);
 }
+
+// A record's place in address order.
+struct AddressKey {
+  std::uint32_t number;  // AddressCell::number of its address
+  std::uint32_t record;  // its place in ExportReader::records_
+};
 
 // Reads an export's rows one by one: the first decides the delimiter and may be the header.
 class ExportReader {
  public:
+  // Room for the records of an export of at most `mostAddressRows` address rows, made once: each
+  // record is then built in its final place instead of being moved whenever the list grows.
+  explicit ExportReader(std::size_t mostAddressRows) { records_.reserve(mostAddressRows); }
+
   void readLine(std::string_view line) {
     if (!delimiter_) {
       delimiter_ = detectDelimiter(line);
@@ -356,24 +382,25 @@ class ExportReader {
     readRow(cells_.split(line, *delimiter_));
   }
 
-  // The records in the order of compareKnxGroupAddresses: each address's numbers read once, one sort
-  // of the rows' positions, each record made once in its place.
+  // The records in the order of compareKnxGroupAddresses. An export in address order, as ETS writes
+  // it, keeps its records as they were made; any other is put in order by one sort of small keys.
   KnxExportTable finish() {
-    std::vector<std::array<std::int64_t, 3>> numbers;
-    numbers.reserve(rows_.size());
-    for (const AddressRow& row : rows_) numbers.push_back(checkedAddressNumbers(row.address));
-    std::vector<std::uint32_t> order(rows_.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return numbers[a] != numbers[b] ? numbers[a] < numbers[b] : rows_[a].address < rows_[b].address;
-    });
     KnxExportTable table;
-    table.addresses.reserve(rows_.size());
-    for (const std::uint32_t i : order) {
-      const AddressRow& row = rows_[i];
-      table.addresses.emplace_back(
-          std::string(row.address), std::string(row.name), datapointType(row.datapointType),
-          row.description ? std::optional<std::string>(*row.description) : std::nullopt);
+    if (inOrder_) {
+      // An export of mostly group rows leaves most of the room unused.
+      if (records_.size() < records_.capacity() / 2) records_.shrink_to_fit();
+      table.addresses = std::move(records_);
+    } else {
+      std::vector<AddressKey> keys;
+      keys.reserve(records_.size());
+      for (std::uint32_t i = 0; i < records_.size(); ++i)
+        keys.push_back({readAddressCell(records_[i].address()).number, i});
+      std::sort(keys.begin(), keys.end(), [this](const AddressKey& a, const AddressKey& b) {
+        return compareAddresses(a.number, records_[a.record].address(), b.number,
+                                records_[b.record].address()) < 0;
+      });
+      table.addresses.reserve(records_.size());
+      for (const AddressKey& key : keys) table.addresses.push_back(std::move(records_[key.record]));
     }
     table.groupNames = std::move(names_);
     return table;
@@ -382,34 +409,63 @@ class ExportReader {
  private:
   // One data row: a group name, an address row, or nothing.
   void readRow(const Cells& row) {
-    const std::optional<std::size_t> addressIndex = addressColumnOf(row);
-    if (!addressIndex) return;
-    const std::string_view address = row[*addressIndex];
-    const std::optional<std::string_view> fallbackName = fallbackNameOf(row, *addressIndex);
-    if (const std::optional<std::string> key = groupKey(address)) {
-      if (fallbackName) nameGroup(*key, *fallbackName);
+    const std::optional<FoundAddress> found = addressOf(row);
+    if (!found || found->cell.kind == AddressCell::Kind::Other) return;
+    const std::string_view address = row[found->column];
+    const std::optional<std::string_view> fallbackName = fallbackNameOf(row, found->column);
+    if (found->cell.kind != AddressCell::Kind::Address) {
+      if (fallbackName) nameGroup(found->cell.groupKey, *fallbackName);
       return;
     }
-    if (!isThreeLevelAddress(address)) return;
-    AddressRow read{address, cellAt(row, columns_.name).value_or(fallbackName.value_or(address)),
-                    cellAt(row, columns_.description), datapointTypeCell(row)};
-    // A later row of the same address replaces the earlier one.
-    const auto [entry, added] = rowOfAddress_.try_emplace(address, rows_.size());
-    if (added) {
-      rows_.push_back(read);
-    } else {
-      rows_[entry->second] = read;
+    const std::size_t place = placeOf(found->cell.number, address);
+    const std::optional<std::string_view> description = cellAt(row, columns_.description);
+    records_.emplace_back(std::string(address),
+                          std::string(cellAt(row, columns_.name).value_or(fallbackName.value_or(address))),
+                          datapointType(datapointTypeCell(row)),
+                          description ? std::optional<std::string>(*description) : std::nullopt);
+    // A later row of an address replaces its record.
+    if (place != records_.size() - 1) {
+      records_[place] = std::move(records_.back());
+      records_.pop_back();
     }
   }
 
-  std::optional<std::size_t> addressColumnOf(const Cells& row) const {
+  // Where the record of an address row goes: after the others, or in the place of the record of the
+  // same address. While the rows come in address order that is the last record or a new one; from
+  // the first row out of order on, the places are looked up by address.
+  std::size_t placeOf(std::uint32_t number, std::string_view address) {
+    if (inOrder_) {
+      const int order =
+          records_.empty() ? 1 : compareAddresses(number, address, lastNumber_, records_.back().address());
+      if (order > 0) {
+        lastNumber_ = number;
+        return records_.size();
+      }
+      if (order == 0) return records_.size() - 1;
+      inOrder_ = false;
+      recordOfAddress_.reserve(records_.size());
+      for (std::size_t i = 0; i < records_.size(); ++i) recordOfAddress_.emplace(records_[i].address(), i);
+    }
+    return recordOfAddress_.try_emplace(std::string(address), records_.size()).first->second;
+  }
+
+  struct FoundAddress {
+    std::size_t column;
+    AddressCell cell;
+  };
+
+  // The address cell of a row and what it holds: the address column's cell when the header named
+  // one, else the first cell that holds an address or a group.
+  std::optional<FoundAddress> addressOf(const Cells& row) const {
     if (columns_.address) {
       if (*columns_.address >= row.size()) return std::nullopt;
-      return columns_.address;
+      return FoundAddress{*columns_.address, readAddressCell(row[*columns_.address])};
     }
-    const auto found = std::find_if(row.begin(), row.end(), isAddressOrGroup);
-    if (found == row.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - row.begin());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const AddressCell cell = readAddressCell(row[i]);
+      if (cell.kind != AddressCell::Kind::Other) return FoundAddress{i, cell};
+    }
+    return std::nullopt;
   }
 
   static std::optional<std::string_view> fallbackNameOf(const Cells& row, std::size_t addressIndex) {
@@ -435,10 +491,10 @@ class ExportReader {
   }
 
   // A later row with the same key replaces the name; the key keeps its first place.
-  void nameGroup(const std::string& key, std::string_view name) {
+  void nameGroup(std::string_view key, std::string_view name) {
     const auto [entry, added] = groupIndex_.try_emplace(key, names_.size());
     if (added) {
-      names_.emplace_back(key, std::string(name));
+      names_.emplace_back(std::string(key), std::string(name));
     } else {
       names_[entry->second].second = std::string(name);
     }
@@ -447,10 +503,12 @@ class ExportReader {
   std::optional<char> delimiter_;
   Columns columns_;
   CellSplitter cells_;
-  std::vector<AddressRow> rows_;
-  std::unordered_map<std::string_view, std::size_t> rowOfAddress_;
+  std::vector<KnxGroupAddress> records_;  // one per address, in the order of its first row
+  bool inOrder_ = true;                   // whether every row's address came after the one before
+  std::uint32_t lastNumber_ = 0;          // the numbers of the last record's address, while in order
+  std::unordered_map<std::string, std::size_t> recordOfAddress_;  // from the first row out of order
   std::unordered_map<std::string_view, std::string> datapointTypes_;
-  std::unordered_map<std::string, std::size_t> groupIndex_;
+  std::unordered_map<std::string_view, std::size_t> groupIndex_;
   KnxGroupNameMap names_;
 };
 
@@ -568,7 +626,7 @@ std::string knxExportTextFromBytes(std::string_view bytes) {
 }
 
 KnxExportTable readKnxExport(std::string_view text) {
-  ExportReader reader;
+  ExportReader reader(mostAddressRows(text));
   forEachKeptLine(text, [&reader](std::string_view line) { reader.readLine(line); });
   return reader.finish();
 }
