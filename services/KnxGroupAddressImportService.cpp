@@ -31,9 +31,9 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& file, st
 
 std::optional<std::string> KnxGroupAddressImportService::readCsvFile(const std::filesystem::path& file) {
   try {
-    const std::optional<std::string> bytes = readRegularFile(file, kMaxFileBytes);
+    std::optional<std::string> bytes = readRegularFile(file, kMaxFileBytes);
     if (!bytes) return std::nullopt;
-    return knxExportTextFromBytes(*bytes);
+    return knxExportTextFromBytes(*std::move(bytes));
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }

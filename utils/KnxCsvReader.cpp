@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -517,6 +518,15 @@ class ExportReader {
 bool isValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // Exports are mostly ASCII: eight bytes without a high bit at a time.
+    std::uint64_t eight = 0;
+    if (i + sizeof eight <= bytes.size()) {
+      std::memcpy(&eight, bytes.data() + i, sizeof eight);
+      if ((eight & 0x8080808080808080u) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
     const auto lead = static_cast<unsigned char>(bytes[i]);
     std::size_t length = 0;
     unsigned char low = 0x80;  // the allowed range of the second byte
@@ -615,9 +625,13 @@ std::string utf16ToUtf8(std::string_view bytes, Utf16ByteOrder order) {
 }  // namespace
 
 std::string knxExportTextFromBytes(std::string_view bytes) {
+  return knxExportTextFromBytes(std::string(bytes));
+}
+
+std::string knxExportTextFromBytes(std::string&& bytes) {
   if (text::startsWith(bytes, "\xFF\xFE")) return utf16ToUtf8(bytes, Utf16ByteOrder::LittleEndian);
   if (text::startsWith(bytes, "\xFE\xFF")) return utf16ToUtf8(bytes, Utf16ByteOrder::BigEndian);
-  if (isValidUtf8(bytes)) return std::string(bytes);
+  if (isValidUtf8(bytes)) return std::move(bytes);
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 4);
   for (const std::string_view line : linesWithEnds(bytes))

@@ -18,6 +18,8 @@ namespace orbisane {
 // as it is, and a line that is not is read as Windows-1252, the encoding of ETS's other export
 // choice; so a stray byte changes the reading of its own line only.
 std::string knxExportTextFromBytes(std::string_view bytes);
+// The same, keeping the bytes themselves as the text when they are UTF-8 already.
+std::string knxExportTextFromBytes(std::string&& bytes);
 
 // The longest line the reader takes; a longer line is skipped like any other row that does not fit.
 inline constexpr std::size_t kKnxExportMaxLineLength = 64 * 1024;
