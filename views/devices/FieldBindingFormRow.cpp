@@ -16,6 +16,7 @@
 #include "views/controls/WheelGuard.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -116,7 +117,7 @@ void reportPicks(QComboBox* box, QObject* receiver, std::function<void(const std
   });
 }
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+using forms::textOf;
 
 class BindingDropdownControl : public forms::FieldControl {
  public:

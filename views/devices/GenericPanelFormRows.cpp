@@ -9,6 +9,7 @@
 #include "views/devices/FieldBindingFormRow.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -24,7 +25,7 @@ forms::ObjectRow rowOf(std::string key, std::string caption, forms::Control cont
   return row;
 }
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+using forms::textOf;
 
 std::string boundId(const SmartObject& object, const std::string& fieldKey) {
   return boundValueId(fieldBindingsIn(*object.properties), fieldKey);

@@ -13,6 +13,7 @@
 #include "views/devices/DeviceFormControls.h"
 #include "views/devices/DevicePickers.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -29,7 +30,7 @@ int indexIn(const OptionList& values, const std::string& id) {
   return -1;
 }
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+using forms::textOf;
 
 // The two drop-downs of one picker in one form, shown from the id they stand for.
 struct PickerBoxes {

@@ -17,6 +17,7 @@
 #include "views/forms/FieldControl.h"
 #include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -27,7 +28,7 @@ constexpr TextProperty kTimeFormat{"systemObjectTimeFormat", "12-hour"};
 constexpr TextProperty kDateFormat{"systemObjectDateFormat", "short"};
 constexpr TextProperty kAlignment{"valueTextAlignment", "Left"};
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+using forms::textOf;
 
 // The drop-down of every bindable value. It shows the id held, or "<id> (not found)" after the list
 // for an id the list does not offer, and writes nothing until the user picks. A pick also puts the

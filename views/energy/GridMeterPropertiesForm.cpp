@@ -9,10 +9,10 @@
 #include "models/EnergyMeterBindingOptions.h"
 #include "models/GridMeterSettings.h"
 #include "models/ValueSources.h"
-#include "utils/Text.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
+#include "views/forms/MapEntryRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::energy {
@@ -107,35 +107,24 @@ std::string names(std::string_view kind, const GridMeterField& field) {
 }
 
 forms::FormRow<G> addressRow(const GridMeterField& field) {
-  forms::FormRow<G> row =
+  const forms::FormRow<G> row =
       entryRow(names("address", field), std::string(field.label), forms::knxAddressField(), kAddressHelp)
           .hint("0/4/40")
           .helpTitled("Group Addresses");
-  const std::string key(field.key);
-  row.read = [key](const G& meter) { return Json(meter.addressOf(key)); };
-  row.write = [key](const G& meter, const Json& value) {
-    const std::string address = value.is_string() ? text::trim(value.get<std::string>()) : std::string();
-    const TextMap& addresses = meter.addresses();
-    return meter.with(&G::addresses, address.empty() ? addresses.without(key) : addresses.with(key, address));
-  };
-  return row.shownWhen([field](const G& meter) { return isKnx(meter) && isVisible(meter, field); })
+  return forms::storedTrimmed(
+             forms::entryOfMap(&G::addresses, std::string(field.key), row, forms::EmptyEntry::Removed))
+      .shownWhen([field](const G& meter) { return isKnx(meter) && isVisible(meter, field); })
       .follows([field](const G& meter) {
         return forms::RowLook{captionOf(meter, field), {}, {}};
       });
 }
 
 forms::FormRow<G> bindingRow(const GridMeterField& field, const forms::LiveFormContext& context) {
-  forms::FormRow<G> row = entryRow(names("binding", field), std::string(field.label),
-                                   forms::dropdown(bindingOptions(context)), kBindingHelp)
-                              .helpTitled("Modbus Datapoints");
-  const std::string key(field.key);
-  row.read = [key](const G& meter) { return Json(meter.bindingOf(key)); };
-  row.write = [key](const G& meter, const Json& value) {
-    const std::string binding = value.is_string() ? value.get<std::string>() : std::string();
-    const TextMap& bindings = meter.bindings();
-    return meter.with(&G::bindings, binding.empty() ? bindings.without(key) : bindings.with(key, binding));
-  };
-  return row.shownWhen([field](const G& meter) { return isModbus(meter) && isVisible(meter, field); })
+  const forms::FormRow<G> row = entryRow(names("binding", field), std::string(field.label),
+                                         forms::dropdown(bindingOptions(context)), kBindingHelp)
+                                    .helpTitled("Modbus Datapoints");
+  return forms::entryOfMap(&G::bindings, std::string(field.key), row, forms::EmptyEntry::Removed)
+      .shownWhen([field](const G& meter) { return isModbus(meter) && isVisible(meter, field); })
       .follows([field, &context](const G& meter) {
         return forms::RowLook{captionOf(meter, field), {}, bindingOptions(context)};
       });

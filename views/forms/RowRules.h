@@ -20,6 +20,11 @@
 // Each returns the row with the rule; the row's caption, control, help and other rules stay.
 namespace orbisane::forms {
 
+// The text a control reported, or the empty text for any other value.
+inline std::string textOf(const Json& value) {
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
 // A text field whose record gets the text trimmed while the field keeps it as typed; a value that is
 // no text leaves the record as it is.
 template <class Record>

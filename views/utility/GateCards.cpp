@@ -15,6 +15,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
+#include "views/forms/MapEntryRow.h"
 #include "views/forms/RowRules.h"
 
 namespace orbisane::views::utility {
@@ -26,8 +27,7 @@ using I = GateInput;
 using forms::EmptyStored;
 
 constexpr int kCaptionGap = 3;
-
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+using forms::textOf;
 
 // A group-address row whose every edit stores the trimmed text.
 template <class Record>
@@ -51,13 +51,9 @@ std::vector<forms::Option> kindOptions() {
 // The row of one parameter of the command.
 forms::FormRow<C> parameterRow(const char* parameter, const char* name, std::string caption,
                                forms::Control control) {
-  forms::FormRow<C> row = forms::part(parameter, std::move(caption), std::move(control));
-  row = row.named(name);
-  row.read = [parameter](const C& command) { return Json(command.parameters().at(parameter)); };
-  row.write = [parameter](const C& command, const Json& value) {
-    return command.with(&C::parameters, command.parameters().with(parameter, textOf(value)));
-  };
-  return row;
+  return forms::entryOfMap(
+      &C::parameters, parameter,
+      forms::FormRow<C>(forms::part(parameter, std::move(caption), std::move(control))).named(name));
 }
 
 std::function<bool(const C&)> kindIs(const char* kind) {
