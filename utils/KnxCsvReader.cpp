@@ -31,11 +31,13 @@ bool isBlank(std::string_view line) {
 }
 
 // The most address rows the text can hold: one a line, each at least an address ("1/1/1") and a
-// line feed.
+// line feed. Past a million (far beyond any building's export) the list grows as rows come, so that a
+// huge file of tiny lines does not ask for gigabytes it will never fill.
 std::size_t mostAddressRows(std::string_view text) {
+  constexpr std::size_t kMostRowsMadeRoomFor = std::size_t{1} << 20;
   std::size_t lines = 1;
   for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
-  return std::min(lines, text.size() / 6 + 1);
+  return std::min({lines, text.size() / 6 + 1, kMostRowsMadeRoomFor});
 }
 
 // Calls `take` with every line of the text that is neither blank nor longer than the reader takes,
