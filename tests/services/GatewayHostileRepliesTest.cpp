@@ -3,8 +3,6 @@
 // takes no other test down.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <functional>
 #include <iostream>
 
@@ -14,11 +12,15 @@
 #include "services/GatewayProjectSourceService.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
+#include "support/PeakMemory.h"
 
 namespace gateway_hostile_replies_test {
 
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::peakMemoryBytes;
+using orbisane::testing::resetPeakMemory;
+using orbisane::testing::withSanitizerMemory;
 using Conduct = FakeGateway::Conduct;
 
 namespace {
@@ -26,27 +28,13 @@ namespace {
 constexpr qint64 kMebibyte = 1024 * 1024;
 constexpr qint64 kStatusReplyCap = 4 * kMebibyte;
 constexpr qint64 kSlackBytes = 48 * kMebibyte;  // the program's own growth, the connection's buffers
-constexpr int kLongLimitMs = 30000;             // never reached by a call that ends at its cap
-constexpr int kShortLimitMs = 400;              // the injected limit of a call that cannot end otherwise
+// Never reached by a call that ends at its cap, however slowly a loaded machine or a sanitizer build
+// carries the hundreds of mebibytes of an endless body to it.
+constexpr int kLongLimitMs = 240'000;
+constexpr int kAwaitMs = 2 * kLongLimitMs;  // what the test waits for a call: beyond all its limits
+constexpr int kShortLimitMs = 400;          // the injected limit of a call that cannot end otherwise
 constexpr const char* kSourcePath = "/api/project/source";
 constexpr const char* kHeadersTooLarge = "The gateway sent reply headers too large to read.";
-
-// The process's peak resident memory so far, in bytes (0 where the system does not tell).
-qint64 peakMemoryBytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (!line.startsWith("VmHWM:")) continue;
-    return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-  }
-  return 0;
-}
-
-// Starts the peak again from the memory in use now.
-void resetPeakMemory() {
-  QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-  if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
-}
 
 // One gateway call as the user starts it, with its time limit and reply cap injected where the
 // call has them; it ends with the user's message ("" when it succeeds).
@@ -62,7 +50,7 @@ struct GatewayCall {
 // pass through the admin call unchanged.
 template <typename E, typename T>
 std::string messageOf(QFuture<T> future) {
-  return orbisane::testing::failureKindOf<E>(std::move(future)).second;
+  return orbisane::testing::failureKindOf<E>(std::move(future), kAwaitMs).second;
 }
 
 GatewayCall healthCheck() {
@@ -167,7 +155,7 @@ TEST(GatewayHostileReplies, AnEndlessBodyEndsEachCallAtItsCap) {
     SCOPED_TRACE(c.call.name);
     const Outcome outcome = runAgainst(c.call, {.conduct = Conduct::endlessChunks}, kLongLimitMs);
     EXPECT_EQ(outcome.message, c.message);
-    EXPECT_LT(outcome.peakGrowthBytes, c.cap + kSlackBytes);
+    EXPECT_LT(outcome.peakGrowthBytes, withSanitizerMemory(c.cap + kSlackBytes));
     EXPECT_LT(static_cast<qint64>(outcome.bytesSent), c.cap + kSlackBytes);
   }
 }
@@ -176,7 +164,7 @@ TEST(GatewayHostileReplies, AnEndlessBodyEndsTheDownloadAtItsDefaultCap) {
   const qint64 cap = ProjectSourceLimits{}.maxBytes;
   const Outcome outcome = runAgainst(sourceDownload(), {.conduct = Conduct::endlessChunks}, kLongLimitMs);
   EXPECT_EQ(outcome.message, "The gateway sent something that is not a Orbisane project file.");
-  EXPECT_LT(outcome.peakGrowthBytes, cap + kSlackBytes);
+  EXPECT_LT(outcome.peakGrowthBytes, withSanitizerMemory(cap + kSlackBytes));
   EXPECT_LT(static_cast<qint64>(outcome.bytesSent), cap + kSlackBytes);
 }
 
@@ -208,7 +196,7 @@ TEST(GatewayHostileReplies, AnEndlessHeadEndsEachCallByItsTimeLimit) {
       const Outcome outcome = runAgainst(call, r.reply, r.trickled ? kShortLimitMs : kLongLimitMs);
       EXPECT_EQ(outcome.message,
                 r.trickled ? withBase(call.timeLimitMessage, outcome.base) : kHeadersTooLarge);
-      EXPECT_LT(outcome.peakGrowthBytes, kSlackBytes);
+      EXPECT_LT(outcome.peakGrowthBytes, withSanitizerMemory(kSlackBytes));
     }
   }
 }

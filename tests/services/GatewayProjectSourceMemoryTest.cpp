@@ -1,12 +1,9 @@
 // The memory a project downloaded from the gateway costs while it is received and checked: the
 // peak above what the process held before, beside the size of the reply's body. Each row is a project
-// of about 90 MB; the process's peak is measured from the system's own count (VmHWM), reset before the
-// download.
+// of about 90 MB; the process's peak (support/PeakMemory.h) is started again before the download.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
-
-#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -16,33 +13,19 @@
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
 #include "support/LargeProjectFixture.h"
+#include "support/PeakMemory.h"
 
 namespace gateway_project_source_memory_test {
 
 using namespace orbisane;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::peakMemoryBytes;
+using orbisane::testing::resetPeakMemory;
 
 namespace {
 
 constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr std::size_t kTargetBytes = 90u * 1024 * 1024;
-
-// The process's peak resident memory so far, in bytes (0 where the system does not tell).
-qint64 peakMemoryBytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-  }
-  return 0;
-}
-
-// Starts the peak again from the memory in use now, with what the allocator holds unused given back.
-void resetPeakMemory() {
-  malloc_trim(0);
-  QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-  if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
-}
 
 // A project of many objects, grown to about the target size.
 std::string manyObjects() {
@@ -87,6 +70,7 @@ TEST(GatewayProjectSourceMemory, TheDownloadPeaksWithinASmallMultipleOfItsBody) 
       gateway.on("GET", "/api/project/source", {200, std::move(text)});
       return size;
     }();
+    malloc_trim(0);  // what the allocator holds unused is given back first
     resetPeakMemory();
     const qint64 before = peakMemoryBytes();
     {

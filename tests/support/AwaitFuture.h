@@ -40,9 +40,9 @@ std::string failureOf(QFuture<T> future) {
 
 // How a future failed: whether the failure was an E, and its message ("" when it did not fail).
 template <typename E, typename T>
-std::pair<bool, std::string> failureKindOf(QFuture<T> future) {
+std::pair<bool, std::string> failureKindOf(QFuture<T> future, int timeoutMs = 30000) {
   try {
-    await(future);
+    await(future, timeoutMs);
   } catch (const E& error) {
     return {true, error.what()};
   } catch (const std::exception& error) {
