@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include "services/GatewayAdminCall.h"
 #include "services/GatewayExceptions.h"
 #include "support/AwaitFuture.h"
@@ -141,22 +143,28 @@ TEST(GatewayAdminCall, UnreachableGateway) {
   EXPECT_EQ(message, "Could not reach the gateway. Check that it is online and the address is correct.");
 }
 
+// The gateway holds its answer; the call ends at its limit and closes its connection. A limit that runs
+// out before the request even reached the gateway (the first call of a process also loads the network
+// library) shows nothing of the connection, so the limit doubles until the gateway holds the request.
 TEST(GatewayAdminCall, TimeLimitAbortsTheRequest) {
   FakeGateway gateway;
-  gateway.on("GET", "/slow", {.status = 200, .body = "{}", .delay = std::chrono::seconds(30)});
+  gateway.on("GET", "/slow", {.status = 200, .body = "{}", .held = true});
   GatewayAdminRequest slow = requestTo(gateway.baseUri(), "/slow");
-  slow.timeoutMs = 150;
-  const auto [admin, message] =
-      orbisane::testing::failureKindOf<GatewayAdminException>(gatewayAdminCall(slow));
-  EXPECT_TRUE(admin);
-  EXPECT_EQ(message, "Gateway did not respond in time.");
-  // The gateway sees the connection closed long before it would have answered.
+  for (slow.timeoutMs = 150; gateway.requests().empty() && slow.timeoutMs < 60'000; slow.timeoutMs *= 2) {
+    SCOPED_TRACE(slow.timeoutMs);
+    const auto [admin, message] =
+        orbisane::testing::failureKindOf<GatewayAdminException>(gatewayAdminCall(slow));
+    EXPECT_TRUE(admin);
+    EXPECT_EQ(message, "Gateway did not respond in time.");
+  }
+  // The gateway, which would never have answered, sees every connection that reached it closed.
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         const auto seen = gateway.requests();
-        return seen.size() == 1 && seen[0].closedByClient;
+        return !seen.empty() && std::all_of(seen.begin(), seen.end(),
+                                            [](const auto& request) { return request.closedByClient; });
       },
-      5000));
+      60'000));
 }
 
 }  // namespace gateway_admin_call_test
