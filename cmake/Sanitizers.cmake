@@ -17,9 +17,13 @@ if(ORBISANE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# The time limit of each test stops one that hangs. A sanitized test runs several times slower, and
+# its run on a busy machine is no hang: there the limit is five times as long.
+set(ORBISANE_TEST_TIMEOUT 120)
 if(ORBISANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  set(ORBISANE_TEST_TIMEOUT 600)
 endif()
 
 # After the libraries and the test support are defined.

@@ -26,7 +26,8 @@ function(orbisane_fuzz_target name source)
     list(APPEND seeds ${CMAKE_SOURCE_DIR}/tests/core/fixtures)
   endif()
   add_test(NAME FuzzReplay.${name} COMMAND ${program} ${seeds})
-  set_tests_properties(FuzzReplay.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  set_tests_properties(FuzzReplay.${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ORBISANE_TEST_TIMEOUT})
 endfunction()
 
 orbisane_fuzz_target(json_input JsonInputFuzz.cpp orbisane_core)
