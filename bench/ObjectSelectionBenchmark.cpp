@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "EditorWindowFixture.h"
-#include "FormTiming.h"
 #include "ProjectFixture.h"
 #include "app/EditorShellPage.h"
 #include "models/ObjectTypeDescriptor.h"
+#include "views/inspector/PropertiesPane.h"
 
 namespace {
 
@@ -65,8 +65,12 @@ void selectingShowsTheForm(benchmark::State& state, ProjectSize size,
     times.push_back(millisecondsSince(start));
     state.SetIterationTime(times.back() / 1000);
   }
-  const std::string stem(type->inspector.formKeyPrefix.substr(0, type->inspector.formKeyPrefix.size() - 1));
-  if (orbisane::bench::shownForm(*open.page, stem, id) == nullptr)
+  // The properties pane shows the form of the type under the object's key (the network status line
+  // and the network tree share one form, whose controls are named by the object's type).
+  const auto* pane = open.page->findChild<orbisane::views::inspector::PropertiesPane*>();
+  const QWidget* form = pane != nullptr ? pane->currentForm() : nullptr;
+  if (form == nullptr || !form->isVisible() ||
+      pane->currentFormKey() != std::string(type->inspector.formKeyPrefix) + id)
     state.SkipWithError("the form was not shown");
   std::sort(times.begin(), times.end());
   state.counters["p90_ms"] = times[times.size() * 9 / 10];
