@@ -4,6 +4,7 @@
 
 #include "support/SettleEvents.h"
 #include "views/CanvasWindowFixture.h"
+#include "views/SingleObjectStage.h"
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/ObjectPreview.h"
 #include "views/canvas/PreviewImageCache.h"
@@ -608,6 +609,111 @@ TEST_F(CanvasWindowTest, WithoutAnActivePanelTheCanvasIsEmptyAndInert) {
   EXPECT_FALSE(press(Qt::Key_Left));
   click(at(100, 100));
   EXPECT_EQ(page->findChild<QWidget*>("canvas-display-toolbar"), nullptr);
+}
+
+// ---- A selection lays out only the frames that join or leave it ----------------------------------
+// After every kind of selection change the stage draws what a stage given the whole inputs anew draws,
+// with the same frames and handles, and what changed on the screen lies inside the area it asked to
+// repaint.
+
+namespace {
+
+SmartObjectPtr objectAt(const std::string& id, const std::string& type, double x, double y, double width,
+                        double height) {
+  SmartObject object = orbisane::testing::placedObject(type, width, height);
+  object.id = id;
+  object.label = "Object " + id;
+  object.x = x;
+  object.y = y;
+  return std::make_shared<const SmartObject>(std::move(object));
+}
+
+// Two stages over the same page: one follows each selection through setSelection, the other is
+// handed the whole inputs with that selection.
+struct TwoStages {
+  CanvasStage followed;
+  CanvasStage fresh;
+  CanvasInputs inputs;
+
+  TwoStages() {
+    inputs.designSize = DesignSize{1280, 800};
+    inputs.operations.select = [](const std::optional<std::string>&) {};
+    inputs.operations.updateGeometry = [](const std::string&, const FrameGeometry&) {};
+    inputs.page.objects = {
+        objectAt("a", "switch", 100, 100, 180, 180),     objectAt("b", "dimmer-light", 220, 160, 180, 180),
+        objectAt("c", "static-text", 600, 120, 300, 80), objectAt("d", "shape", 640, 400, 200, 150),
+        objectAt("e", "line", 120, 520, 400, 20),        objectAt("f", "network-status", 700, 600, 360, 32)};
+    for (CanvasStage* stage : {&followed, &fresh}) {
+      stage->setAvailableSize(1312, 1312);
+      stage->setInputs(inputs);
+      stage->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(stage));
+    }
+  }
+};
+
+// Every named handle of the stage (frames, resize handles, keyed parts) with its place, in order.
+std::vector<std::pair<QString, QRect>> handlesOf(const CanvasStage& stage) {
+  std::vector<std::pair<QString, QRect>> handles;
+  for (const CanvasFrameHandle* handle : stage.findChildren<CanvasFrameHandle*>())
+    handles.emplace_back(handle->objectName(), handle->frameRect());
+  std::sort(handles.begin(), handles.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.first, std::pair(a.second.x(), a.second.y())) <
+           std::pair(b.first, std::pair(b.second.x(), b.second.y()));
+  });
+  return handles;
+}
+
+// The pixels that differ between the two images lie inside the region.
+bool changesInside(const QImage& before, const QImage& after, const QRegion& region) {
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y) && !region.contains(QPoint(x, y))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(CanvasSelection, AfterEverySelectionChangeTheStageDrawsWhatTheWholeInputsDraw) {
+  struct Step {
+    const char* what;
+    std::optional<std::string> primary;
+    std::vector<std::string> multi;
+  };
+  const std::vector<Step> steps = {
+      {"select one", "a", {}},
+      {"select an overlapping one", "b", {}},
+      {"the same again", "b", {}},
+      {"add two to the selection", "b", {"a", "c"}},
+      {"a group without a primary", std::nullopt, {"c", "d"}},
+      {"select one with resize handles", "d", {}},
+      {"select the line", "e", {}},
+      {"select an id not on the page", "missing", {}},
+      {"select one with keyed parts", "f", {"e"}},
+      {"clear", std::nullopt, {}},
+  };
+  TwoStages stages;
+  QImage before = stages.followed.grab().toImage();
+  for (const Step& step : steps) {
+    stages.followed.setSelection(step.primary, step.multi);
+    stages.inputs.selectedObjectId = step.primary;
+    stages.inputs.multiSelectedObjectIds = step.multi;
+    stages.fresh.setInputs(stages.inputs);
+    const QRegion damage = stages.followed.pendingDamage();
+    EXPECT_EQ(stages.followed.inputs().selectedObjectId, step.primary) << step.what;
+    EXPECT_EQ(stages.followed.inputs().multiSelectedObjectIds, step.multi) << step.what;
+    for (const SmartObjectPtr& object : stages.inputs.page.objects) {
+      EXPECT_EQ(stages.followed.frameRect(object->id), stages.fresh.frameRect(object->id))
+          << step.what << ": " << object->id;
+    }
+    EXPECT_EQ(handlesOf(stages.followed), handlesOf(stages.fresh)) << step.what;
+    const QImage after = stages.followed.grab().toImage();
+    EXPECT_EQ(after, stages.fresh.grab().toImage()) << step.what;
+    EXPECT_TRUE(changesInside(before, after, damage)) << step.what;
+    before = after;
+  }
 }
 
 }  // namespace project_canvas_test

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "models/EngineBlockHolders.h"
 #include "theme/Palette.h"
@@ -216,12 +217,50 @@ void CanvasStage::setInputs(CanvasInputs inputs) {
   scheduleAnimation();
 }
 
+// Only the frames that join or leave the selection (and those scrolled) are laid out again and
+// repainted: every other frame is what a layout of the whole page gives, since nothing it is made from
+// changed. When the font or the look changed since the last layout, the whole page is laid out as new
+// inputs are.
 void CanvasStage::setSelection(std::optional<std::string> selectedObjectId,
                                std::vector<std::string> multiSelectedObjectIds) {
-  CanvasInputs next = inputs_;
-  next.selectedObjectId = std::move(selectedObjectId);
-  next.multiSelectedObjectIds = std::move(multiSelectedObjectIds);
-  setInputs(std::move(next));
+  const std::optional<QColor> font = theme::PanelFontScope::of(this);
+  if (font != framesFont_ || !(currentLook() == look_)) {
+    CanvasInputs next = inputs_;
+    next.selectedObjectId = std::move(selectedObjectId);
+    next.multiSelectedObjectIds = std::move(multiSelectedObjectIds);
+    setInputs(std::move(next));
+    return;
+  }
+  std::set<std::string> touched(inputs_.multiSelectedObjectIds.begin(), inputs_.multiSelectedObjectIds.end());
+  touched.insert(multiSelectedObjectIds.begin(), multiSelectedObjectIds.end());
+  for (const std::optional<std::string>* id : {&inputs_.selectedObjectId, &selectedObjectId}) {
+    if (*id) touched.insert(**id);
+  }
+  for (const auto& [id, offset] : scrollOffsets_) touched.insert(id);  // scrolled since they were laid out
+  fontColor_ = font;
+  inputs_.selectedObjectId = std::move(selectedObjectId);
+  inputs_.multiSelectedObjectIds = std::move(multiSelectedObjectIds);
+  const QPointF origin = stageBox().topLeft();
+  QRegion damage;
+  for (Frame& frame : frames_) {
+    if (!touched.count(frame.object->id)) continue;
+    Frame now = frameFor(frame.object, origin);
+    if (!sameDrawing(frame, now)) {
+      damage += frame.bounds.toAlignedRect();
+      damage += now.bounds.toAlignedRect();
+    }
+    frame = std::move(now);
+  }
+  syncFrameHandles();
+  syncLiveWidgets();
+  pendingDamage_ += damage;
+  update(damage);
+  scheduleAnimation();
+}
+
+bool CanvasStage::sameDrawing(const Frame& before, const Frame& after) {
+  return before.object == after.object && before.primary == after.primary && before.multi == after.multi &&
+         before.handles == after.handles && before.rect == after.rect;
 }
 
 void CanvasStage::dropUnusedCache() {
@@ -252,6 +291,7 @@ void CanvasStage::resizeToContent() {
 
 void CanvasStage::layOutFrames() {
   fontColor_ = theme::PanelFontScope::of(this);
+  framesFont_ = fontColor_;
   frames_.clear();
   frameIndex_.clear();
   frames_.reserve(inputs_.page.objects.size());
@@ -296,10 +336,7 @@ QRegion CanvasStage::damageBetween(const std::vector<Frame>& before, const std::
   for (std::size_t i = 0; i < after.size(); ++i) {
     const Frame& old = before[i];
     const Frame& now = after[i];
-    if (old.object == now.object && old.primary == now.primary && old.multi == now.multi &&
-        old.handles == now.handles && old.rect == now.rect) {
-      continue;
-    }
+    if (sameDrawing(old, now)) continue;
     damage += old.bounds.toAlignedRect();
     damage += now.bounds.toAlignedRect();
   }

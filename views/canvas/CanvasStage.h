@@ -113,6 +113,8 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   void layOutFrames();
   Frame frameFor(const SmartObjectPtr& object, const QPointF& origin) const;
   QRegion damageBetween(const std::vector<Frame>& before, const std::vector<Frame>& after) const;
+  // Whether a frame laid out again draws what it drew: the same object, selection and place.
+  static bool sameDrawing(const Frame& before, const Frame& after);
   void syncFrameHandles();
   void syncLiveWidgets();
   void maskCoveredPart(QWidget& live, std::size_t frameIndex) const;
@@ -156,6 +158,7 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   int viewportWidth_ = 0;
   double scale_ = 1;
   std::optional<QColor> fontColor_;
+  std::optional<QColor> framesFont_;  // the font colour the frames were last all laid out with
   std::vector<Frame> frames_;
   std::map<std::string, std::size_t> frameIndex_;
   std::map<std::string, CanvasFrameHandle*> frameHandles_;
