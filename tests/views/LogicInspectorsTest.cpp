@@ -2,9 +2,12 @@
 // field, the links, "Connect to", clone and remove, with what reaches the project and its file.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,13 +17,18 @@
 
 #include "views/LogicCanvasPane.h"
 #include "views/controls/ToggleSwitch.h"
+#include "views/logic/LogicConnectionInspector.h"
+#include "views/logic/LogicTextCache.h"
 
 namespace logic_inspectors_test {
 
 using namespace orbisane;
 using orbisane::testing::logicBlockJson;
+using orbisane::testing::logicSheetJson;
 using orbisane::testing::logicWireJson;
 using orbisane::testing::typeOver;
+using views::logic::LogicConnectionInspector;
+using views::logic::LogicTextCache;
 
 namespace {
 
@@ -258,5 +266,123 @@ TEST_F(LogicInspectorsTest, CloneAndRemoveLeaveTheirSelection) {
 }
 
 }  // namespace
+
+// ---- Another wire shown in the same inspector ------------------------------------------------------
+// After every kind of change of the wire shown, the inspector shows what an inspector made for that wire
+// shows, control by control.
+
+namespace {
+
+Json gateWire(const std::string& id, const std::string& source, const std::string& target) {
+  Json wire = logicWireJson(id, source, target, 1);
+  wire["targetConnector"] = "gate";
+  return wire;
+}
+
+LogicSheet sheetOf(Json nodes, Json wires) {
+  return LogicSheet::fromJson(logicSheetJson("s1", "Plant", true, std::move(nodes), std::move(wires)));
+}
+
+const LogicConnection& wireOf(const LogicSheet& sheet, const std::string& id) {
+  for (const LogicConnection& wire : sheet.connections()) {
+    if (wire.id() == id) return wire;
+  }
+  throw std::runtime_error("no wire " + id);
+}
+
+// Every named control of the inspector as the user sees it: shown or not, its text, its entries and
+// the entry shown, its state.
+std::vector<std::string> seen(const LogicConnectionInspector& inspector) {
+  std::vector<std::string> lines = {inspector.objectName().toStdString()};
+  for (const QWidget* widget : inspector.findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) continue;
+    std::string line =
+        widget->objectName().toStdString() + (widget->isVisibleTo(&inspector) ? " shown" : " hidden");
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+      line += " text=" + edit->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+      line += " label=" + label->text().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      line += " button=" + button->text().toStdString() + (button->isChecked() ? " on" : " off");
+    }
+    if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+      line += " current=" + std::to_string(box->currentIndex()) + " entries=";
+      for (int i = 0; i < box->count(); ++i)
+        line += box->itemText(i).toStdString() + "|" + box->itemData(i).toString().toStdString() + ";";
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(LogicWireInspectorReuse, AnotherWireShowsWhatAnInspectorMadeForItShows) {
+  struct Step {
+    const char* what;
+    LogicSheet sheet;
+    std::string wire;
+    std::function<void(LogicConnectionInspector&)> before;  // what the user does first, if anything
+    bool setAside = false;  // hidden while a block was selected, then shown for the wire
+  };
+  const Json two = Json::array({logicWireJson("wST", "S", "T", 1), logicWireJson("wIT", "I", "T", 2)});
+  Json more = blocks();
+  more.push_back(logicBlockJson("N", "math", "Abs", 900, 40, 1, false));
+  Json renamed = blocks();
+  renamed[0]["name"] = "Start";
+  const std::vector<Step> steps = {
+      {"another wire of the same blocks", sheetOf(blocks(), two), "wIT", {}},
+      {"a wire into the gate",
+       sheetOf(blocks(), {logicWireJson("wST", "S", "T", 1), gateWire("wSTg", "S", "T")}),
+       "wSTg",
+       {}},
+      {"back to a wire whose name was typed", sheetOf(blocks(), two), "wST",
+       [](LogicConnectionInspector& shown) {
+         auto* name = shown.findChild<QLineEdit*>("logic-studio-connection-name");
+         name->setText("typed");
+         emit name->textEdited("typed");
+       }},
+      {"a wire after a block was added", sheetOf(more, {logicWireJson("wNT", "N", "T", 1)}), "wNT", {}},
+      {"the same wire set aside while a block was renamed",
+       sheetOf(renamed, {logicWireJson("wNT", "N", "T", 1)}),
+       "wNT",
+       {},
+       true},
+      {"another wire set aside first", sheetOf(renamed, two), "wST", {}, true},
+      {"a wire after a block was renamed", sheetOf(renamed, two), "wIT", {}},
+      {"a wire on a port beyond the target's inputs",
+       sheetOf(blocks(), {logicWireJson("wS5", "S", "T", 5)}),
+       "wS5",
+       {}},
+      {"a wire from a block that is gone", sheetOf(blocks(), {logicWireJson("wXT", "X", "T", 1)}), "wXT", {}},
+      {"a disabled wire", sheetOf(blocks(), {logicWireJson("wSI", "S", "I", 1, false)}), "wSI", {}},
+      {"a wire of a Logic Function without blocks",
+       sheetOf(Json::array(), {logicWireJson("wAB", "A", "B", 2)}),
+       "wAB",
+       {}},
+  };
+  LogicTextCache texts;
+  const LogicConnectionInspector::Actions actions{[](const LogicConnection&) {},
+                                                  [](const std::string&, int) {}, [](const std::string&) {}};
+  const LogicSheet first = sheetOf(blocks(), two);
+  LogicConnectionInspector shown(first, wireOf(first, "wST"), texts, actions);
+  shown.resize(320, 700);
+  shown.show();
+  for (const Step& step : steps) {
+    if (step.before) step.before(shown);
+    if (step.setAside) {
+      shown.hide();
+      shown.showAsNew(step.sheet, wireOf(step.sheet, step.wire));
+      shown.show();
+    } else {
+      shown.showConnection(step.sheet, wireOf(step.sheet, step.wire));
+    }
+    LogicConnectionInspector made(step.sheet, wireOf(step.sheet, step.wire), texts, actions);
+    made.resize(320, 700);
+    made.show();
+    EXPECT_EQ(shown.connectionId(), step.wire) << step.what;
+    EXPECT_EQ(seen(shown), seen(made)) << step.what;
+  }
+}
 
 }  // namespace logic_inspectors_test

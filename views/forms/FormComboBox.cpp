@@ -39,7 +39,25 @@ QSize FormComboBox::sizeHint() const {
   return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
 }
 
+namespace {
+
+// The same entry as the box would write it: the same text and a value of the same kind and text.
+bool sameEntry(const Option& a, const Option& b) {
+  if (a.shown != b.shown || a.value.type() != b.value.type()) return false;
+  if (a.value.is_string() || a.value.is_boolean() || a.value.is_number_integer()) return a.value == b.value;
+  return a.value.dump() == b.value.dump();
+}
+
+}  // namespace
+
 void FormComboBox::list(std::vector<Option> entries, int shown) {
+  // The entries it lists already (a form filled with another record of its kind): only the entry
+  // shown moves, and the list is not made again.
+  if (count() == static_cast<int>(entries_.size()) &&
+      std::equal(entries.begin(), entries.end(), entries_.begin(), entries_.end(), sameEntry)) {
+    setCurrentIndex(shown < 0 ? 0 : shown);
+    return;
+  }
   clear();
   entries_ = std::move(entries);
   QList<QStandardItem*> items;

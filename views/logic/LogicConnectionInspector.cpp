@@ -1,9 +1,11 @@
 #include "views/logic/LogicConnectionInspector.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -47,6 +49,12 @@ std::vector<Option> portOptions(const LogicSheet& sheet, const LogicConnection& 
   return options;
 }
 
+bool sameOptions(const std::vector<Option>& a, const std::vector<Option>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Option& x, const Option& y) {
+    return x.shown == y.shown && x.value == y.value;
+  });
+}
+
 forms::Control removeButton(std::function<void()> remove) {
   return forms::customControl(
       [remove](forms::FieldEditor& editor) -> QWidget* {
@@ -81,22 +89,37 @@ LogicConnectionInspector::LogicConnectionInspector(const LogicSheet& sheet, cons
   column->addWidget(form_);
   column->addStretch(1);
   showConnection(sheet, wire);
-  keepNameText();
 }
 
 void LogicConnectionInspector::showConnection(const LogicSheet& sheet, const LogicConnection& wire) {
   sheet_ = &sheet;
-  const auto hasBlocks = [this](const W&) { return !sheet_->nodes().empty(); };
-  const auto ports = [this](const W& w) { return forms::RowLook{{}, {}, portOptions(*sheet_, w)}; };
-  if (form_->source() == nullptr) {
-    const forms::FormTable<W> table = {
+  if (form_->source() == nullptr || wire.id() != id_) {
+    showAsNew(sheet, wire);
+    return;
+  }
+  auto* held = static_cast<forms::RecordForm<W>*>(form_->source());
+  held->take(wire);
+  form_->showStoredChanges();
+}
+
+void LogicConnectionInspector::showAsNew(const LogicSheet& sheet, const LogicConnection& wire) {
+  sheet_ = &sheet;
+  const bool first = form_->source() == nullptr;
+  id_ = wire.id();
+  setObjectName(qt("logic-studio-connection-inspector-" + id_));
+  std::vector<Option> blocks = blockOptions(sheet);
+  if (first || !sameOptions(blocks, blocks_)) {
+    blocks_ = std::move(blocks);
+    const auto hasBlocks = [this](const W&) { return !sheet_->nodes().empty(); };
+    const auto ports = [this](const W& w) { return forms::RowLook{{}, {}, portOptions(*sheet_, w)}; };
+    table_ = {
         forms::row(&W::name, "Connection name", forms::textField(), ""),
         forms::row(&W::sourceNodeId, "Source",
-                   forms::dropdown(blockOptions(sheet), {}, EmptyStored::UnlistedShownAsFirst), "")
+                   forms::dropdown(blocks_, {}, EmptyStored::UnlistedShownAsFirst), "")
             .named("source")
             .shownWhen(hasBlocks),
         forms::row(&W::targetNodeId, "Target",
-                   forms::dropdown(blockOptions(sheet), {}, EmptyStored::UnlistedShownAsFirst), "")
+                   forms::dropdown(blocks_, {}, EmptyStored::UnlistedShownAsFirst), "")
             .named("target")
             .shownWhen(hasBlocks),
         forms::row(&W::targetConnector, "Target connector",
@@ -110,20 +133,21 @@ void LogicConnectionInspector::showConnection(const LogicSheet& sheet, const Log
         forms::row(&W::enabled, "", logicSwitch("Enabled", "Disabled"), ""),
         forms::part("remove", "", removeButton([this] { actions_.remove(id_); })),
     };
-    forms::showForm<W>(*form_, forms::FormKey{kNames, id_, ""}, table, wire,
-                       [this](const forms::FormEdit<W>& edit) {
-                         const bool port = !edit.fields.empty() && edit.fields.front().key == "targetPort";
-                         if (port) {
-                           actions_.setPort(id_, edit.next.targetPort());
-                         } else {
-                           actions_.update(edit.next);
-                         }
-                       });
-    return;
   }
-  auto* held = static_cast<forms::RecordForm<W>*>(form_->source());
-  held->take(wire);
-  form_->showStoredChanges();
+  // The same rows fill in place with the wire under its key, even the key it had; rows of another table
+  // are built anew.
+  form_->showSource(
+      forms::FormKey{kNames, id_, ""},
+      std::make_shared<forms::RecordForm<W>>(table_, wire, [this](const forms::FormEdit<W>& edit) {
+        const bool port = !edit.fields.empty() && edit.fields.front().key == "targetPort";
+        if (port) {
+          actions_.setPort(id_, edit.next.targetPort());
+        } else {
+          actions_.update(edit.next);
+        }
+      }));
+  verticalScrollBar()->setValue(0);
+  keepNameText();
 }
 
 // The name field shows the text last typed for this wire while the dialog is open.
@@ -135,7 +159,9 @@ void LogicConnectionInspector::keepNameText() {
     const QSignalBlocker quiet(name);
     name->setText(texts_.textFor(key, name->text()));
   }
-  connect(name, &QLineEdit::textEdited, this, [this, key](const QString& text) { texts_.store(key, text); });
+  disconnect(nameKept_);
+  nameKept_ = connect(name, &QLineEdit::textEdited, this,
+                      [this, key](const QString& text) { texts_.store(key, text); });
 }
 
 }  // namespace orbisane::views::logic

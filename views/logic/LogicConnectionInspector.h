@@ -8,6 +8,7 @@
 #include <QScrollArea>
 
 #include "models/LogicSheet.h"
+#include "views/forms/FormTable.h"
 
 namespace orbisane::forms {
 class FormView;
@@ -34,8 +35,12 @@ class ORBISANE_APP_EXPORT LogicConnectionInspector : public QScrollArea {
                            Actions actions, QWidget* parent = nullptr);
 
   const std::string& connectionId() const { return id_; }
-  // Shows the wire as it now stands in the Logic Function; the name keeps its own text.
+  // Shows the wire as it now stands in the Logic Function; the name keeps its own text. Another wire
+  // is shown as by showAsNew.
   void showConnection(const LogicSheet& sheet, const LogicConnection& wire);
+  // Shows the wire as an inspector made for it shows it, in the same rows under the wire's key: the
+  // drop-downs of blocks keep their lists while the blocks are those they list.
+  void showAsNew(const LogicSheet& sheet, const LogicConnection& wire);
 
  private:
   void keepNameText();
@@ -45,6 +50,9 @@ class ORBISANE_APP_EXPORT LogicConnectionInspector : public QScrollArea {
   Actions actions_;
   const LogicSheet* sheet_ = nullptr;
   forms::FormView* form_ = nullptr;
+  std::vector<forms::Option> blocks_;        // what the source and target drop-downs list
+  forms::FormTable<LogicConnection> table_;  // made again only when the blocks differ
+  QMetaObject::Connection nameKept_;
 };
 
 }  // namespace orbisane::views::logic

@@ -117,6 +117,7 @@ class ORBISANE_APP_EXPORT LogicStudioDialog : public QDialog {
   void showConnectionInspector(const LogicSheet& sheet, const LogicConnection& wire);
   void retireInspector(QWidget* inspector);
   void dropNodeInspector();
+  void setConnectionInspectorAside();
   void dropConnectionInspector();
   void moveDraggedNode(LogicPoint point);
   void noteWireFromInput(LogicPoint point);

@@ -189,7 +189,7 @@ void LogicStudioDialog::removeNode(const std::string& nodeId) {
 
 bool LogicStudioDialog::showSelectionInspector(const LogicSheet& sheet) {
   if (const LogicNode* node = state_.selectedNode()) {
-    dropConnectionInspector();
+    setConnectionInspectorAside();
     showNodeInspector(sheet, *node);
     return true;
   }
@@ -198,7 +198,7 @@ bool LogicStudioDialog::showSelectionInspector(const LogicSheet& sheet) {
     showConnectionInspector(sheet, *wire);
     return true;
   }
-  dropConnectionInspector();
+  setConnectionInspectorAside();
   return false;
 }
 
@@ -227,9 +227,15 @@ void LogicStudioDialog::showNodeInspector(const LogicSheet& sheet, const LogicNo
 }
 
 void LogicStudioDialog::showConnectionInspector(const LogicSheet& sheet, const LogicConnection& wire) {
-  if (wireInspector_ != nullptr && wireInspector_->connectionId() != wire.id()) dropConnectionInspector();
+  // The inspector set aside, or showing another wire, shows the wire as a new one would: its rows
+  // fill in place.
   if (wireInspector_ != nullptr) {
-    wireInspector_->showConnection(sheet, wire);
+    if (wireInspector_->isHidden() || wireInspector_->connectionId() != wire.id()) {
+      wireInspector_->showAsNew(sheet, wire);
+    } else {
+      wireInspector_->showConnection(sheet, wire);
+    }
+    wireInspector_->show();
     return;
   }
   wireInspector_ =
@@ -251,6 +257,11 @@ void LogicStudioDialog::dropNodeInspector() {
   if (nodeInspector_ == nullptr) return;
   retireInspector(nodeInspector_);
   nodeInspector_ = nullptr;
+}
+
+// Hidden while no wire is selected in the editor, and shown again for the next selected wire.
+void LogicStudioDialog::setConnectionInspectorAside() {
+  if (wireInspector_ != nullptr) wireInspector_->hide();
 }
 
 void LogicStudioDialog::dropConnectionInspector() {
