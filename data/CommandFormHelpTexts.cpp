@@ -1,5 +1,7 @@
 #include "data/CommandFormHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
 
 const FieldHelpMap& actionButtonFieldHelp() {
@@ -28,9 +30,7 @@ const FieldHelpMap& actionButtonFieldHelp() {
       {"pinProtection",
        "When on, this would ask for a PIN before letting the deployed client press this button. This "
        "configurator just stores that setting - the actual prompt happens in the deployed client."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
       {"objectWidth",
        "This button's own on-canvas width, in design pixels - it has no resize handles on the canvas itself, "
        "so this field is the only way to change it."},

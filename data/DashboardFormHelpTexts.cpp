@@ -1,5 +1,7 @@
 #include "data/DashboardFormHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
 
 namespace {
@@ -11,12 +13,15 @@ constexpr std::string_view kPositionY =
     "The panel's vertical position on the canvas, in design pixels from the top edge - the same value "
     "dragging it changes.";
 constexpr std::string_view kSize = "A scale multiplier applied to the object's size - 100% is actual size.";
-constexpr std::string_view kWidth =
-    "The panel's on-canvas width, in design pixels. The canvas offers no resize handles for the panel, so "
-    "this field is the only way to change its size.";
-constexpr std::string_view kHeight =
-    "The panel's on-canvas height, in design pixels. The canvas offers no resize handles for the panel, so "
-    "this field is the only way to change its size.";
+
+// The panel's size and place: the tail of the watering and AC panels' maps.
+FieldHelpMap panelGeometryRows() {
+  return {{"objectWidth", sharedhelp::kPanelWidth},
+          {"objectHeight", sharedhelp::kPanelHeight},
+          {"x", kPositionX},
+          {"y", kPositionY},
+          {"scale", kSize}};
+}
 
 }  // namespace
 
@@ -67,37 +72,27 @@ const FieldHelpMap& energyFlowLineFieldHelp() {
 }
 
 const FieldHelpMap& wateringPanelFieldHelp() {
-  static const FieldHelpMap map = {
+  static const FieldHelpMap own = {
       {"label",
        "The object's own name, shown in the Project tree - only its name: the panel draws its fixed watering "
        "layout regardless."},
       {"zones-summary",
        "The panel has no configuration of its own. It is a read-only window onto the single Watering "
        "Manager service, and every zone configured there appears on it; the object cannot choose a subset."},
-      {"objectWidth", kWidth},
-      {"objectHeight", kHeight},
-      {"x", kPositionX},
-      {"y", kPositionY},
-      {"scale", kSize},
   };
+  static const FieldHelpMap map = sharedhelp::joined({own, panelGeometryRows()});
   return map;
 }
 
 const FieldHelpMap& acPanelFieldHelp() {
-  static const FieldHelpMap map = {
+  static const FieldHelpMap own = {
       {"label",
        "The object's own name, shown in the Project tree - the panel itself draws its fixed layout "
        "regardless."},
       {"pinProtection", "When on, a PIN is required before this panel is shown on a deployed client."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
-      {"objectWidth", kWidth},
-      {"objectHeight", kHeight},
-      {"x", kPositionX},
-      {"y", kPositionY},
-      {"scale", kSize},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
   };
+  static const FieldHelpMap map = sharedhelp::joined({own, panelGeometryRows()});
   return map;
 }
 

@@ -1,23 +1,13 @@
 #include "data/DisplayFormHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
+
+using namespace sharedhelp;
 
 namespace {
 
-constexpr std::string_view kPlainWidth = "This object's own on-canvas width, in design pixels.";
-constexpr std::string_view kPlainHeight = "This object's own on-canvas height, in design pixels.";
-constexpr std::string_view kPlainX =
-    "This object's own horizontal position on the canvas, in design pixels from the left edge.";
-constexpr std::string_view kDraggedX =
-    "This object's own horizontal position on the canvas, in design pixels from the left edge - the same "
-    "value dragging it changes.";
-constexpr std::string_view kPlainY =
-    "This object's own vertical position on the canvas, in design pixels from the top edge.";
-constexpr std::string_view kUniformScale =
-    "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
-    "larger, and so on.";
-constexpr std::string_view kOwnSizeScale =
-    "A scale multiplier applied to this object's own size - 100% is actual size.";
 constexpr std::string_view kCosmeticName =
     "This object's own name, shown in the Project tree - purely cosmetic.";
 
@@ -40,9 +30,7 @@ const FieldHelpMap& staticTextFieldHelp() {
       {"pinProtection",
        "When on, the deployed client asks for a PIN before it reveals this text or lets anyone interact "
        "with it. The Configurator only stores the setting."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
+      {"restrictedUserIds", kObjectUserAccess},
       {"objectWidth",
        "This text object's own on-canvas width, in design pixels - it has no resize handles on the canvas "
        "itself, so this field is the only way to change it."},
@@ -59,7 +47,7 @@ const FieldHelpMap& staticTextFieldHelp() {
 }
 
 const FieldHelpMap& weatherFieldHelp() {
-  static const FieldHelpMap map = {
+  static const FieldHelpMap own = {
       {"label",
        "This object's own name - shown in the object tree and, when Show Label is on, under the weather tile "
        "on the dashboard."},
@@ -70,29 +58,21 @@ const FieldHelpMap& weatherFieldHelp() {
       {"weatherShowDetails",
        "Also show humidity, wind speed and today's high and low under the temperature. Turn off for a "
        "compact temperature-only tile."},
-      {"objectWidth", kPlainWidth},
-      {"objectHeight", kPlainHeight},
-      {"x", kPlainX},
-      {"y", kPlainY},
-      {"scale", kUniformScale},
   };
+  static const FieldHelpMap map = joined({own, plainGeometryRows(kUniformScale)});
   return map;
 }
 
 const FieldHelpMap& webBrowserFieldHelp() {
-  static const FieldHelpMap map = {
+  static const FieldHelpMap own = {
       {"label",
        "This object's own name - shown in the object tree, not on the canvas itself (the live webpage IS "
        "what renders, same as Camera's own live feed)."},
       {"browserUrl",
        "The web address this object loads and shows live, both in the Configurator's canvas preview and on "
        "the deployed dashboard. Include the scheme (https://...) - a bare domain will not load."},
-      {"objectWidth", kPlainWidth},
-      {"objectHeight", kPlainHeight},
-      {"x", kPlainX},
-      {"y", kPlainY},
-      {"scale", kUniformScale},
   };
+  static const FieldHelpMap map = joined({own, plainGeometryRows(kUniformScale)});
   return map;
 }
 

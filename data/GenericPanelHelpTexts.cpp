@@ -1,5 +1,7 @@
 #include "data/GenericPanelHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
 
 namespace {
@@ -13,12 +15,6 @@ constexpr std::string_view kRequirePin =
 constexpr std::string_view kUserAccess =
     "Only the selected users see and can use this panel. The gateway also refuses commands from everybody "
     "else. Leave empty for all users.";
-constexpr std::string_view kWidth =
-    "The panel's on-canvas width, in design pixels. The canvas offers no resize handles for the panel, so "
-    "this field is the only way to change its size.";
-constexpr std::string_view kHeight =
-    "The panel's on-canvas height, in design pixels. The canvas offers no resize handles for the panel, so "
-    "this field is the only way to change its size.";
 constexpr std::string_view kX =
     "The panel's horizontal position, in design pixels from the left edge - the same value dragging it "
     "changes.";
@@ -32,8 +28,8 @@ FieldHelpMap withCommonFields(FieldHelpMap own) {
   FieldHelpMap map = {{"label", kLabel},
                       {"pinProtection", kRequirePin},
                       {"restrictedUserIds", kUserAccess},
-                      {"objectWidth", kWidth},
-                      {"objectHeight", kHeight},
+                      {"objectWidth", sharedhelp::kPanelWidth},
+                      {"objectHeight", sharedhelp::kPanelHeight},
                       {"x", kX},
                       {"y", kY},
                       {"scale", kScale}};

@@ -1,15 +1,13 @@
 #include "data/GraphClockPictureHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
+
+using namespace sharedhelp;
 
 namespace {
 
-constexpr std::string_view kUserAccess =
-    "Only the selected users see and can use this object. The gateway also refuses commands from everybody "
-    "else. Leave empty for all users.";
-constexpr std::string_view kUniformScale =
-    "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
-    "larger, and so on.";
 constexpr std::string_view kLabelTextColor =
     "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
     "button to pick one visually instead of typing values by hand.";
@@ -22,7 +20,7 @@ const FieldHelpMap& graphFieldHelp() {
       {"pinProtection",
        "When on, opening this graph's own detail view asks for a PIN first. This configurator just stores "
        "that setting - the actual prompt and enforcement happen in the deployed client."},
-      {"restrictedUserIds", kUserAccess},
+      {"restrictedUserIds", kObjectUserAccess},
       {"graphXAxisLabel", "The caption shown along this graph's own horizontal (time) axis."},
       {"graphYAxisLabel", "The caption shown along this graph's own vertical (value) axis."},
       {"graphDefaultView",
@@ -61,7 +59,7 @@ const FieldHelpMap& clockFieldHelp() {
       {"pinProtection",
        "When on, opening this clock's own detail view asks for a PIN first. This configurator just stores "
        "that setting - the actual prompt and enforcement happen in the deployed client."},
-      {"restrictedUserIds", kUserAccess},
+      {"restrictedUserIds", kObjectUserAccess},
       {"clockDialColor",
        "The fill color of the clock face - the only one of the three clock colors that takes transparency, "
        "as eight hexadecimal digits with the alpha pair last. The swatch's picker sets only the red, green "
@@ -121,7 +119,7 @@ const FieldHelpMap& pictureFieldHelp() {
       {"pinProtection",
        "When on, this would ask for a PIN before letting the deployed client reveal this picture. This "
        "configurator just stores that setting - the actual prompt happens in the deployed client."},
-      {"restrictedUserIds", kUserAccess},
+      {"restrictedUserIds", kObjectUserAccess},
       {"objectWidth",
        "This picture's own on-canvas width, in design pixels - it has no resize handles on the canvas "
        "itself, so this field is the only way to change it."},

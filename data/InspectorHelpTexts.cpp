@@ -1,5 +1,7 @@
 #include "data/InspectorHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 #include <algorithm>
 
 namespace orbisane {
@@ -19,6 +21,38 @@ constexpr std::string_view kNoLiveBusStoredText =
 constexpr std::string_view kDeviceFieldsStoredText =
     "Click any field below to see what it does - this configurator doesn't connect to a live bus, so "
     "every address/device field here just stores data for the deployed system to use.";
+
+constexpr std::string_view kShowLabelText =
+    "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
+    "the icon.";
+constexpr std::string_view kLabelPositionText =
+    "Vertical offset (design pixels) applied to the label's position relative to its default spot "
+    "directly under the icon.";
+constexpr std::string_view kFontSizeText = "The label text's own font size, in design pixels.";
+constexpr std::string_view kTextColorText =
+    "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
+    "button to pick one visually instead of typing values by hand.";
+constexpr std::string_view kFontFamilyText =
+    "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
+    "Courier New, Georgia, Verdana), not just a stored label.";
+constexpr std::string_view kUserAccessText = sharedhelp::kObjectUserAccess;
+constexpr std::string_view kSizeText = sharedhelp::kUniformScale;
+constexpr std::string_view kImageDisplayText =
+    "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
+    "not a live reading.";
+constexpr std::string_view kDetailedLabelPositionText =
+    "Vertical offset (design pixels) applied to the label's position relative to its default spot "
+    "directly under the icon - negative moves it up, positive moves it down.";
+constexpr std::string_view kScalingFontSizeText =
+    "The label text's own font size, in design pixels - scales with the canvas the same way every other "
+    "on-canvas element does.";
+
+// The label and its font: the head of the image-backed controls' maps.
+FieldHelpMap labelRows(std::string_view labelText, std::string_view positionText,
+                       std::string_view fontSizeText) {
+  return {{"label", labelText},       {"showLabel", kShowLabelText}, {"labelOffsetY", positionText},
+          {"fontSize", fontSizeText}, {"textColor", kTextColorText}, {"fontFamily", kFontFamilyText}};
+}
 
 }  // namespace
 
@@ -445,25 +479,7 @@ const HelpTable& objectTypeHelpTable() {
 HelpEntry switchObjectHelp() { return {"Switch properties", kDeviceFieldsStoredText}; }
 
 const FieldHelpMap& switchFieldHelp() {
-  static const FieldHelpMap map = {
-      {"label",
-       "The text caption shown below (or hidden by) this switch on the canvas - purely cosmetic, doesn't "
-       "affect its KNX behavior."},
-      {"showLabel",
-       "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
-       "the icon."},
-      {"labelOffsetY",
-       "Vertical offset (design pixels) applied to the label's position relative to its default spot "
-       "directly under the icon - negative moves it up, positive moves it down."},
-      {"fontSize",
-       "The label text's own font size, in design pixels - scales with the canvas the same way every other "
-       "on-canvas element does."},
-      {"textColor",
-       "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
-       "button to pick one visually instead of typing values by hand."},
-      {"fontFamily",
-       "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
-       "Courier New, Georgia, Verdana), not just a stored label."},
+  static const FieldHelpMap own = {
       {"onImageLabel",
        "The icon/picture shown while this switch's own on/off preview is 'on' - opens the Clipart Gallery to "
        "pick one. Falls back to a generic bolt icon until you choose something."},
@@ -473,9 +489,7 @@ const FieldHelpMap& switchFieldHelp() {
        "When on, opening this switch's control popup (if Use Popup is also enabled) asks for a PIN first. "
        "This configurator just stores that setting - the actual prompt and enforcement happen in the "
        "deployed client."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
       {"switchingType",
        "How a press/release on this switch is interpreted - a plain toggle (On/Off, either polarity) or a "
        "momentary press/release action that sends a fixed value."},
@@ -521,9 +535,7 @@ const FieldHelpMap& switchFieldHelp() {
        "This switch's own horizontal position on the canvas, in design pixels from the left edge - the same "
        "value dragging it changes."},
       {"y", "This switch's own vertical position on the canvas, in design pixels from the top edge."},
-      {"scale",
-       "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
-       "larger, and so on."},
+      {"scale", sharedhelp::kUniformScale},
       {"rotation",
        "Rotates this switch (and its label) clockwise by this many degrees around its own center - a real "
        "transform, visible on the canvas immediately."},
@@ -538,46 +550,17 @@ const FieldHelpMap& switchFieldHelp() {
        "(see Run Test in the canvas toolbar for the click-to-simulate version), not a live reading from the "
        "deployed system."},
   };
+  static const FieldHelpMap map = sharedhelp::joined(
+      {labelRows(
+           "The text caption shown below (or hidden by) this switch on the canvas - purely cosmetic, doesn't "
+           "affect its KNX behavior.",
+           kDetailedLabelPositionText, kScalingFontSizeText),
+       own});
   return map;
 }
 
-namespace {
-
-constexpr std::string_view kShowLabelText =
-    "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
-    "the icon.";
-constexpr std::string_view kLabelPositionText =
-    "Vertical offset (design pixels) applied to the label's position relative to its default spot "
-    "directly under the icon.";
-constexpr std::string_view kFontSizeText = "The label text's own font size, in design pixels.";
-constexpr std::string_view kTextColorText =
-    "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
-    "button to pick one visually instead of typing values by hand.";
-constexpr std::string_view kFontFamilyText =
-    "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
-    "Courier New, Georgia, Verdana), not just a stored label.";
-constexpr std::string_view kUserAccessText =
-    "Only the selected users see and can use this object. The gateway also refuses commands from "
-    "everybody else. Leave empty for all users.";
-constexpr std::string_view kSizeText =
-    "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
-    "larger, and so on.";
-constexpr std::string_view kImageDisplayText =
-    "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
-    "not a live reading.";
-
-}  // namespace
-
 const FieldHelpMap& hvacFieldHelp() {
-  static const FieldHelpMap map = {
-      {"label",
-       "The text caption shown below (or hidden by) this HVAC control on the canvas - purely cosmetic, "
-       "doesn't affect its own behavior."},
-      {"showLabel", kShowLabelText},
-      {"labelOffsetY", kLabelPositionText},
-      {"fontSize", kFontSizeText},
-      {"textColor", kTextColorText},
-      {"fontFamily", kFontFamilyText},
+  static const FieldHelpMap own = {
       {"onImageLabel",
        "The icon/picture shown while this control's own preview is 'on' - opens the Clipart Gallery to pick "
        "one. Falls back to a generic thermostat icon until you choose something."},
@@ -655,19 +638,17 @@ const FieldHelpMap& hvacFieldHelp() {
       {"imageFitting", "How the On/Off image scales to fill this control's own box."},
       {"imageDisplay", kImageDisplayText},
   };
+  static const FieldHelpMap map = sharedhelp::joined(
+      {labelRows(
+           "The text caption shown below (or hidden by) this HVAC control on the canvas - purely cosmetic, "
+           "doesn't affect its own behavior.",
+           kLabelPositionText, kFontSizeText),
+       own});
   return map;
 }
 
 const FieldHelpMap& ceilingFanFieldHelp() {
-  static const FieldHelpMap map = {
-      {"label",
-       "The text caption shown below (or hidden by) this ceiling fan on the canvas - purely cosmetic, "
-       "doesn't affect its own behavior."},
-      {"showLabel", kShowLabelText},
-      {"labelOffsetY", kLabelPositionText},
-      {"fontSize", kFontSizeText},
-      {"textColor", kTextColorText},
-      {"fontFamily", kFontFamilyText},
+  static const FieldHelpMap own = {
       {"onImageLabel",
        "The icon/picture shown while this fan's own preview is 'on' - opens the Clipart Gallery to pick one. "
        "Falls back to a generic fan icon until you choose something."},
@@ -725,19 +706,17 @@ const FieldHelpMap& ceilingFanFieldHelp() {
       {"imageFitting", "How the On/Off image scales to fill this fan's own box."},
       {"imageDisplay", kImageDisplayText},
   };
+  static const FieldHelpMap map = sharedhelp::joined(
+      {labelRows(
+           "The text caption shown below (or hidden by) this ceiling fan on the canvas - purely cosmetic, "
+           "doesn't affect its own behavior.",
+           kLabelPositionText, kFontSizeText),
+       own});
   return map;
 }
 
 const FieldHelpMap& rollerShutterFieldHelp() {
-  static const FieldHelpMap map = {
-      {"label",
-       "The text caption shown below (or hidden by) this shutter on the canvas - purely cosmetic, doesn't "
-       "affect its own behavior."},
-      {"showLabel", kShowLabelText},
-      {"labelOffsetY", kLabelPositionText},
-      {"fontSize", kFontSizeText},
-      {"textColor", kTextColorText},
-      {"fontFamily", kFontFamilyText},
+  static const FieldHelpMap own = {
       {"onImageLabel",
        "The icon/picture shown while this shutter's own preview is 'on' - opens the Clipart Gallery to pick "
        "one. In the apps it shows when the shutter is closed (100%); with no Partial Image chosen it shows "
@@ -792,29 +771,16 @@ const FieldHelpMap& rollerShutterFieldHelp() {
       {"imageFitting", "How the On/Off image scales to fill this shutter's own box."},
       {"imageDisplay", kImageDisplayText},
   };
+  static const FieldHelpMap map = sharedhelp::joined(
+      {labelRows("The text caption shown below (or hidden by) this shutter on the canvas - purely cosmetic, "
+                 "doesn't affect its own behavior.",
+                 kLabelPositionText, kFontSizeText),
+       own});
   return map;
 }
 
 const FieldHelpMap& dimmerFieldHelp() {
-  static const FieldHelpMap map = {
-      {"label",
-       "The text caption shown below (or hidden by) this dimmer on the canvas - purely cosmetic, doesn't "
-       "affect its KNX behavior."},
-      {"showLabel",
-       "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
-       "the icon."},
-      {"labelOffsetY",
-       "Vertical offset (design pixels) applied to the label's position relative to its default spot "
-       "directly under the icon - negative moves it up, positive moves it down."},
-      {"fontSize",
-       "The label text's own font size, in design pixels - scales with the canvas the same way every other "
-       "on-canvas element does."},
-      {"textColor",
-       "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
-       "button to pick one visually instead of typing values by hand."},
-      {"fontFamily",
-       "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
-       "Courier New, Georgia, Verdana), not just a stored label."},
+  static const FieldHelpMap own = {
       {"onImageLabel",
        "The icon/picture shown while this dimmer's own on/off preview is 'on' - opens the Clipart Gallery to "
        "pick one. Falls back to a generic lightbulb icon until you choose something."},
@@ -828,9 +794,7 @@ const FieldHelpMap& dimmerFieldHelp() {
        "When on, opening this dimmer's control popup (if Use Popup is also enabled) asks for a PIN first. "
        "This configurator just stores that setting - the actual prompt and enforcement happen in the "
        "deployed client."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
       {"protocol",
        "Which bus or system this dimmer talks to - KNX, Zigbee, WiFi, MQTT, Internal, Lutron or Hue. The "
        "fields right below change with it; the KNX feedback, dimming and value addresses further down stay "
@@ -882,9 +846,7 @@ const FieldHelpMap& dimmerFieldHelp() {
        "This dimmer's own horizontal position on the canvas, in design pixels from the left edge - the same "
        "value dragging it changes."},
       {"y", "This dimmer's own vertical position on the canvas, in design pixels from the top edge."},
-      {"scale",
-       "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
-       "larger, and so on."},
+      {"scale", kSizeText},
       {"rotation",
        "Rotates this dimmer (and its label) clockwise by this many degrees around its own center - a real "
        "transform, visible on the canvas immediately."},
@@ -898,27 +860,17 @@ const FieldHelpMap& dimmerFieldHelp() {
        "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
        "not a live bus reading."},
   };
+  static const FieldHelpMap map = sharedhelp::joined(
+      {labelRows(
+           "The text caption shown below (or hidden by) this dimmer on the canvas - purely cosmetic, doesn't "
+           "affect its KNX behavior.",
+           kDetailedLabelPositionText, kScalingFontSizeText),
+       own});
   return map;
 }
 
 const FieldHelpMap& rgbLampFieldHelp() {
-  static const FieldHelpMap map = {
-      {"label",
-       "The text caption shown below (or hidden by) this lamp on the canvas - purely cosmetic, doesn't "
-       "affect its own behavior."},
-      {"showLabel",
-       "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
-       "the icon."},
-      {"labelOffsetY",
-       "Vertical offset (design pixels) applied to the label's position relative to its default spot "
-       "directly under the icon - negative moves it up, positive moves it down."},
-      {"fontSize", "The label text's own font size, in design pixels."},
-      {"textColor",
-       "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
-       "button to pick one visually instead of typing values by hand."},
-      {"fontFamily",
-       "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
-       "Courier New, Georgia, Verdana), not just a stored label."},
+  static const FieldHelpMap own = {
       {"onImageLabel",
        "The icon/picture shown while this lamp's own preview is 'on' - opens the Clipart Gallery to pick "
        "one. Falls back to a generic lamp icon until you choose something."},
@@ -927,9 +879,7 @@ const FieldHelpMap& rgbLampFieldHelp() {
       {"pinProtection",
        "When on, opening this lamp's control popup asks for a PIN first. This configurator just stores that "
        "setting - the actual prompt and enforcement happen in the deployed client."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
       {"protocol",
        "Which bus or system this lamp talks to - KNX, Zigbee, WiFi, MQTT, Internal, Hue or Lutron. The "
        "fields below change with it; what was set for another protocol stays in the lamp until something "
@@ -982,37 +932,23 @@ const FieldHelpMap& rgbLampFieldHelp() {
       {"objectHeight", "This lamp's own on-canvas height, in design pixels."},
       {"x", "This lamp's own horizontal position on the canvas, in design pixels from the left edge."},
       {"y", "This lamp's own vertical position on the canvas, in design pixels from the top edge."},
-      {"scale",
-       "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
-       "larger, and so on."},
+      {"scale", kSizeText},
       {"rotation", "Rotates this lamp (and its label) clockwise by this many degrees around its own center."},
       {"mirror", "Flips this lamp's own icon horizontally, vertically, or both."},
       {"imageFitting", "How the On/Off image scales to fill this lamp's own box."},
-      {"imageDisplay",
-       "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
-       "not a live reading."},
+      {"imageDisplay", kImageDisplayText},
   };
+  static const FieldHelpMap map = sharedhelp::joined(
+      {labelRows(
+           "The text caption shown below (or hidden by) this lamp on the canvas - purely cosmetic, doesn't "
+           "affect its own behavior.",
+           kDetailedLabelPositionText, kFontSizeText),
+       own});
   return map;
 }
 
 const FieldHelpMap& sceneFieldHelp() {
-  static const FieldHelpMap map = {
-      {"label",
-       "The text caption shown below (or hidden by) this Scene object on the canvas - purely cosmetic, "
-       "doesn't affect its own behavior."},
-      {"showLabel",
-       "Toggles whether the Label text renders on the canvas at all - off hides it completely, leaving just "
-       "the icon."},
-      {"labelOffsetY",
-       "Vertical offset (design pixels) applied to the label's position relative to its default spot "
-       "directly under the icon."},
-      {"fontSize", "The label text's own font size, in design pixels."},
-      {"textColor",
-       "The label text's color, as three comma-separated 0-255 numbers (red, green, blue) - use the swatch "
-       "button to pick one visually instead of typing values by hand."},
-      {"fontFamily",
-       "The label text's own typeface - resolves to a real installed system font (Arial, Times New Roman, "
-       "Courier New, Georgia, Verdana), not just a stored label."},
+  static const FieldHelpMap own = {
       {"onImageLabel",
        "The icon/picture shown while this object's own preview is 'on' - opens the Clipart Gallery to pick "
        "one. Falls back to a generic clapperboard icon until you choose something."},
@@ -1021,9 +957,7 @@ const FieldHelpMap& sceneFieldHelp() {
       {"pinProtection",
        "When on, opening this object's control popup asks for a PIN first. This configurator just stores "
        "that setting - the actual prompt and enforcement happen in the deployed client."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
       {"protocol",
        "Which bus or system this scene's address talks to - KNX, Zigbee, WiFi, MQTT or Internal. KNX is the "
        "only protocol with a Group Address field; the others take a Zigbee device or a plain Device ID."},
@@ -1037,21 +971,23 @@ const FieldHelpMap& sceneFieldHelp() {
       {"device-id",
        "A plain identifier for this object's own Group Address field under the selected non-KNX/non-Zigbee "
        "protocol."},
-      {"objectWidth", "This object's own on-canvas width, in design pixels."},
-      {"objectHeight", "This object's own on-canvas height, in design pixels."},
-      {"x", "This object's own horizontal position on the canvas, in design pixels from the left edge."},
-      {"y", "This object's own vertical position on the canvas, in design pixels from the top edge."},
-      {"scale",
-       "A uniform scale multiplier applied on top of Width/Height - 100% is actual size, 125% is a quarter "
-       "larger, and so on."},
+      {"objectWidth", sharedhelp::kPlainWidth},
+      {"objectHeight", sharedhelp::kPlainHeight},
+      {"x", sharedhelp::kPlainX},
+      {"y", sharedhelp::kPlainY},
+      {"scale", kSizeText},
       {"rotation",
        "Rotates this object (and its label) clockwise by this many degrees around its own center."},
       {"mirror", "Flips this object's own icon horizontally, vertically, or both."},
       {"imageFitting", "How the On/Off image scales to fill this object's own box."},
-      {"imageDisplay",
-       "Which of the On/Off images is currently showing in the editor's own preview - a design-time toggle, "
-       "not a live reading."},
+      {"imageDisplay", kImageDisplayText},
   };
+  static const FieldHelpMap map = sharedhelp::joined(
+      {labelRows(
+           "The text caption shown below (or hidden by) this Scene object on the canvas - purely cosmetic, "
+           "doesn't affect its own behavior.",
+           kLabelPositionText, kFontSizeText),
+       own});
   return map;
 }
 

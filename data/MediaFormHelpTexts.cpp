@@ -1,25 +1,27 @@
 #include "data/MediaFormHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
+
+using namespace sharedhelp;
 
 namespace {
 
-constexpr std::string_view kPlainWidth = "This object's own on-canvas width, in design pixels.";
-constexpr std::string_view kPlainHeight = "This object's own on-canvas height, in design pixels.";
-constexpr std::string_view kPlainX =
-    "This object's own horizontal position on the canvas, in design pixels from the left edge.";
-constexpr std::string_view kDraggedX =
-    "This object's own horizontal position on the canvas, in design pixels from the left edge - the same "
-    "value dragging it changes.";
-constexpr std::string_view kPlainY =
-    "This object's own vertical position on the canvas, in design pixels from the top edge.";
-constexpr std::string_view kUniformScale =
+constexpr std::string_view kShortUniformScale =
     "A uniform scale multiplier applied on top of Width/Height - 100% is actual size.";
-constexpr std::string_view kOwnSizeScale =
-    "A scale multiplier applied to this object's own size - 100% is actual size.";
-constexpr std::string_view kFontSize = "This text's own size, in pixels.";
-constexpr std::string_view kTextColor = "This text's own color.";
-constexpr std::string_view kFontFamily = "This text's own typeface.";
+constexpr std::string_view kGatePicker =
+    "Which gate of the Gate Controller (Server > Internal services > Gate Controller) this object shows "
+    "and drives. The buttons depend on how that gate is driven: one button, open and close, or open, "
+    "stop and close.";
+
+// The text's font, then the plain geometry: the tail of the gate's and the network objects' maps.
+FieldHelpMap textAndGeometryRows() {
+  const FieldHelpMap font = {{"fontSize", "This text's own size, in pixels."},
+                             {"textColor", "This text's own color."},
+                             {"fontFamily", "This text's own typeface."}};
+  return joined({font, plainGeometryRows(kShortUniformScale)});
+}
 
 }  // namespace
 
@@ -107,18 +109,12 @@ const FieldHelpMap& intercomFieldHelp() {
 }
 
 const FieldHelpMap& gateFieldHelp() {
-  static const FieldHelpMap map = {
+  static const FieldHelpMap own = {
       {"label",
        "This object's own name, shown in the Project tree. When Show Label is on it is also the small "
        "title above the state."},
-      {"gateId",
-       "Which gate of the Gate Controller (Server > Internal services > Gate Controller) this object shows "
-       "and drives. The buttons depend on how that gate is driven: one button, open and close, or open, "
-       "stop and close."},
-      {"no-gates",
-       "Which gate of the Gate Controller (Server > Internal services > Gate Controller) this object shows "
-       "and drives. The buttons depend on how that gate is driven: one button, open and close, or open, "
-       "stop and close."},
+      {"gateId", kGatePicker},
+      {"no-gates", kGatePicker},
       {"gateStyle",
        "Full: the icon, the state, the countdown and the buttons side by side (for a wide object). Round "
        "button: the name, the state and the countdown inside a circle, like a button; the whole circle "
@@ -137,20 +133,13 @@ const FieldHelpMap& gateFieldHelp() {
       {"gateShowButtons",
        "Show the buttons that open, stop and close the gate (or the single button of a one-button gate). "
        "With the Round style this decides whether a tap operates the gate."},
-      {"fontSize", kFontSize},
-      {"textColor", kTextColor},
-      {"fontFamily", kFontFamily},
-      {"objectWidth", kPlainWidth},
-      {"objectHeight", kPlainHeight},
-      {"x", kPlainX},
-      {"y", kPlainY},
-      {"scale", kUniformScale},
   };
+  static const FieldHelpMap map = joined({own, textAndGeometryRows()});
   return map;
 }
 
 const FieldHelpMap& networkObjectFieldHelp() {
-  static const FieldHelpMap map = {
+  static const FieldHelpMap own = {
       {"label",
        "This object's own name, shown in the Project tree. On a Network Tree it is also the small title "
        "above the summary when Show Label is on."},
@@ -163,15 +152,8 @@ const FieldHelpMap& networkObjectFieldHelp() {
       {"networkShowLog",
        "Show a Log tab with the failures and recoveries of the last 30 days next to the tree."},
       {"valueTextAlignment", "This line's horizontal alignment within its box."},
-      {"fontSize", kFontSize},
-      {"textColor", kTextColor},
-      {"fontFamily", kFontFamily},
-      {"objectWidth", kPlainWidth},
-      {"objectHeight", kPlainHeight},
-      {"x", kPlainX},
-      {"y", kPlainY},
-      {"scale", kUniformScale},
   };
+  static const FieldHelpMap map = joined({own, textAndGeometryRows()});
   return map;
 }
 

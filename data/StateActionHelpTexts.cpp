@@ -1,5 +1,7 @@
 #include "data/StateActionHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
 
 const FieldHelpMap& stateActionFieldHelp() {
@@ -49,19 +51,14 @@ const FieldHelpMap& stateActionFieldHelp() {
       {"pinProtection",
        "When on, this would ask for a PIN before letting the deployed client interact with this object. This "
        "configurator just stores that setting - the actual prompt happens in the deployed client."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody "
-       "else. Leave empty for all users."},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
       {"objectWidth",
        "This object's own on-canvas width, in design pixels - it has no resize handles on the canvas itself, "
        "so "
        "this field is the only way to change it."},
-      {"objectHeight", "This object's own on-canvas height, in design pixels."},
-      {"x",
-       "This object's own horizontal position on the canvas, in design pixels from the left edge - the same "
-       "value dragging it changes."},
-      {"y", "This object's own vertical position on the canvas, in design pixels from the top edge."},
+      {"objectHeight", sharedhelp::kPlainHeight},
+      {"x", sharedhelp::kDraggedX},
+      {"y", sharedhelp::kPlainY},
       {"scale",
        "A scale multiplier applied to this object's own box - 100% is actual size, 125% is a quarter larger, "
        "and so on."},

@@ -1,16 +1,12 @@
 #include "data/ValueFormHelpTexts.h"
 
+#include "data/SharedFieldHelp.h"
+
 namespace orbisane {
 
-namespace {
+using namespace sharedhelp;
 
-constexpr std::string_view kDraggedX =
-    "This object's own horizontal position on the canvas, in design pixels from the left edge - the same "
-    "value dragging it changes.";
-constexpr std::string_view kPlainY =
-    "This object's own vertical position on the canvas, in design pixels from the top edge.";
-
-}  // namespace
+namespace {}  // namespace
 
 const FieldHelpMap& analogValueFieldHelp() {
   static const FieldHelpMap map = {
@@ -63,13 +59,11 @@ const FieldHelpMap& analogValueFieldHelp() {
       {"pinProtection",
        "When on, the deployed client asks for a PIN before it reveals this value. The Configurator only "
        "stores the setting."},
-      {"restrictedUserIds",
-       "Only the selected users see and can use this object. The gateway also refuses commands from "
-       "everybody else. Leave empty for all users."},
+      {"restrictedUserIds", sharedhelp::kObjectUserAccess},
       {"objectWidth",
        "This object's own on-canvas width, in design pixels - it has no resize handles on the canvas "
        "itself, so this field is the only way to change it."},
-      {"objectHeight", "This object's own on-canvas height, in design pixels."},
+      {"objectHeight", sharedhelp::kPlainHeight},
       {"x", kDraggedX},
       {"y", kPlainY},
       {"scale",
@@ -100,7 +94,7 @@ const FieldHelpMap& systemTextFieldHelp() {
       {"fontFamily", "This text's own typeface."},
       {"x", kDraggedX},
       {"y", kPlainY},
-      {"scale", "A scale multiplier applied to this object's own size - 100% is actual size."},
+      {"scale", sharedhelp::kOwnSizeScale},
   };
   return map;
 }
@@ -120,9 +114,9 @@ const FieldHelpMap& eventActionsFieldHelp() {
       {"fontSize", "This text's own size, in pixels."},
       {"textColor", "This text's own color."},
       {"fontFamily", "This text's own typeface."},
-      {"objectWidth", "This object's own on-canvas width, in design pixels."},
-      {"objectHeight", "This object's own on-canvas height, in design pixels."},
-      {"x", "This object's own horizontal position on the canvas, in design pixels from the left edge."},
+      {"objectWidth", sharedhelp::kPlainWidth},
+      {"objectHeight", sharedhelp::kPlainHeight},
+      {"x", sharedhelp::kPlainX},
       {"y", kPlainY},
       {"scale", "A uniform scale multiplier applied on top of Width/Height - 100% is actual size."},
   };
