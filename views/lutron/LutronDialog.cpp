@@ -20,6 +20,7 @@
 #include "theme/Icons.h"
 #include "utils/LutronProjectScan.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ListDialogBands.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/lutron/LutronDeviceCard.h"
 #include "views/lutron/LutronImportChooser.h"
@@ -121,16 +122,7 @@ void LutronDialog::done(int result) {
 }
 
 QWidget* LutronDialog::buildHeader() {
-  auto* header = new QWidget;
-  auto* line = new QHBoxLayout(header);
-  line->setContentsMargins(0, 0, 0, 0);
-  auto* title = new QLabel("Lutron");
-  QFont font = theme::interfaceFont(18);
-  font.setBold(true);
-  title->setFont(font);
-  line->addWidget(title, 1);
-  line->addWidget(dialogCloseButton("lutron-close", "Close", [this] { reject(); }));
-  return header;
+  return largeTitleRow(this, largeDialogTitle("Lutron"), "lutron-close");
 }
 
 QWidget* LutronDialog::buildFooter() {

@@ -17,8 +17,10 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ListDialogBands.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/diagnostics/FutureResult.h"
+#include "views/forms/DeviceListParts.h"
 #include "views/forms/ListForm.h"
 
 namespace orbisane::views::modbus {
@@ -28,7 +30,6 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 720;
 constexpr int kListWidth = 284;  // with the gap to the detail, the left pane's 300
-const QColor kGrey(0x6B, 0x70, 0x80);
 constexpr const char* kDiscoveryNote =
     "Modbus RTU has no live discovery - add a device by its own real slave id, matching what's already set "
     "on the physical hardware.";
@@ -64,47 +65,19 @@ ModbusDevicesDialog::ModbusDevicesDialog(const ModbusDevicesRequest& request, QW
   styleAsWhiteDialog(this);
   // The datapoints' address fields offer the project's imported addresses.
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(20, 16, 20, 16);
-  column->setSpacing(12);
+  QVBoxLayout* column = listDialogColumn(this);
   column->addWidget(buildHeader());
   column->addWidget(divider());
   column->addWidget(buildDeviceList(request.devices), 1);
-  column->addWidget(buildFooter());
+  column->addWidget(cancelSaveFooter(this, "modbus-devices"));
 }
 
 ModbusDevicesDialog::~ModbusDevicesDialog() = default;
 
 QWidget* ModbusDevicesDialog::buildHeader() {
-  auto* row = new QWidget(this);
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  auto* title = new QLabel(titleOf(interfaceKey_), row);
+  QLabel* title = largeDialogTitle(titleOf(interfaceKey_));
   title->setObjectName("modbus-devices-title");
-  QFont font = theme::interfaceFont(18);
-  font.setBold(true);
-  title->setFont(font);
-  line->addWidget(title, 1);
-  line->addWidget(dialogCloseButton("modbus-devices-close", "Close", [this] { reject(); }));
-  return row;
-}
-
-QWidget* ModbusDevicesDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  line->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("modbus-devices-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  line->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("modbus-devices-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  line->addWidget(save);
-  return row;
+  return largeTitleRow(this, title, "modbus-devices-close");
 }
 
 // The devices in the shared list-detail frame: the counted list with its add button, the discovery
@@ -114,19 +87,7 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   note->setObjectName("modbus-devices-note");
   note->setWordWrap(true);
   forms::ListFormSpec<ModbusDevice> spec;
-  spec.key = "modbus-devices";
-  spec.emptyText = "Select or add a device to edit.";
-  spec.emptyListText = "No devices yet.";
-  spec.emptyListButton.clear();  // the add button stands by the heading
-  spec.look.addText = "Add Device";
-  spec.look.addBesideHeading = true;
-  spec.look.moveButtons = false;
-  spec.look.listWidth = kListWidth;
-  spec.look.scrolledDetail = true;
-  spec.look.selectedRow = forms::SelectedRowTint{.text = {}, .padded = false, .framed = false};
-  spec.look.aboveList = note;
-  spec.look.emptyListName = "modbus-devices-empty";
-  spec.look.noSelectionName = "modbus-devices-none";
+  forms::lookAsDeviceList(spec, "modbus-devices", kListWidth, note);
   spec.title = [](const ModbusDevice& device) { return device.name().empty() ? "(unnamed)" : device.name(); };
   spec.newItem = [this](std::size_t number) {
     return createModbusDevice(static_cast<int>(number) - 1, idsInUse());
@@ -134,65 +95,30 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   spec.clone = [this](const ModbusDevice& source, const std::vector<ModbusDevice>&) {
     return cloneModbusDevice(current(source), devices_);
   };
-  spec.clonePlace = forms::ClonePlace::AtEnd;
-  spec.afterRemove = forms::SelectAfterRemove::First;
   spec.countHeading = [](std::size_t count) { return "DEVICES (" + std::to_string(count) + ")"; };
   spec.rowWidget = [this](const ModbusDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const ModbusDevice& device) { return deviceDetail(current(device)); };
   list_ = new forms::ListForm<ModbusDevice>(
       std::move(spec), devices, [this](const std::vector<ModbusDevice>& next) { listChanged(next); }, this);
 
-  if (auto* heading = list_->findChild<QLabel*>("modbus-devices-heading")) {
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    heading->setFont(font);
-    heading->setStyleSheet("color: #6B7080;");
-  }
-  for (const char* name : {"modbus-devices-empty", "modbus-devices-none"}) {
-    if (auto* text = list_->findChild<QLabel*>(name)) muteLabel(text);
-  }
+  forms::styleDeviceListTexts(list_, "modbus-devices");
   return list_;
 }
 
 // A device's row: the chip icon, its name over its address, and the crossed-out eye while it is
 // disabled. A click selects the device; the list tints the selected row.
 QWidget* ModbusDevicesDialog::deviceRow(const ModbusDevice& device) {
-  auto* row = new QPushButton;
-  row->setObjectName(qs("modbus-devices-row-" + device.id()));
-  row->setFlat(true);
-  row->setAutoDefault(false);
-  row->setMinimumHeight(44);
-  row->setCursor(Qt::PointingHandCursor);
-  row->setStyleSheet("QPushButton { border: none; background: transparent; text-align: left; }");
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(8, 4, 8, 4);
-  auto* icon = new QLabel(row);
-  icon->setPixmap(theme::iconPixmap("memory", 20, kGrey, devicePixelRatioF()));
-  line->addWidget(icon);
-  auto* texts = new QVBoxLayout;
-  texts->setSpacing(0);
-  auto* name = new QLabel(device.name().empty() ? "(unnamed)" : qs(device.name()), row);
-  name->setObjectName("modbus-devices-row-name");
-  name->setTextFormat(Qt::PlainText);
-  QFont bold = theme::interfaceFont();
-  bold.setBold(true);
-  name->setFont(bold);
-  texts->addWidget(name);
-  auto* detail = new QLabel(rowDetailOf(device, tcp_), row);
-  detail->setObjectName("modbus-devices-row-detail");
-  detail->setTextFormat(Qt::PlainText);
-  detail->setFont(theme::monospaceFont(8));
-  muteLabel(detail, 0.9);
-  texts->addWidget(detail);
-  line->addLayout(texts, 1);
-  auto* hidden = new QLabel(row);
-  hidden->setObjectName("modbus-devices-row-disabled");
-  hidden->setPixmap(theme::iconPixmap("visibility_off", 16, kGrey, devicePixelRatioF()));
-  hidden->setVisible(!device.enabled());
-  line->addWidget(hidden);
-  for (QLabel* label : {icon, name, detail, hidden}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return row;
+  const forms::DeviceRow look{
+      .id = qs(device.id()),
+      .icon = theme::iconPixmap("memory", 20, forms::kDeviceRowGrey, devicePixelRatioF()),
+      .iconName = {},
+      .title = device.name().empty() ? "(unnamed)" : qs(device.name()),
+      .titleWeight = QFont::Bold,
+      .detail = rowDetailOf(device, tcp_),
+      .detailName = "detail",
+      .enabled = device.enabled(),
+  };
+  return forms::deviceListRow("modbus-devices", look, devicePixelRatioF());
 }
 
 QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {

@@ -60,7 +60,6 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
 
  private:
   QWidget* buildHeader();
-  QWidget* buildFooter();
   QWidget* buildDeviceList(const std::vector<ModbusDevice>& devices);
   QWidget* deviceRow(const ModbusDevice& device);
   QWidget* deviceDetail(const ModbusDevice& device);

@@ -10,6 +10,7 @@
 
 #include "theme/Fonts.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ListDialogBands.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/ListForm.h"
 #include "views/rules/RuleCommandPickerDialog.h"
@@ -66,13 +67,11 @@ RulesDialog::RulesDialog(const RulesRequest& request, QWidget* parent)
   setFixedSize(kWidth, kHeight);
   // The address fields offer the project's imported addresses.
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(20, 16, 20, 16);
-  column->setSpacing(12);
+  QVBoxLayout* column = listDialogColumn(this);
   column->addWidget(buildHeader());
   column->addWidget(divider());
   column->addWidget(buildList(request.rules), 1);
-  column->addWidget(buildFooter());
+  column->addWidget(cancelSaveFooter(this, "rules"));
 }
 
 RulesDialog::~RulesDialog() = default;
@@ -82,35 +81,14 @@ QWidget* RulesDialog::buildHeader() {
   auto* column = new QVBoxLayout(band);
   column->setContentsMargins(0, 0, 0, 0);
   auto* line = new QHBoxLayout;
-  auto* title = new QLabel("Rules Editor", band);
+  QLabel* title = largeDialogTitle("Rules Editor", band);
   title->setObjectName("rules-title");
-  QFont font = theme::interfaceFont(18);
-  font.setBold(true);
-  title->setFont(font);
   line->addWidget(title, 1);
   line->addWidget(dialogCloseButton("rules-close", "Close", [this] { reject(); }));
   column->addLayout(line);
   QLabel* lead = mutedLabel(kLead);
   lead->setObjectName("rules-lead");
   column->addWidget(lead);
-  return band;
-}
-
-QWidget* RulesDialog::buildFooter() {
-  auto* band = new QWidget(this);
-  auto* line = new QHBoxLayout(band);
-  line->setContentsMargins(0, 0, 0, 0);
-  line->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("rules-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  line->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("rules-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  line->addWidget(save);
   return band;
 }
 

@@ -49,7 +49,6 @@ class ORBISANE_APP_EXPORT RulesDialog : public QDialog {
 
  private:
   QWidget* buildHeader();
-  QWidget* buildFooter();
   QWidget* buildList(const std::vector<RuleGatewayItem>& rules);
   void addFirstRuleButton();
   QWidget* ruleDetail(const RuleGatewayItem& rule);

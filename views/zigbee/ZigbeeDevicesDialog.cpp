@@ -11,7 +11,9 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ListDialogBands.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/forms/DeviceListParts.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/ListForm.h"
 #include "views/zigbee/ZigbeeDeviceForm.h"
@@ -25,7 +27,6 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 660;
 constexpr int kListWidth = 364;  // with the gap to the form, the left pane's 380
-const QColor kGrey(0x6B, 0x70, 0x80);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -53,15 +54,9 @@ ZigbeeDevicesDialog::ZigbeeDevicesDialog(const ZigbeeDevicesRequest& request, QW
       request.gateway, [this](const std::string& ieee) { return isPaired(ieee); },
       [this](const ScannedZigbeeDevice& found) { addFromScan(found); });
 
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(20, 16, 20, 16);
-  column->setSpacing(12);
+  QVBoxLayout* column = listDialogColumn(this);
   auto* titleRow = new QHBoxLayout;
-  auto* title = new QLabel("Configure Zigbee Devices", this);
-  QFont titleFont = theme::interfaceFont(18);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
-  titleRow->addWidget(title, 1);
+  titleRow->addWidget(largeDialogTitle("Configure Zigbee Devices", this), 1);
   QPushButton* save = accentButton("Save");
   save->setParent(this);
   save->setObjectName("zigbee-devices-save");
@@ -81,43 +76,19 @@ ZigbeeDevicesDialog::~ZigbeeDevicesDialog() { scan_->close(); }
 // and Remove under it while a device is selected, and the selected device's form.
 QWidget* ZigbeeDevicesDialog::buildDeviceList(const std::vector<ZigbeeDevice>& devices) {
   forms::ListFormSpec<ZigbeeDevice> spec;
-  spec.key = "zigbee-devices";
-  spec.emptyText = "Select or add a device to edit.";
-  spec.emptyListText = "No devices yet.";
-  spec.emptyListButton.clear();  // the add button stands by the heading
-  spec.look.addText = "Add Device";
-  spec.look.addBesideHeading = true;
-  spec.look.moveButtons = false;
-  spec.look.selectedRow = forms::SelectedRowTint{.text = {}, .padded = false, .framed = false};
-  spec.look.listWidth = kListWidth;
-  spec.look.scrolledDetail = true;
-  spec.look.aboveList = buildAboveList();
-  spec.look.emptyListName = "zigbee-devices-empty";
-  spec.look.noSelectionName = "zigbee-devices-none";
+  forms::lookAsDeviceList(spec, "zigbee-devices", kListWidth, buildAboveList());
   spec.title = [](const ZigbeeDevice& device) { return device.name(); };
   spec.newItem = [](std::size_t number) { return createZigbeeDevice(number - 1); };
   spec.clone = [](const ZigbeeDevice& source, const std::vector<ZigbeeDevice>&) {
     return clonedZigbeeDevice(source);
   };
-  spec.clonePlace = forms::ClonePlace::AtEnd;
-  spec.afterRemove = forms::SelectAfterRemove::First;
   spec.countHeading = [](std::size_t count) { return "PAIRED DEVICES (" + std::to_string(count) + ")"; };
   spec.rowWidget = [this](const ZigbeeDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const ZigbeeDevice& device) { return deviceForm(device); };
   list_ = new forms::ListForm<ZigbeeDevice>(
       std::move(spec), devices, [this](const std::vector<ZigbeeDevice>& next) { listChanged(next); }, this);
 
-  // The heading in the forms' small grey heading style, the texts in grey, the selected row tinted.
-  if (auto* heading = list_->findChild<QLabel*>("zigbee-devices-heading")) {
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    heading->setFont(font);
-    heading->setStyleSheet("color: #6B7080;");
-  }
-  for (const char* name : {"zigbee-devices-empty", "zigbee-devices-none"}) {
-    if (auto* text = list_->findChild<QLabel*>(name)) muteLabel(text);
-  }
+  forms::styleDeviceListTexts(list_, "zigbee-devices");
   return list_;
 }
 
@@ -192,42 +163,17 @@ void ZigbeeDevicesDialog::updateDevice(const ZigbeeDevice& next) {
 // A device's row: its kind's icon, its name over its IEEE address, and the crossed-out eye while it is
 // disabled. A click selects the device; the list tints the selected row.
 QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
-  auto* row = new QPushButton;
-  row->setObjectName(qs("zigbee-devices-row-" + device.id()));
-  row->setFlat(true);
-  row->setAutoDefault(false);
-  row->setMinimumHeight(44);
-  row->setCursor(Qt::PointingHandCursor);
-  row->setStyleSheet("QPushButton { border: none; background: transparent; text-align: left; }");
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(8, 4, 8, 4);
-  auto* icon = new QLabel(row);
-  icon->setObjectName("zigbee-devices-row-icon");
-  icon->setPixmap(theme::iconPixmap(kindGlyph(device.kind()), 20, kGrey, devicePixelRatioF()));
-  line->addWidget(icon);
-  auto* texts = new QVBoxLayout;
-  texts->setSpacing(0);
-  auto* name = new QLabel(device.name().empty() ? "(unnamed)" : qs(device.name()), row);
-  name->setObjectName("zigbee-devices-row-name");
-  name->setTextFormat(Qt::PlainText);
-  QFont bold = theme::interfaceFont();
-  bold.setWeight(QFont::DemiBold);
-  name->setFont(bold);
-  texts->addWidget(name);
-  auto* ieee = new QLabel(device.ieeeAddr().empty() ? "No IEEE address yet" : qs(device.ieeeAddr()), row);
-  ieee->setObjectName("zigbee-devices-row-ieee");
-  ieee->setTextFormat(Qt::PlainText);
-  ieee->setFont(theme::monospaceFont(8));
-  muteLabel(ieee, 0.9);
-  texts->addWidget(ieee);
-  line->addLayout(texts, 1);
-  auto* hidden = new QLabel(row);
-  hidden->setObjectName("zigbee-devices-row-disabled");
-  hidden->setPixmap(theme::iconPixmap("visibility_off", 16, kGrey, devicePixelRatioF()));
-  hidden->setVisible(!device.enabled());
-  line->addWidget(hidden);
-  for (QLabel* label : {icon, name, ieee, hidden}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return row;
+  const forms::DeviceRow look{
+      .id = qs(device.id()),
+      .icon = theme::iconPixmap(kindGlyph(device.kind()), 20, forms::kDeviceRowGrey, devicePixelRatioF()),
+      .iconName = "zigbee-devices-row-icon",
+      .title = device.name().empty() ? "(unnamed)" : qs(device.name()),
+      .titleWeight = QFont::DemiBold,
+      .detail = device.ieeeAddr().empty() ? "No IEEE address yet" : qs(device.ieeeAddr()),
+      .detailName = "ieee",
+      .enabled = device.enabled(),
+  };
+  return forms::deviceListRow("zigbee-devices", look, devicePixelRatioF());
 }
 
 // The selected device's form, made in the dialog so that its address fields find the project's
