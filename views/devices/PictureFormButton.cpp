@@ -22,27 +22,16 @@ std::string textAt(const Json& value, const char* key) {
   return found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-bool hasLabel(const Json& value) {
+bool hasValue(const Json& value, const char* key) {
   if (!value.is_object()) return false;
-  const auto found = value.find("label");
+  const auto found = value.find(key);
   return found != value.end() && !found->is_null();
 }
 
-void show(QPushButton* button, bool labelled, const std::string& label, const std::string& path) {
-  button->setProperty(kLabel, QString::fromStdString(label));
-  button->setProperty(kPath, QString::fromStdString(path));
-  if (!labelled) {
-    button->setText(QStringLiteral("Choose Picture"));
-    button->setToolTip({});
-    return;
-  }
-  const QString full = QStringLiteral("Picture: ") + QString::fromStdString(label);
-  button->setText(button->fontMetrics().elidedText(full, Qt::ElideRight, kLabelPixels));
-  button->setToolTip(full);
-}
-
-class PictureButtonControl : public forms::FieldControl {
+class PictureSlotControl : public forms::FieldControl {
  public:
+  explicit PictureSlotControl(PictureSlot slot) : slot_(std::move(slot)) {}
+
   QWidget* build(forms::FieldEditor& editor) const override {
     auto* button = new QPushButton(editor.host());
     button->setObjectName(editor.objectName());
@@ -50,13 +39,13 @@ class PictureButtonControl : public forms::FieldControl {
     button->setMinimumHeight(theme::kInputHeight);
     button->setCursor(Qt::PointingHandCursor);
     fill(button, editor);
-    QObject::connect(button, &QPushButton::clicked, &editor, [&editor, button] {
+    QObject::connect(button, &QPushButton::clicked, &editor, [this, &editor, button] {
+      if (!slot_.choose) return;
       const CurrentPicture current{button->property(kLabel).toString().toStdString(),
                                    button->property(kPath).toString().toStdString()};
-      const std::optional<ClipartSelection> picked =
-          ClipartGalleryDialog::pick(button->window(), current, MessageScope::of(button));
+      const std::optional<ClipartSelection> picked = slot_.choose(button, current);
       if (!picked) return;
-      show(button, true, picked->name, picked->path);
+      show(button, slot_.nullMeansNone || !picked->name.empty(), picked->name, picked->path);
       editor.report(Json{{"name", picked->name}, {"path", picked->path}});
     });
     return button;
@@ -64,12 +53,39 @@ class PictureButtonControl : public forms::FieldControl {
 
   void fill(QWidget* built, forms::FieldEditor& editor) const override {
     const Json& value = editor.value();
-    show(static_cast<QPushButton*>(built), hasLabel(value), textAt(value, "label"), textAt(value, "path"));
+    const std::string label = textAt(value, slot_.labelKey);
+    const bool labelled = slot_.nullMeansNone ? hasValue(value, slot_.labelKey) : !label.empty();
+    show(static_cast<QPushButton*>(built), labelled, label, textAt(value, "path"));
   }
+
+ private:
+  void show(QPushButton* button, bool labelled, const std::string& label, const std::string& path) const {
+    button->setProperty(kLabel, QString::fromStdString(label));
+    button->setProperty(kPath, QString::fromStdString(path));
+    if (!labelled) {
+      button->setText("Choose " + slot_.slotName);
+      button->setToolTip({});
+      return;
+    }
+    const QString full = slot_.slotName + ": " + QString::fromStdString(label);
+    button->setText(button->fontMetrics().elidedText(full, Qt::ElideRight, kLabelPixels));
+    button->setToolTip(full);
+  }
+
+  PictureSlot slot_;
 };
 
 }  // namespace
 
-forms::Control pictureFormButton() { return std::make_shared<PictureButtonControl>(); }
+forms::Control pictureSlotButton(PictureSlot slot) {
+  return std::make_shared<PictureSlotControl>(std::move(slot));
+}
+
+forms::Control pictureFormButton() {
+  return pictureSlotButton({"Picture", "label", true, [](QPushButton* button, const CurrentPicture& current) {
+                              return ClipartGalleryDialog::pick(button->window(), current,
+                                                                MessageScope::of(button));
+                            }});
+}
 
 }  // namespace orbisane::views::devices
