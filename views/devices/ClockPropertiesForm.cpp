@@ -5,6 +5,7 @@
 #include "models/ObjectTypeProperties.h"
 #include "utils/ColorText.h"
 #include "utils/Numbers.h"
+#include "views/devices/CaptionFormRows.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
@@ -56,10 +57,7 @@ forms::ObjectFormTable clockTable() {
   using C = CommonProperties;
   const ObjectFrame& frame = objectFrameOf("clock");
   return join(
-      {{objectLabelRow(), propertyRow(CaptionProperties::showLabel, "Show Label", toggle("Show Label"), ""),
-        textsShownAsStored(
-            wholeNumberRow(CaptionProperties::labelOffsetY, "Label Position (px)", numberField(), "")
-                .named("label-position"))},
+      {captionRows(),
        textStyleRows(frame),
        accessControlRows(frame),
        {section("Clock"), clockColourRow(Cl::dialColor, "Dial Color"),
@@ -67,9 +65,8 @@ forms::ObjectFormTable clockTable() {
         clockColourRow(Cl::secondHandColor, "Seconds Needle Color"), thicknessRow(),
         propertyRow(Cl::secondHandRoundCap, "Round Needle Tip", toggle("Round Needle Tip"), "")},
        objectGeometryRows(),
-       {textsShownAsStored(wholeNumberRow(C::rotation, "Rotation", numberField(), "")),
-        propertyRow(C::mirror, "Mirror", dropdown(mirrorOptions()), ""),
-        propertyRow(C::imageFitting, "Image Fitting", dropdown(imageFittingOptions()), ""),
+       turnRows(),
+       {propertyRow(C::imageFitting, "Image Fitting", dropdown(imageFittingOptions()), ""),
         propertyRow(ControlProperties::imageDisplay, "Image Display", dropdown(imageDisplayOptions()), "")}});
 }
 

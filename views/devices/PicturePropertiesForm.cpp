@@ -1,6 +1,7 @@
 #include "data/GraphClockPictureHelpTexts.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
+#include "views/devices/CaptionFormRows.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/PictureFormButton.h"
@@ -50,21 +51,15 @@ std::vector<forms::Option> pictureFittingOptions() {
 
 forms::ObjectFormTable pictureTable() {
   using namespace forms;
-  using C = CommonProperties;
   const ObjectFrame& frame = objectFrameOf("picture");
-  return join(
-      {{objectLabelRow(), propertyRow(CaptionProperties::showLabel, "Show Label", toggle("Show Label"), ""),
-        textsShownAsStored(
-            wholeNumberRow(CaptionProperties::labelOffsetY, "Label Position (px)", numberField(), "")
-                .named("label-position"))},
-       textStyleRows(frame),
-       {pictureRow()},
-       accessControlRows(frame),
-       objectGeometryRows(),
-       {textsShownAsStored(wholeNumberRow(C::rotation, "Rotation", numberField(), "")),
-        propertyRow(C::mirror, "Mirror", dropdown(mirrorOptions()), ""),
-        propertyRow(PictureProperties::imageFitting, "Image Fitting", dropdown(pictureFittingOptions()),
-                    "")}});
+  return join({captionRows(),
+               textStyleRows(frame),
+               {pictureRow()},
+               accessControlRows(frame),
+               objectGeometryRows(),
+               turnRows(),
+               {propertyRow(PictureProperties::imageFitting, "Image Fitting",
+                            dropdown(pictureFittingOptions()), "")}});
 }
 
 forms::ObjectFormSpec pictureSpec() {
