@@ -13,6 +13,7 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/OnOffSwitch.h"
 
 namespace orbisane::views::devices {
 
@@ -92,37 +93,6 @@ class ProtocolEchoControl : public forms::FieldControl {
   std::string protocolBox_;
 };
 
-class EnabledToggleControl : public forms::FieldControl {
- public:
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* row = new QWidget(editor.host());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto* toggle = new ToggleSwitch(row);
-    toggle->setObjectName(editor.objectName());
-    layout->addWidget(toggle);
-    auto* word = new QLabel(row);
-    word->setFont(theme::interfaceFont());
-    layout->addWidget(word, 1);
-    fill(row, editor);
-    QObject::connect(toggle, &ToggleSwitch::toggled, &editor, [&editor, word](bool on) {
-      word->setText(wordOf(on));
-      editor.report(Json(on));
-    });
-    return row;
-  }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    const bool on = editor.value().is_boolean() && editor.value().get<bool>();
-    built->findChild<ToggleSwitch*>()->setChecked(on);
-    built->findChild<QLabel*>()->setText(wordOf(on));
-  }
-  bool captioned() const override { return false; }
-
- private:
-  static QString wordOf(bool on) { return on ? QStringLiteral("Enabled") : QStringLiteral("Disabled"); }
-};
-
 }  // namespace
 
 forms::Control filledWhenFirstShown(forms::Control inner) {
@@ -133,7 +103,7 @@ forms::Control protocolEcho(std::string protocolBox) {
   return std::make_shared<ProtocolEchoControl>(std::move(protocolBox));
 }
 
-forms::Control enabledToggle() { return std::make_shared<EnabledToggleControl>(); }
+forms::Control enabledToggle() { return forms::switchWithWords({"Enabled", "Disabled", "", 4}); }
 
 forms::Control greyText(std::string text) {
   return forms::customControl([text](forms::FieldEditor& editor) {

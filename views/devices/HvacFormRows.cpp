@@ -13,6 +13,7 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/controls/WheelGuard.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/OnOffSwitch.h"
 
 namespace orbisane::views::devices {
 
@@ -49,42 +50,6 @@ class RealNumberControl : public forms::FieldControl {
   bool decimal_;
 };
 
-class FlagToggleControl : public forms::FieldControl {
- public:
-  FlagToggleControl(std::string onText, std::string offText)
-      : onText_(QString::fromStdString(onText)), offText_(QString::fromStdString(offText)) {}
-
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* row = new QWidget(editor.host());
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto* toggle = new ToggleSwitch(row);
-    toggle->setObjectName(editor.objectName());
-    layout->addWidget(toggle);
-    auto* caption = new QLabel(row);
-    caption->setObjectName(editor.objectName() + "-caption");
-    caption->setFont(theme::interfaceFont());
-    layout->addWidget(caption, 1);
-    fill(row, editor);
-    QObject::connect(toggle, &ToggleSwitch::toggled, &editor, [this, &editor, caption](bool on) {
-      caption->setText(on ? onText_ : offText_);
-      editor.report(Json(on));
-    });
-    return row;
-  }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    const bool on = editor.value().is_boolean() && editor.value().get<bool>();
-    built->findChild<ToggleSwitch*>()->setChecked(on);
-    built->findChild<QLabel*>()->setText(on ? onText_ : offText_);
-  }
-  bool captioned() const override { return false; }
-
- private:
-  QString onText_;
-  QString offText_;
-};
-
 forms::ObjectRow rowOf(std::string key, std::string caption, forms::Control control) {
   forms::ObjectRow row;
   row.info.key = std::move(key);
@@ -116,8 +81,9 @@ forms::ObjectRow flagToggleRow(const FlagProperty& property, std::string helpCap
                                std::string offText) {
   const std::string key(property.key());
   // The caption names the field for the help pane only: the control has its own text.
-  forms::ObjectRow row = rowOf(key, std::move(helpCaption),
-                               std::make_shared<FlagToggleControl>(std::move(onText), std::move(offText)));
+  forms::ObjectRow row =
+      rowOf(key, std::move(helpCaption),
+            forms::switchWithWords({std::move(onText), std::move(offText), "-caption", 4}));
   row.info.defaultValue = property.initial();
   row.read = [property](const SmartObject& object) { return Json(property.read(object)); };
   row.write = [key, property](const SmartObject& object, const Json& value) {

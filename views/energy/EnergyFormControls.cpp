@@ -18,6 +18,7 @@
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/FollowingTextField.h"
 
 namespace orbisane::views::energy {
 
@@ -219,28 +220,6 @@ class MaskedDigitsControl : public forms::FieldControl {
   int maxLength_;
 };
 
-// ---- Read-only value that follows ---------------------------------------------------------------
-
-class FollowingReadOnlyControl : public forms::FieldControl {
- public:
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* field = new QLineEdit(textOf(editor.value()), editor.host());
-    field->setObjectName(editor.objectName());
-    styleFieldInput(field);
-    field->setReadOnly(true);
-    field->setEnabled(false);
-    field->setFocusPolicy(Qt::NoFocus);
-    return field;
-  }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    static_cast<QLineEdit*>(built)->setText(textOf(editor.value()));
-  }
-  void follow(QWidget* built, forms::FieldEditor&, const forms::RowLook&,
-              const Json& current) const override {
-    static_cast<QLineEdit*>(built)->setText(textOf(current));
-  }
-};
-
 // ---- Tabs -----------------------------------------------------------------------------------------
 
 class TabStripControl : public forms::FieldControl {
@@ -279,7 +258,7 @@ forms::Control followingNote() { return std::make_shared<FollowingNoteControl>()
 
 forms::Control maskedDigitsField(int maxLength) { return std::make_shared<MaskedDigitsControl>(maxLength); }
 
-forms::Control followingReadOnlyField() { return std::make_shared<FollowingReadOnlyControl>(); }
+forms::Control followingReadOnlyField() { return forms::followingTextField(false); }
 
 forms::Control tabStrip(std::vector<std::string> tabs, std::shared_ptr<int> current) {
   return std::make_shared<TabStripControl>(std::move(tabs), std::move(current));
