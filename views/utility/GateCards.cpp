@@ -16,6 +16,7 @@
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/MapEntryRow.h"
+#include "views/forms/PartCardControl.h"
 #include "views/forms/RowRules.h"
 
 namespace orbisane::views::utility {
@@ -26,7 +27,6 @@ using C = GateCommand;
 using I = GateInput;
 using forms::EmptyStored;
 
-constexpr int kCaptionGap = 3;
 using forms::textOf;
 
 // A group-address row whose every edit stores the trimmed text.
@@ -106,66 +106,6 @@ forms::FormTable<I> inputTable(const GateBoxOptions& options) {
   };
 }
 
-// ---- The framed box -------------------------------------------------------------------------------
-
-// A box with its title over the fields of a part record, shown from and reported as the row's JSON.
-template <class Part>
-class PartBoxControl : public forms::FieldControl {
- public:
-  using Reader = std::function<Part(const Json&)>;
-  using Writer = std::function<Json(const Part&)>;
-
-  PartBoxControl(std::string title, forms::FormTable<Part> table, Reader read, Writer write)
-      : title_(std::move(title)),
-        table_(std::move(table)),
-        read_(std::move(read)),
-        write_(std::move(write)) {}
-
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* box = new QFrame(editor.host());
-    box->setObjectName(editor.objectName());
-    box->setStyleSheet("QFrame#" + editor.objectName() +
-                       " { border: 1px solid #D5D8E2; border-radius: 8px; background: white; }");
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 10, 12, 12);
-    column->setSpacing(8);
-    auto* title = new QLabel(QString::fromStdString(title_), box);
-    title->setObjectName(editor.objectName() + "-title");
-    QFont bold = theme::interfaceFont();
-    bold.setBold(true);
-    title->setFont(bold);
-    column->addWidget(title);
-    forms::FormLayout layout;
-    layout.captionGap = kCaptionGap;
-    auto* fields = new forms::FormView(layout, {}, box);
-    column->addWidget(fields);
-    show(*fields, editor, 0);
-    return box;
-  }
-  void fill(QWidget* built, forms::FieldEditor& editor) const override {
-    auto* fields = built->findChild<forms::FormView*>();
-    const int generation = fields->property(kGeneration).toInt() + 1;
-    show(*fields, editor, generation);
-  }
-  bool captioned() const override { return false; }
-
- private:
-  static constexpr const char* kGeneration = "orbisaneBoxGeneration";
-
-  void show(forms::FormView& fields, forms::FieldEditor& editor, int generation) const {
-    fields.setProperty(kGeneration, generation);
-    forms::showForm<Part>(
-        fields, forms::FormKey{editor.objectName().toStdString(), std::to_string(generation), {}}, table_,
-        read_(editor.value()),
-        [&editor, write = write_](const Part& next, SaveRule) { editor.report(write(next)); });
-  }
-
-  std::string title_;
-  forms::FormTable<Part> table_;
-  Reader read_;
-  Writer write_;
-};
-
 template <class Part>
 Part partOf(const Json& value) {
   return value.is_object() ? Part::fromJson(value) : Part{};
@@ -185,13 +125,12 @@ std::string notFoundText(const Json& value) {
 }
 
 forms::Control gateCommandBox(std::string title, const GateBoxOptions& options) {
-  return std::make_shared<PartBoxControl<C>>(std::move(title), commandTable(options), partOf<C>,
-                                             [](const C& command) { return command.toJson(); });
+  return forms::partCard<C>({std::move(title), commandTable(options), partOf<C>,
+                             [](const C& command) { return command.toJson(); }});
 }
 
 forms::Control gateInputBox(std::string title, const GateBoxOptions& options) {
-  return std::make_shared<PartBoxControl<I>>(std::move(title), inputTable(options), partOf<I>,
-                                             gateInputFields);
+  return forms::partCard<I>({std::move(title), inputTable(options), partOf<I>, gateInputFields});
 }
 
 }  // namespace orbisane::views::utility
