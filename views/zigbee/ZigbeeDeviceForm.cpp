@@ -139,12 +139,8 @@ forms::FormRow<D> onOffRow(const BuiltIn& function, std::function<bool(const D&)
   });
 }
 
-// ---- Extra gangs ----------------------------------------------------------------------------------
-
-// The extra gangs of a switch, numbered from 3: a section each with its remove button, then the button
-// that adds the next. The value is the list of the gangs' {"publishToKnx", "knxGroupAddress"}; the
-// control reports {"add": true}, {"remove": i} or {"gang": i, ...the section's two values}.
-class GangsControl : public forms::FieldControl {
+// A control whose sections stand in a column that fill() makes anew.
+class ColumnControl : public forms::FieldControl {
  public:
   QWidget* build(forms::FieldEditor& editor) const override {
     auto* box = new QWidget(editor.host());
@@ -154,6 +150,15 @@ class GangsControl : public forms::FieldControl {
     fill(box, editor);
     return box;
   }
+};
+
+// ---- Extra gangs ----------------------------------------------------------------------------------
+
+// The extra gangs of a switch, numbered from 3: a section each with its remove button, then the button
+// that adds the next. The value is the list of the gangs' {"publishToKnx", "knxGroupAddress"}; the
+// control reports {"add": true}, {"remove": i} or {"gang": i, ...the section's two values}.
+class GangsControl : public ColumnControl {
+ public:
   void fill(QWidget* built, forms::FieldEditor& editor) const override {
     std::vector<std::pair<bool, QString>> gangs;
     for (const Json& gang : editor.value()) gangs.emplace_back(publishOf(gang), qs(addressOf(gang)));
@@ -247,16 +252,8 @@ forms::FormRow<D> gangsRow(std::function<bool(const D&)> shown) {
 // The heading "LEARNED FUNCTIONS (n)" and a section per learned function. The value is the list of the
 // bindings' {"function", "type", "publishToKnx", "knxGroupAddress"}; the control reports
 // {"binding": i, ...the section's two values}.
-class LearnedControl : public forms::FieldControl {
+class LearnedControl : public ColumnControl {
  public:
-  QWidget* build(forms::FieldEditor& editor) const override {
-    auto* box = new QWidget(editor.host());
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    fill(box, editor);
-    return box;
-  }
   void fill(QWidget* built, forms::FieldEditor& editor) const override {
     auto* column = static_cast<QVBoxLayout*>(built->layout());
     discardWidgets(column);
