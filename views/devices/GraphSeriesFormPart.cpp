@@ -16,6 +16,7 @@
 #include "utils/ColorText.h"
 #include "utils/Text.h"
 #include "views/controls/ColorPickerDialog.h"
+#include "views/controls/ColourSwatchButton.h"
 #include "views/controls/DialogParts.h"
 #include "views/devices/DevicePickers.h"
 
@@ -35,25 +36,6 @@ QColor swatchColourOf(const std::string& text) {
 std::string lowerHexOf(const QColor& colour) {
   return text::toLowerAscii(hexOfColor(Color::fromRgb(colour.red(), colour.green(), colour.blue())));
 }
-
-class SeriesSwatch : public QAbstractButton {
- public:
-  explicit SeriesSwatch(QWidget* parent) : QAbstractButton(parent) {
-    setCursor(Qt::PointingHandCursor);
-    setFixedSize(40, theme::kInputHeight);
-  }
-  void setColour(const QColor& colour) {
-    colour_ = colour;
-    update();
-  }
-  const QColor& colour() const { return colour_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override { color_picker::paintSwatch(*this, colour_); }
-
- private:
-  QColor colour_;
-};
 
 QHBoxLayout* line(QVBoxLayout* column) {
   auto* row = new QHBoxLayout;
@@ -86,7 +68,7 @@ struct GraphSeriesFormPart::Box {
   QFrame* frame = nullptr;
   QComboBox* channel = nullptr;  // none while the History Recorder has no channel
   QLabel* noChannels = nullptr;
-  SeriesSwatch* swatch = nullptr;
+  ColourSwatchButton* swatch = nullptr;
   QLineEdit* label = nullptr;
   QPushButton* remove = nullptr;
 };
@@ -180,9 +162,9 @@ GraphSeriesFormPart::Box& GraphSeriesFormPart::boxFor(const std::string& key, co
       updateSeries(id, [&chosen](const GraphSeries& s) { return s.copyWith(chosen); });
     });
   }
-  box->swatch = new SeriesSwatch(box->frame);
+  box->swatch = new ColourSwatchButton(box->frame);
   first->addWidget(box->swatch);
-  SeriesSwatch* swatch = box->swatch;
+  ColourSwatchButton* swatch = box->swatch;
   connect(swatch, &QAbstractButton::clicked, this, [this, id, swatch] {
     const std::optional<QColor> picked = showPanelColorPicker(swatch->window(), swatch->colour());
     if (!picked) return;

@@ -23,6 +23,7 @@
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "views/controls/ColorPickerDialog.h"
+#include "views/controls/ColourSwatchButton.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
 #include "views/controls/KnxAddressField.h"
@@ -597,26 +598,6 @@ class UserAccessControl : public FieldControl {
 
 // ---- Colour ---------------------------------------------------------------------------------------
 
-// A button filled with a colour, with a light grey border and rounded corners.
-class ColourSwatch : public QAbstractButton {
- public:
-  explicit ColourSwatch(QWidget* parent) : QAbstractButton(parent) {
-    setCursor(Qt::PointingHandCursor);
-    setFixedSize(40, theme::kInputHeight);
-  }
-  void setColour(const QColor& colour) {
-    colour_ = colour;
-    update();
-  }
-  const QColor& colour() const { return colour_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override { views::color_picker::paintSwatch(*this, colour_); }
-
- private:
-  QColor colour_ = Qt::white;
-};
-
 class ColourControl : public FieldControl {
  public:
   ColourControl(ColourText form, ColourReading reading) : form_(form), reading_(std::move(reading)) {}
@@ -630,7 +611,7 @@ class ColourControl : public FieldControl {
     if (field->placeholderText().isEmpty() && form_ == ColourText::Rgb)
       field->setPlaceholderText("255,255,255");
     layout->addWidget(field, 1);
-    auto* swatch = new ColourSwatch(row);
+    auto* swatch = new views::ColourSwatchButton(row, Qt::white);
     swatch->setObjectName(editor.objectName() + "-swatch");
     swatch->setColour(colourOf(field->text()).value_or(defaultColour(editor)));
     layout->addWidget(swatch);
