@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "utils/TextPieces.h"
+
 // The fixed texts and menus that the network monitor's form and dialog share.
 namespace orbisane {
 
@@ -30,18 +32,7 @@ inline std::string failedChecksText(int count) {
 
 // The pieces of a typed address list between runs of commas and white space, empty pieces dropped.
 inline std::vector<std::string> splitInternetTargets(std::string_view text) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (const char c : text) {
-    if (c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-      if (!piece.empty()) pieces.push_back(std::move(piece));
-      piece.clear();
-    } else {
-      piece += c;
-    }
-  }
-  if (!piece.empty()) pieces.push_back(std::move(piece));
-  return pieces;
+  return text::piecesBetween(text, text::isCommaOrSpace);
 }
 
 // The colours of the notes: amber for a warning, red for an error.

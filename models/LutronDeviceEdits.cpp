@@ -8,28 +8,14 @@
 #include "utils/Numbers.h"
 #include "utils/Slug.h"
 #include "utils/Text.h"
+#include "utils/TextPieces.h"
 
 namespace orbisane::lutron_edits {
 
 namespace {
 
-bool isSeparator(char c) {
-  return c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 std::vector<std::string> piecesOf(std::string_view text) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (const char c : text) {
-    if (isSeparator(c)) {
-      if (!piece.empty()) pieces.push_back(std::move(piece));
-      piece.clear();
-    } else {
-      piece += c;
-    }
-  }
-  if (!piece.empty()) pieces.push_back(std::move(piece));
-  return pieces;
+  return text::piecesBetween(text, text::isCommaOrSpace);
 }
 
 LutronDevice newDevice(const LutronSettings& settings, const std::string& name) {

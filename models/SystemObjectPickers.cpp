@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "models/EngineValueOptions.h"
+#include "models/IndexedOptions.h"
 #include "models/IntegrationValueOptions.h"
 #include "models/ValueCatalog.h"
 
@@ -12,25 +13,6 @@ namespace orbisane {
 namespace {
 
 using Integrations = IntegrationValueOptions;
-
-// A picker's list that finds a repeated value id by its index rather than by a walk over the list,
-// so that thousands of datapoints and inputs are listed in linear time. The rule is putOption's.
-class IndexedOptions {
- public:
-  void put(std::string value, std::string text) {
-    const auto [at, added] = index_.try_emplace(value, options_.size());
-    if (added) {
-      options_.emplace_back(std::move(value), std::move(text));
-    } else {
-      options_[at->second].second = std::move(text);
-    }
-  }
-  OptionList take() { return std::move(options_); }
-
- private:
-  OptionList options_;
-  std::unordered_map<std::string, std::size_t> index_;
-};
 
 // Each option as its value id to "<group>: <label>".
 void putGroupedTexts(IndexedOptions& picker, const SystemObjectOptions& options) {

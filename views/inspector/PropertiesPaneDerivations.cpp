@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "models/IndexedOptions.h"
 #include "services/GatewayDeployService.h"
 
 namespace orbisane::views::inspector {
@@ -21,24 +22,6 @@ std::optional<std::string> idAfter(const std::optional<QString>& nodeId, std::st
   if (!node.starts_with(prefix)) return std::nullopt;
   return node.substr(prefix.size());
 }
-
-// An ordered map of texts that keeps the first place of a key and its last text, in linear time.
-class OrderedTexts {
- public:
-  void put(const std::string& key, std::string text) {
-    const auto [at, added] = index_.try_emplace(key, options_.size());
-    if (added) {
-      options_.emplace_back(key, std::move(text));
-    } else {
-      options_[at->second].second = std::move(text);
-    }
-  }
-  OptionList take() { return std::move(options_); }
-
- private:
-  OptionList options_;
-  std::unordered_map<std::string, std::size_t> index_;
-};
 
 }  // namespace
 
@@ -75,7 +58,7 @@ OptionList objectLabels(const SmartObjectList& objects, const std::vector<PageSp
   std::unordered_map<std::string, std::string> pageNames;
   for (const PageSpec& page : pages)
     pageNames.try_emplace(page.id(), page.name());  // the first page of an id
-  OrderedTexts labels;
+  IndexedOptions labels;
   for (const SmartObjectPtr& object : objects) {
     if (object->id == selectedObjectId) continue;
     const auto page = pageNames.find(object->pageId);
@@ -86,7 +69,7 @@ OptionList objectLabels(const SmartObjectList& objects, const std::vector<PageSp
 }
 
 OptionList userLabels(const std::optional<GatewaySeed>& gatewayFormValues) {
-  OrderedTexts labels;
+  IndexedOptions labels;
   for (const Json& user : gatewayUsers(gatewayFormValues)) {
     if (!user.is_object()) continue;
     const auto text = [&](const char* key) {
