@@ -19,6 +19,7 @@
 #include "views/forms/HandedBackRow.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceDialogRows.h"
 
 namespace orbisane::views::appletv {
 
@@ -56,14 +57,11 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDial
         const forms::FormContext& now = context.current();
         const AppleTvSettings opened = now.engines.appletv;
         // The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
-        AppleTvDialogRequest request{
-            opened,
-            GatewayLink::of(now.gatewaySettings),
-            window,
-            [take = back.to(editor), opened](const AppleTvSettings& settings) {
-              take(settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label()));
-            },
-            {}};
+        AppleTvDialogRequest request{opened,
+                                     GatewayLink::of(now.gatewaySettings),
+                                     window,
+                                     forms::keepingSwitchAndLabel<R>(back.to(editor), opened),
+                                     {}};
         openDialog(request);
       },
       theme::icon("tv", theme::accentColor()));
@@ -78,12 +76,7 @@ forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenApple
 }
 
 forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
-  using namespace forms;
-  return {
-      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
-      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
-      openRow(context, openDialog),
-  };
+  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, kLabelHelp, openRow(context, openDialog));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "views/forms/HandedBackRow.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceDialogRows.h"
 #include "views/hue/HueDialog.h"
 
 namespace orbisane::views::hue {
@@ -56,9 +57,7 @@ forms::Control openButton(const forms::LiveFormContext& context, OpenHueDialog o
         const forms::FormContext& now = context.current();
         const HueSettings opened = now.engines.hue;
         openDialog({opened, GatewayLink::of(now.gatewaySettings), window,
-                    [take = back.to(editor), opened](const HueSettings& settings) {
-                      take(settings.with(&R::enabled, opened.enabled()).with(&R::label, opened.label()));
-                    }});
+                    forms::keepingSwitchAndLabel<R>(back.to(editor), opened)});
       },
       theme::icon("lightbulb", theme::accentColor()));
 }
@@ -72,12 +71,7 @@ forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenHueDi
 }
 
 forms::FormTable<R> hueTable(const forms::LiveFormContext& context, const OpenHueDialog& openDialog) {
-  using namespace forms;
-  return {
-      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
-      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
-      openRow(context, openDialog),
-  };
+  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, kLabelHelp, openRow(context, openDialog));
 }
 
 }  // namespace

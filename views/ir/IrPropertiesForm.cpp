@@ -17,6 +17,7 @@
 #include "views/forms/HandedBackRow.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceDialogRows.h"
 #include "views/ir/IrDialog.h"
 
 namespace orbisane::views::ir {
@@ -66,9 +67,7 @@ void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& edito
   request.gateway = GatewayLink::of(now.gatewaySettings);
   request.parent = window;
   // The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
-  request.onChanged = [take = back.to(editor), opened](const IrSettings& next) {
-    take(next.with(&R::enabled, opened.enabled()).with(&R::label, opened.label()));
-  };
+  request.onChanged = forms::keepingSwitchAndLabel<R>(back.to(editor), opened);
   request.onCreateRemote = [create = wiring.createRemote](const IrDevice& device) {
     if (create) create(device);
   };
@@ -94,12 +93,7 @@ forms::FormRow<R> dialogRow(const forms::LiveFormContext& context, const DialogW
 }
 
 forms::FormTable<R> irTable(const forms::LiveFormContext& context, const DialogWiring& wiring) {
-  using namespace forms;
-  return {
-      row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
-      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
-      dialogRow(context, wiring),
-  };
+  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, kLabelHelp, dialogRow(context, wiring));
 }
 
 }  // namespace
