@@ -22,6 +22,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/ListDialogBands.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/lutron/LutronCardColumn.h"
 #include "views/lutron/LutronDeviceCard.h"
 #include "views/lutron/LutronImportChooser.h"
 #include "views/lutron/LutronKeyContent.h"
@@ -57,14 +58,6 @@ void whenReady(QObject* owner, QFuture<T> future, Then then) {
                      then(watcher->result());
                    });
   watcher->setFuture(std::move(future));
-}
-
-// Takes a widget out of the dialog at once and deletes it once the event that may come from it (its
-// own remove button) is over.
-void retire(QWidget* widget) {
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
 }
 
 }  // namespace
@@ -260,15 +253,7 @@ void LutronDialog::apply(LutronSettings next) {
 void LutronDialog::showDevices() {
   std::map<std::string, const LutronDevice*> shown;
   for (const LutronDevice& device : settings_.devices()) shown.try_emplace(device.id(), &device);
-  for (auto it = cardById_.begin(); it != cardById_.end();) {
-    if (shown.contains(it->first)) {
-      ++it;
-      continue;
-    }
-    cards_->removeWidget(it->second);
-    retire(it->second);
-    it = cardById_.erase(it);
-  }
+  retireCardsOutside(cardById_, cards_, shown);
   int position = 0;
   for (const LutronDevice& device : settings_.devices()) {
     if (shown.at(device.id()) != &device) continue;  // a second device of one id shares the first's card

@@ -9,6 +9,7 @@
 
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/lutron/LutronCardColumn.h"
 #include "views/lutron/LutronLinkCard.h"
 
 namespace orbisane::views::lutron {
@@ -20,14 +21,6 @@ QLabel* plainText(const QString& text) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
-}
-
-// Takes a card out of the tab at once and deletes it once the event that may come from it (its own
-// remove button) is over.
-void retire(QWidget* card) {
-  card->hide();
-  card->setParent(nullptr);
-  card->deleteLater();
 }
 
 }  // namespace
@@ -89,15 +82,7 @@ void LutronLinksTab::showSettings(const LutronSettings& settings) {
 
 void LutronLinksTab::removeCardsOutside(const std::vector<std::string>& ids) {
   const std::set<std::string> kept(ids.begin(), ids.end());
-  for (auto it = cardById_.begin(); it != cardById_.end();) {
-    if (kept.contains(it->first)) {
-      ++it;
-      continue;
-    }
-    cards_->removeWidget(it->second);
-    retire(it->second);
-    it = cardById_.erase(it);
-  }
+  retireCardsOutside(cardById_, cards_, kept);
 }
 
 }  // namespace orbisane::views::lutron
