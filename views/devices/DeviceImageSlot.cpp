@@ -7,6 +7,7 @@
 #include "theme/Fonts.h"
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/MessageScope.h"
+#include "views/devices/SlotButtonLook.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::devices {
@@ -24,11 +25,7 @@ class ImageSlotControl : public forms::FieldControl {
   explicit ImageSlotControl(std::string slotName) : slotName_(std::move(slotName)) {}
 
   QWidget* build(forms::FieldEditor& editor) const override {
-    auto* button = new QPushButton(editor.host());
-    button->setObjectName(editor.objectName());
-    button->setFont(theme::interfaceFont());
-    button->setMinimumHeight(theme::kInputHeight);
-    button->setCursor(Qt::PointingHandCursor);
+    QPushButton* button = slotButton(editor);
     show(button, labelOf(editor.value()));
     QObject::connect(button, &QPushButton::clicked, &editor, [this, &editor, button] {
       const std::string current = button->property(kLabel).toString().toStdString();

@@ -6,6 +6,7 @@
 #include "theme/Fonts.h"
 #include "views/clipart/ClipartGalleryDialog.h"
 #include "views/controls/MessageScope.h"
+#include "views/devices/SlotButtonLook.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::devices {
@@ -33,11 +34,7 @@ class PictureSlotControl : public forms::FieldControl {
   explicit PictureSlotControl(PictureSlot slot) : slot_(std::move(slot)) {}
 
   QWidget* build(forms::FieldEditor& editor) const override {
-    auto* button = new QPushButton(editor.host());
-    button->setObjectName(editor.objectName());
-    button->setFont(theme::interfaceFont());
-    button->setMinimumHeight(theme::kInputHeight);
-    button->setCursor(Qt::PointingHandCursor);
+    QPushButton* button = slotButton(editor);
     fill(button, editor);
     QObject::connect(button, &QPushButton::clicked, &editor, [this, &editor, button] {
       if (!slot_.choose) return;
