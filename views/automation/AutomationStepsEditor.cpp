@@ -13,6 +13,7 @@
 #include "theme/Icons.h"
 #include "utils/Numbers.h"
 #include "views/automation/AutomationDialogParts.h"
+#include "views/automation/CardsEditorHead.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
@@ -90,15 +91,8 @@ forms::Control AutomationStepsEditor::control() {
 
 AutomationStepsEditor::AutomationStepsEditor(forms::FieldEditor& editor, std::vector<AutomationStep> steps)
     : QWidget(editor.host()), editor_(editor), steps_(std::move(steps)) {
-  setObjectName(editor.objectName());
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 8, 0, 0);
-  column->setSpacing(8);
-  column->addWidget(divider());
-  column->addLayout(headingRow());
-  none_ = mutedLabel("No steps configured.");
-  none_->setObjectName(objectName() + "-none");
-  column->addWidget(none_);
+  QVBoxLayout* column = cardsEditorHead(
+      this, editor.objectName(), [this] { return headingRow(); }, "No steps configured.", none_);
   column->addWidget(chipStrip());
   column->addWidget(stepButtons());
   cardHolder_ = new QVBoxLayout;

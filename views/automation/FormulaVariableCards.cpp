@@ -15,6 +15,7 @@
 #include "theme/Icons.h"
 #include "utils/Text.h"
 #include "views/automation/AutomationDialogParts.h"
+#include "views/automation/CardsEditorHead.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
@@ -75,15 +76,8 @@ class VariableCards : public QWidget {
  public:
   VariableCards(forms::FieldEditor& editor, std::vector<V> variables)
       : QWidget(editor.host()), editor_(editor), variables_(std::move(variables)) {
-    setObjectName(editor.objectName());
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 0);
-    column->setSpacing(8);
-    column->addWidget(divider());
-    column->addLayout(headingRow());
-    none_ = mutedLabel("No variables configured.");
-    none_->setObjectName(objectName() + "-none");
-    column->addWidget(none_);
+    QVBoxLayout* column = cardsEditorHead(
+        this, editor.objectName(), [this] { return headingRow(); }, "No variables configured.", none_);
     cardsColumn_ = new QVBoxLayout;
     cardsColumn_->setSpacing(8);
     column->addLayout(cardsColumn_);
