@@ -27,8 +27,8 @@ inline qint64 peakMemoryBytes() {
 // A bound on a peak's growth for a call that itself needs at most `programBytes`. Under
 // AddressSanitizer the process also holds the sanitizer's own memory: the blocks freed meanwhile that
 // it keeps back to catch a later use of them (its quarantine, at most 256 MiB by default) and a shadow
-// byte for every eight bytes of the rest. That much is added there; a call that held a second copy of
-// a large body would still exceed it.
+// byte for every eight bytes of the rest. That much is added there; a normal build keeps the bound as
+// it is.
 inline qint64 withSanitizerMemory(qint64 programBytes) {
 #if defined(__SANITIZE_ADDRESS__)
   constexpr qint64 kQuarantineBytes = qint64{256} * 1024 * 1024;
