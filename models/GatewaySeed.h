@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "models/GatewayFields.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -12,7 +13,9 @@ namespace orbisane {
 struct ProjectWizardResult;
 
 // The gateway's own settings and its app users (project key "gateway"), read strictly and written in
-// table order.
+// table order. Its block of the deploy payload ("serverGateway") holds the fields placed by
+// `deployedAt`, in the order of their places: the time server before its group addresses, and neither
+// the users nor the deploy token.
 struct GatewaySeed : TableRecord<GatewaySeed> {
   ReadOnly<std::string> systemName;
   ReadOnly<std::string> location;
@@ -22,11 +25,11 @@ struct GatewaySeed : TableRecord<GatewaySeed> {
   ReadOnly<std::string> localIp;
   ReadOnly<std::string> publicIp;
   ReadOnly<std::string> knxAddress;
-  ReadOnly<std::string> cloudPolicy{"Local"};
+  ReadOnly<std::string> cloudPolicy{std::string(GatewayFields::cloudPolicy.initial)};
   ReadOnly<std::string> dateGroupAddress;
   ReadOnly<std::string> timeGroupAddress;
   ReadOnly<std::string> dateTimeGroupAddress;
-  ReadOnly<bool> timeServerEnabled{true};
+  ReadOnly<bool> timeServerEnabled{GatewayFields::timeServerEnabled.initial};
   ReadOnly<std::vector<Json>> users;  // one map per app user, written back with every key it holds
   ReadOnly<std::string> deployToken;
 
@@ -37,19 +40,19 @@ struct GatewaySeed : TableRecord<GatewaySeed> {
   template <class R = GatewaySeed>
   static const auto& fields() {
     static const auto table = std::tuple{
-        field("systemName", &R::systemName),
-        field("location", &R::location),
-        field("latitude", &R::latitude),
-        field("longitude", &R::longitude),
-        field("timezone", &R::timezone),
-        field("localIp", &R::localIp),
-        field("publicIp", &R::publicIp),
-        field("knxAddress", &R::knxAddress),
-        field("cloudPolicy", &R::cloudPolicy),
-        field("dateGroupAddress", &R::dateGroupAddress),
-        field("timeGroupAddress", &R::timeGroupAddress),
-        field("dateTimeGroupAddress", &R::dateTimeGroupAddress),
-        field("timeServerEnabled", &R::timeServerEnabled),
+        field("systemName", &R::systemName).deployedAt(0),
+        field("location", &R::location).deployedAt(1),
+        field("latitude", &R::latitude).deployedAt(2),
+        field("longitude", &R::longitude).deployedAt(3),
+        field("timezone", &R::timezone).deployedAt(4),
+        field("localIp", &R::localIp).deployedAt(5, "localIpAddress"),
+        field("publicIp", &R::publicIp).deployedAt(6, "externalIpAddress"),
+        field("knxAddress", &R::knxAddress).deployedAt(7),
+        field(GatewayFields::cloudPolicy, &R::cloudPolicy).deployedAt(8, "cloudConnectionPolicy"),
+        field("dateGroupAddress", &R::dateGroupAddress).deployedAt(10),
+        field("timeGroupAddress", &R::timeGroupAddress).deployedAt(11),
+        field("dateTimeGroupAddress", &R::dateTimeGroupAddress).deployedAt(12),
+        field(GatewayFields::timeServerEnabled, &R::timeServerEnabled).deployedAt(9),
         field("users", &R::users),
         field("deployToken", &R::deployToken),
     };

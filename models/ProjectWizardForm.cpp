@@ -11,7 +11,6 @@ namespace orbisane {
 
 namespace {
 
-constexpr std::int64_t kDefaultIdleSeconds = 60;
 constexpr std::size_t kMinimumPasswordLength = 4;
 
 bool isBlank(std::string_view typed) { return text::trim(typed).empty(); }
@@ -88,7 +87,7 @@ ProjectWizardResult wizardResultOf(const ProjectWizardForm& form) {
   using R = ProjectWizardResult;
   return r.with(&R::ownerCountry, form.country() ? form.country()->name : std::string())
       .with(&R::ownerCity, form.city() ? form.city()->name : std::string())
-      .with(&R::idleSeconds, parseWholeNumber(form.idleSeconds()).value_or(kDefaultIdleSeconds));
+      .with(&R::idleSeconds, parseWholeNumber(form.idleSeconds()).value_or(R::kDefaultIdleSeconds));
 }
 
 template class TableRecord<ProjectWizardForm>;

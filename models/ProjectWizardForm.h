@@ -30,17 +30,17 @@ struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
   ReadOnly<const WizardCountry*> country{&defaultWizardCountry()};  // always one
   ReadOnly<const WizardCity*> city;                                 // one of country's cities, or none
   ReadOnly<std::string> localIp;
-  ReadOnly<std::string> clientConnection{std::string(kCloudPolicies[0])};
+  ReadOnly<std::string> clientConnection{std::string(GatewayFields::cloudPolicy.initial)};
   ReadOnly<std::string> latitude;
   ReadOnly<std::string> longitude;
   ReadOnly<std::string> timezone{"Asia/Dubai"};
-  ReadOnly<bool> timeServerEnabled{true};
+  ReadOnly<bool> timeServerEnabled{GatewayFields::timeServerEnabled.initial};
   ReadOnly<std::string> username{"android"};
   ReadOnly<std::string> displayName{"Android Panel"};
   ReadOnly<std::string> password;
   ReadOnly<std::string> sipExtension{"1001"};
   ReadOnly<std::string> sipPin;
-  ReadOnly<std::string> idleSeconds{"60"};
+  ReadOnly<std::string> idleSeconds{std::to_string(ProjectWizardResult::kDefaultIdleSeconds)};
   ReadOnly<bool> idleReturnEnabled{true};
 
   template <class R = ProjectWizardForm>
@@ -52,11 +52,11 @@ struct ProjectWizardForm : TableRecord<ProjectWizardForm> {
         field("ownerEmail", &R::email),
         field("ownerAddress", &R::address),
         field("localIp", &R::localIp),
-        field("cloudPolicy", &R::clientConnection),
+        field(GatewayFields::cloudPolicy, &R::clientConnection).offering(kWizardCloudPolicies),
         field("latitude", &R::latitude),
         field("longitude", &R::longitude),
         field("timezone", &R::timezone),
-        field("timeServerEnabled", &R::timeServerEnabled),
+        field(GatewayFields::timeServerEnabled, &R::timeServerEnabled),
         field("username", &R::username),
         field("displayName", &R::displayName),
         field("password", &R::password),
@@ -101,7 +101,7 @@ WizardStepChange nextWizardStep(const ProjectWizardForm& form, int current);
 std::optional<std::string> wizardFinishError(const ProjectWizardForm& form);
 
 // The result of a finished wizard: texts trimmed where the record says so, the idle seconds read as
-// a whole number (60 when the text is not one).
+// a whole number (ProjectWizardResult::kDefaultIdleSeconds when the text is not one).
 ProjectWizardResult wizardResultOf(const ProjectWizardForm& form);
 
 // Instantiated once, in ProjectWizardForm.cpp.

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "models/GatewayFields.h"
 #include "models/TableRecord.h"
 #include "utils/Text.h"
 
@@ -14,6 +15,9 @@ namespace orbisane {
 // The texts whose rows are cleaned by `trimmed` lose their leading and trailing blanks when the
 // wizard's fields are copied in (wizardResultOf); the others are kept as typed.
 struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
+  // The app user's idle seconds until the wizard's field says otherwise.
+  static constexpr std::int64_t kDefaultIdleSeconds = 60;
+
   ReadOnly<std::string> projectName;  // trimmed, never empty
   ReadOnly<std::string> notes;
   ReadOnly<std::string> ownerName;  // trimmed, never empty
@@ -22,17 +26,17 @@ struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
   ReadOnly<std::string> ownerCountry;  // name of the chosen country, "" when none
   ReadOnly<std::string> ownerCity;     // name of the chosen city
   ReadOnly<std::string> localIp;
-  ReadOnly<std::string> cloudPolicy{"Local"};  // "Local", "Local + Remote", "Cloud", "Local + Cloud"
+  ReadOnly<std::string> cloudPolicy{std::string(GatewayFields::cloudPolicy.initial)};
   ReadOnly<std::string> latitude;
   ReadOnly<std::string> longitude;
   ReadOnly<std::string> timezone;
-  ReadOnly<bool> timeServerEnabled{true};
+  ReadOnly<bool> timeServerEnabled{GatewayFields::timeServerEnabled.initial};
   ReadOnly<std::string> username;  // may be empty: then the project has no app user
   ReadOnly<std::string> displayName;
   ReadOnly<std::string> password;  // as typed
   ReadOnly<std::string> sipExtension;
   ReadOnly<std::string> sipPassword;  // as typed, may be empty
-  ReadOnly<std::int64_t> idleSeconds{60};
+  ReadOnly<std::int64_t> idleSeconds{kDefaultIdleSeconds};
   ReadOnly<bool> idleReturnEnabled{false};
 
   static std::string trimmed(std::string typed) { return text::trim(typed); }
@@ -48,11 +52,11 @@ struct ProjectWizardResult : TableRecord<ProjectWizardResult> {
         field("ownerCountry", &R::ownerCountry),
         field("ownerCity", &R::ownerCity),
         field("localIp", &R::localIp).cleanedBy(trimmed),
-        field("cloudPolicy", &R::cloudPolicy),
+        field(GatewayFields::cloudPolicy, &R::cloudPolicy),
         field("latitude", &R::latitude).cleanedBy(trimmed),
         field("longitude", &R::longitude).cleanedBy(trimmed),
         field("timezone", &R::timezone).cleanedBy(trimmed),
-        field("timeServerEnabled", &R::timeServerEnabled),
+        field(GatewayFields::timeServerEnabled, &R::timeServerEnabled),
         field("username", &R::username).cleanedBy(trimmed),
         field("displayName", &R::displayName).cleanedBy(trimmed),
         field("password", &R::password),

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,7 +44,9 @@
 //   };
 //
 // `clampedTo` is the read range: the file's value is kept within it. `editedWithin` is the edit range
-// of a field the file reads unclamped: forms keep what the user types within it.
+// of a field the file reads unclamped: forms keep what the user types within it. `offering` gives the
+// texts a field is chosen from, which its forms offer; `deployedAt` places the field in the record's
+// block of the deploy payload (deployedFieldsJson).
 
 namespace orbisane {
 
@@ -65,7 +69,7 @@ struct SharedWhenHeld : std::false_type {};
 template <class T, class A>
 struct SharedWhenHeld<std::vector<T, A>> : std::true_type {};
 template <class T>
-  requires requires { typename T::SharedWhenHeld; }
+requires requires { typename T::SharedWhenHeld; }
 struct SharedWhenHeld<T> : std::true_type {};
 
 // How a ReadOnly holds its value. A list is held shared: a record and its copies share one list until
@@ -330,6 +334,9 @@ struct Field {
   bool (*accepts)(const Value&) = nullptr;  // a read value it refuses gives the default
   Value (*cleaned)(Value) = nullptr;        // applied to a read value before it is kept
   bool isDerived = false;  // neither read nor written: the record's reader sets it from other keys
+  std::span<const std::string_view> options = {};  // the texts the field is chosen from, in menu order
+  int deployPlace = -1;                            // its place in the deploy block; -1: not deployed
+  std::string_view deployKey = {};                 // its key there; empty: its own key
 
   // ---- Building a row: field("port", &R::port).clampedTo(1, 65535).savedAtOnce()
   Field freshWhenMissing(Value (*maker)()) const {
@@ -364,6 +371,18 @@ struct Field {
   }
   Field cleanedBy(Value (*clean)(Value)) const {
     return changed([&](Field& f) { f.cleaned = clean; });
+  }
+  // The texts the field is chosen from, stored and shown as they stand: what its forms offer.
+  Field offering(std::span<const std::string_view> choices) const {
+    return changed([&](Field& f) { f.options = choices; });
+  }
+  // The field goes into the record's block of the deploy payload at this place (counted from 0),
+  // under payloadKey when the block names it otherwise than the file.
+  Field deployedAt(int place, std::string_view payloadKey = {}) const {
+    return changed([&](Field& f) {
+      f.deployPlace = place;
+      f.deployKey = payloadKey;
+    });
   }
   // A field that follows from other keys of the map (whether a nested object is there): the
   // record's own reader sets it and its writer decides what it writes.
@@ -448,6 +467,22 @@ auto field(std::string_view key, Member Owner::*member) {
   return Field<R, Member>{key, member};
 }
 
+// A field that several records hold under the same key (the gateway's time server in the gateway
+// settings, the wizard's result and the wizard's own values): its key, its default and the texts it is
+// chosen from, declared once. Each record's member starts from `initial`, and its row is
+// field(declared, &R::member).
+template <class T>
+struct SharedField {
+  std::string_view key;
+  T initial;
+  std::span<const std::string_view> options = {};
+};
+
+template <class Record = void, class Member, class Owner, class T>
+auto field(const SharedField<T>& declared, Member Owner::*member) {
+  return field<Record>(declared.key, member).offering(declared.options);
+}
+
 // Calls visit(row) for every row of the record's table, in table order.
 template <class Record, class Visit>
 void forEachField(Visit&& visit) {
@@ -487,6 +522,28 @@ void copyFieldsByKey(const From& from, To& to) {
       }
     });
   });
+}
+
+// The record's block of the deploy payload: each field deployed at a place (Field::deployedAt), in
+// the order of the places, under its payload key, with the value the file holds.
+template <class Record>
+Json deployedFieldsJson(const Record& record) {
+  struct Placed {
+    int place;
+    std::string_view key;
+    Json value;
+  };
+  std::vector<Placed> placed;
+  forEachField<Record>([&](const auto& row) {
+    if (row.deployPlace < 0) return;
+    placed.push_back({row.deployPlace, row.deployKey.empty() ? row.key : row.deployKey,
+                      field_json::write(row.of(record))});
+  });
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.place < b.place; });
+  Json block = Json::object();
+  for (Placed& entry : placed) block[std::string(entry.key)] = std::move(entry.value);
+  return block;
 }
 
 // One field and its new value, as an edit hands it over: change(&ZigbeeSettings::channel, 15).

@@ -123,43 +123,9 @@ Json DeployPayloadBuilder::buildCurrentProject(const ActiveProject& project) {
   return out;
 }
 
-namespace {
-
-// A field of the gateway settings in the "serverGateway" block: its key in the project file and, where
-// the block names it otherwise, its key there.
-struct ServerGatewayKey {
-  std::string_view field;
-  std::string_view payload = {};
-};
-
-// The block's keys in its order: the time server before its group addresses, and neither the users
-// nor the deploy token.
-constexpr ServerGatewayKey kServerGatewayKeys[] = {
-    {"systemName"},
-    {"location"},
-    {"latitude"},
-    {"longitude"},
-    {"timezone"},
-    {"localIp", "localIpAddress"},
-    {"publicIp", "externalIpAddress"},
-    {"knxAddress"},
-    {"cloudPolicy", "cloudConnectionPolicy"},
-    {"timeServerEnabled"},
-    {"dateGroupAddress"},
-    {"timeGroupAddress"},
-    {"dateTimeGroupAddress"},
-};
-
-}  // namespace
-
-// Each value as the settings' field table writes it to the project file.
+// The fields the settings' table places in the block, each as the project file holds it.
 Json DeployPayloadBuilder::buildServerGateway(const GatewaySeed& gateway) {
-  const Json fields = gateway.fieldsJson();
-  Json out = Json::object();
-  for (const ServerGatewayKey& key : kServerGatewayKeys) {
-    out[std::string(key.payload.empty() ? key.field : key.payload)] = fields.at(std::string(key.field));
-  }
-  return out;
+  return deployedFieldsJson(gateway);
 }
 
 Json DeployPayloadBuilder::buildKnx(const GatewaySeed& gateway,
