@@ -47,8 +47,7 @@ std::optional<EditorShellPageState::RemotePageStart> EditorShellPageState::begin
   }
   const DesignSize designSize = designSizeFor(*panel);
   pushUndoSnapshot();
-  const std::string pageId =
-      appendPageToActivePanel(CreatePageResult{remotePageName(deviceName), "Arial Bold", 16, false, 70});
+  const std::string pageId = appendPageToActivePanel(CreatePageResult{.name = remotePageName(deviceName)});
   return RemotePageStart{pageId, designSize};
 }
 

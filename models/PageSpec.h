@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "models/EditableFontSizes.h"
@@ -13,15 +14,19 @@ namespace orbisane {
 struct PageSpec : TableRecord<PageSpec> {
   static constexpr int kMinPopupSizePercent = 30;
   static constexpr int kMaxPopupSizePercent = 100;
+  // What a new page is written in and how large a popup opens, until the user says otherwise.
+  static constexpr std::string_view kDefaultFontType = "Arial Bold";
+  static constexpr int kDefaultFontSize = 16;
+  static constexpr int kDefaultPopupSizePercent = 70;
 
   ReadOnly<std::string> id;
   ReadOnly<std::string> panelId;
   ReadOnly<std::string> name;
-  ReadOnly<std::string> fontType{"Arial Bold"};
-  ReadOnly<int> fontSize{16};
+  ReadOnly<std::string> fontType{std::string(kDefaultFontType)};
+  ReadOnly<int> fontSize{kDefaultFontSize};
   ReadOnly<int> index;
   ReadOnly<bool> isPopup;
-  ReadOnly<int> popupSizePercent{70};  // clamped to 30 ... 100
+  ReadOnly<int> popupSizePercent{kDefaultPopupSizePercent};  // clamped to 30 ... 100
 
   template <class R = PageSpec>
   static const auto& fields() {

@@ -84,7 +84,7 @@ void CreatePageDialog::submit() {
   const std::string name = text::trim(values_->name());
   if (name.empty()) return;
   // A page takes the popup size a new page has.
-  const int popupSize = isPopup_ ? values_->popupSizePercent() : PageSpec{}.popupSizePercent();
+  const int popupSize = isPopup_ ? values_->popupSizePercent() : PageSpec::kDefaultPopupSizePercent;
   result_ = CreatePageResult{name, values_->fontType(), values_->fontSize(), isPopup_, popupSize};
   accept();
 }
