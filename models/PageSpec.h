@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "models/EditableFontSizes.h"
+#include "models/PanelFontTypes.h"
 #include "models/TableRecord.h"
 
 namespace orbisane {
@@ -34,7 +35,7 @@ struct PageSpec : TableRecord<PageSpec> {
         field("id", &R::id),
         field("panelId", &R::panelId),
         field("name", &R::name),
-        field("fontType", &R::fontType),
+        field("fontType", &R::fontType).offering(kPanelFontTypes),
         field("fontSize", &R::fontSize).editedWithin(kEditableFontSizes.min, kEditableFontSizes.max),
         field("index", &R::index),
         field("isPopup", &R::isPopup),

@@ -10,6 +10,7 @@
 
 #include "models/ClipartCatalogue.h"
 #include "models/EditableFontSizes.h"
+#include "models/PanelFontTypes.h"
 #include "models/PanelSpec.h"
 #include "models/TableRecordDefinitions.h"  // the screen's own records, instantiated where used
 #include "orbisane_app_export.h"
@@ -75,7 +76,7 @@ struct PanelStudioForm : TableRecord<PanelStudioForm> {
   static const auto& fields() {
     static const auto table = std::tuple{
         field("name", &R::formName),
-        field("fontType", &R::formFontType),
+        field("fontType", &R::formFontType).offering(kPanelFontTypes),
         field("fontSize", &R::formFontSize).clampedTo(kEditableFontSizes.min, kEditableFontSizes.max),
         field("pictureLabel", &R::formPictureLabel),
         field("picturePath", &R::formPicturePath),

@@ -359,9 +359,7 @@ forms::FormTable<PanelStudioForm> PanelStudioScreen::panelForm() {
           .required()
           .hint("Dashboard")
           .width(220),
-      row(&F::formFontType, "Font Type", dropdown(textOptions(theme::panelFontTypes())),
-          "The font of the panel's texts.")
-          .width(170),
+      row(&F::formFontType, "Font Type", optionsDropdown, "The font of the panel's texts.").width(170),
       row(&F::formFontSize, "Font Size", numberField(), "The size of the panel's texts, from 10 to 32.")
           .width(90),
       part("picture", "Picture",

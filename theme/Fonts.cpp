@@ -41,11 +41,6 @@ const QStringList& monospaceFontFamilies() {
   return families;
 }
 
-const QStringList& panelFontTypes() {
-  static const QStringList types = {"Georgia Bold", "Arial Regular", "Arial Bold", "Verdana Regular"};
-  return types;
-}
-
 QFont interfaceFont(qreal pointSize) { return fontOf(interfaceFontFamilies(), QFont::SansSerif, pointSize); }
 
 QFont projectManagerFont(qreal pointSize) {

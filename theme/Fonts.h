@@ -18,9 +18,6 @@ ORBISANE_APP_EXPORT const QStringList& projectManagerFontFamilies();
 // The one monospaced face for paths, addresses, coordinates and small captions.
 ORBISANE_APP_EXPORT const QStringList& monospaceFontFamilies();
 
-// The font types offered for panels and pages, in this order.
-ORBISANE_APP_EXPORT const QStringList& panelFontTypes();
-
 ORBISANE_APP_EXPORT QFont interfaceFont(qreal pointSize = -1);
 ORBISANE_APP_EXPORT QFont projectManagerFont(qreal pointSize = -1);
 ORBISANE_APP_EXPORT QFont monospaceFont(qreal pointSize = -1);

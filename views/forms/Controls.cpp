@@ -724,6 +724,8 @@ Control dropdown(std::vector<Option> options, std::function<std::string(const Js
   return std::make_shared<DropdownControl>(std::move(options), std::move(shownForOther), empty);
 }
 
+Control optionsDropdown(std::vector<Option> options) { return dropdown(std::move(options)); }
+
 Control dropdown(std::vector<Option> options, UnlistedValue unlisted) {
   return std::make_shared<UnlistedChoiceControl>(std::move(options), std::move(unlisted));
 }

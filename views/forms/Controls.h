@@ -78,6 +78,10 @@ ORBISANE_APP_EXPORT Control dropdown(std::vector<Option> options,
                                      std::function<std::string(const Json&)> shownForOther = {},
                                      EmptyStored empty = EmptyStored::ReportsFirst);
 
+// A drop-down over the options, as dropdown(options) makes it: the control of a row whose field
+// offers its options (row(member, caption, optionsDropdown, help)).
+ORBISANE_APP_EXPORT Control optionsDropdown(std::vector<Option> options);
+
 // A drop-down for which a stored value outside its options is no entry: the box is empty and shows
 // the hint, and nothing is reported for it. A pick is reported only when it differs from the stored
 // value, and the box follows the stored value when another control changes it.

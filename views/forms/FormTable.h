@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -57,7 +58,7 @@ struct FieldInfo {
   std::optional<double> min;
   std::optional<double> max;
   SaveRule save = SaveRule::Autosave;
-  bool follows = false;   // the row's look follows the record (FormRow::follows)
+  bool follows = false;  // the row's look follows the record (FormRow::follows)
 };
 
 // One entry of a drop-down: the value stored and the text shown.
@@ -337,6 +338,21 @@ auto row(Member Owner::*member, std::string caption, Control control, std::strin
     };
   });
   return result;
+}
+
+// The control of a row made over the texts its field is chosen from (Field::offering), each stored
+// and shown as it stands: row(&PageSpec::fontType, "Font Type", optionsDropdown, "…").
+using ControlOverOptions = std::function<Control(std::vector<Option>)>;
+
+template <class Record = void, class Member, class Owner>
+auto row(Member Owner::*member, std::string caption, const ControlOverOptions& control, std::string help) {
+  using R = std::conditional_t<std::is_void_v<Record>, Owner, Record>;
+  std::vector<Option> options;
+  useFieldRow<R>(member, [&](const auto& fieldRow) {
+    for (const std::string_view text : fieldRow.options)
+      options.push_back({Json(std::string(text)), std::string(text)});
+  });
+  return row<R>(member, std::move(caption), control(std::move(options)), std::move(help));
 }
 
 // A section header: the title that opens a group of fields.

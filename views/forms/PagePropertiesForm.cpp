@@ -18,8 +18,7 @@ forms::FormRow<PageSpec> popupSizeRow() {
 }
 
 forms::FormRow<PageSpec> fontTypeRow() {
-  return forms::row(&PageSpec::fontType, "Font Type",
-                    forms::dropdown(forms::textOptions(theme::panelFontTypes())),
+  return forms::row(&PageSpec::fontType, "Font Type", forms::optionsDropdown,
                     "The font of the page's texts.");
 }
 

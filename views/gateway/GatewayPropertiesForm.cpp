@@ -36,14 +36,6 @@ constexpr ViewToggle kViewToggles[] = {
     {GatewayViewMode::DeclarationOrder, "gateway-view-declaration-order", "Order", "Declaration order"},
 };
 
-forms::Control cloudPolicyChoice() {
-  std::vector<forms::Option> options;
-  for (const std::string_view policy : kCloudPolicies) {
-    options.push_back({Json(std::string(policy)), std::string(policy)});
-  }
-  return propertyChoice(std::move(options));
-}
-
 forms::Control timeServerChoice() {
   return propertyChoice({{Json(true), "Enabled"}, {Json(false), "Disabled"}});
 }
@@ -102,7 +94,7 @@ forms::FormTable<GatewaySeed> GatewayPropertiesForm::declaredRows() {
           "itself "
           "sends or receives KNX telegrams as a bus device, separate from the group addresses it controls.")
           .hint("15.15.250"),
-      row(&G::cloudPolicy, "Cloud Connection Policy", cloudPolicyChoice(),
+      row(&G::cloudPolicy, "Cloud Connection Policy", propertyChoice,
           "If \"Local + Cloud\" is selected, whenever the local connection fails, the client apps will try "
           "to "
           "connect to the server through the cloud instead. If \"Local + Remote\" is selected, whenever the "

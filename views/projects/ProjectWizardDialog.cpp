@@ -152,8 +152,9 @@ forms::FormView* stepForm(forms::FormTable<Form> table, const Form& values,
 }
 
 // A row of the wizard's form at its width. The wizard shows no help pane, so its rows have no help.
-template <class Member>
-forms::FormRow<Form> wizardRow(Member Form::*member, std::string caption, forms::Control control, int width) {
+// The control is a shared control, or one made over the options the field offers.
+template <class Member, class Control>
+forms::FormRow<Form> wizardRow(Member Form::*member, std::string caption, Control control, int width) {
   return forms::row(member, std::move(caption), std::move(control), {}).width(width);
 }
 
@@ -606,8 +607,6 @@ QWidget* ProjectWizardDialog::connectivitySection() {
       "Connectivity", "Gateway Access",
       "Set how panels reach the gateway locally, from cloud, or through a customer-managed remote address.",
       body);
-  QStringList connections;
-  for (const std::string_view choice : kWizardCloudPolicies) connections << qText(std::string(choice));
   forms::FormView* form = stepForm(
       {
           wizardRow(&Form::localIp, "Local gateway IP", forms::textField(), kWideField).hint("192.168.1.15"),
@@ -615,8 +614,7 @@ QWidget* ProjectWizardDialog::connectivitySection() {
           forms::FormRow<Form>(forms::part("publicIp", "Public / NAT IP", forms::readOnlyField()))
               .hint("Auto-detected by the gateway once Remote is enabled")
               .width(kWideField),
-          wizardRow(&Form::clientConnection, "Client connection",
-                    forms::dropdown(forms::textOptions(connections)), kWideField),
+          wizardRow(&Form::clientConnection, "Client connection", forms::optionsDropdown, kWideField),
       },
       *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
   body->addWidget(form);
@@ -675,7 +673,8 @@ QWidget* ProjectWizardDialog::appUserSection() {
           wizardRow(&Form::sipExtension, "SIP Extension", textField(), kWideField).hint("1001"),
           wizardRow(&Form::sipPin, "SIP PIN", textField({.obscure = true}), kWideField)
               .hint("A random PIN when empty"),
-          wizardRow(&Form::idleSeconds, "Seconds", textField({.numeric = true}), kIdleWidth).hint("60"),
+          wizardRow(&Form::idleSeconds, "Seconds", textField({.numeric = true}), kIdleWidth)
+              .hint(std::to_string(ProjectWizardResult::kDefaultIdleSeconds)),
           wizardRow(&Form::idleReturnEnabled, "Idle Return", switchControl(), kIdleWidth),
       },
       *form_, [this](const FieldEdits& fields) { applyEdit(fields); }));

@@ -35,7 +35,7 @@ forms::FormRow<Record> trimmedAddress(const forms::FormRow<Record>& row) {
   return forms::storedTrimmed(row).hint("0/0/1");
 }
 
-forms::Control optionsDropdown(std::vector<forms::Option> options) {
+forms::Control dropdownOrNotFound(std::vector<forms::Option> options) {
   return forms::dropdown(std::move(options), notFoundText, EmptyStored::ShownAsFirst);
 }
 
@@ -72,10 +72,10 @@ forms::FormTable<C> commandTable(const GateBoxOptions& options) {
       kind,
       trimmedAddress(parameterRow("groupAddress", "group-address", "Group address", knxAddressField()))
           .shownWhen(kindIs("knx-send-bit-dpt-1")),
-      parameterRow("modbusValueId", "modbus-value", "Modbus value", optionsDropdown(options.modbusValues))
+      parameterRow("modbusValueId", "modbus-value", "Modbus value", dropdownOrNotFound(options.modbusValues))
           .shownWhen(kindIs("modbus-write-value")),
       parameterRow("modbusCommandId", "modbus-command", "Modbus command",
-                   optionsDropdown(options.modbusCommands))
+                   dropdownOrNotFound(options.modbusCommands))
           .shownWhen(kindIs("modbus-run-command")),
   };
 }
@@ -89,7 +89,7 @@ forms::FormTable<I> inputTable(const GateBoxOptions& options) {
       {"system", "A value the gateway publishes (Modbus, Zigbee, Network I/O...)"}};
   const std::vector<Option> contacts = {{"no", "Normally open (reads 1 at the end)"},
                                         {"nc", "Normally closed (reads 0 at the end)"}};
-  FormRow<I> value = part("valueId", "Value", optionsDropdown(options.switchValues));
+  FormRow<I> value = part("valueId", "Value", dropdownOrNotFound(options.switchValues));
   value = value.named("value");
   value.read = [](const I& input) {
     return Json(input.valueId().empty() ? std::string() : withSystemPrefix(input.valueId()));
