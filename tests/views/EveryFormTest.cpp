@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "support/WheelNotch.h"
 #include "views/EveryFormWalk.h"
 #include "views/controls/WheelGuard.h"
 #include "views/forms/FormBuilder.h"
@@ -114,15 +115,6 @@ void expectShowingWritesNothing(const WalkedForm& walked) {
     EXPECT_TRUE(keptOnPage) << "showing the form changed " << path << " from " << before.dump() << " to "
                             << after.dump();
   }
-}
-
-// One notch down, as the window system delivers it.
-void turnWheelDown(QWidget* over) {
-  const QPointF local(over->width() / 2.0, over->height() / 2.0);
-  QWheelEvent event(local, over->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  QCoreApplication::instance()->notify(over, &event);
 }
 
 // What a value control shows.

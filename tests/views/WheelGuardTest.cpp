@@ -24,6 +24,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "support/WheelNotch.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/WheelGuard.h"
 #include "views/forms/PagePropertiesForm.h"
@@ -36,20 +37,10 @@ using namespace orbisane;
 using orbisane::document::EditorShellPageState;
 using orbisane::testing::childNamed;
 using orbisane::testing::readBytes;
+using orbisane::testing::turnWheelDown;
 namespace fs = std::filesystem;
 
 namespace {
-
-// One notch down, as the window system delivers it: the toolkit hands an event the widget ignores
-// on to its parents.
-void turnWheelDown(QWidget* over) {
-  const QPointF local(over->width() / 2.0, over->height() / 2.0);
-  QWheelEvent event(local, over->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  // Sent as the window system sends it (sendEvent would mark it as the program's own).
-  QCoreApplication::instance()->notify(over, &event);
-}
 
 void settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
