@@ -13,10 +13,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSpontaneKeyEvent>
 #include <QTabBar>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "support/WheelNotch.h"
 #include "views/EveryFormWalk.h"

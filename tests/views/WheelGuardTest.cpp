@@ -14,11 +14,9 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSpontaneKeyEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
