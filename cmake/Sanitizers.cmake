@@ -19,7 +19,12 @@ endif()
 
 # The time limit of each test stops one that hangs. A sanitized test runs several times slower, and
 # its run on a busy machine is no hang: there the limit is five times as long.
+#   ORBISANE_TEST_PROCESS_PER_TEST: each test in a process of its own (a sanitizer's report then names
+#                                   one test); otherwise each suite has one (cmake/TestSuites.cmake),
+#                                   with the limit of a suite of slow tests.
 set(ORBISANE_TEST_TIMEOUT 120)
+set(ORBISANE_SUITE_TIMEOUT 600)
+option(ORBISANE_TEST_PROCESS_PER_TEST "Run each test in a process of its own" ${ORBISANE_SANITIZE})
 if(ORBISANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
