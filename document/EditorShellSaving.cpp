@@ -98,6 +98,8 @@ void EditorShellPageState::autosaveNow() {
     showMessage(saveFailureMessage(project->name(), error), 4000);
     return;
   }
+  // This write was the pending one: left running, the delay would write the same project again.
+  autosaveTimer.reset();
   if (!disposed && isDirty) {
     isDirty = false;
     changed();

@@ -193,6 +193,18 @@ TEST_F(SavingTest, TearingDownWritesAPendingAutosaveOnce) {
   EXPECT_FALSE(written());
 }
 
+TEST_F(SavingTest, AnAutosaveWrittenAtOnceLeavesNoneToCome) {
+  open(true);
+  state->autosaveDelayMs = 5000;
+  state->scheduleAutosave();
+  ASSERT_TRUE(state->autosaveTimer);
+  state->autosaveNow();
+  EXPECT_TRUE(written());
+  EXPECT_FALSE(state->isDirty);
+  // The pending write is the one just made: no second write of the same project comes after it.
+  EXPECT_FALSE(state->autosaveTimer);
+}
+
 TEST_F(SavingTest, AFailedSaveKeepsTheToolRunningAndTheProjectDirty) {
   open(true);
   state->saveNow();
