@@ -1,11 +1,15 @@
 // The project tree and the properties pane show an object as its type's descriptor says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "document/EditorShellPageState.h"
 #include "models/AddObjectCatalogue.h"
 #include "models/ObjectTypeDescriptor.h"
+#include "support/RichProjectFixture.h"
+#include "support/TempHome.h"
 #include "views/inspector/ProjectTreeRows.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
@@ -88,12 +92,33 @@ TEST(ObjectTypeInspector, ThePaneShowsTheDescriptorsFormUnderItsKey) {
             std::string(fallback.formKeyPrefix) + "obj-no-such-type");
 }
 
+// The site the pane makes for a selected object of each form's types holds that object, and its change
+// callback changes that object.
 TEST(ObjectTypeInspector, EachObjectFormIsHandedTheObjectAndItsChangeCallbackFirst) {
+  orbisane::testing::TempHome home;
+  Json map = orbisane::testing::richProjectMap();
+  const std::string page = map["pages"][0]["id"];
+  std::vector<std::string> types;
   for (const ObjectFormRow& row : objectFormRows()) {
-    const auto& arguments = row.description.arguments;
-    ASSERT_GE(arguments.size(), 2u) << row.description.form;
-    EXPECT_EQ(arguments[0].name, "object");
-    EXPECT_EQ(arguments[1].name, "onChanged");
+    types.emplace_back(row.types.empty() ? "no-such-type" : row.types.front());
+    map["objects"].push_back({{"id", "site-" + types.back()}, {"pageId", page}, {"type", types.back()}});
+  }
+  document::EditorShellPageState state{false};
+  state.openProjectMap(map, home.path() / "sites.json");
+  for (const std::string& type : types) {
+    const auto object = std::find_if(state.objects.begin(), state.objects.end(),
+                                     [&](const SmartObjectPtr& o) { return o->id == "site-" + type; });
+    ASSERT_NE(object, state.objects.end()) << type;
+    const SmartObjectPtr selected = *object;
+    const PaneFormContext site = paneFormSite(state, {}, QString::fromStdString("function:" + selected->id),
+                                              nullptr, selected, std::nullopt);
+    ASSERT_EQ(site.object, selected) << type;
+    ASSERT_TRUE(site.edit.object) << type;
+    site.edit.object({{"label", "Changed " + type}});
+    const auto changed = std::find_if(state.objects.begin(), state.objects.end(),
+                                      [&](const SmartObjectPtr& o) { return o->id == selected->id; });
+    ASSERT_NE(changed, state.objects.end()) << type;
+    EXPECT_EQ((*changed)->label, "Changed " + type) << type;
   }
 }
 

@@ -22,8 +22,9 @@ namespace orbisane::views::inspector {
 using PaneFormContext = forms::PropertyFormSite;
 
 // The site of a form over the editing state, for the selected node and its page or object.
-ORBISANE_APP_EXPORT PaneFormContext paneFormSite(document::EditorShellPageState& state, forms::HelpCallback onHelp,
-                                                 QString nodeId, const PageSpec* page, SmartObjectPtr object,
+ORBISANE_APP_EXPORT PaneFormContext paneFormSite(document::EditorShellPageState& state,
+                                                 forms::HelpCallback onHelp, QString nodeId,
+                                                 const PageSpec* page, SmartObjectPtr object,
                                                  std::optional<GatewaySeed> gatewaySettings);
 // A form the pane shows: its widget and what it does on a refresh while its key stays.
 using PaneForm = forms::PropertyForm;
@@ -35,7 +36,8 @@ struct FormArgument {
   QString (*describe)(const PaneFormContext&) = nullptr;
 };
 
-// A form of a dispatch row: its name and what it is handed besides the help callback.
+// A form of a dispatch row: its name and, for a gateway-tree node's form, what it is handed besides
+// the help callback, as the stand-in lists it while the form is still to come.
 struct FormDescription {
   std::string_view form;
   std::vector<FormArgument> arguments;

@@ -4,10 +4,9 @@
 
 #include <QStringList>
 
-#include "data/VisualPanelVariants.h"
 #include "models/ObjectTypeDescriptor.h"
-#include "models/PanelSpec.h"
 #include "models/PageSpec.h"
+#include "models/PanelSpec.h"
 #include "utils/SecretValues.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
@@ -53,13 +52,6 @@ QString listed(const std::vector<Item>& items) {
   return QString::number(items.size()) + (items.empty() ? QString() : " (" + names.join(", ") + ")");
 }
 
-QString listedOptions(const OptionList& options) {
-  QStringList entries;
-  for (const auto& [key, shown] : options) entries << text(key) + " = " + text(shown);
-  return elided(QString::number(options.size()) +
-                (options.empty() ? QString() : " (" + entries.join(", ") + ")"));
-}
-
 // A settings record of the project, its passwords, PINs and tokens masked.
 template <auto Holder>
 QString record(const Context& c) {
@@ -81,17 +73,12 @@ QString rs485Devices(const Context& c) { return listed(c.engines.rs485.modbusDev
 QString rs232Devices(const Context& c) { return listed(c.engines.rs232.modbusDevices()); }
 QString tcpDevices(const Context& c) { return listed(c.engines.modbusTcp.modbusDevices()); }
 QString nioOutputs(const Context& c) { return listed(c.engines.networkIoGateway.outputs()); }
-QString canCommands(const Context& c) { return listed(c.engines.can.commands()); }
 QString storedValues(const Context& c) { return listed(c.engines.valueStore.values()); }
-QString channels(const Context& c) { return listed(c.engines.historyRecorder.channels()); }
-QString gates(const Context& c) { return listed(c.engines.gateController.gates()); }
 QString panels(const Context& c) { return listed(c.panels); }
 QString pages(const Context& c) { return listed(c.pages); }
-QString objects(const Context& c) { return listed(c.objects); }
 QString savedKnxAddress(const Context& c) {
   return c.savedGateway ? text(c.savedGateway->knxAddress()) : QString();
 }
-QString hvacType(const Context& c) { return text(c.engines.defaultHvacSystemType); }
 QString mqttValueSources(const Context& c) {
   return QStringLiteral("over %1 Modbus devices, %2 inputs, %3 rules, %4 stored values")
       .arg(mergedModbusDevices(c.engines).size())
@@ -113,81 +100,6 @@ QString section(const Context& c) {
 }
 QString portName(const Context& c) { return c.nodeId.section(':', 1); }
 
-// The selected object and what its form is handed besides.
-QString object(const Context& c) {
-  if (!c.object) return {};
-  return text(c.object->id) + " (" + text(c.object->type) + ") " + text(c.object->label);
-}
-QString objectUpdate(const Context& c) {
-  return c.object ? "updateObject(" + text(c.object->id) + ")" : QString();
-}
-QString objectNames(const Context& c) {
-  return c.object ? listedOptions(objectLabels(c.objects, c.pages, c.object->id)) : QString();
-}
-QString userNames(const Context& c) { return listedOptions(userLabels(c.gatewaySettings)); }
-QString eventActions(const Context& c) {
-  QStringList entries;
-  for (const TimeEventAction& action : timeEventActions(c.engines.sunTimesEvents)) {
-    entries << text(action.event) + " / " + text(action.id) + " / " + text(action.name);
-  }
-  return elided(QString::number(entries.size()) +
-                (entries.empty() ? QString() : " (" + entries.join(", ") + ")"));
-}
-
-// The visual panel variant of the selected object.
-const VisualPanelVariant* variantOf(const Context& c) {
-  return c.object ? visualPanelVariant(c.object->type) : nullptr;
-}
-QString sv(std::string_view value) {
-  return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-QString variantTitle(const Context& c) {
-  const VisualPanelVariant* v = variantOf(c);
-  return v ? sv(v->title) + " / " + sv(v->defaultLabel) : QString();
-}
-QString variantHelpMap(const Context& c) {
-  const VisualPanelVariant* v = variantOf(c);
-  if (!v) return {};
-  QStringList labels;
-  for (const auto& [label, help] : *v->helpMap) labels << sv(label);
-  return labels.join(", ") + " (Label: " + sv(v->helpMap->front().second) + ")";
-}
-QString customFields(const Context& c) {
-  const VisualPanelVariant* v = variantOf(c);
-  return v && v->showCustomFields ? QStringLiteral("true") : QStringLiteral("false");
-}
-// The custom-field lists: empty unless the variant shows custom fields.
-QString customModbus(const Context& c) {
-  return customFields(c) == "true" ? modbus(c) : listed(std::vector<ModbusDevice>{});
-}
-QString customInputs(const Context& c) {
-  return customFields(c) == "true" ? inputs(c) : listed(std::vector<NetworkInput>{});
-}
-QString customRules(const Context& c) {
-  return customFields(c) == "true" ? rules(c) : listed(std::vector<RuleGatewayItem>{});
-}
-QString extraOptions(const Context& c) {
-  const VisualPanelVariant* v = variantOf(c);
-  switch (v ? v->extraOptions : VisualPanelExtraOptions::None) {
-    case VisualPanelExtraOptions::Ups:
-      return QStringLiteral("configured UPS system objects of the UPS manager");
-    case VisualPanelExtraOptions::GridMeter: return QStringLiteral("configured grid meter system objects");
-    case VisualPanelExtraOptions::Solar:
-      return QStringLiteral("configured solar system objects of the solar manager");
-    case VisualPanelExtraOptions::None: break;
-  }
-  return QStringLiteral("none");
-}
-QString page(const Context& c) {
-  return c.page ? text(c.page->id()) + " (" + text(c.page->name()) + ")" : QString();
-}
-QString pageUpdate(const Context& c) { return c.page ? "updatePage(" + text(c.page->id()) + ")" : QString(); }
-QString savedGateway(const Context& c) {
-  if (!c.savedGateway) return QStringLiteral("none");
-  return "localIp " + text(c.savedGateway->localIp()) + ", " +
-         QString::number(c.savedGateway->users().size()) + " users";
-}
-
 // ---- Argument sets shared by several rows ----------------------------------------------------------
 
 using Args = std::vector<FormArgument>;
@@ -205,11 +117,6 @@ const FormArgument kPages{"pages", pages};
 template <auto Holder>
 FormArgument settings(std::string_view name) {
   return {name, record<Holder>};
-}
-
-Args with(Args first, const Args& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
 }
 
 using H = EngineBlockHolders;
@@ -396,81 +303,6 @@ const std::vector<EngineFormRow>& engineFormRows() {
 
 namespace {
 
-// What every object form is handed first: the object and its change callback bound to the object's id.
-const Args kObjectArgs = {{"object", object}, {"onChanged", objectUpdate}};
-
-const FormArgument kHue = settings<&H::hue>("HueSettings");
-const FormArgument kLutron = settings<&H::lutron>("LutronSettings");
-const FormArgument kBacnet = settings<&H::bacnet>("BacnetSettings");
-const FormArgument kAppleTv = settings<&H::appletv>("AppleTvSettings");
-const FormArgument kIr = settings<&H::ir>("IrSettings");
-const FormArgument kWatering = settings<&H::wateringManager>("WateringManagerSettings");
-const FormArgument kSolar = settings<&H::solarManager>("SolarManagerSettings");
-const FormArgument kOutputs{"networkOutputs", nioOutputs};
-const FormArgument kCanCommands{"canCommands", canCommands};
-
-// The four dashboard panels of one shared form, told apart by their variant.
-const Args kVisualPanelArgs = {{"titleAndDefaultLabel", variantTitle},    {"helpMap", variantHelpMap},
-                               {"showCustomFields", customFields},        {"modbusDevices", customModbus},
-                               {"networkInputs", customInputs},           {"ruleGatewayRules", customRules},
-                               {"extraSystemObjectOptions", extraOptions}};
-
-// What each object form is handed besides the object and its change callback, by the form's name; a
-// form without a row is handed nothing more.
-const std::vector<std::pair<std::string_view, Args>>& objectFormArguments() {
-  static const std::vector<std::pair<std::string_view, Args>> rows = {
-      {"SwitchPropertiesForm", {kKnx, kHue, kLutron}},
-      {"DimmerLightPropertiesForm", {kKnx, kHue, kLutron}},
-      {"RgbLampPropertiesForm", {kKnx, kHue, kLutron, kZigbeeDevices}},
-      {"HvacPropertiesForm",
-       {kKnx, {"defaultHvacSystemType", hvacType}, {"updateDefaultHvacSystemType", update}}},
-      {"CeilingFanPropertiesForm", {kKnx}},
-      {"RollerShutterPropertiesForm", {kKnx, kLutron}},
-      {"GraphPropertiesForm", {{"recorderChannels", channels}}},
-      {"AnalogValuePropertiesForm", {kKnx, kModbus, kInputs, kRules, kZigbeeDevices}},
-      {"ActionButtonPropertiesForm",
-       {kKnx,
-        kModbus,
-        kInputs,
-        kOutputs,
-        kCanCommands,
-        kHue,
-        kBacnet,
-        kLutron,
-        kAppleTv,
-        kIr,
-        {"objectLabels", objectNames},
-        {"userLabels", userNames},
-        kPanels,
-        kPages}},
-      {"StateActionPropertiesForm",
-       {kKnx, kModbus, kInputs, kOutputs, kCanCommands, kHue, kBacnet, kLutron, kAppleTv, kIr, kPanels,
-        kPages, kZigbeeDevices}},
-      {"SystemTextPropertiesForm", {kModbus, kInputs, kRules, kZigbeeDevices}},
-      {"WateringPanelPropertiesForm", {kWatering}},
-      {"PowerFlowPanelPropertiesForm", {kModbus, kSolar}},
-      {"AcPanelPropertiesForm", {settings<&H::acManager>("AcManagerSettings"), kModbus, kInputs, kRules}},
-      {"VisualPanelPropertiesForm", kVisualPanelArgs},
-      {"EventActionsPropertiesForm", {{"timeEventActions", eventActions}}},
-      {"GateObjectPropertiesForm", {{"gates", gates}}},
-      {"ScenePropertiesForm", {kKnx}},
-      {"GeneratorPanelPropertiesForm", {settings<&H::gensetManager>("GensetManagerSettings"), kModbus}},
-      {"UpsGenericPanelPropertiesForm", {kModbus, settings<&H::upsManager>("UpsManagerSettings")}},
-      {"SolarGenericPanelPropertiesForm", {kModbus, kSolar}},
-      {"EnergyMeterPropertiesForm", {kKnx, kModbus}},
-      {"EnergyFlowLinePropertiesForm", {kKnx, kModbus, kInputs, kRules, kWatering}},
-      {"IntercomPropertiesForm", {{"objects", objects}, settings<&H::sipGateway>("SipGatewaySettings")}},
-  };
-  return rows;
-}
-
-FormDescription objectFormDescription(std::string_view form) {
-  const auto& rows = objectFormArguments();
-  const auto found =
-      std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == form; });
-  return {form, found == rows.end() ? kObjectArgs : with(kObjectArgs, found->second)};
-}
-
 // The rows of the object types' descriptors in their order, one per form key prefix (the types that
 // share a form under one prefix share a row), each naming the type and the older texts shown as it.
 std::vector<ObjectFormRow> describedObjectFormRows() {
@@ -480,8 +312,7 @@ std::vector<ObjectFormRow> describedObjectFormRows() {
     const InspectorEntry& entry = type.inspector;
     auto row = std::find_if(rows.begin(), rows.end(),
                             [&](const ObjectFormRow& made) { return made.keyPrefix == entry.formKeyPrefix; });
-    if (row == rows.end())
-      row = rows.insert(rows.end(), {{}, entry.formKeyPrefix, objectFormDescription(entry.form)});
+    if (row == rows.end()) row = rows.insert(rows.end(), {{}, entry.formKeyPrefix, {entry.form, {}}});
     row->types.push_back(type.id);
     row->types.insert(row->types.end(), type.inspectedAlsoFor.begin(), type.inspectedAlsoFor.end());
   }
@@ -495,21 +326,19 @@ const std::vector<ObjectFormRow>& objectFormRows() {
     std::vector<ObjectFormRow> described = describedObjectFormRows();
     // Every other type, "switch" included.
     const InspectorEntry& fallback = switchObjectType().inspector;
-    described.push_back({{}, fallback.formKeyPrefix, objectFormDescription(fallback.form)});
+    described.push_back({{}, fallback.formKeyPrefix, {fallback.form, {}}});
     return described;
   }();
   return rows;
 }
 
 const PageFormRow& pageFormRow() {
-  static const PageFormRow row = {"page-properties-",
-                                  {"PagePropertiesForm", {{"page", page}, {"onChanged", pageUpdate}}}};
+  static const PageFormRow row = {"page-properties-", {"PagePropertiesForm", {}}};
   return row;
 }
 
 const GatewayFormRow& gatewayFormRow() {
-  static const GatewayFormRow row = {"server-gateway:main",
-                                     {"GatewayPropertiesForm", {{"seed", savedGateway}, kPanels, kPages}}};
+  static const GatewayFormRow row = {"server-gateway:main", {"GatewayPropertiesForm", {}}};
   return row;
 }
 

@@ -23,14 +23,16 @@ struct EngineFormRow {
 
 // An object type's form: the first row naming the type wins; the last row (no types) takes every
 // other type. The form and its key prefix are those of the type's descriptor (InspectorEntry in
-// models/ObjectTypeDescriptor.h); the pane adds only what the form is handed.
+// models/ObjectTypeDescriptor.h), named there only: an object form takes what it reads from its site
+// (the selected object and its change callback first), so its row lists nothing besides.
 struct ObjectFormRow {
   std::vector<std::string_view> types;
   std::string_view keyPrefix;  // followed by the object id
   FormDescription description;
 };
 
-// The page form (keyed by the page) and the gateway form (one for the life of the pane).
+// The page form (keyed by the page) and the gateway form (one for the life of the pane), which also take
+// what they read from their site and list nothing besides.
 struct PageFormRow {
   std::string_view keyPrefix;  // followed by the page id
   FormDescription description;
