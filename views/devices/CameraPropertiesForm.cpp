@@ -1,5 +1,3 @@
-#include "views/devices/CameraPropertiesForm.h"
-
 #include <algorithm>
 
 #include <QLineEdit>
@@ -13,6 +11,7 @@
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/StoredChoiceFormDropdown.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectFormParts.h"
 #include "views/forms/PartRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 
@@ -148,45 +147,34 @@ forms::ObjectFormSpec cameraSpec() {
   return {kStem, "Camera Properties", &cameraFieldHelp(), objectTypeHelp("camera").text};
 }
 
-}  // namespace
-
-CameraPropertiesForm::CameraPropertiesForm(const SmartObject& object, Change onChange,
-                                           forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(cameraSpec(), object, followed(std::move(onChange)), std::move(onHelp), parent) {
-  showTable(cameraTable());
-}
-
-forms::ObjectFormFrame::Change CameraPropertiesForm::followed(Change onChange) {
-  return [this, onChange = std::move(onChange)](const FieldEdits& edits) {
-    follow(edits);
-    if (onChange) onChange(edits);
-  };
-}
-
-void CameraPropertiesForm::follow(const FieldEdits& edits) {
+// After an edit: the Image path field shows a path the Type set, and the address box follows.
+void showWhatTheEditSet(forms::ObjectFormFrame& frame, const FieldEdits& edits) {
   const QString names = QString::fromLatin1(kStem) + QLatin1Char('-');
   const bool typeChosen = std::any_of(edits.begin(), edits.end(),
                                       [](const FieldEdit& edit) { return edit.key == Camera::type.key(); });
   for (const FieldEdit& edit : edits) {
     if (!typeChosen || edit.key != Camera::imagePath.key()) continue;
     // The path a Type choice set: shown in the field without being sent again.
-    if (auto* path = form()->findChild<QLineEdit*>(names + "image-path")) {
+    if (auto* path = frame.form()->findChild<QLineEdit*>(names + "image-path")) {
       const QSignalBlocker quiet(path);
       path->setText(QString::fromStdString(edit.value.is_string() ? edit.value.get<std::string>() : ""));
     }
   }
-  if (form()->source() == nullptr) return;
-  const Json url = form()->source()->valueOf("generatedUrl");
-  showCameraStreamUrl(form()->findChild<QWidget*>(names + "generated-url"),
+  if (frame.form()->source() == nullptr) return;
+  const Json url = frame.form()->source()->valueOf("generatedUrl");
+  showCameraStreamUrl(frame.form()->findChild<QWidget*>(names + "generated-url"),
                       url.is_string() ? url.get<std::string>() : std::string());
 }
 
-namespace {
-
+// The form of a camera: its brand preset (which also sets the RTSP path, in the same change), the
+// stream, the local or the external address and port, the login with its password masked, three image
+// options, the stream address these assemble into (for diagnosis, the password masked) and the
+// geometry. Every value is stored as typed or picked; showing the form writes nothing.
 const bool registered = forms::registerPropertyForm("CameraPropertiesForm", [] {
-  return [](const forms::PropertyFormSite& site) {
-    return forms::PropertyForm{new CameraPropertiesForm(*site.object, site.edit.object, site.onHelp), {}};
-  };
+  return forms::objectForm(cameraSpec(), {.rows = [](const forms::PropertyFormSite&,
+                                                     forms::ObjectFormFrame&) { return cameraTable(); },
+                                          .edited = showWhatTheEditSet,
+                                          .refreshed = {}});
 });
 
 }  // namespace
