@@ -1,7 +1,4 @@
-#include "views/devices/ActionButtonPropertiesForm.h"
-
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 #include <QPointer>
@@ -13,6 +10,7 @@
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectFormParts.h"
 #include "views/forms/ObjectPatchRows.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
@@ -83,46 +81,34 @@ forms::ObjectFormTable actionButtonTable(OpenCommandPicker openPicker) {
 }
 
 forms::ObjectFormSpec actionButtonSpec() {
-  return {kStem, "Action Button Properties", &actionButtonFieldHelp(), objectTypeHelp("action-button").text};
+  return {kStem, "Action Button Properties", &actionButtonFieldHelp(), objectTypeHelp("action-button").text,
+          true};
 }
 
-}  // namespace
-
-ActionButtonPropertiesForm::ActionButtonPropertiesForm(const SmartObject& object,
-                                                       OpenCommandPicker openPicker, Change onChange,
-                                                       forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(actionButtonSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(actionButtonTable(std::move(openPicker)));
-  commandRow_ = findChild<CommandSummaryRow*>();
-}
-
-void ActionButtonPropertiesForm::showObject(const SmartObject& object) {
-  // The base of the next change, as showForm takes it for a form whose key stays.
-  forms::FormSource* source = form()->source();
-  if (source != nullptr && source->recordType() == typeid(SmartObject))
-    static_cast<forms::RecordForm<SmartObject>*>(source)->take(object);
-  if (commandRow_) commandRow_->showCommand(storedOrNull(object, "systemCommandId"));
-}
-
-// The action button form of the properties pane. The form follows the stored object on each refresh;
-// its Edit button opens the system command picker over the form, which offers the other objects and the
+// The Edit button opens the system command picker over the form, which offers the other objects and the
 // gateway's users among the project's choices as they are when it opens.
-namespace {
-
-forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
-  auto over = std::make_shared<QPointer<QWidget>>();
-  OpenCommandPicker openPicker = [pick = site.pickCommand, over](const CommandPickRequest& request) {
-    if (pick) pick(request, true, over->data());
+forms::ObjectFormTable actionButtonRows(const forms::PropertyFormSite& site, forms::ObjectFormFrame& frame) {
+  OpenCommandPicker openPicker = [pick = site.pickCommand,
+                                  over = QPointer<QWidget>(&frame)](const CommandPickRequest& request) {
+    if (pick) pick(request, true, over.data());
   };
-  auto* form =
-      new ActionButtonPropertiesForm(*site.object, std::move(openPicker), site.edit.object, site.onHelp);
-  *over = form;
-  return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
-                               if (next.object) form->showObject(*next.object);
-                             }};
+  return actionButtonTable(std::move(openPicker));
 }
 
-const bool registered = forms::registerPropertyForm("ActionButtonPropertiesForm", [] { return makeForm; });
+// The command summary and its Clear button follow the object as stored; every field keeps what it shows.
+void showStoredCommand(forms::ObjectFormFrame& frame, const forms::PropertyFormSite& again) {
+  if (auto* command = frame.findChild<CommandSummaryRow*>())
+    command->showCommand(storedOrNull(*again.object, "systemCommandId"));
+}
+
+// The form of an action button (and of a generic command, drawn alike): its label, the command it runs
+// (chosen in the system command picker), how it shows on the canvas (an image from the clipart gallery
+// or a text caption with its style), access control and geometry. The form follows the stored object on
+// each refresh. Showing it writes nothing.
+const bool registered = forms::registerPropertyForm("ActionButtonPropertiesForm", [] {
+  return forms::objectForm(actionButtonSpec(),
+                           {.rows = actionButtonRows, .edited = {}, .refreshed = showStoredCommand});
+});
 
 }  // namespace
 

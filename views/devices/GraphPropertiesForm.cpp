@@ -1,4 +1,4 @@
-#include "views/devices/GraphPropertiesForm.h"
+#include <memory>
 
 #include <QLabel>
 
@@ -6,12 +6,14 @@
 #include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
+#include "models/OptionList.h"
 #include "views/controls/DialogParts.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/GraphSeriesFormPart.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ObjectFormParts.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -28,49 +30,44 @@ std::vector<forms::Option> defaultViewOptions() {
   return {{Json("day"), "Day"}, {Json("week"), "Week"}, {Json("month"), "Month"}};
 }
 
-}  // namespace
+// The series part and the heading over it, made with the form's rows.
+struct SeriesPart {
+  QLabel* caption = nullptr;
+  GraphSeriesFormPart* series = nullptr;
+};
 
-GraphPropertiesForm::GraphPropertiesForm(const SmartObject& object, OptionList channels, Change onChange,
-                                         forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(graphSpec(), object, onChange, std::move(onHelp), parent),
-      channels_(std::move(channels)),
-      onChange_(std::move(onChange)) {
-  showTable(table());
-  showObject(object);
-}
-
-void GraphPropertiesForm::showObject(const SmartObject& object) {
-  if (series_ != nullptr) series_->show(GraphProperties::series.read(object));
-}
-
-forms::ObjectFormTable GraphPropertiesForm::table() {
+forms::ObjectFormTable graphTable(const forms::PropertyFormSite& site, forms::ObjectFormFrame&) {
   using namespace forms;
   using G = GraphProperties;
   const ObjectFrame& frame = objectFrameOf("graph");
+  const OptionList channels = EngineValueOptions::configuredHistoryRecorderSystemObjectOptions(
+      site.engines.historyRecorder.channels());
+  auto made = std::make_shared<SeriesPart>();
   // The caption answers to "Series"; the boxes under it show no help of their own.
   ObjectRow caption = ObjectRow(part(std::string(G::series.key()), "",
                                      customControl(
-                                         [this](FieldEditor& editor) {
-                                           seriesCaption_ = views::sectionHeading(QString());
-                                           seriesCaption_->setParent(editor.host());
-                                           return seriesCaption_;
+                                         [made](FieldEditor& editor) {
+                                           made->caption = views::sectionHeading(QString());
+                                           made->caption->setParent(editor.host());
+                                           return made->caption;
                                          },
                                          {}, false)))
                           .helpTitled("Series");
-  ObjectRow rows = ObjectRow(part("", "",
-                                  customControl(
-                                      [this](FieldEditor& editor) {
-                                        series_ = new GraphSeriesFormPart(
-                                            kNames, channels_,
-                                            [this](const Json& list) {
-                                              if (onChange_)
-                                                onChange_({{std::string(G::series.key()), list}});
-                                            },
-                                            editor.host());
-                                        series_->setCaption(seriesCaption_);
-                                        return series_;
-                                      },
-                                      {}, false)));
+  ObjectRow rows = ObjectRow(
+      part("", "",
+           customControl(
+               [made, channels, onChange = site.edit.object, object = site.object](FieldEditor& editor) {
+                 made->series = new GraphSeriesFormPart(
+                     kNames, channels,
+                     [onChange](const Json& list) {
+                       if (onChange) onChange({{std::string(G::series.key()), list}});
+                     },
+                     editor.host());
+                 made->series->setCaption(made->caption);
+                 made->series->show(G::series.read(*object));
+                 return made->series;
+               },
+               {}, false)));
   return join({{objectLabelRow()},
                accessControlRows(frame),
                {section("Axes"), propertyRow(G::xAxisLabel, "X Axis Label", textField(), ""),
@@ -81,17 +78,17 @@ forms::ObjectFormTable GraphPropertiesForm::table() {
                objectGeometryRows()});
 }
 
-namespace {
+// The series rows follow the object at every redraw; every other field keeps what the user typed while
+// the form lives.
+void showStoredSeries(forms::ObjectFormFrame& frame, const forms::PropertyFormSite& again) {
+  if (auto* series = frame.findChild<GraphSeriesFormPart*>())
+    series->show(GraphProperties::series.read(*again.object));
+}
 
+// The form of a trend graph: its label, access control, the axes (labels, Default View, Show Legend,
+// Hidden), the series bound to History Recorder channels, and the geometry. Showing it writes nothing.
 const bool registered = forms::registerPropertyForm("GraphPropertiesForm", [] {
-  return [](const forms::PropertyFormSite& site) {
-    const OptionList channels = EngineValueOptions::configuredHistoryRecorderSystemObjectOptions(
-        site.engines.historyRecorder.channels());
-    auto* form = new GraphPropertiesForm(*site.object, channels, site.edit.object, site.onHelp);
-    return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
-                                 if (next.object) form->showObject(*next.object);
-                               }};
-  };
+  return forms::objectForm(graphSpec(), {.rows = graphTable, .edited = {}, .refreshed = showStoredSeries});
 });
 
 }  // namespace
