@@ -1,13 +1,15 @@
-#include "views/devices/AcPanelPropertiesForm.h"
-
+#include <memory>
 #include <utility>
 
 #include "data/DashboardFormHelpTexts.h"
 #include "models/CustomFieldBindingOptions.h"
 #include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
+#include "models/FieldBindings.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DashboardItemsFormPart.h"
+#include "views/devices/DashboardPropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -47,24 +49,20 @@ forms::ObjectFormTable additionalUnitRows(std::shared_ptr<const BindingOptionMap
                             std::move(options))};
 }
 
-}  // namespace
-
-AcPanelPropertiesForm::AcPanelPropertiesForm(const SmartObject& object,
-                                             std::shared_ptr<const BindingOptionMap> unitOptions,
-                                             Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : DashboardPropertiesForm(acPanelSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(dashboardTable("ac-panel", additionalUnitRows(std::move(unitOptions))));
+// The readings' choices: customFieldBindingOptions led by the AC Manager's values.
+forms::ObjectFormTable acPanelTable(const forms::PropertyFormSite& site) {
+  const EngineBlockHolders& engines = site.engines;
+  auto options = sharedCustomFieldBindingOptions(CustomFieldBindingSources::of(
+      engines, EngineValueOptions::configuredAcSystemObjectOptions(engines.acManager)));
+  return dashboardTable("ac-panel", additionalUnitRows(std::move(options)));
 }
 
-namespace {
-
+// The form of the AC panel: beside the AC Manager's own units, which the panel always shows, a list of
+// additional units of its own ("additionalUnits"), each with a name, a location and its five readings
+// (on/off, mode, setpoint, room temperature, fan volume) bound to any gateway value. Showing it writes
+// nothing.
 const bool registered = forms::registerPropertyForm("AcPanelPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    const EngineBlockHolders& engines = site.engines;
-    auto options = sharedCustomFieldBindingOptions(CustomFieldBindingSources::of(
-        engines, EngineValueOptions::configuredAcSystemObjectOptions(engines.acManager)));
-    return new AcPanelPropertiesForm(*site.object, std::move(options), site.edit.object, site.onHelp);
-  });
+  return forms::objectForm(objectFormSpecOf(acPanelSpec()), forms::ObjectFormRows(acPanelTable));
 });
 
 }  // namespace

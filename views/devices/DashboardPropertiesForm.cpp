@@ -14,10 +14,6 @@ namespace orbisane::views::devices {
 
 namespace {
 
-forms::ObjectFormSpec frameSpec(const DashboardFormSpec& spec) {
-  return {spec.prefix + "-properties", spec.title, spec.help, spec.generalText};
-}
-
 // Of the dashboard forms only the energy-flow line and the watering panel have no access control.
 ObjectFrame accessFrameOf(std::string_view prefix) {
   const bool access = prefix != "energy-flow-line" && prefix != "watering-panel";
@@ -30,9 +26,13 @@ ObjectFrame accessFrameOf(std::string_view prefix) {
 
 }  // namespace
 
+forms::ObjectFormSpec objectFormSpecOf(const DashboardFormSpec& spec) {
+  return {spec.prefix + "-properties", spec.title, spec.help, spec.generalText, true};
+}
+
 DashboardPropertiesForm::DashboardPropertiesForm(DashboardFormSpec spec, const SmartObject& object,
                                                  Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(frameSpec(spec), object, std::move(onChange), std::move(onHelp), parent),
+    : forms::ObjectFormFrame(objectFormSpecOf(spec), object, std::move(onChange), std::move(onHelp), parent),
       dashboardSpec_(std::move(spec)) {}
 
 void DashboardPropertiesForm::refresh(const forms::PropertyFormSite& site) {

@@ -46,6 +46,10 @@ class ORBISANE_APP_EXPORT DashboardPropertiesForm : public forms::ObjectFormFram
   DashboardFormSpec dashboardSpec_;
 };
 
+// The spec of the object form of a dashboard form: its frame, which follows the object as the pane hands
+// it anew at each showing.
+ORBISANE_APP_EXPORT forms::ObjectFormSpec objectFormSpecOf(const DashboardFormSpec& spec);
+
 // The dashboard form of the properties pane: make builds it at the pane's site, and every refresh of
 // the pane while the same object stays selected hands it the site again (DashboardPropertiesForm::refresh).
 ORBISANE_APP_EXPORT forms::PropertyFormFactory dashboardFormFactory(

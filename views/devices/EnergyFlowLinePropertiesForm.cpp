@@ -1,5 +1,3 @@
-#include "views/devices/EnergyFlowLinePropertiesForm.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -8,14 +6,17 @@
 #include "models/EngineBlockHolders.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
+#include "models/OptionList.h"
 #include "models/SystemObjectPickers.h"
 #include "models/ValueSources.h"
 #include "utils/ColorText.h"
 #include "utils/EnergyFlowShapes.h"
+#include "views/devices/DashboardPropertiesForm.h"
 #include "views/devices/DeviceFormControls.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -209,30 +210,26 @@ forms::ObjectFormTable energyFlowLineTable(const SmartObject& object, const Opti
                placeRows()});
 }
 
-DashboardFormSpec energyFlowLineSpec() {
-  return {"energy-flow-line", "Energy Flow Line Properties", &energyFlowLineFieldHelp(),
-          objectTypeHelp("energy-flow-line").text};
+forms::ObjectFormSpec energyFlowLineSpec() {
+  return {"energy-flow-line-properties", "Energy Flow Line Properties", &energyFlowLineFieldHelp(),
+          objectTypeHelp("energy-flow-line").text, true};
 }
 
-}  // namespace
-
-EnergyFlowLinePropertiesForm::EnergyFlowLinePropertiesForm(const SmartObject& object,
-                                                           const OptionList& systemValues, Change onChange,
-                                                           forms::HelpCallback onHelp, QWidget* parent)
-    : DashboardPropertiesForm(energyFlowLineSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(energyFlowLineTable(object, systemValues));
+forms::ObjectFormTable energyFlowLineRows(const forms::PropertyFormSite& site) {
+  const EngineBlockHolders& engines = site.engines;
+  const OptionList systemValues = SystemObjectPickers::energyFlowLineSystemObjectPickerOptions(
+      mergedModbusDevices(engines), pickableInputs(engines), engines.ruleGateway.rules(),
+      engines.wateringManager);
+  return energyFlowLineTable(*site.object, systemValues);
 }
 
-namespace {
-
+// The form of an animated energy-flow line: where its driving value comes from (a KNX group address
+// with its data type, or a gateway value), its box, path, look and animation, and the preview value that
+// drives it on the canvas. Rows that a shape or a style hides read the object when they first appear.
+// Showing it writes nothing but the one rule of the shared drop-down: a System Value that is empty
+// stores the first value once its row is drawn.
 const bool registered = forms::registerPropertyForm("EnergyFlowLinePropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    const EngineBlockHolders& engines = site.engines;
-    const OptionList systemValues = SystemObjectPickers::energyFlowLineSystemObjectPickerOptions(
-        mergedModbusDevices(engines), pickableInputs(engines), engines.ruleGateway.rules(),
-        engines.wateringManager);
-    return new EnergyFlowLinePropertiesForm(*site.object, systemValues, site.edit.object, site.onHelp);
-  });
+  return forms::objectForm(energyFlowLineSpec(), forms::ObjectFormRows(energyFlowLineRows));
 });
 
 }  // namespace

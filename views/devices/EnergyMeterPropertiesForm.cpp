@@ -1,14 +1,17 @@
-#include "views/devices/EnergyMeterPropertiesForm.h"
+#include <vector>
 
 #include "data/GenericPanelHelpTexts.h"
 #include "models/EnergyMeterBindingOptions.h"
 #include "models/EngineBlockHolders.h"
+#include "models/ModbusDevice.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueSources.h"
+#include "views/devices/DashboardPropertiesForm.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/GenericPanelFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -94,23 +97,19 @@ forms::ObjectFormTable energyMeterTable(const std::vector<ModbusDevice>& devices
                fieldBindingRows(energyMeterReadouts(), values, D::meterPhaseType), objectGeometryRows()});
 }
 
-}  // namespace
-
-EnergyMeterPropertiesForm::EnergyMeterPropertiesForm(const SmartObject& object,
-                                                     const std::vector<ModbusDevice>& devices,
-                                                     Change onChange, forms::HelpCallback onHelp,
-                                                     QWidget* parent)
-    : DashboardPropertiesForm(energyMeterSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(energyMeterTable(devices));
+forms::ObjectFormTable energyMeterRows(const forms::PropertyFormSite& site) {
+  return energyMeterTable(mergedModbusDevices(site.engines));
 }
 
-namespace {
-
+// The form of an energy meter: Label, Phase Type (a missing one reads as three-phase), Meter
+// Description, Access Control, the Energy History Source (a KNX group address with its data type, or a
+// Modbus datapoint, and the reading type once a source is chosen; each change sends the whole source
+// map, the other source's keys kept), a binding row per readout of the phase type, and Geometry. The
+// history value and the readouts choose among "Not mapped" and the Modbus datapoints. Showing it
+// writes only what the shared drop-down reports for an empty value: a new meter's source, then its
+// data type.
 const bool registered = forms::registerPropertyForm("EnergyMeterPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    return new EnergyMeterPropertiesForm(*site.object, mergedModbusDevices(site.engines), site.edit.object,
-                                         site.onHelp);
-  });
+  return forms::objectForm(objectFormSpecOf(energyMeterSpec()), forms::ObjectFormRows(energyMeterRows));
 });
 
 }  // namespace

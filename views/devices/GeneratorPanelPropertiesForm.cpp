@@ -5,7 +5,6 @@
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/PanelAutoMap.h"
-#include "models/ValueSources.h"
 #include "views/devices/GenericPanelFormRows.h"
 #include "views/devices/GenericPanelPropertiesForm.h"
 #include "views/forms/PropertyFormRegistry.h"
@@ -26,12 +25,11 @@ GenericPanelSpec generatorPanelSpec(const GensetManagerSettings& genset) {
 }
 
 const bool registered = forms::registerPropertyForm("GeneratorPanelPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    const GensetManagerSettings& genset = site.engines.gensetManager;
-    return new GenericPanelPropertiesForm(generatorPanelSpec(genset), *site.object,
-                                          EngineValueOptions::configuredGensetSystemObjectOptions(genset),
-                                          mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
-  });
+  return genericPanelForm(
+      [](const forms::PropertyFormSite& site) { return generatorPanelSpec(site.engines.gensetManager); },
+      [](const forms::PropertyFormSite& site) {
+        return EngineValueOptions::configuredGensetSystemObjectOptions(site.engines.gensetManager);
+      });
 });
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "views/devices/GenericPanelPropertiesForm.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "models/EngineBlockHolders.h"
 #include "models/GenericPanelBindingOptions.h"
+#include "models/ModbusDevice.h"
+#include "models/ValueSources.h"
 #include "views/devices/GenericPanelFormRows.h"
+#include "views/forms/ObjectFormParts.h"
 
 namespace orbisane::views::devices {
 
@@ -22,22 +28,28 @@ forms::ObjectFormTable genericPanelRows(const GenericPanelSpec& spec,
   return dashboardTable(spec.frame.prefix, std::move(panel));
 }
 
-}  // namespace
-
-GenericPanelPropertiesForm::GenericPanelPropertiesForm(
-    const GenericPanelSpec& spec, const SmartObject& object, const SystemObjectOptions& managerReadings,
-    const std::vector<ModbusDevice>& devices, Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : DashboardPropertiesForm(spec.frame, object, showingBindings(this, std::move(onChange)),
-                              std::move(onHelp), parent) {
-  showTable(genericPanelRows(spec, managerReadings, devices));
+// After every change the rows show the bindings the record holds (an auto-map binds many).
+void showBindings(forms::ObjectFormFrame& frame, const FieldEdits&) {
+  if (frame.form() != nullptr) frame.form()->showStoredChanges();
 }
 
-GenericPanelPropertiesForm::Change GenericPanelPropertiesForm::showingBindings(
-    GenericPanelPropertiesForm* form, Change onChange) {
-  // Called only once the form is made: the first change comes from one of its rows.
-  return [form, onChange = std::move(onChange)](const FieldEdits& edits) {
-    if (onChange) onChange(edits);
-    if (form->form() != nullptr) form->form()->showStoredChanges();
+}  // namespace
+
+forms::PropertyFormFactory genericPanelForm(
+    std::function<GenericPanelSpec(const forms::PropertyFormSite& site)> spec,
+    std::function<SystemObjectOptions(const forms::PropertyFormSite& site)> managerReadings) {
+  return [spec = std::move(spec),
+          managerReadings = std::move(managerReadings)](const forms::PropertyFormSite& site) {
+    const GenericPanelSpec panel = spec(site);
+    const SystemObjectOptions readings = managerReadings(site);
+    const std::vector<ModbusDevice> devices = mergedModbusDevices(site.engines);
+    forms::ObjectFormParts parts{
+        .rows = [panel, readings, devices](
+                    const forms::PropertyFormSite&,
+                    forms::ObjectFormFrame&) { return genericPanelRows(panel, readings, devices); },
+        .edited = showBindings,
+        .refreshed = {}};
+    return forms::objectForm(objectFormSpecOf(panel.frame), std::move(parts))(site);
   };
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "models/ModbusDevice.h"
 #include "models/PanelReadout.h"
 #include "models/SystemObjectOption.h"
 #include "views/devices/DashboardPropertiesForm.h"
@@ -25,18 +24,10 @@ struct GenericPanelSpec {
 // Control, the panel's section with its own fields, the auto-map button (only while the manager offers
 // readings, that is while it has a Modbus device) and a binding row per readout, then Geometry. Every
 // binding row shares one option map: "Not mapped", the manager's readings, the Modbus datapoints; after
-// every change the rows show the bindings the object holds. Showing it writes nothing.
-class ORBISANE_APP_EXPORT GenericPanelPropertiesForm : public DashboardPropertiesForm {
-  Q_OBJECT
- public:
-  GenericPanelPropertiesForm(const GenericPanelSpec& spec, const SmartObject& object,
-                             const SystemObjectOptions& managerReadings,
-                             const std::vector<ModbusDevice>& devices, Change onChange,
-                             forms::HelpCallback onHelp, QWidget* parent = nullptr);
-
- private:
-  // Reports the change, then shows the bindings it made in every row (an auto-map binds many).
-  static Change showingBindings(GenericPanelPropertiesForm* form, Change onChange);
-};
+// every change the rows show the bindings the object holds. Showing it writes nothing. `spec` and
+// `managerReadings` are read from the site each time the form is made.
+ORBISANE_APP_EXPORT forms::PropertyFormFactory genericPanelForm(
+    std::function<GenericPanelSpec(const forms::PropertyFormSite& site)> spec,
+    std::function<SystemObjectOptions(const forms::PropertyFormSite& site)> managerReadings);
 
 }  // namespace orbisane::views::devices

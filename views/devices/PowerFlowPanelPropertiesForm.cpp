@@ -1,5 +1,3 @@
-#include "views/devices/PowerFlowPanelPropertiesForm.h"
-
 #include <limits>
 
 #include "data/GenericPanelHelpTexts.h"
@@ -7,9 +5,11 @@
 #include "models/GenericPanelBindingOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueSources.h"
+#include "views/devices/DashboardPropertiesForm.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/GenericPanelFormRows.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
 
@@ -69,28 +69,24 @@ forms::ObjectFormTable previewRows() {
           preview(P::toGridPower, "To grid (W)", "to-grid", "To Grid")};
 }
 
-DashboardFormSpec powerFlowSpec() {
-  return {"power-flow-panel", "Power Flow Panel Properties", &powerFlowPanelFieldHelp(),
-          objectTypeHelp("power-flow-panel").text};
+forms::ObjectFormSpec powerFlowSpec() {
+  return {"power-flow-panel-properties", "Power Flow Panel Properties", &powerFlowPanelFieldHelp(),
+          objectTypeHelp("power-flow-panel").text, true};
 }
 
-}  // namespace
-
-PowerFlowPanelPropertiesForm::PowerFlowPanelPropertiesForm(const SmartObject& object,
-                                                           const OptionList& sources, Change onChange,
-                                                           forms::HelpCallback onHelp, QWidget* parent)
-    : DashboardPropertiesForm(powerFlowSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(dashboardTable("power-flow-panel", join({liveValueRows(sources), previewRows()})));
+forms::ObjectFormTable powerFlowTable(const forms::PropertyFormSite& site) {
+  const BindingOptionMap sources = GenericPanelBindingOptions::solarGenericPanel(
+      site.engines.solarManager, mergedModbusDevices(site.engines));
+  return dashboardTable("power-flow-panel", join({liveValueRows(sources.entries()), previewRows()}));
 }
 
-namespace {
-
+// The form of a power-flow panel: Label, Access Control, the four live sources (Production, Consuming,
+// From grid, To grid) over the generic solar panel's choices, the unit of the mapped values, the view
+// and the four typed preview numbers, and Geometry. A source picked again sends nothing, "Not mapped"
+// removes the binding, and a bound id that is not offered shows as "<id> (not found)" and stays.
+// Showing it writes nothing.
 const bool registered = forms::registerPropertyForm("PowerFlowPanelPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    const BindingOptionMap sources = GenericPanelBindingOptions::solarGenericPanel(
-        site.engines.solarManager, mergedModbusDevices(site.engines));
-    return new PowerFlowPanelPropertiesForm(*site.object, sources.entries(), site.edit.object, site.onHelp);
-  });
+  return forms::objectForm(powerFlowSpec(), forms::ObjectFormRows(powerFlowTable));
 });
 
 }  // namespace

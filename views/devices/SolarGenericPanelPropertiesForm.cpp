@@ -5,7 +5,6 @@
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/PanelAutoMap.h"
-#include "models/ValueSources.h"
 #include "views/devices/GenericPanelFormRows.h"
 #include "views/devices/GenericPanelPropertiesForm.h"
 #include "views/forms/Controls.h"
@@ -28,12 +27,11 @@ GenericPanelSpec solarGenericPanelSpec() {
 }
 
 const bool registered = forms::registerPropertyForm("SolarGenericPanelPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    const SolarManagerSettings& solar = site.engines.solarManager;
-    return new GenericPanelPropertiesForm(solarGenericPanelSpec(), *site.object,
-                                          EngineValueOptions::configuredSolarSystemObjectOptions(solar),
-                                          mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
-  });
+  return genericPanelForm(
+      [](const forms::PropertyFormSite& site) { return solarGenericPanelSpec(); },
+      [](const forms::PropertyFormSite& site) {
+        return EngineValueOptions::configuredSolarSystemObjectOptions(site.engines.solarManager);
+      });
 });
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "models/EngineValueOptions.h"
 #include "models/ObjectTypeProperties.h"
 #include "models/PanelAutoMap.h"
-#include "models/ValueSources.h"
 #include "views/devices/GenericPanelFormRows.h"
 #include "views/devices/GenericPanelPropertiesForm.h"
 #include "views/forms/Controls.h"
@@ -32,12 +31,11 @@ GenericPanelSpec upsGenericPanelSpec() {
 }
 
 const bool registered = forms::registerPropertyForm("UpsGenericPanelPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    const UpsManagerSettings& ups = site.engines.upsManager;
-    return new GenericPanelPropertiesForm(upsGenericPanelSpec(), *site.object,
-                                          EngineValueOptions::configuredUpsSystemObjectOptions(ups),
-                                          mergedModbusDevices(site.engines), site.edit.object, site.onHelp);
-  });
+  return genericPanelForm(
+      [](const forms::PropertyFormSite& site) { return upsGenericPanelSpec(); },
+      [](const forms::PropertyFormSite& site) {
+        return EngineValueOptions::configuredUpsSystemObjectOptions(site.engines.upsManager);
+      });
 });
 
 }  // namespace

@@ -1,13 +1,16 @@
-#include "views/devices/VisualPanelPropertiesForm.h"
-
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "data/VisualPanelVariants.h"
 #include "models/CustomFieldBindingOptions.h"
 #include "models/EngineBlockHolders.h"
 #include "models/EngineValueOptions.h"
+#include "models/FieldBindings.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DashboardItemsFormPart.h"
+#include "views/devices/DashboardPropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -55,36 +58,30 @@ SystemObjectOptions leadingOptions(const VisualPanelVariant& variant, const Engi
   return {};
 }
 
-}  // namespace
-
-VisualPanelPropertiesForm::VisualPanelPropertiesForm(
-    const SmartObject& object, const VisualPanelVariant& variant,
-    std::shared_ptr<const BindingOptionMap> customFieldOptions, Change onChange, forms::HelpCallback onHelp,
-    QWidget* parent)
-    : DashboardPropertiesForm(visualPanelSpec(variant), object, std::move(onChange), std::move(onHelp),
-                              parent) {
+// The panel's own rows: the custom fields, whose choices are customFieldBindingOptions led by the
+// panel's engine values, for a variant that has them.
+forms::ObjectFormTable visualPanelTable(const VisualPanelVariant& variant,
+                                        const EngineBlockHolders& engines) {
   const std::string prefix(variant.type);
   forms::ObjectFormTable own;
-  if (variant.showCustomFields && customFieldOptions)
-    own = customFieldRows(prefix, std::move(customFieldOptions));
-  showTable(dashboardTable(prefix, std::move(own)));
+  if (variant.showCustomFields) {
+    own = customFieldRows(prefix, sharedCustomFieldBindingOptions(CustomFieldBindingSources::of(
+                                      engines, leadingOptions(variant, engines))));
+  }
+  return dashboardTable(prefix, std::move(own));
 }
 
-namespace {
-
+// The one form of the four dashboard panels that show a fixed gateway service (genset, UPS, grid meter,
+// solar), told apart by their variant: heading, help and whether the panel has custom fields. The UPS,
+// grid meter and solar panels also edit their "customFields", extra readouts each bound to a gateway
+// value; the genset panel never shows or touches them. Showing it writes nothing.
 const bool registered = forms::registerPropertyForm("VisualPanelPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
+  return [](const forms::PropertyFormSite& site) {
     const VisualPanelVariant* variant = visualPanelVariant(site.object->type);
     if (variant == nullptr) variant = &visualPanelVariants().front();
-    std::shared_ptr<const BindingOptionMap> options;
-    if (variant->showCustomFields) {
-      const EngineBlockHolders& engines = site.engines;
-      options = sharedCustomFieldBindingOptions(
-          CustomFieldBindingSources::of(engines, leadingOptions(*variant, engines)));
-    }
-    return new VisualPanelPropertiesForm(*site.object, *variant, std::move(options), site.edit.object,
-                                         site.onHelp);
-  });
+    return forms::objectForm(objectFormSpecOf(visualPanelSpec(*variant)),
+                             visualPanelTable(*variant, site.engines))(site);
+  };
 });
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "data/DashboardFormHelpTexts.h"
 #include "models/EngineBlockHolders.h"
 #include "views/controls/DialogParts.h"
+#include "views/devices/DashboardPropertiesForm.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ObjectFormParts.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -32,22 +34,10 @@ std::string wateringZoneSummary(int zones) {
   return std::to_string(zones) + " zone" + (zones == 1 ? "" : "s") + " configured.";
 }
 
-WateringPanelPropertiesForm::WateringPanelPropertiesForm(const SmartObject& object, int zones,
-                                                         Change onChange, forms::HelpCallback onHelp,
-                                                         QWidget* parent)
-    : DashboardPropertiesForm(wateringPanelSpec(), object, std::move(onChange), std::move(onHelp), parent),
-      zones_(zones) {
-  using namespace forms;
-  // The summary box is a help group of its own.
-  ObjectRow summary =
-      ObjectRow(
-          part("zones-summary", "",
-               customControl([this](FieldEditor& editor) { return summaryBox(editor.host()); }, {}, false)))
-          .helpTitled("Configured Zones");
-  showTable(dashboardTable("watering-panel", {section("Data Source"), summary}));
-}
+namespace {
 
-QWidget* WateringPanelPropertiesForm::summaryBox(QWidget* host) {
+// How many zones the Watering Manager has, over a note that the panel shows them all.
+QWidget* summaryBox(QWidget* host, int zones) {
   auto* box = new QFrame(host);
   box->setObjectName(kSummaryName);
   box->setStyleSheet(QStringLiteral("QFrame#%1 { background: #EEF6FB; border: 1px solid #C9DEEA; "
@@ -55,12 +45,12 @@ QWidget* WateringPanelPropertiesForm::summaryBox(QWidget* host) {
                          .arg(kSummaryName));
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(12, 10, 12, 10);
-  count_ = new QLabel(box);
-  count_->setObjectName(QString(kSummaryName) + "-count");
-  QFont semiBold = count_->font();
+  auto* count = new QLabel(box);
+  count->setObjectName(QString(kSummaryName) + "-count");
+  QFont semiBold = count->font();
   semiBold.setWeight(QFont::DemiBold);
-  count_->setFont(semiBold);
-  column->addWidget(count_);
+  count->setFont(semiBold);
+  column->addWidget(count);
   QLabel* note =
       mutedLabel(QStringLiteral("This panel always shows every zone from Server > Internal services "
                                 "> Watering Manager - it has no zone list of its own."),
@@ -68,26 +58,33 @@ QWidget* WateringPanelPropertiesForm::summaryBox(QWidget* host) {
   note->setParent(box);
   note->setWordWrap(true);
   column->addWidget(note);
-  showZones(zones_);
+  count->setText(QString::fromStdString(wateringZoneSummary(zones)));
   return box;
 }
 
-void WateringPanelPropertiesForm::refresh(const forms::PropertyFormSite& site) {
-  DashboardPropertiesForm::refresh(site);
-  showZones(zonesOf(site));
+forms::ObjectFormTable wateringPanelRows(const forms::PropertyFormSite& site, forms::ObjectFormFrame&) {
+  using namespace forms;
+  // The summary box is a help group of its own.
+  ObjectRow summary =
+      ObjectRow(part("zones-summary", "",
+                     customControl([zones = zonesOf(site)](
+                                       FieldEditor& editor) { return summaryBox(editor.host(), zones); },
+                                   {}, false)))
+          .helpTitled("Configured Zones");
+  return dashboardTable("watering-panel", {section("Data Source"), summary});
 }
 
-void WateringPanelPropertiesForm::showZones(int zones) {
-  zones_ = zones;
-  if (count_ != nullptr) count_->setText(QString::fromStdString(wateringZoneSummary(zones)));
+// The number of zones is read anew at every showing, never stored.
+void showZones(forms::ObjectFormFrame& frame, const forms::PropertyFormSite& again) {
+  if (auto* count = frame.findChild<QLabel*>(QString(kSummaryName) + "-count"))
+    count->setText(QString::fromStdString(wateringZoneSummary(zonesOf(again))));
 }
 
-namespace {
-
+// The form of the watering panel, a summary of the one Watering Manager service: its label, how many
+// zones the Watering Manager has and its geometry. Showing it writes nothing.
 const bool registered = forms::registerPropertyForm("WateringPanelPropertiesForm", [] {
-  return dashboardFormFactory([](const forms::PropertyFormSite& site) {
-    return new WateringPanelPropertiesForm(*site.object, zonesOf(site), site.edit.object, site.onHelp);
-  });
+  return forms::objectForm(objectFormSpecOf(wateringPanelSpec()),
+                           {.rows = wateringPanelRows, .edited = {}, .refreshed = showZones});
 });
 
 }  // namespace
