@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +12,7 @@
 
 #include "data/MediaFormHelpTexts.h"
 #include "models/EngineBlockHolders.h"
+#include "models/GateConfig.h"
 #include "models/ObjectEdits.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
@@ -16,11 +20,20 @@
 #include "views/devices/StoredChoiceFormDropdown.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/ObjectFormParts.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
 
 namespace {
+
+// What the gate form reads besides the object.
+struct Inputs {
+  std::function<std::vector<GateConfig>()> gates;  // the gate controller's gates as they are now
+  // The object as the project holds it now (none once it is gone): the style reads its size there.
+  std::function<std::optional<SmartObject>()> stored;
+  ChoosePicture choosePicture;
+};
 
 using G = GateProperties;
 constexpr const char* kStem = "gate-object-properties";
@@ -135,7 +148,7 @@ forms::ObjectRow toggleRow(const FlagProperty& property, std::string caption, st
       .named(std::move(name));
 }
 
-forms::ObjectFormTable gateTable(const GateObjectPropertiesForm::Inputs& inputs) {
+forms::ObjectFormTable gateTable(const Inputs& inputs) {
   using namespace forms;
   return join({{objectLabelRow()},
                gateRows(inputs.gates),
@@ -160,24 +173,8 @@ QString wholeText(const Json& value) {
   return value.is_number() ? QString::number(std::llround(value.get<double>())) : QString();
 }
 
-}  // namespace
-
-GateObjectPropertiesForm::GateObjectPropertiesForm(const SmartObject& object, Inputs inputs, Change onChange,
-                                                   forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(gateSpec(), object, followed(std::move(onChange)), std::move(onHelp), parent) {
-  showTable(gateTable(inputs));
-}
-
-void GateObjectPropertiesForm::relist() { relistStoredChoices(form()); }
-
-forms::ObjectFormFrame::Change GateObjectPropertiesForm::followed(Change onChange) {
-  return [this, onChange = std::move(onChange)](const FieldEdits& edits) {
-    follow(edits);
-    if (onChange) onChange(edits);
-  };
-}
-
-void GateObjectPropertiesForm::follow(const FieldEdits& edits) {
+// After a style change that resized the tile: Width and Height show the new size.
+void showNewSize(forms::ObjectFormFrame& frame, const FieldEdits& edits) {
   const bool styled = std::any_of(edits.begin(), edits.end(),
                                   [](const FieldEdit& edit) { return edit.key == G::style.key(); });
   if (!styled) return;
@@ -185,28 +182,35 @@ void GateObjectPropertiesForm::follow(const FieldEdits& edits) {
   for (const FieldEdit& edit : edits) {
     const char* field = edit.key == "objectWidth" ? "width" : edit.key == "objectHeight" ? "height" : nullptr;
     if (field == nullptr) continue;
-    if (auto* line = form()->findChild<QLineEdit*>(names + field)) {
+    if (auto* line = frame.form()->findChild<QLineEdit*>(names + field)) {
       const QSignalBlocker quiet(line);
       line->setText(wholeText(edit.value));
     }
   }
 }
 
+// Lists the gates anew.
+void relist(forms::ObjectFormFrame& frame, const forms::PropertyFormSite&) {
+  relistStoredChoices(frame.form());
+}
+
+}  // namespace
+
 forms::PropertyFormFactory gateObjectForm(ChoosePicture choosePicture) {
-  return [choosePicture = std::move(choosePicture)](const forms::PropertyFormSite& site) {
+  const auto rows = [choosePicture = std::move(choosePicture)](const forms::PropertyFormSite& site,
+                                                               forms::ObjectFormFrame&) {
     const std::string id = site.object->id;
-    GateObjectPropertiesForm::Inputs inputs{
-        [&engines = site.engines] { return engines.gateController.gates(); },
-        [&objects = site.objects, id]() -> std::optional<SmartObject> {
-          for (const SmartObjectPtr& object : objects) {
-            if (object && object->id == id) return *object;
-          }
-          return std::nullopt;
-        },
-        choosePicture};
-    auto* form = new GateObjectPropertiesForm(*site.object, std::move(inputs), site.edit.object, site.onHelp);
-    return forms::PropertyForm{form, [form](const forms::PropertyFormSite&) { form->relist(); }};
+    const Inputs inputs{[&engines = site.engines] { return engines.gateController.gates(); },
+                        [&objects = site.objects, id]() -> std::optional<SmartObject> {
+                          for (const SmartObjectPtr& object : objects) {
+                            if (object && object->id == id) return *object;
+                          }
+                          return std::nullopt;
+                        },
+                        choosePicture};
+    return gateTable(inputs);
   };
+  return forms::objectForm(gateSpec(), {.rows = rows, .edited = showNewSize, .refreshed = relist});
 }
 
 // The gate tile's form of the properties pane: its picture buttons open the clipart gallery, which

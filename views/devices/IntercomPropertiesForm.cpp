@@ -1,17 +1,24 @@
-#include "views/devices/IntercomPropertiesForm.h"
+#include <functional>
+#include <vector>
 
 #include "data/MediaFormHelpTexts.h"
 #include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
+#include "models/SipIntercomDevice.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/StoredChoiceFormDropdown.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectFormParts.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
 
 namespace {
+
+// The SIP gateway's door stations, and every object of the project in its order, as they are now.
+using Devices = std::function<std::vector<SipIntercomDevice>()>;
+using Objects = std::function<SmartObjectList()>;
 
 struct Intercom {
   static constexpr FlagProperty useSipGateway{"systemSipGateway", true};
@@ -26,7 +33,7 @@ std::string notFound(const Json& id) {
 }
 
 // "None", then each door station by its label ("(unnamed)" without one).
-ChoiceOptions deviceOptions(IntercomPropertiesForm::Devices devices) {
+ChoiceOptions deviceOptions(Devices devices) {
   return [devices = std::move(devices)] {
     std::vector<forms::Option> options = {{Json(""), "None"}};
     for (const SipIntercomDevice& device : devices ? devices() : std::vector<SipIntercomDevice>{}) {
@@ -38,7 +45,7 @@ ChoiceOptions deviceOptions(IntercomPropertiesForm::Devices devices) {
 
 // "Auto - camera on this page", then the cameras of the page in the project's order ("Camera" without a
 // label).
-ChoiceOptions cameraOptions(IntercomPropertiesForm::Objects objects, std::string pageId) {
+ChoiceOptions cameraOptions(Objects objects, std::string pageId) {
   return [objects = std::move(objects), pageId = std::move(pageId)] {
     std::vector<forms::Option> options = {{Json(""), "Auto - camera on this page"}};
     for (const SmartObjectPtr& object : objects ? objects() : SmartObjectList{}) {
@@ -62,8 +69,7 @@ forms::ObjectRow choiceRow(const TextProperty& property, std::string caption, Ch
       .named(std::move(name));
 }
 
-forms::ObjectFormTable intercomTable(const SmartObject& object, IntercomPropertiesForm::Devices devices,
-                                     IntercomPropertiesForm::Objects objects) {
+forms::ObjectFormTable intercomTable(const SmartObject& object, Devices devices, Objects objects) {
   using namespace forms;
   return join({{objectLabelRow(), section("Device"),
                 toggleRow(Intercom::useSipGateway, "Use SIP Gateway", "use-sip-gateway"),
@@ -82,25 +88,23 @@ forms::ObjectFormSpec intercomSpec() {
           objectTypeHelp("intercom").text};
 }
 
-}  // namespace
-
-IntercomPropertiesForm::IntercomPropertiesForm(const SmartObject& object, Devices devices, Objects objects,
-                                               Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(intercomSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(intercomTable(object, std::move(devices), std::move(objects)));
+// The device and camera lists are read anew whenever the form is shown again.
+forms::ObjectFormTable intercomRows(const forms::PropertyFormSite& site, forms::ObjectFormFrame&) {
+  return intercomTable(
+      *site.object, [&engines = site.engines] { return engines.sipGateway.intercomDevices(); },
+      [&objects = site.objects] { return objects; });
 }
 
-void IntercomPropertiesForm::relist() { relistStoredChoices(form()); }
+void relist(forms::ObjectFormFrame& frame, const forms::PropertyFormSite&) {
+  relistStoredChoices(frame.form());
+}
 
-namespace {
-
+// The form of an intercom: whether it goes through the SIP gateway and which of the gateway's door
+// stations it answers, whether it shows its buttons, whether a missed call gets a still and from which
+// camera of its own page, and the geometry. A binding whose device or camera is gone shows as
+// "<id> (not found)" and stays stored until the user picks; showing the form writes nothing.
 const bool registered = forms::registerPropertyForm("IntercomPropertiesForm", [] {
-  return [](const forms::PropertyFormSite& site) {
-    auto* form = new IntercomPropertiesForm(
-        *site.object, [&engines = site.engines] { return engines.sipGateway.intercomDevices(); },
-        [&objects = site.objects] { return objects; }, site.edit.object, site.onHelp);
-    return forms::PropertyForm{form, [form](const forms::PropertyFormSite&) { form->relist(); }};
-  };
+  return forms::objectForm(intercomSpec(), {.rows = intercomRows, .edited = {}, .refreshed = relist});
 });
 
 }  // namespace
