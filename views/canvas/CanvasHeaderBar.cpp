@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -13,8 +12,7 @@
 #include "theme/PanelFontScope.h"
 #include "utils/ColorText.h"
 #include "views/canvas/CanvasHeaderBarParts.h"
-#include "views/controls/DialogParts.h"
-#include "views/controls/QuestionDialog.h"
+#include "views/controls/DestructiveQuestion.h"
 #include "views/controls/ScrollingTabStrip.h"
 
 namespace orbisane::views {
@@ -107,16 +105,11 @@ QString formattedTime(const QTime& time) {
 }
 
 bool confirmRemovePage(const PageSpec& page, QWidget* parent) {
-  constexpr int kDelete = 1;
-  QuestionDialog dialog("page-removal-confirmation", "Delete " + QString::fromStdString(page.name()) + "?",
-                        "This will delete the page and all objects inside it.", parent);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("page-removal-cancel");
-  dialog.addAnswer(cancel, QuestionDialog::kNoAnswer);
-  QPushButton* remove = destructiveButton("Delete");
-  remove->setObjectName("page-removal-delete");
-  dialog.addAnswer(remove, kDelete);
-  return dialog.ask() == kDelete;
+  return confirmDestructive(
+      {"page-removal-confirmation", "Delete " + QString::fromStdString(page.name()) + "?",
+       "This will delete the page and all objects inside it.", "Delete", "page-removal-cancel",
+       "page-removal-delete"},
+      parent);
 }
 
 CanvasHeaderBar::CanvasHeaderBar(QWidget* parent) : QWidget(parent), now_(QDateTime::currentDateTime()) {

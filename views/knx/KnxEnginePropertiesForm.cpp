@@ -12,8 +12,8 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "utils/KnxCsvReader.h"
+#include "views/controls/DestructiveQuestion.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/QuestionDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
@@ -85,19 +85,12 @@ QLabel* wrappedNote(const QString& objectName, QWidget* parent) {
 
 // Asks before the imported addresses go; true when the user chose to clear them.
 bool confirmClear(std::size_t count, QWidget* parent) {
-  constexpr int kClear = 1;
-  QuestionDialog dialog("knx-clear-ga-question", "Clear the imported group addresses?",
-                        "This removes the " + QString::number(count) +
-                            " imported KNX group addresses from the project. Addresses already typed in "
-                            "KNX address fields stay as they are.",
-                        parent);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("knx-clear-ga-cancel");
-  dialog.addAnswer(cancel, QuestionDialog::kNoAnswer);
-  QPushButton* clear = destructiveButton("Clear");
-  clear->setObjectName("knx-clear-ga-confirm");
-  dialog.addAnswer(clear, kClear);
-  return dialog.ask() == kClear;
+  return confirmDestructive({"knx-clear-ga-question", "Clear the imported group addresses?",
+                             "This removes the " + QString::number(count) +
+                                 " imported KNX group addresses from the project. Addresses already typed in "
+                                 "KNX address fields stay as they are.",
+                             "Clear", "knx-clear-ga-cancel", "knx-clear-ga-confirm"},
+                            parent);
 }
 
 std::size_t importedCount(const forms::LiveFormContext& context) {
