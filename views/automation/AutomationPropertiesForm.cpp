@@ -6,46 +6,26 @@
 
 #include "models/AutomationSettings.h"
 #include "views/automation/AutomationsDialog.h"
-#include "views/automation/ServiceListButtonForm.h"
-#include "views/forms/Controls.h"
+#include "views/automation/ServiceListForm.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::automation {
 
-namespace {
-
-using R = AutomationSettings;
-
-constexpr const char* kGeneralHelp =
-    "Click any field to see what it does. Once deployed, a KNX telegram on an automation's trigger group "
-    "that matches its trigger value, if one is set, runs the automation's steps in order; On Retrigger "
-    "decides what happens when the trigger fires again while the steps run.";
-constexpr const char* kLabelHelp = "The name of this service, as the project shows it.";
-constexpr const char* kConfigureHelp =
-    "Each automation is triggered by a KNX telegram on its trigger group, only when the telegram matches "
-    "the trigger value if one is set (a blank value matches any), and then runs its ordered list of "
-    "steps: sending KNX values and pausing. The deployed gateway runs them.";
-
-forms::FormTable<R> automationTable(const forms::LiveFormContext& context,
-                                    const OpenServiceList<AutomationItem>& open) {
-  using namespace forms;
-  return {
-      row(&R::enabled, "Enabled", enabledBox(), ""),
-      row(&R::label, "Label", textField(), kLabelHelp),
-      serviceListRow<&EngineBlockHolders::automation>(context, &R::automations, "Configure Automations",
-                                                      "configure", kConfigureHelp, open),
-  };
-}
-
-}  // namespace
-
 forms::PropertyFormFactory automationPropertiesForm(OpenServiceList<AutomationItem> open) {
-  return forms::engineForm<&EngineBlockHolders::automation>(
-      {"automation-properties", "Automation", kGeneralHelp},
-      [open = std::move(open)](const forms::LiveFormContext& context) {
-        return automationTable(context, open);
-      });
+  return serviceListForm<&EngineBlockHolders::automation>(
+      {.spec =
+           {"automation-properties", "Automation",
+            "Click any field to see what it does. Once deployed, a KNX telegram on an automation's trigger "
+            "group that matches its trigger value, if one is set, runs the automation's steps in order; On "
+            "Retrigger decides what happens when the trigger fires again while the steps run."},
+       .labelHelp = "The name of this service, as the project shows it.",
+       .caption = "Configure Automations",
+       .listHelp =
+           "Each automation is triggered by a KNX telegram on its trigger group, only when the telegram "
+           "matches the trigger value if one is set (a blank value matches any), and then runs its "
+           "ordered list of steps: sending KNX values and pausing. The deployed gateway runs them."},
+      &AutomationSettings::automations, std::move(open));
 }
 
 // The automation service's form of the properties pane: its Configure button opens the automations editor

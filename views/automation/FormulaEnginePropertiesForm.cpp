@@ -6,46 +6,27 @@
 
 #include "models/FormulaEngineSettings.h"
 #include "views/automation/FormulasDialog.h"
-#include "views/automation/ServiceListButtonForm.h"
-#include "views/forms/Controls.h"
+#include "views/automation/ServiceListForm.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::automation {
 
-namespace {
-
-using R = FormulaEngineSettings;
-
-constexpr const char* kGeneralHelp =
-    "Click any field to see what it does. The gateway evaluates every configured formula over its live "
-    "input variables, read from KNX telegrams, and writes the result to the formula's output group.";
-constexpr const char* kLabelHelp = "The name of this service, as the project shows it.";
-constexpr const char* kConfigureHelp =
-    "Each formula evaluates a plain arithmetic expression such as (a + 11) * 32640 / 1000 over its own "
-    "named input variables and writes the result to its output group. The gateway evaluates the formulas "
-    "with its own expression parser and runs no script: it tracks each variable's live value from KNX "
-    "telegrams and computes the formula again on every update.";
-
-forms::FormTable<R> formulaEngineTable(const forms::LiveFormContext& context,
-                                       const OpenServiceList<FormulaExpression>& open) {
-  using namespace forms;
-  return {
-      row(&R::enabled, "Enabled", enabledBox(), ""),
-      row(&R::label, "Label", textField(), kLabelHelp),
-      serviceListRow<&EngineBlockHolders::formulaEngine>(context, &R::expressions, "Configure Formula Engine",
-                                                         "configure", kConfigureHelp, open),
-  };
-}
-
-}  // namespace
-
 forms::PropertyFormFactory formulaEnginePropertiesForm(OpenServiceList<FormulaExpression> open) {
-  return forms::engineForm<&EngineBlockHolders::formulaEngine>(
-      {"formula-engine-properties", "Formula Engine", kGeneralHelp},
-      [open = std::move(open)](const forms::LiveFormContext& context) {
-        return formulaEngineTable(context, open);
-      });
+  return serviceListForm<&EngineBlockHolders::formulaEngine>(
+      {.spec =
+           {"formula-engine-properties", "Formula Engine",
+            "Click any field to see what it does. The gateway evaluates every configured formula over its "
+            "live input variables, read from KNX telegrams, and writes the result to the formula's output "
+            "group."},
+       .labelHelp = "The name of this service, as the project shows it.",
+       .caption = "Configure Formula Engine",
+       .listHelp =
+           "Each formula evaluates a plain arithmetic expression such as (a + 11) * 32640 / 1000 over its "
+           "own named input variables and writes the result to its output group. The gateway evaluates "
+           "the formulas with its own expression parser and runs no script: it tracks each variable's "
+           "live value from KNX telegrams and computes the formula again on every update."},
+      &FormulaEngineSettings::expressions, std::move(open));
 }
 
 // The formula engine's form of the properties pane: its Configure button opens the formulas editor modally.

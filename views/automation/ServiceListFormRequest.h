@@ -1,25 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "models/KnxGroupAddress.h"
-
-class QWidget;
+#include "views/forms/ListRequest.h"
 
 namespace orbisane::views::automation {
 
 // What a service's list editor is opened with: the list as the project holds it, the project's
 // imported group addresses, the window to sit over and the callback that takes every new list.
 template <class Item>
-struct ServiceListRequest {
-  std::vector<Item> items;
-  std::vector<KnxGroupAddress> knxGroupAddresses;
-  QWidget* parent = nullptr;
-  std::function<void(const std::vector<Item>&)> onChanged;
-};
+using ServiceListRequest = forms::ListRequest<Item>;
 
 template <class Item>
-using OpenServiceList = std::function<void(const ServiceListRequest<Item>&)>;
+using OpenServiceList = forms::OpenListRequest<Item>;
 
 }  // namespace orbisane::views::automation

@@ -2,7 +2,6 @@
 // and the two buttons that open the signals and commands dialogs with the count of each list.
 #include "views/can/CanPropertiesForm.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,8 +11,8 @@
 #include "views/can/CanSignalsDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
-#include "views/forms/ListEditorButton.h"
+#include "views/forms/EngineFormWith.h"
+#include "views/forms/ListRequestRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
 
@@ -59,31 +58,10 @@ forms::FormRow<R> deviceRow() {
       forms::row(&R::device, "Device", forms::textField(), kDeviceHelp).named("device").hint("can0"));
 }
 
-// One of the two lists of the port, edited in its own dialog.
-template <class Item>
-struct ListButton {
-  ReadOnly<std::vector<Item>> R::*member;
-  const char* caption;  // "Configure Signals"
-  std::function<void(const CanListRequest<Item>&)> open;
-};
+constexpr auto kCan = &EngineBlockHolders::can;
 
-// The outlined button that opens the dialog with the count of its list; each list the dialog hands
-// back becomes the list of the record, reported alone.
-template <class Item>
-forms::FormRow<R> listRow(const forms::LiveFormContext& context, ListButton<Item> spec, const char* name,
-                          const char* help) {
-  forms::ListEditorOpener<Item> opener;
-  if (spec.open)
-    opener = [member = spec.member, open = spec.open](const forms::FormContext& now, QWidget* window,
-                                                      forms::ListHandBack<Item> handBack) {
-      open({(now.engines.can.*member)(), now.engines.knxGroupAddresses, window, std::move(handBack)});
-    };
-  return forms::listEditorRow<&EngineBlockHolders::can>(context, spec.member, spec.caption, help,
-                                                        std::move(opener))
-      .named(name)
-      .helpTitled(help == kSignalsHelp ? "Signals" : "Commands");
-}
-
+// Each list button opens its dialog with the count of its list; each list the dialog hands back
+// becomes the list of the record, reported alone.
 forms::FormTable<R> canTable(const forms::LiveFormContext& context, const CanDialogOpeners& openers) {
   using namespace forms;
   return {
@@ -91,21 +69,19 @@ forms::FormTable<R> canTable(const forms::LiveFormContext& context, const CanDia
       deviceRow(),
       row(&R::bitrate, "Bitrate", dropdown(bitrateOptions(), otherBitrate), kBitrateHelp).named("bitrate"),
       row(&R::listenOnly, "Listen Only", enabledDropdown(), kListenOnlyHelp).named("listen-only"),
-      listRow<CanSignal>(context, {&R::canSignals, "Configure Signals", openers.signalList},
-                         "configure-signals", kSignalsHelp),
-      listRow<CanCommand>(context, {&R::commands, "Configure Commands", openers.commands},
-                          "configure-commands", kCommandsHelp),
+      listRequestRow<kCan>(context, &R::canSignals, "Configure Signals", kSignalsHelp, openers.signalList)
+          .named("configure-signals")
+          .helpTitled("Signals"),
+      listRequestRow<kCan>(context, &R::commands, "Configure Commands", kCommandsHelp, openers.commands)
+          .named("configure-commands")
+          .helpTitled("Commands"),
   };
 }
 
 }  // namespace
 
 forms::PropertyFormFactory canPropertiesForm(CanDialogOpeners openers) {
-  return forms::engineForm<&EngineBlockHolders::can>(
-      {"can-properties", "CAN", kGeneralHelp},
-      [openers = std::move(openers)](const forms::LiveFormContext& context) {
-        return canTable(context, openers);
-      });
+  return forms::engineFormWith<kCan>({"can-properties", "CAN", kGeneralHelp}, canTable, std::move(openers));
 }
 
 // The CAN port's form of the properties pane, with the dialogs its two list buttons open modally.

@@ -1,35 +1,25 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "models/KnxGroupAddress.h"
 #include "models/NetworkInput.h"
 #include "models/NetworkOutput.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListRequest.h"
 #include "views/forms/PropertyFormSite.h"
-
-class QWidget;
 
 namespace orbisane::views::netio {
 
 // What a list dialog of the network I/O gateway is opened with: the list as the project holds it, the
 // project's imported group addresses, the window to sit over and the callback that takes every new list.
 template <class Item>
-struct NetworkIoListRequest {
-  std::vector<Item> items;
-  std::vector<KnxGroupAddress> knxGroupAddresses;
-  QWidget* parent = nullptr;
-  std::function<void(const std::vector<Item>&)> onChanged;
-};
+using NetworkIoListRequest = forms::ListRequest<Item>;
 
 using NetworkInputsRequest = NetworkIoListRequest<NetworkInput>;
 using NetworkOutputsRequest = NetworkIoListRequest<NetworkOutput>;
 
 // How the form opens the two dialogs (modally).
 struct NetworkIoDialogOpeners {
-  std::function<void(const NetworkInputsRequest&)> inputs;
-  std::function<void(const NetworkOutputsRequest&)> outputs;
+  forms::OpenListRequest<NetworkInput> inputs;
+  forms::OpenListRequest<NetworkOutput> outputs;
 };
 
 // The network I/O gateway's form of the Server tree ("network-io-gateway-properties"), its two

@@ -2,15 +2,13 @@
 // its three list editors with the number of items of each list.
 #include "views/sip/SipGatewayPropertiesForm.h"
 
-#include <memory>
-#include <string>
 #include <utility>
 
 #include "models/EngineBlockHolders.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
-#include "views/forms/ListEditorButton.h"
+#include "views/forms/EngineFormWith.h"
+#include "views/forms/ListRequestRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/sip/SipAccountsDialog.h"
 #include "views/sip/SipIntercomDevicesDialog.h"
@@ -43,37 +41,7 @@ constexpr const char* kIntercomHelp =
     "The service's own door stations and door phones: each is a SIP account with which a door station "
     "registers, with its own behaviour on a call (a ringtone, a KNX trigger and the panel or page to show).";
 
-// The request of an editor of the record's list at member, with what the editors offer.
-template <class Item>
-SipListRequest<Item> requestFor(const forms::FormContext& now, ReadOnly<std::vector<Item>> R::*member) {
-  const R& sip = now.engines.sipGateway;
-  SipListRequest<Item> request;
-  request.items = (sip.*member)();
-  request.accounts = sip.sipAccounts();
-  request.knxGroupAddresses = now.engines.knxGroupAddresses;
-  request.panels = now.panels;
-  request.pages = now.pages;
-  return request;
-}
-
-// The row of one list: "<caption> (n)" opens the editor through `open`, and each list the editor
-// hands back becomes the record's list, reported as that one field.
-template <class Item>
-forms::FormRow<R> listRow(const forms::LiveFormContext& context, ReadOnly<std::vector<Item>> R::*member,
-                          std::string caption, std::string name, std::string help, OpenSipList<Item> open) {
-  forms::ListEditorOpener<Item> opener;
-  if (open)
-    opener = [member, open = std::move(open)](const forms::FormContext& now, QWidget* window,
-                                              forms::ListHandBack<Item> handBack) {
-      SipListRequest<Item> request = requestFor(now, member);
-      request.parent = window;
-      request.onChanged = std::move(handBack);
-      open(request);
-    };
-  return forms::listEditorRow<&EngineBlockHolders::sipGateway>(context, member, std::move(caption),
-                                                               std::move(help), std::move(opener))
-      .named(std::move(name));
-}
+constexpr auto kSip = &EngineBlockHolders::sipGateway;
 
 forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const SipListEditors& editors) {
   using namespace forms;
@@ -81,23 +49,27 @@ forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const
       row(&R::enabled, "Enabled", enabledBox(), kGeneralHelp),
       row(&R::label, "Label", textField(), kLabelHelp),
       row(&R::sipPort, "SIP Port", numberField(), kPortHelp).clampedTo(kLowestPort, kHighestPort),
-      listRow(context, &R::sipAccounts, "Configure SIP Accounts", "configure-accounts", kAccountsHelp,
-              editors.accounts),
-      listRow(context, &R::ringGroups, "Configure Ring Groups", "configure-ring-groups", kRingGroupsHelp,
-              editors.ringGroups),
-      listRow(context, &R::intercomDevices, "Configure Intercom Devices", "configure-intercom-devices",
-              kIntercomHelp, editors.intercomDevices),
+      listRequestRow<kSip>(context, &R::sipAccounts, "Configure SIP Accounts", kAccountsHelp,
+                           editors.accounts)
+          .named("configure-accounts"),
+      listRequestRow<kSip>(context, &R::ringGroups, "Configure Ring Groups", kRingGroupsHelp,
+                           editors.ringGroups)
+          .named("configure-ring-groups"),
+      listRequestRow<kSip>(context, &R::intercomDevices, "Configure Intercom Devices", kIntercomHelp,
+                           editors.intercomDevices)
+          .named("configure-intercom-devices"),
   };
 }
 
 }  // namespace
 
+SipListOffers SipListOffers::of(const forms::FormContext& now) {
+  return {now.engines.sipGateway.sipAccounts(), now.panels, now.pages};
+}
+
 forms::PropertyFormFactory sipGatewayPropertiesForm(SipListEditors editors) {
-  return forms::engineForm<&EngineBlockHolders::sipGateway>(
-      {"sip-gateway-properties", "SIP Gateway", kGeneralHelp},
-      [editors = std::move(editors)](const forms::LiveFormContext& context) {
-        return sipGatewayTable(context, editors);
-      });
+  return forms::engineFormWith<kSip>({"sip-gateway-properties", "SIP Gateway", kGeneralHelp}, sipGatewayTable,
+                                     std::move(editors));
 }
 
 // The SIP gateway's form of the properties pane: its three buttons open the accounts, ring-group and intercom

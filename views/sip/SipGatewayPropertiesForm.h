@@ -1,36 +1,34 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "models/KnxGroupAddress.h"
 #include "models/PageSpec.h"
 #include "models/PanelSpec.h"
 #include "models/SipGatewaySettings.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListRequest.h"
 #include "views/forms/PropertyFormSite.h"
-
-class QWidget;
 
 namespace orbisane::views::sip {
 
-// What one of the SIP gateway's list editors is opened with: the list as the project holds it, what
-// its forms offer (the accounts for the ring groups' chips, the imported group addresses, the panels
-// and pages a door station can open), the window to sit over and the callback that takes every new
-// list.
-template <class Item>
-struct SipListRequest {
-  std::vector<Item> items;
+// What the SIP gateway's list editors offer beside the list and the imported group addresses: the
+// accounts for the ring groups' chips, the panels and pages a door station can open.
+struct SipListOffers {
   std::vector<SipAccount> accounts;
-  std::vector<KnxGroupAddress> knxGroupAddresses;
   std::vector<PanelSpec> panels;
   std::vector<PageSpec> pages;
-  QWidget* parent = nullptr;
-  std::function<void(const std::vector<Item>&)> onChanged;
+
+  static SipListOffers of(const forms::FormContext& now);
 };
 
+// What one of the SIP gateway's list editors is opened with: the list as the project holds it, the
+// imported group addresses, the offers, the window to sit over and the callback that takes every new
+// list.
 template <class Item>
-using OpenSipList = std::function<void(const SipListRequest<Item>&)>;
+using SipListRequest = forms::ListRequest<Item, SipListOffers>;
+
+template <class Item>
+using OpenSipList = forms::OpenListRequest<Item, SipListOffers>;
 
 // The three editors the form's buttons open.
 struct SipListEditors {

@@ -7,6 +7,7 @@
 #include "models/HistoryRecorderSettings.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/utility/HistoryChannelsDialog.h"
 
@@ -54,11 +55,9 @@ forms::FormTable<R> historyTable(const forms::LiveFormContext& context,
 }  // namespace
 
 forms::PropertyFormFactory historyRecorderPropertiesForm(OpenConfigureList<RecorderChannel> openChannels) {
-  return forms::engineForm<&EngineBlockHolders::historyRecorder>(
-      {"history-recorder-properties", "History Recorder", kGeneralHelp},
-      [openChannels = std::move(openChannels)](const forms::LiveFormContext& context) {
-        return historyTable(context, openChannels);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::historyRecorder>(
+      {"history-recorder-properties", "History Recorder", kGeneralHelp}, historyTable,
+      std::move(openChannels));
 }
 
 // The history recorder's form of the properties pane: its Configure Recorded Values button opens the recorded

@@ -7,6 +7,7 @@
 #include "models/ValueStoreSettings.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
 #include "views/utility/StoredValuesDialog.h"
@@ -74,11 +75,8 @@ forms::FormTable<R> valueStoreTable(const forms::LiveFormContext& context,
 }  // namespace
 
 forms::PropertyFormFactory valueStorePropertiesForm(OpenConfigureList<StoredValue> openValues) {
-  return forms::engineForm<&EngineBlockHolders::valueStore>(
-      {"value-store-properties", "Value Store", kGeneralHelp},
-      [openValues = std::move(openValues)](const forms::LiveFormContext& context) {
-        return valueStoreTable(context, openValues);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::valueStore>(
+      {"value-store-properties", "Value Store", kGeneralHelp}, valueStoreTable, std::move(openValues));
 }
 
 // The value store's form of the properties pane: its Configure Values button opens the stored values editor

@@ -7,6 +7,7 @@
 #include "models/WateringManagerSettings.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/utility/WateringZonesDialog.h"
 
@@ -90,10 +91,8 @@ forms::PropertyFormFactory wateringManagerPropertiesForm(OpenConfigureList<Water
   // A field saved at once is saved also when the user picks the value it already holds.
   forms::PropertyFormSpec spec{kNames, "Watering Manager", kGeneralHelp};
   spec.storesRepeatedPicks = true;
-  return forms::engineForm<&EngineBlockHolders::wateringManager>(
-      std::move(spec), [openZones = std::move(openZones)](const forms::LiveFormContext& context) {
-        return wateringTable(context, openZones);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::wateringManager>(std::move(spec), wateringTable,
+                                                                     std::move(openZones));
 }
 
 // The watering manager's form of the properties pane: its Configure Zones button opens the zones editor
