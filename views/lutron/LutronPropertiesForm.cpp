@@ -14,7 +14,7 @@
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/HandedBackRow.h"
 #include "views/forms/ListEditorButton.h"
@@ -142,11 +142,8 @@ LutronSettings withConnectionOf(const LutronSettings& fromDialog, const LutronSe
 }
 
 forms::PropertyFormFactory lutronPropertiesForm(OpenLutronDialog openDialog) {
-  return forms::engineForm<&EngineBlockHolders::lutron>(
-      {"lutron-properties", "Lutron", kGeneralHelp},
-      [openDialog = std::move(openDialog)](const forms::LiveFormContext& context) {
-        return lutronTable(context, openDialog);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::lutron>({"lutron-properties", "Lutron", kGeneralHelp},
+                                                            lutronTable, std::move(openDialog));
 }
 
 // The Lutron engine's form of the properties pane: its devices button opens the devices dialog

@@ -9,7 +9,7 @@
 #include "models/ModbusTcpSettings.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/modbus/ModbusDevicesDialog.h"
 
@@ -45,11 +45,8 @@ forms::FormTable<R> tcpTable(const forms::LiveFormContext& context, const OpenMo
 }  // namespace
 
 forms::PropertyFormFactory modbusTcpPropertiesForm(OpenModbusDevices openDevices) {
-  return forms::engineForm<&EngineBlockHolders::modbusTcp>(
-      {"modbus-tcp-properties", "Modbus TCP", kGeneralHelp},
-      [openDevices = std::move(openDevices)](const forms::LiveFormContext& context) {
-        return tcpTable(context, openDevices);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::modbusTcp>(
+      {"modbus-tcp-properties", "Modbus TCP", kGeneralHelp}, tcpTable, std::move(openDevices));
 }
 
 // The Modbus TCP form of the properties pane: its "Configure Devices" button opens the devices dialog

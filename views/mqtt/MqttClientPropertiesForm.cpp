@@ -16,7 +16,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/HandedBackRow.h"
 #include "views/forms/ListEditorButton.h"
@@ -117,9 +117,8 @@ OptionList mqttBindingTargets(const EngineBlockHolders& engines) {
 }
 
 forms::PropertyFormFactory mqttClientPropertiesForm(OpenMqttBindings open) {
-  return forms::engineForm<&EngineBlockHolders::mqttClient>(
-      {"mqtt-client-properties", "MQTT Client", kGeneralHelp},
-      [open = std::move(open)](const forms::LiveFormContext& context) { return clientTable(context, open); });
+  return forms::engineFormWith<&EngineBlockHolders::mqttClient>(
+      {"mqtt-client-properties", "MQTT Client", kGeneralHelp}, clientTable, std::move(open));
 }
 
 // The MQTT client's form of the properties pane: its bindings button opens the topic bindings dialog modally.

@@ -18,7 +18,7 @@
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
@@ -165,11 +165,9 @@ forms::FormTable<R> networkMonitorTable(const forms::LiveFormContext& context,
 }  // namespace
 
 forms::PropertyFormFactory networkMonitorForm(OpenNetworkTree openTree) {
-  return forms::engineForm<&EngineBlockHolders::networkMonitor>(
-      {"network-monitor-properties", "Network Monitor", kGeneralHelp},
-      [openTree = std::move(openTree)](const forms::LiveFormContext& context) {
-        return networkMonitorTable(context, openTree);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::networkMonitor>(
+      {"network-monitor-properties", "Network Monitor", kGeneralHelp}, networkMonitorTable,
+      std::move(openTree));
 }
 
 // The network monitor's form of the properties pane: its tree button opens the tree dialog.

@@ -15,11 +15,12 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/HandedBackRow.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 #include "views/zigbee/ZigbeeDevicesDialog.h"
 
 namespace orbisane::views::zigbee {
@@ -85,15 +86,17 @@ forms::Control panIdField() {
   });
 }
 
+// Text that is no PAN ID leaves the record as it is.
 forms::FormRow<R> panIdRow() {
-  forms::FormRow<R> row =
-      forms::row(&R::panId, "PAN ID", panIdField(), kPanIdHelp).named("pan-id").hint("0x1a62");
-  row.write = [](const R& record, const Json& value) {
-    const std::optional<std::int64_t> panId =
-        value.is_string() ? zigbeePanIdFromText(value.get<std::string>()) : std::nullopt;
-    return panId ? record.with(&R::panId, *panId) : record;
-  };
-  return row;
+  return forms::takenAs(forms::row(&R::panId, "PAN ID", panIdField(), kPanIdHelp),
+                        [](const R& record, const Json& value) {
+                          const std::optional<std::int64_t> panId =
+                              value.is_string() ? zigbeePanIdFromText(value.get<std::string>())
+                                                : std::nullopt;
+                          return Json(panId.value_or(record.panId()));
+                        })
+      .named("pan-id")
+      .hint("0x1a62");
 }
 
 forms::Control hardwareLine() {
@@ -156,11 +159,8 @@ forms::FormTable<R> zigbeeTable(const forms::LiveFormContext& context, const Ope
 }  // namespace
 
 forms::PropertyFormFactory zigbeePropertiesForm(OpenZigbeeDevices openDevices) {
-  return forms::engineForm<&EngineBlockHolders::zigbee>(
-      {"zigbee-properties", "Zigbee", kGeneralHelp},
-      [openDevices = std::move(openDevices)](const forms::LiveFormContext& context) {
-        return zigbeeTable(context, openDevices);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::zigbee>({"zigbee-properties", "Zigbee", kGeneralHelp},
+                                                            zigbeeTable, std::move(openDevices));
 }
 
 // The Zigbee coordinator's form of the properties pane: its "Configure Devices" button opens the devices
