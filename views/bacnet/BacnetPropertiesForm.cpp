@@ -17,6 +17,7 @@
 #include "views/forms/EngineForm.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ValueRow.h"
 
 namespace orbisane::views::bacnet {
 
@@ -158,23 +159,20 @@ forms::Control problemText() {
 }
 
 forms::FormRow<R> devicesRow(const forms::LiveFormContext& context) {
-  forms::FormRow<R> row;
-  row.info.key = "devices";
-  row.info.name = "properties-open";
-  row.info.caption = "Devices";
-  row.info.help = kDevicesHelp;
-  row.info.control = forms::customControl(
+  forms::Control button = forms::customControl(
       [&context](forms::FieldEditor& editor) -> QWidget* {
         auto* button = new BacnetFormDevicesButton(context, editor);
         button->setObjectName(editor.objectName());
         return button;
       },
       {}, false);
-  row.read = [](const R& record) { return BacnetFormDevicesButton::devicesJson(record.devices()); };
-  row.write = [](const R& record, const Json& value) {
-    return record.with(&R::devices, BacnetFormDevicesButton::devicesOf(value));
-  };
-  return row;
+  return forms::valueRow<R>(
+             "devices", "Devices", std::move(button), kDevicesHelp,
+             [](const R& record) { return BacnetFormDevicesButton::devicesJson(record.devices()); },
+             [](const R& record, const Json& value) {
+               return record.with(&R::devices, BacnetFormDevicesButton::devicesOf(value));
+             })
+      .named("properties-open");
 }
 
 forms::FormTable<R> bacnetTable(const forms::LiveFormContext& context) {

@@ -8,21 +8,21 @@
 #include <utility>
 
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "models/AcManagerSettings.h"
 #include "models/ManagerTypedNumbers.h"
+#include "views/controls/DestructiveQuestion.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/QuestionDialog.h"
 #include "views/energy/AcUnitsDialog.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/energy/ModbusManagerFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ValueRow.h"
 
 namespace orbisane::views::energy {
 
@@ -90,20 +90,13 @@ forms::FormRow<A> onTab(forms::FormRow<A> row, std::shared_ptr<int> tab, int ind
 
 // Asks before units go; true when the user chose to remove them.
 bool confirmRemoval(long long going, QWidget* parent) {
-  constexpr int kRemove = 1;
   const QString units =
       going == 1 ? QStringLiteral("1 indoor unit") : QString::number(going) + " indoor units";
-  QuestionDialog dialog("ac-unit-count-question", "Remove " + units + "?",
-                        "Lowering the number of indoor units removes the last " + units +
-                            " of the list, with their names, locations, groups and units.",
-                        parent);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("ac-unit-count-cancel");
-  dialog.addAnswer(cancel, QuestionDialog::kNoAnswer);
-  QPushButton* remove = destructiveButton("Remove");
-  remove->setObjectName("ac-unit-count-remove");
-  dialog.addAnswer(remove, kRemove);
-  return dialog.ask() == kRemove;
+  return confirmDestructive({"ac-unit-count-question", "Remove " + units + "?",
+                             "Lowering the number of indoor units removes the last " + units +
+                                 " of the list, with their names, locations, groups and units.",
+                             "Remove", "ac-unit-count-cancel", "ac-unit-count-remove"},
+                            parent);
 }
 
 // A number field filled once with the number of units; a number entered (Enter, or the field losing
@@ -148,20 +141,19 @@ class UnitCountControl : public forms::FieldControl {
 };
 
 forms::FormRow<A> unitCountRow() {
-  forms::FormRow<A> row =
-      forms::part("unitCount", "Number of Indoor Units", std::make_shared<UnitCountControl>(), kCountHelp);
-  row = row.named("unit-count");
-  row.read = [](const A& ac) { return Json(static_cast<int>(ac.units().size())); };
-  row.write = [](const A& ac, const Json& value) {
-    return value.is_number_integer() ? ac.withUnitCount(value.get<long long>()) : ac;
-  };
-  return row;
+  return forms::valueRow<A>(
+             "unitCount", "Number of Indoor Units", std::make_shared<UnitCountControl>(), kCountHelp,
+             [](const A& ac) { return Json(static_cast<int>(ac.units().size())); },
+             [](const A& ac, const Json& value) {
+               return value.is_number_integer() ? ac.withUnitCount(value.get<long long>()) : ac;
+             })
+      .named("unit-count");
 }
 
 // ---- The units button -----------------------------------------------------------------------------
 
 using UnitsOpener = std::function<void(const AcUnitsRequest&)>;
-using RecordStore = std::function<void(const A& next)>;
+using RecordStore = forms::RecordStore<&EngineBlockHolders::acManager>;
 
 QString unitsText(const forms::FormContext& now) {
   return "Configure Units (" + QString::number(now.engines.acManager.units().size()) + ")";
@@ -195,13 +187,13 @@ forms::FormTable<A> generalRows(const forms::LiveFormContext& context, const std
   return rows;
 }
 
-forms::FormTable<A> acTable(const forms::LiveFormContext& context, UnitsOpener open, RecordStore store) {
+forms::FormTable<A> acTable(const forms::LiveFormContext& context, const UnitsOpener& open,
+                            const RecordStore& store) {
   using namespace forms;
   auto tab = std::make_shared<int>(kGeneralTab);
   FormRow<A> tabs = part("tabs", "", tabStrip({"General", "Units"}, tab), "");
   tabs = tabs.helpTitled("AC Manager properties");
-  FormRow<A> button =
-      part("configure-units", "", unitsButton(context, std::move(open), std::move(store)), kUnitsHelp);
+  FormRow<A> button = part("configure-units", "", unitsButton(context, open, store), kUnitsHelp);
   FormTable<A> table = {row(&A::enabled, "Enabled", enabledBox(), "").named("enabled"), tabs};
   for (FormRow<A>& row : generalRows(context, tab)) table.push_back(std::move(row));
   table.push_back(onTab(unitCountRow(), tab, kUnitsTab));
@@ -212,15 +204,9 @@ forms::FormTable<A> acTable(const forms::LiveFormContext& context, UnitsOpener o
 }  // namespace
 
 forms::PropertyFormFactory acManagerPropertiesForm(UnitsOpener openUnits) {
-  return [openUnits = std::move(openUnits)](const forms::PropertyFormSite& site) {
-    RecordStore store = forms::engineReplace<&EngineBlockHolders::acManager>(site);
-    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::acManager>(
-        {"ac-manager-properties", "AC Manager", kGeneralHelp},
-        [openUnits, store](const forms::LiveFormContext& context) {
-          return acTable(context, openUnits, store);
-        });
-    return make(site);
-  };
+  return forms::engineFormStoring<&EngineBlockHolders::acManager>(
+      {"ac-manager-properties", "AC Manager", kGeneralHelp}, acTable, std::move(openUnits),
+      forms::engineReplace<&EngineBlockHolders::acManager>);
 }
 
 // The AC manager's form of the properties pane, with the units dialog its button opens modally.

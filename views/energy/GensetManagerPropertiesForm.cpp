@@ -8,6 +8,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::energy {
 
@@ -64,12 +65,11 @@ std::vector<forms::Option> controllers() {
 
 // The password keeps only the digits typed; the field shows what was typed.
 forms::FormRow<G> passwordRow() {
-  forms::FormRow<G> row =
-      forms::row(&G::writePassword, "Write Password", maskedDigitsField(kPasswordLength), kPasswordHelp);
-  row.write = [](const G& genset, const Json& value) {
-    return genset.with(&G::writePassword, G::digitsOnly(value.is_string() ? value.get<std::string>() : ""));
-  };
-  return row.named("write-password").shownWhen(isDeepSea);
+  return forms::takenAs(forms::row(&G::writePassword, "Write Password", maskedDigitsField(kPasswordLength),
+                                   kPasswordHelp),
+                        [](const G&, const Json& value) { return Json(G::digitsOnly(forms::textOf(value))); })
+      .named("write-password")
+      .shownWhen(isDeepSea);
 }
 
 forms::FormTable<G> gensetTable(const forms::LiveFormContext& context) {

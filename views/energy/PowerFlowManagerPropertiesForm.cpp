@@ -15,7 +15,7 @@
 #include "views/energy/PowerFlowLoadsDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/OnOffSwitch.h"
@@ -100,7 +100,7 @@ bool batteryOn(const R& record) { return record.battery().enabled(); }
 // ---- The loads button -----------------------------------------------------------------------------
 
 using LoadsOpener = std::function<void(const PowerFlowLoadsRequest&)>;
-using RecordStore = std::function<void(const R& next)>;
+using RecordStore = forms::RecordStore<&EngineBlockHolders::powerFlowManager>;
 
 QString loadsText(const forms::FormContext& now) {
   return "Configure Loads (" + QString::number(now.engines.powerFlowManager.loads().size()) + ")";
@@ -119,6 +119,13 @@ forms::Control loadsButton(const forms::LiveFormContext& context, LoadsOpener op
                                            store(pressed.with(&R::loads, loads));
                                          }});
                                  });
+}
+
+// Every loads list the dialog hands back is autosaved.
+RecordStore autosaved(const forms::PropertyFormSite& site) {
+  return [update = forms::engineUpdate<&EngineBlockHolders::powerFlowManager>(site)](const R& next) {
+    update(next, SaveRule::Autosave);
+  };
 }
 
 // ---- The table ------------------------------------------------------------------------------------
@@ -234,11 +241,11 @@ forms::FormTable<R> dashboardRows(const forms::LiveFormContext& context, LoadsOp
   };
 }
 
-forms::FormTable<R> powerFlowTable(const forms::LiveFormContext& context, LoadsOpener open,
-                                   RecordStore store) {
+forms::FormTable<R> powerFlowTable(const forms::LiveFormContext& context, const LoadsOpener& open,
+                                   const RecordStore& store) {
   forms::FormTable<R> table = generalRows();
   for (forms::FormTable<R> part :
-       {gridRows(), solarRows(), batteryRows(), dashboardRows(context, std::move(open), std::move(store))}) {
+       {gridRows(), solarRows(), batteryRows(), dashboardRows(context, open, store)}) {
     table.insert(table.end(), part.begin(), part.end());
   }
   return table;
@@ -247,16 +254,9 @@ forms::FormTable<R> powerFlowTable(const forms::LiveFormContext& context, LoadsO
 }  // namespace
 
 forms::PropertyFormFactory powerFlowManagerPropertiesForm(LoadsOpener openLoads) {
-  return [openLoads = std::move(openLoads)](const forms::PropertyFormSite& site) {
-    RecordStore store = [update = forms::engineUpdate<&EngineBlockHolders::powerFlowManager>(site)](
-                            const R& next) { update(next, SaveRule::Autosave); };
-    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::powerFlowManager>(
-        {"power-flow-manager-properties", "Power Flow Manager", kGeneralHelp},
-        [openLoads, store](const forms::LiveFormContext& context) {
-          return powerFlowTable(context, openLoads, store);
-        });
-    return make(site);
-  };
+  return forms::engineFormStoring<&EngineBlockHolders::powerFlowManager>(
+      {"power-flow-manager-properties", "Power Flow Manager", kGeneralHelp}, powerFlowTable,
+      std::move(openLoads), autosaved);
 }
 
 // The power flow manager's form of the properties pane, with the loads dialog its button opens modally.

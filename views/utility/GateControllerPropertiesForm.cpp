@@ -13,7 +13,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
@@ -41,7 +41,7 @@ constexpr const char* kGatesHelp =
     "and the auto-close.";
 
 using GatesOpener = std::function<void(const GatesRequest&)>;
-using RecordStore = std::function<void(const R& next)>;
+using RecordStore = forms::RecordStore<&EngineBlockHolders::gateController>;
 
 QString gatesText(const forms::FormContext& now) {
   return QString::fromStdString("Configure Gates (" + gateSummaryText(now.engines.gateController) + ")");
@@ -65,11 +65,10 @@ forms::Control gatesButton(const forms::LiveFormContext& context, GatesOpener op
       theme::icon("door_front", QColor(0x5B, 0x4B, 0xDB), 18));
 }
 
-forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, GatesOpener open,
-                                        RecordStore store) {
+forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, const GatesOpener& open,
+                                        const RecordStore& store) {
   using namespace forms;
-  FormRow<R> gates =
-      part("configure-gates", "", gatesButton(context, std::move(open), std::move(store)), kGatesHelp);
+  FormRow<R> gates = part("configure-gates", "", gatesButton(context, open, store), kGatesHelp);
   return {
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled").helpTitled("Enabled"),
       row(&R::label, "Label", textField(), kLabelHelp).named("label"),
@@ -80,20 +79,9 @@ forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, G
 }  // namespace
 
 forms::PropertyFormFactory gateControllerPropertiesForm(GatesOpener openGates) {
-  return [openGates = std::move(openGates)](const forms::PropertyFormSite& site) {
-    RecordStore store = [held = &site.engines,
-                         update =
-                             forms::engineUpdate<&EngineBlockHolders::gateController>(site)](const R& next) {
-      if (next == held->gateController) return;
-      update(next, SaveRule::Autosave);
-    };
-    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::gateController>(
-        {"gate-controller-properties", "Gate Controller", kGeneralHelp},
-        [openGates, store](const forms::LiveFormContext& context) {
-          return gateControllerTable(context, openGates, store);
-        });
-    return make(site);
-  };
+  return forms::engineFormStoring<&EngineBlockHolders::gateController>(
+      {"gate-controller-properties", "Gate Controller", kGeneralHelp}, gateControllerTable,
+      std::move(openGates), forms::autosavedChanges<&EngineBlockHolders::gateController>);
 }
 
 // The gate controller's form of the properties pane, with the Gates dialog its button opens modally.

@@ -10,7 +10,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
@@ -33,7 +33,7 @@ constexpr const char* kTanksHelp =
     "and writes a KNX DPT 1.001 telegram.";
 
 using TanksOpener = std::function<void(const TanksRequest&)>;
-using RecordStore = std::function<void(const R& next)>;
+using RecordStore = forms::RecordStore<&EngineBlockHolders::waterTankPumpControl>;
 
 QString tanksText(const forms::FormContext& now) {
   return "Configure Tanks (" + QString::number(now.engines.waterTankPumpControl.tanks().size()) + ")";
@@ -53,11 +53,10 @@ forms::Control tanksButton(const forms::LiveFormContext& context, TanksOpener op
       });
 }
 
-forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, TanksOpener open,
-                                   RecordStore store) {
+forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, const TanksOpener& open,
+                                   const RecordStore& store) {
   using namespace forms;
-  FormRow<R> tanks =
-      part("configure-tanks", "", tanksButton(context, std::move(open), std::move(store)), kTanksHelp);
+  FormRow<R> tanks = part("configure-tanks", "", tanksButton(context, open, store), kTanksHelp);
   return {
       row(&R::enabled, "Enabled", enabledBox(), "").named("enabled"),
       tanks.helpTitled("Tanks"),
@@ -67,20 +66,9 @@ forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, TanksO
 }  // namespace
 
 forms::PropertyFormFactory waterTankPumpControlPropertiesForm(TanksOpener openTanks) {
-  return [openTanks = std::move(openTanks)](const forms::PropertyFormSite& site) {
-    RecordStore store =
-        [held = &site.engines,
-         update = forms::engineUpdate<&EngineBlockHolders::waterTankPumpControl>(site)](const R& next) {
-          if (next == held->waterTankPumpControl) return;
-          update(next, SaveRule::Autosave);
-        };
-    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::waterTankPumpControl>(
-        {"water-tank-pump-control-properties", "Water Tank Pump Control", kGeneralHelp},
-        [openTanks, store](const forms::LiveFormContext& context) {
-          return waterTankTable(context, openTanks, store);
-        });
-    return make(site);
-  };
+  return forms::engineFormStoring<&EngineBlockHolders::waterTankPumpControl>(
+      {"water-tank-pump-control-properties", "Water Tank Pump Control", kGeneralHelp}, waterTankTable,
+      std::move(openTanks), forms::autosavedChanges<&EngineBlockHolders::waterTankPumpControl>);
 }
 
 // The water tank pump control's form of the properties pane, with the tanks editor its button opens modally.
