@@ -22,6 +22,7 @@
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/forms/ValueRow.h"
 
 namespace orbisane::views::energy {
@@ -37,7 +38,6 @@ constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The gateway finds the configured Modbus device and, on "
     "every poll cycle, addresses each indoor unit's registers by its group and unit, publishing each "
     "unit's values as system values.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kMakeHelp =
     "The make of the air-conditioning gateway the indoor units are behind: Daikin (the D3net Modbus "
     "adapter), LG (the PMBUSB00A Modbus gateway), Samsung (the MIM-B19N Modbus interface module) or "
@@ -177,7 +177,7 @@ forms::FormTable<A> generalRows(const forms::LiveFormContext& context, const std
   using namespace forms;
   const OfferedPorts ports = {{OfferedPort::Port::Rs485}, {OfferedPort::Port::Tcp}};
   FormTable<A> rows = {
-      row(&A::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<A>(),
       row(&A::driver, "Gateway Make", dropdown(makes()), kMakeHelp).named("gateway-make"),
   };
   for (FormRow<A>& device :

@@ -9,6 +9,7 @@
 #include "views/forms/EngineForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
+#include "views/forms/ServiceLabelRow.h"
 
 namespace orbisane::views::energy {
 
@@ -23,7 +24,6 @@ constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The gateway finds the configured Modbus device, polls the "
     "genset controller on every poll cycle and publishes its live values as system values. Only the "
     "capacity is not used by the gateway's service: it is for the dashboards.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kControllerHelp =
     "The make of the generator controller on the RS485 line: Mebay (DC6xD MK2) or DeepSea (DSE 550, 555, "
     "5210 and 5220, GenComm). The Genset panel is the same for both. A DeepSea controller shows more: oil "
@@ -77,7 +77,7 @@ forms::FormTable<G> gensetTable(const forms::LiveFormContext& context) {
   const OfferedPorts ports = {{OfferedPort::Port::Rs485}, {OfferedPort::Port::Tcp}};
   FormTable<G> table = {
       row(&G::enabled, "Enabled", enabledBox(), "").named("enabled"),
-      row(&G::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<G>(),
       row(&G::driver, "Controller", dropdown(controllers()), kControllerHelp).named("controller"),
       groupNote<G>("deepsea-note", kDeepSeaNote, "Controller", kControllerHelp).shownWhen(isDeepSea),
       passwordRow(),

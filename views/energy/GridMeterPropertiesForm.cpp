@@ -14,6 +14,7 @@
 #include "views/forms/EngineForm.h"
 #include "views/forms/MapEntryRow.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 
 namespace orbisane::views::energy {
 
@@ -26,7 +27,6 @@ constexpr const char* kGeneralHelp =
     "asks the meter for the current value after a deploy or reconnect), decodes it by its data type and "
     "publishes it as System Values (grid:...), which the Grid Meter panel and the Energy Meter panel can "
     "show. Works offline in the Configurator - choose a KNX or a Modbus meter first, then map its values.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kTypeHelp =
     "KNX: the meter sends its readings on group addresses (copy them from the meter's ETS object list). "
     "Modbus: the meter is a configured Modbus device (RS485, RS232 or TCP) and each value is one of its "
@@ -168,7 +168,7 @@ forms::FormTable<G> headRows(const forms::LiveFormContext& context) {
   FormRow<G> hint = part("modbus-hint", "", hintBox(kModbusHint), "");
   return {
       row(&G::enabled, "Enabled", enabledBox(), "").named("enabled"),
-      row(&G::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<G>(),
       row(&G::source, "Meter Type", dropdown(sourceOptions()), kTypeHelp).named("meter-type"),
       row(&G::phaseType, "Phase Type", dropdown(phaseOptions(), {}, EmptyStored::ShownAsFirst), kPhaseHelp)
           .named("phase-type"),

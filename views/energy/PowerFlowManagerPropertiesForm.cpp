@@ -21,6 +21,7 @@
 #include "views/forms/OnOffSwitch.h"
 #include "views/forms/PartRow.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 
 namespace orbisane::views::energy {
 
@@ -36,7 +37,6 @@ constexpr const char* kNames = "power-flow-manager";
 constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The Power Flow Manager follows the grid, solar and "
     "battery flows of the building and sheds its managed loads by priority.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kLimitHelp =
     "The grid import or export, in watts, that load balancing keeps the building within.";
 constexpr const char* kBalancingHelp =
@@ -134,7 +134,7 @@ forms::FormTable<R> generalRows() {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), "").named("enabled"),
-      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<R>(),
       row(&R::balancingLimitW, "Balancing limit (W)", wholeShownNumberField(), kLimitHelp)
           .clampedTo(0, std::numeric_limits<double>::max())
           .named("balancing-limit")

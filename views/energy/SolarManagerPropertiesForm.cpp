@@ -6,6 +6,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 
 namespace orbisane::views::energy {
 
@@ -19,7 +20,6 @@ constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The gateway looks up the configured Modbus device across "
     "the RS485 and RS232 interfaces, polls the inverter on every poll cycle and publishes its live values "
     "as system values. Only the capacity is not used by the gateway: it is for the dashboards.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kDeviceHelp =
     "The configured Modbus device (on RS485 or RS232) that this service reads and controls. The gateway "
     "looks its id up across both serial interfaces, polls the inverter's SunSpec registers on every poll "
@@ -42,7 +42,7 @@ forms::FormTable<S> solarTable(const forms::LiveFormContext& context) {
                               {OfferedPort::Port::Tcp}};
   FormTable<S> table = {
       row(&S::enabled, "Enabled", enabledBox(), "").named("enabled"),
-      row(&S::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<S>(),
   };
   for (FormRow<S>& device : deviceChoiceRows<S>(
            &S::modbusDeviceId, context, ports, [](const S&) { return kNoDevice; }, kDeviceHelp))

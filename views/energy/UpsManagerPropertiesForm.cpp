@@ -6,6 +6,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 
 namespace orbisane::views::energy {
 
@@ -17,7 +18,6 @@ constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The gateway looks up the configured Modbus device across "
     "the RS232 and RS485 interfaces, polls the UPS's registers on every poll cycle and publishes its live "
     "values as system values.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kDeviceHelp =
     "The configured Modbus device (on RS232 or RS485) that this service reads and controls; RS232 devices "
     "are listed first, then RS485, the other way round from the Solar, AC and genset forms. The gateway "
@@ -45,7 +45,7 @@ forms::FormTable<U> upsTable(const forms::LiveFormContext& context) {
                               {OfferedPort::Port::Tcp}};
   FormTable<U> table = {
       row(&U::enabled, "Enabled", enabledBox(), "").named("enabled"),
-      row(&U::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<U>(),
   };
   for (FormRow<U>& device : deviceChoiceRows<U>(
            &U::modbusDeviceId, context, ports, [](const U&) { return kNoDevice; }, kDeviceHelp))

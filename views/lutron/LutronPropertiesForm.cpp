@@ -20,6 +20,7 @@
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/lutron/LutronDialog.h"
 
 namespace orbisane::views::lutron {
@@ -37,7 +38,6 @@ constexpr const char* kGeneralHelp =
 constexpr const char* kEnabledHelp =
     "Turns the Lutron service on or off. Off by default. When it is off the gateway does not connect to the "
     "Lutron processor.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kSystemHelp =
     "HomeWorks QS and RadioRA 2 use the same integration protocol with a login. RadioRA-SR (an older scene "
     "controller) has no login and a smaller set of commands.";
@@ -116,7 +116,7 @@ forms::FormTable<R> lutronTable(const forms::LiveFormContext& context, const Ope
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled"),
-      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<R>(),
       row(&R::system, "System", dropdown(systemOptions()), kSystemHelp).named("system"),
       hostRow(),
       row(&R::port, "Port", numberField(), kPortHelp).named("port").onlyWithin(1, 65535),

@@ -11,6 +11,7 @@
 #include "views/forms/ListRequestRow.h"
 #include "views/forms/OnOffSwitch.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/netio/NetworkInputsDialog.h"
 #include "views/netio/NetworkIoFormControls.h"
 #include "views/netio/NetworkOutputsDialog.h"
@@ -24,7 +25,6 @@ using R = NetworkIoGatewaySettings;
 constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. Virtual Inputs read values from web services or from "
     "TCP/UDP messages; Network Outputs send commands to other devices. Deploy the project after any change.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kTimeoutHelp =
     "The timeout of the commands that have no output of their own (Send HTTP Request, Send TCP/UDP "
     "Command, Wake-on-LAN). Every Virtual Input and Network Output uses its own Timeout.";
@@ -52,7 +52,7 @@ forms::FormTable<R> gatewayTable(const forms::LiveFormContext& context,
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), "").named("enabled"),
-      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<R>(),
       row(&R::defaultTimeoutMs, "Default timeout (ms)", numberField(), kTimeoutHelp)
           .clampedTo(kMinTimeoutMs, kMaxTimeoutMs)
           .named("default-timeout")

@@ -10,6 +10,7 @@
 #include "views/forms/EngineFormWith.h"
 #include "views/forms/ListRequestRow.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/sip/SipAccountsDialog.h"
 #include "views/sip/SipIntercomDevicesDialog.h"
 #include "views/sip/SipRingGroupsDialog.h"
@@ -26,7 +27,6 @@ constexpr int kHighestPort = 65535;
 constexpr const char* kGeneralHelp =
     "The gateway's own SIP server: it carries the intercom and calling of the app and every SIP door "
     "station set up below. Click any field below to see what it does.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kPortHelp =
     "The port on which the gateway's own SIP server listens for signalling. Every SIP account and door "
     "station below registers with the gateway on this port; it is kept within 1 to 65535.";
@@ -47,7 +47,7 @@ forms::FormTable<R> sipGatewayTable(const forms::LiveFormContext& context, const
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), kGeneralHelp),
-      row(&R::label, "Label", textField(), kLabelHelp),
+      forms::serviceLabelRow<R>(),
       row(&R::sipPort, "SIP Port", numberField(), kPortHelp).clampedTo(kLowestPort, kHighestPort),
       listRequestRow<kSip>(context, &R::sipAccounts, "Configure SIP Accounts", kAccountsHelp,
                            editors.accounts)

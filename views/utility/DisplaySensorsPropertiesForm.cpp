@@ -6,6 +6,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/utility/DisplaySensorCardsForm.h"
 
 namespace orbisane::views::utility {
@@ -20,7 +21,6 @@ constexpr const char* kGeneralHelp =
     "display works as a room sensor on the bus. The readings are also published as System Values. The "
     "sensor sits inside the display, so check it against a normal thermometer first. Showing a reading on a "
     "page needs no setting here: bind an Analog Value to 'This Display - Temperature'.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kFootnote =
     "Temperature is written as DPT 9.001 and humidity as DPT 9.007. Needs the display app to be signed in "
     "as the chosen user.";
@@ -29,7 +29,7 @@ forms::FormTable<R> displaySensorsTable(const forms::LiveFormContext& context) {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), ""),
-      row(&R::label, "Label", textField(), kLabelHelp),
+      forms::serviceLabelRow<R>(),
       row(&R::displays, "", displaySensorCards(context), ""),
       note(kFootnote),
   };

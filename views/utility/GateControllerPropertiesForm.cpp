@@ -17,6 +17,7 @@
 #include "views/forms/FieldControl.h"
 #include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/utility/GateControllerDialog.h"
 
 namespace orbisane::views::utility {
@@ -34,7 +35,6 @@ constexpr const char* kGeneralHelp =
 constexpr const char* kEnabledHelp =
     "Turns the Gate Controller on or off. Off by default. When it is off the gateway watches and drives no "
     "gate.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kGatesHelp =
     "Each gate: how its motor is driven (one pulse, open and close, or open / stop / close), where its "
     "limit switches are and whether they are normally open or normally closed, how long the gate takes, "
@@ -71,7 +71,7 @@ forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, c
   FormRow<R> gates = part("configure-gates", "", gatesButton(context, open, store), kGatesHelp);
   return {
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled").helpTitled("Enabled"),
-      row(&R::label, "Label", textField(), kLabelHelp).named("label"),
+      forms::serviceLabelRow<R>(),
       gates.helpTitled("Gates"),
   };
 }

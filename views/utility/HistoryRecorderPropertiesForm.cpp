@@ -9,6 +9,7 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/utility/HistoryChannelsDialog.h"
 
 namespace orbisane::views::utility {
@@ -21,7 +22,6 @@ constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The gateway samples every configured recorded value on "
     "its own store trigger, stores the value its mode computes and applies its retention rules once a "
     "day. Whatever storage target is chosen, only the gateway's local history store is written today.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kTargetHelp =
     "Where the recorded history is archived. The gateway keeps the history in its local store whichever "
     "target is chosen; the two cloud choices are kept as settings only.";
@@ -43,7 +43,7 @@ forms::FormTable<R> historyTable(const forms::LiveFormContext& context,
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), ""),
-      row(&R::label, "Label", textField(), kLabelHelp),
+      forms::serviceLabelRow<R>(),
       row(&R::storageTarget, "Storage Target", dropdown(targetOptions(), {}, EmptyStored::ShownAsFirst),
           kTargetHelp),
       configureListRow<&EngineBlockHolders::historyRecorder>(

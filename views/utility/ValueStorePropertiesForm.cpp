@@ -10,6 +10,7 @@
 #include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/utility/StoredValuesDialog.h"
 
 namespace orbisane::views::utility {
@@ -25,7 +26,6 @@ constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The Value Store keeps chosen KNX values on the gateway so "
     "they survive a restart, answers reads on the bus and republishes them at startup, on a request or "
     "on a schedule.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kRequestHelp =
     "When enabled, an inbound KNX telegram matching Request Value on Request Group Address makes this "
     "service republish every one of its own stored values back onto the bus.";
@@ -56,7 +56,7 @@ forms::FormTable<R> valueStoreTable(const forms::LiveFormContext& context,
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), ""),
-      row(&R::label, "Label", textField(), kLabelHelp),
+      forms::serviceLabelRow<R>(),
       row(&R::busPublishRequestEnabled, "Bus Publish Request", enabledDropdown(), kRequestHelp),
       row(&R::busPublishRequestGroupAddress, "Request Group Address", knxAddressField(), "")
           .hint("1/1/1")

@@ -9,6 +9,7 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 #include "views/utility/WateringZonesDialog.h"
 
 namespace orbisane::views::utility {
@@ -25,7 +26,6 @@ constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The tool itself never runs a watering cycle: these are "
     "the settings the gateway works with once deployed. Weekly watering schedules are not set here; "
     "they are set from the end-user app after deployment.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kDelayHelp =
     "How long (in seconds) the gateway waits after opening a valve before opening the next one, or "
     "before confirming a valve's own feedback - keeps every valve from switching at exactly the same "
@@ -59,7 +59,7 @@ forms::FormTable<R> wateringTable(const forms::LiveFormContext& context,
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), ""),
-      row(&R::label, "Label", textField(), kLabelHelp),
+      forms::serviceLabelRow<R>(),
       row(&R::safetyDelaySeconds, "Safety Delay (seconds)", numberField(), kDelayHelp)
           .clampedTo(kMinDelay, kMaxDelay)
           .helpTitled("Safety Delay"),

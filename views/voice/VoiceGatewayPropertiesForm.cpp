@@ -7,6 +7,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/ServiceLabelRow.h"
 
 namespace orbisane::views::voice {
 
@@ -18,7 +19,6 @@ constexpr const char* kGeneralHelp =
     "A voice-assistant integration hub (Apple HomeKit/Siri, Amazon Alexa, Google Home, and the Orbisane "
     "app's own voice feature) for controlling voice-tagged canvas objects - not a voice-messaging system. "
     "Click any field below to see what it does.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kConnectionHelp =
     "Whether voice commands route through the Orbisane Cloud relay (needed for Alexa/Google Home, which have "
     "no local server) or stay strictly on the local gateway (HomeKit only).";
@@ -54,7 +54,7 @@ forms::FormTable<R> voiceTable() {
   using namespace forms;
   return {
       row(&R::enabled, "Enabled", enabledBox(), ""),
-      row(&R::label, "Label", textField(), kLabelHelp),
+      forms::serviceLabelRow<R>(),
       row(&R::connectionMode, "Connection mode", keptDropdown(connectionOptions()), kConnectionHelp),
       row(&R::appVoiceEnabled, "Orbisane app voice", enabledDropdown(), kAppVoiceHelp),
       row(&R::alexaEnabled, "Alexa", enabledDropdown(), kAlexaHelp),
