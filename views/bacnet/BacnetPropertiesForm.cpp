@@ -93,18 +93,16 @@ template <class T>
 forms::FormRow<R> lineRow(ReadOnly<T> Line::*member, std::string name, std::string caption,
                           forms::Control control, std::string help,
                           std::function<std::optional<T>(const Json&)> take) {
-  forms::FormRow<R> row;
-  row.info.key = "mstp";
-  row.info.name = std::move(name);
-  row.info.caption = std::move(caption);
-  row.info.help = std::move(help);
-  row.info.control = std::move(control);
+  forms::FormRow<R> row =
+      forms::valueRow<R>(
+          "mstp", std::move(caption), std::move(control), std::move(help),
+          [member](const R& record) { return Json((record.mstp().*member)()); },
+          [member, take](const R& record, const Json& value) {
+            const std::optional<T> taken = take(value);
+            return taken ? record.with(&R::mstp, record.mstp().with(member, *taken)) : record;
+          })
+          .named(std::move(name));
   row.info.integral = std::is_same_v<T, int>;
-  row.read = [member](const R& record) { return Json((record.mstp().*member)()); };
-  row.write = [member, take](const R& record, const Json& value) {
-    const std::optional<T> taken = take(value);
-    return taken ? record.with(&R::mstp, record.mstp().with(member, *taken)) : record;
-  };
   return row;
 }
 

@@ -15,6 +15,7 @@
 #include "views/forms/MapEntryRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/ServiceLabelRow.h"
+#include "views/forms/ValueRow.h"
 
 namespace orbisane::views::energy {
 
@@ -143,16 +144,15 @@ std::string shownDpt(const G& meter, const GridMeterField& field) {
 
 // Stores only a pick that differs from the choice shown.
 forms::FormRow<G> formatRow(const GridMeterField& field, std::shared_ptr<bool> open) {
-  forms::FormRow<G> row =
-      entryRow(names("dpt", field), std::string(field.label), forms::dropdown(dptOptions()), kFormatsHelp)
-          .helpTitled("Value formats");
   const std::string key(field.key);
-  row.read = [field](const G& meter) { return Json(shownDpt(meter, field)); };
-  row.write = [field, key](const G& meter, const Json& value) {
-    if (!value.is_string() || value.get<std::string>() == shownDpt(meter, field)) return meter;
-    return meter.with(&G::dpts, meter.dpts().with(key, value.get<std::string>()));
-  };
-  return row
+  return forms::valueRow<G>(
+             names("dpt", field), std::string(field.label), forms::dropdown(dptOptions()), kFormatsHelp,
+             [field](const G& meter) { return Json(shownDpt(meter, field)); },
+             [field, key](const G& meter, const Json& value) {
+               if (!value.is_string() || value.get<std::string>() == shownDpt(meter, field)) return meter;
+               return meter.with(&G::dpts, meter.dpts().with(key, value.get<std::string>()));
+             })
+      .helpTitled("Value formats")
       .shownWhen([field, open](const G& meter) { return *open && isKnx(meter) && isVisible(meter, field); })
       .follows([](const G&) {
         return forms::RowLook{{}, {}, dptOptions()};

@@ -19,6 +19,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/RowRules.h"
+#include "views/forms/ValueRow.h"
 #include "views/zigbee/ZigbeeDeviceFormSection.h"
 #include "views/zigbee/ZigbeeFormWidgets.h"
 
@@ -111,19 +112,20 @@ struct BuiltIn {
 };
 
 forms::FormRow<D> builtInRow(const BuiltIn& function, std::function<bool(const D&)> shown) {
-  forms::FormRow<D> row;
-  row.info.key = function.slot;
-  row.info.name = std::string(function.slot) + "-section";
-  row.info.control = std::make_shared<SectionControl>(function.title, function.description,
-                                                      function.statusOnly, function.addressKey);
-  row.read = [function](const D& device) {
-    return sectionValue((device.*function.publish)(), (device.*function.address)());
-  };
-  row.write = [function](const D& device, const Json& value) {
-    return device.with(function.publish, publishOf(value)).with(function.address, addressOf(value));
-  };
-  row.visible = std::move(shown);
-  return row;
+  return forms::valueRow<D>(
+             function.slot, "",
+             std::make_shared<SectionControl>(function.title, function.description, function.statusOnly,
+                                              function.addressKey),
+             "",
+             [function](const D& device) {
+               return sectionValue((device.*function.publish)(), (device.*function.address)());
+             },
+             [function](const D& device, const Json& value) {
+               return device.with(function.publish, publishOf(value))
+                   .with(function.address, addressOf(value));
+             })
+      .named(std::string(function.slot) + "-section")
+      .shownWhen(std::move(shown));
 }
 
 // The on/off section of a switch and of a light: one row, so that its controls have one name each; its
@@ -222,16 +224,13 @@ class GangsControl : public ColumnControl {
 };
 
 forms::FormRow<D> gangsRow(std::function<bool(const D&)> shown) {
-  forms::FormRow<D> row;
-  row.info.key = "extraGangs";
-  row.info.control = std::make_shared<GangsControl>();
-  row.read = [](const D& device) {
+  const auto read = [](const D& device) {
     Json gangs = Json::array();
     for (const ZigbeeGang& gang : device.extraGangs())
       gangs.push_back(sectionValue(gang.publishToKnx(), gang.knxGroupAddress()));
     return gangs;
   };
-  row.write = [](const D& device, const Json& change) {
+  const auto write = [](const D& device, const Json& change) {
     if (change.contains("add")) return device.withExtraGangAdded();
     if (const std::optional<std::size_t> at = positionOf(change, "remove"))
       return device.withExtraGangRemoved(*at);
@@ -243,8 +242,8 @@ forms::FormRow<D> gangsRow(std::function<bool(const D&)> shown) {
                      .with(&ZigbeeGang::knxGroupAddress, addressOf(change));
     return device.with(&D::extraGangs, std::move(gangs));
   };
-  row.visible = std::move(shown);
-  return row;
+  return forms::valueRow<D>("extraGangs", "", std::make_shared<GangsControl>(), "", read, write)
+      .shownWhen(std::move(shown));
 }
 
 // ---- Learned functions ----------------------------------------------------------------------------
@@ -288,10 +287,7 @@ class LearnedControl : public ColumnControl {
 };
 
 forms::FormRow<D> learnedRow() {
-  forms::FormRow<D> row;
-  row.info.key = "functionBindings";
-  row.info.control = std::make_shared<LearnedControl>();
-  row.read = [](const D& device) {
+  const auto read = [](const D& device) {
     Json bindings = Json::array();
     for (const ZigbeeFunctionBinding& binding : device.functionBindings()) {
       Json entry = sectionValue(binding.publishToKnx(), binding.knxGroupAddress());
@@ -301,7 +297,7 @@ forms::FormRow<D> learnedRow() {
     }
     return bindings;
   };
-  row.write = [](const D& device, const Json& change) {
+  const auto write = [](const D& device, const Json& change) {
     const std::optional<std::size_t> at = positionOf(change, "binding");
     if (!at || *at >= device.functionBindings().size()) return device;
     std::vector<ZigbeeFunctionBinding> bindings = device.functionBindings();
@@ -310,8 +306,8 @@ forms::FormRow<D> learnedRow() {
                         .with(&ZigbeeFunctionBinding::knxGroupAddress, addressOf(change));
     return device.with(&D::functionBindings, std::move(bindings));
   };
-  row.visible = [](const D& device) { return !device.functionBindings().empty(); };
-  return row;
+  return forms::valueRow<D>("functionBindings", "", std::make_shared<LearnedControl>(), "", read, write)
+      .shownWhen([](const D& device) { return !device.functionBindings().empty(); });
 }
 
 // ---- The first fields -----------------------------------------------------------------------------
@@ -333,16 +329,13 @@ std::vector<forms::Option> kindOptions() {
 }
 
 forms::FormRow<D> kindRow() {
-  forms::FormRow<D> row;
-  row.info.key = "kind";
-  row.info.caption = "Kind";
-  row.info.control = forms::dropdown(kindOptions());
-  row.read = [](const D& device) { return Json(std::string(optionJsonText(device.kind()))); };
-  row.write = [](const D& device, const Json& value) {
-    if (!value.is_string()) return device;
-    return device.with(&D::kind, optionFromJsonText(value.get<std::string>(), device.kind()));
-  };
-  return row;
+  return forms::valueRow<D>(
+      "kind", "Kind", forms::dropdown(kindOptions()), "",
+      [](const D& device) { return Json(std::string(optionJsonText(device.kind()))); },
+      [](const D& device, const Json& value) {
+        if (!value.is_string()) return device;
+        return device.with(&D::kind, optionFromJsonText(value.get<std::string>(), device.kind()));
+      });
 }
 
 // The "Two Gang (Tuya)" checkbox.
