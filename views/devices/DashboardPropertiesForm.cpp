@@ -16,12 +16,7 @@ namespace {
 
 // Of the dashboard forms only the energy-flow line and the watering panel have no access control.
 ObjectFrame accessFrameOf(std::string_view prefix) {
-  const bool access = prefix != "energy-flow-line" && prefix != "watering-panel";
-  ObjectFrame frame;
-  frame.form = prefix;
-  frame.requirePin = access;
-  frame.userAccess = access;
-  return frame;
+  return plainObjectFrame(prefix, prefix != "energy-flow-line" && prefix != "watering-panel");
 }
 
 }  // namespace
@@ -30,21 +25,9 @@ forms::ObjectFormSpec objectFormSpecOf(const DashboardFormSpec& spec) {
   return {spec.prefix + "-properties", spec.title, spec.help, spec.generalText, true};
 }
 
-DashboardPropertiesForm::DashboardPropertiesForm(DashboardFormSpec spec, const SmartObject& object,
+DashboardPropertiesForm::DashboardPropertiesForm(const DashboardFormSpec& spec, const SmartObject& object,
                                                  Change onChange, forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(objectFormSpecOf(spec), object, std::move(onChange), std::move(onHelp), parent),
-      dashboardSpec_(std::move(spec)) {}
-
-void DashboardPropertiesForm::refresh(const forms::PropertyFormSite& site) {
-  if (site.object) showObject(*site.object);
-}
-
-forms::PropertyFormFactory dashboardFormFactory(
-    std::function<DashboardPropertiesForm*(const forms::PropertyFormSite& site)> make) {
-  return [make = std::move(make)](const forms::PropertyFormSite& site) {
-    DashboardPropertiesForm* form = make(site);
-    return forms::PropertyForm{form, [form](const forms::PropertyFormSite& again) { form->refresh(again); }};
-  };
+    : forms::ObjectFormFrame(objectFormSpecOf(spec), object, std::move(onChange), std::move(onHelp), parent) {
 }
 
 forms::ObjectFormTable dashboardHeadRows(std::string_view prefix) {

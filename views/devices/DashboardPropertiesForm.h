@@ -22,38 +22,20 @@ struct DashboardFormSpec {
   std::string_view generalText;        // the help of a field without an entry
 };
 
-// The frame of the dashboard forms (the energy-flow line and the dashboard panels), on the frame of
-// every object form: the heading over one list of rows, from Label down to the Geometry section. A form
-// holds what its rows read once (the texts typed, the drop-downs it names as held) and follows the
-// object as the inspector hands it anew in what it reads at each showing (showObject): drop-downs
-// without held state, the bound value ids, counts from the engine records. Each field group reports its
-// help under its help title (its caption unless the row names another): the form's entry for the field
-// (under its control's name, else its key), else its general text. Showing the form never changes the object,
-// but for the shared drop-down's one rule: an empty stored text reports the first option once the row is
-// drawn.
+// The spec of the object form of a dashboard form (the energy-flow line and the dashboard panels): the
+// heading over one list of rows, from Label down to the Geometry section, following the object as the
+// inspector hands it anew at each showing. Each field group reports its help under its help title (its
+// caption unless the row names another): the form's entry for the field (under its control's name, else
+// its key), else its general text.
+ORBISANE_APP_EXPORT forms::ObjectFormSpec objectFormSpecOf(const DashboardFormSpec& spec);
+
+// The frame of a dashboard form made without the pane (objectForm makes those of the pane).
 class ORBISANE_APP_EXPORT DashboardPropertiesForm : public forms::ObjectFormFrame {
   Q_OBJECT
  public:
-  DashboardPropertiesForm(DashboardFormSpec spec, const SmartObject& object, Change onChange,
+  DashboardPropertiesForm(const DashboardFormSpec& spec, const SmartObject& object, Change onChange,
                           forms::HelpCallback onHelp, QWidget* parent = nullptr);
-
-  const DashboardFormSpec& spec() const { return dashboardSpec_; }
-  // The pane's refresh while the form stays: the selected object again (forms that read engine records
-  // at each showing read them here too).
-  virtual void refresh(const forms::PropertyFormSite& site);
-
- private:
-  DashboardFormSpec dashboardSpec_;
 };
-
-// The spec of the object form of a dashboard form: its frame, which follows the object as the pane hands
-// it anew at each showing.
-ORBISANE_APP_EXPORT forms::ObjectFormSpec objectFormSpecOf(const DashboardFormSpec& spec);
-
-// The dashboard form of the properties pane: make builds it at the pane's site, and every refresh of
-// the pane while the same object stays selected hands it the site again (DashboardPropertiesForm::refresh).
-ORBISANE_APP_EXPORT forms::PropertyFormFactory dashboardFormFactory(
-    std::function<DashboardPropertiesForm*(const forms::PropertyFormSite& site)> make);
 
 // ---- The common rows ------------------------------------------------------------------------------
 

@@ -210,9 +210,9 @@ forms::ObjectFormTable energyFlowLineTable(const SmartObject& object, const Opti
                placeRows()});
 }
 
-forms::ObjectFormSpec energyFlowLineSpec() {
-  return {"energy-flow-line-properties", "Energy Flow Line Properties", &energyFlowLineFieldHelp(),
-          objectTypeHelp("energy-flow-line").text, true};
+DashboardFormSpec energyFlowLineSpec() {
+  return {"energy-flow-line", "Energy Flow Line Properties", &energyFlowLineFieldHelp(),
+          objectTypeHelp("energy-flow-line").text};
 }
 
 forms::ObjectFormTable energyFlowLineRows(const forms::PropertyFormSite& site) {
@@ -229,7 +229,7 @@ forms::ObjectFormTable energyFlowLineRows(const forms::PropertyFormSite& site) {
 // Showing it writes nothing but the one rule of the shared drop-down: a System Value that is empty
 // stores the first value once its row is drawn.
 const bool registered = forms::registerPropertyForm("EnergyFlowLinePropertiesForm", [] {
-  return forms::objectForm(energyFlowLineSpec(), forms::ObjectFormRows(energyFlowLineRows));
+  return forms::objectForm(objectFormSpecOf(energyFlowLineSpec()), forms::ObjectFormRows(energyFlowLineRows));
 });
 
 }  // namespace

@@ -20,15 +20,17 @@ ObjectFrame styled(std::string_view form, int fontSize, WholeShown shown, int ma
   return {form, true, fontSize, shown, 8, max, TextStyleOrder::SizeColourFamily, access, access};
 }
 
-ObjectFrame plain(std::string_view form, bool access) {
+ObjectFrame plain(std::string_view form, bool access) { return plainObjectFrame(form, access); }
+
+}  // namespace
+
+ObjectFrame plainObjectFrame(std::string_view form, bool access) {
   ObjectFrame frame;
   frame.form = form;
   frame.requirePin = access;
   frame.userAccess = access;
   return frame;
 }
-
-}  // namespace
 
 const std::vector<ObjectFrame>& objectFrameTable() {
   static const std::vector<ObjectFrame> table = [] {

@@ -39,6 +39,8 @@ struct ObjectFrame {
 
 // Every object form's row, in the order of the forms.
 ORBISANE_APP_EXPORT const std::vector<ObjectFrame>& objectFrameTable();
+// The row of a form without a text style: with "Require PIN" and "User access", or without either.
+ORBISANE_APP_EXPORT ObjectFrame plainObjectFrame(std::string_view form, bool access);
 // The row of the form with the key prefix; throws for a form without one.
 ORBISANE_APP_EXPORT const ObjectFrame& objectFrameOf(std::string_view form);
 

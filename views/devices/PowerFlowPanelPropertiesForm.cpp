@@ -69,9 +69,9 @@ forms::ObjectFormTable previewRows() {
           preview(P::toGridPower, "To grid (W)", "to-grid", "To Grid")};
 }
 
-forms::ObjectFormSpec powerFlowSpec() {
-  return {"power-flow-panel-properties", "Power Flow Panel Properties", &powerFlowPanelFieldHelp(),
-          objectTypeHelp("power-flow-panel").text, true};
+DashboardFormSpec powerFlowSpec() {
+  return {"power-flow-panel", "Power Flow Panel Properties", &powerFlowPanelFieldHelp(),
+          objectTypeHelp("power-flow-panel").text};
 }
 
 forms::ObjectFormTable powerFlowTable(const forms::PropertyFormSite& site) {
@@ -86,7 +86,7 @@ forms::ObjectFormTable powerFlowTable(const forms::PropertyFormSite& site) {
 // removes the binding, and a bound id that is not offered shows as "<id> (not found)" and stays.
 // Showing it writes nothing.
 const bool registered = forms::registerPropertyForm("PowerFlowPanelPropertiesForm", [] {
-  return forms::objectForm(powerFlowSpec(), forms::ObjectFormRows(powerFlowTable));
+  return forms::objectForm(objectFormSpecOf(powerFlowSpec()), forms::ObjectFormRows(powerFlowTable));
 });
 
 }  // namespace
