@@ -4,21 +4,14 @@
 
 #include "models/AppleTvSettings.h"
 #include "orbisane_app_export.h"
-#include "services/GatewayLink.h"
 #include "views/forms/PropertyFormSite.h"
-
-class QWidget;
+#include "views/forms/ServiceDialogRequest.h"
 
 namespace orbisane::views::appletv {
 
-// What the Apple TV dialog is opened with: the settings as the project holds them, the gateway as
-// edited, the window to sit over, the callback that takes every record the dialog hands back and the
-// one that makes a remote-control page for a TV of the project.
-struct AppleTvDialogRequest {
-  AppleTvSettings settings;
-  GatewayLink gateway;
-  QWidget* parent = nullptr;
-  std::function<void(const AppleTvSettings&)> onChanged;
+// What the Apple TV dialog is opened with: that of every service dialog, and the callback that makes a
+// remote-control page for a TV of the project.
+struct AppleTvDialogRequest : forms::ServiceDialogRequest<AppleTvSettings> {
   std::function<void(const AppleTvDevice&)> onCreateRemote;
 };
 

@@ -4,21 +4,13 @@
 
 #include "models/HueSettings.h"
 #include "orbisane_app_export.h"
-#include "services/GatewayLink.h"
 #include "views/forms/PropertyFormSite.h"
-
-class QWidget;
+#include "views/forms/ServiceDialogRequest.h"
 
 namespace orbisane::views::hue {
 
-// What the Hue dialog is opened with: the settings as the project holds them, the gateway as edited,
-// the window to sit over and the callback that takes every record the dialog hands back.
-struct HueDialogRequest {
-  HueSettings settings;
-  GatewayLink gateway;
-  QWidget* parent = nullptr;
-  std::function<void(const HueSettings&)> onChanged;
-};
+// What the Hue dialog is opened with.
+using HueDialogRequest = forms::ServiceDialogRequest<HueSettings>;
 
 // Opens the Hue dialog (modally) for the request.
 using OpenHueDialog = std::function<void(const HueDialogRequest&)>;

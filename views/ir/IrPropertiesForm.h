@@ -4,23 +4,16 @@
 
 #include "models/IrSettings.h"
 #include "orbisane_app_export.h"
-#include "services/GatewayLink.h"
 #include "services/IrClient.h"
 #include "views/forms/PropertyFormSite.h"
-
-class QWidget;
+#include "views/forms/ServiceDialogRequest.h"
 
 namespace orbisane::views::ir {
 
-// What the IR dialog is opened with: the IR settings as the form shows them, the gateway as edited
-// (the base of every call and the source of the MQTT server shown for the gateway's own broker), the
-// window to sit over, the callback that takes every changed record, the one that builds a device's
-// remote page, and the client of the gateway calls with its time limits.
-struct IrDialogRequest {
-  IrSettings settings;
-  GatewayLink gateway;
-  QWidget* parent = nullptr;
-  std::function<void(const IrSettings&)> onChanged;
+// What the IR dialog is opened with: that of every service dialog (the gateway as edited is the base of
+// every call and the source of the MQTT server shown for the gateway's own broker), the callback that
+// builds a device's remote page, and the client of the gateway calls with its time limits.
+struct IrDialogRequest : forms::ServiceDialogRequest<IrSettings> {
   std::function<void(const IrDevice&)> onCreateRemote;
   IrClient client;
 };
