@@ -3,11 +3,11 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "theme/Fonts.h"
+#include "views/controls/DialogFooter.h"
 #include "views/controls/DialogParts.h"
 
 namespace orbisane::views {
@@ -37,21 +37,8 @@ QWidget* largeTitleRow(QDialog* dialog, QLabel* title, const QString& closeName)
 }
 
 QWidget* cancelSaveFooter(QDialog* dialog, const QString& key) {
-  auto* row = new QWidget(dialog);
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  line->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName(key + "-cancel");
-  cancel->setAutoDefault(false);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-  line->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName(key + "-save");
-  save->setAutoDefault(false);
-  QObject::connect(save, &QPushButton::clicked, dialog, &QDialog::accept);
-  line->addWidget(save);
-  return row;
+  return dialogFooter(dialog, {{"Cancel", key + "-cancel", [dialog] { dialog->reject(); }},
+                               {"Save Changes", key + "-save", [dialog] { dialog->accept(); }}});
 }
 
 }  // namespace orbisane::views

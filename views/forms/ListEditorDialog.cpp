@@ -1,13 +1,13 @@
 #include "views/forms/ListEditorDialog.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "views/controls/DialogFooter.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListForm.h"
@@ -17,13 +17,6 @@ namespace orbisane::forms {
 namespace {
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
-
-QPushButton* closingButton(QDialog* dialog, QPushButton* button, const std::string& name) {
-  button->setObjectName(qText(name));
-  button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
-  return button;
-}
 
 }  // namespace
 
@@ -46,13 +39,9 @@ QVBoxLayout* listDialogColumn(QDialog* dialog, const std::string& key, const QSt
 }
 
 void addListDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string& key) {
-  auto* row = new QWidget(dialog);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  layout->addWidget(closingButton(dialog, views::plainButton("Cancel"), key + "-cancel"));
-  layout->addWidget(closingButton(dialog, views::accentButton("Save Changes"), key + "-save"));
-  column->addWidget(row);
+  const auto close = [dialog] { dialog->accept(); };
+  column->addWidget(views::dialogFooter(
+      dialog, {{"Cancel", qText(key + "-cancel"), close}, {"Save Changes", qText(key + "-save"), close}}));
 }
 
 void addFirstItemButton(ListFormFrame& list, const std::string& key, const QString& text) {

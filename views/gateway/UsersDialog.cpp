@@ -1,12 +1,12 @@
 #include "views/gateway/UsersDialog.h"
 
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "models/UserListRules.h"
 #include "theme/AppStyle.h"
+#include "views/controls/DialogFooter.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/OutsideClickClose.h"
@@ -45,21 +45,8 @@ UsersDialog::~UsersDialog() = default;
 std::optional<std::size_t> UsersDialog::selected() const { return list_->selected(); }
 
 QWidget* UsersDialog::buildButtons() {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* close = plainButton("Close");
-  close->setObjectName("users-close-button");
-  close->setAutoDefault(false);
-  connect(close, &QPushButton::clicked, this, [this] { reject(); });
-  QPushButton* save = accentButton("Save");
-  save->setObjectName("users-save-button");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, [this] { this->save(); });
-  layout->addWidget(close);
-  layout->addWidget(save);
-  return row;
+  return dialogFooter(nullptr, {{"Close", "users-close-button", [this] { reject(); }},
+                                {"Save", "users-save-button", [this] { save(); }}});
 }
 
 void UsersDialog::save() {

@@ -1,10 +1,9 @@
 #include "views/suntimes/SunActionsEditorDialog.h"
 
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "views/controls/DialogFooter.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/ListForm.h"
@@ -117,21 +116,8 @@ void SunActionsEditorDialog::replaceSelected(const SunActionRow& next) {
 }
 
 QWidget* SunActionsEditorDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("sun-actions-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  layout->addWidget(cancel);
-  QPushButton* ok = accentButton("OK");
-  ok->setObjectName("sun-actions-ok");
-  ok->setAutoDefault(false);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(ok);
-  return row;
+  return dialogFooter(this, {{"Cancel", "sun-actions-cancel", [this] { reject(); }},
+                             {"OK", "sun-actions-ok", [this] { accept(); }}});
 }
 
 std::optional<std::vector<SunActionRow>> runSunActionsEditor(const SunActionsEditorRequest& request) {
