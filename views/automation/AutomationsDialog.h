@@ -3,15 +3,9 @@
 #include <optional>
 #include <string>
 
-#include <QDialog>
-
 #include "orbisane_app_export.h"
 #include "views/automation/AutomationPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
+#include "views/forms/ListDialog.h"
 
 namespace orbisane::views::automation {
 
@@ -20,15 +14,12 @@ namespace orbisane::views::automation {
 // and hands the whole list to the request's callback once after every change (selecting an automation
 // or a step changes nothing); whenever an automation comes to be shown, its first step is selected.
 // The close icon, Cancel, Save Changes and a click beside it only close it.
-class ORBISANE_APP_EXPORT AutomationsDialog : public QDialog {
+class ORBISANE_APP_EXPORT AutomationsDialog : public forms::ListDialog<AutomationItem> {
   Q_OBJECT
  public:
   explicit AutomationsDialog(const AutomationsRequest& request, QWidget* parent = nullptr);
-  ~AutomationsDialog() override;
 
-  forms::ListForm<AutomationItem>& list() const { return *list_; }
-  // The selected automation's id and the selected step's id; none while nothing is selected.
-  std::optional<std::string> selectedId() const;
+  // The selected step's id; none while nothing is selected.
   std::optional<std::string> selectedStepId() const;
 
   // The list entry of the automation at index (counted from 0): "2 - Lights", "Automation" for an
@@ -37,9 +28,6 @@ class ORBISANE_APP_EXPORT AutomationsDialog : public QDialog {
   // The copy that Clone inserts after its source: made through its JSON, with a new id for the
   // automation and for every step, and " Copy" after the name.
   static AutomationItem cloned(const AutomationItem& source);
-
- private:
-  forms::ListForm<AutomationItem>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::automation

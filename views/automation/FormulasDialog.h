@@ -1,17 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
-
-#include <QDialog>
 
 #include "orbisane_app_export.h"
 #include "views/automation/FormulaEnginePropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
+#include "views/forms/ListDialog.h"
 
 namespace orbisane::views::automation {
 
@@ -19,15 +12,10 @@ namespace orbisane::views::automation {
 // formula's details with its variable cards. The dialog works on its own copy of the formulas and
 // hands the whole list to the request's callback once after every change (selecting a formula changes
 // nothing); the close icon, Cancel, Save Changes and a click beside it only close it.
-class ORBISANE_APP_EXPORT FormulasDialog : public QDialog {
+class ORBISANE_APP_EXPORT FormulasDialog : public forms::ListDialog<FormulaExpression> {
   Q_OBJECT
  public:
   explicit FormulasDialog(const FormulasRequest& request, QWidget* parent = nullptr);
-  ~FormulasDialog() override;
-
-  forms::ListForm<FormulaExpression>& list() const { return *list_; }
-  // The selected formula's id; none while the list is empty.
-  std::optional<std::string> selectedId() const;
 
   // The list entry of the formula at index (counted from 0): "2 - Heating (Enabled)", "Formula" for
   // an empty name.
@@ -35,9 +23,6 @@ class ORBISANE_APP_EXPORT FormulasDialog : public QDialog {
   // The copy that Clone inserts after its source: made through its JSON, with a new id for the
   // formula and for every variable, and " Copy" after the name.
   static FormulaExpression cloned(const FormulaExpression& source);
-
- private:
-  forms::ListForm<FormulaExpression>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::automation

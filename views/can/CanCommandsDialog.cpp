@@ -4,7 +4,6 @@
 #include "utils/Text.h"
 #include "views/can/CanListDialog.h"
 #include "views/forms/Controls.h"
-#include "views/forms/ListForm.h"
 #include "views/forms/RowRules.h"
 
 namespace orbisane::views::can {
@@ -13,8 +12,6 @@ namespace {
 
 using R = CanCommand;
 
-constexpr const char* kSubtitle =
-    "Frames the gateway can send: from an Action Button, a Logic Studio block, an automation or a KNX write.";
 constexpr const char* kDataNote =
     "Write the bytes as hex pairs: 01 0A FF. Put {u8}, {i8}, {u16}, {i16}, {u32}, {i32} (or {u16be}, "
     "{i16be}, {u32be}, {i32be} for big endian) where the value belongs: it is filled in when the command "
@@ -53,23 +50,19 @@ CanCommand CanCommandsDialog::cloned(const CanCommand& source) {
       .with(&CanCommand::triggerGroupAddress, std::string());
 }
 
-CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget* parent) : QDialog(parent) {
+CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget* parent)
+    : CanListDialog(parent) {
   forms::ListFormSpec<R> spec;
   spec.form = commandForm();
   spec.title = [](const R& command) { return command.name(); };
-  spec.newItem = [this](std::size_t) { return newCanCommand(list_->items()); };
-  spec.id = [](const R& command) { return command.id(); };
-  spec.formNames = "can-command-form-";
-  spec.fieldNames = "can-command";
-  spec.idInFieldNames = false;
-  spec.row = [](const R& command, std::size_t index) {
-    return forms::ListRow{rowText(command, index), {}, false};
-  };
+  spec.newItem = [this](std::size_t) { return newCanCommand(list().items()); };
+  spec.row = &rowText;
   spec.clone = [](const R& source, const std::vector<R>&) { return cloned(source); };
-  list_ = buildCanListDialog<R>(
-      this, {"can-commands", "CAN Commands", kSubtitle, "COMMANDS", std::move(spec)}, request);
+  buildCanList({"can-commands", "CAN Commands",
+                "Frames the gateway can send: from an Action Button, a Logic Studio block, an automation or "
+                "a KNX write.",
+                "COMMANDS", "can-command", std::move(spec)},
+               request);
 }
-
-CanCommandsDialog::~CanCommandsDialog() = default;
 
 }  // namespace orbisane::views::can

@@ -6,7 +6,6 @@
 #include "utils/Text.h"
 #include "views/can/CanListDialog.h"
 #include "views/forms/Controls.h"
-#include "views/forms/ListForm.h"
 #include "views/forms/RowRules.h"
 
 namespace orbisane::views::can {
@@ -14,10 +13,6 @@ namespace orbisane::views::can {
 namespace {
 
 using R = CanSignal;
-
-constexpr const char* kSubtitle =
-    "Values the gateway reads out of the frames it receives. Each one becomes a reusable value for pages, "
-    "Logic Studio and KNX.";
 
 std::vector<forms::Option> dataTypeOptions() {
   return {{"uint8", "Unsigned 8 bit"}, {"int8", "Signed 8 bit"},      {"uint16", "Unsigned 16 bit"},
@@ -121,23 +116,20 @@ CanSignal CanSignalsDialog::cloned(const CanSignal& source) {
       .with(&CanSignal::valueId, std::string());
 }
 
-CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* parent) : QDialog(parent) {
+CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* parent)
+    : CanListDialog(parent) {
   forms::ListFormSpec<R> spec;
   spec.form = signalForm();
   spec.title = [](const R& signal) { return signal.name(); };
-  spec.newItem = [this](std::size_t) { return newCanSignal(list_->items()); };
-  spec.id = [](const R& signal) { return signal.id(); };
-  spec.formNames = "can-signal-form-";
-  spec.fieldNames = "can-signal";
-  spec.idInFieldNames = false;
-  spec.row = [](const R& signal, std::size_t index) {
-    return forms::ListRow{rowText(signal, index), {}, false};
-  };
+  spec.newItem = [this](std::size_t) { return newCanSignal(list().items()); };
+  spec.row = &rowText;
   spec.clone = [](const R& source, const std::vector<R>&) { return cloned(source); };
-  list_ = buildCanListDialog<R>(this, {"can-signals", "CAN Signals", kSubtitle, "SIGNALS", std::move(spec)},
-                                request);
+  buildCanList(
+      {"can-signals", "CAN Signals",
+       "Values the gateway reads out of the frames it receives. Each one becomes a reusable value for pages, "
+       "Logic Studio and KNX.",
+       "SIGNALS", "can-signal", std::move(spec)},
+      request);
 }
-
-CanSignalsDialog::~CanSignalsDialog() = default;
 
 }  // namespace orbisane::views::can

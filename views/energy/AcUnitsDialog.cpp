@@ -2,18 +2,12 @@
 
 #include <cstdio>
 
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "views/controls/DialogParts.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListEditorDialog.h"
-#include "views/forms/ListForm.h"
 #include "views/forms/PartRow.h"
 
 namespace orbisane::views::energy {
@@ -22,7 +16,6 @@ namespace {
 
 using U = AcUnit;
 
-constexpr const char* kKey = "ac-units";
 constexpr int kSamsungGroups = 3;
 constexpr int kGroups = 4;
 constexpr int kUnitsInGroup = 16;
@@ -96,77 +89,40 @@ U cloneOf(const U& source, const std::vector<U>& units) {
 
 forms::ListFormSpec<U> unitsSpec(const std::string& make) {
   forms::ListFormSpec<U> spec;
-  spec.key = kKey;
   spec.form = unitTable(make);
   spec.newItemFor = [](const std::vector<U>& units, std::optional<std::size_t>) -> std::optional<U> {
     return createAcUnit(static_cast<int>(units.size()), units);
   };
-  spec.emptyText = "Select or add an indoor unit.";
-  spec.look.addBesideHeading = true;
   spec.look.headed = true;
-  spec.look.listWidth = AcUnitsDialog::kListWidth;
-  spec.look.scrolledDetail = true;
   spec.look.selectedRow = forms::SelectedRowTint{};
   spec.heading = [](const U&) { return std::string("INDOOR UNIT DETAILS"); };
-  spec.row = [](const U& unit, std::size_t index) { return forms::ListRow{rowText(unit, index), {}, false}; };
+  spec.row = rowText;
   spec.clone = cloneOf;
-  spec.clonePlace = forms::ClonePlace::AfterSource;
-  spec.afterRemove = forms::SelectAfterRemove::SamePlace;
-  spec.countHeading = [](std::size_t count) { return "UNITS (" + std::to_string(count) + ")"; };
-  spec.id = [](const U& unit) { return unit.id(); };
-  spec.formNames = "ac-unit-form-";
-  spec.fieldNames = "ac-unit";
-  spec.idInFieldNames = false;
   return spec;
+}
+
+// The line under the title: how the make numbers its units.
+QLabel* introLabel(const std::string& make) {
+  QLabel* intro = mutedLabel(introOf(make));
+  intro->setObjectName("ac-units-intro");
+  intro->setWordWrap(true);
+  return intro;
 }
 
 }  // namespace
 
 AcUnitsDialog::AcUnitsDialog(const AcUnitsRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  setObjectName(kKey);
-  setWindowTitle("Indoor Units Editor");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("Indoor Units Editor", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("ac-units-close");
-  layout->addWidget(title);
-  QLabel* intro = mutedLabel(introOf(request.driver));
-  intro->setObjectName("ac-units-intro");
-  intro->setWordWrap(true);
-  layout->addWidget(intro);
-  list_ = new forms::ListForm<U>(unitsSpec(request.driver), request.units, request.onChanged, this);
-  if (!request.units.empty()) list_->select(0);
-  layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
-}
-
-AcUnitsDialog::~AcUnitsDialog() = default;
-
-std::optional<std::string> AcUnitsDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return list_->items()[*at].id();
-}
-
-QWidget* AcUnitsDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("ac-units-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("ac-units-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(save);
-  return row;
+    : ListDialog(parent != nullptr ? parent : request.parent) {
+  buildList({.key = "ac-units",
+             .title = "Indoor Units Editor",
+             .underTitle = introLabel(request.driver),
+             .size = {880, 600},
+             .listWidth = 300,
+             .countWord = "UNITS",
+             .itemName = "ac-unit",
+             .noSelectionText = "Select or add an indoor unit."},
+            unitsSpec(request.driver), request.units, request.onChanged);
+  if (!request.units.empty()) list().select(0);
 }
 
 }  // namespace orbisane::views::energy

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include <QDialog>
-
 #include "orbisane_app_export.h"
 #include "views/energy/AcManagerPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
+#include "views/forms/ListDialog.h"
 
 namespace orbisane::views::energy {
 
@@ -20,23 +11,10 @@ namespace orbisane::views::energy {
 // of the gateway. The dialog works on its own copy of the list and hands the whole list to the
 // request's callback after every change; its close icon and buttons only close it. Each unit keeps its
 // form, and so what was typed in it, while the dialog is open.
-class ORBISANE_APP_EXPORT AcUnitsDialog : public QDialog {
+class ORBISANE_APP_EXPORT AcUnitsDialog : public forms::ListDialog<AcUnit> {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 880;
-  static constexpr int kHeight = 600;
-  static constexpr int kListWidth = 300;
-
   explicit AcUnitsDialog(const AcUnitsRequest& request, QWidget* parent = nullptr);
-  ~AcUnitsDialog() override;
-
-  forms::ListForm<AcUnit>& list() const { return *list_; }
-  std::optional<std::string> selectedId() const;
-
- private:
-  QWidget* buildFooter();
-
-  forms::ListForm<AcUnit>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::energy

@@ -2,19 +2,8 @@
 
 #include <limits>
 
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include "views/controls/DialogParts.h"
-#include "views/controls/OutsideClickClose.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/forms/Controls.h"
-#include "views/forms/ListForm.h"
 #include "views/forms/RowRules.h"
 
 namespace orbisane::views::energy {
@@ -23,9 +12,6 @@ namespace {
 
 using L = LoadItem;
 
-constexpr const char* kKey = "power-flow-loads";
-constexpr const char* kSubtitle =
-    "Define the loads the Power Flow Manager can meter and, if allowed, shed for balancing.";
 constexpr int kMinPriority = 1;
 constexpr int kMaxPriority = 99;
 
@@ -67,92 +53,34 @@ std::string rowText(const L& load, std::size_t index) {
 
 forms::ListFormSpec<L> loadsSpec() {
   forms::ListFormSpec<L> spec;
-  spec.key = kKey;
   spec.form = loadTable();
   spec.newItem = [](std::size_t) { return createLoadItem(); };
-  spec.emptyText = "";
   spec.emptyListText = "No loads configured.";
   spec.emptyListButton.clear();
-  spec.look.addBesideHeading = true;
-  spec.look.listWidth = PowerFlowLoadsDialog::kListWidth;
-  spec.look.scrolledDetail = true;
   spec.look.selectedRow = forms::SelectedRowTint{};
   spec.look.moveButtons = false;
-  spec.row = [](const L& load, std::size_t index) { return forms::ListRow{rowText(load, index), {}, false}; };
-  spec.afterRemove = forms::SelectAfterRemove::SamePlace;
-  spec.countHeading = [](std::size_t count) { return "LOADS (" + std::to_string(count) + ")"; };
-  spec.id = [](const L& load) { return load.id(); };
-  spec.formNames = "power-flow-load-form-";
-  spec.fieldNames = "power-flow-load";
-  spec.idInFieldNames = false;
+  spec.row = rowText;
   return spec;
 }
 
 }  // namespace
 
 PowerFlowLoadsDialog::PowerFlowLoadsDialog(const PowerFlowLoadsRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  setObjectName(kKey);
-  setWindowTitle("Managed Loads");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("Managed Loads", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("power-flow-loads-close");
-  layout->addWidget(title);
-  QLabel* subtitle = mutedLabel(kSubtitle);
-  subtitle->setObjectName("power-flow-loads-subtitle");
-  layout->addWidget(subtitle);
-  list_ = new forms::ListForm<L>(loadsSpec(), request.loads, request.onChanged, this);
-  addFirstLoadButton();
-  layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
-  closeOnOutsideClick(this);
-}
-
-PowerFlowLoadsDialog::~PowerFlowLoadsDialog() = default;
-
-std::optional<std::string> PowerFlowLoadsDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return list_->items()[*at].id();
-}
-
-// "Add first load", centred where the load's form stands while nothing is selected: it stands on the
-// frame's text for that place, and so shows exactly while that does.
-void PowerFlowLoadsDialog::addFirstLoadButton() {
-  auto* place = list_->findChild<QLabel*>("power-flow-loads-empty");
-  if (place == nullptr) return;
-  useSmallCaptions(place->parentWidget());
-  // The text lets presses through to what lies under it; its button takes them.
-  place->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  auto* centre = new QVBoxLayout(place);
-  QPushButton* add = plainButton("Add first load");
-  add->setObjectName("power-flow-loads-add-first");
-  add->setAutoDefault(false);
-  centre->addWidget(add, 0, Qt::AlignCenter);
-  place->setMinimumSize(add->sizeHint() + QSize(16, 16));
-  connect(add, &QPushButton::clicked, this, [this] { list_->addItem(); });
-}
-
-QWidget* PowerFlowLoadsDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("power-flow-loads-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("power-flow-loads-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(save);
-  return row;
+    : ListDialog(parent != nullptr ? parent : request.parent) {
+  buildList(
+      {.key = "power-flow-loads",
+       .title = "Managed Loads",
+       .subtitle = "Define the loads the Power Flow Manager can meter and, if allowed, shed for balancing.",
+       .size = {920, 640},
+       .listWidth = 300,
+       .countWord = "LOADS",
+       .itemName = "power-flow-load",
+       .addFirstText = "Add first load",
+       .knxGroupAddresses = request.knxGroupAddresses,
+       .closedByOutsideClick = true},
+      loadsSpec(), request.loads, request.onChanged);
+  // The load's form writes its captions small.
+  useSmallCaptions(list().detail()->parentWidget());
 }
 
 }  // namespace orbisane::views::energy

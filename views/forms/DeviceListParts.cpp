@@ -11,19 +11,6 @@
 
 namespace orbisane::forms {
 
-void styleDeviceListTexts(QWidget* list, const std::string& key) {
-  if (auto* heading = list->findChild<QLabel*>(QString::fromStdString(key + "-heading"))) {
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    heading->setFont(font);
-    heading->setStyleSheet("color: #6B7080;");
-  }
-  for (const std::string& name : {key + "-empty", key + "-none"}) {
-    if (auto* text = list->findChild<QLabel*>(QString::fromStdString(name))) views::muteLabel(text);
-  }
-}
-
 QPushButton* deviceListRow(const std::string& key, const DeviceRow& look, qreal pixelRatio) {
   const QString prefix = QString::fromStdString(key) + "-row-";
   auto* row = new QPushButton;

@@ -13,8 +13,8 @@
 class QPushButton;
 class QWidget;
 
-// What the device lists of the Modbus and Zigbee dialogs share: the list frame's look, its texts' look
-// and a device's row.
+// What the device lists of the Modbus and Zigbee dialogs share: the list frame's look and a device's
+// row.
 namespace orbisane::forms {
 
 // The grey of the device rows' icons.
@@ -23,7 +23,7 @@ inline const QColor kDeviceRowGrey{0x6B, 0x70, 0x80};
 // The device lists' look: "Add Device" beside the counted heading, no move buttons, the selected row
 // tinted without padding or frame, the list listWidth wide beside the scrolled detail, a clone at the
 // end and the first device selected after a removal; the texts of the empty list and of no selection
-// named "<key>-empty" and "<key>-none".
+// named "<key>-empty" and "<key>-none", both in grey under the heading in the small grey capitals.
 template <class Item>
 void lookAsDeviceList(ListFormSpec<Item>& spec, const std::string& key, int listWidth, QWidget* aboveList) {
   spec.key = key;
@@ -39,13 +39,10 @@ void lookAsDeviceList(ListFormSpec<Item>& spec, const std::string& key, int list
   spec.look.aboveList = aboveList;
   spec.look.emptyListName = key + "-empty";
   spec.look.noSelectionName = key + "-none";
+  spec.look.quietTexts = true;
   spec.clonePlace = ClonePlace::AtEnd;
   spec.afterRemove = SelectAfterRemove::First;
 }
-
-// The heading in the forms' small grey heading style and the texts of the empty list and of no
-// selection in grey.
-ORBISANE_APP_EXPORT void styleDeviceListTexts(QWidget* list, const std::string& key);
 
 // A device's row in the list: its icon, its name over a detail line in small monospace, and the
 // crossed-out eye while it is disabled. Its labels pass the clicks to the row, which selects the

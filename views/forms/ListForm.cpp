@@ -1,5 +1,7 @@
 #include "views/forms/ListForm.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +46,27 @@ void tintRows(QListWidget& list, const SelectedRowTint& tint) {
   list.setStyleSheet(rows + "QListWidget::item:selected, QListWidget::item:selected:active { " + selected +
                      " }");
 }
+// Rows no wider than the list, so that a long row ends in an ellipsis instead of scrolling sideways.
+class ListWideRows : public QStyledItemDelegate {
+ public:
+  explicit ListWideRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(std::min(size.width(), list_->viewport()->width()));
+    return size;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+void elideRows(QListWidget& list) {
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list.setTextElideMode(Qt::ElideRight);
+  list.setResizeMode(QListView::Adjust);
+  list.setItemDelegate(new ListWideRows(&list));
+}
+
 constexpr int kCardsWidth = 240;
 constexpr int kCardHeight = 44;
 
@@ -162,6 +186,7 @@ void ListFormFrame::buildFrame() {
   empty_->setObjectName(
       QString::fromStdString(look_.noSelectionName.empty() ? noSelectionName : look_.noSelectionName));
   empty_->setAlignment(Qt::AlignCenter);
+  if (look_.quietTexts) views::muteLabel(empty_);
   detailColumn_->addWidget(empty_);
   detailColumn_->addStretch(1);
   if (look_.scrolledDetail) {
@@ -195,6 +220,7 @@ QWidget* ListFormFrame::buildToolsSide() {
   list_ = new QListWidget(side);
   list_->setObjectName(QString::fromStdString(key_ + "-list"));
   if (look_.selectedRow) tintRows(*list_, *look_.selectedRow);
+  if (look_.elidedRows) elideRows(*list_);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && selected_ != static_cast<std::size_t>(row)) select(static_cast<std::size_t>(row));
   });
@@ -209,12 +235,17 @@ QWidget* ListFormFrame::buildToolsSide() {
 QHBoxLayout* ListFormFrame::buildHeadingRow(QWidget* side) {
   auto* row = new QHBoxLayout;
   if (options_.counted) {
-    countHeading_ = new QLabel(side);
+    if (look_.quietTexts) {
+      countHeading_ = views::sectionHeading(QString());
+      countHeading_->setParent(side);
+    } else {
+      countHeading_ = new QLabel(side);
+      QFont bold = countHeading_->font();
+      bold.setBold(true);
+      countHeading_->setFont(bold);
+    }
     countHeading_->setObjectName(QString::fromStdString(key_ + "-heading"));
     countHeading_->setTextFormat(Qt::PlainText);
-    QFont bold = countHeading_->font();
-    bold.setBold(true);
-    countHeading_->setFont(bold);
   }
   row->addWidget(countHeading_ != nullptr ? countHeading_ : new QWidget(side), 1);
   if (look_.tools && look_.addBesideHeading) {
@@ -278,6 +309,7 @@ QWidget* ListFormFrame::buildEmptyList(QWidget* side) {
   QLabel* text = passiveLabel(QString::fromStdString(options_.emptyListText), QString::fromStdString(name));
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
+  if (look_.quietTexts) views::muteLabel(text);
   column->addWidget(text);
   if (!options_.emptyListButton.empty()) {
     QPushButton* add = views::plainButton(QString::fromStdString(options_.emptyListButton));

@@ -83,6 +83,11 @@ struct ListFormLook {
   std::string noSelectionName{};
   // Tools: the rows drawn rounded with the selected one tinted; none: the platform's list.
   std::optional<SelectedRowTint> selectedRow{};
+  // Tools: a row wider than the list ends in an ellipsis instead of scrolling the list sideways.
+  bool elidedRows = false;
+  // The count heading in the dialogs' section-heading style (small grey capitals) and the texts in
+  // place of the empty list and of the form in grey.
+  bool quietTexts = false;
 };
 
 // One entry of the list as its owner makes it: the text, a glyph before it (theme/Icons.h; empty:

@@ -100,8 +100,6 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   spec.detail = [this](const ModbusDevice& device) { return deviceDetail(current(device)); };
   list_ = new forms::ListForm<ModbusDevice>(
       std::move(spec), devices, [this](const std::vector<ModbusDevice>& next) { listChanged(next); }, this);
-
-  forms::styleDeviceListTexts(list_, "modbus-devices");
   return list_;
 }
 

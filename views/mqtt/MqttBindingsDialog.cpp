@@ -1,27 +1,13 @@
 #include "views/mqtt/MqttBindingsDialog.h"
 
-#include <algorithm>
-
-#include <QListWidget>
-#include <QStyledItemDelegate>
-#include <QVBoxLayout>
-
-#include "views/controls/OutsideClickClose.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
 #include "views/forms/ListEditorDialog.h"
-#include "views/forms/ListForm.h"
 
 namespace orbisane::views::mqtt {
 
 namespace {
 
 using R = MqttBinding;
-
-constexpr int kWidth = 860;
-constexpr int kHeight = 640;
-constexpr int kListWidth = 260;
-constexpr const char* kKey = "mqtt-bindings";
 
 std::vector<forms::Option> directionOptions() {
   return {{"subscribe", "Subscribe (topic -> value)"}, {"publish", "Publish (value -> topic)"}};
@@ -44,29 +30,6 @@ std::vector<forms::Option> systemValueOptions(const OptionList& targets) {
   std::vector<forms::Option> options{{"", "Choose a system value"}};
   for (const auto& [id, shown] : targets) options.push_back({id, shown});
   return options;
-}
-
-// Rows no wider than the list, so that a long row ends in an ellipsis instead of scrolling sideways.
-class ListWideRows : public QStyledItemDelegate {
- public:
-  explicit ListWideRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setWidth(std::min(size.width(), list_->viewport()->width()));
-    return size;
-  }
-
- private:
-  QListWidget* list_;
-};
-
-void elideLongRows(QWidget& frame) {
-  auto* list = frame.findChild<QListWidget*>(QString(kKey) + "-list");
-  if (list == nullptr) return;
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setTextElideMode(Qt::ElideRight);
-  list->setResizeMode(QListView::Adjust);
-  list->setItemDelegate(new ListWideRows(list));
 }
 
 bool targetsSystemValue(const R& binding) { return binding.sourceKind() == "system-value"; }
@@ -95,27 +58,14 @@ forms::FormTable<R> bindingForm(const OptionList& targets) {
 
 forms::ListFormSpec<R> bindingsSpec(const OptionList& targets) {
   forms::ListFormSpec<R> spec;
-  spec.key = kKey;
   spec.form = bindingForm(targets);
   spec.newItem = [](std::size_t number) { return MqttBindingsDialog::added(number - 1); };
-  spec.row = [](const R& binding, std::size_t index) {
-    return forms::ListRow{MqttBindingsDialog::rowText(binding, index), {}, false};
-  };
-  spec.clone = [](const R& source, const std::vector<R>& bindings) {
-    return MqttBindingsDialog::cloned(source, bindings);
-  };
+  spec.row = &MqttBindingsDialog::rowText;
+  spec.clone = &MqttBindingsDialog::cloned;
   spec.clonePlace = forms::ClonePlace::AtEnd;
   spec.afterRemove = forms::SelectAfterRemove::First;
-  spec.countHeading = [](std::size_t count) { return "BINDINGS (" + std::to_string(count) + ")"; };
-  spec.emptyText = {};
-  spec.look.addBesideHeading = true;
   spec.look.moveButtons = false;
-  spec.look.listWidth = kListWidth;
-  spec.look.scrolledDetail = true;
-  spec.id = [](const R& binding) { return binding.id(); };
-  spec.formNames = "mqtt-binding-form-";
-  spec.fieldNames = "mqtt-binding";
-  spec.idInFieldNames = false;
+  spec.look.elidedRows = true;
   return spec;
 }
 
@@ -134,27 +84,18 @@ MqttBinding MqttBindingsDialog::cloned(const MqttBinding& source, const std::vec
 }
 
 MqttBindingsDialog::MqttBindingsDialog(const MqttBindingsRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  setFixedSize(kWidth, kHeight);
-  // The group-address fields offer the project's imported addresses.
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* column = forms::listDialogColumn(
-      this, kKey, "MQTT Topic Bindings", "Bridge MQTT topics to KNX group addresses and system values.");
-  list_ = new forms::ListForm<R>(bindingsSpec(request.systemValueOptions), request.bindings,
-                                 request.onChanged, this);
-  forms::addFirstItemButton(*list_, kKey, "Add first binding");
-  elideLongRows(*list_);
-  column->addWidget(list_, 1);
-  forms::addListDialogFooter(this, column, kKey);
-  closeOnOutsideClick(this);
-}
-
-MqttBindingsDialog::~MqttBindingsDialog() = default;
-
-std::optional<std::string> MqttBindingsDialog::selectedId() const {
-  const std::optional<std::size_t> selected = list_->selected();
-  if (!selected) return std::nullopt;
-  return list_->items()[*selected].id();
+    : ListDialog(parent != nullptr ? parent : request.parent) {
+  buildList({.key = "mqtt-bindings",
+             .title = "MQTT Topic Bindings",
+             .subtitle = "Bridge MQTT topics to KNX group addresses and system values.",
+             .size = {860, 640},
+             .listWidth = 260,
+             .countWord = "BINDINGS",
+             .itemName = "mqtt-binding",
+             .addFirstText = "Add first binding",
+             .knxGroupAddresses = request.knxGroupAddresses,
+             .closedByOutsideClick = true},
+            bindingsSpec(request.systemValueOptions), request.bindings, request.onChanged);
 }
 
 }  // namespace orbisane::views::mqtt

@@ -1,20 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <QDialog>
-
 #include "models/MqttBinding.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/mqtt/MqttClientPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::mqtt {
 
@@ -22,15 +15,10 @@ namespace orbisane::views::mqtt {
 // details. The dialog works on its own copy of the bindings and hands the whole list to the request's
 // callback after every change; the text typed into a binding's fields stays with that binding while
 // the dialog is open. The close icon, Cancel, Save Changes and a click beside it only close it.
-class ORBISANE_APP_EXPORT MqttBindingsDialog : public QDialog {
+class ORBISANE_APP_EXPORT MqttBindingsDialog : public forms::ListDialog<MqttBinding> {
   Q_OBJECT
  public:
   explicit MqttBindingsDialog(const MqttBindingsRequest& request, QWidget* parent = nullptr);
-  ~MqttBindingsDialog() override;
-
-  forms::ListForm<MqttBinding>& list() const { return *list_; }
-  // The selected binding's id; none while nothing is selected.
-  std::optional<std::string> selectedId() const;
 
   // The list entry of the binding at index (counted from 0): "1-home/temp", "2-binding" for an empty
   // topic.
@@ -40,9 +28,6 @@ class ORBISANE_APP_EXPORT MqttBindingsDialog : public QDialog {
   static MqttBinding added(std::size_t count);
   // The copy that Clone appends: a new id that no listed binding has and "-copy" after the topic.
   static MqttBinding cloned(const MqttBinding& source, const std::vector<MqttBinding>& bindings);
-
- private:
-  forms::ListForm<MqttBinding>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::mqtt

@@ -1,18 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
-
-#include <QDialog>
 
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/netio/NetworkIoGatewayPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::netio {
 
@@ -23,25 +15,20 @@ class DataFormatDialog;
 // its own copy of the list and hands the whole list to the request's callback after every change;
 // its buttons only close it. Each input keeps its form, and so what was typed in it, while the dialog
 // is open.
-class ORBISANE_APP_EXPORT NetworkInputsDialog : public QDialog {
+class ORBISANE_APP_EXPORT NetworkInputsDialog : public forms::ListDialog<NetworkInput> {
   Q_OBJECT
  public:
   explicit NetworkInputsDialog(const NetworkInputsRequest& request, QWidget* parent = nullptr);
   ~NetworkInputsDialog() override;
-
-  forms::ListForm<NetworkInput>& list() const { return *list_; }
-  std::optional<std::string> selectedId() const;
 
   // The data-format dialog of the selected input, not yet shown (none without a selection); what it
   // hands back replaces that input and reaches the owner at once.
   std::unique_ptr<DataFormatDialog> formatDialog();
 
  private:
-  QWidget* buildFooter();
   void openFormat();
   void replaceInput(const NetworkInput& next);
 
-  forms::ListForm<NetworkInput>* list_ = nullptr;
   std::function<void(const std::vector<NetworkInput>&)> onChanged_;
 };
 

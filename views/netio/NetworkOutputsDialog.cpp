@@ -1,17 +1,7 @@
 #include "views/netio/NetworkOutputsDialog.h"
 
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include "views/controls/DialogParts.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
 #include "views/forms/LinesField.h"
-#include "views/forms/ListForm.h"
 #include "views/netio/NetworkIoFormControls.h"
 
 namespace orbisane::views::netio {
@@ -20,11 +10,6 @@ namespace {
 
 using R = NetworkOutput;
 
-constexpr int kWidth = 920;
-constexpr int kHeight = 660;
-constexpr int kListWidth = 300;
-constexpr const char* kSubtitle =
-    "Send an HTTP, TCP/UDP, SSH, or Wake-on-LAN command, optionally triggered from a KNX group address.";
 constexpr const char* kSshNote =
     "The gateway does not run SSH commands: this output is stored and deployed, but never sent.";
 
@@ -68,25 +53,11 @@ forms::FormTable<R> outputForm() {
 
 forms::ListFormSpec<R> outputsSpec() {
   forms::ListFormSpec<R> spec;
-  spec.key = "network-outputs";
   spec.form = outputForm();
   spec.newItem = [](std::size_t) { return createNetworkOutput(); };
-  spec.emptyText = "Select or add a network output to edit.";
-  spec.emptyListButton.clear();
-  spec.look.addBesideHeading = true;
   spec.look.moveButtons = false;
-  spec.look.listWidth = kListWidth;
-  spec.look.scrolledDetail = true;
   spec.look.selectedRow = forms::SelectedRowTint{};
-  spec.row = [](const R& output, std::size_t index) {
-    return forms::ListRow{NetworkOutputsDialog::rowText(output, index), {}, false};
-  };
-  spec.afterRemove = forms::SelectAfterRemove::SamePlace;
-  spec.countHeading = [](std::size_t count) { return "OUTPUTS (" + std::to_string(count) + ")"; };
-  spec.id = [](const R& output) { return output.id(); };
-  spec.formNames = "network-output-form-";
-  spec.fieldNames = "network-output";
-  spec.idInFieldNames = false;
+  spec.row = &NetworkOutputsDialog::rowText;
   return spec;
 }
 
@@ -98,43 +69,19 @@ std::string NetworkOutputsDialog::rowText(const NetworkOutput& output, std::size
 }
 
 NetworkOutputsDialog::NetworkOutputsDialog(const NetworkOutputsRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  setObjectName("network-outputs");
-  setWindowTitle("Network Output");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("Network Output", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("network-outputs-close");
-  layout->addWidget(title);
-  QLabel* subtitle = mutedLabel(kSubtitle);
-  subtitle->setObjectName("network-outputs-subtitle");
-  layout->addWidget(subtitle);
-  list_ = new forms::ListForm<R>(outputsSpec(), request.items, request.onChanged, this);
-  layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
-}
-
-NetworkOutputsDialog::~NetworkOutputsDialog() = default;
-
-QWidget* NetworkOutputsDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("network-outputs-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("network-outputs-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(save);
-  return row;
+    : ListDialog(parent != nullptr ? parent : request.parent) {
+  buildList(
+      {.key = "network-outputs",
+       .title = "Network Output",
+       .subtitle = "Send an HTTP, TCP/UDP, SSH, or Wake-on-LAN command, optionally triggered from a KNX "
+                   "group address.",
+       .size = {920, 660},
+       .listWidth = 300,
+       .countWord = "OUTPUTS",
+       .itemName = "network-output",
+       .noSelectionText = "Select or add a network output to edit.",
+       .knxGroupAddresses = request.knxGroupAddresses},
+      outputsSpec(), request.items, request.onChanged);
 }
 
 }  // namespace orbisane::views::netio

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include <QDialog>
-
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/netio/NetworkIoGatewayPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::netio {
 
@@ -19,21 +12,13 @@ namespace orbisane::views::netio {
 // reordering), and the selected output's form, the same fourteen rows for every command type. The
 // dialog works on its own copy of the list and hands the whole list to the request's callback after
 // every change; its buttons only close it.
-class ORBISANE_APP_EXPORT NetworkOutputsDialog : public QDialog {
+class ORBISANE_APP_EXPORT NetworkOutputsDialog : public forms::ListDialog<NetworkOutput> {
   Q_OBJECT
  public:
   explicit NetworkOutputsDialog(const NetworkOutputsRequest& request, QWidget* parent = nullptr);
-  ~NetworkOutputsDialog() override;
-
-  forms::ListForm<NetworkOutput>& list() const { return *list_; }
 
   // The list entry of the output at index (counted from 0): "2 - Gate", "2 - Network command" unnamed.
   static std::string rowText(const NetworkOutput& output, std::size_t index);
-
- private:
-  QWidget* buildFooter();
-
-  forms::ListForm<NetworkOutput>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::netio

@@ -1,10 +1,6 @@
 #include "views/sip/SipAccountsDialog.h"
 
-#include <QVBoxLayout>
-
 #include "views/forms/Controls.h"
-#include "views/forms/ListEditorDialog.h"
-#include "views/forms/ListForm.h"
 #include "views/sip/SipListDialogParts.h"
 
 namespace orbisane::views::sip {
@@ -21,8 +17,8 @@ const SipListLook& accountsLook() {
                                 "Add Account",
                                 "person",
                                 "Select or add an account to edit.",
-                                "sip-account-form-",
-                                "sip-account"};
+                                "sip-account",
+                                false};
   return look;
 }
 
@@ -37,7 +33,6 @@ forms::FormTable<R> accountForm() {
 
 forms::ListFormSpec<R> accountsSpec() {
   forms::ListFormSpec<R> spec;
-  applySipListLook(spec, accountsLook());
   spec.form = accountForm();
   spec.newItemFor = [](const std::vector<R>& items, std::optional<std::size_t>) {
     return std::optional<R>(createSipAccount(items));
@@ -49,20 +44,8 @@ forms::ListFormSpec<R> accountsSpec() {
 }  // namespace
 
 SipAccountsDialog::SipAccountsDialog(const SipAccountsRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  QVBoxLayout* column = sipDialogColumn(this, accountsLook());
-  list_ = new forms::ListForm<R>(accountsSpec(), request.items, request.onChanged, this);
-  styleSipList(*list_, accountsLook().key);
-  column->addWidget(list_, 1);
-  forms::addListDialogFooter(this, column, accountsLook().key);
-}
-
-SipAccountsDialog::~SipAccountsDialog() = default;
-
-std::optional<std::string> SipAccountsDialog::selectedId() const {
-  const std::optional<std::size_t> selected = list_->selected();
-  if (!selected) return std::nullopt;
-  return list_->items()[*selected].id();
+    : SipListDialog(request, parent) {
+  buildSipList(accountsLook(), accountsSpec(), request);
 }
 
 }  // namespace orbisane::views::sip

@@ -1,15 +1,11 @@
 #include "views/sip/SipRingGroupsDialog.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "models/ListNumbering.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
-#include "views/forms/ListEditorDialog.h"
-#include "views/forms/ListForm.h"
 #include "views/sip/SipListDialogParts.h"
 #include "views/sip/SipRingFormRows.h"
 
@@ -27,8 +23,8 @@ const SipListLook& ringGroupsLook() {
                                 "Add Ring Group",
                                 "group",
                                 "Select or add a ring group to edit.",
-                                "sip-ring-group-form-",
-                                "sip-ring-group"};
+                                "sip-ring-group",
+                                true};
   return look;
 }
 
@@ -67,7 +63,6 @@ forms::FormTable<R> ringGroupForm(const std::vector<SipAccount>& accounts) {
 
 forms::ListFormSpec<R> ringGroupsSpec(const std::vector<SipAccount>& accounts) {
   forms::ListFormSpec<R> spec;
-  applySipListLook(spec, ringGroupsLook());
   spec.form = ringGroupForm(accounts);
   spec.newItemFor = [](const std::vector<R>& items, std::optional<std::size_t>) {
     return std::optional<R>(createSipRingGroup(items));
@@ -82,27 +77,13 @@ forms::ListFormSpec<R> ringGroupsSpec(const std::vector<SipAccount>& accounts) {
 }  // namespace
 
 SipRingGroupsDialog::SipRingGroupsDialog(const SipRingGroupsRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  QVBoxLayout* column = sipDialogColumn(this, ringGroupsLook());
+    : SipListDialog(request, parent) {
   // A chip of an account that rings reads as chosen.
   setStyleSheet(
       "#sip-ring-group-accounts QPushButton { border-radius: 14px; padding: 4px 12px; }"
       "#sip-ring-group-accounts QPushButton:checked { background: #ECE9FE; border: 1px solid #6C4CF5; color: "
       "#3B2A99; }");
-  // The group address fields offer the project's imported addresses.
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  list_ = new forms::ListForm<R>(ringGroupsSpec(request.accounts), request.items, request.onChanged, this);
-  styleSipList(*list_, ringGroupsLook().key);
-  column->addWidget(list_, 1);
-  forms::addListDialogFooter(this, column, ringGroupsLook().key);
-}
-
-SipRingGroupsDialog::~SipRingGroupsDialog() = default;
-
-std::optional<std::string> SipRingGroupsDialog::selectedId() const {
-  const std::optional<std::size_t> selected = list_->selected();
-  if (!selected) return std::nullopt;
-  return list_->items()[*selected].id();
+  buildSipList(ringGroupsLook(), ringGroupsSpec(request.accounts), request);
 }
 
 }  // namespace orbisane::views::sip

@@ -1,17 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include <QDialog>
-
 #include "orbisane_app_export.h"
-#include "views/sip/SipGatewayPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
+#include "views/sip/SipListDialogParts.h"
 
 namespace orbisane::views::sip {
 
@@ -22,17 +12,10 @@ using SipRingGroupsRequest = SipListRequest<SipRingGroup>;
 // request), the ringtone and the action run when it rings with the fields that action uses. It works
 // on its own copy of the list and hands the whole list to the request's callback after every change;
 // the close icon, Cancel and Save Changes only close it.
-class ORBISANE_APP_EXPORT SipRingGroupsDialog : public QDialog {
+class ORBISANE_APP_EXPORT SipRingGroupsDialog : public SipListDialog<SipRingGroup> {
   Q_OBJECT
  public:
   explicit SipRingGroupsDialog(const SipRingGroupsRequest& request, QWidget* parent = nullptr);
-  ~SipRingGroupsDialog() override;
-
-  forms::ListForm<SipRingGroup>& list() const { return *list_; }
-  std::optional<std::string> selectedId() const;
-
- private:
-  forms::ListForm<SipRingGroup>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::sip

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "models/GateControllerSettings.h"
@@ -18,6 +15,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 #include "views/utility/GateDetailRows.h"
 
@@ -91,16 +89,9 @@ forms::ListFormSpec<G> gatesSpec(const GatesRequest& request, std::function<void
 
 GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget* parent)
     : QDialog(parent != nullptr ? parent : request.parent) {
-  setObjectName(kKey);
-  setWindowTitle("Gates");
-  setModal(true);
-  styleAsWhiteDialog(this);
+  QVBoxLayout* layout = forms::listDialogColumn(this, kKey, "Gates");
   setFixedSize(kWidth, kHeight);
   new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("Gates", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("gates-close");
-  layout->addWidget(title);
   QLabel* description = mutedLabel(kDescription);
   description->setObjectName("gates-description");
   description->setWordWrap(true);
@@ -118,7 +109,7 @@ GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget*
   showCount();
   addFirstGateButton();
   layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
+  forms::addListDialogFooter(this, layout, kKey);
   closeOnOutsideClick(this);
 }
 
@@ -180,24 +171,6 @@ void GateControllerDialog::addFirstGateButton() {
   centre->addWidget(add, 0, Qt::AlignCenter);
   place->setMinimumSize(add->sizeHint() + QSize(16, 48));
   connect(add, &QPushButton::clicked, this, [this] { list_->addItem(); });
-}
-
-QWidget* GateControllerDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("gates-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("gates-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(save);
-  return row;
 }
 
 }  // namespace orbisane::views::utility

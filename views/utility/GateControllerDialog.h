@@ -41,7 +41,6 @@ class ORBISANE_APP_EXPORT GateControllerDialog : public QDialog {
 
  private:
   QWidget* buildListTop();
-  QWidget* buildFooter();
   void addFirstGateButton();
   void showCount();
 

@@ -1,20 +1,12 @@
 #include "views/utility/StoredValuesDialog.h"
 
-#include <QVBoxLayout>
-
-#include "views/controls/OutsideClickClose.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
-#include "views/forms/ListEditorDialog.h"
-#include "views/forms/ListForm.h"
 
 namespace orbisane::views::utility {
 
 namespace {
 
 using V = StoredValue;
-
-constexpr const char* kKey = "stored-values";
 
 std::vector<forms::Option> dataTypeOptions() {
   return {
@@ -57,26 +49,14 @@ forms::FormTable<V> valueTable() {
 
 forms::ListFormSpec<V> valuesSpec() {
   forms::ListFormSpec<V> spec;
-  spec.key = kKey;
   spec.form = valueTable();
   spec.newItemFor = [](const std::vector<V>& values, std::optional<std::size_t>) {
     return std::optional<V>(createStoredValue(values));
   };
-  spec.emptyText = "";
-  spec.look.addBesideHeading = true;
-  spec.look.listWidth = StoredValuesDialog::kListWidth;
-  spec.look.scrolledDetail = true;
   spec.look.selectedRow = forms::SelectedRowTint{};
   spec.look.moveButtons = false;
-  spec.row = [](const V& value, std::size_t index) {
-    return forms::ListRow{storedValueRowText(value, index), {}, false};
-  };
+  spec.row = storedValueRowText;
   spec.afterRemove = forms::SelectAfterRemove::First;
-  spec.countHeading = [](std::size_t count) { return "STORED VALUES (" + std::to_string(count) + ")"; };
-  spec.id = [](const V& value) { return value.id(); };
-  spec.formNames = "stored-value-form-";
-  spec.fieldNames = "stored-value";
-  spec.idInFieldNames = false;
   return spec;
 }
 
@@ -88,24 +68,18 @@ std::string storedValueRowText(const V& value, std::size_t index) {
 }
 
 StoredValuesDialog::StoredValuesDialog(const ConfigureListRequest<V>& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  setFixedSize(kWidth, kHeight);
-  QVBoxLayout* layout = forms::listDialogColumn(
-      this, kKey, "Value Store", "Persist and republish KNX values so they survive gateway restarts.");
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  list_ = new forms::ListForm<V>(valuesSpec(), request.items, request.onChanged, this);
-  forms::addFirstItemButton(*list_, kKey, "Add first value");
-  layout->addWidget(list_, 1);
-  forms::addListDialogFooter(this, layout, kKey);
-  closeOnOutsideClick(this);
-}
-
-StoredValuesDialog::~StoredValuesDialog() = default;
-
-std::optional<std::string> StoredValuesDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return list_->items()[*at].id();
+    : ListDialog(parent != nullptr ? parent : request.parent) {
+  buildList({.key = "stored-values",
+             .title = "Value Store",
+             .subtitle = "Persist and republish KNX values so they survive gateway restarts.",
+             .size = {860, 640},
+             .listWidth = 260,
+             .countWord = "STORED VALUES",
+             .itemName = "stored-value",
+             .addFirstText = "Add first value",
+             .knxGroupAddresses = request.knxGroupAddresses,
+             .closedByOutsideClick = true},
+            valuesSpec(), request.items, request.onChanged);
 }
 
 }  // namespace orbisane::views::utility

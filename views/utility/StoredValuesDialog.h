@@ -1,17 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include <QDialog>
-
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/utility/ConfigureListButtonForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::utility {
 
@@ -21,21 +14,10 @@ namespace orbisane::views::utility {
 // works on its own copy of the list and hands the whole list to the request's callback after every
 // change; its buttons only close it. Each value keeps its form, and what was typed in it, while the
 // dialog is open.
-class ORBISANE_APP_EXPORT StoredValuesDialog : public QDialog {
+class ORBISANE_APP_EXPORT StoredValuesDialog : public forms::ListDialog<StoredValue> {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 860;
-  static constexpr int kHeight = 640;
-  static constexpr int kListWidth = 260;
-
   explicit StoredValuesDialog(const ConfigureListRequest<StoredValue>& request, QWidget* parent = nullptr);
-  ~StoredValuesDialog() override;
-
-  forms::ListForm<StoredValue>& list() const { return *list_; }
-  std::optional<std::string> selectedId() const;
-
- private:
-  forms::ListForm<StoredValue>* list_ = nullptr;
 };
 
 // "2 - Boiler", or "2 - Value 2" for a value without a name.

@@ -2,19 +2,12 @@
 
 #include <limits>
 
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "models/WaterLevelSources.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
-#include "views/forms/ListForm.h"
 #include "views/forms/PartRow.h"
 #include "views/utility/GateCards.h"
 #include "views/utility/UtilityFormControls.h"
@@ -25,8 +18,6 @@ namespace {
 
 using T = Tank;
 
-constexpr const char* kKey = "tanks";
-constexpr const char* kSubtitle = "Create and configure water tanks and their pump control settings.";
 constexpr double kNoMaximum = std::numeric_limits<double>::max();
 
 // A measure: a text that is no finite number stores the field's fallback (its default), a number
@@ -103,91 +94,32 @@ T cloneTank(const T& source, const std::vector<T>& tanks) {
 
 forms::ListFormSpec<T> tanksSpec(const TanksRequest& request) {
   forms::ListFormSpec<T> spec;
-  spec.key = kKey;
   spec.form = tankTable(request);
   spec.newItemFor = [](const std::vector<T>& tanks, std::optional<std::size_t>) {
     return createTank(static_cast<int>(tanks.size()), tanks);
   };
-  spec.emptyText = "";
-  spec.look.addBesideHeading = true;
-  spec.look.listWidth = TanksDialog::kListWidth;
-  spec.look.scrolledDetail = true;
   spec.look.selectedRow = forms::SelectedRowTint{};
   spec.look.headed = true;
   spec.heading = [](const T&) { return std::string("TANK DETAILS"); };
-  spec.row = [](const T& tank, std::size_t index) { return forms::ListRow{rowText(tank, index), {}, false}; };
+  spec.row = rowText;
   spec.clone = cloneTank;
-  spec.clonePlace = forms::ClonePlace::AfterSource;
-  spec.afterRemove = forms::SelectAfterRemove::SamePlace;
-  spec.countHeading = [](std::size_t count) { return "TANKS (" + std::to_string(count) + ")"; };
-  spec.id = [](const T& tank) { return tank.id(); };
-  spec.formNames = "tank-form-";
-  spec.fieldNames = "tank";
-  spec.idInFieldNames = false;
   return spec;
 }
 
 }  // namespace
 
 TanksDialog::TanksDialog(const TanksRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent) {
-  setObjectName(kKey);
-  setWindowTitle("Water Tanks Editor");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("Water Tanks Editor", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("tanks-close");
-  layout->addWidget(title);
-  QLabel* subtitle = mutedLabel(kSubtitle);
-  subtitle->setObjectName("tanks-subtitle");
-  layout->addWidget(subtitle);
-  list_ = new forms::ListForm<T>(tanksSpec(request), request.tanks, request.onChanged, this);
-  addFirstTankButton();
-  layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
-}
-
-TanksDialog::~TanksDialog() = default;
-
-std::optional<std::string> TanksDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return list_->items()[*at].id();
-}
-
-// "Add first tank", centred where the tank's details stand while nothing is selected.
-void TanksDialog::addFirstTankButton() {
-  auto* place = list_->findChild<QLabel*>("tanks-empty");
-  if (place == nullptr) return;
-  place->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  auto* centre = new QVBoxLayout(place);
-  QPushButton* add = plainButton("Add first tank");
-  add->setObjectName("tanks-add-first");
-  add->setAutoDefault(false);
-  centre->addWidget(add, 0, Qt::AlignCenter);
-  place->setMinimumSize(add->sizeHint() + QSize(16, 16));
-  connect(add, &QPushButton::clicked, this, [this] { list_->addItem(); });
-}
-
-QWidget* TanksDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("tanks-cancel");
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(cancel);
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("tanks-save");
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(save);
-  return row;
+    : ListDialog(parent != nullptr ? parent : request.parent) {
+  buildList({.key = "tanks",
+             .title = "Water Tanks Editor",
+             .subtitle = "Create and configure water tanks and their pump control settings.",
+             .size = {900, 680},
+             .listWidth = 280,
+             .countWord = "TANKS",
+             .itemName = "tank",
+             .addFirstText = "Add first tank",
+             .knxGroupAddresses = request.knxGroupAddresses},
+            tanksSpec(request), request.tanks, request.onChanged);
 }
 
 }  // namespace orbisane::views::utility

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include <QDialog>
-
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/utility/WaterTankPumpControlPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::utility {
 
@@ -20,24 +11,10 @@ namespace orbisane::views::utility {
 // thresholds, its switch). The dialog works on its own copy of the list and hands the whole list to
 // the request's callback after every change; its buttons only close it. Each tank keeps its form, and
 // so what was typed in it, while the dialog is open.
-class ORBISANE_APP_EXPORT TanksDialog : public QDialog {
+class ORBISANE_APP_EXPORT TanksDialog : public forms::ListDialog<Tank> {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 900;
-  static constexpr int kHeight = 680;
-  static constexpr int kListWidth = 280;
-
   explicit TanksDialog(const TanksRequest& request, QWidget* parent = nullptr);
-  ~TanksDialog() override;
-
-  forms::ListForm<Tank>& list() const { return *list_; }
-  std::optional<std::string> selectedId() const;
-
- private:
-  QWidget* buildFooter();
-  void addFirstTankButton();
-
-  forms::ListForm<Tank>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::utility

@@ -1,13 +1,8 @@
 #include "views/utility/WateringZonesDialog.h"
 
 #include <QTimer>
-#include <QVBoxLayout>
 
-#include "views/controls/OutsideClickClose.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/Controls.h"
-#include "views/forms/ListEditorDialog.h"
-#include "views/forms/ListForm.h"
 
 namespace orbisane::views::utility {
 
@@ -15,7 +10,6 @@ namespace {
 
 using Z = WateringZone;
 
-constexpr const char* kKey = "watering-zones";
 constexpr int kMinRuntime = 1;
 constexpr int kMaxRuntime = 1440;
 
@@ -42,58 +36,38 @@ Z zoneCopy(const Z& source, const std::vector<Z>& zones) {
 
 forms::ListFormSpec<Z> zonesSpec() {
   forms::ListFormSpec<Z> spec;
-  spec.key = kKey;
   spec.form = zoneTable();
   spec.newItemFor = [](const std::vector<Z>& zones, std::optional<std::size_t>) {
     return std::optional<Z>(createWateringZone(static_cast<int>(zones.size()), zones));
   };
-  spec.emptyText = "Select or add a zone to edit.";
-  spec.look.addBesideHeading = true;
   spec.look.addText = "Add Zone";
-  spec.look.listWidth = WateringZonesDialog::kListWidth;
-  spec.look.scrolledDetail = true;
   spec.look.selectedRow = forms::SelectedRowTint{};
   spec.row = zoneRow;
   spec.clone = zoneCopy;
-  spec.clonePlace = forms::ClonePlace::AfterSource;
-  spec.afterRemove = forms::SelectAfterRemove::SamePlace;
   spec.removable = [](const std::vector<Z>& zones) { return zones.size() > 1; };
-  spec.countHeading = [](std::size_t count) { return "ZONES (" + std::to_string(count) + ")"; };
-  spec.id = [](const Z& zone) { return zone.id(); };
-  spec.formNames = "watering-zone-form-";
-  spec.fieldNames = "watering-zone";
-  spec.idInFieldNames = false;
   return spec;
 }
 
 }  // namespace
 
 WateringZonesDialog::WateringZonesDialog(const ConfigureListRequest<Z>& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
-  setFixedSize(kWidth, kHeight);
-  QVBoxLayout* layout = forms::listDialogColumn(this, kKey, "Configure Zones");
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
+    : ListDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
   std::vector<Z> zones = request.items;
   firstZonePending_ = zones.empty();
   if (zones.empty()) zones.push_back(createWateringZone(0));
-  list_ = new forms::ListForm<Z>(
-      zonesSpec(), std::move(zones),
-      [this](const std::vector<Z>& next) {
-        firstZonePending_ = false;
-        if (onChanged_) onChanged_(next);
-      },
-      this);
-  layout->addWidget(list_, 1);
-  forms::addListDialogFooter(this, layout, kKey);
-  closeOnOutsideClick(this);
-}
-
-WateringZonesDialog::~WateringZonesDialog() = default;
-
-std::optional<std::string> WateringZonesDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return list_->items()[*at].id();
+  buildList({.key = "watering-zones",
+             .title = "Configure Zones",
+             .size = {900, 640},
+             .listWidth = 300,
+             .countWord = "ZONES",
+             .itemName = "watering-zone",
+             .noSelectionText = "Select or add a zone to edit.",
+             .knxGroupAddresses = request.knxGroupAddresses,
+             .closedByOutsideClick = true},
+            zonesSpec(), std::move(zones), [this](const std::vector<Z>& next) {
+              firstZonePending_ = false;
+              if (onChanged_) onChanged_(next);
+            });
 }
 
 void WateringZonesDialog::showEvent(QShowEvent* event) {
@@ -110,7 +84,7 @@ void WateringZonesDialog::done(int result) {
 void WateringZonesDialog::reportFirstZone() {
   if (!firstZonePending_) return;
   firstZonePending_ = false;
-  if (onChanged_) onChanged_(list_->items());
+  if (onChanged_) onChanged_(list().items());
 }
 
 }  // namespace orbisane::views::utility

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include <QDialog>
-
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/utility/ConfigureListButtonForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::utility {
 
@@ -22,18 +13,10 @@ namespace orbisane::views::utility {
 // than one zone is left. The dialog works on its own copy of the list and hands the whole list to the
 // callback after every change; its buttons only close it. Each zone keeps its form, and so what was
 // typed in it, while the dialog is open.
-class ORBISANE_APP_EXPORT WateringZonesDialog : public QDialog {
+class ORBISANE_APP_EXPORT WateringZonesDialog : public forms::ListDialog<WateringZone> {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 900;
-  static constexpr int kHeight = 640;
-  static constexpr int kListWidth = 300;
-
   explicit WateringZonesDialog(const ConfigureListRequest<WateringZone>& request, QWidget* parent = nullptr);
-  ~WateringZonesDialog() override;
-
-  forms::ListForm<WateringZone>& list() const { return *list_; }
-  std::optional<std::string> selectedId() const;
 
   void done(int result) override;
 
@@ -43,7 +26,6 @@ class ORBISANE_APP_EXPORT WateringZonesDialog : public QDialog {
  private:
   void reportFirstZone();
 
-  forms::ListForm<WateringZone>* list_ = nullptr;
   std::function<void(const std::vector<WateringZone>&)> onChanged_;
   bool firstZonePending_ = false;
 };

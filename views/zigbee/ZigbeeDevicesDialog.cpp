@@ -87,8 +87,6 @@ QWidget* ZigbeeDevicesDialog::buildDeviceList(const std::vector<ZigbeeDevice>& d
   spec.detail = [this](const ZigbeeDevice& device) { return deviceForm(device); };
   list_ = new forms::ListForm<ZigbeeDevice>(
       std::move(spec), devices, [this](const std::vector<ZigbeeDevice>& next) { listChanged(next); }, this);
-
-  forms::styleDeviceListTexts(list_, "zigbee-devices");
   return list_;
 }
 
