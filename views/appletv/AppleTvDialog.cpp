@@ -2,9 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "services/AppleTvClient.h"
@@ -69,10 +68,7 @@ QWidget* AppleTvDialog::findSection() {
   column->addWidget(reservedMessagePlace(message()));
   foundRows_ = new QVBoxLayout;
   column->addLayout(foundRows_);
-  devicesHeading_ = sectionHeading(QString());
-  column->addWidget(devicesHeading_);
-  deviceRows_ = new QVBoxLayout;
-  column->addLayout(deviceRows_);
+  addProjectDevices(column);
   column->addStretch(1);
   return content;
 }
@@ -128,32 +124,19 @@ QWidget* AppleTvDialog::foundRow(const AppleTvFound& tv) {
 
 void AppleTvDialog::showDevices() {
   const auto& devices = state_.settings().devices();
-  showDeviceRows(deviceRows_, devicesHeading_, "2. IN THE PROJECT (" + QString::number(devices.size()) + ")",
+  showDeviceRows("2. IN THE PROJECT (" + QString::number(devices.size()) + ")",
                  "Nothing yet. Find an Apple TV above and add it.", devices.size(),
                  [&](std::size_t i) { return deviceRow(devices[i]); });
 }
 
 QWidget* AppleTvDialog::deviceRow(const AppleTvDevice& device) {
   const std::string id = device.id();
-  QHBoxLayout* line = nullptr;
-  QWidget* row = DiscoveryDialogFrame::deviceRow(id, line);
-  addNameField(line, id, device.name(), [this, id](const std::string& name) {
-    state_.rename(id, name);
-    changed();
-  });
-  line->addWidget(valuePrefix(qs("appletv:" + device.key() + ".\u2026")));
-  line->addWidget(deviceSwitch(qs("appletv-device-enabled-" + id), device.enabled(), [this, id](bool on) {
-    state_.setEnabled(id, on);
-    changed();
-  }));
   QPushButton* remote = namedButton("Create remote page", "appletv-create-remote-" + id);
   connect(remote, &QPushButton::clicked, this, [this, id] {
     const AppleTvDevice* shown = state_.device(id);
     if (shown != nullptr && onCreateRemote_) onCreateRemote_(*shown);
   });
-  line->addWidget(remote);
-  line->addWidget(removeButton(qs("appletv-device-remove-" + id), [this, id] { remove(id); }));
-  return row;
+  return projectDeviceRow(device, {.beforeRemove = remote});
 }
 
 // ---- What the user does -------------------------------------------------------------------------
@@ -163,22 +146,14 @@ void AppleTvDialog::changed() {
 }
 
 void AppleTvDialog::find() {
-  runner_->begin();
-  runner_->setMessage("Looking for Apple TVs on the network...");
-  runner_->await(AppleTvClient::discover(gateway_, runner_->requestScope()), [this](std::vector<AppleTvFound>
-                                                                                        found) {
-    const std::size_t count = found.size();
-    state_.setFound(std::move(found));
-    showFound();
-    if (count == 0)
-      runner_->setMessage(
-          "No Apple TV answered. Check that it is switched on (not asleep) and on the same network as the "
-          "gateway.",
-          true);
-    else
-      runner_->setMessage(QString::number(count) + " found.");
-    runner_->finish();
-  });
+  runner_->search(AppleTvClient::discover(gateway_, runner_->requestScope()),
+                  "Looking for Apple TVs on the network...",
+                  "No Apple TV answered. Check that it is switched on (not asleep) and on the same network "
+                  "as the gateway.",
+                  [this](std::vector<AppleTvFound> found) {
+                    state_.setFound(std::move(found));
+                    showFound();
+                  });
 }
 
 // The whole pairing runs as one operation of the runner, the PIN dialog included.
@@ -227,9 +202,18 @@ void AppleTvDialog::add(const AppleTvFound& tv) {
   changed();
 }
 
-void AppleTvDialog::remove(const std::string& id) {
+void AppleTvDialog::renameDevice(const std::string& id, const std::string& name) {
+  state_.rename(id, name);
+  changed();
+}
+
+void AppleTvDialog::switchDevice(const std::string& id, bool on) {
+  state_.setEnabled(id, on);
+  changed();
+}
+
+void AppleTvDialog::removeDevice(const std::string& id) {
   state_.remove(id);
-  forgetNameField(id);
   showFound();
   showDevices();
   changed();

@@ -1,19 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
-
-#include <QPointer>
 
 #include "services/GatewayLink.h"
 #include "views/appletv/AppleTvDialogState.h"
 #include "views/appletv/AppleTvPropertiesForm.h"
 #include "views/controls/DiscoveryDialogFrame.h"
 
-class QBoxLayout;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -50,7 +44,9 @@ class ORBISANE_APP_EXPORT AppleTvDialog : public DiscoveryDialogFrame {
   void finishPairing(const std::string& pairingId, const QString& pin, const QString& kind);
   void rediscover();
   void add(const AppleTvFound& tv);
-  void remove(const std::string& id);
+  void renameDevice(const std::string& id, const std::string& name) override;
+  void switchDevice(const std::string& id, bool on) override;
+  void removeDevice(const std::string& id) override;
   void changed();
 
   AppleTvDialogState state_;
@@ -61,9 +57,7 @@ class ORBISANE_APP_EXPORT AppleTvDialog : public DiscoveryDialogFrame {
 
   QPushButton* findButton_ = nullptr;
   BusyCircle* busyCircle_ = nullptr;
-  QLabel* devicesHeading_ = nullptr;
   QVBoxLayout* foundRows_ = nullptr;
-  QVBoxLayout* deviceRows_ = nullptr;
 };
 
 }  // namespace orbisane::views::appletv

@@ -80,62 +80,70 @@ void DiscoveryDialogFrame::addFooter(std::function<void()> save, bool messageInB
   column_->addWidget(bar);
 }
 
-void DiscoveryDialogFrame::showDeviceRows(QVBoxLayout* rows, QLabel* heading, const QString& headingText,
-                                          const QString& emptyText, std::size_t count,
+void DiscoveryDialogFrame::addProjectDevices(QVBoxLayout* column) {
+  devicesHeading_ = sectionHeading(QString());
+  column->addWidget(devicesHeading_);
+  deviceRows_ = new QVBoxLayout;
+  column->addLayout(deviceRows_);
+}
+
+void DiscoveryDialogFrame::showDeviceRows(const QString& headingText, const QString& emptyText,
+                                          std::size_t count,
                                           const std::function<QWidget*(std::size_t)>& row) {
   nameFields_.detachAll();
-  clearRows(rows);
-  heading->setText(headingText);
+  clearRows(deviceRows_);
+  devicesHeading_->setText(headingText);
   if (count == 0) {
     QLabel* empty = mutedLabel(emptyText);
     empty->setObjectName(named(look_, "empty"));
-    rows->addWidget(empty);
+    deviceRows_->addWidget(empty);
   }
-  for (std::size_t i = 0; i < count; ++i) rows->addWidget(row(i));
+  for (std::size_t i = 0; i < count; ++i) deviceRows_->addWidget(row(i));
 }
 
-QWidget* DiscoveryDialogFrame::deviceRow(const std::string& id, QHBoxLayout*& line) const {
+QWidget* DiscoveryDialogFrame::projectDeviceRow(const std::string& id, const std::string& name,
+                                                const std::string& key, bool enabled,
+                                                const DeviceRowExtras& extras) {
+  const QString shownId = QString::fromStdString(id);
   auto* row = new QWidget;
-  row->setObjectName(named(look_, "device-") + QString::fromStdString(id));
-  line = new QHBoxLayout(row);
+  row->setObjectName(named(look_, "device-") + shownId);
+  auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
+  if (extras.lead != nullptr) line->addWidget(extras.lead);
+  QLineEdit* field =
+      nameFields_.field(id, QString::fromStdString(name), named(look_, "device-name-") + shownId,
+                        [this, id](const QString& text) { renameDevice(id, text.toStdString()); });
+  line->addWidget(field, 1);
+  field->show();
+  if (extras.afterName != nullptr) line->addWidget(extras.afterName);
+  // The muted prefix of the device's values, shown as typed.
+  QLabel* prefix = mutedLabel(look_.prefix + ":" + QString::fromStdString(key) + ".\u2026");
+  prefix->setTextFormat(Qt::PlainText);
+  line->addWidget(prefix);
+  auto* enabledSwitch = new ToggleSwitch;
+  enabledSwitch->setObjectName(named(look_, "device-enabled-") + shownId);
+  enabledSwitch->setChecked(enabled);
+  connect(enabledSwitch, &ToggleSwitch::toggled, this, [this, id](bool on) { switchDevice(id, on); });
+  line->addWidget(enabledSwitch);
+  if (extras.beforeRemove != nullptr) line->addWidget(extras.beforeRemove);
+  auto* remove = new QToolButton;
+  remove->setObjectName(named(look_, "device-remove-") + shownId);
+  remove->setIcon(theme::icon("delete", QColor("#6B7280")));
+  remove->setToolTip("Remove");
+  remove->setAutoRaise(true);
+  connect(remove, &QToolButton::clicked, this, [this, id] {
+    removeDevice(id);
+    nameFields_.drop(id);  // a later device given its id starts from its own name
+  });
+  line->addWidget(remove);
   return row;
 }
 
-void DiscoveryDialogFrame::addNameField(QHBoxLayout* line, const std::string& id, const std::string& name,
-                                        std::function<void(const std::string&)> renamed) {
-  QLineEdit* field = nameFields_.field(
-      id, QString::fromStdString(name), named(look_, "device-name-") + QString::fromStdString(id),
-      [renamed = std::move(renamed)](const QString& text) { renamed(text.toStdString()); });
-  line->addWidget(field, 1);
-  field->show();
-}
+void DiscoveryDialogFrame::renameDevice(const std::string&, const std::string&) {}
 
-ToggleSwitch* DiscoveryDialogFrame::deviceSwitch(const QString& name, bool on,
-                                                 std::function<void(bool)> toggled) {
-  auto* enabled = new ToggleSwitch;
-  enabled->setObjectName(name);
-  enabled->setChecked(on);
-  connect(enabled, &ToggleSwitch::toggled, enabled,
-          [toggled = std::move(toggled)](bool checked) { toggled(checked); });
-  return enabled;
-}
+void DiscoveryDialogFrame::switchDevice(const std::string&, bool) {}
 
-QToolButton* DiscoveryDialogFrame::removeButton(const QString& name, std::function<void()> remove) {
-  auto* button = new QToolButton;
-  button->setObjectName(name);
-  button->setIcon(theme::icon("delete", QColor("#6B7280")));
-  button->setToolTip("Remove");
-  button->setAutoRaise(true);
-  connect(button, &QToolButton::clicked, button, [remove = std::move(remove)] { remove(); });
-  return button;
-}
-
-QLabel* DiscoveryDialogFrame::valuePrefix(const QString& prefix) {
-  QLabel* label = mutedLabel(prefix);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
+void DiscoveryDialogFrame::removeDevice(const std::string&) {}
 
 QLabel* DiscoveryDialogFrame::plainText(const QString& text) {
   auto* label = new QLabel(text);

@@ -9,13 +9,9 @@
 
 #include "orbisane_app_export.h"
 #include "views/controls/KeptNameFields.h"
-#include "views/controls/ToggleSwitch.h"
 
 class QBoxLayout;
-class QHBoxLayout;
 class QLabel;
-class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 
 namespace orbisane::views {
@@ -34,6 +30,13 @@ struct DiscoveryFrameLook {
   QString errorColour = QStringLiteral("#DC2626");  // of the message line, for an error
 };
 
+// What a dialog adds to the row of a device of the project, each where the row has a place for it.
+struct DeviceRowExtras {
+  QWidget* lead = nullptr;          // before the name field
+  QWidget* afterName = nullptr;     // after the name field
+  QWidget* beforeRemove = nullptr;  // before the bin
+};
+
 // The frame of the dialogs that find devices through the gateway and keep the project's (Hue, Apple
 // TV, BACnet): a white dialog with its title row and close button, the introduction, the dialog's own
 // body, a message line (green, or in the error colour) and "Cancel" and "Save Changes" at the bottom
@@ -41,12 +44,6 @@ struct DiscoveryFrameLook {
 class ORBISANE_APP_EXPORT DiscoveryDialogFrame : public QDialog {
   Q_OBJECT
  public:
-  // A row's device switch, named as given, that reports each toggle.
-  static ToggleSwitch* deviceSwitch(const QString& name, bool on, std::function<void(bool)> toggled);
-  // A row's grey bin icon, named as given, with the tool tip "Remove".
-  static QToolButton* removeButton(const QString& name, std::function<void()> remove);
-  // The muted prefix of a device's values ("hue:<key>.…"), shown as typed.
-  static QLabel* valuePrefix(const QString& prefix);
   // A text shown as it is (names and replies of the gateway), wrapped.
   static QLabel* plainText(const QString& text);
   // Takes the rows out of the layout and out of the dialog at once; each is deleted once the event
@@ -68,24 +65,35 @@ class ORBISANE_APP_EXPORT DiscoveryDialogFrame : public QDialog {
   // calls save.
   void addFooter(std::function<void()> save, bool messageInBody = false);
 
-  // The project's devices anew in the rows: the heading's text, the muted empty text
+  // The heading and the rows of the project's devices, added to the column.
+  void addProjectDevices(QVBoxLayout* column);
+  // The project's devices anew in their rows: the heading's text, the muted empty text
   // ("<prefix>-empty") while there are none, else the row made for each.
-  void showDeviceRows(QVBoxLayout* rows, QLabel* heading, const QString& headingText,
-                      const QString& emptyText, std::size_t count,
+  void showDeviceRows(const QString& headingText, const QString& emptyText, std::size_t count,
                       const std::function<QWidget*(std::size_t)>& row);
-  // A row of a device of the project ("<prefix>-device-<id>"), its line without margins.
-  QWidget* deviceRow(const std::string& id, QHBoxLayout*& line) const;
-  // The device's name field ("<prefix>-device-name-<id>") added to the line, stretched: one per
-  // device while the dialog lives, so rows made anew keep what is typed; renamed gets each edit.
-  void addNameField(QHBoxLayout* line, const std::string& id, const std::string& name,
-                    std::function<void(const std::string&)> renamed);
-  // A removed device's name field goes with it: a later device given its id starts from its own name.
-  void forgetNameField(const std::string& id) { nameFields_.drop(id); }
+  // The row of a device of the project ("<prefix>-device-<id>"): the name field
+  // ("<prefix>-device-name-<id>"), the muted prefix of its values ("<prefix>:<key>.…"), its switch
+  // ("<prefix>-device-enabled-<id>") and the bin ("<prefix>-device-remove-<id>"), with the extras.
+  // The name field is one per device while the dialog lives, so rows made anew keep what is typed.
+  // Each edit, toggle and press goes to renameDevice, switchDevice and removeDevice.
+  template <class Device>
+  QWidget* projectDeviceRow(const Device& device, const DeviceRowExtras& extras = {}) {
+    return projectDeviceRow(device.id(), device.name(), device.key(), device.enabled(), extras);
+  }
+  // What a device row's name field, switch and bin do; the dialogs with device rows say.
+  virtual void renameDevice(const std::string& id, const std::string& name);
+  virtual void switchDevice(const std::string& id, bool on);
+  virtual void removeDevice(const std::string& id);
 
  private:
+  QWidget* projectDeviceRow(const std::string& id, const std::string& name, const std::string& key,
+                            bool enabled, const DeviceRowExtras& extras);
+
   DiscoveryFrameLook look_;
   QVBoxLayout* column_ = nullptr;
   QLabel* message_ = nullptr;
+  QLabel* devicesHeading_ = nullptr;
+  QVBoxLayout* deviceRows_ = nullptr;
   KeptNameFields nameFields_{this};
 };
 

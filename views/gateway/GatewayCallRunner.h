@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <QFuture>
 #include <QObject>
@@ -49,6 +50,26 @@ class ORBISANE_APP_EXPORT GatewayCallRunner : public QObject {
     if (!isOpen()) return;
     diagnostics::whenFinished(scope_.data(), std::move(future), std::move(onValue),
                               [this](const QString& failure) { fail(failure); });
+  }
+
+  // A search of the gateway as one operation: `looking` while it runs; what was found goes to
+  // onFound, then the message counts it ("<n> found.", `more` after it), or, when nothing answered,
+  // is `none` as an error.
+  template <typename Item, typename OnFound>
+  void search(QFuture<std::vector<Item>> future, const QString& looking, QString none, OnFound onFound,
+              QString more = {}) {
+    begin();
+    setMessage(looking);
+    await(std::move(future), [this, none = std::move(none), onFound = std::move(onFound),
+                              more = std::move(more)](std::vector<Item> found) {
+      const std::size_t count = found.size();
+      onFound(std::move(found));
+      if (count == 0)
+        setMessage(none, true);
+      else
+        setMessage(QString::number(count) + " found." + more);
+      finish();
+    });
   }
 
  private:

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "services/HueClient.h"
@@ -130,10 +129,7 @@ QWidget* HueDialog::devicesSection() {
   auto* section = new QWidget;
   auto* column = new QVBoxLayout(section);
   column->setContentsMargins(0, 0, 0, 0);
-  devicesHeading_ = sectionHeading(QString());
-  column->addWidget(devicesHeading_);
-  deviceRows_ = new QVBoxLayout;
-  column->addLayout(deviceRows_);
+  addProjectDevices(column);
   return section;
 }
 
@@ -211,30 +207,16 @@ QWidget* HueDialog::foundRow(const HueFoundBridge& bridge) {
 
 void HueDialog::showDevices() {
   const auto& devices = state_.settings().devices();
-  showDeviceRows(deviceRows_, devicesHeading_, "2. In the project (" + QString::number(devices.size()) + ")",
+  showDeviceRows("2. In the project (" + QString::number(devices.size()) + ")",
                  "Nothing yet. Read the bridge below and add what you want to use.", devices.size(),
                  [&](std::size_t i) { return deviceRow(devices[i]); });
 }
 
 QWidget* HueDialog::deviceRow(const HueDevice& device) {
-  const std::string id = device.id();
-  QHBoxLayout* line = nullptr;
-  QWidget* row = DiscoveryDialogFrame::deviceRow(id, line);
-  line->addWidget(
-      iconLabel(kindIcon(device.kind()), device.enabled() ? theme::accentColor() : QColor("#9CA3AF")));
-  addNameField(line, id, device.name(), [this, id](const std::string& name) {
-    state_.renameDevice(id, name);
-    emitSettings();
-  });
-  line->addWidget(mutedLabel(kindLabel(device.kind())));
-  line->addWidget(valuePrefix(qs("hue:" + device.key() + ".\u2026")));
-  line->addWidget(deviceSwitch(qs("hue-device-enabled-" + id), device.enabled(), [this, id](bool on) {
-    state_.setDeviceEnabled(id, on);
-    emitSettings();
-    showDevices();
-  }));
-  line->addWidget(removeButton(qs("hue-device-remove-" + id), [this, id] { removeDevice(id); }));
-  return row;
+  return projectDeviceRow(device,
+                          {.lead = iconLabel(kindIcon(device.kind()),
+                                             device.enabled() ? theme::accentColor() : QColor("#9CA3AF")),
+                           .afterName = mutedLabel(kindLabel(device.kind()))});
 }
 
 void HueDialog::showOffers() {
@@ -299,21 +281,14 @@ void HueDialog::typedHost(const QString& text) {
 }
 
 void HueDialog::find() {
-  runner_->begin();
-  runner_->setMessage("Looking for Hue bridges on the network...");
-  runner_->await(HueClient::discover(gateway_, runner_->requestScope()), [this](std::vector<HueFoundBridge>
-                                                                                    found) {
-    const std::size_t count = found.size();
-    state_.setFound(std::move(found));
-    showFound();
-    if (count == 0)
-      runner_->setMessage(
-          "No Hue bridge answered. Type its address, or check that it is on the same network as the gateway.",
-          true);
-    else
-      runner_->setMessage(QString::number(count) + " found. Tap one to use it.");
-    runner_->finish();
-  });
+  runner_->search(
+      HueClient::discover(gateway_, runner_->requestScope()), "Looking for Hue bridges on the network...",
+      "No Hue bridge answered. Type its address, or check that it is on the same network as the gateway.",
+      [this](std::vector<HueFoundBridge> found) {
+        state_.setFound(std::move(found));
+        showFound();
+      },
+      " Tap one to use it.");
 }
 
 // Begins a call to the bridge at the typed address; none, with the message that asks for one, when
@@ -367,9 +342,19 @@ void HueDialog::save() {
   accept();
 }
 
+void HueDialog::renameDevice(const std::string& id, const std::string& name) {
+  state_.renameDevice(id, name);
+  emitSettings();
+}
+
+void HueDialog::switchDevice(const std::string& id, bool on) {
+  state_.setDeviceEnabled(id, on);
+  emitSettings();
+  showDevices();
+}
+
 void HueDialog::removeDevice(const std::string& id) {
   state_.removeDevice(id);
-  forgetNameField(id);
   showDevices();
   showOffers();
   emitSettings();

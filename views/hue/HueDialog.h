@@ -1,19 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-
-#include <QPointer>
 
 #include "services/GatewayLink.h"
 #include "views/controls/DiscoveryDialogFrame.h"
 #include "views/hue/HueDialogState.h"
 #include "views/hue/HuePropertiesForm.h"
 
-class QBoxLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -56,7 +51,9 @@ class ORBISANE_APP_EXPORT HueDialog : public DiscoveryDialogFrame {
   void addTicked();
   void save();
   void emitSettings();
-  void removeDevice(const std::string& id);
+  void renameDevice(const std::string& id, const std::string& name) override;
+  void switchDevice(const std::string& id, bool on) override;
+  void removeDevice(const std::string& id) override;
 
   HueDialogState state_;
   GatewayLink gateway_;
@@ -68,9 +65,7 @@ class ORBISANE_APP_EXPORT HueDialog : public DiscoveryDialogFrame {
   QPushButton* pairButton_ = nullptr;
   QPushButton* loadButton_ = nullptr;
   QPushButton* addTicked_ = nullptr;
-  QLabel* devicesHeading_ = nullptr;
   QVBoxLayout* foundRows_ = nullptr;
-  QVBoxLayout* deviceRows_ = nullptr;
   QVBoxLayout* offerRows_ = nullptr;
 };
 
