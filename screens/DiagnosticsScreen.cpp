@@ -29,20 +29,6 @@ using views::diagnostics::textLine;
 
 const QColor kGrey(0x6B, 0x70, 0x80);
 const QColor kDark(0x1F, 0x21, 0x29);
-constexpr int kTabCount = 5;
-
-// The tabs in their order: name (of the key) and label.
-struct TabEntry {
-  DiagTab tab;
-  const char* name;
-  const char* label;
-};
-constexpr TabEntry kTabs[kTabCount] = {
-    {DiagTab::knx, "knx", "KNX Telegrams"},     {DiagTab::zigbee, "zigbee", "Zigbee"},
-    {DiagTab::modbus, "modbus", "Modbus"},      {DiagTab::can, "can", "CAN"},
-    {DiagTab::other, "other", "Other Engines"},
-};
-
 int indexOf(DiagTab tab) { return static_cast<int>(tab); }
 
 const QString kStyleSheet = QStringLiteral(
@@ -54,6 +40,15 @@ const QString kStyleSheet = QStringLiteral(
     "QFrame#diagnostics-divider { background: #E0E0E0; border: none; min-height: 1px; max-height: 1px; }");
 
 }  // namespace
+
+// The tabs in their order.
+const std::array<DiagnosticsScreen::Tab, DiagnosticsScreen::kTabCount> DiagnosticsScreen::kTabs = {{
+    {DiagTab::knx, "knx", "KNX Telegrams", &DiagnosticsScreen::makeKnxTab},
+    {DiagTab::zigbee, "zigbee", "Zigbee", &DiagnosticsScreen::makeZigbeeTab},
+    {DiagTab::modbus, "modbus", "Modbus", &DiagnosticsScreen::makeModbusTab},
+    {DiagTab::can, "can", "CAN", &DiagnosticsScreen::makeCanTab},
+    {DiagTab::other, "other", "Other Engines", &DiagnosticsScreen::makeOtherTab},
+}};
 
 DiagnosticsScreen::DiagnosticsScreen(std::function<void()> onBack,
                                      views::diagnostics::DiagnosticsInputsSource inputs,
@@ -133,13 +128,13 @@ QWidget* DiagnosticsScreen::buildTabRow() {
   auto* row = new QHBoxLayout(tabRow);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(4);
-  for (const TabEntry& entry : kTabs) row->addWidget(tabButton(entry.tab));
+  for (const Tab& entry : kTabs) row->addWidget(tabButton(entry.tab));
   row->addStretch(1);
   return tabRow;
 }
 
 QPushButton* DiagnosticsScreen::tabButton(DiagTab tab) {
-  const TabEntry& entry = kTabs[indexOf(tab)];
+  const Tab& entry = kTabs[indexOf(tab)];
   auto* button = new QPushButton(QString::fromLatin1(entry.label));
   button->setObjectName(QStringLiteral("diagnostics-tab-") + QLatin1String(entry.name));
   button->setProperty("look", "diagnostics-tab");
@@ -155,12 +150,11 @@ QWidget* DiagnosticsScreen::buildTabBodies() {
   auto* bodies = new QWidget;
   auto* stack = new QVBoxLayout(bodies);
   stack->setContentsMargins(0, 0, 0, 0);
-  modbusTab_ = new views::diagnostics::ModbusTab(inputs_);
-  canTab_ = new views::diagnostics::CanTab(inputs_);
-  tabBodies_ = {makeKnxTab(), makeZigbeeTab(), modbusTab_, canTab_, makeOtherTab()};
-  for (QWidget* body : tabBodies_) {
+  for (int i = 0; i < kTabCount; ++i) {
+    QWidget* body = (this->*kTabs[i].makeBody)();
     body->setVisible(false);
     stack->addWidget(body);
+    tabBodies_[i] = body;
   }
   return bodies;
 }
@@ -173,6 +167,16 @@ QWidget* DiagnosticsScreen::makeKnxTab() {
 
 QWidget* DiagnosticsScreen::makeZigbeeTab() {
   return new views::diagnostics::ZigbeeDevicesTab(inputs_, showMessage_);
+}
+
+QWidget* DiagnosticsScreen::makeModbusTab() {
+  modbusTab_ = new views::diagnostics::ModbusTab(inputs_);
+  return modbusTab_;
+}
+
+QWidget* DiagnosticsScreen::makeCanTab() {
+  canTab_ = new views::diagnostics::CanTab(inputs_);
+  return canTab_;
 }
 
 QWidget* DiagnosticsScreen::makeOtherTab() {

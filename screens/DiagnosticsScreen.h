@@ -60,17 +60,29 @@ class ORBISANE_APP_EXPORT DiagnosticsScreen : public QWidget {
   QWidget* buildTabBodies();
   QWidget* makeKnxTab();
   QWidget* makeZigbeeTab();
+  QWidget* makeModbusTab();
+  QWidget* makeCanTab();
   QWidget* makeOtherTab();
   void syncCanTimer();
   void showCurrentTab();
+
+  // A tab, described once: which it is, its name (of the keys), its label and the maker of its body.
+  struct Tab {
+    DiagTab tab;
+    const char* name;
+    const char* label;
+    QWidget* (DiagnosticsScreen::*makeBody)();
+  };
+  static constexpr int kTabCount = 5;
+  static const std::array<Tab, kTabCount> kTabs;
 
   std::function<void()> onBack_;
   views::diagnostics::DiagnosticsInputsSource inputs_;
   views::ShowMessage showMessage_;
   DiagTab current_ = DiagTab::knx;
   EngineStatusGrid* grid_ = nullptr;
-  std::array<QPushButton*, 5> tabButtons_{};
-  std::array<QWidget*, 5> tabBodies_{};
+  std::array<QPushButton*, kTabCount> tabButtons_{};
+  std::array<QWidget*, kTabCount> tabBodies_{};
   views::diagnostics::ModbusTab* modbusTab_ = nullptr;
   views::diagnostics::CanTab* canTab_ = nullptr;
   QTimer* canPoll_ = nullptr;

@@ -34,19 +34,24 @@ void setTextColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
+QHBoxLayout* tabHeadRow(QWidget* header, const QString& iconName, QLabel* title, int titleStretch) {
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(8);
+  auto* icon = new QLabel(header);
+  icon->setPixmap(theme::iconPixmap(iconName, kIconSize, QColor(kAccentColour), header->devicePixelRatioF()));
+  icon->setFixedSize(kIconSize, kIconSize);
+  row->addWidget(icon);
+  row->addWidget(title, titleStretch);
+  return row;
+}
+
 namespace {
 
 QWidget* tabHeader(const QString& iconName, const QString& title, QPushButton* refresh) {
   auto* header = new QWidget;
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(8);
-  auto* icon = new QLabel;
-  icon->setPixmap(theme::iconPixmap(iconName, kIconSize, QColor(kAccentColour)));
-  icon->setFixedSize(kIconSize, kIconSize);
-  row->addWidget(icon);
-  row->addWidget(textLine(title, QColor(0x1F, 0x21, 0x29), QFont::DemiBold), 1);
-  row->addWidget(refresh);
+  tabHeadRow(header, iconName, textLine(title, QColor(0x1F, 0x21, 0x29), QFont::DemiBold), 1)
+      ->addWidget(refresh);
   return header;
 }
 

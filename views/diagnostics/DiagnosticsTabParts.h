@@ -11,12 +11,17 @@
 #include "orbisane_app_export.h"
 #include "views/diagnostics/DiagnosticsInputs.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// The pieces the Modbus and CAN tabs share: their header, refresh button and text lines.
+// The pieces the diagnostics tabs share: the head of each tab, the reading tabs' frame and text lines.
 namespace orbisane::views::diagnostics {
+
+// The head row of a tab, laid in the header widget: the tab's accent icon and its title (stretched
+// as asked); the tab adds the rest of the row.
+QHBoxLayout* tabHeadRow(QWidget* header, const QString& iconName, QLabel* title, int titleStretch = 0);
 
 // A line of text that shows what it is given as plain text, never as markup (gateway replies go
 // through here), wrapped, in the colour and weight.

@@ -10,6 +10,7 @@
 #include "services/KnxRoutingMonitor.h"
 #include "theme/Icons.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
+#include "views/diagnostics/DiagnosticsTabParts.h"
 #include "views/diagnostics/KnxTelegramModel.h"
 
 namespace orbisane::views::diagnostics {
@@ -89,13 +90,8 @@ KnxTelegramsTab::~KnxTelegramsTab() {
 
 QWidget* KnxTelegramsTab::buildHeader() {
   auto* header = new QWidget;
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(8);
-  auto* icon = new QLabel;
-  icon->setPixmap(theme::iconPixmap("lan", 20, QColor(kAccentColour), devicePixelRatioF()));
-  row->addWidget(icon);
-  row->addWidget(semiboldLabel(QStringLiteral("KNX Telegram Monitor (direct interface)")));
+  QHBoxLayout* row = tabHeadRow(header, QStringLiteral("lan"),
+                                semiboldLabel(QStringLiteral("KNX Telegram Monitor (direct interface)")));
   row->addSpacing(12);
   statusDot_ = new QLabel;
   statusDot_->setFixedSize(kDotSize, kDotSize);

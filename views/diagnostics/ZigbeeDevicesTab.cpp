@@ -12,9 +12,9 @@
 #include "services/GatewayTokenHelp.h"
 #include "services/ZigbeeDiscoveryService.h"
 #include "services/ZigbeeNotFound.h"
-#include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
+#include "views/diagnostics/DiagnosticsTabParts.h"
 #include "views/diagnostics/ZigbeeDevicesTabTexts.h"
 
 namespace orbisane::views::diagnostics {
@@ -102,22 +102,16 @@ ZigbeeDevicesTab::~ZigbeeDevicesTab() = default;
 
 QWidget* ZigbeeDevicesTab::buildHeader() {
   auto* header = new QWidget(card_);
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(8);
-  auto* icon = new QLabel(header);
-  icon->setPixmap(theme::iconPixmap("settings_remote", 20, QColor(kAccentColour), devicePixelRatioF()));
   auto* title = new QLabel("Zigbee Devices", header);
   QFont semibold = title->font();
   semibold.setWeight(QFont::DemiBold);
   title->setFont(semibold);
+  QHBoxLayout* row = tabHeadRow(header, "settings_remote", title);
   coordinatorInfo_ = mutedLabel(QString());
   coordinatorInfo_->setObjectName("diagnostics-zigbee-coordinator-info");
   status_ = new QLabel(header);
   status_->setObjectName("diagnostics-zigbee-status");
   status_->setFont(semibold);
-  row->addWidget(icon);
-  row->addWidget(title);
   row->addWidget(coordinatorInfo_);
   row->addStretch(1);
   row->addWidget(status_);
