@@ -26,9 +26,6 @@ namespace orbisane::views::commands {
 
 namespace {
 
-constexpr int kListWidth = 320;
-constexpr int kTitleWidth = 760;  // a longer title is cut with an ellipsis
-
 QString text(const std::string& value) { return QString::fromStdString(value); }
 QString paramName(const std::string& key) { return text("command-picker-param-" + key); }
 
@@ -87,68 +84,32 @@ CommandPickerView::CommandPickerView(CommandPickerInputs inputs, CommandChanged 
   column->addWidget(divider());
   column->addWidget(bottomBand(close));
   showTitle();
-  list_->setSelected(state_.command() ? state_.commandId() : std::nullopt);
+  bands_.list().setSelected(state_.command() ? state_.commandId() : std::nullopt);
   showParameters();
 }
 
 QWidget* CommandPickerView::titleBand(std::function<void()> close) {
-  auto* band = new QWidget(this);
-  auto* row = new QHBoxLayout(band);
-  row->setContentsMargins(0, 0, 0, 0);
-  title_ = sectionHeading(QString());
-  title_->setObjectName("command-picker-title");
-  row->addWidget(title_, 1);
-  row->addWidget(dialogCloseButton("command-picker-close", "Close", close));
-  return band;
+  return bands_.titleBand(this, std::move(close));
 }
 
 QWidget* CommandPickerView::middleBand() {
-  auto* band = new QWidget(this);
-  auto* row = new QHBoxLayout(band);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(16);
-  list_ = new CommandCatalogueList("command-picker", band);
-  list_->setFixedWidth(kListWidth);
-  list_->onPressed = [this](const SystemCommandDefinition& command) { select(command); };
-  row->addWidget(list_);
-  right_ = new QStackedWidget(band);
-  auto* none = new QLabel("Select a command.", right_);
-  none->setObjectName("command-picker-none");
-  none->setAlignment(Qt::AlignCenter);
-  muteLabel(none);
-  right_->addWidget(none);
-  parameters_ = new QScrollArea(right_);
-  parameters_->setObjectName("command-picker-parameters");
-  parameters_->setWidgetResizable(true);
-  parameters_->setFrameShape(QFrame::NoFrame);
-  whiten(parameters_->viewport());
-  right_->addWidget(parameters_);
-  row->addWidget(right_, 1);
-  return band;
+  return bands_.middleBand(this, [this](const SystemCommandDefinition& command) { select(command); });
 }
 
 QWidget* CommandPickerView::bottomBand(std::function<void()> close) {
-  auto* band = new QWidget(this);
-  auto* row = new QHBoxLayout(band);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addStretch(1);
-  QPushButton* done = accentButton("OK");
-  done->setObjectName("command-picker-done");
-  connect(done, &QPushButton::clicked, this, [close = std::move(close)] { close(); });
-  row->addWidget(done);
-  return band;
+  return bands_.doneBand(this, std::move(close), true);
 }
 
 void CommandPickerView::reportFirstFrame() {
   if (std::exchange(firstFrameDone_, true)) return;
-  list_->showSelected();
+  bands_.list().showSelected();
   report(state_.firstReport());
 }
 
 void CommandPickerView::select(const SystemCommandDefinition& command) {
   const CommandReport made = state_.selectCommand(command);
   showTitle();
-  list_->setSelected(command.id);
+  bands_.list().setSelected(command.id);
   showParameters();
   report(made);
 }
@@ -157,12 +118,7 @@ void CommandPickerView::report(const std::optional<CommandReport>& made) {
   if (made && onCommandChanged_) onCommandChanged_(made->commandId, made->categoryId, made->parameters);
 }
 
-void CommandPickerView::showTitle() {
-  const SystemCommandDefinition* command = state_.command();
-  const QString full = command ? "Command - " + text(command->title) : QStringLiteral("Command");
-  title_->setText(title_->fontMetrics().elidedText(full, Qt::ElideRight, kTitleWidth));
-  title_->setToolTip(command ? full : QString());
-}
+void CommandPickerView::showTitle() { bands_.showTitle(state_.command()); }
 
 void CommandPickerView::showParameters() {
   choices_.clear();
@@ -171,23 +127,15 @@ void CommandPickerView::showParameters() {
   noPages_ = nullptr;
   const SystemCommandDefinition* command = state_.command();
   if (command == nullptr) {
-    // Releases the editors of the command shown before.
-    delete parameters_->takeWidget();
-    right_->setCurrentIndex(0);
+    bands_.showPage(nullptr);
     return;
   }
   auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 8, 8);
-  column->setSpacing(theme::kFieldGap);
-  column->addWidget(greyText(text(command->description), "command-picker-description"));
+  QVBoxLayout* column = bands_.pageColumn(content, *command);
   if (state_.isPageNavigation()) addNavigationEditor(column, content);
   for (const std::string& key : editedParameterKeys(*command)) addParameterEditor(key, column, content);
   column->addStretch(1);
-  // The editors of the command shown before go with their widget.
-  delete parameters_->takeWidget();
-  parameters_->setWidget(content);
-  right_->setCurrentIndex(1);
+  bands_.showPage(content);
   refreshChoices();
 }
 

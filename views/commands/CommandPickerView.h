@@ -12,6 +12,7 @@
 #include "models/CommandPickerState.h"
 #include "orbisane_app_export.h"
 #include "views/commands/CommandParameterEditors.h"
+#include "views/commands/CommandPickerBands.h"
 #include "views/commands/CommandPickerInputs.h"
 
 class QComboBox;
@@ -73,10 +74,7 @@ class ORBISANE_APP_EXPORT CommandPickerView : public QWidget {
   CommandChanged onCommandChanged_;
   bool firstFrameDone_ = false;
 
-  QLabel* title_ = nullptr;
-  CommandCatalogueList* list_ = nullptr;
-  QStackedWidget* right_ = nullptr;
-  QScrollArea* parameters_ = nullptr;
+  CommandPickerBands bands_{"command-picker"};
   std::vector<ChoiceBox> choices_;
   QComboBox* panelBox_ = nullptr;
   QComboBox* pageBox_ = nullptr;

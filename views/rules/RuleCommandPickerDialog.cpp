@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kWidth = 860;
 constexpr int kHeight = 580;
-constexpr int kListWidth = 320;
-constexpr int kTitleWidth = 760;  // a longer title is cut with an ellipsis
 constexpr const char* kNames = "rule-command-picker";
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
@@ -52,93 +50,43 @@ RuleCommandPickerDialog::RuleCommandPickerDialog(std::string commandId, CommandP
   column->addWidget(divider());
   column->addWidget(buildFooter());
   showTitle();
-  list_->setSelected(getSystemCommandDefinition(commandId_) ? std::optional<std::string>(commandId_)
-                                                            : std::optional<std::string>());
-  list_->showSelected();
+  bands_.list().setSelected(getSystemCommandDefinition(commandId_) ? std::optional<std::string>(commandId_)
+                                                                   : std::optional<std::string>());
+  bands_.list().showSelected();
   showParameters();
 }
 
 RuleCommandPickerDialog::~RuleCommandPickerDialog() = default;
 
 QWidget* RuleCommandPickerDialog::buildHeader() {
-  auto* band = new QWidget(this);
-  auto* row = new QHBoxLayout(band);
-  row->setContentsMargins(0, 0, 0, 0);
-  title_ = sectionHeading(QString());
-  title_->setObjectName("rule-command-picker-title");
-  row->addWidget(title_, 1);
-  row->addWidget(dialogCloseButton("rule-command-picker-close", "Close", [this] { accept(); }));
-  return band;
+  return bands_.titleBand(this, [this] { accept(); });
 }
 
 QWidget* RuleCommandPickerDialog::buildMiddle() {
-  auto* band = new QWidget(this);
-  auto* row = new QHBoxLayout(band);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(16);
-  list_ = new commands::CommandCatalogueList(kNames, band);
-  list_->setFixedWidth(kListWidth);
-  list_->onPressed = [this](const SystemCommandDefinition& command) { selectCommand(command); };
-  row->addWidget(list_);
-  right_ = new QStackedWidget(band);
-  QLabel* none = mutedLabel("Select a command.");
-  none->setParent(right_);
-  none->setObjectName("rule-command-picker-none");
-  none->setAlignment(Qt::AlignCenter);
-  right_->addWidget(none);
-  fields_ = new QScrollArea(right_);
-  fields_->setObjectName("rule-command-picker-parameters");
-  fields_->setWidgetResizable(true);
-  fields_->setFrameShape(QFrame::NoFrame);
-  commands::whiten(fields_->viewport());
-  right_->addWidget(fields_);
-  row->addWidget(right_, 1);
-  return band;
+  return bands_.middleBand(this, [this](const SystemCommandDefinition& command) { selectCommand(command); });
 }
 
 QWidget* RuleCommandPickerDialog::buildFooter() {
-  auto* band = new QWidget(this);
-  auto* row = new QHBoxLayout(band);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addStretch(1);
-  QPushButton* done = accentButton("OK");
-  done->setObjectName("rule-command-picker-done");
-  done->setAutoDefault(false);
-  connect(done, &QPushButton::clicked, this, &QDialog::accept);
-  row->addWidget(done);
-  return band;
+  return bands_.doneBand(
+      this, [this] { accept(); }, false);
 }
 
-void RuleCommandPickerDialog::showTitle() {
-  const SystemCommandDefinition* command = getSystemCommandDefinition(commandId_);
-  const QString full = command ? "Command - " + text(command->title) : QStringLiteral("Command");
-  title_->setText(title_->fontMetrics().elidedText(full, Qt::ElideRight, kTitleWidth));
-  title_->setToolTip(command ? full : QString());
-}
+void RuleCommandPickerDialog::showTitle() { bands_.showTitle(getSystemCommandDefinition(commandId_)); }
 
 // The right side anew: the chosen command's description and its fields, each showing the value its
 // key holds now (empty for a key the map lacks).
 void RuleCommandPickerDialog::showParameters() {
   const SystemCommandDefinition* command = getSystemCommandDefinition(commandId_);
   if (command == nullptr) {
-    delete fields_->takeWidget();
-    right_->setCurrentIndex(0);
+    bands_.showPage(nullptr);
     return;
   }
   auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 8, 8);
-  column->setSpacing(theme::kFieldGap);
-  QLabel* description = mutedLabel(text(command->description));
-  description->setObjectName("rule-command-picker-description");
-  description->setWordWrap(true);
-  column->addWidget(description);
+  QVBoxLayout* column = bands_.pageColumn(content, *command);
   for (const std::string& key : command->parameterKeys)
     column->addWidget(captionedField(text(key), parameterField(key, content)));
   column->addStretch(1);
-  delete fields_->takeWidget();
-  fields_->setWidget(content);
-  right_->setCurrentIndex(1);
+  bands_.showPage(content);
 }
 
 QWidget* RuleCommandPickerDialog::parameterField(const std::string& key, QWidget* host) {
@@ -164,7 +112,7 @@ void RuleCommandPickerDialog::selectCommand(const SystemCommandDefinition& comma
   commandId_ = command.id;
   parameters_ = emptyParametersOf(command);
   showTitle();
-  list_->setSelected(command.id);
+  bands_.list().setSelected(command.id);
   showParameters();
   if (onChange_) onChange_(commandId_, parameters_);
 }

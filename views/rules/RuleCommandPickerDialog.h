@@ -10,15 +10,7 @@
 #include "models/CommandParameters.h"
 #include "models/KnxGroupAddress.h"
 #include "orbisane_app_export.h"
-
-class QLabel;
-class QScrollArea;
-class QStackedWidget;
-class QVBoxLayout;
-
-namespace orbisane::views::commands {
-class CommandCatalogueList;
-}
+#include "views/commands/CommandPickerBands.h"
 
 namespace orbisane::views::rules {
 
@@ -54,10 +46,7 @@ class ORBISANE_APP_EXPORT RuleCommandPickerDialog : public QDialog {
   CommandParameters parameters_;
   std::vector<KnxGroupAddress> addresses_;
   Change onChange_;
-  QLabel* title_ = nullptr;
-  commands::CommandCatalogueList* list_ = nullptr;
-  QStackedWidget* right_ = nullptr;
-  QScrollArea* fields_ = nullptr;
+  commands::CommandPickerBands bands_{"rule-command-picker"};
 };
 
 }  // namespace orbisane::views::rules
