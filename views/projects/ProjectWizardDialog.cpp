@@ -519,20 +519,28 @@ void ProjectWizardDialog::applyEdit(const FieldEdits& fields) {
   if (remoteNote_ != nullptr) remoteNote_->setVisible(form_->clientConnection() == kLocalPlusRemotePolicy);
 }
 
+ProjectWizardDialog::StepSection ProjectWizardDialog::stepSection(const QString& chip, const QString& title,
+                                                                  const QString& description,
+                                                                  forms::FormTable<Form> table) {
+  StepSection made{};
+  made.section = sectionFrame(chip, title, description, made.body);
+  made.form = stepForm(std::move(table), *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
+  made.body->addWidget(made.form);
+  return made;
+}
+
 QWidget* ProjectWizardDialog::projectSection() {
-  QVBoxLayout* body = nullptr;
-  QWidget* section =
-      sectionFrame("Project", "Create the project shell",
-                   "Name the installation and keep a short note for handover or future service work.", body);
   using forms::textField;
-  body->addWidget(stepForm(
-      {
-          wizardRow(&Form::projectName, "Project name", textField(), kWideField).required().hint("HOME-TEST"),
-          wizardRow(&Form::comments, "Comments", textField(), kWideField)
-              .hint("Brief description of the project"),
-      },
-      *form_, [this](const FieldEdits& fields) { applyEdit(fields); }));
-  return section;
+  return stepSection("Project", "Create the project shell",
+                     "Name the installation and keep a short note for handover or future service work.",
+                     {
+                         wizardRow(&Form::projectName, "Project name", textField(), kWideField)
+                             .required()
+                             .hint("HOME-TEST"),
+                         wizardRow(&Form::comments, "Comments", textField(), kWideField)
+                             .hint("Brief description of the project"),
+                     })
+      .section;
 }
 
 forms::Control ProjectWizardDialog::countryControl() {
@@ -576,14 +584,12 @@ forms::Control ProjectWizardDialog::cityControl() {
 }
 
 QWidget* ProjectWizardDialog::ownerSection() {
-  QVBoxLayout* body = nullptr;
-  QWidget* section = sectionFrame(
-      "Owner", "Customer & Site Details",
-      "This owner becomes the admin identity used for cloud project ownership and support records.", body);
   using forms::FormRow;
   using forms::part;
   using forms::textField;
-  forms::FormView* form = stepForm(
+  const StepSection made = stepSection(
+      "Owner", "Customer & Site Details",
+      "This owner becomes the admin identity used for cloud project ownership and support records.",
       {
           wizardRow(&Form::ownerName, "Owner name", textField(), kWideField)
               .required()
@@ -593,21 +599,16 @@ QWidget* ProjectWizardDialog::ownerSection() {
               .hint("Villa, building, or site address"),
           FormRow<Form>(part("country", "Country", countryControl())).required().width(kWideField),
           FormRow<Form>(part("city", "City", cityControl())).required().width(kWideField),
-      },
-      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
-  form->rowWidget("country")->setObjectName("project-wizard-country-field");
-  form->rowWidget("city")->setObjectName("project-wizard-city-field");
-  body->addWidget(form);
-  return section;
+      });
+  made.form->rowWidget("country")->setObjectName("project-wizard-country-field");
+  made.form->rowWidget("city")->setObjectName("project-wizard-city-field");
+  return made.section;
 }
 
 QWidget* ProjectWizardDialog::connectivitySection() {
-  QVBoxLayout* body = nullptr;
-  QWidget* section = sectionFrame(
+  const StepSection made = stepSection(
       "Connectivity", "Gateway Access",
       "Set how panels reach the gateway locally, from cloud, or through a customer-managed remote address.",
-      body);
-  forms::FormView* form = stepForm(
       {
           wizardRow(&Form::localIp, "Local gateway IP", forms::textField(), kWideField).hint("192.168.1.15"),
           // Always empty and no part of the result: the gateway finds its public address itself.
@@ -615,9 +616,7 @@ QWidget* ProjectWizardDialog::connectivitySection() {
               .hint("Auto-detected by the gateway once Remote is enabled")
               .width(kWideField),
           wizardRow(&Form::clientConnection, "Client connection", forms::optionsDropdown, kWideField),
-      },
-      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
-  body->addWidget(form);
+      });
 
   remoteNote_ = new QLabel(
       "Remote access requires two ports forwarded to this gateway on the site's router: 8889/TCP and "
@@ -630,55 +629,48 @@ QWidget* ProjectWizardDialog::connectivitySection() {
   remoteNote_->setFont(sizedFont(this, 13, QFont::Medium));
   remoteNote_->setStyleSheet(QStringLiteral("color: %1;").arg(theme::accentColor().name()));
   remoteNote_->setVisible(false);
-  body->addWidget(remoteNote_);
-  return section;
+  made.body->addWidget(remoteNote_);
+  return made.section;
 }
 
 QWidget* ProjectWizardDialog::locationSection() {
-  QVBoxLayout* body = nullptr;
-  QWidget* section = sectionFrame(
-      "Location", "Time & Geolocation",
-      "Location settings support prayer times, solar events, schedules, and consistent gateway time.", body);
   constexpr int kCoordinateWidth = 190;
   using forms::textField;
-  forms::FormView* form = stepForm(
+  const StepSection made = stepSection(
+      "Location", "Time & Geolocation",
+      "Location settings support prayer times, solar events, schedules, and consistent gateway time.",
       {
           wizardRow(&Form::latitude, "Latitude", textField(), kCoordinateWidth).hint("25.2048"),
           wizardRow(&Form::longitude, "Longitude", textField(), kCoordinateWidth).hint("55.2708"),
           wizardRow(&Form::timezone, "Timezone", textField(), kCoordinateWidth).hint("Asia/Dubai"),
           wizardRow(&Form::timeServerEnabled, "Gateway time server", switchControl(), kFullRowWidth),
-      },
-      *form_, [this](const FieldEdits& fields) { applyEdit(fields); });
-  latitudeInput_ = form->findChild<QLineEdit*>("project-wizard-latitude-field");
-  longitudeInput_ = form->findChild<QLineEdit*>("project-wizard-longitude-field");
-  body->addWidget(form);
-  return section;
+      });
+  latitudeInput_ = made.form->findChild<QLineEdit*>("project-wizard-latitude-field");
+  longitudeInput_ = made.form->findChild<QLineEdit*>("project-wizard-longitude-field");
+  return made.section;
 }
 
 QWidget* ProjectWizardDialog::appUserSection() {
-  QVBoxLayout* body = nullptr;
-  QWidget* section = sectionFrame(
-      "App User", "First Panel Login",
-      "Add the first Android, Windows, or wall-panel user. More users can be added later from Settings.",
-      body);
   constexpr int kIdleWidth = 140;
   using forms::textField;
-  body->addWidget(stepForm(
-      {
-          wizardRow(&Form::username, "Username", textField(), kWideField).hint("Android"),
-          wizardRow(&Form::displayName, "Display Name", textField(), kWideField).hint("Android Panel"),
-          wizardRow(&Form::password, "Password", textField({.obscure = true}), kWideField)
-              .hint("Required when username is set")
-              .named("app-password"),
-          wizardRow(&Form::sipExtension, "SIP Extension", textField(), kWideField).hint("1001"),
-          wizardRow(&Form::sipPin, "SIP PIN", textField({.obscure = true}), kWideField)
-              .hint("A random PIN when empty"),
-          wizardRow(&Form::idleSeconds, "Seconds", textField({.numeric = true}), kIdleWidth)
-              .hint(std::to_string(ProjectWizardResult::kDefaultIdleSeconds)),
-          wizardRow(&Form::idleReturnEnabled, "Idle Return", switchControl(), kIdleWidth),
-      },
-      *form_, [this](const FieldEdits& fields) { applyEdit(fields); }));
-  return section;
+  return stepSection(
+             "App User", "First Panel Login",
+             "Add the first Android, Windows, or wall-panel user. More users can be added later from "
+             "Settings.",
+             {
+                 wizardRow(&Form::username, "Username", textField(), kWideField).hint("Android"),
+                 wizardRow(&Form::displayName, "Display Name", textField(), kWideField).hint("Android Panel"),
+                 wizardRow(&Form::password, "Password", textField({.obscure = true}), kWideField)
+                     .hint("Required when username is set")
+                     .named("app-password"),
+                 wizardRow(&Form::sipExtension, "SIP Extension", textField(), kWideField).hint("1001"),
+                 wizardRow(&Form::sipPin, "SIP PIN", textField({.obscure = true}), kWideField)
+                     .hint("A random PIN when empty"),
+                 wizardRow(&Form::idleSeconds, "Seconds", textField({.numeric = true}), kIdleWidth)
+                     .hint(std::to_string(ProjectWizardResult::kDefaultIdleSeconds)),
+                 wizardRow(&Form::idleReturnEnabled, "Idle Return", switchControl(), kIdleWidth),
+             })
+      .section;
 }
 
 void ProjectWizardDialog::showStep(int step) {

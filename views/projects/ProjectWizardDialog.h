@@ -10,10 +10,12 @@
 
 #include "models/ProjectWizardResult.h"
 #include "orbisane_app_export.h"
+#include "views/forms/FormTable.h"
 
 class QLabel;
 class QPushButton;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace orbisane {
 struct ProjectWizardForm;
@@ -22,7 +24,8 @@ struct FieldEdit;
 
 namespace orbisane::forms {
 class FieldControl;
-}
+class FormView;
+}  // namespace orbisane::forms
 
 namespace orbisane::views {
 
@@ -61,6 +64,15 @@ class ORBISANE_APP_EXPORT ProjectWizardDialog : public QDialog {
   QWidget* connectivitySection();
   QWidget* locationSection();
   QWidget* appUserSection();
+  // A step's section: the frame with its chip, title and description over the form of the step's
+  // fields, whose edits go to applyEdit.
+  struct StepSection {
+    QWidget* section;
+    QVBoxLayout* body;
+    forms::FormView* form;
+  };
+  StepSection stepSection(const QString& chip, const QString& title, const QString& description,
+                          forms::FormTable<ProjectWizardForm> table);
 
   // The country and city inputs, as controls of the owner step's form.
   std::shared_ptr<const forms::FieldControl> countryControl();
