@@ -180,12 +180,17 @@ void EditorShellPage::compose() {
     body_->setCurrentWidget(editingArea_);
   }
   rightPanelBox_->setFixedWidth(static_cast<int>(state_->rightPanelWidth));
-  composeCanvasColumn();
+  // The canvas column is handed its inputs only while it is shown: behind another screen it would lay
+  // out every object of its page for nothing, and it is handed them all when the editing area returns.
+  if (editingAreaShown()) composeCanvasColumn();
   composeDisplayToolbar();
   composeRightPanel();
 }
 
+bool EditorShellPage::editingAreaShown() const { return body_->currentWidget() == editingArea_; }
+
 void EditorShellPage::composeSelection() {
+  if (!editingAreaShown()) return;  // the whole area is composed when it returns
   if (state_->activePanel() != nullptr) {
     canvas_->setSelection(state_->selection.primary, state_->selection.further);
   }
@@ -194,7 +199,7 @@ void EditorShellPage::composeSelection() {
 }
 
 void EditorShellPage::composeRightPanel() {
-  if (body_->currentWidget() != editingArea_) {
+  if (!editingAreaShown()) {
     if (rightPanel_) {
       rightPanelBox_->layout()->removeWidget(rightPanel_);
       rightPanel_->hide();

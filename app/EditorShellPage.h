@@ -95,6 +95,8 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   // Each part is made inside its parent, so that the shared style reaches every widget once.
   QWidget* buildEditingArea(QWidget* parent);
   QWidget* buildCanvasColumn(QWidget* parent);
+  // The canvas column and the inspector column are shown (no other screen replaces them).
+  bool editingAreaShown() const;
   void composeCanvasColumn();
   // What a change of the selection alone changes: the canvas's selection, the context menu's subject
   // and the inspector column.

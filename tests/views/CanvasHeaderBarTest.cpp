@@ -1,6 +1,10 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
+#include "screens/PanelStudioScreen.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/PreviewImageSupport.h"
 #include "views/canvas/CanvasHeaderBar.h"
@@ -191,6 +195,110 @@ TEST_F(CanvasWindowTest, RemovingAPageTabAsksThenRemovesThePageAndItsObjects) {
   EXPECT_EQ(state().activePageId, "page-2");
   QTRY_COMPARE(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
   EXPECT_TRUE(stage()->frameRect("text-1"));
+}
+
+// What the canvas column shows: the stage's picture, every object's frame and the design size, and
+// the header bar's shown parts with their texts (its clock aside).
+struct CanvasColumnShows {
+  QImage stage;
+  std::vector<std::pair<std::string, std::optional<QRectF>>> frames;
+  DesignSize designSize;
+  std::vector<std::string> headerParts;
+
+  static CanvasColumnShows of(app::EditorShellPage& page) {
+    CanvasColumnShows shows;
+    auto* stage = page.findChild<views::canvas::CanvasStage*>("canvas-stage");
+    shows.stage = stage->grab().toImage();
+    for (const SmartObjectPtr& object : page.state().objects) {
+      shows.frames.emplace_back(object->id, stage->frameRect(object->id));
+    }
+    shows.designSize = stage->designSize();
+    auto* header = page.findChild<CanvasHeaderBar*>();
+    QWidget* clock = header->findChild<QWidget*>("canvas-header-clock");
+    for (QWidget* part : header->findChildren<QWidget*>()) {
+      if (!part->isVisible() || part == clock || clock->isAncestorOf(part)) continue;
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(part)) text = label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(part)) text = button->text();
+      shows.headerParts.push_back((part->objectName() + ":" + text).toStdString());
+    }
+    return shows;
+  }
+};
+
+// Behind Panel Studio the canvas column is handed nothing; going back hands it everything. After
+// each kind of change made while the screen is open, the canvas column shows what it shows in a
+// window opened afresh on the changed project with the same panel, page and selection.
+TEST_F(CanvasWindowTest, BackFromPanelStudioTheCanvasShowsWhatAFreshWindowShows) {
+  using screens::PanelStudioScreen;
+  const auto typeName = [](PanelStudioScreen& studio, const char* name) {
+    auto* field = studio.findChild<QLineEdit*>("panel-field-name");
+    field->clear();
+    QTest::keyClicks(field, name);
+  };
+  const auto indexOf = [this](const std::string& id) {
+    for (std::size_t i = 0; i < state().panels.size(); ++i) {
+      if (state().panels[i].id() == id) return i;
+    }
+    throw std::runtime_error("no panel " + id);
+  };
+  struct Step {
+    const char* what;
+    std::function<void(PanelStudioScreen&)> change;
+  };
+  const std::vector<Step> steps = {
+      {"nothing changed", [](PanelStudioScreen&) {}},
+      {"an object selected", [this](PanelStudioScreen&) { state().selectObject("shape-1"); }},
+      {"another page chosen", [this](PanelStudioScreen&) { state().selectPage("page-2"); }},
+      {"the active panel renamed",
+       [&](PanelStudioScreen& studio) {
+         studio.startEdit(indexOf("panel-1"));
+         typeName(studio, "Hallway");
+         studio.submit();
+       }},
+      {"the panels moved", [](PanelStudioScreen& studio) { studio.movePanel(0, +1); }},
+      {"a panel added, which becomes the active one",
+       [&](PanelStudioScreen& studio) {
+         typeName(studio, "Garage");
+         studio.submit();
+       }},
+      {"another panel edited, which becomes the active one while the page stays",
+       [&](PanelStudioScreen& studio) {
+         studio.startEdit(indexOf("panel-2"));
+         studio.submit();
+       }},
+      {"the active panel removed",
+       [&](PanelStudioScreen& studio) { studio.removePanel(indexOf(*state().activePanelId)); }},
+      {"an undo from the top bar", [this](PanelStudioScreen&) { page->handleToolbarAction("Undo"); }},
+  };
+  for (const Step& step : steps) {
+    page->handleToolbarAction("Panel Studio");
+    auto* studio = page->findChild<PanelStudioScreen*>();
+    ASSERT_NE(studio, nullptr) << step.what;
+    QTRY_VERIFY(studio->isVisible());
+    step.change(*studio);
+    QTest::mouseClick(studio->findChild<QWidget*>("panel-studio-screen-close"), Qt::LeftButton);
+    QTRY_VERIFY(stage()->isVisible());
+    QCoreApplication::processEvents();
+
+    app::EditorShellPage fresh(file, std::make_unique<document::EditorShellPageState>(true));
+    fresh.resize(page->size());
+    fresh.show();
+    QTRY_VERIFY(fresh.state().project.has_value());
+    fresh.state().activePanelId = state().activePanelId;
+    fresh.state().activePageId = state().activePageId;
+    fresh.state().selection = state().selection;
+    fresh.compose();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the tabs of before go
+
+    const CanvasColumnShows shown = CanvasColumnShows::of(*page);
+    const CanvasColumnShows expected = CanvasColumnShows::of(fresh);
+    EXPECT_EQ(shown.frames, expected.frames) << step.what;
+    EXPECT_EQ(shown.designSize, expected.designSize) << step.what;
+    EXPECT_EQ(shown.headerParts, expected.headerParts) << step.what;
+    EXPECT_TRUE(shown.stage == expected.stage) << step.what;
+  }
 }
 
 TEST(CanvasHeaderBar, PanelMenuIndentsOnlyPanelsWithAPicture) {
