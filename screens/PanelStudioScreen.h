@@ -146,8 +146,9 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   void buildLayout();
   QWidget* buildHeader(QWidget* parent);
   QWidget* buildCard(QWidget* parent);
-  QWidget* buildOverview(QWidget* parent);
-  QWidget* buildPanels(QWidget* parent);
+  // Fill the empty page of their tab.
+  void fillOverview(QWidget* page);
+  void fillPanels(QWidget* page);
   QWidget* buildDefaults(QWidget* parent);
   forms::FormTable<PanelStudioForm> panelForm();
   QWidget* buildPictureField(QWidget* parent);

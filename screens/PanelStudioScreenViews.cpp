@@ -233,7 +233,15 @@ QWidget* PanelStudioScreen::buildCard(QWidget* parent) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(i == 0 ? buildOverview(scroll->viewport()) : buildPanels(scroll->viewport()));
+    // The page goes into the scroll area empty and is filled there: a filled page would be measured
+    // on the way in (every word-wrapped line laid out) and again when the screen is shown.
+    auto* page = new QWidget(scroll->viewport());
+    scroll->setWidget(page);
+    if (i == 0) {
+      fillOverview(page);
+    } else {
+      fillPanels(page);
+    }
     content_->addWidget(scroll);
   }
   row->addWidget(content_, 1);
@@ -250,11 +258,9 @@ void PanelStudioScreen::showTab(StudioTab tab) {
   if (tab == StudioTab::overview) showOverview();
 }
 
-QWidget* PanelStudioScreen::buildOverview(QWidget* parent) {
-  auto* page = new QWidget(parent);
+void PanelStudioScreen::fillOverview(QWidget* page) {
   overviewHost_ = new QVBoxLayout(page);
   overviewHost_->setContentsMargins(0, 0, 0, 0);
-  return page;
 }
 
 // Built when the overview tab is shown, with the figures of that moment.
@@ -302,8 +308,7 @@ void PanelStudioScreen::showOverview() {
   replaceContent(overviewHost_, overviewContent_, overview);
 }
 
-QWidget* PanelStudioScreen::buildPanels(QWidget* parent) {
-  auto* page = new QWidget(parent);
+void PanelStudioScreen::fillPanels(QWidget* page) {
   page->setObjectName("panel-studio-panels");
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(28, 22, 28, 28);
@@ -321,7 +326,6 @@ QWidget* PanelStudioScreen::buildPanels(QWidget* parent) {
   column->addLayout(panelListHost_);
   column->addStretch(1);
   showPanelList();
-  return page;
 }
 
 QWidget* PanelStudioScreen::buildDefaults(QWidget* parent) {
