@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "services/AppSettingsService.h"
@@ -41,7 +42,10 @@ void answerNextFileDialog(QString* shownFolder, std::optional<fs::path> choose) 
       dialog->reject();
       return;
     }
-    dialog->selectFile(qPath(*choose));
+    // Typed into the file name box, as a user does: a file selected while that box has the focus
+    // (which it gets whenever the window system gets round to it) would leave its text as it was.
+    auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (nameBox != nullptr) nameBox->setText(qPath(*choose));
     static_cast<QDialog*>(dialog)->accept();  // the file dialog checks the choice as its Open does
   });
 }
