@@ -88,7 +88,7 @@ class ListDialog : public QDialog {
  protected:
   explicit ListDialog(QWidget* parent) : QDialog(parent) {}
 
-  // Builds the dialog around the list of the spec, which takes what the frame sets in it.
+  // Builds the dialog around the list `spec` describes, which takes what the frame sets in it.
   void buildList(const ListDialogFrame& frame, ListFormSpec<Item> spec, std::vector<Item> items,
                  typename ListForm<Item>::Change onChanged) {
     QVBoxLayout* column = openListDialog(this, frame);

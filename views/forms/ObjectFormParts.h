@@ -16,7 +16,7 @@ struct ObjectFormParts {
   // After each edit of the form, before it is sent: the parts that show what the edit set.
   std::function<void(ObjectFormFrame& frame, const FieldEdits& edits)> edited{};
   // At each refresh of the pane while the form stays (with the selected object), after the frame took
-  // the object when the spec follows it: the parts that follow the object as stored, or the project.
+  // the object when `spec` follows it: the parts that follow the object as stored, or the project.
   std::function<void(ObjectFormFrame& frame, const PropertyFormSite& again)> refreshed{};
 };
 
