@@ -226,6 +226,8 @@ TEST(PropertyFormRegistry, ThePaneMakesARegisteredFormAndTheStandInForAFormToCom
   EXPECT_EQ(registered->objectName(), "registry-test-only-form");
   const std::unique_ptr<QWidget> standIn(views::inspector::makePaneForm(site, toCome).widget);
   EXPECT_EQ(standIn->objectName(), "placeholder-form");
+  // The test's own form goes again: a later test in the same program walks the project's forms.
+  forms::registerPropertyForm("RegistryTestOnlyForm", {});
 }
 
 TEST(PropertyFormRegistry, AFormsFactoryIsMadeWhenTheFormIsFirstAskedForAndOnlyThen) {
