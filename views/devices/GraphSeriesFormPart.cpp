@@ -99,6 +99,11 @@ GraphSeriesFormPart::GraphSeriesFormPart(std::string names, OptionList channels,
   column->addWidget(note_);
 }
 
+// The boxes' widgets go with this part (their frames are its children); their records go here.
+GraphSeriesFormPart::~GraphSeriesFormPart() {
+  for (auto& [key, box] : boxes_) delete box;
+}
+
 void GraphSeriesFormPart::setCaption(QLabel* caption) {
   caption_ = caption;
   caption_->setObjectName(QString::fromStdString(names_ + "-series-caption"));

@@ -39,6 +39,7 @@ class ORBISANE_APP_EXPORT GraphSeriesFormPart : public QWidget {
 
   // channels: the History Recorder's channel options in its order (id, caption).
   GraphSeriesFormPart(std::string names, OptionList channels, Write write, QWidget* parent = nullptr);
+  ~GraphSeriesFormPart() override;
 
   // The caption whose count the part keeps ("SERIES (2)").
   void setCaption(QLabel* caption);
