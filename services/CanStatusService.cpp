@@ -23,9 +23,10 @@ QString frameTextOf(const Json& reply) {
 
 }  // namespace
 
-QFuture<CanSnapshot> CanStatusService::fetch(const QUrl& baseUri, const QString& deployToken,
-                                             int timeLimitMs) {
+QFuture<CanSnapshot> CanStatusService::fetch(const QUrl& baseUri, const QString& deployToken, int timeLimitMs,
+                                             const QObject* abortWith) {
   GatewayAdminRequest request = canRequest(baseUri, "/api/gateway/can/frames", deployToken, timeLimitMs);
+  request.abortWith = abortWith;
   request.query = {{QStringLiteral("limit"), QStringLiteral("100")}};
   return gatewayStatusCall<CanStatusException>(request, &CanSnapshot::fromJson);
 }

@@ -25,8 +25,10 @@ class CanStatusService {
       "This gateway does not have CAN diagnostics yet. Update its runtime first.";
 
   // GET /api/gateway/can/frames?limit=100.
+  // Given abortWith, the read ends at once when that object is destroyed.
   static QFuture<CanSnapshot> fetch(const QUrl& baseUri, const QString& deployToken,
-                                    int timeLimitMs = gateway_status::kTimeLimitMs);
+                                    int timeLimitMs = gateway_status::kTimeLimitMs,
+                                    const QObject* abortWith = nullptr);
 
   // POST /api/gateway/can/send with the id and data as typed (the gateway checks them); gives the
   // gateway's text of the frame it sent, empty when it names none.

@@ -25,6 +25,12 @@ GatewayLink GatewayLink::of(const std::optional<GatewaySeed>& settings) {
   return {QString::fromStdString(settings->localIp()), QString::fromStdString(settings->deployToken())};
 }
 
+GatewayLink GatewayLink::endingWith(const QObject* owner) const {
+  GatewayLink scoped = *this;
+  scoped.owner_ = owner;
+  return scoped;
+}
+
 QString GatewayLink::address() const { return GatewayDeployService::normalizeAddress(address_); }
 
 QUrl GatewayLink::baseUri() const { return GatewayDeployService::baseUri(address_); }
@@ -33,6 +39,7 @@ QFuture<Json> GatewayLink::adminCall(GatewayAdminRequest request) const {
   if (auto refused = refusedAddress<Json, GatewayAdminException>(address_)) return *refused;
   request.baseUri = baseUri();
   request.deployToken = deployToken_;
+  if (request.abortWith == nullptr) request.abortWith = owner_.data();
   return gatewayAdminCall(request);
 }
 
@@ -49,18 +56,18 @@ QFuture<Json> GatewayLink::deploy(const Json& payload,
 
 QFuture<Json> GatewayLink::zigbeeStart(int timeLimitMs) const {
   if (auto refused = refusedAddress<Json, ZigbeeDiscoveryException>(address_)) return *refused;
-  return ZigbeeDiscoveryService::start(baseUri(), deployToken_, timeLimitMs);
+  return ZigbeeDiscoveryService::start(baseUri(), deployToken_, timeLimitMs, owner_.data());
 }
 
 QFuture<Json> GatewayLink::zigbeePermitJoin(int seconds, int timeLimitMs) const {
   if (auto refused = refusedAddress<Json, ZigbeeDiscoveryException>(address_)) return *refused;
-  return ZigbeeDiscoveryService::permitJoin(baseUri(), deployToken_, seconds, timeLimitMs);
+  return ZigbeeDiscoveryService::permitJoin(baseUri(), deployToken_, seconds, timeLimitMs, owner_.data());
 }
 
 QFuture<std::vector<ScannedZigbeeDevice>> GatewayLink::zigbeeDevices(int timeLimitMs) const {
   if (auto refused = refusedAddress<std::vector<ScannedZigbeeDevice>, ZigbeeDiscoveryException>(address_))
     return *refused;
-  return ZigbeeDiscoveryService::getDevices(baseUri(), deployToken_, timeLimitMs);
+  return ZigbeeDiscoveryService::getDevices(baseUri(), deployToken_, timeLimitMs, owner_.data());
 }
 
 }  // namespace orbisane

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFuture>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -24,6 +26,11 @@ class GatewayLink {
   // The link to the gateway of these settings, address and token as typed; none: the default link.
   static GatewayLink of(const std::optional<GatewaySeed>& settings);
 
+  // The same gateway for the calls of one dialog or tab: each admin call and Zigbee call made through the
+  // copy ends at once, its connection closed and its reply dropped, when the owner is destroyed. The
+  // health check and the deploy are never cut short.
+  GatewayLink endingWith(const QObject* owner) const;
+
   // "host:port" for display and for the dialogs' address fields.
   QString address() const;
   QUrl baseUri() const;
@@ -44,6 +51,7 @@ class GatewayLink {
  private:
   QString address_;
   QString deployToken_;
+  QPointer<const QObject> owner_;
 };
 
 }  // namespace orbisane

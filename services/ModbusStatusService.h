@@ -25,9 +25,10 @@ class ModbusStatusService {
       "This gateway does not have Modbus diagnostics yet. Update its runtime first.";
 
   // GET /api/gateway/diagnostics/status, with the token header when there is a token. Fails with
-  // ModbusStatusException.
+  // ModbusStatusException. Given abortWith, the read ends at once when that object is destroyed.
   static QFuture<std::vector<ModbusBusStatus>> fetch(const QUrl& baseUri, const QString& deployToken,
-                                                     int timeLimitMs = gateway_status::kTimeLimitMs);
+                                                     int timeLimitMs = gateway_status::kTimeLimitMs,
+                                                     const QObject* abortWith = nullptr);
 };
 
 }  // namespace orbisane

@@ -52,7 +52,7 @@ Json replyOf(const HttpResult& result, const QString& deployToken) {
 // One exchange under /api/gateway/zigbee/: a POST always carries a JSON body ({} when none is given),
 // a GET none; both carry the JSON content type.
 QFuture<Json> request(const QUrl& baseUri, const QString& path, const QString& deployToken,
-                      std::optional<Json> body, int timeLimitMs) {
+                      std::optional<Json> body, int timeLimitMs, const QObject* abortWith) {
   QUrl target = baseUri;
   target.setPath(path);
   target.setQuery(QString());
@@ -62,41 +62,43 @@ QFuture<Json> request(const QUrl& baseUri, const QString& path, const QString& d
   const QByteArray method = body ? "POST" : "GET";
   const QByteArray sent = body ? gatewayRequestBody(*body) : QByteArray();
   // The reply is parsed, and read by the caller's reader, on a worker thread, never on the window's.
-  return HttpExchange::send(request, method, sent, timeLimitMs)
+  return HttpExchange::send(request, method, sent, timeLimitMs, HttpExchange::kMaxStatusReplyBytes, abortWith)
       .then(QtFuture::Launch::Async,
             [deployToken](const HttpResult& result) { return replyOf(result, deployToken); });
 }
 
 }  // namespace
 
-QFuture<Json> ZigbeeDiscoveryService::start(const QUrl& baseUri, const QString& deployToken,
-                                            int timeLimitMs) {
-  return request(baseUri, "/api/gateway/zigbee/start", deployToken, Json::object(), timeLimitMs);
+QFuture<Json> ZigbeeDiscoveryService::start(const QUrl& baseUri, const QString& deployToken, int timeLimitMs,
+                                            const QObject* abortWith) {
+  return request(baseUri, "/api/gateway/zigbee/start", deployToken, Json::object(), timeLimitMs, abortWith);
 }
 
 QFuture<Json> ZigbeeDiscoveryService::permitJoin(const QUrl& baseUri, const QString& deployToken, int seconds,
-                                                 int timeLimitMs) {
+                                                 int timeLimitMs, const QObject* abortWith) {
   return request(baseUri, "/api/gateway/zigbee/permit-join", deployToken, Json{{"seconds", seconds}},
-                 timeLimitMs);
+                 timeLimitMs, abortWith);
 }
 
 QFuture<std::vector<ScannedZigbeeDevice>> ZigbeeDiscoveryService::getDevices(const QUrl& baseUri,
                                                                              const QString& deployToken,
-                                                                             int timeLimitMs) {
-  return request(baseUri, "/api/gateway/zigbee/devices", deployToken, std::nullopt, timeLimitMs)
+                                                                             int timeLimitMs,
+                                                                             const QObject* abortWith) {
+  return request(baseUri, "/api/gateway/zigbee/devices", deployToken, std::nullopt, timeLimitMs, abortWith)
       .then([](const Json& reply) { return scannedZigbeeDevicesFromReply(reply); });
 }
 
 QFuture<ZigbeeCoordinatorStatus> ZigbeeDiscoveryService::getStatus(const QUrl& baseUri,
                                                                    const QString& deployToken,
-                                                                   int timeLimitMs) {
-  return request(baseUri, "/api/gateway/zigbee/status", deployToken, std::nullopt, timeLimitMs)
+                                                                   int timeLimitMs,
+                                                                   const QObject* abortWith) {
+  return request(baseUri, "/api/gateway/zigbee/status", deployToken, std::nullopt, timeLimitMs, abortWith)
       .then([](const Json& reply) { return ZigbeeCoordinatorStatus::fromJson(reply); });
 }
 
 QFuture<ZigbeeTopology> ZigbeeDiscoveryService::getTopology(const QUrl& baseUri, const QString& deployToken,
-                                                            int timeLimitMs) {
-  return request(baseUri, "/api/gateway/zigbee/topology", deployToken, Json::object(), timeLimitMs)
+                                                            int timeLimitMs, const QObject* abortWith) {
+  return request(baseUri, "/api/gateway/zigbee/topology", deployToken, Json::object(), timeLimitMs, abortWith)
       .then([](const Json& reply) { return zigbeeTopologyFromReply(reply); });
 }
 

@@ -11,6 +11,8 @@
 #include "models/ZigbeeCoordinatorStatus.h"
 #include "models/ZigbeeTopologyParent.h"
 
+class QObject;
+
 namespace orbisane {
 
 // The client of the gateway's own Zigbee coordinator, under /api/gateway/zigbee/. Every call takes
@@ -23,20 +25,26 @@ class ZigbeeDiscoveryService {
  public:
   static constexpr int kTimeLimitMs = 15000;
 
-  // Every call's reply is parsed and read on a worker thread, where its future completes.
+  // Every call's reply is parsed and read on a worker thread, where its future completes. A call given
+  // abortWith ends at once, its connection closed, when that object is destroyed (a dialog that no longer
+  // waits for the reply).
   // Starts the coordinator; the reply object is returned as it came.
-  static QFuture<Json> start(const QUrl& baseUri, const QString& deployToken, int timeLimitMs = kTimeLimitMs);
+  static QFuture<Json> start(const QUrl& baseUri, const QString& deployToken, int timeLimitMs = kTimeLimitMs,
+                             const QObject* abortWith = nullptr);
   // Opens the join window for the seconds (60 for a minute), or closes it with 0.
   static QFuture<Json> permitJoin(const QUrl& baseUri, const QString& deployToken, int seconds,
-                                  int timeLimitMs = kTimeLimitMs);
+                                  int timeLimitMs = kTimeLimitMs, const QObject* abortWith = nullptr);
   // The devices the coordinator knows, in its order.
   static QFuture<std::vector<ScannedZigbeeDevice>> getDevices(const QUrl& baseUri, const QString& deployToken,
-                                                              int timeLimitMs = kTimeLimitMs);
+                                                              int timeLimitMs = kTimeLimitMs,
+                                                              const QObject* abortWith = nullptr);
   static QFuture<ZigbeeCoordinatorStatus> getStatus(const QUrl& baseUri, const QString& deployToken,
-                                                    int timeLimitMs = kTimeLimitMs);
+                                                    int timeLimitMs = kTimeLimitMs,
+                                                    const QObject* abortWith = nullptr);
   // The parent of each device in the mesh, by the device's IEEE address.
   static QFuture<ZigbeeTopology> getTopology(const QUrl& baseUri, const QString& deployToken,
-                                             int timeLimitMs = kTimeLimitMs);
+                                             int timeLimitMs = kTimeLimitMs,
+                                             const QObject* abortWith = nullptr);
 };
 
 namespace zigbee_messages {

@@ -200,6 +200,27 @@ TEST(DiagnosticsScreen, ClosingWhileAReadIsOnItsWayChangesNothing) {
   EXPECT_EQ(backs, 0);
 }
 
+// The CAN tab's read that is still on its way when the screen goes is cut there: its connection is
+// closed at once instead of staying open until the gateway answers.
+TEST(DiagnosticsScreen, ClosingEndsTheReadOnItsWay) {
+  FakeGateway gateway;
+  gateway.on("GET", kFramesPath, {.status = 200, .body = kFramesReply, .held = true});
+  DiagnosticsInputsHolder holder(gateway);
+  auto* screen = new DiagnosticsScreen([] {}, holder.source(), {}, nullptr, 20);
+  screen->show();
+  tapTab(*screen, "can");
+  QTRY_COMPARE(requestsTo(gateway, kFramesPath), 1u);
+  screen->close();
+  delete screen;
+  const auto readCut = [&gateway] {
+    for (const FakeGateway::Request& request : gateway.requests())
+      if (request.path == kFramesPath) return request.closedByClient;
+    return false;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(readCut(), 30'000);
+  EXPECT_EQ(requestsTo(gateway, kFramesPath), 1u);
+}
+
 // With no project the screen opens on the default gateway without a token; each opening makes a new
 // screen, which starts on the KNX tab again.
 TEST(DiagnosticsScreen, ShellOpensAFreshScreenEachTime) {

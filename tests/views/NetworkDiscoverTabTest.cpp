@@ -559,6 +559,20 @@ TEST_F(NetworkDiscoverTabTest, TheEmptyTreeOpensDiscover) {
   EXPECT_TRUE(tab().isVisible());
 }
 
+// A read of the scan that is still on its way when the dialog goes is cut there: its connection is
+// closed at once instead of staying open until the gateway answers.
+TEST_F(NetworkDiscoverTabTest, AReadUnderWayEndsWithTheDialog) {
+  Reply held = reply(homeScan());
+  held.held = true;
+  gateway.on("GET", kScanPath, held);
+  open(homeTree());
+  waitFor([this] { return fetches() == 1; });
+  dialog.reset();
+  waitFor([this] { return gateway.requests().front().closedByClient; });
+  EXPECT_EQ(fetches(), 1u);
+  EXPECT_TRUE(handed.empty());
+}
+
 // Texts of the gateway (its errors, phases and host names) show as they are, never as rich text.
 TEST_F(NetworkDiscoverTabTest, GatewayTextsArePlainText) {
   gateway.on("GET", kScanPath, {500, R"({"error":"<a href='x'>click</a>"})"});

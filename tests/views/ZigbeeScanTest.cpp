@@ -451,6 +451,21 @@ TEST_F(ZigbeeScanTest, ClosingTheDialogStopsTheScanAndDropsLateReplies) {
   EXPECT_TRUE(handed.empty());
 }
 
+// A read of the scan that is still on its way when the dialog goes is cut there: its connection is
+// closed at once instead of staying open until the gateway answers.
+TEST_F(ZigbeeScanTest, ADeviceReadUnderWayEndsWithTheDialog) {
+  FakeGateway::Reply held = devicesReply({found("0xee")});
+  held.held = true;
+  gateway.on("GET", kDevices, held);
+  open({});
+  startScan();
+  waitForPolls(1);
+  dialog.reset();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(kDevices).front().closedByClient; }, 30'000));
+  EXPECT_EQ(requestsTo(kDevices).size(), 1u);
+  EXPECT_TRUE(handed.empty());
+}
+
 // A press held on a row's Add button while the countdown ticks and the polls refresh the list is not
 // lost: the row and its button stay, and the release adds the device.
 TEST_F(ZigbeeScanTest, APressHeldAcrossTheCountdownAndThePollsAddsTheDevice) {

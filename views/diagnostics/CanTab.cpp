@@ -160,7 +160,8 @@ void CanTab::refresh(bool quiet) {
   if (!quiet) showLoading(refreshButton(), true);
   const DiagnosticsInputs inputs = this->inputs();
   whenFinished(
-      this, CanStatusService::fetch(baseUriOf(inputs), inputs.deployToken),
+      this,
+      CanStatusService::fetch(baseUriOf(inputs), inputs.deployToken, gateway_status::kTimeLimitMs, this),
       [this](CanSnapshot snapshot) {
         snapshot_ = std::move(snapshot);
         error_.reset();

@@ -92,7 +92,8 @@ void ModbusTab::refresh() {
   const DiagnosticsInputs inputs = this->inputs();
   whenFinished(
       this,
-      ModbusStatusService::fetch(GatewayDeployService::baseUri(inputs.gatewayAddress), inputs.deployToken),
+      ModbusStatusService::fetch(GatewayDeployService::baseUri(inputs.gatewayAddress), inputs.deployToken,
+                                 gateway_status::kTimeLimitMs, this),
       [this](std::vector<ModbusBusStatus> buses) {
         buses_ = std::move(buses);
         error_.reset();

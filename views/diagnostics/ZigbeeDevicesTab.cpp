@@ -151,10 +151,10 @@ void ZigbeeDevicesTab::refresh(std::function<void()> done) {
   const QUrl base = baseUri();
   const QString token = deployToken();
   whenFinished<ZigbeeCoordinatorStatus>(
-      this, ZigbeeDiscoveryService::getStatus(base, token),
+      this, ZigbeeDiscoveryService::getStatus(base, token, ZigbeeDiscoveryService::kTimeLimitMs, this),
       [this, base, token, done, failed](const ZigbeeCoordinatorStatus& status) {
         whenFinished<std::vector<ScannedZigbeeDevice>>(
-            this, ZigbeeDiscoveryService::getDevices(base, token),
+            this, ZigbeeDiscoveryService::getDevices(base, token, ZigbeeDiscoveryService::kTimeLimitMs, this),
             [this, status, done](const std::vector<ScannedZigbeeDevice>& devices) {
               coordinatorStatus_ = status;
               devices_ = devices;
@@ -193,7 +193,9 @@ void ZigbeeDevicesTab::checkZigbeeTopology() {
   topologyError_.reset();
   redraw();
   whenFinished<ZigbeeTopology>(
-      this, ZigbeeDiscoveryService::getTopology(baseUri(), deployToken()),
+      this,
+      ZigbeeDiscoveryService::getTopology(baseUri(), deployToken(), ZigbeeDiscoveryService::kTimeLimitMs,
+                                          this),
       [this](const ZigbeeTopology& topology) {
         topology_ = topology;
         checkingTopology_ = false;

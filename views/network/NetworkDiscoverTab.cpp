@@ -171,7 +171,7 @@ void NetworkDiscoverTab::showFailure(const QString& message) {
 
 void NetworkDiscoverTab::fetchOnce() {
   diagnostics::whenFinished(
-      this, NetworkScanService::fetch(gateway_),
+      this, NetworkScanService::fetch(gateway_.endingWith(this)),
       [this](const NetworkScanSnapshot& snapshot) {
         if (closed_) return;
         takeSnapshot(snapshot);
@@ -192,7 +192,7 @@ void NetworkDiscoverTab::startPolling() {
 // Each result is taken in the order it arrives; a poll does not wait for the one before it.
 void NetworkDiscoverTab::pollOnce() {
   diagnostics::whenFinished(
-      this, NetworkScanService::fetch(gateway_),
+      this, NetworkScanService::fetch(gateway_.endingWith(this)),
       [this](const NetworkScanSnapshot& snapshot) {
         if (closed_) return;
         takeSnapshot(snapshot);

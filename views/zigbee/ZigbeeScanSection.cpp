@@ -145,11 +145,11 @@ void ZigbeeScanSection::startScan() {
   showState();
   showRows();
   call(
-      gateway_.zigbeeStart(),
+      gateway_.endingWith(this).zigbeeStart(),
       [this, generation](const Json&) {
         if (!current(generation)) return;
         call(
-            gateway_.zigbeePermitJoin(timing().joinSeconds),
+            gateway_.endingWith(this).zigbeePermitJoin(timing().joinSeconds),
             [this, generation](const Json&) { joined(generation); },
             [this, generation](const QString& text) { startFailed(generation, text); });
       },
@@ -175,7 +175,7 @@ void ZigbeeScanSection::joined(int generation) {
 
 void ZigbeeScanSection::poll(int generation, std::function<void()> then) {
   call(
-      gateway_.zigbeeDevices(),
+      gateway_.endingWith(this).zigbeeDevices(),
       [this, generation, then](std::vector<ScannedZigbeeDevice> devices) {
         if (closed_ || generation != generation_) return;
         scanned_ = std::move(devices);
