@@ -229,9 +229,9 @@ TEST_F(AcManagerFormTest, TheButtonHandsTheDialogTheUnitsAndMakeAndOnlyItsCountF
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_TRUE(asked.has_value());
   EXPECT_EQ(asked->driver, "samsung");
-  ASSERT_EQ(asked->units.size(), 2U);
-  EXPECT_EQ(asked->units[1].id(), "u2");
-  std::vector<AcUnit> more = asked->units;
+  ASSERT_EQ(asked->items.size(), 2U);
+  EXPECT_EQ(asked->items[1].id(), "u2");
+  std::vector<AcUnit> more = asked->items;
   more.push_back(createAcUnit(2, more));
   asked->onChanged(more);
   settle();

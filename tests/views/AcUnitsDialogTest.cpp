@@ -44,8 +44,9 @@ class AcUnitsDialogTest : public ::testing::Test {
  public:
   void open(std::vector<AcUnit> units, const char* make = "daikin") {
     reported.clear();
-    AcUnitsRequest request{std::move(units), make, nullptr,
-                           [this](const std::vector<AcUnit>& next) { reported.push_back(next); }};
+    AcUnitsRequest request{{make}, std::move(units), {}, nullptr, [this](const std::vector<AcUnit>& next) {
+                             reported.push_back(next);
+                           }};
     dialog = std::make_unique<AcUnitsDialog>(request);
     dialog->show();
     settle();

@@ -218,10 +218,10 @@ TEST_F(PowerFlowFormTest, TheLoadsButtonHandsTheLoadsAndStoresEachNewListOnTheRe
             "Configure Loads (1)");
   QTest::mouseClick(named("power-flow-manager-properties-configure-loads"), Qt::LeftButton);
   ASSERT_TRUE(loadsAsked.has_value());
-  ASSERT_EQ(loadsAsked->loads.size(), 1U);
-  EXPECT_EQ(loadsAsked->loads[0].name(), "Boiler");
+  ASSERT_EQ(loadsAsked->items.size(), 1U);
+  EXPECT_EQ(loadsAsked->items[0].name(), "Boiler");
   EXPECT_EQ(loadsAsked->knxGroupAddresses.size(), 2U);
-  std::vector<LoadItem> loads = loadsAsked->loads;
+  std::vector<LoadItem> loads = loadsAsked->items;
   loads.push_back(createLoadItem(loads));
   state.autosaveDelayMs = 50;
   loadsAsked->onChanged(loads);

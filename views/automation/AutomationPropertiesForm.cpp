@@ -12,7 +12,7 @@
 
 namespace orbisane::views::automation {
 
-forms::PropertyFormFactory automationPropertiesForm(OpenServiceList<AutomationItem> open) {
+forms::PropertyFormFactory automationPropertiesForm(forms::OpenListRequest<AutomationItem> open) {
   return serviceListForm<&EngineBlockHolders::automation>(
       {.spec =
            {"automation-properties", "Automation",

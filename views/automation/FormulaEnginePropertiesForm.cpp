@@ -12,7 +12,7 @@
 
 namespace orbisane::views::automation {
 
-forms::PropertyFormFactory formulaEnginePropertiesForm(OpenServiceList<FormulaExpression> open) {
+forms::PropertyFormFactory formulaEnginePropertiesForm(forms::OpenListRequest<FormulaExpression> open) {
   return serviceListForm<&EngineBlockHolders::formulaEngine>(
       {.spec =
            {"formula-engine-properties", "Formula Engine",

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "views/automation/ServiceListFormRequest.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
+#include "views/forms/ListRequest.h"
 #include "views/forms/ListRequestRow.h"
 
 // The form of a service that is a switch, a label and one list edited in its own editor (the
@@ -24,7 +24,7 @@ struct ServiceListFormTexts {
 template <auto Holder, class Item>
 forms::PropertyFormFactory serviceListForm(ServiceListFormTexts texts,
                                            ReadOnly<std::vector<Item>> forms::HeldRecord<Holder>::*member,
-                                           OpenServiceList<Item> open) {
+                                           forms::OpenListRequest<Item> open) {
   using R = forms::HeldRecord<Holder>;
   forms::PropertyFormSpec spec = texts.spec;
   return forms::engineForm<Holder>(

@@ -30,7 +30,7 @@ class CanListDialog : public forms::ListDialog<Item> {
  protected:
   explicit CanListDialog(QWidget* parent) : forms::ListDialog<Item>(parent) {}
 
-  void buildCanList(CanListFrame<Item> frame, const CanListRequest<Item>& request) {
+  void buildCanList(CanListFrame<Item> frame, const forms::ListRequest<Item>& request) {
     forms::ListFormSpec<Item>& spec = frame.spec;
     spec.look.moveButtons = false;
     spec.look.selectedRow = forms::SelectedRowTint{};

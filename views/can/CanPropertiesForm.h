@@ -10,13 +10,10 @@
 
 namespace orbisane::views::can {
 
-// What a list dialog of the CAN port is opened with: the list as the project holds it, the project's
-// imported group addresses, the window to sit over and the callback that takes every new list.
-template <class Item>
-using CanListRequest = forms::ListRequest<Item>;
-
-using CanSignalsRequest = CanListRequest<CanSignal>;
-using CanCommandsRequest = CanListRequest<CanCommand>;
+// What the signals and the commands dialogs are opened with: the list as the project holds it, the
+// project's imported group addresses, the window to sit over and the callback that takes every new list.
+using CanSignalsRequest = forms::ListRequest<CanSignal>;
+using CanCommandsRequest = forms::ListRequest<CanCommand>;
 
 // How the form opens the two dialogs (modally).
 struct CanDialogOpeners {

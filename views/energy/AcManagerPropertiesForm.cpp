@@ -20,9 +20,9 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/ServiceLabelRow.h"
+#include "views/forms/StoredListRequestRow.h"
 #include "views/forms/ValueRow.h"
 
 namespace orbisane::views::energy {
@@ -152,24 +152,10 @@ forms::FormRow<A> unitCountRow() {
 
 // ---- The units button -----------------------------------------------------------------------------
 
+constexpr auto kAcManager = &EngineBlockHolders::acManager;
+
 using UnitsOpener = std::function<void(const AcUnitsRequest&)>;
-using RecordStore = forms::RecordStore<&EngineBlockHolders::acManager>;
-
-QString unitsText(const forms::FormContext& now) {
-  return "Configure Units (" + QString::number(now.engines.acManager.units().size()) + ")";
-}
-
-// The button that opens the units dialog; its count follows the record, and each list the dialog
-// hands back becomes the units of the record as it stood when the button was pressed.
-forms::Control unitsButton(const forms::LiveFormContext& context, UnitsOpener open, RecordStore store) {
-  return forms::listEditorButton(
-      context, unitsText, [&context, open, store](QWidget* window, forms::FieldEditor&) {
-        if (!open) return;
-        const A pressed = context.current().engines.acManager;
-        open({pressed.units(), pressed.driver(), window,
-              [pressed, store](const std::vector<AcUnit>& units) { store(pressed.with(&A::units, units)); }});
-      });
-}
+using RecordStore = forms::RecordStore<kAcManager>;
 
 // ---- The table ------------------------------------------------------------------------------------
 
@@ -193,7 +179,11 @@ forms::FormTable<A> acTable(const forms::LiveFormContext& context, const UnitsOp
   auto tab = std::make_shared<int>(kGeneralTab);
   FormRow<A> tabs = part("tabs", "", tabStrip({"General", "Units"}, tab), "");
   tabs = tabs.helpTitled("AC Manager properties");
-  FormRow<A> button = part("configure-units", "", unitsButton(context, open, store), kUnitsHelp);
+  // The button's count follows the record; each list the dialog hands back becomes the units of the
+  // record as it stood when the button was pressed.
+  FormRow<A> button = storedListRequestRow<kAcManager>(
+      context, "configure-units", &A::units, listCountText<kAcManager>("Configure Units", &A::units),
+      kUnitsHelp, open, store);
   FormTable<A> table = {row(&A::enabled, "Enabled", enabledBox(), "").named("enabled"), tabs};
   for (FormRow<A>& row : generalRows(context, tab)) table.push_back(std::move(row));
   table.push_back(onTab(unitCountRow(), tab, kUnitsTab));
@@ -204,9 +194,8 @@ forms::FormTable<A> acTable(const forms::LiveFormContext& context, const UnitsOp
 }  // namespace
 
 forms::PropertyFormFactory acManagerPropertiesForm(UnitsOpener openUnits) {
-  return forms::engineFormStoring<&EngineBlockHolders::acManager>(
-      {"ac-manager-properties", "AC Manager", kGeneralHelp}, acTable, std::move(openUnits),
-      forms::engineReplace<&EngineBlockHolders::acManager>);
+  return forms::engineFormStoring<kAcManager>({"ac-manager-properties", "AC Manager", kGeneralHelp}, acTable,
+                                              std::move(openUnits), forms::engineReplace<kAcManager>);
 }
 
 // The AC manager's form of the properties pane, with the units dialog its button opens modally.

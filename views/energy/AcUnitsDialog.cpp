@@ -121,8 +121,8 @@ AcUnitsDialog::AcUnitsDialog(const AcUnitsRequest& request, QWidget* parent)
              .countWord = "UNITS",
              .itemName = "ac-unit",
              .noSelectionText = "Select or add an indoor unit."},
-            unitsSpec(request.driver), request.units, request.onChanged);
-  if (!request.units.empty()) list().select(0);
+            unitsSpec(request.driver), request.items, request.onChanged);
+  if (!request.items.empty()) list().select(0);
 }
 
 }  // namespace orbisane::views::energy

@@ -78,7 +78,7 @@ PowerFlowLoadsDialog::PowerFlowLoadsDialog(const PowerFlowLoadsRequest& request,
        .addFirstText = "Add first load",
        .knxGroupAddresses = request.knxGroupAddresses,
        .closedByOutsideClick = true},
-      loadsSpec(), request.loads, request.onChanged);
+      loadsSpec(), request.items, request.onChanged);
   // The load's form writes its captions small.
   useSmallCaptions(list().detail()->parentWidget());
 }

@@ -6,22 +6,18 @@
 #include <string>
 #include <utility>
 
-#include <QPushButton>
-
 #include "models/PowerFlowManagerSettings.h"
-#include "views/controls/DialogParts.h"
 #include "views/energy/EnergyFormControls.h"
 #include "views/energy/FlowSignalCardForm.h"
 #include "views/energy/PowerFlowLoadsDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/OnOffSwitch.h"
 #include "views/forms/PartRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/ServiceLabelRow.h"
+#include "views/forms/StoredListRequestRow.h"
 
 namespace orbisane::views::energy {
 
@@ -99,33 +95,15 @@ bool batteryOn(const R& record) { return record.battery().enabled(); }
 
 // ---- The loads button -----------------------------------------------------------------------------
 
+constexpr auto kPowerFlow = &EngineBlockHolders::powerFlowManager;
+
 using LoadsOpener = std::function<void(const PowerFlowLoadsRequest&)>;
-using RecordStore = forms::RecordStore<&EngineBlockHolders::powerFlowManager>;
-
-QString loadsText(const forms::FormContext& now) {
-  return "Configure Loads (" + QString::number(now.engines.powerFlowManager.loads().size()) + ")";
-}
-
-// The outlined button that opens the loads dialog; its count follows the record, and each list the
-// dialog hands back becomes the loads of the record as it stood when the button was pressed.
-forms::Control loadsButton(const forms::LiveFormContext& context, LoadsOpener open, RecordStore store) {
-  return forms::listEditorButton(context, loadsText,
-                                 [&context, open, store](QWidget* window, forms::FieldEditor&) {
-                                   if (!open) return;
-                                   const forms::FormContext& now = context.current();
-                                   const R pressed = now.engines.powerFlowManager;
-                                   open({pressed.loads(), now.engines.knxGroupAddresses, window,
-                                         [pressed, store](const std::vector<LoadItem>& loads) {
-                                           store(pressed.with(&R::loads, loads));
-                                         }});
-                                 });
-}
+using RecordStore = forms::RecordStore<kPowerFlow>;
 
 // Every loads list the dialog hands back is autosaved.
 RecordStore autosaved(const forms::PropertyFormSite& site) {
-  return [update = forms::engineUpdate<&EngineBlockHolders::powerFlowManager>(site)](const R& next) {
-    update(next, SaveRule::Autosave);
-  };
+  return
+      [update = forms::engineUpdate<kPowerFlow>(site)](const R& next) { update(next, SaveRule::Autosave); };
 }
 
 // ---- The table ------------------------------------------------------------------------------------
@@ -227,8 +205,11 @@ forms::FormTable<R> batteryRows() {
 forms::FormTable<R> dashboardRows(const forms::LiveFormContext& context, LoadsOpener open,
                                   RecordStore store) {
   using namespace forms;
-  FormRow<R> loads =
-      part("configure-loads", "", loadsButton(context, std::move(open), std::move(store)), kLoadsHelp);
+  // The outlined button's count follows the record; each list the dialog hands back becomes the loads
+  // of the record as it stood when the button was pressed.
+  FormRow<R> loads = storedListRequestRow<kPowerFlow>(context, "configure-loads", &R::loads,
+                                                      listCountText<kPowerFlow>("Configure Loads", &R::loads),
+                                                      kLoadsHelp, std::move(open), std::move(store));
   return {
       section("Dashboard"),
       row(&R::dashboardSections, "Sections", chips(sectionOptions()), kSectionsHelp)
@@ -254,7 +235,7 @@ forms::FormTable<R> powerFlowTable(const forms::LiveFormContext& context, const 
 }  // namespace
 
 forms::PropertyFormFactory powerFlowManagerPropertiesForm(LoadsOpener openLoads) {
-  return forms::engineFormStoring<&EngineBlockHolders::powerFlowManager>(
+  return forms::engineFormStoring<kPowerFlow>(
       {"power-flow-manager-properties", "Power Flow Manager", kGeneralHelp}, powerFlowTable,
       std::move(openLoads), autosaved);
 }

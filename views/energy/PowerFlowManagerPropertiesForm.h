@@ -1,26 +1,18 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "models/KnxGroupAddress.h"
 #include "models/LoadItem.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListRequest.h"
 #include "views/forms/PropertyFormSite.h"
-
-class QWidget;
 
 namespace orbisane::views::energy {
 
 // What the loads dialog is opened with: the loads of the record as it stood when the button was
 // pressed, the project's imported group addresses, the window to sit over and the callback that
 // takes every new list.
-struct PowerFlowLoadsRequest {
-  std::vector<LoadItem> loads;
-  std::vector<KnxGroupAddress> knxGroupAddresses;
-  QWidget* parent = nullptr;
-  std::function<void(const std::vector<LoadItem>&)> onChanged;
-};
+using PowerFlowLoadsRequest = forms::ListRequest<LoadItem>;
 
 // The power flow manager's form of the Server tree ("power-flow-manager-properties"): its switch,
 // label, balancing limit and switch, the grid, solar and battery sections with a card per signal, the

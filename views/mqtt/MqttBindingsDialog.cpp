@@ -95,7 +95,7 @@ MqttBindingsDialog::MqttBindingsDialog(const MqttBindingsRequest& request, QWidg
              .addFirstText = "Add first binding",
              .knxGroupAddresses = request.knxGroupAddresses,
              .closedByOutsideClick = true},
-            bindingsSpec(request.systemValueOptions), request.bindings, request.onChanged);
+            bindingsSpec(request.systemValueOptions), request.items, request.onChanged);
 }
 
 }  // namespace orbisane::views::mqtt

@@ -7,19 +7,14 @@
 #include <string>
 #include <utility>
 
-#include <QPushButton>
-
 #include "models/EngineBlockHolders.h"
 #include "models/MqttClientSettings.h"
 #include "models/SystemObjectPickers.h"
 #include "models/ValueSources.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/HandedBackRow.h"
-#include "views/forms/ListEditorButton.h"
+#include "views/forms/ListRequestRow.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/mqtt/MqttBindingsDialog.h"
 
@@ -60,34 +55,6 @@ std::vector<forms::Option> brokerOptions() {
 bool external(const R& record) { return record.brokerMode() == "external"; }
 bool withCredentials(const R& record) { return external(record) && record.useCredentials(); }
 
-QString bindingsText(const forms::FormContext& now) {
-  return "Configure Bindings (" + QString::number(now.engines.mqttClient.bindings().size()) + ")";
-}
-
-using Handed = forms::HandedBack<std::vector<MqttBinding>>;
-
-// The outlined button that opens the bindings dialog with the bindings as the project holds them;
-// each list the dialog hands back is reported as the row's change.
-forms::Control bindingsButton(const forms::LiveFormContext& context, OpenMqttBindings open,
-                              const Handed& back) {
-  return forms::listEditorButton(
-      context, bindingsText,
-      [&context, open = std::move(open), back](QWidget* window, forms::FieldEditor& editor) {
-        if (!open) return;
-        const EngineBlockHolders& engines = context.current().engines;
-        open({engines.mqttClient.bindings(), engines.knxGroupAddresses, mqttBindingTargets(engines), window,
-              back.to(editor)});
-      });
-}
-
-forms::FormRow<R> bindingsRow(const forms::LiveFormContext& context, const OpenMqttBindings& open) {
-  return forms::handedListRow(
-             &R::bindings, "Configure Bindings",
-             [&context, open](const Handed& back) { return bindingsButton(context, open, back); },
-             kBindingsHelp)
-      .helpTitled("Topic Bindings");
-}
-
 forms::FormTable<R> clientTable(const forms::LiveFormContext& context, const OpenMqttBindings& open) {
   using namespace forms;
   return {
@@ -100,7 +67,9 @@ forms::FormTable<R> clientTable(const forms::LiveFormContext& context, const Ope
       row(&R::useCredentials, "Use Credentials", enabledDropdown(), kCredentialsHelp).shownWhen(external),
       row(&R::username, "Username", textField(), "").shownWhen(withCredentials),
       row(&R::password, "Password", textField({.obscure = true}), "").shownWhen(withCredentials),
-      bindingsRow(context, open),
+      listRequestRow<&EngineBlockHolders::mqttClient>(context, &R::bindings, "Configure Bindings",
+                                                      kBindingsHelp, open)
+          .helpTitled("Topic Bindings"),
       row(&R::hassDiscoveryEnabled, "Home Assistant Discovery", enabledDropdown(), kDiscoveryHelp),
       row(&R::hassDiscoveryPrefix, "Discovery Prefix", textField(), kPrefixHelp)
           .hint("homeassistant")

@@ -8,13 +8,11 @@
 
 namespace orbisane::views::netio {
 
-// What a list dialog of the network I/O gateway is opened with: the list as the project holds it, the
-// project's imported group addresses, the window to sit over and the callback that takes every new list.
-template <class Item>
-using NetworkIoListRequest = forms::ListRequest<Item>;
-
-using NetworkInputsRequest = NetworkIoListRequest<NetworkInput>;
-using NetworkOutputsRequest = NetworkIoListRequest<NetworkOutput>;
+// What the virtual inputs and the network outputs dialogs are opened with: the list as the project holds
+// it, the project's imported group addresses, the window to sit over and the callback that takes every
+// new list.
+using NetworkInputsRequest = forms::ListRequest<NetworkInput>;
+using NetworkOutputsRequest = forms::ListRequest<NetworkOutput>;
 
 // How the form opens the two dialogs (modally).
 struct NetworkIoDialogOpeners {

@@ -102,7 +102,7 @@ GateControllerDialog::GateControllerDialog(const GatesRequest& request, QWidget*
   };
   list_ = new forms::ListForm<G>(gatesSpec(
                                      request, [this] { list_->removeSelected(); }, buildListTop()),
-                                 request.gates, onChanged, this);
+                                 request.items, onChanged, this);
   if (auto* rows = list_->findChild<QListWidget*>("gates-list")) {
     rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a long name or label is cut short
   }

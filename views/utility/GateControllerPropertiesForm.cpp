@@ -4,20 +4,15 @@
 
 #include <utility>
 
-#include <QPushButton>
-
 #include "models/GateControllerSettings.h"
 #include "models/GateTexts.h"
-#include "models/ValueSources.h"
 #include "theme/Icons.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/ServiceLabelRow.h"
+#include "views/forms/StoredListRequestRow.h"
 #include "views/utility/GateControllerDialog.h"
 
 namespace orbisane::views::utility {
@@ -40,35 +35,24 @@ constexpr const char* kGatesHelp =
     "limit switches are and whether they are normally open or normally closed, how long the gate takes, "
     "and the auto-close.";
 
-using GatesOpener = std::function<void(const GatesRequest&)>;
-using RecordStore = forms::RecordStore<&EngineBlockHolders::gateController>;
+constexpr auto kGateController = &EngineBlockHolders::gateController;
 
+using GatesOpener = std::function<void(const GatesRequest&)>;
+using RecordStore = forms::RecordStore<kGateController>;
+
+// "Configure Gates (3 gates, 1 not finished)": the gates and the enabled ones not finished.
 QString gatesText(const forms::FormContext& now) {
   return QString::fromStdString("Configure Gates (" + gateSummaryText(now.engines.gateController) + ")");
-}
-
-// The outlined button that opens the Gates dialog; its text follows the record, and each list the
-// dialog hands back becomes the gates of the record as it stood when the button was pressed.
-forms::Control gatesButton(const forms::LiveFormContext& context, GatesOpener open, RecordStore store) {
-  return forms::listEditorButton(
-      context, gatesText,
-      [&context, open, store](QWidget* window, forms::FieldEditor&) {
-        if (!open) return;
-        const forms::FormContext& now = context.current();
-        const R pressed = now.engines.gateController;
-        open({pressed.gates(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
-              pickableInputs(now.engines), now.engines.ruleGateway.rules(), window,
-              [pressed, store](const std::vector<GateConfig>& gates) {
-                store(pressed.with(&R::gates, gates));
-              }});
-      },
-      theme::icon("door_front", QColor(0x5B, 0x4B, 0xDB), 18));
 }
 
 forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, const GatesOpener& open,
                                         const RecordStore& store) {
   using namespace forms;
-  FormRow<R> gates = part("configure-gates", "", gatesButton(context, open, store), kGatesHelp);
+  // The button's text follows the record; each list the dialog hands back becomes the gates of the
+  // record as it stood when the button was pressed.
+  FormRow<R> gates = storedListRequestRow<kGateController>(
+      context, "configure-gates", &R::gates, gatesText, kGatesHelp, open, store,
+      theme::icon("door_front", QColor(0x5B, 0x4B, 0xDB), 18));
   return {
       row(&R::enabled, "Enabled", enabledBox(), kEnabledHelp).named("enabled").helpTitled("Enabled"),
       forms::serviceLabelRow<R>(),
@@ -79,9 +63,9 @@ forms::FormTable<R> gateControllerTable(const forms::LiveFormContext& context, c
 }  // namespace
 
 forms::PropertyFormFactory gateControllerPropertiesForm(GatesOpener openGates) {
-  return forms::engineFormStoring<&EngineBlockHolders::gateController>(
+  return forms::engineFormStoring<kGateController>(
       {"gate-controller-properties", "Gate Controller", kGeneralHelp}, gateControllerTable,
-      std::move(openGates), forms::autosavedChanges<&EngineBlockHolders::gateController>);
+      std::move(openGates), forms::autosavedChanges<kGateController>);
 }
 
 // The gate controller's form of the properties pane, with the Gates dialog its button opens modally.

@@ -119,7 +119,7 @@ TanksDialog::TanksDialog(const TanksRequest& request, QWidget* parent)
              .itemName = "tank",
              .addFirstText = "Add first tank",
              .knxGroupAddresses = request.knxGroupAddresses},
-            tanksSpec(request), request.tanks, request.onChanged);
+            tanksSpec(request), request.items, request.onChanged);
 }
 
 }  // namespace orbisane::views::utility

@@ -3,17 +3,12 @@
 
 #include <utility>
 
-#include <QPushButton>
-
-#include "models/ValueSources.h"
 #include "models/WaterTankPumpControlSettings.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/StoredListRequestRow.h"
 #include "views/utility/TanksDialog.h"
 
 namespace orbisane::views::utility {
@@ -32,31 +27,19 @@ constexpr const char* kTanksHelp =
     "Start Pump and its Maximum Height - Pump Stops. The gateway decides this for every tank once a second "
     "and writes a KNX DPT 1.001 telegram.";
 
+constexpr auto kPumpControl = &EngineBlockHolders::waterTankPumpControl;
+
 using TanksOpener = std::function<void(const TanksRequest&)>;
-using RecordStore = forms::RecordStore<&EngineBlockHolders::waterTankPumpControl>;
-
-QString tanksText(const forms::FormContext& now) {
-  return "Configure Tanks (" + QString::number(now.engines.waterTankPumpControl.tanks().size()) + ")";
-}
-
-// The button that opens the tanks editor; its count follows the record, and each list the editor
-// hands back becomes the tanks of the record as it stood when the button was pressed.
-forms::Control tanksButton(const forms::LiveFormContext& context, TanksOpener open, RecordStore store) {
-  return forms::listEditorButton(
-      context, tanksText, [&context, open, store](QWidget* window, forms::FieldEditor&) {
-        if (!open) return;
-        const forms::FormContext& now = context.current();
-        const R pressed = now.engines.waterTankPumpControl;
-        open({pressed.tanks(), now.engines.knxGroupAddresses, mergedModbusDevices(now.engines),
-              now.engines.zigbee.devices(), window,
-              [pressed, store](const std::vector<Tank>& tanks) { store(pressed.with(&R::tanks, tanks)); }});
-      });
-}
+using RecordStore = forms::RecordStore<kPumpControl>;
 
 forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, const TanksOpener& open,
                                    const RecordStore& store) {
   using namespace forms;
-  FormRow<R> tanks = part("configure-tanks", "", tanksButton(context, open, store), kTanksHelp);
+  // The button's count follows the record; each list the editor hands back becomes the tanks of the
+  // record as it stood when the button was pressed.
+  FormRow<R> tanks = storedListRequestRow<kPumpControl>(
+      context, "configure-tanks", &R::tanks, listCountText<kPumpControl>("Configure Tanks", &R::tanks),
+      kTanksHelp, open, store);
   return {
       row(&R::enabled, "Enabled", enabledBox(), "").named("enabled"),
       tanks.helpTitled("Tanks"),
@@ -66,9 +49,9 @@ forms::FormTable<R> waterTankTable(const forms::LiveFormContext& context, const 
 }  // namespace
 
 forms::PropertyFormFactory waterTankPumpControlPropertiesForm(TanksOpener openTanks) {
-  return forms::engineFormStoring<&EngineBlockHolders::waterTankPumpControl>(
+  return forms::engineFormStoring<kPumpControl>(
       {"water-tank-pump-control-properties", "Water Tank Pump Control", kGeneralHelp}, waterTankTable,
-      std::move(openTanks), forms::autosavedChanges<&EngineBlockHolders::waterTankPumpControl>);
+      std::move(openTanks), forms::autosavedChanges<kPumpControl>);
 }
 
 // The water tank pump control's form of the properties pane, with the tanks editor its button opens modally.
