@@ -20,6 +20,7 @@
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/OptionsOf.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/ServiceLabelRow.h"
 #include "views/forms/StoredListRequestRow.h"
@@ -71,12 +72,7 @@ std::string noDeviceText(const A& ac) {
   return "Configure the Daikin adapter as a Modbus RTU device on the RS485 interface first.";
 }
 
-std::vector<forms::Option> makes() {
-  std::vector<forms::Option> options;
-  for (const AcMake& make : kAcMakes)
-    options.push_back({Json(std::string(make.value)), std::string(make.label)});
-  return options;
-}
+std::vector<forms::Option> makes() { return forms::optionsOf(kAcMakes, &AcMake::value, &AcMake::label); }
 
 // The row shown only on its tab (and then by its own rule, if any).
 forms::FormRow<A> onTab(forms::FormRow<A> row, std::shared_ptr<int> tab, int index) {

@@ -7,6 +7,7 @@
 #include "views/energy/ModbusManagerFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
+#include "views/forms/OptionsOf.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RowRules.h"
 #include "views/forms/ServiceLabelRow.h"
@@ -57,10 +58,7 @@ constexpr const char* kNoDevice =
 bool isDeepSea(const G& genset) { return genset.driver() == "deepsea"; }
 
 std::vector<forms::Option> controllers() {
-  std::vector<forms::Option> options;
-  for (const GensetDriver& driver : kGensetDrivers)
-    options.push_back({Json(std::string(driver.value)), std::string(driver.label)});
-  return options;
+  return forms::optionsOf(kGensetDrivers, &GensetDriver::value, &GensetDriver::label);
 }
 
 // The password keeps only the digits typed; the field shows what was typed.

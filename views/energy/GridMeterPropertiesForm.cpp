@@ -13,6 +13,7 @@
 #include "views/forms/Controls.h"
 #include "views/forms/EngineForm.h"
 #include "views/forms/MapEntryRow.h"
+#include "views/forms/OptionsOf.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/ServiceLabelRow.h"
 #include "views/forms/ValueRow.h"
@@ -88,10 +89,7 @@ std::string countLine(const G& meter) {
 }
 
 std::vector<forms::Option> bindingOptions(const forms::LiveFormContext& context) {
-  std::vector<forms::Option> options;
-  for (const auto& [value, shown] : energyMeterBindingOptions(mergedModbusDevices(context.current().engines)))
-    options.push_back({Json(value), shown});
-  return options;
+  return forms::optionsOf(energyMeterBindingOptions(mergedModbusDevices(context.current().engines)));
 }
 
 // A row of one entry of a map of the record, its value as the row reads it.
@@ -132,10 +130,7 @@ forms::FormRow<G> bindingRow(const GridMeterField& field, const forms::LiveFormC
 }
 
 std::vector<forms::Option> dptOptions() {
-  std::vector<forms::Option> options;
-  for (const GridMeterDptChoice& choice : kGridMeterDptChoices)
-    options.push_back({Json(std::string(choice.dpt)), std::string(choice.label)});
-  return options;
+  return forms::optionsOf(kGridMeterDptChoices, &GridMeterDptChoice::dpt, &GridMeterDptChoice::label);
 }
 
 std::string shownDpt(const G& meter, const GridMeterField& field) {

@@ -2,6 +2,7 @@
 
 #include "views/forms/Controls.h"
 #include "views/forms/ListEditorDialog.h"
+#include "views/forms/OptionsOf.h"
 
 namespace orbisane::views::mqtt {
 
@@ -27,8 +28,8 @@ std::vector<forms::Option> payloadOptions() {
 
 // The empty id first, then every system value by its shown text.
 std::vector<forms::Option> systemValueOptions(const OptionList& targets) {
-  std::vector<forms::Option> options{{"", "Choose a system value"}};
-  for (const auto& [id, shown] : targets) options.push_back({id, shown});
+  std::vector<forms::Option> options = forms::optionsOf(targets);
+  options.insert(options.begin(), forms::Option{"", "Choose a system value"});
   return options;
 }
 

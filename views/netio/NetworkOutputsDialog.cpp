@@ -2,6 +2,7 @@
 
 #include "views/forms/Controls.h"
 #include "views/forms/LinesField.h"
+#include "views/forms/OptionsOf.h"
 #include "views/netio/NetworkIoFormControls.h"
 
 namespace orbisane::views::netio {
@@ -14,11 +15,7 @@ constexpr const char* kSshNote =
     "The gateway does not run SSH commands: this output is stored and deployed, but never sent.";
 
 std::vector<forms::Option> commandTypeOptions() {
-  std::vector<forms::Option> options;
-  for (const NetworkCommandType& type : kNetworkCommandTypes) {
-    options.push_back({std::string(type.key), std::string(type.label)});
-  }
-  return options;
+  return forms::optionsOf(kNetworkCommandTypes, &NetworkCommandType::key, &NetworkCommandType::label);
 }
 
 bool withCredentials(const R& output) { return output.useCredentials(); }

@@ -16,6 +16,7 @@
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/MapEntryRow.h"
+#include "views/forms/OptionsOf.h"
 #include "views/forms/PartCardControl.h"
 #include "views/forms/RowRules.h"
 
@@ -42,10 +43,7 @@ forms::Control dropdownOrNotFound(std::vector<forms::Option> options) {
 // ---- The command of a button ------------------------------------------------------------------------
 
 std::vector<forms::Option> kindOptions() {
-  std::vector<forms::Option> options;
-  for (const GateCommandKind& kind : kGateCommandKinds)
-    options.push_back({Json(std::string(kind.id)), std::string(kind.label)});
-  return options;
+  return forms::optionsOf(kGateCommandKinds, &GateCommandKind::id, &GateCommandKind::label);
 }
 
 // The row of one parameter of the command.

@@ -17,6 +17,7 @@
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
+#include "views/forms/OptionsOf.h"
 #include "views/utility/GateDetailRows.h"
 
 namespace orbisane::views::utility {
@@ -33,20 +34,13 @@ constexpr const char* kDescription =
 constexpr const char* kGreen = "#2E7D32";
 constexpr const char* kAmber = "#B26A00";
 
-std::vector<forms::Option> optionsOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-  std::vector<forms::Option> options;
-  options.reserve(entries.size());
-  for (const auto& [value, shown] : entries) options.push_back({Json(value), shown});
-  return options;
-}
-
 GateBoxOptions boxOptions(const GatesRequest& request) {
   std::vector<forms::Option> values = {{Json(""), "Choose a value"}};
-  for (const forms::Option& option : optionsOf(SystemObjectPickers::systemObjectPickerOptions(
+  for (const forms::Option& option : forms::optionsOf(SystemObjectPickers::systemObjectPickerOptions(
            request.modbusDevices, request.inputs, request.rules)))
     values.push_back(option);
-  return {optionsOf(modbusActionOptions(request.modbusDevices, false)),
-          optionsOf(modbusActionOptions(request.modbusDevices, true)), std::move(values)};
+  return {forms::optionsOf(modbusActionOptions(request.modbusDevices, false)),
+          forms::optionsOf(modbusActionOptions(request.modbusDevices, true)), std::move(values)};
 }
 
 // The gate added to the list as it is: the next free id, "Gate " and the count after adding.

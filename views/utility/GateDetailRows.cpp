@@ -6,6 +6,7 @@
 
 #include "models/GateTexts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/OptionsOf.h"
 #include "views/forms/PartRow.h"
 #include "views/utility/UtilityFormControls.h"
 
@@ -30,10 +31,7 @@ constexpr const char* kAutoCloseNote =
     "close after the given tries, it is reported as a fault and the gateway stops trying.";
 
 std::vector<forms::Option> modeOptions() {
-  std::vector<forms::Option> options;
-  for (const GatePulseMode& mode : kGatePulseModes)
-    options.push_back({Json(std::string(mode.value)), std::string(mode.label)});
-  return options;
+  return forms::optionsOf(kGatePulseModes, &GatePulseMode::value, &GatePulseMode::label);
 }
 
 bool usesButton(const G& gate, std::string_view button) {

@@ -8,6 +8,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
+#include "views/forms/OptionsOf.h"
 #include "views/forms/PartRow.h"
 #include "views/utility/GateCards.h"
 #include "views/utility/UtilityFormControls.h"
@@ -34,9 +35,7 @@ forms::FormRow<T> address(ReadOnly<std::string> T::*member, std::string caption,
 forms::FormRow<T> levelSourceRow(const std::vector<ModbusDevice>& modbus,
                                  const std::vector<ZigbeeDevice>& zigbee) {
   using namespace forms;
-  std::vector<Option> options;
-  for (const auto& [value, label] : waterLevelSourceOptions(modbus, zigbee))
-    options.push_back({Json(value), label});
+  const std::vector<Option> options = optionsOf(waterLevelSourceOptions(modbus, zigbee));
   // What is stored shows: no source as "(none)", an id no configured value carries as "<id> (not found)";
   // either is written only when the user picks.
   const auto shownStored = [](const Json& value) {
