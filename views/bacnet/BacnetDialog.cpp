@@ -21,6 +21,7 @@
 #include "views/controls/ToggleSwitch.h"
 #include "views/diagnostics/FutureResult.h"
 #include "views/forms/ListForm.h"
+#include "views/gateway/GatewayCallRunner.h"
 
 namespace orbisane::views::bacnet {
 
@@ -76,6 +77,7 @@ BacnetDialog::BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent)
       mstp_(request.mstp),
       gateway_(linkOf(request.gateway)),
       onChanged_(request.onChanged) {
+  runner_ = new GatewayCallRunner(this, [this] { showRunner(); });
   tabs_ = new QTabBar;
   tabs_->setObjectName("bacnet-tabs");
   tabs_->addTab(QString());
@@ -91,10 +93,7 @@ BacnetDialog::BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent)
   showTab(state_.devices().empty());
 }
 
-void BacnetDialog::done(int result) {
-  closed_ = true;  // every change is handed back already; what arrives now is dropped
-  QDialog::done(result);
-}
+bool BacnetDialog::busy() const { return runner_->busy(); }
 
 // ---- The Scan tab -------------------------------------------------------------------------------
 
@@ -259,8 +258,9 @@ QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   QLabel* name = boldText(qs(device.name()));
   if (!device.enabled()) name->setStyleSheet("color: #9AA0AC;");
   texts->addWidget(name);
-  texts->addWidget(lineText((device.address().empty() ? QString("no address") : qs(device.address())) +
-                            "  \u00B7  " + QString::fromStdString(text::counted(device.points().size(), "point", "points"))));
+  texts->addWidget(
+      lineText((device.address().empty() ? QString("no address") : qs(device.address())) + "  \u00B7  " +
+               QString::fromStdString(text::counted(device.points().size(), "point", "points"))));
   line->addLayout(texts, 1);
   return row;
 }
@@ -334,7 +334,7 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   auto* actions = new QHBoxLayout;
   readButton_ = plainButton("Read points");
   readButton_->setObjectName("bacnet-read-points");
-  readButton_->setEnabled(!busy_);
+  readButton_->setEnabled(!busy());
   connect(readButton_, &QPushButton::clicked, this, [this, id] { readPoints(id); });
   actions->addWidget(readButton_);
   if (!state_.offered(id).empty()) {
@@ -458,37 +458,36 @@ void BacnetDialog::readPoints(const std::string& deviceId) {
 
 // ---- Shared -------------------------------------------------------------------------------------
 
+// One call of the gateway as the runner's operation. The dialog keeps the call's watcher until the
+// reply is there, also once it closed (the call is not aborted); the runner drops what comes after.
 template <class T, class OnValue>
 void BacnetDialog::run(QFuture<T> future, OnValue onValue) {
-  busy_ = true;
-  showBusy();
+  runner_->begin();
   diagnostics::whenFinished(
       this, std::move(future),
       [this, onValue = std::move(onValue)](T value) {
-        if (closed_) return;
-        busy_ = false;
-        showBusy();
+        if (!runner_->isOpen()) return;
+        runner_->finish();
         onValue(std::move(value));
       },
       [this](const QString& failure) {
-        if (closed_) return;
-        busy_ = false;
-        showBusy();
-        setMessage(failure, true);
+        runner_->setMessage(failure, true);
+        runner_->finish();
       });
 }
 
-void BacnetDialog::showBusy() {
-  scanButton_->setEnabled(!busy_);
-  if (readButton_ != nullptr) readButton_->setEnabled(!busy_);
+void BacnetDialog::showRunner() {
+  scanButton_->setEnabled(!busy());
+  if (readButton_ != nullptr) readButton_->setEnabled(!busy());
+  showMessage(runner_->message(), runner_->messageIsError());
 }
 
-void BacnetDialog::setMessage(const QString& text, bool error) { showMessage(text, error); }
+void BacnetDialog::setMessage(const QString& text, bool error) { runner_->setMessage(text, error); }
 
 void BacnetDialog::showTab(bool scan) {
   const int index = scan ? kScanTab : kDevicesTab;
   // What a tab's last call said belongs to that tab: it goes when the tab is left, unless a call runs.
-  if (pages_->currentIndex() != (scan ? 1 : 0) && !busy_) setMessage(QString(), false);
+  if (pages_->currentIndex() != (scan ? 1 : 0) && !busy()) setMessage(QString(), false);
   if (tabs_->currentIndex() != index) tabs_->setCurrentIndex(index);
   pages_->setCurrentIndex(scan ? 1 : 0);
 }

@@ -27,6 +27,10 @@ template <class Item>
 class ListForm;
 }
 
+namespace orbisane::views {
+class GatewayCallRunner;
+}
+
 namespace orbisane::views::bacnet {
 
 // The BACnet devices dialog: scans for devices through the gateway, adds found devices or devices
@@ -39,10 +43,7 @@ class ORBISANE_APP_EXPORT BacnetDialog : public DiscoveryDialogFrame {
   explicit BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent = nullptr);
 
   const BacnetDialogState& state() const { return state_; }
-  bool busy() const { return busy_; }
-
- protected:
-  void done(int result) override;
+  bool busy() const;
 
  private:
   QWidget* buildScanTab();
@@ -62,7 +63,7 @@ class ORBISANE_APP_EXPORT BacnetDialog : public DiscoveryDialogFrame {
   QLineEdit* keptField(const std::string& key, const std::string& value, const QString& objectName,
                        std::function<bool(const std::string&)> apply);
   void setMessage(const QString& text, bool error);
-  void showBusy();
+  void showRunner();
   void changed(bool structure);
 
   void scan();
@@ -76,8 +77,7 @@ class ORBISANE_APP_EXPORT BacnetDialog : public DiscoveryDialogFrame {
   std::function<void(const std::vector<BacnetDevice>&)> onChanged_;
   std::vector<BacnetFoundDevice> found_;
   bool scanMstp_ = false;
-  bool busy_ = false;
-  bool closed_ = false;
+  GatewayCallRunner* runner_ = nullptr;
 
   QTabBar* tabs_ = nullptr;
   QStackedWidget* pages_ = nullptr;
