@@ -2,23 +2,17 @@
 // Apple TV dialog, where the TVs are found, paired, added and given a remote-control page.
 #include "views/appletv/AppleTvPropertiesForm.h"
 
-#include <memory>
 #include <string>
 #include <utility>
-
-#include <QPushButton>
 
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/appletv/AppleTvDialog.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/HandedBackRow.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RecordDialogRow.h"
 #include "views/forms/ServiceDialogRows.h"
 
 namespace orbisane::views::appletv {
@@ -36,47 +30,23 @@ constexpr const char* kGeneralHelp =
 constexpr const char* kEnabledHelp =
     "Turns the Apple TV service on or off. Off by default. When it is off the gateway does not connect to "
     "any Apple TV.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kOpenHelp =
     "Find the Apple TVs on the gateway network, pair with them (a PIN appears on the TV, once for the "
     "remote and once for apps and power), add them to the project, and create a page with the remote.";
 
-// The button hands the row the dialog's record with the switch and label of the record shown when it
-// opened.
-using Handed = forms::HandedBack<AppleTvSettings>;
-
-forms::Control openButton(const forms::LiveFormContext& context, OpenAppleTvDialog openDialog,
-                          const Handed& back) {
-  return forms::listEditorButton(
-      context,
-      [](const forms::FormContext& now) {
-        return QString::fromStdString(appleTvButtonText(now.engines.appletv));
-      },
-      [&context, openDialog, back](QWidget* window, forms::FieldEditor& editor) {
-        if (!openDialog) return;
-        const forms::FormContext& now = context.current();
-        const AppleTvSettings opened = now.engines.appletv;
-        // The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
-        AppleTvDialogRequest request{opened,
-                                     GatewayLink::of(now.gatewaySettings),
-                                     window,
-                                     forms::keepingSwitchAndLabel<R>(back.to(editor), opened),
-                                     {}};
-        openDialog(request);
-      },
-      theme::icon("tv", theme::accentColor()));
-}
-
+// The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
 forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
-  return forms::handedRecordRow<R>(
-             &R::devices, "Apple TVs",
-             [&context, openDialog](const Handed& back) { return openButton(context, openDialog, back); },
-             kOpenHelp)
-      .named("open");
+  return forms::recordDialogRow<&EngineBlockHolders::appletv>(
+      context, &R::devices, "Apple TVs", kOpenHelp,
+      [](const R& settings) { return QString::fromStdString(appleTvButtonText(settings)); },
+      theme::icon("tv", theme::accentColor()),
+      [openDialog](const forms::RecordDialogPress<R>& press) {
+        if (openDialog) openDialog({forms::serviceDialogRequest(press), {}});
+      });
 }
 
 forms::FormTable<R> appleTvTable(const forms::LiveFormContext& context, const OpenAppleTvDialog& openDialog) {
-  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, kLabelHelp, openRow(context, openDialog));
+  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, openRow(context, openDialog));
 }
 
 }  // namespace

@@ -2,22 +2,16 @@
 // Hue dialog, where the bridge is found and paired and its resources chosen.
 #include "views/hue/HuePropertiesForm.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
-#include <QPushButton>
-
 #include "theme/Icons.h"
 #include "theme/Palette.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/HandedBackRow.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RecordDialogRow.h"
 #include "views/forms/ServiceDialogRows.h"
 #include "views/hue/HueDialog.h"
 
@@ -35,7 +29,6 @@ constexpr const char* kGeneralHelp =
 constexpr const char* kEnabledHelp =
     "Turns the Philips Hue service on or off. Off by default. When it is off the gateway does not talk to "
     "the bridge.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kOpenHelp =
     "Find the Hue bridge, pair with it (press the round button on the bridge once) and choose the lights, "
     "rooms, scenes, sensors and switches to use. The pairing key stays on the gateway.";
@@ -44,34 +37,16 @@ QString buttonText(const HueSettings& settings) {
   return QString::fromStdString("Bridge and devices (" + hueSummary(settings) + ")");
 }
 
-// The button hands the row the dialog's record with the switch and label of the record shown when the
-// dialog opened.
-using Handed = forms::HandedBack<HueSettings>;
-
-forms::Control openButton(const forms::LiveFormContext& context, OpenHueDialog openDialog,
-                          const Handed& back) {
-  return forms::listEditorButton(
-      context, [](const forms::FormContext& now) { return buttonText(now.engines.hue); },
-      [&context, openDialog, back](QWidget* window, forms::FieldEditor& editor) {
-        if (!openDialog) return;
-        const forms::FormContext& now = context.current();
-        const HueSettings opened = now.engines.hue;
-        openDialog({opened, GatewayLink::of(now.gatewaySettings), window,
-                    forms::keepingSwitchAndLabel<R>(back.to(editor), opened)});
-      },
-      theme::icon("lightbulb", theme::accentColor()));
-}
-
 forms::FormRow<R> openRow(const forms::LiveFormContext& context, const OpenHueDialog& openDialog) {
-  return forms::handedRecordRow<R>(
-             &R::devices, "Bridge and devices",
-             [&context, openDialog](const Handed& back) { return openButton(context, openDialog, back); },
-             kOpenHelp)
-      .named("open");
+  return forms::recordDialogRow<&EngineBlockHolders::hue>(
+      context, &R::devices, "Bridge and devices", kOpenHelp, buttonText,
+      theme::icon("lightbulb", theme::accentColor()), [openDialog](const forms::RecordDialogPress<R>& press) {
+        if (openDialog) openDialog(forms::serviceDialogRequest(press));
+      });
 }
 
 forms::FormTable<R> hueTable(const forms::LiveFormContext& context, const OpenHueDialog& openDialog) {
-  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, kLabelHelp, openRow(context, openDialog));
+  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, openRow(context, openDialog));
 }
 
 }  // namespace

@@ -2,21 +2,15 @@
 // devices and opens the IR dialog, where everything else is edited.
 #include "views/ir/IrPropertiesForm.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
-#include <QPushButton>
-
 #include "theme/Icons.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
 #include "views/forms/EngineForm.h"
-#include "views/forms/FieldControl.h"
-#include "views/forms/HandedBackRow.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RecordDialogRow.h"
 #include "views/forms/ServiceDialogRows.h"
 #include "views/ir/IrDialog.h"
 
@@ -34,7 +28,6 @@ constexpr const char* kGeneralHelp =
 constexpr const char* kEnabledHelp =
     "Turns the IR Control service on or off. Off by default. When it is off the gateway does not talk to "
     "any IR blaster.";
-constexpr const char* kLabelHelp = "This service's own name, shown in the Server tree.";
 constexpr const char* kDialogHelp =
     "Add the WiFi infrared blasters and the devices they control (a TV, a set-top box...), choose the "
     "buttons each device has, learn the code of each button from its real remote, and create the page "
@@ -49,51 +42,30 @@ QString dialogButtonText(const IrSettings& settings) {
          counted(settings.devices().size(), "device", "devices") + ")";
 }
 
-// The dialog hands the row its record with the switch and label of the form's record when it opened.
-using Handed = forms::HandedBack<IrSettings>;
-
 struct DialogWiring {
   OpenIrDialog open;
   std::function<void(const IrDevice&)> createRemote;  // builds the remote pages
 };
 
-void openDialog(const forms::LiveFormContext& context, forms::FieldEditor& editor, QWidget* window,
-                const DialogWiring& wiring, const Handed& back) {
+// The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
+void openDialog(const forms::RecordDialogPress<R>& press, const DialogWiring& wiring) {
   if (!wiring.open) return;
-  const forms::FormContext& now = context.current();
-  const IrSettings opened = now.engines.ir;
-  IrDialogRequest request;
-  request.settings = opened;
-  request.gateway = GatewayLink::of(now.gatewaySettings);
-  request.parent = window;
-  // The dialog may outlive the form: "Create remote page" makes the new page the one the pane shows.
-  request.onChanged = forms::keepingSwitchAndLabel<R>(back.to(editor), opened);
-  request.onCreateRemote = [create = wiring.createRemote](const IrDevice& device) {
+  const auto createRemote = [create = wiring.createRemote](const IrDevice& device) {
     if (create) create(device);
   };
-  wiring.open(request);
-}
-
-forms::Control dialogButton(const forms::LiveFormContext& context, DialogWiring wiring, const Handed& back) {
-  return forms::listEditorButton(
-      context, [](const forms::FormContext& now) { return dialogButtonText(now.engines.ir); },
-      [&context, wiring, back](QWidget* window, forms::FieldEditor& editor) {
-        openDialog(context, editor, window, wiring, back);
-      },
-      theme::icon("settings_remote", QColor("#374151"), 18));
+  wiring.open({forms::serviceDialogRequest(press), createRemote, {}});
 }
 
 // The blasters and devices, edited together in the dialog.
 forms::FormRow<R> dialogRow(const forms::LiveFormContext& context, const DialogWiring& wiring) {
-  return forms::handedRecordRow<R>(
-             &R::blasters, "Blasters and devices",
-             [&context, wiring](const Handed& back) { return dialogButton(context, wiring, back); },
-             kDialogHelp, &R::devices)
-      .named("open");
+  return forms::recordDialogRow<&EngineBlockHolders::ir>(
+      context, &R::blasters, "Blasters and devices", kDialogHelp, dialogButtonText,
+      theme::icon("settings_remote", QColor("#374151"), 18),
+      [wiring](const forms::RecordDialogPress<R>& press) { openDialog(press, wiring); }, &R::devices);
 }
 
 forms::FormTable<R> irTable(const forms::LiveFormContext& context, const DialogWiring& wiring) {
-  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, kLabelHelp, dialogRow(context, wiring));
+  return forms::switchLabelAndDialogRows<R>(kEnabledHelp, dialogRow(context, wiring));
 }
 
 }  // namespace

@@ -3,22 +3,18 @@
 // the devices dialog with the number of devices.
 #include "views/lutron/LutronPropertiesForm.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "theme/Icons.h"
 #include "utils/Text.h"
-#include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
 #include "views/forms/EngineFormWith.h"
 #include "views/forms/FieldControl.h"
-#include "views/forms/HandedBackRow.h"
-#include "views/forms/ListEditorButton.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RecordDialogRow.h"
 #include "views/forms/RowRules.h"
 #include "views/forms/ServiceLabelRow.h"
 #include "views/lutron/LutronDialog.h"
@@ -85,31 +81,20 @@ QString devicesText(std::size_t count) {
   return "Devices and KNX links (" + QString::number(count) + (count == 1 ? " device)" : " devices)");
 }
 
-using Handed = forms::HandedBack<R>;
-
 // The outlined button that opens the devices dialog with the record the form shows; each record the
 // dialog hands back, with the connection fields of that record put over it, becomes the form's
 // record.
-forms::Control devicesButton(const forms::LiveFormContext& context, OpenLutronDialog openDialog,
-                             const Handed& back) {
-  return forms::listEditorButton(
-      context, [](const forms::FormContext& now) { return devicesText(now.engines.lutron.devices().size()); },
-      [&context, openDialog, back](QWidget* window, forms::FieldEditor& editor) {
+forms::FormRow<R> devicesRow(const forms::LiveFormContext& context, const OpenLutronDialog& openDialog) {
+  return forms::recordDialogRow<&EngineBlockHolders::lutron>(
+      context, &R::devices, "Devices and KNX links", kDevicesHelp,
+      [](const R& settings) { return devicesText(settings.devices().size()); },
+      theme::icon("lightbulb_outline", QColor(0x1A, 0x73, 0xE8), 18),
+      [openDialog](const forms::RecordDialogPress<R>& press) {
         if (!openDialog) return;
-        const R shown = context.current().engines.lutron;
-        openDialog({shown, window, [take = back.to(editor), shown](const R& fromDialog) {
+        openDialog({press.shown, press.window, [take = press.take, shown = press.shown](const R& fromDialog) {
                       take(withConnectionOf(fromDialog, shown));
                     }});
-      },
-      theme::icon("lightbulb_outline", QColor(0x1A, 0x73, 0xE8), 18));
-}
-
-forms::FormRow<R> devicesRow(const forms::LiveFormContext& context, const OpenLutronDialog& openDialog) {
-  return forms::handedRecordRow<R>(
-             &R::devices, "Devices and KNX links",
-             [&context, openDialog](const Handed& back) { return devicesButton(context, openDialog, back); },
-             kDevicesHelp)
-      .named("open");
+      });
 }
 
 forms::FormTable<R> lutronTable(const forms::LiveFormContext& context, const OpenLutronDialog& openDialog) {
