@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QFutureWatcher>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +22,7 @@
 #include "views/controls/ListDialogBands.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/lutron/LutronCardColumn.h"
+#include "views/lutron/LutronCardList.h"
 #include "views/lutron/LutronDeviceCard.h"
 #include "views/lutron/LutronImportChooser.h"
 #include "views/lutron/LutronKeyContent.h"
@@ -39,13 +39,6 @@ constexpr int kHeight = 720;
 constexpr const char* kNoDevices =
     "No devices were found in this file. Check that it is the project XML of the Lutron software, or add "
     "the devices by hand.";
-
-QLabel* plainText(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
 
 // Hands the future's result to `then` on the owner's thread once it is there; nothing when the owner
 // is gone by then.
@@ -79,7 +72,7 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   styleAsWhiteDialog(this);
   QVBoxLayout* column = dialogColumn(this, 12);
   column->addWidget(buildHeader());
-  column->addWidget(plainText(
+  column->addWidget(lutronPlainText(
       "Choose the devices of the Lutron system that the project uses, and link them to KNX group addresses "
       "if you want to control them from KNX."));
   tabs_ = new QTabBar;
@@ -95,13 +88,13 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   pages_->addWidget(keys_);
   column->addWidget(pages_, 1);
   connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
-  message_ = plainText(QString());
+  message_ = lutronPlainText(QString());
   message_->setObjectName("lutron-message");
   message_->setStyleSheet("QLabel { color: #16A34A; }");
   message_->hide();
   column->addWidget(message_);
   column->addWidget(divider());
-  column->addWidget(buildFooter());
+  column->addWidget(cancelSaveFooter(this, "lutron"));
   closeOnOutsideClick(this);
   showDevices();
   showLinks();
@@ -118,29 +111,7 @@ QWidget* LutronDialog::buildHeader() {
   return largeTitleRow(this, largeDialogTitle("Lutron"), "lutron-close");
 }
 
-QWidget* LutronDialog::buildFooter() {
-  auto* footer = new QWidget;
-  auto* line = new QHBoxLayout(footer);
-  line->setContentsMargins(0, 0, 0, 0);
-  line->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("lutron-cancel");
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("lutron-save");
-  save->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  line->addWidget(cancel);
-  line->addWidget(save);
-  return footer;
-}
-
 QWidget* LutronDialog::buildDevicesTab() {
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 8, 0);
-  column->setSpacing(10);
-  auto* actions = new QHBoxLayout;
   QPushButton* importFileButton = accentButton("Import project XML");
   importFileButton->setObjectName("lutron-import");
   importFileButton->setIcon(theme::icon("upload_file", Qt::white, 18));
@@ -156,28 +127,16 @@ QWidget* LutronDialog::buildDevicesTab() {
   byHand->setIcon(theme::icon("add", QColor(0x1A, 0x73, 0xE8), 18));
   connect(byHand, &QPushButton::clicked, this,
           [this] { apply(lutron_edits::withDeviceAddedByHand(settings_)); });
-  actions->addWidget(importFileButton);
-  actions->addWidget(processor);
-  actions->addWidget(byHand);
-  QLabel* note = plainText(
-      "The Integration ID of each device is in the Lutron design software (Integration tab or the "
-      "integration report).");
-  muteLabel(note, 0.9);
-  actions->addWidget(note, 1);
-  column->addLayout(actions);
-  empty_ = plainText("No device yet. Import the project XML, or add a device by hand.");
-  empty_->setObjectName("lutron-empty");
-  muteLabel(empty_);
-  column->addWidget(empty_);
-  cards_ = new QVBoxLayout;
-  cards_->setSpacing(8);
-  column->addLayout(cards_);
-  column->addStretch(1);
   auto* scroll = new QScrollArea;
-  scroll->setObjectName("lutron-devices-list");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content);
+  const LutronCardListParts parts = fillLutronCardList(
+      scroll,
+      {"lutron-devices-list",
+       "The Integration ID of each device is in the Lutron design software (Integration tab or the "
+       "integration report).",
+       "lutron-empty", "No device yet. Import the project XML, or add a device by hand."},
+      {importFileButton, processor, byHand});
+  empty_ = parts.empty;
+  cards_ = parts.cards;
   return scroll;
 }
 

@@ -58,7 +58,6 @@ class ORBISANE_APP_EXPORT LutronDialog : public QDialog {
   QWidget* buildDevicesTab();
   LutronLinksTab* buildOutputsTab();
   LutronLinksTab* buildKeysTab();
-  QWidget* buildFooter();
 
   void apply(LutronSettings next);
   void showDevices();

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,31 +9,13 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/lutron/LutronCardColumn.h"
+#include "views/lutron/LutronCardList.h"
 #include "views/lutron/LutronLinkCard.h"
 
 namespace orbisane::views::lutron {
 
-namespace {
-
-QLabel* plainText(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
-
-}  // namespace
-
 LutronLinksTab::LutronLinksTab(const LutronLinksTabTexts& texts, Links links, QWidget* parent)
     : QScrollArea(parent), texts_(texts), links_(std::move(links)) {
-  setObjectName(texts.listName);
-  setWidgetResizable(true);
-  setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 8, 0);
-  column->setSpacing(10);
-  auto* actions = new QHBoxLayout;
   add_ = accentButton(texts.addText);
   add_->setObjectName(texts.addName);
   add_->setIcon(theme::icon("add", Qt::white, 18));
@@ -42,20 +23,10 @@ LutronLinksTab::LutronLinksTab(const LutronLinksTabTexts& texts, Links links, QW
   connect(add_, &QPushButton::clicked, this, [this] {
     if (links_.add) links_.add();
   });
-  actions->addWidget(add_, 0, Qt::AlignTop);
-  QLabel* note = plainText(texts.note);
-  muteLabel(note, 0.9);
-  actions->addWidget(note, 1);
-  column->addLayout(actions);
-  empty_ = plainText(QString());
-  empty_->setObjectName(texts.emptyName);
-  muteLabel(empty_);
-  column->addWidget(empty_);
-  cards_ = new QVBoxLayout;
-  cards_->setSpacing(8);
-  column->addLayout(cards_);
-  column->addStretch(1);
-  setWidget(content);
+  const LutronCardListParts parts = fillLutronCardList(
+      this, {texts.listName, texts.note, texts.emptyName, QString()}, {add_}, Qt::AlignTop);
+  empty_ = parts.empty;
+  cards_ = parts.cards;
 }
 
 void LutronLinksTab::showSettings(const LutronSettings& settings) {
