@@ -10,7 +10,7 @@
 #include "views/appletv/AppleTvDialog.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RecordDialogRow.h"
 #include "views/forms/ServiceDialogRows.h"
@@ -57,11 +57,8 @@ std::string appleTvButtonText(const AppleTvSettings& settings) {
 }
 
 forms::PropertyFormFactory appleTvPropertiesForm(OpenAppleTvDialog openDialog) {
-  return forms::engineForm<&EngineBlockHolders::appletv>(
-      {"appletv-properties", "Apple TV", kGeneralHelp},
-      [openDialog = std::move(openDialog)](const forms::LiveFormContext& context) {
-        return appleTvTable(context, openDialog);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::appletv>({"appletv-properties", "Apple TV", kGeneralHelp},
+                                                             appleTvTable, std::move(openDialog));
 }
 
 // The Apple TV form of the properties pane: its button opens the Apple TV dialog modally, whose

@@ -9,7 +9,7 @@
 #include "theme/Palette.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RecordDialogRow.h"
 #include "views/forms/ServiceDialogRows.h"
@@ -59,11 +59,8 @@ std::string hueSummary(const HueSettings& settings) {
 }
 
 forms::PropertyFormFactory huePropertiesForm(OpenHueDialog openDialog) {
-  return forms::engineForm<&EngineBlockHolders::hue>(
-      {"hue-properties", "Philips Hue", kGeneralHelp},
-      [openDialog = std::move(openDialog)](const forms::LiveFormContext& context) {
-        return hueTable(context, openDialog);
-      });
+  return forms::engineFormWith<&EngineBlockHolders::hue>({"hue-properties", "Philips Hue", kGeneralHelp},
+                                                         hueTable, std::move(openDialog));
 }
 
 // The Hue form of the properties pane: its "Bridge and devices" button opens the Hue dialog modally.

@@ -8,7 +8,7 @@
 #include "theme/Icons.h"
 #include "views/forms/Controls.h"
 #include "views/forms/DialogOpener.h"
-#include "views/forms/EngineForm.h"
+#include "views/forms/EngineFormWith.h"
 #include "views/forms/PropertyFormRegistry.h"
 #include "views/forms/RecordDialogRow.h"
 #include "views/forms/ServiceDialogRows.h"
@@ -72,10 +72,9 @@ forms::FormTable<R> irTable(const forms::LiveFormContext& context, const DialogW
 
 forms::PropertyFormFactory irPropertiesForm(OpenIrDialog openDialog) {
   return [openDialog = std::move(openDialog)](const forms::PropertyFormSite& site) {
-    const DialogWiring wiring{openDialog, site.edit.createIrRemote};
-    const forms::PropertyFormFactory make = forms::engineForm<&EngineBlockHolders::ir>(
-        {"ir-properties", "IR Control", kGeneralHelp},
-        [wiring](const forms::LiveFormContext& context) { return irTable(context, wiring); });
+    const forms::PropertyFormFactory make =
+        forms::engineFormWith<&EngineBlockHolders::ir>({"ir-properties", "IR Control", kGeneralHelp}, irTable,
+                                                       DialogWiring{openDialog, site.edit.createIrRemote});
     return make(site);
   };
 }
