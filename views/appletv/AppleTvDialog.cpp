@@ -13,6 +13,7 @@
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
 #include "views/gateway/GatewayCallRunner.h"
 
@@ -100,7 +101,7 @@ QWidget* AppleTvDialog::foundRow(const AppleTvFound& tv) {
   icon->setPixmap(theme::iconPixmap("tv", 22, theme::accentColor()));
   line->addWidget(icon);
   auto* texts = new QVBoxLayout;
-  texts->addWidget(plainText(qs(tv.name)));
+  texts->addWidget(wrappedPlainText(qs(tv.name)));
   QLabel* details = mutedLabel(qs(tv.model + "  " + tv.address).trimmed(), 0.85);
   details->setTextFormat(Qt::PlainText);
   texts->addWidget(details);

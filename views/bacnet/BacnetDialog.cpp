@@ -17,6 +17,7 @@
 #include "utils/Numbers.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/diagnostics/FutureResult.h"
@@ -48,14 +49,8 @@ QString typeLabel(const std::string& type) {
   return qs(type);
 }
 
-QLabel* lineText(const QString& text, QWidget* parent = nullptr) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);  // texts of the gateway and the user show as they are
-  return label;
-}
-
 QLabel* boldText(const QString& text) {
-  QLabel* label = lineText(text);
+  QLabel* label = plainTextLabel(text);
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
@@ -160,10 +155,10 @@ void BacnetDialog::showFound() {
     texts->addWidget(boldText(qs(found.displayName())));
     QString second = qs(found.address) + "   device " + QString::number(found.deviceInstance);
     if (!found.vendor.empty()) second += "   " + qs(found.vendor);
-    texts->addWidget(lineText(second));
+    texts->addWidget(plainTextLabel(second));
     line->addLayout(texts, 1);
     if (state_.holds(found)) {
-      QLabel* mark = lineText("\u2713");
+      QLabel* mark = plainTextLabel("\u2713");
       mark->setStyleSheet(QString("color: %1; font-size: 18px;").arg(kGreen));
       line->addWidget(mark);
     } else {
@@ -251,16 +246,16 @@ QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   row->setStyleSheet("QPushButton { text-align: left; border: none; background: transparent; }");
   auto* line = new QHBoxLayout(row);
   const bool unfinished = !device.problem().empty();
-  QLabel* mark = lineText(unfinished ? "!" : "\u2713");
+  QLabel* mark = plainTextLabel(unfinished ? "!" : "\u2713");
   mark->setStyleSheet(QString("color: %1; font-weight: bold;").arg(unfinished ? kAmber : kGreen));
   line->addWidget(mark);
   auto* texts = new QVBoxLayout;
   QLabel* name = boldText(qs(device.name()));
   if (!device.enabled()) name->setStyleSheet("color: #9AA0AC;");
   texts->addWidget(name);
-  texts->addWidget(
-      lineText((device.address().empty() ? QString("no address") : qs(device.address())) + "  \u00B7  " +
-               QString::fromStdString(text::counted(device.points().size(), "point", "points"))));
+  texts->addWidget(plainTextLabel(
+      (device.address().empty() ? QString("no address") : qs(device.address())) + "  \u00B7  " +
+      QString::fromStdString(text::counted(device.points().size(), "point", "points"))));
   line->addLayout(texts, 1);
   return row;
 }
@@ -289,7 +284,7 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   enabled->setObjectName("bacnet-device-enabled");
   enabled->setChecked(device.enabled());
   top->addWidget(enabled);
-  top->addWidget(lineText(device.enabled() ? "In use" : "Switched off (not deployed)"), 1);
+  top->addWidget(plainTextLabel(device.enabled() ? "In use" : "Switched off (not deployed)"), 1);
   connect(enabled, &ToggleSwitch::toggled, this, [this, id](bool on) {
     if (state_.setDeviceEnabled(id, on)) changed(true);
   });
@@ -301,7 +296,7 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   });
   top->addWidget(remove);
   column->addLayout(top);
-  problem_ = lineText(qs(device.problem()));
+  problem_ = plainTextLabel(qs(device.problem()));
   problem_->setObjectName("bacnet-problem");
   problem_->setStyleSheet(QString("color: %1;").arg(kAmber));
   problem_->setVisible(!device.problem().empty());
@@ -326,7 +321,7 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   column->addLayout(numbers);
   column->addWidget(sectionHeading("POINTS IN THE PROJECT"));
   if (device.points().empty()) {
-    QLabel* none = lineText("None yet. Read the points of the device below and add the ones you want.");
+    QLabel* none = plainTextLabel("None yet. Read the points of the device below and add the ones you want.");
     none->setObjectName("bacnet-no-points");
     column->addWidget(none);
   }
@@ -367,7 +362,7 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
     };
   };
   line->addWidget(keptField(id + ":name", point.name(), qs("bacnet-point-name-" + id), edit("name")), 3);
-  QLabel* type = lineText(typeLabel(point.type()) + " " + QString::number(point.instance()));
+  QLabel* type = plainTextLabel(typeLabel(point.type()) + " " + QString::number(point.instance()));
   type->setStyleSheet("color: #6B7280;");
   line->addWidget(type, 2);
   QLineEdit* scale = keptField(id + ":scale", scaleText(point.scale()).toStdString(),
@@ -381,7 +376,7 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
   unit->setFixedWidth(64);
   line->addWidget(unit);
   if (bacnetTypeCanWrite(point.type())) {
-    line->addWidget(lineText("Writable"));
+    line->addWidget(plainTextLabel("Writable"));
     auto* writable = new ToggleSwitch;
     writable->setObjectName(qs("bacnet-point-writable-" + id));
     writable->setChecked(point.writable());
@@ -390,7 +385,7 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
     });
     line->addWidget(writable);
   } else {
-    QLabel* readOnly = lineText("read only");
+    QLabel* readOnly = plainTextLabel("read only");
     readOnly->setStyleSheet("color: #6B7280;");
     line->addWidget(readOnly);
   }

@@ -11,6 +11,7 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
 #include "views/controls/ToggleSwitch.h"
 
@@ -38,8 +39,8 @@ DiscoveryDialogFrame::DiscoveryDialogFrame(const DiscoveryFrameLook& look, QWidg
   const QIcon icon = look_.iconName.isEmpty() ? QIcon() : theme::icon(look_.iconName, theme::accentColor());
   column_->addWidget(dialogTitleRow(look_.title, icon, "Close", [this] { reject(); }));
   if (auto* close = findChild<QToolButton*>()) close->setObjectName(named(look_, "close"));
-  column_->addWidget(plainText(look_.intro));
-  message_ = plainText(QString());
+  column_->addWidget(wrappedPlainText(look_.intro));
+  message_ = wrappedPlainText(QString());
   message_->setObjectName(named(look_, "message"));
   message_->hide();
 }
@@ -144,13 +145,6 @@ void DiscoveryDialogFrame::renameDevice(const std::string&, const std::string&) 
 void DiscoveryDialogFrame::switchDevice(const std::string&, bool) {}
 
 void DiscoveryDialogFrame::removeDevice(const std::string&) {}
-
-QLabel* DiscoveryDialogFrame::plainText(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setTextFormat(Qt::PlainText);  // names and texts of the gateway show as they are
-  label->setWordWrap(true);
-  return label;
-}
 
 void DiscoveryDialogFrame::clearRows(QBoxLayout* rows) {
   while (QLayoutItem* item = rows->takeAt(0)) {

@@ -44,8 +44,6 @@ struct DeviceRowExtras {
 class ORBISANE_APP_EXPORT DiscoveryDialogFrame : public QDialog {
   Q_OBJECT
  public:
-  // A text shown as it is (names and replies of the gateway), wrapped.
-  static QLabel* plainText(const QString& text);
   // Takes the rows out of the layout and out of the dialog at once; each is deleted once the event
   // that may come from it is over.
   static void clearRows(QBoxLayout* rows);

@@ -11,6 +11,7 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/gateway/GatewayCallRunner.h"
 
 namespace orbisane::views::hue {
@@ -178,7 +179,7 @@ QWidget* HueDialog::foundRow(const HueFoundBridge& bridge) {
   auto* line = new QHBoxLayout(row);
   line->addWidget(iconLabel("router", theme::accentColor()));
   auto* texts = new QVBoxLayout;
-  texts->addWidget(plainText(qs(bridge.host + "   " + bridge.name)));
+  texts->addWidget(wrappedPlainText(qs(bridge.host + "   " + bridge.name)));
   const QString subtitle = foundSubtitle(bridge);
   if (!subtitle.isEmpty()) {
     QLabel* details = mutedLabel(subtitle);
@@ -187,7 +188,7 @@ QWidget* HueDialog::foundRow(const HueFoundBridge& bridge) {
   }
   line->addLayout(texts, 1);
   if (bridge.paired) {
-    QLabel* chip = plainText("Paired");
+    QLabel* chip = wrappedPlainText("Paired");
     chip->setWordWrap(false);
     chip->setStyleSheet(
         QString("QLabel { color: %1; border: 1px solid %1; border-radius: 9px; padding: 1px 8px; }")
@@ -257,7 +258,7 @@ QWidget* HueDialog::offerRow(const HueOffer& offer) {
   if (!offer.reachable) {
     QString text = kUnreachable;
     if (!offer.detail.empty()) text += " (" + qs(offer.detail) + ")";
-    QLabel* warning = plainText(text);
+    QLabel* warning = wrappedPlainText(text);
     warning->setObjectName(qs("hue-offer-unreachable-" + offer.resourceId));
     warning->setStyleSheet(QString("QLabel { color: %1; }").arg(kRed));
     column->addWidget(warning);

@@ -12,6 +12,7 @@
 #include "theme/Icons.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/RowRules.h"
@@ -100,7 +101,7 @@ IrBlasterCard::IrBlasterCard(IrDialog& dialog, const IrBlaster& blaster)
       [this](const B& next, SaveRule) { changed(next); }, layout);
   form_->setParent(this);
   column->addWidget(form_);
-  kinconyNote_ = plainLabel(kKinconyNote);
+  kinconyNote_ = plainTextLabel(kKinconyNote);
   kinconyNote_->setObjectName("ir-note-in-blaster");
   kinconyNote_->setWordWrap(true);
   muteLabel(kinconyNote_);
@@ -113,7 +114,7 @@ IrBlasterCard::IrBlasterCard(IrDialog& dialog, const IrBlaster& blaster)
   setupToggle_->setArrowType(Qt::RightArrow);
   setupToggle_->setAutoRaise(true);
   column->addWidget(setupToggle_, 0, Qt::AlignLeft);
-  setupText_ = plainLabel(QString());
+  setupText_ = plainTextLabel(QString());
   setupText_->setObjectName(QString::fromStdString("ir-blaster-setup-text-" + id_));
   setupText_->setWordWrap(true);
   setupText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

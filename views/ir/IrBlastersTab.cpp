@@ -7,6 +7,7 @@
 #include "models/IrEditing.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
 #include "views/forms/RowRules.h"
@@ -85,7 +86,7 @@ IrBlastersTab::IrBlastersTab(IrDialog& dialog) : dialog_(dialog) {
   connect(add, &QPushButton::clicked, this,
           [this] { dialog_.apply(ir_editing::addBlaster(dialog_.settings())); });
   column->addWidget(add, 0, Qt::AlignLeft);
-  none_ = plainLabel("No blaster yet. Add one and type its MAC address.");
+  none_ = plainTextLabel("No blaster yet. Add one and type its MAC address.");
   none_->setObjectName("ir-no-blasters");
   muteLabel(none_);
   column->addWidget(none_);

@@ -6,6 +6,7 @@
 
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/ir/IrCardList.h"
@@ -44,7 +45,7 @@ forms::Control removeIcon(std::function<void()> press) {
 forms::Control cardText(IrDialog& dialog, std::function<void(QLabel*)> follow) {
   return forms::customControl(
       [&dialog, follow](forms::FieldEditor& editor) -> QWidget* {
-        QLabel* label = plainLabel(QString(), editor.host());
+        QLabel* label = plainTextLabel(QString(), editor.host());
         label->setObjectName(editor.objectName());
         followDialog(dialog, label, [label, follow] { follow(label); });
         return label;
@@ -54,12 +55,6 @@ forms::Control cardText(IrDialog& dialog, std::function<void(QLabel*)> follow) {
 
 std::string typedText(const Json& value) {
   return value.is_string() ? value.get<std::string>() : std::string();
-}
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
 }
 
 }  // namespace orbisane::views::ir

@@ -28,7 +28,4 @@ forms::Control cardText(IrDialog& dialog, std::function<void(QLabel*)> follow);
 // The text a field reported; empty for any other value.
 std::string typedText(const Json& value);
 
-// A text that is shown as it is.
-QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
-
 }  // namespace orbisane::views::ir

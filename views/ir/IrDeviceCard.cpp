@@ -12,6 +12,7 @@
 #include "models/IrEditing.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -156,7 +157,7 @@ IrDeviceCard::IrDeviceCard(IrDialog& dialog, const IrDevice& device) : dialog_(d
   column->addLayout(top);
   heading_ = sectionHeading(QString());
   column->addWidget(heading_);
-  noButtons_ = plainLabel("No button yet. Use \"Add button\" and choose the ones this device has.");
+  noButtons_ = plainTextLabel("No button yet. Use \"Add button\" and choose the ones this device has.");
   noButtons_->setObjectName(qs("ir-no-buttons-" + id_));
   muteLabel(noButtons_);
   column->addWidget(noButtons_);

@@ -7,6 +7,7 @@
 
 #include "models/IrEditing.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/ir/IrCardList.h"
 #include "views/ir/IrCardParts.h"
 #include "views/ir/IrDeviceCard.h"
@@ -27,14 +28,14 @@ IrDevicesTab::IrDevicesTab(IrDialog& dialog) : dialog_(dialog) {
   connect(add, &QPushButton::clicked, this,
           [this] { dialog_.apply(ir_editing::addDevice(dialog_.settings())); });
   top->addWidget(add);
-  QLabel* intro = plainLabel(
+  QLabel* intro = plainTextLabel(
       "A device is what you control: a TV, a set-top box, an amplifier. Add the buttons it has, then learn "
       "each one from its real remote.");
   intro->setWordWrap(true);
   muteLabel(intro);
   top->addWidget(intro, 1);
   column->addLayout(top);
-  none_ = plainLabel("No IR device yet.");
+  none_ = plainTextLabel("No IR device yet.");
   none_->setObjectName("ir-no-devices");
   muteLabel(none_);
   column->addWidget(none_);

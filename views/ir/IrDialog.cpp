@@ -11,6 +11,7 @@
 #include "models/IrEditing.h"
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
 #include "views/gateway/GatewayCallRunner.h"
 #include "views/ir/IrBlastersTab.h"
@@ -48,7 +49,7 @@ IrDialog::IrDialog(IrDialogRequest request, QWidget* parent)
   QVBoxLayout* column = dialogColumn(this, 12);
   column->addWidget(dialogTitleRow("IR Control", QIcon(), "Close", [this] { reject(); }));
   if (auto* close = findChild<QToolButton*>()) close->setObjectName("ir-close");
-  QLabel* intro = plainLabel(
+  QLabel* intro = plainTextLabel(
       "WiFi infrared blasters near the TV and the other devices, and the buttons of the remotes you build "
       "for them. The gateway talks to each blaster by its model: over the network (TCP) or over MQTT.");
   intro->setWordWrap(true);
@@ -94,7 +95,7 @@ QWidget* IrDialog::buildMessageLine() {
   progress_ = new BusyCircle(14);
   progress_->setObjectName("ir-message-progress");
   line->addWidget(progress_);
-  message_ = plainLabel(QString());
+  message_ = plainTextLabel(QString());
   message_->setObjectName("ir-message");
   message_->setWordWrap(true);
   line->addWidget(message_, 1);

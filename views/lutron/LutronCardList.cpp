@@ -7,15 +7,9 @@
 #include <QVBoxLayout>
 
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 
 namespace orbisane::views::lutron {
-
-QLabel* lutronPlainText(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
 
 LutronCardListParts fillLutronCardList(QScrollArea* scroll, const LutronCardListTexts& texts,
                                        const std::vector<QPushButton*>& buttons,
@@ -29,12 +23,12 @@ LutronCardListParts fillLutronCardList(QScrollArea* scroll, const LutronCardList
   column->setSpacing(10);
   auto* actions = new QHBoxLayout;
   for (QPushButton* button : buttons) actions->addWidget(button, 0, buttonAlignment);
-  QLabel* note = lutronPlainText(texts.note);
+  QLabel* note = wrappedPlainText(texts.note);
   muteLabel(note, 0.9);
   actions->addWidget(note, 1);
   column->addLayout(actions);
   LutronCardListParts parts;
-  parts.empty = lutronPlainText(texts.emptyText);
+  parts.empty = wrappedPlainText(texts.emptyText);
   parts.empty->setObjectName(texts.emptyName);
   muteLabel(parts.empty);
   column->addWidget(parts.empty);

@@ -15,9 +15,6 @@ class QVBoxLayout;
 // column of cards.
 namespace orbisane::views::lutron {
 
-// A text shown as it is (names from the project XML or the user), wrapped.
-QLabel* lutronPlainText(const QString& text);
-
 struct LutronCardListTexts {
   QString listName;   // the scroll area's name
   QString note;       // beside the buttons

@@ -21,6 +21,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/ListDialogBands.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/lutron/LutronCardColumn.h"
 #include "views/lutron/LutronCardList.h"
 #include "views/lutron/LutronDeviceCard.h"
@@ -72,7 +73,7 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   styleAsWhiteDialog(this);
   QVBoxLayout* column = dialogColumn(this, 12);
   column->addWidget(buildHeader());
-  column->addWidget(lutronPlainText(
+  column->addWidget(wrappedPlainText(
       "Choose the devices of the Lutron system that the project uses, and link them to KNX group addresses "
       "if you want to control them from KNX."));
   tabs_ = new QTabBar;
@@ -88,7 +89,7 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   pages_->addWidget(keys_);
   column->addWidget(pages_, 1);
   connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
-  message_ = lutronPlainText(QString());
+  message_ = wrappedPlainText(QString());
   message_->setObjectName("lutron-message");
   message_->setStyleSheet("QLabel { color: #16A34A; }");
   message_->hide();

@@ -12,6 +12,7 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/lutron/LutronKindIcon.h"
 
 namespace orbisane::views::lutron {
@@ -25,12 +26,6 @@ QString kindLabel(const std::string& kind) {
     if (value == kind) return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
   }
   return QString::fromStdString(kind);
-}
-
-QLabel* plainText(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);  // names from the file show as they are
-  return label;
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ LutronImportChooser::LutronImportChooser(std::vector<LutronImportItem> items, co
     if (item.kind != "area" && !present_.back()) ticked_.insert(i);
   }
   QVBoxLayout* column = dialogColumn(this, 12);
-  QLabel* heading = plainText(title, this);
+  QLabel* heading = plainTextLabel(title, this);
   heading->setObjectName("lutron-import-title");
   QFont font = theme::interfaceFont(16);
   font.setBold(true);
@@ -118,7 +113,7 @@ QWidget* LutronImportChooser::rowOf(std::size_t index) {
   line->addWidget(icon);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(0);
-  QLabel* name = plainText(QString::fromStdString(item.name), row);
+  QLabel* name = plainTextLabel(QString::fromStdString(item.name), row);
   name->setObjectName(row->objectName() + "-name");
   texts->addWidget(name);
   QString second = kindLabel(item.kind) + QString::fromUtf8(" \u00B7 Integration ID ") +
@@ -126,7 +121,7 @@ QWidget* LutronImportChooser::rowOf(std::size_t index) {
   if (!item.buttons.empty())
     second += QString::fromUtf8(" \u00B7 ") + QString::number(item.buttons.size()) + " buttons";
   if (present_[index]) second += QString::fromUtf8(" \u00B7 already in the project");
-  QLabel* detail = plainText(second, row);
+  QLabel* detail = plainTextLabel(second, row);
   detail->setObjectName(row->objectName() + "-detail");
   muteLabel(detail, 0.9);
   texts->addWidget(detail);

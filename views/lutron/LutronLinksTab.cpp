@@ -8,6 +8,7 @@
 
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/lutron/LutronCardColumn.h"
 #include "views/lutron/LutronCardList.h"
 #include "views/lutron/LutronLinkCard.h"

@@ -8,6 +8,7 @@
 #include "theme/Fonts.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/KnxAddressField.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/controls/ToggleSwitch.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr const char* kStatusOnlyNote = "Status only - this device never accepts a command for it over KNX.";
 constexpr const char* kAddressHint = "e.g., 0/0/50";
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  return label;
-}
 
 }  // namespace
 
@@ -40,14 +34,14 @@ ZigbeeDeviceFormSection::ZigbeeDeviceFormSection(const QString& title, const QSt
   titleRow_ = new QWidget(this);
   auto* titleLine = new QHBoxLayout(titleRow_);
   titleLine->setContentsMargins(0, 0, 0, 0);
-  QLabel* heading = plainLabel(title, titleRow_);
+  QLabel* heading = wrappedPlainText(title, titleRow_);
   QFont bold = theme::interfaceFont();
   bold.setWeight(QFont::DemiBold);
   heading->setFont(bold);
   titleLine->addWidget(heading, 1);
   column_->addWidget(titleRow_);
 
-  description_ = plainLabel(description, this);
+  description_ = wrappedPlainText(description, this);
   muteLabel(description_, 0.9);
   column_->addWidget(description_);
 
@@ -62,7 +56,7 @@ ZigbeeDeviceFormSection::ZigbeeDeviceFormSection(const QString& title, const QSt
   column_->addWidget(switchRow);
 
   if (statusOnly) {
-    QLabel* note = plainLabel(kStatusOnlyNote, this);
+    QLabel* note = wrappedPlainText(kStatusOnlyNote, this);
     muteLabel(note, 0.9);
     column_->addWidget(note);
   }

@@ -13,6 +13,7 @@
 
 #include "theme/Fonts.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 
 namespace orbisane::views::zigbee {
 
@@ -25,12 +26,6 @@ constexpr const char* kInterviewing = "Interviewing…";
 constexpr qsizetype kMostShownCharacters = 2000;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 // A text shown on at most `lines` lines of the label's width, the last cut with an ellipsis when the
 // text goes on; the whole text is its tool tip.
@@ -115,13 +110,13 @@ void ZigbeeScannedRow::showTexts(const ScannedZigbeeDevice& device) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
   const bool named = device.modelID && !device.modelID->empty();
-  QLabel* title = plainLabel(qs(named ? *device.modelID : device.ieeeAddr), texts);
+  QLabel* title = plainTextLabel(qs(named ? *device.modelID : device.ieeeAddr), texts);
   title->setObjectName("zigbee-devices-scanned-title");
   QFont bold = theme::interfaceFont();
   bold.setWeight(QFont::DemiBold);
   title->setFont(bold);
   column->addWidget(title);
-  QLabel* address = plainLabel(qs(device.ieeeAddr), texts);
+  QLabel* address = plainTextLabel(qs(device.ieeeAddr), texts);
   address->setFont(theme::monospaceFont(8));
   muteLabel(address, 0.9);
   column->addWidget(address);
