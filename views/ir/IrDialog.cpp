@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -11,6 +10,7 @@
 #include "models/IrEditing.h"
 #include "views/controls/BusyCircle.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/ListDialogBands.h"
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
 #include "views/gateway/GatewayCallRunner.h"
@@ -49,11 +49,9 @@ IrDialog::IrDialog(IrDialogRequest request, QWidget* parent)
   QVBoxLayout* column = dialogColumn(this, 12);
   column->addWidget(dialogTitleRow("IR Control", QIcon(), "Close", [this] { reject(); }));
   if (auto* close = findChild<QToolButton*>()) close->setObjectName("ir-close");
-  QLabel* intro = plainTextLabel(
+  column->addWidget(wrappedPlainText(
       "WiFi infrared blasters near the TV and the other devices, and the buttons of the remotes you build "
-      "for them. The gateway talks to each blaster by its model: over the network (TCP) or over MQTT.");
-  intro->setWordWrap(true);
-  column->addWidget(intro);
+      "for them. The gateway talks to each blaster by its model: over the network (TCP) or over MQTT."));
   column->addWidget(reservedMessagePlace(buildMessageLine()));
   tabs_ = new QTabBar;
   tabs_->setObjectName("ir-tabs");
@@ -71,17 +69,7 @@ IrDialog::IrDialog(IrDialogRequest request, QWidget* parent)
   connect(tabs_, &QTabBar::currentChanged, this, [this] {
     if (!runner_->busy() && !runner_->message().isEmpty()) runner_->setMessage(QString());
   });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  QPushButton* cancel = plainButton("Cancel");
-  cancel->setObjectName("ir-cancel");
-  QPushButton* save = accentButton("Save Changes");
-  save->setObjectName("ir-save");
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  buttons->addWidget(cancel);
-  buttons->addWidget(save);
-  column->addLayout(buttons);
+  column->addWidget(cancelSaveFooter(this, "ir"));
   statusChanged();
 }
 
@@ -95,9 +83,8 @@ QWidget* IrDialog::buildMessageLine() {
   progress_ = new BusyCircle(14);
   progress_->setObjectName("ir-message-progress");
   line->addWidget(progress_);
-  message_ = plainTextLabel(QString());
+  message_ = wrappedPlainText(QString());
   message_->setObjectName("ir-message");
-  message_->setWordWrap(true);
   line->addWidget(message_, 1);
   return messageLine_;
 }
