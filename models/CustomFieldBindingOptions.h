@@ -5,18 +5,13 @@
 
 #include "models/EngineBlockHolders.h"
 #include "models/FieldBindings.h"
-#include "models/ModbusDevice.h"
-#include "models/NetworkInput.h"
-#include "models/RuleGatewayItem.h"
 #include "models/SystemObjectOption.h"
+#include "models/SystemObjectPickerSources.h"
 
 namespace orbisane {
 
 // What the bindings of a panel's own items (custom readouts, additional units) pick from.
-struct CustomFieldBindingSources {
-  std::vector<ModbusDevice> modbusDevices;  // mergedModbusDevices
-  std::vector<NetworkInput> inputs;         // pickableInputs
-  std::vector<RuleGatewayItem> rules;
+struct CustomFieldBindingSources : SystemObjectPickerSources {
   SystemObjectOptions leading;  // the panel's own engine's values, offered first
 
   static CustomFieldBindingSources of(const EngineBlockHolders& engines, SystemObjectOptions leading);

@@ -1,13 +1,12 @@
 #include "models/ValuePickerOptions.h"
 
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "models/IntegrationValueOptions.h"
 #include "models/SystemObjectPickers.h"
-#include "models/ValueSources.h"
+#include "utils/MadeFromLatest.h"
 
 namespace orbisane {
 
@@ -17,8 +16,7 @@ namespace {
 // rule of putOption in linear time.
 OptionList systemValueList(const ValuePickerSources& sources) {
   OptionList list = {{"", "Select a value..."}};
-  const OptionList picked =
-      SystemObjectPickers::systemObjectPickerOptions(sources.modbusDevices, sources.inputs, sources.rules);
+  const OptionList picked = sources.pickerOptions();
   list.insert(list.end(), picked.begin(), picked.end());
   std::unordered_map<std::string, std::size_t> index;
   for (std::size_t i = 0; i < list.size(); ++i) index.try_emplace(list[i].first, i);
@@ -38,8 +36,7 @@ OptionList systemValueList(const ValuePickerSources& sources) {
 }  // namespace
 
 ValuePickerSources ValuePickerSources::of(const EngineBlockHolders& engines) {
-  return {mergedModbusDevices(engines), pickableInputs(engines), engines.ruleGateway.rules(),
-          engines.zigbee.devices()};
+  return {SystemObjectPickerSources::of(engines), engines.zigbee.devices()};
 }
 
 ValuePickerOptions ValuePickerOptions::of(const ValuePickerSources& sources) {
@@ -50,16 +47,8 @@ ValuePickerOptions ValuePickerOptions::of(const ValuePickerSources& sources) {
 }
 
 std::shared_ptr<const ValuePickerOptions> sharedValuePickerOptions(const EngineBlockHolders& engines) {
-  static std::mutex guard;
-  static ValuePickerSources lastSources;
-  static std::shared_ptr<const ValuePickerOptions> lastOptions;
-  ValuePickerSources sources = ValuePickerSources::of(engines);
-  const std::lock_guard lock(guard);
-  if (!lastOptions || !(sources == lastSources)) {
-    lastOptions = std::make_shared<const ValuePickerOptions>(ValuePickerOptions::of(sources));
-    lastSources = std::move(sources);
-  }
-  return lastOptions;
+  static MadeFromLatest<ValuePickerSources, ValuePickerOptions> latest;
+  return latest.get(ValuePickerSources::of(engines), ValuePickerOptions::of);
 }
 
 }  // namespace orbisane

@@ -4,19 +4,14 @@
 #include <vector>
 
 #include "models/EngineBlockHolders.h"
-#include "models/ModbusDevice.h"
-#include "models/NetworkInput.h"
 #include "models/OptionList.h"
-#include "models/RuleGatewayItem.h"
+#include "models/SystemObjectPickerSources.h"
 #include "models/ZigbeeDevice.h"
 
 namespace orbisane {
 
 // The records that the value pickers of the object forms are made from.
-struct ValuePickerSources {
-  std::vector<ModbusDevice> modbusDevices;  // mergedModbusDevices
-  std::vector<NetworkInput> inputs;         // pickableInputs
-  std::vector<RuleGatewayItem> rules;
+struct ValuePickerSources : SystemObjectPickerSources {
   std::vector<ZigbeeDevice> zigbeeDevices;
 
   static ValuePickerSources of(const EngineBlockHolders& engines);
