@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,6 +16,7 @@
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/TappableRow.h"
 
 namespace orbisane::views {
 
@@ -26,10 +26,10 @@ const QColor kGrey(0x6B, 0x70, 0x80);
 const QColor kText(0x1F, 0x23, 0x30);
 
 // One row of the tree: an arrow or a dot, then the label; a tap and a double tap are handed on.
-class TreeRow : public QWidget {
+class TreeRow : public TappableRow<> {
  public:
   TreeRow(const KnxTreeNode& node, std::function<void()> onTap, std::function<void()> onDoubleTap)
-      : node_(node), onTap_(std::move(onTap)), onDoubleTap_(std::move(onDoubleTap)) {
+      : TappableRow(std::move(onTap), std::move(onDoubleTap)), node_(node) {
     const bool group = node.kind != KnxTreeNode::Kind::Address;
     setObjectName(QString::fromStdString((group ? "knx-picker-group-" : "knx-picker-ga-") + node.key));
     setCursor(Qt::PointingHandCursor);
@@ -39,16 +39,12 @@ class TreeRow : public QWidget {
     setToolTip(QString::fromStdString(node.label));
   }
   const KnxTreeNode& node() const { return node_; }
-  void setSelected(bool selected) {
-    selected_ = selected;
-    update();
-  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (selected_) {
+    if (selected()) {
       QColor tint = theme::accentColor();
       tint.setAlphaF(0.18);
       painter.fillRect(rect(), tint);
@@ -70,18 +66,9 @@ class TreeRow : public QWidget {
         textBox, Qt::AlignVCenter | Qt::AlignLeft,
         fontMetrics().elidedText(QString::fromStdString(node_.label), Qt::ElideRight, textBox.width()));
   }
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) onTap_();
-  }
-  void mouseDoubleClickEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) onDoubleTap_();
-  }
 
  private:
   KnxTreeNode node_;
-  std::function<void()> onTap_;
-  std::function<void()> onDoubleTap_;
-  bool selected_ = false;
 };
 
 QWidget* detailLine(const QString& caption, const std::string& value) {
