@@ -13,7 +13,7 @@
 
 #include "screens/DiagnosticsScreenStatusGrid.h"
 #include "theme/Fonts.h"
-#include "theme/Icons.h"
+#include "views/controls/IconButton.h"
 #include "views/diagnostics/CanTab.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/DiagnosticsTabParts.h"
@@ -107,13 +107,8 @@ QWidget* DiagnosticsScreen::buildHeader() {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
-  auto* back = new QToolButton;
-  back->setObjectName(QStringLiteral("diagnostics-screen-close"));
-  back->setToolTip(QStringLiteral("Back to canvas"));
-  back->setIcon(theme::icon(QStringLiteral("arrow_back"), kDark, 24));
-  back->setIconSize(QSize(24, 24));
-  back->setAutoRaise(true);
-  back->setCursor(Qt::PointingHandCursor);
+  QToolButton* back =
+      views::iconButton({"diagnostics-screen-close", "arrow_back", kDark, "Back to canvas", 24});
   connect(back, &QToolButton::clicked, this, [this] { onBack_(); });
   row->addWidget(back);
   QLabel* title = textLine(QStringLiteral("Local Diagnostics"), kDark, QFont::Bold);

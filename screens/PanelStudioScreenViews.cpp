@@ -20,6 +20,7 @@
 #include "views/clipart/ClipartImageAsset.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
+#include "views/controls/IconButton.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -94,18 +95,6 @@ QLabel* glyph(const QString& name, const QColor& color, int size, QWidget* paren
   label->setPixmap(theme::iconPixmap(name, size, color));
   label->setFixedSize(size, size);
   return label;
-}
-
-QToolButton* iconButton(const QString& name, const QString& glyphName, const QString& toolTip,
-                        const QColor& color, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setToolTip(toolTip);
-  button->setIcon(theme::icon(glyphName, color, 20));
-  button->setIconSize(QSize(20, 20));
-  button->setAutoRaise(true);
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
 }
 
 QFrame* framedBox(const QString& name, QWidget* parent, const char* look = "box") {
@@ -188,7 +177,8 @@ QWidget* PanelStudioScreen::buildHeader(QWidget* parent) {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(10);
-  QToolButton* back = iconButton("panel-studio-screen-close", "arrow_back", "Back to canvas", kText, header);
+  QToolButton* back =
+      views::iconButton({"panel-studio-screen-close", "arrow_back", kText, "Back to canvas"}, header);
   connect(back, &QToolButton::clicked, this, [this] {
     if (onClose_) onClose_();
   });
@@ -486,15 +476,16 @@ QWidget* PanelStudioScreen::buildPanelRow(std::size_t index, QWidget* parent) {
   texts->addWidget(detailLine);
   layout->addLayout(texts, 1);
 
-  QToolButton* up = iconButton("panel-row-move-up", "arrow_upward", "Move up", kMuted, row);
+  QToolButton* up = views::iconButton({"panel-row-move-up", "arrow_upward", kMuted, "Move up"}, row);
   up->setEnabled(index > 0);
   connect(up, &QToolButton::clicked, this, [this, index] { movePanel(index, -1); });
-  QToolButton* down = iconButton("panel-row-move-down", "arrow_downward", "Move down", kMuted, row);
+  QToolButton* down = views::iconButton({"panel-row-move-down", "arrow_downward", kMuted, "Move down"}, row);
   down->setEnabled(index + 1 < panels_.size());
   connect(down, &QToolButton::clicked, this, [this, index] { movePanel(index, +1); });
-  QToolButton* edit = iconButton("panel-row-edit", "edit", "Edit panel", kMuted, row);
+  QToolButton* edit = views::iconButton({"panel-row-edit", "edit", kMuted, "Edit panel"}, row);
   connect(edit, &QToolButton::clicked, this, [this, index] { startEdit(index); });
-  QToolButton* remove = iconButton("panel-row-delete", "delete_outline", "Delete panel", kDanger, row);
+  QToolButton* remove =
+      views::iconButton({"panel-row-delete", "delete_outline", kDanger, "Delete panel"}, row);
   connect(remove, &QToolButton::clicked, this, [this, index] { confirmRemovePanel(index); });
   for (QToolButton* button : {up, down, edit, remove}) layout->addWidget(button);
   return row;

@@ -11,6 +11,7 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "views/controls/IconButton.h"
 
 namespace orbisane::views {
 
@@ -47,15 +48,10 @@ constexpr QRgb kButtonIcon = 0xFF3C3F46;
 
 // One action: its icon alone, with a rounded highlight under the pointer and while pressed.
 QToolButton* arrangeButton(const ArrangeButtonSpec& spec) {
-  auto* button = new QToolButton;
-  button->setObjectName(QString::fromStdString("arrange-" + spec.key));
-  button->setToolTip(spec.tooltip);
+  QToolButton* button = iconButton({QString::fromStdString("arrange-" + spec.key), spec.icon,
+                                    QColor::fromRgba(kButtonIcon), spec.tooltip, kButtonIconSize});
   button->setAccessibleName(spec.tooltip);
-  button->setIcon(theme::icon(spec.icon, QColor::fromRgba(kButtonIcon), kButtonIconSize));
-  button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
   button->setFixedSize(kButtonIconSize + 2 * kButtonMargin, kButtonIconSize + 2 * kButtonMargin);
-  button->setAutoRaise(true);
-  button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::NoFocus);
   button->setStyleSheet(
       "QToolButton { border: none; border-radius: 4px; background: transparent; }"
@@ -99,13 +95,8 @@ QWidget* ArrangePanel::titleRow() {
   title->setFont(theme::pixelFont(12, QFont::DemiBold));
   layout->addWidget(title);
   layout->addStretch(1);
-  auto* close = new QToolButton;
-  close->setObjectName("arrange-panel-close");
-  close->setToolTip("Close");
-  close->setIcon(theme::icon("close", QColor::fromRgba(kButtonIcon), 14));
-  close->setIconSize(QSize(14, 14));
-  close->setAutoRaise(true);
-  close->setCursor(Qt::PointingHandCursor);
+  QToolButton* close =
+      iconButton({"arrange-panel-close", "close", QColor::fromRgba(kButtonIcon), "Close", 14});
   close->setFocusPolicy(Qt::NoFocus);
   close->setStyleSheet(
       "QToolButton { border: none; padding: 2px; border-radius: 3px; }"

@@ -12,6 +12,7 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "theme/Palette.h"
+#include "views/controls/IconButton.h"
 #include "views/controls/WheelGuard.h"
 
 namespace orbisane::views {
@@ -46,14 +47,7 @@ QWidget* dialogTitleRow(const QString& title, const QIcon& icon, const QString& 
 
 QToolButton* dialogCloseButton(const QString& objectName, const QString& toolTip,
                                const std::function<void()>& onClose) {
-  constexpr int kGlyph = 20;
-  auto* close = new QToolButton;
-  close->setObjectName(objectName);
-  close->setIcon(theme::icon("close", QColor(0x4A, 0x4E, 0x5A), kGlyph));
-  close->setIconSize(QSize(kGlyph, kGlyph));
-  close->setToolTip(toolTip);
-  close->setAutoRaise(true);
-  close->setCursor(Qt::PointingHandCursor);
+  QToolButton* close = iconButton({objectName, "close", QColor(0x4A, 0x4E, 0x5A), toolTip});
   QObject::connect(close, &QToolButton::clicked, close, [onClose] { onClose(); });
   return close;
 }

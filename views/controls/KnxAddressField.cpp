@@ -13,7 +13,7 @@
 
 #include "theme/AppStyle.h"
 #include "theme/Fonts.h"
-#include "theme/Icons.h"
+#include "views/controls/IconButton.h"
 #include "views/controls/KnxAddressSuggestionModel.h"
 #include "views/controls/KnxGroupAddressPickerDialog.h"
 
@@ -38,13 +38,8 @@ KnxAddressField::KnxAddressField(const QString& key, const QString& hint, QWidge
   layout->addWidget(edit_);
   edit_->installEventFilter(this);
 
-  browse_ = new QToolButton(edit_);
-  browse_->setObjectName("knx-address-browse");
-  browse_->setToolTip("Browse group addresses");
-  browse_->setIcon(theme::icon("account_tree", QColor(0x4A, 0x4F, 0x5E), 18));
-  browse_->setIconSize(QSize(18, 18));
-  browse_->setAutoRaise(true);
-  browse_->setCursor(Qt::PointingHandCursor);
+  browse_ = iconButton(
+      {"knx-address-browse", "account_tree", QColor(0x4A, 0x4F, 0x5E), "Browse group addresses", 18}, edit_);
   browse_->setFocusPolicy(Qt::NoFocus);
   browse_->setFixedSize(kBrowseWidth, kBrowseHeight);
   browse_->hide();

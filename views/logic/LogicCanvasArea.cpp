@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
+#include "views/controls/IconButton.h"
 #include "views/logic/LogicCanvasColours.h"
 #include "views/logic/LogicDialogFields.h"
 #include "views/logic/LogicSwitchRow.h"
@@ -29,14 +29,9 @@ constexpr int kHintMargin = 12;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-QToolButton* iconButton(const char* name, const char* glyph, const char* tip) {
-  auto* button = new QToolButton;
-  button->setObjectName(name);
-  button->setIcon(theme::icon(glyph, QColor(0x30, 0x32, 0x3B), 18));
-  button->setToolTip(tip);
-  button->setAutoRaise(true);
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
+// The zoom buttons: dark glyphs drawn at 18 pixels, shown at the style's icon size.
+QToolButton* zoomButton(const char* name, const char* glyph, const char* tip) {
+  return iconButton({name, glyph, QColor(0x30, 0x32, 0x3B), tip, 18, false});
 }
 
 QString gridSizeText(double size) { return QString::number(static_cast<long long>(std::llround(size))); }
@@ -125,15 +120,15 @@ QWidget* LogicCanvasArea::buildToolbar() {
     if (!size) return;
     actions_.edit([size](const LogicSheet& s) { return s.with(&LogicSheet::gridSize, *size); });
   });
-  QToolButton* zoomOut = iconButton("logic-studio-zoom-out", "zoom_out", "Zoom out");
+  QToolButton* zoomOut = zoomButton("logic-studio-zoom-out", "zoom_out", "Zoom out");
   // One figure for the zoom: the button that sets it back to 100% reads the zoom shown.
   zoomText_ = plainButton(QStringLiteral("100%"));
   zoomText_->setObjectName("logic-studio-zoom-reset");
   zoomText_->setToolTip(QStringLiteral("Back to 100%"));
   zoomText_->setFont(logicFont(12));
   zoomText_->setAutoDefault(false);
-  QToolButton* zoomIn = iconButton("logic-studio-zoom-in", "zoom_in", "Zoom in");
-  QToolButton* fit = iconButton("logic-studio-zoom-fit", "fit_screen", "Fit whole scheme in view");
+  QToolButton* zoomIn = zoomButton("logic-studio-zoom-in", "zoom_in", "Zoom in");
+  QToolButton* fit = zoomButton("logic-studio-zoom-fit", "fit_screen", "Fit whole scheme in view");
   connect(zoomOut, &QToolButton::clicked, this, [this] { actions_.zoomBy(1 / kZoomStep); });
   connect(zoomIn, &QToolButton::clicked, this, [this] { actions_.zoomBy(kZoomStep); });
   connect(zoomText_, &QPushButton::clicked, this, [this] { actions_.zoomReset(); });
