@@ -218,8 +218,8 @@ TEST(PropertyFormRegistry, ThePaneMakesARegisteredFormAndTheStandInForAFormToCom
       return forms::PropertyForm{made, {}};
     };
   });
-  const views::inspector::FormDescription written{"RegistryTestOnlyForm", {}};
-  const views::inspector::FormDescription toCome{"NoSuchPropertiesForm", {}};
+  const views::inspector::FormDescription written{"RegistryTestOnlyForm"};
+  const views::inspector::FormDescription toCome{"NoSuchPropertiesForm"};
   EXPECT_TRUE(views::inspector::isWritten(written));
   EXPECT_FALSE(views::inspector::isWritten(toCome));
   const std::unique_ptr<QWidget> registered(views::inspector::makePaneForm(site, written).widget);

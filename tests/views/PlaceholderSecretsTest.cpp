@@ -8,8 +8,10 @@
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
-#include "views/FormToCome.h"
+#include "utils/SecretValues.h"
+#include "views/FormSiteSpy.h"
 #include "views/inspector/PropertiesPane.h"
+#include "views/inspector/PropertiesPaneDerivations.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
 namespace placeholder_secrets_test {
@@ -132,11 +134,6 @@ class PlaceholderSecretsTest : public ::testing::Test {
     }
   }
 
-  QString line(const char* name) const {
-    const QLabel* label = pane.currentForm()->findChild<QLabel*>(name);
-    return label ? label->text() : QString();
-  }
-
   orbisane::testing::TempHome home;
   EditorShellPageState state{false};
   PropertiesPane pane{state, [](const ReportedHelp&) {}};
@@ -160,31 +157,33 @@ TEST_F(PlaceholderSecretsTest, NoObjectFormShowsASecret) {
   }
 }
 
-// The stand-ins still say whether each secret is set, as they say it of the deploy token.
-TEST_F(PlaceholderSecretsTest, StandInsShowEachSecretMasked) {
+// The forms still say whether each secret is set: a form that shows a secret shows it in a masked field,
+// and the serial form is handed the deploy token it reaches the gateway with.
+TEST_F(PlaceholderSecretsTest, FormsShowEachSecretMasked) {
   struct Case {
     const char* node;
-    const char* line;
-    std::string masked;
+    const char* field;
+    const char* where;
   };
   const std::vector<Case> cases = {
-      {"server-interface:mqtt", "placeholder-argument-mqtt-client-settings",
-       R"x("password":"(set, 23 characters)")x"},
-      {"server-interface:mqtt-broker", "placeholder-argument-mqtt-broker-settings",
-       R"x("password":"(set, 23 characters)")x"},
-      {"internal-service:genset-manager", "placeholder-argument-genset-manager-settings",
-       R"x("writePassword":"(set, 18 characters)")x"},
-      {"server-interface:rs485", "placeholder-argument-deploy-token", "deployToken: (set, 24 characters)"},
+      {"server-interface:mqtt", "mqtt-client-properties-password", "MQTT client password"},
+      {"server-interface:mqtt-broker", "mqtt-broker-properties-password", "MQTT broker password"},
+      {"internal-service:genset-manager", "genset-manager-properties-write-password",
+       "genset write password"},
   };
-  const orbisane::testing::FormToCome serialToCome("SerialInterfacePropertiesForm");
-  const orbisane::testing::FormToCome clientToCome("MqttClientPropertiesForm");
-  const orbisane::testing::FormToCome brokerToCome("MqttBrokerPropertiesForm");
-  const orbisane::testing::FormToCome gensetToCome("GensetManagerPropertiesForm");
   for (const Case& c : cases) {
     pane.showSelection({c.node, std::nullopt, std::nullopt});
-    EXPECT_TRUE(line(c.line).contains(QString::fromStdString(c.masked)))
-        << c.node << ": " << line(c.line).toStdString();
+    const auto* field = pane.currentForm()->findChild<QLineEdit*>(c.field);
+    ASSERT_NE(field, nullptr) << c.node;
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password) << c.node;
+    // As much of the secret as the field takes.
+    EXPECT_FALSE(field->text().isEmpty()) << c.node;
+    EXPECT_TRUE(QString::fromStdString(secret(c.where)).startsWith(field->text())) << c.node;
   }
+  const orbisane::testing::FormSiteSpy serial("SerialInterfacePropertiesForm");
+  pane.showSelection({"server-interface:rs485", std::nullopt, std::nullopt});
+  ASSERT_TRUE(serial.site().has_value());
+  EXPECT_EQ(maskedSecret(deployToken(serial.site()->gatewaySettings)), "(set, 24 characters)");
 }
 
 }  // namespace placeholder_secrets_test

@@ -3,8 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
+#include <QStringList>
+
 #include "data/InspectorHelpTexts.h"
 #include "data/VisualPanelVariants.h"
+#include "document/EditorShellPageState.h"
+#include "support/TempHome.h"
+#include "views/ModbusManagerFormPane.h"
+#include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneHelp.h"
 #include "views/inspector/PropertiesPaneRows.h"
 
@@ -146,20 +153,30 @@ TEST(PropertiesPaneDispatch, EachObjectTypeGivesItsKeyAndEveryOtherTypeTheSwitch
 }
 
 TEST(PropertiesPaneDispatch, TheGensetAndAcManagersAreOfferedNoRs232Devices) {
-  const auto argumentNames = [](const char* node) {
-    std::vector<std::string> names;
-    for (const FormArgument& argument : engineFormRow(node)->description.arguments)
-      names.emplace_back(argument.name);
-    return names;
+  orbisane::testing::TempHome home;
+  document::EditorShellPageState state{false};
+  PropertiesPane pane{state, [](const forms::ReportedHelp&) {}};
+  state.openProjectMap(
+      orbisane::testing::ModbusManagerFormPane::projectMap(
+          "acManager", Json::object(), orbisane::testing::ModbusManagerFormPane::Devices::All),
+      home.path() / "villa.json");
+  // The devices the node's form offers, by their labels.
+  const auto offered = [&pane](const char* node, const char* key) {
+    pane.showSelection({node, std::nullopt, std::nullopt});
+    QStringList labels;
+    const auto* choice = pane.currentForm()->findChild<QComboBox*>(QString(key) + "-modbus-device");
+    for (int i = 0; choice != nullptr && i < choice->count(); ++i) labels << choice->itemText(i);
+    return labels;
   };
-  for (const char* node : {"internal-service:genset-manager", "internal-service:ac-manager"}) {
-    const std::vector<std::string> names = argumentNames(node);
-    EXPECT_EQ(names[2], "rs485Devices") << node;
-    EXPECT_EQ(std::count(names.begin(), names.end(), "rs232Devices"), 0) << node;
+  for (const auto& [node, key] : {std::pair{"internal-service:genset-manager", "genset-manager-properties"},
+                                  std::pair{"internal-service:ac-manager", "ac-manager-properties"}}) {
+    const QStringList labels = offered(node, key);
+    EXPECT_TRUE(labels.contains("Inverter (slave 1)")) << node;
+    EXPECT_TRUE(labels.filter("Netys").isEmpty() && labels.filter("Shared232").isEmpty()) << node;
   }
-  for (const char* node : {"internal-service:solar-manager", "internal-service:ups-manager"}) {
-    const std::vector<std::string> names = argumentNames(node);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "rs232Devices"), 1) << node;
+  for (const auto& [node, key] : {std::pair{"internal-service:solar-manager", "solar-manager-properties"},
+                                  std::pair{"internal-service:ups-manager", "ups-manager-properties"}}) {
+    EXPECT_EQ(offered(node, key).filter("Netys (slave 4, RS232)").size(), 1) << node;
   }
 }
 

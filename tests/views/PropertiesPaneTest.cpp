@@ -6,8 +6,10 @@
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
-#include "views/FormToCome.h"
+#include "utils/SecretValues.h"
+#include "views/FormSiteSpy.h"
 #include "views/inspector/PropertiesPane.h"
+#include "views/inspector/PropertiesPaneDerivations.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
 #include "views/inspector/PropertiesPanePlaceholder.h"
 #include "views/inspector/PropertiesPaneRows.h"
@@ -115,8 +117,7 @@ TEST_F(PropertiesPaneTest, EachNodeAndObjectShowsTheFormOfItsKey) {
 }
 
 TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) {
-  // The sun-times nodes, one key per node, with the stand-in that tells what each is handed.
-  const orbisane::testing::FormToCome sunTimesToCome("SunTimesEventsForm");
+  // The sun-times nodes, one key per node, each form showing the section of its node.
   openRichProject();
   const QString switchNode = QString("function:") + kSwitchId;
   pane.showSelection(node(switchNode));
@@ -135,37 +136,39 @@ TEST_F(PropertiesPaneTest, AFormIsKeptWhileItsKeyStaysAndMadeAnewWhenItChanges) 
   pane.showSelection(node("solar-engine:solar-events"));
   QWidget* solar = pane.currentForm();
   EXPECT_NE(solar, first);
-  EXPECT_EQ(line("placeholder-argument-section"), "section: solar");
+  EXPECT_EQ(line("sun-times-properties-heading"), "Solar Events");
   pane.showSelection(node("solar-engine:solar-events", QString("Solar Events")));
   EXPECT_EQ(pane.currentForm(), solar);
   pane.showSelection(node("solar-engine:prayer-times"));
   EXPECT_NE(pane.currentForm(), solar);
   EXPECT_EQ(pane.currentFormKey(), "sun-times-properties-solar-engine:prayer-times");
-  EXPECT_EQ(line("placeholder-argument-section"), "section: prayer");
+  EXPECT_EQ(line("sun-times-properties-heading"), "Muslim Prayer Times");
 }
 
 TEST_F(PropertiesPaneTest, FormsGetTheGatewayAddressAndTokenAsTyped) {
-  const orbisane::testing::FormToCome serialToCome("SerialInterfacePropertiesForm");
+  const orbisane::testing::FormSiteSpy serial("SerialInterfacePropertiesForm");
   openRichProject();
   pane.showSelection(node("server-interface:rs485"));
-  EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.5:3127");
+  ASSERT_TRUE(serial.site().has_value());
+  EXPECT_EQ(gatewayAddress(serial.site()->gatewaySettings), "10.0.0.5:3127");
   GatewaySeed typed = state.project->gateway();
   typed = typed.with(&GatewaySeed::localIp, "http://10.0.0.77/setup");
   typed = typed.with(&GatewaySeed::deployToken, "new-secret");
   state.gatewayFormEdited(typed);
   pane.showSelection(node("server-interface:rs485"));
-  EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 10.0.0.77:3127");
-  EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (set, 10 characters)");
+  EXPECT_EQ(gatewayAddress(serial.site()->gatewaySettings), "10.0.0.77:3127");
+  EXPECT_EQ(maskedSecret(deployToken(serial.site()->gatewaySettings)), "(set, 10 characters)");
   // What the gateway form shows is the project's from then on, as any other edit.
   EXPECT_EQ(state.project->gateway().localIp(), "http://10.0.0.77/setup");
   EXPECT_TRUE(state.isDirty);
 }
 
 TEST_F(PropertiesPaneTest, WithoutAProjectTheModbusTcpFormGetsTheDefaultAddressAndNoToken) {
-  const orbisane::testing::FormToCome modbusToCome("ModbusTcpPropertiesForm");
+  const orbisane::testing::FormSiteSpy modbus("ModbusTcpPropertiesForm");
   pane.showSelection(node("server-interface:modbus-tcp"));
-  EXPECT_EQ(line("placeholder-argument-gateway-address"), "gatewayAddress: 192.168.1.15:3127");
-  EXPECT_EQ(line("placeholder-argument-deploy-token"), "deployToken: (empty)");
+  ASSERT_TRUE(modbus.site().has_value());
+  EXPECT_EQ(gatewayAddress(modbus.site()->gatewaySettings), "192.168.1.15:3127");
+  EXPECT_EQ(maskedSecret(deployToken(modbus.site()->gatewaySettings)), "(empty)");
 }
 
 TEST_F(PropertiesPaneTest, ReportedHelpShowsForAnObjectButNeverForAPage) {

@@ -30,8 +30,8 @@ forms::FormEditing editingOf(document::EditorShellPageState& state, const PageSp
 
 }  // namespace
 
-PaneFormContext paneFormSite(document::EditorShellPageState& state, forms::HelpCallback onHelp, QString nodeId,
-                             const PageSpec* page, SmartObjectPtr object,
+PaneFormContext paneFormSite(document::EditorShellPageState& state, forms::HelpCallback onHelp,
+                             QString nodeId, const PageSpec* page, SmartObjectPtr object,
                              std::optional<GatewaySeed> gatewaySettings) {
   forms::FormContext context{
       state.engines,
@@ -74,7 +74,7 @@ PaneForm makePaneForm(const PaneFormContext& context, const FormDescription& des
   if (const forms::PropertyFormFactory* make = forms::registeredPropertyForm(description.form)) {
     return (*make)(context);
   }
-  return placeholderForm(context, description);
+  return placeholderForm(description);
 }
 
 }  // namespace orbisane::views::inspector

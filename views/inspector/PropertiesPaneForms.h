@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include <QString>
 
@@ -29,18 +28,10 @@ ORBISANE_APP_EXPORT PaneFormContext paneFormSite(document::EditorShellPageState&
 // A form the pane shows: its widget and what it does on a refresh while its key stays.
 using PaneForm = forms::PropertyForm;
 
-// One thing a form is handed, by the name the form gives it, with a short description of its value
-// for a form still to come.
-struct FormArgument {
-  std::string_view name;
-  QString (*describe)(const PaneFormContext&) = nullptr;
-};
-
-// A form of a dispatch row: its name and, for a gateway-tree node's form, what it is handed besides
-// the help callback, as the stand-in lists it while the form is still to come.
+// A form of a dispatch row: the name under which it registers (views/forms/PropertyFormRegistry.h). A
+// form takes everything it reads from its site.
 struct FormDescription {
   std::string_view form;
-  std::vector<FormArgument> arguments;
 };
 
 // Whether the form of the description is written: registered under its name by its own source file
