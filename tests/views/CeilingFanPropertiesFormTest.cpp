@@ -8,7 +8,7 @@
 
 #include "data/InspectorHelpTexts.h"
 #include "views/DeviceFormPaneFixture.h"
-#include "views/devices/CeilingFanPropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace ceiling_fan_properties_form_test {
 
@@ -39,7 +39,9 @@ TEST_F(CeilingFanFormTest, ANewFanShowsTheFourSpeedRowsAndWritesNothing) {
   const std::string before = bytes();
   const Json object = bag(fan);
   QWidget& form = select(fan);
-  EXPECT_NE(dynamic_cast<views::devices::CeilingFanPropertiesForm*>(&form), nullptr);
+  const auto* frame = dynamic_cast<forms::ObjectFormFrame*>(&form);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->objectSpec().keyStem, "ceiling-fan-properties");
   EXPECT_EQ(form.findChild<QLabel*>("ceiling-fan-properties-title")->text(), "Ceiling Fan Properties");
   EXPECT_EQ(choice("protocol"), "KNX");
   EXPECT_EQ(choice("controller"), "4-speed regulator");

@@ -11,7 +11,7 @@
 #include "data/InspectorHelpTexts.h"
 #include "views/DeviceFormPaneFixture.h"
 #include "views/controls/ToggleSwitch.h"
-#include "views/devices/HvacPropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace hvac_properties_form_test {
 
@@ -37,7 +37,9 @@ TEST_F(HvacFormTest, ANewUnitShowsItsCreationDefaultsAndWritesNothing) {
   const Json object = bag(hvac);
   QWidget& form = select(hvac);
 
-  EXPECT_NE(dynamic_cast<views::devices::HvacPropertiesForm*>(&form), nullptr);
+  const auto* frame = dynamic_cast<forms::ObjectFormFrame*>(&form);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->objectSpec().keyStem, "hvac-properties");
   EXPECT_EQ(form.findChild<QLabel*>("hvac-properties-title")->text(), "HVAC Properties");
   EXPECT_EQ(choice("protocol"), "KNX");
   EXPECT_EQ(shownOf({"group-address", "zigbee-device", "zigbee-value", "device-id"}),

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "views/DeviceFormPaneFixture.h"
-#include "views/devices/RollerShutterPropertiesForm.h"
+#include "views/forms/ObjectForm.h"
 
 namespace roller_shutter_properties_form_test {
 
@@ -57,7 +57,9 @@ TEST_F(RollerShutterFormTest, ANewShutterShowsItsDefaultsAndWritesNothing) {
   const std::string before = bytes();
   const Json object = bag(shutter);
   QWidget& form = select(shutter);
-  EXPECT_NE(dynamic_cast<views::devices::RollerShutterPropertiesForm*>(&form), nullptr);
+  const auto* frame = dynamic_cast<forms::ObjectFormFrame*>(&form);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->objectSpec().keyStem, "roller-shutter-properties");
   EXPECT_EQ(form.findChild<QLabel*>("roller-shutter-properties-title")->text(), "Roller Shutter Properties");
   EXPECT_EQ(choice("protocol"), "KNX");
   EXPECT_EQ(entries("protocol"), (QStringList{"KNX", "Zigbee", "WiFi", "MQTT", "Internal", "Lutron"}));

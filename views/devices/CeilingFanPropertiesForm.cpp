@@ -1,5 +1,3 @@
-#include "views/devices/CeilingFanPropertiesForm.h"
-
 #include <algorithm>
 #include <string>
 
@@ -7,6 +5,7 @@
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/RefilledFormField.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -68,15 +67,7 @@ forms::ObjectFormSpec fanSpec() {
           objectTypeHelp("ceiling-fan").text};
 }
 
-}  // namespace
-
-CeilingFanPropertiesForm::CeilingFanPropertiesForm(const SmartObject& object, Change onChange,
-                                                   forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(fanSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(table());
-}
-
-forms::ObjectFormTable CeilingFanPropertiesForm::table() const {
+forms::ObjectFormTable fanTable(const forms::ObjectFormSpec& spec) {
   using namespace forms;
   ProtocolBlock block;
   block.protocols = {"KNX", "Zigbee", "WiFi", "MQTT", "Internal"};
@@ -84,15 +75,14 @@ forms::ObjectFormTable CeilingFanPropertiesForm::table() const {
   ObjectFormTable protocol = protocolRows(block);
   for (ObjectRow& row : protocol) {
     if (row.info.name != "device-id") continue;
-    row.info.control = refilledOnShow(row.info.control, RefillWhen::EveryShowing);
-    row.info.help = helpOf("deviceId");
+    row = helpedAs(sharedKnx(row), spec, "deviceId");
   }
   const std::vector<std::string> all = {"four-speed", "triac", "custom"};
   const std::vector<std::string> triacOrCustom = {"triac", "custom"};
   const std::vector<std::string> fourSpeedOrCustom = {"four-speed", "custom"};
-  ObjectRow speedPercentage =
-      knx(F::convertedSpeedAddress, "Speed Group (Percentage)", "0/3/69", "converted-speed", {"four-speed"});
-  speedPercentage.info.help = helpOf("speedPercentage");
+  const ObjectRow speedPercentage = helpedAs(
+      knx(F::convertedSpeedAddress, "Speed Group (Percentage)", "0/3/69", "converted-speed", {"four-speed"}),
+      spec, "speedPercentage");
   const ObjectFormTable section = {
       forms::section("Ceiling Fan"),
       controllerRow(),
@@ -117,15 +107,16 @@ forms::ObjectFormTable CeilingFanPropertiesForm::table() const {
        protocol, section, frameGeometryRows()});
 }
 
-// The ceiling fan form of the properties pane, reporting each edit to the object.
+}  // namespace
+
+// The form of a ceiling fan: the device frame with a Low Speed image, the protocol block (the Zigbee
+// pair, or a device id kept under `groupAddress`; nothing for KNX) and the "Ceiling Fan" section: the
+// fan controller and the KNX addresses that its kind uses, then the voice command phrase. Device ID and
+// ON/OFF Group Address show one text, and so do Speed Group (Percentage) and Converted Speed Address.
 namespace {
 
-const bool registered = forms::registerPropertyForm("CeilingFanPropertiesForm", [] {
-  return [](const forms::PropertyFormSite& site) {
-    auto* form = new CeilingFanPropertiesForm(*site.object, site.edit.object, site.onHelp);
-    return forms::PropertyForm{form, {}};
-  };
-});
+const bool registered = forms::registerPropertyForm(
+    "CeilingFanPropertiesForm", [] { return forms::objectForm(fanSpec(), fanTable(fanSpec())); });
 
 }  // namespace
 

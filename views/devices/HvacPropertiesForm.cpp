@@ -1,10 +1,10 @@
-#include "views/devices/HvacPropertiesForm.h"
-
 #include "models/ClimateControlProperties.h"
 #include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/HvacFormRows.h"
+#include "views/devices/RefilledFormField.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -38,17 +38,10 @@ forms::ObjectFormSpec hvacSpec() {
   return {"hvac-properties", "HVAC Properties", &hvacFieldHelp(), objectTypeHelp("hvac").text};
 }
 
-}  // namespace
-
-HvacPropertiesForm::HvacPropertiesForm(const SmartObject& object, const std::string& systemType,
-                                       std::function<void(const std::string&)> setSystemType, Change onChange,
-                                       forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(hvacSpec(), object, std::move(onChange), std::move(onHelp), parent),
-      systemType_(std::make_shared<std::string>(systemType)) {
-  showTable(table(std::move(setSystemType)));
-}
-
-forms::ObjectFormTable HvacPropertiesForm::table(std::function<void(const std::string&)> setSystemType) {
+// The system type is the project's, not the object's: the table shows `systemType` and sets it through
+// setSystemType.
+forms::ObjectFormTable hvacTable(const forms::ObjectFormSpec& spec, std::shared_ptr<std::string> systemType,
+                                 std::function<void(const std::string&)> setSystemType) {
   using namespace forms;
   ProtocolBlock block;
   block.protocols = {"KNX", "Zigbee", "WiFi", "MQTT", "Internal"};
@@ -58,9 +51,9 @@ forms::ObjectFormTable HvacPropertiesForm::table(std::function<void(const std::s
   ObjectFormTable protocol = protocolRows(block);
   for (ObjectRow& row : protocol) {
     // ON/OFF Group Address and Device ID are two fields over the one key, each with its own help.
-    if (row.info.name == "device-id") row.info.help = helpOf("deviceId");
+    if (row.info.name == "device-id") row = helpedAs(row, spec, "deviceId");
   }
-  const std::shared_ptr<const std::string> type = systemType_;
+  const std::shared_ptr<const std::string> type = systemType;
   const auto heating = [type](const SmartObject&) { return *type == kCoolingHeating; };
   const auto noHeating = [type](const SmartObject&) { return *type != kCoolingHeating; };
   const ObjectFormTable section = {
@@ -84,7 +77,7 @@ forms::ObjectFormTable HvacPropertiesForm::table(std::function<void(const std::s
       number(H::fanValueMax, "Value - Fan Max"),
       flagToggleRow(H::enabled, "Enable HVAC", "On", "Off").named("enabled"),
       realNumberRow(H::hysteresis, "Hysteresis (°)", true, 0.1).named("hysteresis"),
-      projectSettingRow("systemType", "System Type", systemTypes(), systemType_, std::move(setSystemType)),
+      projectSettingRow("systemType", "System Type", systemTypes(), systemType, std::move(setSystemType)),
       propertyRow(H::onSetpointReachedAction, "When Setpoint Reached", dropdown(setpointActions()), "")
           .named("on-setpoint-reached")
           .shownWhen(noHeating),
@@ -96,16 +89,20 @@ forms::ObjectFormTable HvacPropertiesForm::table(std::function<void(const std::s
                frameGeometryRows()});
 }
 
-// The HVAC form of the properties pane, made with the project's system type and its setter (which
-// saves the project at once) and reporting each edit to the object.
+}  // namespace
+
+// The form of an HVAC unit: the device frame with the ON/OFF command by protocol (a KNX address, the
+// Zigbee pair or a device id, the last kept under `groupAddress`), the KNX addresses of status,
+// temperature, setpoint, mode and fan speed with their encodings, the enable toggle, the hysteresis,
+// the project's system type (set through its setter, which saves the project at once) and the setpoint
+// action of a site without heating.
 namespace {
 
 const bool registered = forms::registerPropertyForm("HvacPropertiesForm", [] {
-  return [](const forms::PropertyFormSite& site) {
-    auto* form = new HvacPropertiesForm(*site.object, site.engines.defaultHvacSystemType,
-                                        site.edit.defaultHvacSystemType, site.edit.object, site.onHelp);
-    return forms::PropertyForm{form, {}};
-  };
+  return forms::objectForm(hvacSpec(), [](const forms::PropertyFormSite& site) {
+    return hvacTable(hvacSpec(), std::make_shared<std::string>(site.engines.defaultHvacSystemType),
+                     site.edit.defaultHvacSystemType);
+  });
 });
 
 }  // namespace

@@ -56,4 +56,10 @@ forms::Control refilledOnShow(forms::Control inner, RefillWhen when) {
   return std::make_shared<RefilledControl>(std::move(inner), when);
 }
 
+forms::ObjectRow helpedAs(forms::ObjectRow row, const forms::ObjectFormSpec& spec, std::string_view entry) {
+  const std::optional<std::string_view> own = spec.help ? fieldHelp(*spec.help, entry) : std::nullopt;
+  row.info.help = std::string(own.value_or(spec.generalText));
+  return row;
+}
+
 }  // namespace orbisane::views::devices

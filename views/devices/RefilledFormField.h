@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectForm.h"
 
 // A text field over a property that another field of the same form also edits (a device id and a
 // group address over one key). The builder fills a field only when the form's key changes, so each of
@@ -14,5 +17,9 @@ enum class RefillWhen {
 
 // The control shown as inner shows it, refilled with the form's value of the field's key.
 forms::Control refilledOnShow(forms::Control inner, RefillWhen when);
+
+// The row with the help of the form's own entry for it (the form's general text without one), where
+// the key of its field names the other field's help.
+forms::ObjectRow helpedAs(forms::ObjectRow row, const forms::ObjectFormSpec& spec, std::string_view entry);
 
 }  // namespace orbisane::views::devices

@@ -1,10 +1,9 @@
-#include "views/devices/RollerShutterPropertiesForm.h"
-
 #include "models/ClimateControlProperties.h"
 #include "models/EngineBlockHolders.h"
 #include "models/ObjectTypeProperties.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/RefilledFormField.h"
+#include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -35,16 +34,7 @@ forms::ObjectFormSpec shutterSpec() {
           objectTypeHelp("roller-shutter").text};
 }
 
-}  // namespace
-
-RollerShutterPropertiesForm::RollerShutterPropertiesForm(const SmartObject& object,
-                                                         const LutronSettings& lutron, Change onChange,
-                                                         forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(shutterSpec(), object, std::move(onChange), std::move(onHelp), parent) {
-  showTable(table(lutron));
-}
-
-forms::ObjectFormTable RollerShutterPropertiesForm::table(const LutronSettings& lutron) const {
+forms::ObjectFormTable shutterTable(const forms::ObjectFormSpec& spec, const LutronSettings& lutron) {
   using namespace forms;
   ProtocolBlock block;
   block.protocols = {"KNX", "Zigbee", "WiFi", "MQTT", "Internal", "Lutron"};
@@ -54,8 +44,7 @@ forms::ObjectFormTable RollerShutterPropertiesForm::table(const LutronSettings& 
   ObjectFormTable protocol = protocolRows(block);
   for (ObjectRow& row : protocol) {
     if (row.info.name != "device-id") continue;
-    row = ownText(row);
-    row.info.help = helpOf("deviceId");
+    row = helpedAs(ownText(row), spec, "deviceId");
   }
   const ObjectFormTable section = {
       forms::section("Roller Shutter"),
@@ -80,16 +69,20 @@ forms::ObjectFormTable RollerShutterPropertiesForm::table(const LutronSettings& 
        frameGeometryRows()});
 }
 
-// The roller shutter form of the properties pane, made with the project's Lutron settings and reporting
-// each edit to the object.
+}  // namespace
+
+// The form of a roller shutter or curtain: the device frame with a Partial image and the "Roller
+// Shutter" section: the visual style, the time schedule, the protocol block (the Move address under
+// KNX, the Zigbee pair, the Lutron shade picker, or a device id kept under `groupAddress`) and, under
+// every protocol but Lutron, the Stop/Step, position and position feedback addresses. Move Group
+// Up/Down and Device ID each keep their own text, taken from the object when first shown. The Lutron
+// shades offered are the project's.
 namespace {
 
 const bool registered = forms::registerPropertyForm("RollerShutterPropertiesForm", [] {
-  return [](const forms::PropertyFormSite& site) {
-    auto* form =
-        new RollerShutterPropertiesForm(*site.object, site.engines.lutron, site.edit.object, site.onHelp);
-    return forms::PropertyForm{form, {}};
-  };
+  return forms::objectForm(shutterSpec(), [](const forms::PropertyFormSite& site) {
+    return shutterTable(shutterSpec(), site.engines.lutron);
+  });
 });
 
 }  // namespace
