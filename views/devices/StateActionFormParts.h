@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include <QObject>
+
+#include "core/Json.h"
 #include "core/SmartObject.h"
 #include "models/CommandPickRequest.h"
 #include "models/OptionList.h"
-#include "views/devices/StateActionPropertiesForm.h"
 #include "views/forms/PropertyRows.h"
 
 // The parts of the state action's form that follow the object while the form stays: the action, the
@@ -15,20 +17,33 @@
 // edit (and refresh) through the form's feed.
 namespace orbisane::views::devices {
 
-// The object after each edit of the form, to the parts that show what it holds.
-class StateActionFeed {
+// Opens the states editor over a copy of the states; each list it hands back goes to `apply`. Returns
+// when the editor closes.
+using OpenStatesEditor = std::function<void(
+    const std::vector<Json>& states, std::function<void(const std::vector<Json>&)> apply, QWidget* parent)>;
+
+// The object the form holds (when it is shown, after each edit and refresh), to the parts that show
+// what it holds. The form's frame keeps it; a part that listens is told the object the form holds then.
+class StateActionFeed : public QObject {
+  Q_OBJECT
  public:
-  using Listener = std::function<void(const SmartObject&)>;
-  void listen(Listener listener) { listeners_.push_back(std::move(listener)); }
-  void tell(const SmartObject& object) const {
-    for (const Listener& listener : listeners_) listener(object);
+  explicit StateActionFeed(const SmartObject& object, QObject* frame) : QObject(frame), object_(object) {}
+
+  void listen(std::function<void(const SmartObject&)> listener) {
+    listener(object_);
+    listeners_.push_back(std::move(listener));
+  }
+  void tell(const SmartObject& object) {
+    object_ = object;
+    for (const auto& listener : listeners_) listener(object_);
   }
 
  private:
-  std::vector<Listener> listeners_;
+  SmartObject object_;
+  std::vector<std::function<void(const SmartObject&)>> listeners_;
 };
 
-using FeedPtr = std::shared_ptr<StateActionFeed>;
+using FeedPtr = StateActionFeed*;
 
 // The live value's source: "protocol" when present, else "dataSource", else "KNX".
 std::string dataSourceOf(const SmartObject& object);

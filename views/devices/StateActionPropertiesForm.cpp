@@ -1,5 +1,3 @@
-#include "views/devices/StateActionPropertiesForm.h"
-
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "views/devices/ObjectFormRows.h"
 #include "views/devices/StateActionFormParts.h"
 #include "views/forms/Controls.h"
+#include "views/forms/ObjectFormParts.h"
 #include "views/forms/PropertyFormRegistry.h"
 
 namespace orbisane::views::devices {
@@ -101,9 +100,14 @@ forms::ObjectFormTable geometryRows(const FeedPtr& feed) {
   return rows;
 }
 
+// The command picker and the states editor the form opens.
+struct Dialogs {
+  OpenCommandPicker pickCommand;
+  OpenStatesEditor editStates;
+};
+
 forms::ObjectFormTable stateActionTable(const std::shared_ptr<const ValueGroups>& groups,
-                                        const StateActionPropertiesForm::Dialogs& dialogs,
-                                        const FeedPtr& feed) {
+                                        const Dialogs& dialogs, const FeedPtr& feed) {
   using namespace forms;
   const auto graphic = [](const SmartObject& object) { return typeIs(object, "Graphic"); };
   return join({headRows(),
@@ -120,50 +124,21 @@ forms::ObjectFormTable stateActionTable(const std::shared_ptr<const ValueGroups>
 }
 
 forms::ObjectFormSpec stateActionSpec() {
-  return {kStem, "State Action Properties", &stateActionFieldHelp(), stateActionGeneralHelp()};
+  return {kStem, "State Action Properties", &stateActionFieldHelp(), stateActionGeneralHelp(), true};
 }
 
-std::shared_ptr<const ValueGroups> valueGroupsOf(const StateActionPropertiesForm::ValueSources& sources) {
+// The grouped values of the project's Zigbee devices and of its Modbus devices (RS485, then RS232, then
+// Modbus TCP).
+std::shared_ptr<const ValueGroups> valueGroupsOf(const EngineBlockHolders& engines) {
   auto groups = std::make_shared<ValueGroups>();
-  groups->zigbee = SystemObjectPickers::zigbeePickerOptionsGrouped(sources.zigbee);
-  groups->modbus = SystemObjectPickers::modbusPickerOptionsGrouped(sources.modbus);
+  groups->zigbee = SystemObjectPickers::zigbeePickerOptionsGrouped(engines.zigbee.devices());
+  groups->modbus = SystemObjectPickers::modbusPickerOptionsGrouped(mergedModbusDevices(engines));
   return groups;
 }
 
 const SmartObject& heldObject(const forms::FormView& form) {
   return static_cast<const forms::RecordForm<SmartObject>*>(form.source())->record();
 }
-
-}  // namespace
-
-StateActionPropertiesForm::StateActionPropertiesForm(const SmartObject& object, ValueSources sources,
-                                                     Dialogs dialogs, Change onChange,
-                                                     forms::HelpCallback onHelp, QWidget* parent)
-    : forms::ObjectFormFrame(
-          stateActionSpec(), object,
-          [this, onChange = std::move(onChange)](const FieldEdits& edits) {
-            if (onChange) onChange(edits);
-            // The parts that show what the object holds follow the edit.
-            feed_->tell(heldObject(*form()));
-          },
-          std::move(onHelp), parent),
-      feed_(std::make_shared<StateActionFeed>()) {
-  showTable(stateActionTable(valueGroupsOf(sources), dialogs, feed_));
-  feed_->tell(object);
-}
-
-StateActionPropertiesForm::~StateActionPropertiesForm() = default;
-
-void StateActionPropertiesForm::refresh(const SmartObject& object) {
-  static_cast<forms::RecordForm<SmartObject>*>(form()->source())->take(object);
-  feed_->tell(object);
-}
-
-// The state action form of the properties pane. The form follows the stored object on each refresh;
-// its Zigbee and Modbus values are those of the site it is made at. Select Action and a state's Select
-// Command open the system command picker with the project's choices as they are when it opens (no
-// objects or users), Configure States opens the states editor and a state's image the clipart gallery.
-namespace {
 
 OpenStatesEditor statesEditor(OpenCommandPicker pickCommand) {
   return [pickCommand](const std::vector<Json>& states, std::function<void(const std::vector<Json>&)> apply,
@@ -178,20 +153,39 @@ OpenStatesEditor statesEditor(OpenCommandPicker pickCommand) {
   };
 }
 
-forms::PropertyForm makeForm(const forms::PropertyFormSite& site) {
+forms::ObjectFormTable stateActionRows(const forms::PropertyFormSite& site, forms::ObjectFormFrame& frame) {
   const OpenCommandPicker pick = [pickCommand = site.pickCommand](const CommandPickRequest& request) {
     if (pickCommand) pickCommand(request, false, nullptr);
   };
-  StateActionPropertiesForm::ValueSources sources{site.engines.zigbee.devices(),
-                                                  mergedModbusDevices(site.engines)};
-  auto* form = new StateActionPropertiesForm(*site.object, std::move(sources), {pick, statesEditor(pick)},
-                                             site.edit.object, site.onHelp);
-  return forms::PropertyForm{form, [form](const forms::PropertyFormSite& next) {
-                               if (next.object) form->refresh(*next.object);
-                             }};
+  return stateActionTable(valueGroupsOf(site.engines), {pick, statesEditor(pick)},
+                          new StateActionFeed(*site.object, &frame));
 }
 
-const bool registered = forms::registerPropertyForm("StateActionPropertiesForm", [] { return makeForm; });
+// The parts that show what the object holds follow each edit.
+void showEdited(forms::ObjectFormFrame& frame, const FieldEdits&) {
+  if (auto* feed = frame.findChild<StateActionFeed*>()) feed->tell(heldObject(*frame.form()));
+}
+
+// ... and the object as the project holds it at each refresh.
+void showStored(forms::ObjectFormFrame& frame, const forms::PropertyFormSite& again) {
+  if (auto* feed = frame.findChild<StateActionFeed*>()) feed->tell(*again.object);
+}
+
+}  // namespace
+
+// The state action's form: label, text style, type, the action it runs, the live value's source (KNX,
+// or a Zigbee or Modbus value), the text format, its feedback states and the one the canvas shows,
+// access and geometry. A refresh while its key stays keeps every field as typed and brings the action,
+// the states' count and Image Display up to date with the stored object; its Zigbee and Modbus values
+// are those of the site it is made at. Select Action and a state's Select Command open the system
+// command picker with the project's choices as they are when it opens (no objects or users), Configure
+// States opens the states editor and a state's image the clipart gallery.
+namespace {
+
+const bool registered = forms::registerPropertyForm("StateActionPropertiesForm", [] {
+  return forms::objectForm(stateActionSpec(),
+                           {.rows = stateActionRows, .edited = showEdited, .refreshed = showStored});
+});
 
 }  // namespace
 
