@@ -17,14 +17,6 @@ namespace {
 
 constexpr std::string_view kBindings = "fieldBindings";
 
-forms::ObjectRow rowOf(std::string key, std::string caption, forms::Control control) {
-  forms::ObjectRow row;
-  row.info.key = std::move(key);
-  row.info.caption = std::move(caption);
-  row.info.control = std::move(control);
-  return row;
-}
-
 using forms::textOf;
 
 std::string boundId(const SmartObject& object, const std::string& fieldKey) {
@@ -76,7 +68,8 @@ forms::ObjectFormTable fieldBindingRows(PanelReadouts readouts,
 }
 
 forms::ObjectRow autoMapRow(std::string caption, std::function<Json(const Json& fieldBindings)> mapped) {
-  forms::ObjectRow row = rowOf(std::string(kBindings), caption, std::make_shared<AutoMapControl>(caption));
+  forms::ObjectRow row =
+      forms::part(std::string(kBindings), caption, std::make_shared<AutoMapControl>(caption));
   row.read = [](const SmartObject& object) { return fieldBindingsIn(*object.properties); };
   row.write = [mapped = std::move(mapped)](const SmartObject& object, const Json&) {
     const Json* stored = object.property(kBindings);
@@ -90,8 +83,8 @@ forms::ObjectRow sourcePickerRow(std::string fieldKey, std::string caption, cons
     return (id.is_string() ? id.get<std::string>() : id.dump()) + " (not found)";
   };
   forms::ObjectRow row =
-      rowOf(std::string(kBindings) + "." + fieldKey, std::move(caption),
-            forms::dropdown(dropdownOptions(options), notFound, forms::EmptyStored::ShownAsFirst));
+      forms::part(std::string(kBindings) + "." + fieldKey, std::move(caption),
+                  forms::dropdown(dropdownOptions(options), notFound, forms::EmptyStored::ShownAsFirst));
   row.read = [fieldKey](const SmartObject& object) { return Json(boundId(object, fieldKey)); };
   row.write = [fieldKey](const SmartObject& object, const Json& value) {
     return withEdits(object, {{std::string(kBindings), objectBindingsWith(object, fieldKey, textOf(value))}});
@@ -110,7 +103,7 @@ forms::ObjectRow mapEntryRow(const JsonProperty& map, std::string entry, Json mi
     const Json* stored = object.property(mapKey);
     return stored != nullptr && stored->is_object() ? *stored : Json::object();
   };
-  forms::ObjectRow row = rowOf(mapKey + "." + entry, std::move(caption), std::move(control));
+  forms::ObjectRow row = forms::part(mapKey + "." + entry, std::move(caption), std::move(control));
   row.read = [mapOf, entry, missing](const SmartObject& object) {
     const Json stored = mapOf(object);
     const auto found = stored.find(entry);

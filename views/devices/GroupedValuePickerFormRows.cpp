@@ -76,16 +76,6 @@ void onUserPick(QComboBox* box, forms::FieldEditor& editor, std::function<void(i
   });
 }
 
-QComboBox* pickerBox(forms::FieldEditor& editor) {
-  auto* box = new QComboBox(editor.host());
-  box->setObjectName(editor.objectName());
-  styleFieldInput(box);
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  box->setMinimumContentsLength(4);
-  box->setMaxVisibleItems(12);
-  return box;
-}
-
 // The first step: the groups. Choosing one binds its first value.
 class GroupStepControl : public forms::FieldControl {
  public:
@@ -181,6 +171,16 @@ class ValueStepControl : public forms::FieldControl {
 };
 
 }  // namespace
+
+QComboBox* pickerBox(forms::FieldEditor& editor) {
+  auto* box = new QComboBox(editor.host());
+  box->setObjectName(editor.objectName());
+  styleFieldInput(box);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(4);
+  box->setMaxVisibleItems(12);
+  return box;
+}
 
 std::size_t groupOfValue(const GroupedOptionList& groups, const std::string& id) {
   for (std::size_t i = 0; i < groups.size(); ++i) {

@@ -7,6 +7,12 @@
 #include "models/OptionList.h"
 #include "views/forms/PropertyRows.h"
 
+class QComboBox;
+
+namespace orbisane::forms {
+class FieldEditor;
+}
+
 // The two-step value picker of the object forms: a drop-down of groups (the devices of an integration,
 // or the categories of the gateway's values), then a drop-down of the chosen group's values. Both edit
 // one text property, the picked value id. Showing the picker writes nothing, with one exception: an
@@ -38,5 +44,8 @@ forms::ObjectFormTable groupedValuePickerRows(const GroupedValuePicker& picker);
 std::size_t groupOfValue(const GroupedOptionList& groups, const std::string& id);
 // Whether a group offers the id.
 bool offersValue(const GroupedOptionList& groups, const std::string& id);
+
+// The drop-down of a value picker: named and styled as the field, as narrow as its entries allow.
+QComboBox* pickerBox(forms::FieldEditor& editor);
 
 }  // namespace orbisane::views::devices

@@ -50,20 +50,12 @@ class RealNumberControl : public forms::FieldControl {
   bool decimal_;
 };
 
-forms::ObjectRow rowOf(std::string key, std::string caption, forms::Control control) {
-  forms::ObjectRow row;
-  row.info.key = std::move(key);
-  row.info.caption = std::move(caption);
-  row.info.control = std::move(control);
-  return row;
-}
-
 }  // namespace
 
 forms::ObjectRow realNumberRow(const NumberProperty& property, std::string caption, bool decimal,
                                std::optional<double> atLeast) {
   const std::string key(property.key());
-  forms::ObjectRow row = rowOf(key, std::move(caption), std::make_shared<RealNumberControl>(decimal));
+  forms::ObjectRow row = forms::part(key, std::move(caption), std::make_shared<RealNumberControl>(decimal));
   row.info.defaultValue = property.initialJson();
   row.read = [key, property](const SmartObject& object) {
     const Json* stored = object.property(key);
@@ -82,8 +74,8 @@ forms::ObjectRow flagToggleRow(const FlagProperty& property, std::string helpCap
   const std::string key(property.key());
   // The caption names the field for the help pane only: the control has its own text.
   forms::ObjectRow row =
-      rowOf(key, std::move(helpCaption),
-            forms::switchWithWords({std::move(onText), std::move(offText), "-caption", 4}));
+      forms::part(key, std::move(helpCaption),
+                  forms::switchWithWords({std::move(onText), std::move(offText), "-caption", 4}));
   row.info.defaultValue = property.initial();
   row.read = [property](const SmartObject& object) { return Json(property.read(object)); };
   row.write = [key, property](const SmartObject& object, const Json& value) {
@@ -99,7 +91,8 @@ forms::ObjectRow projectSettingRow(std::string key, std::string caption, std::ve
   const auto shownForOther = [](const Json& value) {
     return value.is_string() ? value.get<std::string>() : std::string();
   };
-  forms::ObjectRow row = rowOf(std::move(key), std::move(caption), forms::dropdown(options, shownForOther));
+  forms::ObjectRow row =
+      forms::part(std::move(key), std::move(caption), forms::dropdown(options, shownForOther));
   row.read = [held](const SmartObject&) { return held->empty() ? Json::object() : Json(*held); };
   row.write = [held, set](const SmartObject& object, const Json& value) {
     if (value.is_string() && value.get<std::string>() != *held) {

@@ -10,8 +10,8 @@
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueCatalog.h"
 #include "models/ValuePickerOptions.h"
-#include "views/controls/DialogParts.h"
 #include "views/devices/DeviceFormRows.h"
+#include "views/devices/GroupedValuePickerFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
@@ -39,12 +39,7 @@ class SystemValueControl : public forms::FieldControl {
       : values_(std::move(values)), resets_(std::move(resets)) {}
 
   QWidget* build(forms::FieldEditor& editor) const override {
-    auto* box = new QComboBox(editor.host());
-    box->setObjectName(editor.objectName());
-    styleFieldInput(box);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(4);
-    box->setMaxVisibleItems(12);
+    QComboBox* box = pickerBox(editor);
     fill(box, editor);
     QObject::connect(box, &QComboBox::currentIndexChanged, &editor, [this, &editor, box](int index) {
       box->setProperty(kPicked, index);

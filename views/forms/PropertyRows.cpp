@@ -19,15 +19,6 @@ Json wholeJson(double value, WholeShown shown = WholeShown::Rounded) {
   return Json(static_cast<std::int64_t>(whole));
 }
 
-ObjectRow rowOf(std::string key, std::string caption, Control control, std::string help) {
-  ObjectRow row;
-  row.info.key = std::move(key);
-  row.info.caption = std::move(caption);
-  row.info.control = std::move(control);
-  row.info.help = std::move(help);
-  return row;
-}
-
 // The object with one key written (an own field or a property).
 SmartObject written(const SmartObject& object, const std::string& key, Json value) {
   return withEdits(object, {FieldEdit{key, std::move(value)}});
@@ -38,7 +29,7 @@ SmartObject written(const SmartObject& object, const std::string& key, Json valu
 template <class Property, class Kind>
 ObjectRow plainPropertyRow(const Property& property, std::string caption, Control control, std::string help,
                            Kind rightKind) {
-  ObjectRow row = rowOf(std::string(property.key()), std::move(caption), std::move(control), std::move(help));
+  ObjectRow row = part(std::string(property.key()), std::move(caption), std::move(control), std::move(help));
   row.info.defaultValue = property.initialJson();
   row.read = [property](const SmartObject& object) { return Json(property.read(object)); };
   row.write = [property, rightKind](const SmartObject& object, const Json& value) {
@@ -61,7 +52,7 @@ ObjectRow propertyRow(const TextProperty& property, std::string caption, Control
 }
 
 ObjectRow propertyRow(const JsonProperty& property, std::string caption, Control control, std::string help) {
-  ObjectRow row = rowOf(std::string(property.key()), std::move(caption), std::move(control), std::move(help));
+  ObjectRow row = part(std::string(property.key()), std::move(caption), std::move(control), std::move(help));
   row.info.defaultValue = property.initialJson();
   row.read = [property](const SmartObject& object) {
     const Json* stored = property.read(object);
@@ -76,7 +67,7 @@ ObjectRow propertyRow(const JsonProperty& property, std::string caption, Control
 
 ObjectRow wholeNumberRow(const NumberProperty& property, std::string caption, Control control,
                          std::string help, WholeShown shown) {
-  ObjectRow row = rowOf(std::string(property.key()), std::move(caption), std::move(control), std::move(help));
+  ObjectRow row = part(std::string(property.key()), std::move(caption), std::move(control), std::move(help));
   row.info.defaultValue = wholeJson(property.fallback());
   row.info.integral = true;
   if (const std::optional<Range<double>> range = property.range()) {
@@ -93,7 +84,7 @@ ObjectRow wholeNumberRow(const NumberProperty& property, std::string caption, Co
 }
 
 ObjectRow labelRow(std::string caption, Control control, std::string help) {
-  ObjectRow row = rowOf("label", std::move(caption), std::move(control), std::move(help));
+  ObjectRow row = part("label", std::move(caption), std::move(control), std::move(help));
   row.info.defaultValue = "";
   row.read = [](const SmartObject& object) { return Json(object.label); };
   row.write = [](const SmartObject& object, const Json& value) {
@@ -103,7 +94,7 @@ ObjectRow labelRow(std::string caption, Control control, std::string help) {
 }
 
 ObjectRow geometryRow(std::string key, std::string caption, Control control, std::string help) {
-  ObjectRow row = rowOf(key, std::move(caption), std::move(control), std::move(help));
+  ObjectRow row = part(key, std::move(caption), std::move(control), std::move(help));
   row.read = [key](const SmartObject& object) { return wholeJson(ownNumberOf(object, key)); };
   // A text that is no number is kept in the form's object as not-a-number and not reported.
   row.write = [key](const SmartObject& object, const Json& value) {
@@ -118,7 +109,7 @@ ObjectRow geometryRow(std::string key, std::string caption, Control control, std
 
 ObjectRow scalePercentRow(std::string caption, Control control, std::string help) {
   constexpr double kWhole = 100;
-  ObjectRow row = rowOf("scale", std::move(caption), std::move(control), std::move(help));
+  ObjectRow row = part("scale", std::move(caption), std::move(control), std::move(help));
   row.info.integral = true;
   row.info.defaultValue = wholeJson(kWhole);
   row.read = [](const SmartObject& object) { return wholeJson(object.scale * kWhole); };
