@@ -84,22 +84,15 @@ class GatewayRowWriter {
       : rows_(rows), collapsed_(collapsed), enabled_(enabled) {}
 
   void walk(const ServerNodeSpec& node, const std::vector<bool>& guides, int depth, bool isLast) {
-    const bool hasChildren = !node.children.empty();
-    const bool expanded = !hasChildren || collapsed_.count(std::string(node.id)) == 0;
-    TreeRow& row = rows_.emplace_back();
-    row.nodeId = std::string(node.id);
-    row.text = std::string(node.label);
-    row.icon = node.icon;
-    row.depth = depth;
-    row.hasChildren = hasChildren;
-    row.expanded = expanded;
+    TreeRow& row = appendTreeRow(rows_, collapsed_, std::string(node.id), std::string(node.label), node.icon,
+                                 depth, !node.children.empty());
     row.guides = guides;
     row.isLastChild = isLast;
     if (node.showsBadge) {
       const auto flag = enabled_.find(node.id);
       row.enabled = flag != enabled_.end() && flag->second;
     }
-    if (!hasChildren || !expanded) return;
+    if (!row.hasChildren || !row.expanded) return;
     std::vector<bool> childGuides = guides;
     childGuides.push_back(!isLast);  // the root counts as a last child: an empty column
     for (std::size_t i = 0; i < node.children.size(); ++i) {

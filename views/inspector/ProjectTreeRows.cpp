@@ -50,15 +50,9 @@ class RowWriter {
 
   // Appends the row; true when its children follow.
   bool add(std::string nodeId, std::string text, std::string_view icon, int depth, bool hasChildren) {
-    const bool expanded = !hasChildren || collapsed_.count(nodeId) == 0;
-    TreeRow& row = rows_.emplace_back();
-    row.nodeId = std::move(nodeId);
-    row.text = std::move(text);
-    row.icon = icon;
-    row.depth = depth;
-    row.hasChildren = hasChildren;
-    row.expanded = expanded;
-    return hasChildren && expanded;
+    const TreeRow& row =
+        appendTreeRow(rows_, collapsed_, std::move(nodeId), std::move(text), icon, depth, hasChildren);
+    return row.hasChildren && row.expanded;
   }
 
   void addObjects(const std::vector<const SmartObject*>& objects, int depth) {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "core/ObjectList.h"
@@ -14,8 +13,6 @@
 #include "views/inspector/TreeRow.h"
 
 namespace orbisane::views::inspector {
-
-using CollapsedSet = std::unordered_set<std::string>;
 
 // What the project tree shows: the open project's name (none: no project) and its lists.
 struct ProjectTreeInputs {

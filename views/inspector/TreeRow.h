@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace orbisane::views::inspector {
@@ -27,6 +29,23 @@ struct TreeRow {
 };
 
 using TreeRows = std::vector<TreeRow>;
+
+// The node ids of the rows the user collapsed.
+using CollapsedSet = std::unordered_set<std::string>;
+
+// Appends a row of a tree, expanded unless the user collapsed it (only a row with children is ever
+// collapsed), and returns it: its children follow when it has some and is expanded.
+inline TreeRow& appendTreeRow(TreeRows& rows, const CollapsedSet& collapsed, std::string nodeId,
+                              std::string text, std::string_view icon, int depth, bool hasChildren) {
+  TreeRow& row = rows.emplace_back();
+  row.expanded = !hasChildren || collapsed.count(nodeId) == 0;
+  row.nodeId = std::move(nodeId);
+  row.text = std::move(text);
+  row.icon = icon;
+  row.depth = depth;
+  row.hasChildren = hasChildren;
+  return row;
+}
 
 // Called with a row's node id and text when the user taps the row.
 using TreeTap = std::function<void(const std::string& nodeId, const std::string& text)>;
