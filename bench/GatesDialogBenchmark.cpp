@@ -70,11 +70,10 @@ struct GatesFixture {
   // What the form's button hands the dialog.
   GatesRequest request() {
     const auto& engines = editor.engines;
-    return {engines.gateController.gates(),
+    return {{orbisane::mergedModbusDevices(engines), orbisane::pickableInputs(engines),
+             engines.ruleGateway.rules()},
+            engines.gateController.gates(),
             engines.knxGroupAddresses,
-            orbisane::mergedModbusDevices(engines),
-            orbisane::pickableInputs(engines),
-            engines.ruleGateway.rules(),
             nullptr,
             [this](const std::vector<orbisane::GateConfig>& gates) {
               editor.updateEngine(
