@@ -56,7 +56,7 @@ AutomationItem AutomationsDialog::cloned(const AutomationItem& source) {
 }
 
 AutomationsDialog::AutomationsDialog(const AutomationsRequest& request, QWidget* parent)
-    : ListDialog(parent) {
+    : ListDialog(request, parent) {
   buildList({.key = "automations",
              .title = "Automations Editor",
              .subtitle = "Create and configure automation rules for your system.",
@@ -65,9 +65,8 @@ AutomationsDialog::AutomationsDialog(const AutomationsRequest& request, QWidget*
              .countWord = "AUTOMATIONS",
              .itemName = "automation",
              .addFirstText = "Add first automation",
-             .knxGroupAddresses = request.knxGroupAddresses,
              .closedByOutsideClick = true},
-            automationsSpec(), request.items, request.onChanged);
+            automationsSpec(), request);
 }
 
 std::optional<std::string> AutomationsDialog::selectedStepId() const {

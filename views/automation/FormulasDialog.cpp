@@ -57,7 +57,8 @@ FormulaExpression FormulasDialog::cloned(const FormulaExpression& source) {
       .with(&R::variables, std::move(variables));
 }
 
-FormulasDialog::FormulasDialog(const FormulasRequest& request, QWidget* parent) : ListDialog(parent) {
+FormulasDialog::FormulasDialog(const FormulasRequest& request, QWidget* parent)
+    : ListDialog(request, parent) {
   buildList({.key = "formulas",
              .title = "Formula Engine",
              .subtitle = "Compute derived KNX values from expressions over one or more input variables.",
@@ -66,9 +67,8 @@ FormulasDialog::FormulasDialog(const FormulasRequest& request, QWidget* parent) 
              .countWord = "FORMULAS",
              .itemName = "formula",
              .addFirstText = "Add first formula",
-             .knxGroupAddresses = request.knxGroupAddresses,
              .closedByOutsideClick = true},
-            formulasSpec(), request.items, request.onChanged);
+            formulasSpec(), request);
 }
 
 }  // namespace orbisane::views::automation

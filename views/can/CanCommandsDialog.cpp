@@ -51,7 +51,7 @@ CanCommand CanCommandsDialog::cloned(const CanCommand& source) {
 }
 
 CanCommandsDialog::CanCommandsDialog(const CanCommandsRequest& request, QWidget* parent)
-    : CanListDialog(parent) {
+    : CanListDialog(request, parent) {
   forms::ListFormSpec<R> spec;
   spec.form = commandForm();
   spec.title = [](const R& command) { return command.name(); };

@@ -28,7 +28,8 @@ struct CanListFrame {
 template <class Item>
 class CanListDialog : public forms::ListDialog<Item> {
  protected:
-  explicit CanListDialog(QWidget* parent) : forms::ListDialog<Item>(parent) {}
+  CanListDialog(const forms::ListRequest<Item>& request, QWidget* parent)
+      : forms::ListDialog<Item>(request, parent) {}
 
   void buildCanList(CanListFrame<Item> frame, const forms::ListRequest<Item>& request) {
     forms::ListFormSpec<Item>& spec = frame.spec;
@@ -43,9 +44,8 @@ class CanListDialog : public forms::ListDialog<Item> {
                      .listWidth = 260,
                      .countWord = frame.heading,
                      .itemName = frame.itemName,
-                     .addFirstText = "Add the first one",
-                     .knxGroupAddresses = request.knxGroupAddresses},
-                    std::move(spec), request.items, request.onChanged);
+                     .addFirstText = "Add the first one"},
+                    std::move(spec), request);
   }
 };
 

@@ -117,7 +117,7 @@ CanSignal CanSignalsDialog::cloned(const CanSignal& source) {
 }
 
 CanSignalsDialog::CanSignalsDialog(const CanSignalsRequest& request, QWidget* parent)
-    : CanListDialog(parent) {
+    : CanListDialog(request, parent) {
   forms::ListFormSpec<R> spec;
   spec.form = signalForm();
   spec.title = [](const R& signal) { return signal.name(); };

@@ -111,8 +111,7 @@ QLabel* introLabel(const std::string& make) {
 
 }  // namespace
 
-AcUnitsDialog::AcUnitsDialog(const AcUnitsRequest& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent) {
+AcUnitsDialog::AcUnitsDialog(const AcUnitsRequest& request, QWidget* parent) : ListDialog(request, parent) {
   buildList({.key = "ac-units",
              .title = "Indoor Units Editor",
              .underTitle = introLabel(request.driver),

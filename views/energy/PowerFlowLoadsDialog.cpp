@@ -66,7 +66,7 @@ forms::ListFormSpec<L> loadsSpec() {
 }  // namespace
 
 PowerFlowLoadsDialog::PowerFlowLoadsDialog(const PowerFlowLoadsRequest& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent) {
+    : ListDialog(request, parent) {
   buildList(
       {.key = "power-flow-loads",
        .title = "Managed Loads",
@@ -76,9 +76,8 @@ PowerFlowLoadsDialog::PowerFlowLoadsDialog(const PowerFlowLoadsRequest& request,
        .countWord = "LOADS",
        .itemName = "power-flow-load",
        .addFirstText = "Add first load",
-       .knxGroupAddresses = request.knxGroupAddresses,
        .closedByOutsideClick = true},
-      loadsSpec(), request.items, request.onChanged);
+      loadsSpec(), request);
   // The load's form writes its captions small.
   useSmallCaptions(list().detail()->parentWidget());
 }

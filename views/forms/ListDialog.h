@@ -13,6 +13,7 @@
 #include "models/KnxGroupAddress.h"
 #include "orbisane_app_export.h"
 #include "views/forms/ListForm.h"
+#include "views/forms/ListRequest.h"
 
 class QVBoxLayout;
 
@@ -87,6 +88,10 @@ class ListDialog : public QDialog {
 
  protected:
   explicit ListDialog(QWidget* parent) : QDialog(parent) {}
+  // The dialog of a list request: over `parent`, or without one over the request's window.
+  template <class... Offers>
+  ListDialog(const ListRequest<Item, Offers...>& request, QWidget* parent)
+      : QDialog(parent != nullptr ? parent : request.parent) {}
 
   // Builds the dialog around the list `spec` describes, which takes what the frame sets in it.
   void buildList(const ListDialogFrame& frame, ListFormSpec<Item> spec, std::vector<Item> items,
@@ -95,6 +100,14 @@ class ListDialog : public QDialog {
     applyListDialogFrame(spec, frame);
     list_ = new ListForm<Item>(std::move(spec), std::move(items), std::move(onChanged), this);
     finishListDialog(this, column, *list_, frame);
+  }
+  // Builds the dialog around the request's list, whose items' address fields offer the request's
+  // imported group addresses; every new list goes to the request's callback.
+  template <class... Offers>
+  void buildList(ListDialogFrame frame, ListFormSpec<Item> spec,
+                 const ListRequest<Item, Offers...>& request) {
+    frame.knxGroupAddresses = request.knxGroupAddresses;
+    buildList(frame, std::move(spec), request.items, request.onChanged);
   }
 
  private:

@@ -85,7 +85,7 @@ MqttBinding MqttBindingsDialog::cloned(const MqttBinding& source, const std::vec
 }
 
 MqttBindingsDialog::MqttBindingsDialog(const MqttBindingsRequest& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent) {
+    : ListDialog(request, parent) {
   buildList({.key = "mqtt-bindings",
              .title = "MQTT Topic Bindings",
              .subtitle = "Bridge MQTT topics to KNX group addresses and system values.",
@@ -94,9 +94,8 @@ MqttBindingsDialog::MqttBindingsDialog(const MqttBindingsRequest& request, QWidg
              .countWord = "BINDINGS",
              .itemName = "mqtt-binding",
              .addFirstText = "Add first binding",
-             .knxGroupAddresses = request.knxGroupAddresses,
              .closedByOutsideClick = true},
-            bindingsSpec(request.systemValueOptions), request.items, request.onChanged);
+            bindingsSpec(request.systemValueOptions), request);
 }
 
 }  // namespace orbisane::views::mqtt

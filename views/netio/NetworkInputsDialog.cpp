@@ -24,7 +24,7 @@ forms::ListFormSpec<R> inputsSpec(std::function<void()> openFormat) {
 }  // namespace
 
 NetworkInputsDialog::NetworkInputsDialog(const NetworkInputsRequest& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
+    : ListDialog(request, parent), onChanged_(request.onChanged) {
   buildList({.key = "network-inputs",
              .title = "Virtual Inputs Editor",
              .subtitle = "Poll or listen for external data and expose it as a reusable system value, with "
@@ -33,9 +33,8 @@ NetworkInputsDialog::NetworkInputsDialog(const NetworkInputsRequest& request, QW
              .listWidth = 300,
              .countWord = "VIRTUAL INPUTS",
              .itemName = "network-input",
-             .noSelectionText = "Select or add a virtual input to edit.",
-             .knxGroupAddresses = request.knxGroupAddresses},
-            inputsSpec([this] { openFormat(); }), request.items, request.onChanged);
+             .noSelectionText = "Select or add a virtual input to edit."},
+            inputsSpec([this] { openFormat(); }), request);
 }
 
 NetworkInputsDialog::~NetworkInputsDialog() = default;

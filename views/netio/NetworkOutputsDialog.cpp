@@ -66,7 +66,7 @@ std::string NetworkOutputsDialog::rowText(const NetworkOutput& output, std::size
 }
 
 NetworkOutputsDialog::NetworkOutputsDialog(const NetworkOutputsRequest& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent) {
+    : ListDialog(request, parent) {
   buildList(
       {.key = "network-outputs",
        .title = "Network Output",
@@ -76,9 +76,8 @@ NetworkOutputsDialog::NetworkOutputsDialog(const NetworkOutputsRequest& request,
        .listWidth = 300,
        .countWord = "OUTPUTS",
        .itemName = "network-output",
-       .noSelectionText = "Select or add a network output to edit.",
-       .knxGroupAddresses = request.knxGroupAddresses},
-      outputsSpec(), request.items, request.onChanged);
+       .noSelectionText = "Select or add a network output to edit."},
+      outputsSpec(), request);
 }
 
 }  // namespace orbisane::views::netio

@@ -36,7 +36,7 @@ template <class Item>
 class SipListDialog : public forms::ListDialog<Item> {
  protected:
   explicit SipListDialog(const SipListRequest<Item>& request, QWidget* parent)
-      : forms::ListDialog<Item>(parent != nullptr ? parent : request.parent) {}
+      : forms::ListDialog<Item>(request, parent) {}
 
   void buildSipList(const SipListLook& look, forms::ListFormSpec<Item> spec,
                     const SipListRequest<Item>& request) {

@@ -45,7 +45,7 @@ C historyChannelCopy(const C& source, const std::vector<C>& channels) {
 }
 
 HistoryChannelsDialog::HistoryChannelsDialog(const ConfigureListRequest<C>& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent) {
+    : ListDialog(request, parent) {
   buildList({.key = "history-channels",
              .title = "History Recorder Values",
              .subtitle = "Choose which values are recorded and how their history is retained over time.",
@@ -54,9 +54,8 @@ HistoryChannelsDialog::HistoryChannelsDialog(const ConfigureListRequest<C>& requ
              .countWord = "RECORDED VALUES",
              .itemName = "history-channel",
              .addFirstText = "Add first recorded value",
-             .knxGroupAddresses = request.knxGroupAddresses,
              .closedByOutsideClick = true},
-            channelsSpec(request), request.items, request.onChanged);
+            channelsSpec(request), request);
 }
 
 }  // namespace orbisane::views::utility

@@ -68,7 +68,7 @@ std::string storedValueRowText(const V& value, std::size_t index) {
 }
 
 StoredValuesDialog::StoredValuesDialog(const ConfigureListRequest<V>& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent) {
+    : ListDialog(request, parent) {
   buildList({.key = "stored-values",
              .title = "Value Store",
              .subtitle = "Persist and republish KNX values so they survive gateway restarts.",
@@ -77,9 +77,8 @@ StoredValuesDialog::StoredValuesDialog(const ConfigureListRequest<V>& request, Q
              .countWord = "STORED VALUES",
              .itemName = "stored-value",
              .addFirstText = "Add first value",
-             .knxGroupAddresses = request.knxGroupAddresses,
              .closedByOutsideClick = true},
-            valuesSpec(), request.items, request.onChanged);
+            valuesSpec(), request);
 }
 
 }  // namespace orbisane::views::utility

@@ -107,8 +107,7 @@ forms::ListFormSpec<T> tanksSpec(const TanksRequest& request) {
 
 }  // namespace
 
-TanksDialog::TanksDialog(const TanksRequest& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent) {
+TanksDialog::TanksDialog(const TanksRequest& request, QWidget* parent) : ListDialog(request, parent) {
   buildList({.key = "tanks",
              .title = "Water Tanks Editor",
              .subtitle = "Create and configure water tanks and their pump control settings.",
@@ -116,9 +115,8 @@ TanksDialog::TanksDialog(const TanksRequest& request, QWidget* parent)
              .listWidth = 280,
              .countWord = "TANKS",
              .itemName = "tank",
-             .addFirstText = "Add first tank",
-             .knxGroupAddresses = request.knxGroupAddresses},
-            tanksSpec(request), request.items, request.onChanged);
+             .addFirstText = "Add first tank"},
+            tanksSpec(request), request);
 }
 
 }  // namespace orbisane::views::utility

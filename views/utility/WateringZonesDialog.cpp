@@ -51,7 +51,7 @@ forms::ListFormSpec<Z> zonesSpec() {
 }  // namespace
 
 WateringZonesDialog::WateringZonesDialog(const ConfigureListRequest<Z>& request, QWidget* parent)
-    : ListDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
+    : ListDialog(request, parent), onChanged_(request.onChanged) {
   std::vector<Z> zones = request.items;
   firstZonePending_ = zones.empty();
   if (zones.empty()) zones.push_back(createWateringZone(0));
