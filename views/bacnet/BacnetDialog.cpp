@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
+#include "views/controls/TabbedPages.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/diagnostics/FutureResult.h"
 #include "views/forms/ListForm.h"
@@ -73,19 +73,15 @@ BacnetDialog::BacnetDialog(const BacnetDevicesRequest& request, QWidget* parent)
       gateway_(linkOf(request.gateway)),
       onChanged_(request.onChanged) {
   runner_ = new GatewayCallRunner(this, [this] { showRunner(); });
-  tabs_ = new QTabBar;
-  tabs_->setObjectName("bacnet-tabs");
-  tabs_->addTab(QString());
-  tabs_->addTab("Scan");
-  body()->addWidget(tabs_, 0, Qt::AlignLeft);
-  pages_ = new QStackedWidget;
-  pages_->addWidget(buildDevicesTab());
-  pages_->addWidget(buildScanTab());
-  body()->addWidget(pages_, 1);
+  QWidget* devices = buildDevicesTab();
+  tabs_ = addTabbedPages(body(), "bacnet-tabs", {{QString(), devices}, {"Scan", buildScanTab()}}).tabs;
   addFooter([this] { accept(); });
-  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { showTab(index == kScanTab); });
+  // What a tab's last call said belongs to that tab: it goes when the tab is left, unless a call runs.
+  connect(tabs_, &QTabBar::currentChanged, this, [this] {
+    if (!busy()) setMessage(QString(), false);
+  });
   showAll();
-  showTab(state_.devices().empty());
+  tabs_->setCurrentIndex(state_.devices().empty() ? kScanTab : kDevicesTab);
 }
 
 bool BacnetDialog::busy() const { return runner_->busy(); }
@@ -478,14 +474,6 @@ void BacnetDialog::showRunner() {
 }
 
 void BacnetDialog::setMessage(const QString& text, bool error) { runner_->setMessage(text, error); }
-
-void BacnetDialog::showTab(bool scan) {
-  const int index = scan ? kScanTab : kDevicesTab;
-  // What a tab's last call said belongs to that tab: it goes when the tab is left, unless a call runs.
-  if (pages_->currentIndex() != (scan ? 1 : 0) && !busy()) setMessage(QString(), false);
-  if (tabs_->currentIndex() != index) tabs_->setCurrentIndex(index);
-  pages_->setCurrentIndex(scan ? 1 : 0);
-}
 
 void BacnetDialog::showTabTexts() {
   tabs_->setTabText(kDevicesTab, "Devices (" + QString::number(state_.devices().size()) + ")");

@@ -18,7 +18,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QTabBar;
 class QVBoxLayout;
 
@@ -48,7 +47,6 @@ class ORBISANE_APP_EXPORT BacnetDialog : public DiscoveryDialogFrame {
  private:
   QWidget* buildScanTab();
   QWidget* buildDevicesTab();
-  void showTab(bool scan);
   void showAll();
   void showTabTexts();
   void showTransport();
@@ -80,7 +78,6 @@ class ORBISANE_APP_EXPORT BacnetDialog : public DiscoveryDialogFrame {
   GatewayCallRunner* runner_ = nullptr;
 
   QTabBar* tabs_ = nullptr;
-  QStackedWidget* pages_ = nullptr;
   QComboBox* transport_ = nullptr;
   QLabel* addressCaption_ = nullptr;
   QLineEdit* scanAddress_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "views/controls/ListDialogBands.h"
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
+#include "views/controls/TabbedPages.h"
 #include "views/gateway/GatewayCallRunner.h"
 #include "views/ir/IrBlastersTab.h"
 #include "views/ir/IrCardParts.h"
@@ -53,18 +53,9 @@ IrDialog::IrDialog(IrDialogRequest request, QWidget* parent)
       "WiFi infrared blasters near the TV and the other devices, and the buttons of the remotes you build "
       "for them. The gateway talks to each blaster by its model: over the network (TCP) or over MQTT."));
   column->addWidget(reservedMessagePlace(buildMessageLine()));
-  tabs_ = new QTabBar;
-  tabs_->setObjectName("ir-tabs");
-  tabs_->addTab("Blasters");
-  tabs_->addTab("Devices");
-  column->addWidget(tabs_, 0, Qt::AlignLeft);
-  pages_ = new QStackedWidget;
   blastersTab_ = new IrBlastersTab(*this);
   devicesTab_ = new IrDevicesTab(*this);
-  pages_->addWidget(blastersTab_);
-  pages_->addWidget(devicesTab_);
-  column->addWidget(pages_, 1);
-  connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  tabs_ = addTabbedPages(column, "ir-tabs", {{"Blasters", blastersTab_}, {"Devices", devicesTab_}}).tabs;
   // What a tab's last call said belongs to that tab: it goes when the tab is left, unless a call runs.
   connect(tabs_, &QTabBar::currentChanged, this, [this] {
     if (!runner_->busy() && !runner_->message().isEmpty()) runner_->setMessage(QString());

@@ -12,7 +12,6 @@
 #include "views/ir/IrPropertiesForm.h"
 
 class QLabel;
-class QStackedWidget;
 class QTabBar;
 
 namespace orbisane::views {
@@ -81,7 +80,6 @@ class ORBISANE_APP_EXPORT IrDialog : public QDialog {
   std::optional<std::string> learningButtonId_;
   GatewayCallRunner* runner_ = nullptr;
   QTabBar* tabs_ = nullptr;
-  QStackedWidget* pages_ = nullptr;
   IrBlastersTab* blastersTab_ = nullptr;
   IrDevicesTab* devicesTab_ = nullptr;
   QWidget* messageLine_ = nullptr;

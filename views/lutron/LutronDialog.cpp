@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,6 +20,7 @@
 #include "views/controls/ListDialogBands.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/PlainTextLabel.h"
+#include "views/controls/TabbedPages.h"
 #include "views/lutron/LutronCardColumn.h"
 #include "views/lutron/LutronCardList.h"
 #include "views/lutron/LutronDeviceCard.h"
@@ -76,19 +75,11 @@ LutronDialog::LutronDialog(const LutronDialogRequest& request, LutronSources sou
   column->addWidget(wrappedPlainText(
       "Choose the devices of the Lutron system that the project uses, and link them to KNX group addresses "
       "if you want to control them from KNX."));
-  tabs_ = new QTabBar;
-  tabs_->setObjectName("lutron-tabs");
-  tabs_->setExpanding(false);
-  for (const char* tab : {"Devices", "KNX outputs", "KNX keys"}) tabs_->addTab(tab);
-  column->addWidget(tabs_, 0, Qt::AlignLeft);
-  pages_ = new QStackedWidget;
-  pages_->addWidget(buildDevicesTab());
+  QWidget* devices = buildDevicesTab();
   outputs_ = buildOutputsTab();
   keys_ = buildKeysTab();
-  pages_->addWidget(outputs_);
-  pages_->addWidget(keys_);
-  column->addWidget(pages_, 1);
-  connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  addTabbedPages(column, "lutron-tabs",
+                 {{"Devices", devices}, {"KNX outputs", outputs_}, {"KNX keys", keys_}});
   message_ = wrappedPlainText(QString());
   message_->setObjectName("lutron-message");
   message_->setStyleSheet("QLabel { color: #16A34A; }");

@@ -17,8 +17,6 @@
 
 class QLabel;
 class QPushButton;
-class QStackedWidget;
-class QTabBar;
 class QVBoxLayout;
 
 namespace orbisane::views::lutron {
@@ -76,8 +74,6 @@ class ORBISANE_APP_EXPORT LutronDialog : public QDialog {
   LutronSources sources_;
   bool closed_ = false;
 
-  QTabBar* tabs_ = nullptr;
-  QStackedWidget* pages_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* empty_ = nullptr;
   QVBoxLayout* cards_ = nullptr;
