@@ -8,6 +8,7 @@
 
 #include "app/EditorShellPage.h"
 #include "screens/DiagnosticsScreen.h"
+#include "services/GatewayStatusCall.h"
 #include "support/TempHome.h"
 #include "views/DiagnosticsTestSupport.h"
 #include "views/WidgetLookup.h"
@@ -217,7 +218,8 @@ TEST(DiagnosticsScreen, ClosingEndsTheReadOnItsWay) {
       if (request.path == kFramesPath) return request.closedByClient;
     return false;
   };
-  QTRY_VERIFY_WITH_TIMEOUT(readCut(), 30'000);
+  // Well inside the call's own time limit, which would also close it.
+  EXPECT_TRUE(QTest::qWaitFor(readCut, gateway_status::kTimeLimitMs / 2));
   EXPECT_EQ(requestsTo(gateway, kFramesPath), 1u);
 }
 

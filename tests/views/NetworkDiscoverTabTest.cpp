@@ -26,6 +26,7 @@
 #include <QToolTip>
 
 #include "services/GatewayLink.h"
+#include "services/NetworkScanService.h"
 #include "support/FakeGateway.h"
 #include "views/WidgetLookup.h"
 #include "views/network/NetworkDiscoverTab.h"
@@ -568,7 +569,9 @@ TEST_F(NetworkDiscoverTabTest, AReadUnderWayEndsWithTheDialog) {
   open(homeTree());
   waitFor([this] { return fetches() == 1; });
   dialog.reset();
-  waitFor([this] { return gateway.requests().front().closedByClient; });
+  // Well inside the call's own time limit, which would also close it.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return gateway.requests().front().closedByClient; },
+                              NetworkScanService::kTimeLimitMs / 2));
   EXPECT_EQ(fetches(), 1u);
   EXPECT_TRUE(handed.empty());
 }

@@ -461,7 +461,9 @@ TEST_F(ZigbeeScanTest, ADeviceReadUnderWayEndsWithTheDialog) {
   startScan();
   waitForPolls(1);
   dialog.reset();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(kDevices).front().closedByClient; }, 30'000));
+  // Well inside the call's own time limit, which would also close it.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(kDevices).front().closedByClient; },
+                              ZigbeeDiscoveryService::kTimeLimitMs / 2));
   EXPECT_EQ(requestsTo(kDevices).size(), 1u);
   EXPECT_TRUE(handed.empty());
 }
