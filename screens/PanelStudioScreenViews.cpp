@@ -81,11 +81,19 @@ void setTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
+// A text on one line: it is measured once, without laying the text out for every width offered.
 QLabel* textLine(const QString& text, int pixelSize, const QColor& color, QWidget* parent,
                  QFont::Weight weight = QFont::Normal) {
   auto* label = new QLabel(text, parent);
   label->setFont(pixelFont(pixelSize, weight));
   setTextColor(label, color);
+  return label;
+}
+
+// A text that wraps onto as many lines as its width needs.
+QLabel* paragraph(const QString& text, int pixelSize, const QColor& color, QWidget* parent,
+                  QFont::Weight weight = QFont::Normal) {
+  QLabel* label = textLine(text, pixelSize, color, parent, weight);
   label->setWordWrap(true);
   return label;
 }
@@ -112,12 +120,89 @@ QPushButton* formButton(QPushButton* button, const QString& name, QWidget* paren
   return button;
 }
 
+const QColor kLine(0xE4, 0xE6, 0xEE);
+
 // A thin grey line across its parent.
 QFrame* line(QWidget* parent) {
   auto* divider = new QFrame(parent);
   divider->setProperty("look", "line");
   return divider;
 }
+
+// A row of the panel list: the panel's picture tile when it has a picture, its name over its font,
+// size and scale, and the buttons that move, edit and delete it. The row draws its name, the line
+// that parts it from the row above and the tint of the panel in the form itself, and neither of its
+// texts wraps: a name too long for the row is cut with an ellipsis. So the rows of a long list are
+// measured without laying out any text.
+class PanelListRow : public QWidget {
+ public:
+  static constexpr int kNamePixels = 15;
+  static constexpr int kNameGap = 2;
+
+  PanelListRow(const PanelSpec& panel, bool belowAnother, bool edited, QWidget* parent)
+      : QWidget(parent),
+        name_(QString::fromStdString(panel.name())),
+        belowAnother_(belowAnother),
+        edited_(edited) {
+    setObjectName("panel-row-" + name_);
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(14, belowAnother ? 11 : 10, 10, 10);
+    layout_->setSpacing(12);
+    if (panel.pictureLabel()) layout_->addWidget(pictureTile(panel));
+    auto* texts = new QVBoxLayout;
+    // The name's line, as tall as its text set in one line, and the gap under it (a layout puts no
+    // spacing beside a spacer).
+    nameHeight_ =
+        QFontMetrics(nameFont()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, name_).height();
+    texts->addSpacing(nameHeight_ + kNameGap);
+    QString details =
+        QStringLiteral("%1 | %2px").arg(QString::fromStdString(panel.fontType())).arg(panel.fontSize());
+    if (panel.pictureLabel()) details += QStringLiteral(" | %1%").arg(panel.scale());
+    details_ = textLine(details, 13, kMuted, this);
+    details_->setObjectName("panel-row-details");
+    texts->addWidget(details_);
+    layout_->addLayout(texts, 1);
+  }
+
+  void addButton(QToolButton* button) { layout_->addWidget(button); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect below = rect().adjusted(0, belowAnother_ ? 1 : 0, 0, 0);
+    if (belowAnother_) painter.fillRect(QRect(0, 0, width(), 1), kLine);
+    if (edited_) painter.fillRect(below, QColor(0x5A, 0x3F, 0xF0, 16));
+    // The name stands above the details, as wide as they may be.
+    const QRect name(details_->x(), details_->y() - kNameGap - nameHeight_, details_->width(), nameHeight_);
+    painter.setFont(nameFont());
+    painter.setPen(kText);
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(name_, Qt::ElideRight, name.width()));
+  }
+
+ private:
+  static QFont nameFont() { return pixelFont(kNamePixels, QFont::DemiBold); }
+
+  QWidget* pictureTile(const PanelSpec& panel) {
+    QFrame* tile = framedBox("panel-row-picture", this, "tile");
+    tile->setFixedSize(38, 38);
+    auto* inside = new QVBoxLayout(tile);
+    inside->setContentsMargins(5, 5, 5, 5);
+    if (panel.pictureAssetPath()) {
+      inside->addWidget(new views::ClipartImageView(QString::fromStdString(*panel.pictureAssetPath()), tile));
+    } else {
+      inside->addWidget(glyph("image", kMuted, 24, tile), 0, Qt::AlignCenter);
+    }
+    return tile;
+  }
+
+  QString name_;
+  bool belowAnother_;
+  bool edited_;
+  int nameHeight_ = 0;
+  QHBoxLayout* layout_ = nullptr;
+  QLabel* details_ = nullptr;
+};
 
 // An entry of the screen's rail: a glyph and a caption, in the accent colour and semi-bold with an
 // accent bar on its right edge while its tab is shown.
@@ -166,7 +251,7 @@ void PanelStudioScreen::buildLayout() {
   layout->setContentsMargins(28, 18, 28, 24);
   layout->setSpacing(6);
   layout->addWidget(buildHeader(this));
-  QLabel* intro = textLine("Review the project overview and manage navigation panels.", 14, kMuted, this);
+  QLabel* intro = paragraph("Review the project overview and manage navigation panels.", 14, kMuted, this);
   intro->setContentsMargins(48, 0, 0, 10);
   layout->addWidget(intro);
   layout->addWidget(buildCard(this), 1);
@@ -262,8 +347,8 @@ void PanelStudioScreen::showOverview() {
   column->setContentsMargins(28, 22, 28, 28);
   column->setSpacing(18);
   QLabel* heading =
-      textLine(overview_ ? QString::fromStdString(overview_->projectName) : "No project selected", 20, kText,
-               overview, QFont::Bold);
+      paragraph(overview_ ? QString::fromStdString(overview_->projectName) : "No project selected", 20, kText,
+                overview, QFont::Bold);
   heading->setObjectName("overview-heading");
   column->addWidget(heading);
 
@@ -327,9 +412,9 @@ QWidget* PanelStudioScreen::buildDefaults(QWidget* parent) {
   column->setSpacing(8);
   column->addWidget(textLine("Default panel resolution", 17, kText, defaults, QFont::Bold));
   column->addWidget(
-      textLine("Applied to every new panel you create below. Change an individual panel's "
-               "resolution later from its own canvas toolbar if it targets a different screen.",
-               13, kMuted, defaults));
+      paragraph("Applied to every new panel you create below. Change an individual panel's "
+                "resolution later from its own canvas toolbar if it targets a different screen.",
+                13, kMuted, defaults));
   const FormTable<D> table = {
       row(&D::defaultResolutionProfile, "", dropdown(optionsOf(kResolutionProfiles)),
           "The screen shape every new panel starts with.")
@@ -433,49 +518,12 @@ QWidget* PanelStudioScreen::buildPanelList() {
   auto* rows = new QVBoxLayout(list);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(0);
-  for (std::size_t i = 0; i < panels_.size(); ++i) {
-    if (i > 0) rows->addWidget(line(list));
-    rows->addWidget(buildPanelRow(i, list));
-  }
+  for (std::size_t i = 0; i < panels_.size(); ++i) rows->addWidget(buildPanelRow(i, list));
   return list;
 }
 
 QWidget* PanelStudioScreen::buildPanelRow(std::size_t index, QWidget* parent) {
-  const PanelSpec& panel = panels_[index];
-  auto* row = new QWidget(parent);
-  row->setObjectName("panel-row-" + QString::fromStdString(panel.name()));
-  if (state_.editingIndex == index) {
-    row->setAutoFillBackground(true);
-    QPalette editing = row->palette();
-    editing.setColor(QPalette::Window, QColor(0x5A, 0x3F, 0xF0, 16));
-    row->setPalette(editing);
-  }
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(14, 10, 10, 10);
-  layout->setSpacing(12);
-  if (panel.pictureLabel()) {
-    QFrame* tile = framedBox("panel-row-picture", row, "tile");
-    tile->setFixedSize(38, 38);
-    auto* inside = new QVBoxLayout(tile);
-    inside->setContentsMargins(5, 5, 5, 5);
-    if (panel.pictureAssetPath()) {
-      inside->addWidget(new views::ClipartImageView(QString::fromStdString(*panel.pictureAssetPath()), tile));
-    } else {
-      inside->addWidget(glyph("image", kMuted, 24, tile), 0, Qt::AlignCenter);
-    }
-    layout->addWidget(tile);
-  }
-  auto* texts = new QVBoxLayout;
-  texts->setSpacing(2);
-  texts->addWidget(textLine(QString::fromStdString(panel.name()), 15, kText, row, QFont::DemiBold));
-  QString details =
-      QStringLiteral("%1 | %2px").arg(QString::fromStdString(panel.fontType())).arg(panel.fontSize());
-  if (panel.pictureLabel()) details += QStringLiteral(" | %1%").arg(panel.scale());
-  QLabel* detailLine = textLine(details, 13, kMuted, row);
-  detailLine->setObjectName("panel-row-details");
-  texts->addWidget(detailLine);
-  layout->addLayout(texts, 1);
-
+  auto* row = new PanelListRow(panels_[index], index > 0, state_.editingIndex == index, parent);
   QToolButton* up = views::iconButton({"panel-row-move-up", "arrow_upward", kMuted, "Move up"}, row);
   up->setEnabled(index > 0);
   connect(up, &QToolButton::clicked, this, [this, index] { movePanel(index, -1); });
@@ -487,7 +535,7 @@ QWidget* PanelStudioScreen::buildPanelRow(std::size_t index, QWidget* parent) {
   QToolButton* remove =
       views::iconButton({"panel-row-delete", "delete_outline", kDanger, "Delete panel"}, row);
   connect(remove, &QToolButton::clicked, this, [this, index] { confirmRemovePanel(index); });
-  for (QToolButton* button : {up, down, edit, remove}) layout->addWidget(button);
+  for (QToolButton* button : {up, down, edit, remove}) row->addButton(button);
   return row;
 }
 

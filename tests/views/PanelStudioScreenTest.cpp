@@ -482,6 +482,28 @@ TEST_F(PanelStudioScreenTest, WithNoPanelsTheOverviewCountsNone) {
   EXPECT_EQ(child<QWidget>("overview-tile-panels")->findChild<QLabel*>("overview-figure")->text(), "0");
 }
 
+// A name longer than the row stays on one line, cut short, so its row is as tall as any other and
+// its buttons stay in view.
+TEST_F(PanelStudioScreenTest, ALongNameKeepsItsRowOnOneLineAndItsButtonsInView) {
+  const std::string longName(300, 'W');
+  panels = {panel("p1", "First"), panel("p2", longName), panel("p3", "Last")};
+  screen().show();
+  QWidget* longRow = row(longName);
+  QWidget* lastRow = row("Last");
+  ASSERT_NE(longRow, nullptr);
+  ASSERT_NE(lastRow, nullptr);
+  EXPECT_EQ(longRow->height(), lastRow->height());
+  EXPECT_EQ(longRow->width(), lastRow->width());
+  for (const char* name :
+       {"panel-row-move-up", "panel-row-move-down", "panel-row-edit", "panel-row-delete"}) {
+    QToolButton* button = rowButton(longName, name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isVisible()) << name;
+    EXPECT_LE(button->mapTo(&screen(), QPoint(button->width(), 0)).x(), screen().width()) << name;
+    EXPECT_EQ(button->x(), lastRow->findChild<QToolButton*>(name)->x()) << name;
+  }
+}
+
 // ---- The screen inside the editor window -------------------------------------------------------
 
 namespace {
