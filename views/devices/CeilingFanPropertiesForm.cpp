@@ -7,6 +7,7 @@
 #include "views/devices/RefilledFormField.h"
 #include "views/forms/ObjectForm.h"
 #include "views/forms/PropertyFormRegistry.h"
+#include "views/forms/RowRules.h"
 
 namespace orbisane::views::devices {
 
@@ -51,15 +52,9 @@ forms::ObjectRow sharedKnx(forms::ObjectRow row) {
 
 // Choosing the controller the fan has already sends nothing.
 forms::ObjectRow controllerRow() {
-  forms::ObjectRow row =
+  return forms::unchangedReportsNothing(
       forms::propertyRow(F::controllerType, "Fan Controller", forms::dropdown(controllerTypes()), "")
-          .named("controller");
-  row.edits = [](const SmartObject& before, const SmartObject& next) {
-    const std::string type = F::controllerType.read(next);
-    if (F::controllerType.read(before) == type) return FieldEdits{};
-    return FieldEdits{{std::string(F::controllerType.key()), Json(type)}};
-  };
-  return row;
+          .named("controller"));
 }
 
 forms::ObjectFormSpec fanSpec() {

@@ -97,4 +97,15 @@ FormRow<Record> takenAs(
   return row;
 }
 
+// An edit that leaves the value the row shows as it was reports nothing (choosing the controller a fan
+// already has sends nothing); any other edit is reported as the row reports it.
+template <class Record>
+FormRow<Record> unchangedReportsNothing(FormRow<Record> row) {
+  row.edits = [own = row](const Record& before, const Record& next) {
+    if (own.read && own.read(before) == own.read(next)) return FieldEdits{};
+    return own.editsBetween(before, next);
+  };
+  return row;
+}
+
 }  // namespace orbisane::forms
