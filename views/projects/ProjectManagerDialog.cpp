@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -24,6 +23,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/ProjectManagerDialogWidgets.h"
+#include "views/controls/TappableRow.h"
 #include "views/projects/NameDialog.h"
 #include "views/projects/ProjectWizardDialog.h"
 
@@ -125,11 +125,12 @@ class RailAction : public QAbstractButton {
 };
 
 // One saved project in the list. A click selects its entry, a double click opens it.
-class ProjectCard : public QFrame {
+class ProjectCard : public TappableRow<QFrame> {
  public:
-  ProjectCard(const ProjectEntry& entry, std::size_t index, std::function<void(std::size_t)> onSelect,
-              std::function<void(std::size_t)> onOpen, QWidget* parent = nullptr)
-      : QFrame(parent), index_(index), onSelect_(std::move(onSelect)), onOpen_(std::move(onOpen)) {
+  ProjectCard(const ProjectEntry& entry, std::size_t index, const std::function<void(std::size_t)>& onSelect,
+              const std::function<void(std::size_t)>& onOpen, QWidget* parent = nullptr)
+      : TappableRow([onSelect, index] { onSelect(index); }, [onOpen, index] { onOpen(index); }, parent),
+        index_(index) {
     setObjectName(qText("project-card-" + entry.name));
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
@@ -141,29 +142,15 @@ class ProjectCard : public QFrame {
 
   std::size_t index() const { return index_; }
 
-  void setSelected(bool selected) {
-    if (selected_ == selected) return;
-    selected_ = selected;
-    update();
-  }
-
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal border = selected_ ? 2 : 1;
-    painter.setPen(QPen(selected_ ? theme::accentColor() : QColor::fromRgba(kCardBorder), border));
+    const qreal border = selected() ? 2 : 1;
+    painter.setPen(QPen(selected() ? theme::accentColor() : QColor::fromRgba(kCardBorder), border));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2), 12,
                             12);
-  }
-
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) onSelect_(index_);
-  }
-
-  void mouseDoubleClickEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) onOpen_(index_);
   }
 
  private:
@@ -213,9 +200,6 @@ class ProjectCard : public QFrame {
   }
 
   std::size_t index_;
-  bool selected_ = false;
-  std::function<void(std::size_t)> onSelect_;
-  std::function<void(std::size_t)> onOpen_;
 };
 
 ProjectManagerDialog::ProjectManagerDialog(std::vector<ProjectEntry>& projects,
