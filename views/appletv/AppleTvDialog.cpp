@@ -15,7 +15,6 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
-#include "views/gateway/GatewayCallRunner.h"
 
 namespace orbisane::views::appletv {
 
@@ -33,18 +32,14 @@ QPushButton* namedButton(const QString& text, const std::string& objectName) {
 }  // namespace
 
 AppleTvDialog::AppleTvDialog(const AppleTvDialogRequest& request, QWidget* parent)
-    : DiscoveryDialogFrame(
+    : GatewayServiceDialog(
           {"appletv", "Apple TV", "tv", QSize(900, 680), true,
            "Find the Apple TVs of the house, pair with them once (a PIN appears on the TV) and add them to "
            "the project. Then create a page with the remote. The pairing keys stay on the gateway; they are "
            "not saved in the project.",
            false},
-          parent ? parent : request.parent),
-      state_(request.settings),
-      gateway_(request.gateway),
-      onChanged_(request.onChanged),
+          request, parent),
       onCreateRemote_(request.onCreateRemote) {
-  runner_ = new GatewayCallRunner(this, [this] { showRunner(); });
   addScrolledBody(findSection());
   addFooter([this] { accept(); }, true);
   closeOnOutsideClick(this);
@@ -142,10 +137,6 @@ QWidget* AppleTvDialog::deviceRow(const AppleTvDevice& device) {
 
 // ---- What the user does -------------------------------------------------------------------------
 
-void AppleTvDialog::changed() {
-  if (onChanged_) onChanged_(state_.settings());
-}
-
 void AppleTvDialog::find() {
   runner_->search(AppleTvClient::discover(gateway_, runner_->requestScope()),
                   "Looking for Apple TVs on the network...",
@@ -200,24 +191,24 @@ void AppleTvDialog::add(const AppleTvFound& tv) {
   if (!state_.add(tv)) return;
   showFound();
   showDevices();
-  changed();
+  handBack();
 }
 
 void AppleTvDialog::renameDevice(const std::string& id, const std::string& name) {
   state_.rename(id, name);
-  changed();
+  handBack();
 }
 
 void AppleTvDialog::switchDevice(const std::string& id, bool on) {
   state_.setEnabled(id, on);
-  changed();
+  handBack();
 }
 
 void AppleTvDialog::removeDevice(const std::string& id) {
   state_.remove(id);
   showFound();
   showDevices();
-  changed();
+  handBack();
 }
 
 }  // namespace orbisane::views::appletv

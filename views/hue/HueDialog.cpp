@@ -12,7 +12,6 @@
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/PlainTextLabel.h"
-#include "views/gateway/GatewayCallRunner.h"
 
 namespace orbisane::views::hue {
 
@@ -74,15 +73,11 @@ QString foundSubtitle(const HueFoundBridge& bridge) {
 }  // namespace
 
 HueDialog::HueDialog(const HueDialogRequest& request, QWidget* parent)
-    : DiscoveryDialogFrame(
+    : GatewayServiceDialog(
           {"hue", "Philips Hue", "lightbulb", QSize(940, 700), true,
            "Connect the gateway to your Hue bridge, then choose the lights, rooms, scenes, sensors and "
            "switches to use. The pairing key stays on the gateway; it is not saved in the project."},
-          parent ? parent : request.parent),
-      state_(request.settings),
-      gateway_(request.gateway),
-      onChanged_(request.onChanged) {
-  runner_ = new GatewayCallRunner(this, [this] { showRunner(); });
+          request, parent) {
   auto* content = new QWidget;
   auto* sections = new QVBoxLayout(content);
   sections->addWidget(bridgeSection());
@@ -272,13 +267,9 @@ QWidget* HueDialog::offerRow(const HueOffer& offer) {
 
 // ---- What the user does -------------------------------------------------------------------------
 
-void HueDialog::emitSettings() {
-  if (onChanged_) onChanged_(state_.settings());
-}
-
 void HueDialog::typedHost(const QString& text) {
   state_.setHost(text.toStdString());
-  emitSettings();
+  handBack();
 }
 
 void HueDialog::find() {
@@ -335,7 +326,7 @@ void HueDialog::addTicked() {
   if (!state_.addTicked(host_->text().toStdString())) return;
   showDevices();
   showOffers();
-  emitSettings();
+  handBack();
 }
 
 void HueDialog::save() {
@@ -345,12 +336,12 @@ void HueDialog::save() {
 
 void HueDialog::renameDevice(const std::string& id, const std::string& name) {
   state_.renameDevice(id, name);
-  emitSettings();
+  handBack();
 }
 
 void HueDialog::switchDevice(const std::string& id, bool on) {
   state_.setDeviceEnabled(id, on);
-  emitSettings();
+  handBack();
   showDevices();
 }
 
@@ -358,7 +349,7 @@ void HueDialog::removeDevice(const std::string& id) {
   state_.removeDevice(id);
   showDevices();
   showOffers();
-  emitSettings();
+  handBack();
 }
 
 }  // namespace orbisane::views::hue

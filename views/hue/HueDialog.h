@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "services/GatewayLink.h"
-#include "views/controls/DiscoveryDialogFrame.h"
+#include "views/gateway/GatewayServiceDialog.h"
 #include "views/hue/HueDialogState.h"
 #include "views/hue/HuePropertiesForm.h"
 
@@ -13,23 +11,16 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-namespace orbisane::views {
-class GatewayCallRunner;
-}
-
 namespace orbisane::views::hue {
 
 // The Hue dialog: finds the bridge through the gateway, pairs the gateway with it, reads what it
 // offers and adds the ticked resources to the project; renames, switches and removes the devices of
-// the project. It works on its own copy of the settings and hands the whole record back after every
-// change, so closing it undoes nothing. Replies that arrive after it closed are dropped.
-class ORBISANE_APP_EXPORT HueDialog : public DiscoveryDialogFrame {
+// the project. It hands the whole record back after every change. Replies that arrive after it closed
+// are dropped.
+class ORBISANE_APP_EXPORT HueDialog : public GatewayServiceDialog<HueSettings, HueDialogState> {
   Q_OBJECT
  public:
   explicit HueDialog(const HueDialogRequest& request, QWidget* parent = nullptr);
-
-  const HueDialogState& state() const { return state_; }
-  const GatewayCallRunner& runner() const { return *runner_; }
 
  private:
   QWidget* bridgeSection();
@@ -38,7 +29,7 @@ class ORBISANE_APP_EXPORT HueDialog : public DiscoveryDialogFrame {
   void showFound();
   void showDevices();
   void showOffers();
-  void showRunner();
+  void showRunner() override;
   QWidget* foundRow(const HueFoundBridge& bridge);
   QWidget* deviceRow(const HueDevice& device);
   QWidget* offerRow(const HueOffer& offer);
@@ -50,15 +41,9 @@ class ORBISANE_APP_EXPORT HueDialog : public DiscoveryDialogFrame {
   void load();
   void addTicked();
   void save();
-  void emitSettings();
   void renameDevice(const std::string& id, const std::string& name) override;
   void switchDevice(const std::string& id, bool on) override;
   void removeDevice(const std::string& id) override;
-
-  HueDialogState state_;
-  GatewayLink gateway_;
-  std::function<void(const HueSettings&)> onChanged_;
-  GatewayCallRunner* runner_ = nullptr;
 
   QLineEdit* host_ = nullptr;
   QPushButton* findButton_ = nullptr;
