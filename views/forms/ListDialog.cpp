@@ -19,7 +19,8 @@ QVBoxLayout* openListDialog(QDialog* dialog, const ListDialogFrame& frame) {
 
 void finishListDialog(QDialog* dialog, QVBoxLayout* column, ListFormFrame& list,
                       const ListDialogFrame& frame) {
-  if (!frame.addFirstText.isEmpty()) addFirstItemButton(list, frame.key, frame.addFirstText);
+  if (!frame.addFirstText.isEmpty())
+    addFirstItemButton(list, frame.key, frame.addFirstText, frame.addFirstLook);
   column->addWidget(&list, 1);
   addListDialogFooter(dialog, column, frame.key);
   if (frame.closedByOutsideClick) views::closeOnOutsideClick(dialog);

@@ -12,15 +12,17 @@
 
 #include "models/KnxGroupAddress.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListEditorDialog.h"
 #include "views/forms/ListForm.h"
 #include "views/forms/ListRequest.h"
 
 class QVBoxLayout;
 
 // The dialogs that edit one list of a record (automations, formulas, MQTT bindings, CAN signals and
-// commands, network inputs and outputs, indoor units, watering zones, stored values): the title row
-// with its close icon, a line under it, the items in a list under their counted heading with the add
-// icon beside it, the selected item's form on the right, and Cancel and "Save Changes" at the bottom.
+// commands, network inputs and outputs, indoor units, watering zones, stored values, gates): the title
+// row with its close icon, a line under it, the items in a list under their counted heading with the add
+// icon beside it (or an outlined add button under it), the selected item's form on the right, and Cancel
+// and "Save Changes" at the bottom.
 // The dialog works on its own copy of the list and hands the whole list to the owner after every
 // change, so the close icon and both buttons only close it. Each item keeps its form, and what was
 // typed in it, while the dialog is open.
@@ -41,7 +43,8 @@ struct ListDialogFrame {
   // item's form by the item's id.
   std::string itemName{};
   std::string noSelectionText{};  // in place of the form while nothing is selected ("<key>-empty")
-  QString addFirstText{};         // a button centred there that adds an item ("<key>-add-first"); empty: none
+  QString addFirstText{};         // a button there that adds an item ("<key>-add-first"); empty: none
+  AddFirstLook addFirstLook = AddFirstLook::Outlined;
   // The project's imported KNX group addresses, offered by the items' address fields.
   std::optional<std::vector<KnxGroupAddress>> knxGroupAddresses{};
   bool closedByOutsideClick = false;  // a click beside the dialog closes it as Cancel does
@@ -59,7 +62,7 @@ template <class Item>
 void applyListDialogFrame(ListFormSpec<Item>& spec, const ListDialogFrame& frame) {
   spec.key = frame.key;
   spec.emptyText = frame.noSelectionText;
-  spec.look.addBesideHeading = true;
+  spec.look.addBesideHeading = !spec.look.addUnderHeading;
   spec.look.listWidth = frame.listWidth;
   spec.look.scrolledDetail = true;
   spec.countHeading = [word = frame.countWord](std::size_t count) {

@@ -44,21 +44,32 @@ void addListDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string
       dialog, {{"Cancel", qText(key + "-cancel"), close}, {"Save Changes", qText(key + "-save"), close}}));
 }
 
-void addFirstItemButton(ListFormFrame& list, const std::string& key, const QString& text) {
+void addFirstItemButton(ListFormFrame& list, const std::string& key, const QString& text, AddFirstLook look) {
   auto* place = list.findChild<QLabel*>(qText(key + "-empty"));
   if (place == nullptr) return;
   // The text lets presses through to what lies under it; its button takes them.
   place->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  // The place keeps 8 pixels around the button at its full size: the layout's own margins, which the
-  // style makes larger, would squeeze the button and cut its label.
-  constexpr int kAround = 8;
   auto* centre = new QVBoxLayout(place);
-  centre->setContentsMargins(kAround, kAround, kAround, kAround);
-  QPushButton* add = views::plainButton(text);
+  QPushButton* add = nullptr;
+  QSize around;
+  if (look == AddFirstLook::Outlined) {
+    // The place keeps 8 pixels around the button at its full size: the layout's own margins, which the
+    // style makes larger, would squeeze the button and cut its label.
+    constexpr int kAround = 8;
+    centre->setContentsMargins(kAround, kAround, kAround, kAround);
+    add = views::plainButton(text);
+    around = QSize(2 * kAround, 2 * kAround);
+  } else {
+    // The text at the top, the button under it.
+    place->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    centre->addStretch(1);
+    add = views::accentButton(text);
+    around = QSize(16, 48);
+  }
   add->setObjectName(qText(key + "-add-first"));
   add->setAutoDefault(false);
   centre->addWidget(add, 0, Qt::AlignCenter);
-  place->setMinimumSize(add->sizeHint() + QSize(2 * kAround, 2 * kAround));
+  place->setMinimumSize(add->sizeHint() + around);
   QObject::connect(add, &QPushButton::clicked, &list, [&list] { list.addItem(); });
 }
 

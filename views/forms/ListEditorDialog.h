@@ -28,9 +28,14 @@ QVBoxLayout* listDialogColumn(QDialog* dialog, const std::string& key, const QSt
 // the dialog.
 void addListDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string& key);
 
-// A button ("<key>-add-first") centred in place of the item's form ("<key>-empty"), so that it shows
-// exactly while no item is selected; it adds an item as the add icon does.
-void addFirstItemButton(ListFormFrame& list, const std::string& key, const QString& text);
+// How the button that adds the first item stands: outlined alone in the middle, or filled in the accent
+// colour under the text shown while no item is selected.
+enum class AddFirstLook { Outlined, FilledUnderText };
+
+// A button ("<key>-add-first") in place of the item's form ("<key>-empty"), so that it shows exactly
+// while no item is selected; it adds an item as the add icon does.
+void addFirstItemButton(ListFormFrame& list, const std::string& key, const QString& text,
+                        AddFirstLook look = AddFirstLook::Outlined);
 
 // A drop-down over the options that shows its first option for an empty value and writes nothing
 // until the user picks an entry.

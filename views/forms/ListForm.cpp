@@ -81,6 +81,7 @@ QLabel* passiveLabel(const QString& text, const QString& name) {
 }
 
 const QColor kMuted(0x6B, 0x70, 0x80);
+const QColor kAddGlyph(0x5B, 0x4B, 0xDB);  // the add icon of the outlined button under the heading
 
 // How a tool button of the list shows itself: its icon with the word as tool tip, the word itself, or
 // both.
@@ -206,6 +207,16 @@ void ListFormFrame::buildFrame() {
   select(itemCount() > 0 ? std::optional<std::size_t>(0) : std::nullopt);
 }
 
+// Uniform rows are measured once the list has its look: a row measured before would set the height of
+// them all.
+void ListFormFrame::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (look_.uniformRows && list_ != nullptr) {
+    list_->setUniformItemSizes(false);
+    list_->setUniformItemSizes(true);
+  }
+}
+
 QWidget* ListFormFrame::buildToolsSide() {
   auto* side = new QWidget(this);
   side->setFixedWidth(look_.listWidth > 0 ? look_.listWidth : kListWidth);
@@ -214,6 +225,14 @@ QWidget* ListFormFrame::buildToolsSide() {
   column->setSpacing(6);
   if (look_.aboveList != nullptr) column->addWidget(look_.aboveList);
   if (options_.counted || (look_.tools && look_.addBesideHeading)) column->addLayout(buildHeadingRow(side));
+  if (look_.addUnderHeading) {
+    QPushButton* add = views::plainButton(QString::fromStdString(look_.addText));
+    add->setObjectName(QString::fromStdString(key_ + "-add"));
+    add->setIcon(theme::icon("add", kAddGlyph, 18));
+    add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, &ListFormFrame::addItem);
+    column->addWidget(add, 0, Qt::AlignLeft);
+  }
   QWidget* buttons = look_.tools ? buildToolButtons(side) : nullptr;
   const bool buttonsUnder = look_.wordedButtons || look_.addBesideHeading;
   if (buttons != nullptr && !buttonsUnder) column->addWidget(buttons);
@@ -221,6 +240,7 @@ QWidget* ListFormFrame::buildToolsSide() {
   list_->setObjectName(QString::fromStdString(key_ + "-list"));
   if (look_.selectedRow) tintRows(*list_, *look_.selectedRow);
   if (look_.elidedRows) elideRows(*list_);
+  if (look_.cutRows) list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && selected_ != static_cast<std::size_t>(row)) select(static_cast<std::size_t>(row));
   });

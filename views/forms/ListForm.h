@@ -85,6 +85,14 @@ struct ListFormLook {
   std::optional<SelectedRowTint> selectedRow{};
   // Tools: a row wider than the list ends in an ellipsis instead of scrolling the list sideways.
   bool elidedRows = false;
+  // Tools: a row wider than the list is cut at its edge instead of scrolling the list sideways.
+  bool cutRows = false;
+  // Tools: every row as tall as the first (two lines each, say): the list measures one row, once it has
+  // its look, and lays out an edit without measuring all of them.
+  bool uniformRows = false;
+  // An outlined button reading addText with the add icon ("<key>-add") under the count heading, in
+  // place of the add button among the tools.
+  bool addUnderHeading = false;
   // The count heading in the dialogs' section-heading style (small grey capitals) and the texts in
   // place of the empty list and of the form in grey.
   bool quietTexts = false;
@@ -158,6 +166,7 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
                 QWidget* parent);
   // Builds the widgets; the typed frame calls it once its items are in place.
   void buildFrame();
+  void showEvent(QShowEvent* event) override;
   // After a change of the selected item's form: its list entry shows its new title.
   void itemEdited();
 
