@@ -205,6 +205,22 @@ TEST_F(GatesDialog, ALimitSwitchValueIsStoredWithoutTheSystemPrefixAndShownWithI
   EXPECT_EQ(held()["gates"][0]["closedInput"]["groupAddress"], "4/1/2");
 }
 
+// A gate added after a removal may take the removed gate's id; it is shown and edited in a form of its
+// own, not in the removed gate's.
+TEST_F(GatesDialog, AGateAddedWithTheIdOfARemovedOneIsEditedInAFormOfItsOwn) {
+  openDialog(oneGate(Json{{"enabled", false}}));
+  EXPECT_EQ(lineText("gate-name"), "Main");
+  clickInDialog("gate-remove");
+  clickInDialog("gates-add-first");
+  ASSERT_EQ(held()["gates"].size(), 1U);
+  EXPECT_EQ(held()["gates"][0]["id"], "gate-1");
+  EXPECT_EQ(lineText("gate-name"), "Gate 1");
+  EXPECT_TRUE(inDialog<views::ToggleSwitch>("gate-enabled")->isChecked());
+  typeInDialog("gate-name", "Drive");
+  EXPECT_EQ(held()["gates"][0]["name"], "Drive");
+  EXPECT_EQ(savedNow()["gates"][0]["name"], "Drive");
+}
+
 TEST_F(GatesDialog, StoredValuesNoLongerOfferedShowAsNotFoundAndStayStored) {
   const Json gate = {
       {"pulseMode", "open-close"},

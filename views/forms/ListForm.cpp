@@ -530,6 +530,20 @@ void ListFormFrame::dropForm(FormView* form) {
   if (!options_.byId) form->deleteLater();
 }
 
+// The user removed the item of this id: its kept form goes too, unless an item left has the same id, so
+// that an item added later with the id gets a form of its own.
+void ListFormFrame::forgetForm(const std::string& id) {
+  const auto kept = formsById_.find(id);
+  if (kept == formsById_.end()) return;
+  for (std::size_t i = 0; i < itemCount(); ++i) {
+    if (itemId(i) == id) return;
+  }
+  FormView* form = kept->second;
+  formsById_.erase(kept);
+  if (detail_ == form) putDetail(blank_);
+  form->deleteLater();
+}
+
 // The form in the detail pane in place of the shown one, which leaves the widget tree (an item's form
 // is kept by its slot, with whatever its fields hold).
 void ListFormFrame::putDetail(FormView* form) {
@@ -589,10 +603,12 @@ void ListFormFrame::removeSelected() {
 
 void ListFormFrame::removeItem(std::size_t index) {
   if (index >= itemCount() || !removable()) return;
+  const std::string id = itemId(index);
   eraseItem(index);
   FormView* gone = slots_[index].form;
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(index));
   dropForm(gone);
+  if (options_.byId) forgetForm(id);
   fillList();
   std::optional<std::size_t> next;
   if (selected_ && itemCount() > 0) {

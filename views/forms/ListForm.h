@@ -129,7 +129,8 @@ struct ListFrameOptions {
   std::string emptyListButton = "Add";
   // Items known by an id of their own: the list's rows carry the name "<key>-row-<id>" (as the
   // entries' data), the item's form is named formNames + id and its fields fieldNames + id + "-"
-  // + field; each id keeps its form, and so the text typed in it, while the frame lives.
+  // + field; each id keeps its form, and so the text typed in it, while the frame lives (until the
+  // user removes the item: an item added later with its id gets a new form).
   bool byId = false;
   std::string formNames;
   std::string fieldNames;
@@ -231,6 +232,7 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   FormView* formOfSlot(std::size_t index);
   FormView* newItemForm(std::size_t index, int slot);
   void dropForm(FormView* form);
+  void forgetForm(const std::string& id);
 
   std::string key_;
   std::string emptyText_;
