@@ -41,6 +41,13 @@ const FormCase kUps = {"UpsManagerPropertiesForm", "upsManager", "internal-servi
                        "ups-manager-properties", Json::object()};
 const FormCase kGenset = {"GensetManagerPropertiesForm", "gensetManager", "internal-service:genset-manager",
                           "genset-manager-properties", Json{{"driver", "deepsea"}}};
+// The solar and genset managers with a capacity of their own, to show what a capacity that is no
+// positive number stores: the record's default.
+const FormCase kSolarOf80 = {"SolarManagerPropertiesForm", "solarManager", "internal-service:solar-manager",
+                             "solar-manager-properties", Json{{"capacityKw", 80.0}}};
+const FormCase kGensetOf120 = {"GensetManagerPropertiesForm", "gensetManager",
+                               "internal-service:genset-manager", "genset-manager-properties",
+                               Json{{"capacityKw", 120.0}}};
 const FormCase kAc = {"AcManagerPropertiesForm", "acManager", "internal-service:ac-manager",
                       "ac-manager-properties",
                       Json{{"units", Json::array({Json{{"id", "u1"}, {"name", "Hall"}}})}}};
@@ -88,6 +95,7 @@ const std::vector<EditCase>& editCases() {
       {"solar device", &kSolar, choosing("modbus-device", "Netys (slave 4, RS232)"), "modbusDeviceId",
        "dev-ups", true},
       {"solar capacity", &kSolar, typing("capacity", "80"), "capacityKw", 80.0, false},
+      {"solar capacity of 0", &kSolarOf80, typing("capacity", "0"), "capacityKw", 50.0, false},
       {"UPS switch", &kUps, flip, "enabled", true, true},
       {"UPS label", &kUps, typing("label", "Rack"), "label", "Rack", false},
       {"UPS device", &kUps, choosing("modbus-device", "Gateway (unit 6, 10.0.0.9)"), "modbusDeviceId",
@@ -99,6 +107,7 @@ const std::vector<EditCase>& editCases() {
       {"genset device", &kGenset, choosing("modbus-device", "Inverter (slave 1)"), "modbusDeviceId",
        "dev-inv", true},
       {"genset capacity", &kGenset, typing("capacity", "120"), "capacityKw", 120.0, false},
+      {"genset capacity of 0", &kGensetOf120, typing("capacity", "0"), "capacityKw", 100.0, false},
       {"AC switch", &kAc, flip, "enabled", true, true},
       {"AC label", &kAc, typing("label", "Offices"), "label", "Offices", false},
       {"AC make", &kAc, choosing("gateway-make", "LG (PMBUSB00A Modbus gateway)"), "driver", "lg", false},

@@ -18,7 +18,6 @@ namespace {
 
 using G = GensetManagerSettings;
 
-constexpr double kDefaultCapacityKw = 100;
 constexpr int kPasswordLength = 4;
 
 constexpr const char* kGeneralHelp =
@@ -85,7 +84,7 @@ forms::FormTable<G> gensetTable(const forms::LiveFormContext& context) {
   for (FormRow<G>& device : deviceChoiceRows<G>(
            &G::modbusDeviceId, context, ports, [](const G&) { return kNoDevice; }, kDeviceHelp))
     table.push_back(std::move(device));
-  table.push_back(capacityRow<G>("Genset Capacity (kW)", kDefaultCapacityKw, kCapacityHelp));
+  table.push_back(capacityRow<G>("Genset Capacity (kW)", kCapacityHelp));
   table.push_back(groupNote<G>("capacity-note", kCapacityNote, "Genset Capacity (kW)", kCapacityHelp));
   return table;
 }

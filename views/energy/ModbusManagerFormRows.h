@@ -59,10 +59,11 @@ forms::FormTable<R> deviceChoiceRows(ReadOnly<std::string> R::*member, const for
 }
 
 // "Inverter Capacity (kW)" or "Genset Capacity (kW)": the capacity as a decimal ("50.0" for a whole
-// number); each change stores capacityKwOf the typed number with the form's fallback, the field
-// keeping what was typed.
+// number); each change stores capacityKwOf the typed number, with the record's default capacity as the
+// fallback, the field keeping what was typed.
 template <class R>
-forms::FormRow<R> capacityRow(std::string caption, double fallback, std::string help) {
+forms::FormRow<R> capacityRow(std::string caption, std::string help) {
+  const double fallback = R{}.capacityKw();
   forms::FormRow<R> row =
       forms::row(&R::capacityKw, caption, forms::numberField({.realsInFull = true}), std::move(help));
   row.write = [fallback](const R& record, const Json& value) {

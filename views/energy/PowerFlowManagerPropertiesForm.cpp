@@ -53,7 +53,6 @@ constexpr const char* kLoadsHelp =
     "The loads this service manages: each one can be metered, and when allowed, disconnected by its "
     "priority to keep the building within the balancing limit.";
 
-constexpr int kDefaultPort = 502;
 constexpr int kMaxPort = 65535;
 
 std::vector<forms::Option> solarSourceOptions() {

@@ -14,8 +14,6 @@ namespace {
 
 using S = SolarManagerSettings;
 
-constexpr double kDefaultCapacityKw = 50;
-
 constexpr const char* kGeneralHelp =
     "Click any field below to see what it does. The gateway looks up the configured Modbus device across "
     "the RS485 and RS232 interfaces, polls the inverter on every poll cycle and publishes its live values "
@@ -47,7 +45,7 @@ forms::FormTable<S> solarTable(const forms::LiveFormContext& context) {
   for (FormRow<S>& device : deviceChoiceRows<S>(
            &S::modbusDeviceId, context, ports, [](const S&) { return kNoDevice; }, kDeviceHelp))
     table.push_back(std::move(device));
-  table.push_back(capacityRow<S>("Inverter Capacity (kW)", kDefaultCapacityKw, kCapacityHelp));
+  table.push_back(capacityRow<S>("Inverter Capacity (kW)", kCapacityHelp));
   table.push_back(groupNote<S>("capacity-note", kCapacityNote, "Inverter Capacity (kW)", kCapacityHelp));
   return table;
 }
