@@ -118,7 +118,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   void autosaveNow();
   // The toolbar's Save: writes, updates the header and the saved-project entry, and confirms.
   void saveProject();
-  // The editor goes away: a pending autosave is written at once.
+  // The editor goes away: a pending autosave is written at once, and with autosave on so is any
+  // other unsaved change (one whose write failed, or made before autosave was turned on).
   void tearDown();
   // The gateway settings as currently edited (the gateway form reports every edit into the project);
   // none without a project.

@@ -135,7 +135,11 @@ void EditorShellPageState::saveProject() {
 
 void EditorShellPageState::tearDown() {
   disposed = true;
-  if (autosaveTimer && autosaveTimer->isActive()) autosaveNow();
+  // With autosave on, every unsaved change goes to the file, not only a pending one: a change whose
+  // autosave failed, or changes made before autosave was turned on, would otherwise be dropped
+  // without a word (the window asks before closing only with autosave off).
+  const bool pending = autosaveTimer && autosaveTimer->isActive();
+  if (pending || (autosaveOn && isDirty)) autosaveNow();
   autosaveTimer.reset();
 }
 

@@ -193,6 +193,44 @@ TEST_F(SavingTest, TearingDownWritesAPendingAutosaveOnce) {
   EXPECT_FALSE(written());
 }
 
+// With autosave on, the window never asks before closing: tearing down writes every unsaved change,
+// also one that no pending autosave would write. With autosave off nothing is written (the window
+// asks instead).
+TEST_F(SavingTest, TearingDownWithAutosaveOnWritesEveryUnsavedChange) {
+  const struct Case {
+    const char* change;
+    bool autosaveWhenEdited;
+    bool writeFailsWhenEdited;
+    bool autosaveWhenClosed;
+    bool written;
+  } cases[] = {
+      {"whose autosave failed", true, true, true, true},
+      {"made before autosave was turned on", false, false, true, true},
+      {"made and closed with autosave off", false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    open(c.autosaveWhenEdited);
+    messages.clear();
+    const fs::path blocker = ProjectFileService::temporaryFileFor(file());
+    if (c.writeFailsWhenEdited) fs::create_directories(blocker);  // the write cannot happen
+    state->gatewayFormEdited(state->project->gateway().with(&GatewaySeed::systemName, "typed"));
+    if (c.writeFailsWhenEdited) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 10'000));
+      fs::remove(blocker);
+    }
+    ASSERT_TRUE(state->isDirty);
+    ASSERT_FALSE(state->autosaveTimer);  // no autosave is pending
+    ASSERT_FALSE(written());
+
+    state->autosaveOn = c.autosaveWhenClosed;
+    state->tearDown();
+    ASSERT_EQ(written(), c.written);
+    if (c.written) EXPECT_EQ(ProjectFileService::load(file())["gateway"]["systemName"], "typed");
+    if (written()) forget();
+  }
+}
+
 TEST_F(SavingTest, AnAutosaveWrittenAtOnceLeavesNoneToCome) {
   open(true);
   state->autosaveDelayMs = 5000;
