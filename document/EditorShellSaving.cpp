@@ -96,6 +96,8 @@ void EditorShellPageState::autosaveNow() {
     saveProjectFile(gateway);
   } catch (const std::exception& error) {
     showMessage(saveFailureMessage(project->name(), error), 4000);
+    // A save at once (saveNow) comes without the project marked first: it is unsaved all the same.
+    markDirty();
     return;
   }
   // This write was the pending one: left running, the delay would write the same project again.

@@ -261,6 +261,26 @@ TEST_F(SavingTest, AFailedSaveKeepsTheToolRunningAndTheProjectDirty) {
   EXPECT_EQ(orbisane::testing::readBytes(file()), before);
 }
 
+// A structural edit is written at once with autosave on, without the project being marked first: when
+// that write fails, the project is marked unsaved all the same (and so is written when the editor goes).
+TEST_F(SavingTest, AFailedSaveAtOnceMarksTheProjectUnsaved) {
+  open(true);
+  const fs::path blocker = ProjectFileService::temporaryFileFor(file());
+  fs::create_directories(blocker);  // the write cannot happen
+  int updates = 0;
+  state->onChanged = [&] { ++updates; };
+  state->updateDefaultHvacSystemType("heating-only");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.rfind("Could not save Villa Rosa: ", 0), 0u) << messages[0].text;
+  EXPECT_TRUE(state->isDirty);
+  EXPECT_EQ(updates, 2);  // the edit, then the unsaved look
+  EXPECT_FALSE(written());
+
+  fs::remove(blocker);
+  state->tearDown();
+  EXPECT_EQ(ProjectFileService::load(file())["defaultHvacSystemType"], "heating-only");
+}
+
 // The toolbar save writes the project straight from the editing state; the file is byte for byte
 // the one the tree writer gives for the same state (a large drawing with a moved object included).
 TEST_F(SavingTest, SaveWritesTheBytesOfTheTreeWriter) {
