@@ -17,6 +17,9 @@ class QWidget;
 // row.
 namespace orbisane::forms {
 
+// In place of the device's form while no device is selected.
+inline constexpr const char* kNoDeviceSelected = "Select or add a device to edit.";
+
 // The grey of the device rows' icons.
 inline const QColor kDeviceRowGrey{0x6B, 0x70, 0x80};
 
@@ -27,7 +30,7 @@ inline const QColor kDeviceRowGrey{0x6B, 0x70, 0x80};
 template <class Item>
 void lookAsDeviceList(ListFormSpec<Item>& spec, const std::string& key, int listWidth, QWidget* aboveList) {
   spec.key = key;
-  spec.emptyText = "Select or add a device to edit.";
+  spec.emptyText = kNoDeviceSelected;
   spec.emptyListText = "No devices yet.";
   spec.emptyListButton.clear();  // the add button stands by the heading
   spec.look.addText = "Add Device";

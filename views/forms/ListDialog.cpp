@@ -1,18 +1,45 @@
 #include "views/forms/ListDialog.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "views/controls/DialogParts.h"
+#include "views/controls/ListDialogBands.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/ListEditorDialog.h"
 
 namespace orbisane::forms {
 
+namespace {
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+// The column of the large bands: the title row and the line under it.
+QVBoxLayout* largeBandsColumn(QDialog* dialog, const ListDialogFrame& frame) {
+  dialog->setWindowTitle(frame.title);
+  views::styleAsWhiteDialog(dialog);
+  QVBoxLayout* column = views::listDialogColumn(dialog);
+  QLabel* title = views::largeDialogTitle(frame.title);
+  title->setObjectName(qText(frame.key + "-title"));
+  column->addWidget(views::largeTitleRow(dialog, title, qText(frame.key + "-close")));
+  column->addWidget(views::divider());
+  return column;
+}
+
+}  // namespace
+
 QVBoxLayout* openListDialog(QDialog* dialog, const ListDialogFrame& frame) {
-  dialog->setFixedSize(frame.size);
+  if (frame.resizable)
+    dialog->resize(frame.size);
+  else
+    dialog->setFixedSize(frame.size);
   // The address fields of the items' forms offer the project's imported addresses.
   if (frame.knxGroupAddresses) new views::ProjectKnxAddressesScope(dialog, *frame.knxGroupAddresses);
-  QVBoxLayout* column = listDialogColumn(dialog, frame.key, frame.title, frame.subtitle);
+  QVBoxLayout* column = frame.bands == DialogBands::Large
+                            ? largeBandsColumn(dialog, frame)
+                            : listDialogColumn(dialog, frame.key, frame.title, frame.subtitle);
+  dialog->setObjectName(frame.dialogName.isEmpty() ? qText(frame.key) : frame.dialogName);
   if (frame.underTitle != nullptr) column->addWidget(frame.underTitle);
   return column;
 }
@@ -22,7 +49,10 @@ void finishListDialog(QDialog* dialog, QVBoxLayout* column, ListFormFrame& list,
   if (!frame.addFirstText.isEmpty())
     addFirstItemButton(list, frame.key, frame.addFirstText, frame.addFirstLook);
   column->addWidget(&list, 1);
-  addListDialogFooter(dialog, column, frame.key);
+  if (frame.bands == DialogBands::Large)
+    column->addWidget(views::cancelSaveFooter(dialog, qText(frame.key)));
+  else
+    addListDialogFooter(dialog, column, frame.key);
   if (frame.closedByOutsideClick) views::closeOnOutsideClick(dialog);
 }
 

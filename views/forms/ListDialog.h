@@ -19,14 +19,24 @@
 class QVBoxLayout;
 
 // The dialogs that edit one list of a record (automations, formulas, MQTT bindings, CAN signals and
-// commands, network inputs and outputs, indoor units, watering zones, stored values, gates): the title
-// row with its close icon, a line under it, the items in a list under their counted heading with the add
-// icon beside it (or an outlined add button under it), the selected item's form on the right, and Cancel
-// and "Save Changes" at the bottom.
-// The dialog works on its own copy of the list and hands the whole list to the owner after every
-// change, so the close icon and both buttons only close it. Each item keeps its form, and what was
-// typed in it, while the dialog is open.
+// commands, network inputs and outputs, indoor units, watering zones, stored values, gates, Modbus
+// devices): the title row with its close icon, a line under it, the items in a list under their counted
+// heading with the add icon beside it (or an outlined add button under it), the selected item's form on the
+// right, and Cancel and "Save Changes" at the bottom. The dialog works on its own copy of the list and hands
+// the whole list to the owner after every change, so the close icon and both buttons only close it. Each item
+// keeps its form, and what was typed in it, while the dialog is open.
 namespace orbisane::forms {
+
+// How a list dialog's title row and footer stand.
+enum class DialogBands {
+  // The title row in the dialogs' title type; the close icon, Cancel and "Save Changes" all accept the
+  // dialog.
+  Standard,
+  // The device dialogs' bands (views/controls/ListDialogBands.h): the title in large bold type
+  // ("<key>-title") with a line under its row, the column 20 pixels from the sides; the close icon and
+  // Cancel reject the dialog, "Save Changes" accepts it.
+  Large,
+};
 
 // What a list dialog says of itself; the frame builds the rest.
 struct ListDialogFrame {
@@ -48,9 +58,12 @@ struct ListDialogFrame {
   // The project's imported KNX group addresses, offered by the items' address fields.
   std::optional<std::vector<KnxGroupAddress>> knxGroupAddresses{};
   bool closedByOutsideClick = false;  // a click beside the dialog closes it as Cancel does
+  DialogBands bands = DialogBands::Standard;
+  QString dialogName{};    // the dialog's own name; empty: the key
+  bool resizable = false;  // size is the dialog's first size, which the user may change, not a fixed one
 };
 
-// The dialog's column with the title row and the line under it, at its fixed size.
+// The dialog's column with the title row and the line under it, at its size.
 ORBISANE_APP_EXPORT QVBoxLayout* openListDialog(QDialog* dialog, const ListDialogFrame& frame);
 // The list in the column, the add-first button, the footer, and the close by a click outside.
 ORBISANE_APP_EXPORT void finishListDialog(QDialog* dialog, QVBoxLayout* column, ListFormFrame& list,

@@ -3,32 +3,23 @@
 #include <algorithm>
 #include <variant>
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "models/ModbusDeviceProfile.h"
 #include "models/ModbusDeviceRules.h"
 #include "models/ModbusTestRead.h"
 #include "models/ModbusValueIds.h"
 #include "services/ModbusTestReadService.h"
-#include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/ListDialogBands.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/diagnostics/FutureResult.h"
 #include "views/forms/DeviceListParts.h"
-#include "views/forms/ListForm.h"
 
 namespace orbisane::views::modbus {
 
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 720;
+constexpr const char* kKey = "modbus-devices";
 constexpr int kListWidth = 284;  // with the gap to the detail, the left pane's 300
 constexpr const char* kDiscoveryNote =
     "Modbus RTU has no live discovery - add a device by its own real slave id, matching what's already set "
@@ -51,7 +42,7 @@ QString ModbusDevicesDialog::rowDetailOf(const ModbusDevice& device, bool tcp) {
 }
 
 ModbusDevicesDialog::ModbusDevicesDialog(const ModbusDevicesRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent),
+    : ListDialog(parent != nullptr ? parent : request.parent),
       interfaceKey_(request.interfaceKey),
       tcp_(request.interfaceKey == kModbusTcpInterface),
       idsInUseElsewhere_(request.idsInUseElsewhere),
@@ -59,35 +50,30 @@ ModbusDevicesDialog::ModbusDevicesDialog(const ModbusDevicesRequest& request, QW
       onChanged_(request.onChanged),
       devices_(request.devices),
       testReadMarginMs_(ModbusTestReadService::kExtraWaitMs) {
-  setObjectName("modbus-devices-dialog");
-  setWindowTitle(titleOf(interfaceKey_));
-  resize(kWidth, kHeight);
-  styleAsWhiteDialog(this);
-  // The datapoints' address fields offer the project's imported addresses.
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* column = listDialogColumn(this);
-  column->addWidget(buildHeader());
-  column->addWidget(divider());
-  column->addWidget(buildDeviceList(request.devices), 1);
-  column->addWidget(cancelSaveFooter(this, "modbus-devices"));
+  buildList({.key = kKey,
+             .title = titleOf(interfaceKey_),
+             .size = {1080, 720},
+             .listWidth = kListWidth,
+             .countWord = "DEVICES",
+             .noSelectionText = forms::kNoDeviceSelected,
+             .knxGroupAddresses = request.knxGroupAddresses,
+             .bands = forms::DialogBands::Large,
+             .dialogName = "modbus-devices-dialog",
+             .resizable = true},
+            deviceListSpec(), request.devices,
+            [this](const std::vector<ModbusDevice>& next) { listChanged(next); });
 }
 
 ModbusDevicesDialog::~ModbusDevicesDialog() = default;
 
-QWidget* ModbusDevicesDialog::buildHeader() {
-  QLabel* title = largeDialogTitle(titleOf(interfaceKey_));
-  title->setObjectName("modbus-devices-title");
-  return largeTitleRow(this, title, "modbus-devices-close");
-}
-
-// The devices in the shared list-detail frame: the counted list with its add button, the discovery
-// note over it, Clone and Remove under it while a device is selected, and the selected device's detail.
-QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& devices) {
+// The devices' list: the discovery note over it, Clone and Remove under it while a device is selected,
+// and the selected device's detail.
+forms::ListFormSpec<ModbusDevice> ModbusDevicesDialog::deviceListSpec() {
   QLabel* note = mutedLabel(kDiscoveryNote, 0.9);
   note->setObjectName("modbus-devices-note");
   note->setWordWrap(true);
   forms::ListFormSpec<ModbusDevice> spec;
-  forms::lookAsDeviceList(spec, "modbus-devices", kListWidth, note);
+  forms::lookAsDeviceList(spec, kKey, kListWidth, note);
   spec.title = [](const ModbusDevice& device) { return device.name().empty() ? "(unnamed)" : device.name(); };
   spec.newItem = [this](std::size_t number) {
     return createModbusDevice(static_cast<int>(number) - 1, idsInUse());
@@ -95,12 +81,9 @@ QWidget* ModbusDevicesDialog::buildDeviceList(const std::vector<ModbusDevice>& d
   spec.clone = [this](const ModbusDevice& source, const std::vector<ModbusDevice>&) {
     return cloneModbusDevice(current(source), devices_);
   };
-  spec.countHeading = [](std::size_t count) { return "DEVICES (" + std::to_string(count) + ")"; };
   spec.rowWidget = [this](const ModbusDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const ModbusDevice& device) { return deviceDetail(current(device)); };
-  list_ = new forms::ListForm<ModbusDevice>(
-      std::move(spec), devices, [this](const std::vector<ModbusDevice>& next) { listChanged(next); }, this);
-  return list_;
+  return spec;
 }
 
 // A device's row: the chip icon, its name over its address, and the crossed-out eye while it is
@@ -116,7 +99,7 @@ QWidget* ModbusDevicesDialog::deviceRow(const ModbusDevice& device) {
       .detailName = "detail",
       .enabled = device.enabled(),
   };
-  return forms::deviceListRow("modbus-devices", look, devicePixelRatioF());
+  return forms::deviceListRow(kKey, look, devicePixelRatioF());
 }
 
 QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {
@@ -139,16 +122,10 @@ const ModbusDevice& ModbusDevicesDialog::current(const ModbusDevice& listed) con
   return found == devices_.end() ? listed : *found;
 }
 
-std::optional<std::string> ModbusDevicesDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return devices()[*at].id();
-}
-
 void ModbusDevicesDialog::select(const std::string& id) {
   const auto found = std::find_if(devices().begin(), devices().end(),
                                   [&id](const ModbusDevice& device) { return device.id() == id; });
-  if (found != devices().end()) list_->select(static_cast<std::size_t>(found - devices().begin()));
+  if (found != devices().end()) list().select(static_cast<std::size_t>(found - devices().begin()));
 }
 
 std::set<std::string> ModbusDevicesDialog::idsInUse() const {
@@ -173,7 +150,7 @@ void ModbusDevicesDialog::updateDevice(const ModbusDevice& next) {
   if (found == devices_.end() || *found == next) return;
   const bool row = rowChanged(*found, next);
   *found = next;
-  if (row) list_->setItems(devices_);
+  if (row) list().setItems(devices_);
   if (onChanged_) onChanged_(devices_);
 }
 

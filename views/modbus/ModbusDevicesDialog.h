@@ -5,27 +5,22 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
 #include <QPointer>
 
 #include "models/ModbusDevice.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/modbus/ModbusDeviceDetail.h"
 #include "views/modbus/ModbusFormDevicesButton.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::modbus {
 
 // The Modbus devices of one interface (RS485, RS232 or Modbus TCP): the devices on the left (add,
 // clone, remove), the selected device with its datapoints and commands on the right, in the shared
-// list-detail frame. It works on its own copy of the list and hands the whole list to its owner after
-// every change, so Cancel, Save Changes and the close icon only close it. "Test Read" asks the gateway
-// to read a datapoint once and shows the outcome under it while the dialog is open.
-class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
+// list-dialog frame with its large bands. It works on its own copy of the list and hands the whole list to
+// its owner after every change, so Cancel, Save Changes and the close icon only close it. "Test Read" asks
+// the gateway to read a datapoint once and shows the outcome under it while the dialog is open.
+class ORBISANE_APP_EXPORT ModbusDevicesDialog : public forms::ListDialog<ModbusDevice> {
   Q_OBJECT
  public:
   explicit ModbusDevicesDialog(const ModbusDevicesRequest& request, QWidget* parent = nullptr);
@@ -37,9 +32,7 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
   static QString rowDetailOf(const ModbusDevice& device, bool tcp);
 
   const std::vector<ModbusDevice>& devices() const;
-  std::optional<std::string> selectedId() const;
   void select(const std::string& id);
-  forms::ListForm<ModbusDevice>& list() const { return *list_; }
   // The selected device's detail; none while nothing is selected.
   ModbusDeviceDetail* detail() const { return detail_; }
 
@@ -59,8 +52,7 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
   void done(int result) override;
 
  private:
-  QWidget* buildHeader();
-  QWidget* buildDeviceList(const std::vector<ModbusDevice>& devices);
+  forms::ListFormSpec<ModbusDevice> deviceListSpec();
   QWidget* deviceRow(const ModbusDevice& device);
   QWidget* deviceDetail(const ModbusDevice& device);
   void updateDevice(const ModbusDevice& next);
@@ -76,7 +68,6 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public QDialog {
   GatewayLink gateway_;
   std::function<void(const std::vector<ModbusDevice>&)> onChanged_;
   std::vector<ModbusDevice> devices_;  // the working list
-  forms::ListForm<ModbusDevice>* list_ = nullptr;
   QPointer<ModbusDeviceDetail> detail_;
   std::map<std::string, ModbusTestReadLine> testReadLines_;
   std::map<std::string, int> testReadsStarted_;  // per datapoint: the number of the read started last
