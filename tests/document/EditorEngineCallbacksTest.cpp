@@ -257,4 +257,16 @@ TEST_F(EngineCallbacks, KnxImportReplacesAndAnEmptyFileChangesNothing) {
   EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
 }
 
+// The message bar shows only the last message: when the project cannot be written after an import,
+// the failure is what stays on screen, not "Imported ...". The addresses stay for the next save.
+TEST_F(EngineCallbacks, AKnxImportThatCannotBeSavedEndsWithTheFailure) {
+  state.saveNow();
+  fs::create_directory(ProjectFileService::temporaryFileFor(state.project->file()));  // no write can happen
+  messages.clear();
+  state.importKnxGroupAddresses("1/1/1;Hall\n");
+  EXPECT_EQ(state.engines.knxGroupAddresses.size(), 1u);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().first.rfind("Could not save Engines: ", 0), 0u) << messages.back().first;
+}
+
 }  // namespace editor_engine_callbacks_test
