@@ -242,8 +242,7 @@ void EditorShellPageState::cutSelectedObject() {
   clipboard.holdCut(std::move(selected));
   selection.clear();
   changed();
-  saveNow();
-  showMessage(objectCountText(count, "cut"), 1000);
+  saveNowAndTell(objectCountText(count, "cut"), 1000);
 }
 
 void EditorShellPageState::pasteObject(std::optional<QPointF> designPoint, bool newLabels) {
@@ -267,8 +266,7 @@ void EditorShellPageState::pasteObject(std::optional<QPointF> designPoint, bool 
   selection.group(copies);
   clipboard.pasted();
   changed();
-  saveNow();
-  showMessage(objectCountText(copies.size(), "pasted"), 1000);
+  saveNowAndTell(objectCountText(copies.size(), "pasted"), 1000);
 }
 
 void EditorShellPageState::duplicateSelectedObject() {
@@ -287,8 +285,7 @@ void EditorShellPageState::duplicateSelectedObject() {
   objects.append(copies);
   selection.group(copies);
   changed();
-  saveNow();
-  showMessage(objectCountText(copies.size(), "duplicated"), 1000);
+  saveNowAndTell(objectCountText(copies.size(), "duplicated"), 1000);
 }
 
 void EditorShellPageState::removeSelectedObject() {

@@ -46,9 +46,7 @@ void EditorShellPageState::importKnxExport(KnxExportTable&& table) {
   const std::size_t count = table.addresses.size();
   engines.knxGroupAddresses = std::move(table.addresses);
   changed();
-  // Told before the write: a write that fails then puts its own message in place of this one.
-  showMessage("Imported " + std::to_string(count) + " KNX group addresses.", 2000);
-  saveNow();
+  saveNowAndTell("Imported " + std::to_string(count) + " KNX group addresses.", 2000);
 }
 
 void EditorShellPageState::clearKnxGroupAddresses() {

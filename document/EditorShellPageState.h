@@ -114,6 +114,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   void scheduleAutosave();
   // Saves at once with autosave on; otherwise marks unsaved changes.
   void saveNow();
+  // Tells what an edit did, then saves it at once: a write that fails puts its own message in place
+  // of this one (the bar shows one message at a time), so a failed save never looks like a success.
+  void saveNowAndTell(const std::string& text, int milliseconds);
   // Writes the project file without a message. A failed write is reported and leaves it dirty.
   void autosaveNow();
   // The toolbar's Save: writes, updates the header and the saved-project entry, and confirms.

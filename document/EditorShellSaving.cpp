@@ -71,6 +71,11 @@ void EditorShellPageState::saveNow() {
   }
 }
 
+void EditorShellPageState::saveNowAndTell(const std::string& text, int milliseconds) {
+  showMessage(text, milliseconds);
+  saveNow();
+}
+
 namespace {
 
 // A failed write leaves the tool running and the project dirty; the user learns why.

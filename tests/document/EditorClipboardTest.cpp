@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -426,6 +427,28 @@ TEST_F(EditorClipboardTest, DeletingNothingLeavesTheHistoryAsItWas) {
 }
 
 // ---- The shared routines -------------------------------------------------------------------------
+
+// The message bar shows one message at a time: when the project cannot be written, the failure is
+// what stays on screen after a cut, a paste or a duplicate, not the count of what it did.
+TEST_F(EditorClipboardTest, AnEditThatCannotBeSavedEndsWithTheFailure) {
+  addObjects({{.id = "a", .pageId = kPageA0, .label = "Lamp"}, {.id = "b", .pageId = kPageA0}});
+  std::filesystem::create_directories(ProjectFileService::temporaryFileFor(state.project->file()));  // no write can happen
+  const std::vector<std::pair<std::string, std::function<void()>>> edits = {
+      {"cut", [&] { select("a"); state.cutSelectedObject(); }},
+      {"paste", [&] { state.pasteObject(std::nullopt, true); }},
+      {"duplicate", [&] { select("b"); state.duplicateSelectedObject(); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    const std::size_t undoSteps = state.undoStack.size();
+    edit();
+    EXPECT_EQ(state.undoStack.size(), undoSteps + 1);  // the edit itself happened
+    const std::vector<ShownMessage> shown = takeMessages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown.back().text.starts_with("Could not save Editing: ")) << shown.back();
+    EXPECT_TRUE(state.isDirty);
+  }
+}
 
 TEST_F(EditorClipboardTest, GroupTopLeftAndClones) {
   const SmartObjectList group = {makeObject({.id = "a", .pageId = kPageA0, .x = 50, .y = 300, .label = "A"}),
