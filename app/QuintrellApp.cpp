@@ -47,8 +47,11 @@ void QuintrellApp::changeEvent(QEvent* event) {
 
 void QuintrellApp::closeEvent(QCloseEvent* event) {
   document::EditorShellPageState& state = editor_->state();
-  // With autosave off, unsaved work is never dropped without asking.
-  if (state.project && state.isDirty && !state.autosaveOn) {
+  // With autosave on, the unsaved changes are written now rather than as the editor goes, so that a
+  // write that fails is asked about like unsaved work with autosave off.
+  if (state.project && state.isDirty && state.autosaveOn) state.autosaveNow();
+  // Unsaved work is never dropped without asking.
+  if (state.project && state.isDirty) {
     enum Answer { save = 1, discard = 2 };
     views::QuestionDialog question(
         "unsaved-changes-question", "Unsaved changes",

@@ -230,6 +230,33 @@ TEST(EditorWindow, ClosingWithUnsavedChangesAndAutosaveOffAsksFirst) {
   EXPECT_TRUE(window.close());
 }
 
+// With autosave on the window writes the unsaved changes as it closes; a change that cannot be
+// written is asked about instead of being dropped when the window goes.
+TEST(EditorWindow, ClosingWithAutosaveOnAsksOnlyWhenTheChangesCannotBeWritten) {
+  orbisane::testing::TempHome home;
+  const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
+  app::QuintrellApp window(file);
+  window.show();
+  QTRY_VERIFY(window.editor()->state().project.has_value());
+  document::EditorShellPageState& state = window.editor()->state();
+  state.autosaveOn = true;
+  const fs::path blocker = ProjectFileService::temporaryFileFor(file);
+  fs::create_directory(blocker);  // no write can happen
+  state.updateDefaultHvacSystemType("heating-only");
+  ASSERT_TRUE(state.isDirty);
+
+  ModalWatcher watcher;
+  watcher.closeNextModal();  // answers "Cancel": the window stays
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(watcher.seen, "unsaved-changes-question");
+  EXPECT_TRUE(window.isVisible());
+
+  fs::remove(blocker);
+  EXPECT_TRUE(window.close());  // written, nothing to ask
+  EXPECT_FALSE(state.isDirty);
+  EXPECT_EQ(ProjectFileService::load(file)["defaultHvacSystemType"], "heating-only");
+}
+
 TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
   orbisane::testing::TempHome home;
   const fs::path broken = home.path() / "broken.orbix";
