@@ -68,6 +68,11 @@ void QuintrellApp::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+    if (answer == discard) {
+      // Dropped as asked: neither a pending autosave nor the editor's going writes them.
+      state.autosaveTimer.reset();
+      state.isDirty = false;
+    }
   }
   event->accept();
 }

@@ -255,6 +255,22 @@ TEST(EditorWindow, ClosingWithAutosaveOnAsksOnlyWhenTheChangesCannotBeWritten) {
   EXPECT_TRUE(window.close());  // written, nothing to ask
   EXPECT_FALSE(state.isDirty);
   EXPECT_EQ(ProjectFileService::load(file)["defaultHvacSystemType"], "heating-only");
+
+  // "Discard" drops the change for good: it is not written as the editor goes either.
+  auto discarding = std::make_unique<app::QuintrellApp>(file);
+  discarding->show();
+  QTRY_VERIFY(discarding->editor()->state().project.has_value());
+  discarding->editor()->state().autosaveOn = true;
+  fs::create_directory(blocker);
+  discarding->editor()->state().updateDefaultHvacSystemType("cooling-only");
+  QTimer::singleShot(50, [] {
+    for (auto* button : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+      if (button->text() == "Discard") button->click();
+  });
+  EXPECT_TRUE(discarding->close());
+  fs::remove(blocker);
+  discarding.reset();
+  EXPECT_EQ(ProjectFileService::load(file)["defaultHvacSystemType"], "heating-only");
 }
 
 TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
