@@ -230,47 +230,50 @@ TEST(EditorWindow, ClosingWithUnsavedChangesAndAutosaveOffAsksFirst) {
   EXPECT_TRUE(window.close());
 }
 
+// The window of a saved project, shown with the project open and autosave on.
+std::unique_ptr<app::QuintrellApp> windowWithAutosaveOn(const fs::path& file) {
+  auto window = std::make_unique<app::QuintrellApp>(file);
+  window->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->editor()->state().project.has_value(); }));
+  window->editor()->state().autosaveOn = true;
+  return window;
+}
+
 // With autosave on the window writes the unsaved changes as it closes; a change that cannot be
-// written is asked about instead of being dropped when the window goes.
+// written is asked about instead of being dropped when the window goes, and "Discard" drops it.
 TEST(EditorWindow, ClosingWithAutosaveOnAsksOnlyWhenTheChangesCannotBeWritten) {
   orbisane::testing::TempHome home;
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
-  app::QuintrellApp window(file);
-  window.show();
-  QTRY_VERIFY(window.editor()->state().project.has_value());
-  document::EditorShellPageState& state = window.editor()->state();
-  state.autosaveOn = true;
   const fs::path blocker = ProjectFileService::temporaryFileFor(file);
-  fs::create_directory(blocker);  // no write can happen
-  state.updateDefaultHvacSystemType("heating-only");
-  ASSERT_TRUE(state.isDirty);
+  const auto hvacType = [&] { return ProjectFileService::load(file)["defaultHvacSystemType"]; };
 
+  auto window = windowWithAutosaveOn(file);
+  fs::create_directory(blocker);  // no write can happen
+  window->editor()->state().updateDefaultHvacSystemType("heating-only");
+  ASSERT_TRUE(window->editor()->state().isDirty);
   ModalWatcher watcher;
   watcher.closeNextModal();  // answers "Cancel": the window stays
-  EXPECT_FALSE(window.close());
+  EXPECT_FALSE(window->close());
   EXPECT_EQ(watcher.seen, "unsaved-changes-question");
-  EXPECT_TRUE(window.isVisible());
-
+  EXPECT_TRUE(window->isVisible());
   fs::remove(blocker);
-  EXPECT_TRUE(window.close());  // written, nothing to ask
-  EXPECT_FALSE(state.isDirty);
-  EXPECT_EQ(ProjectFileService::load(file)["defaultHvacSystemType"], "heating-only");
+  EXPECT_TRUE(window->close());  // written, nothing to ask
+  EXPECT_FALSE(window->editor()->state().isDirty);
+  EXPECT_EQ(hvacType(), "heating-only");
+  window.reset();
 
   // "Discard" drops the change for good: it is not written as the editor goes either.
-  auto discarding = std::make_unique<app::QuintrellApp>(file);
-  discarding->show();
-  QTRY_VERIFY(discarding->editor()->state().project.has_value());
-  discarding->editor()->state().autosaveOn = true;
+  window = windowWithAutosaveOn(file);
   fs::create_directory(blocker);
-  discarding->editor()->state().updateDefaultHvacSystemType("cooling-only");
+  window->editor()->state().updateDefaultHvacSystemType("cooling-only");
   QTimer::singleShot(50, [] {
     for (auto* button : QApplication::activeModalWidget()->findChildren<QPushButton*>())
       if (button->text() == "Discard") button->click();
   });
-  EXPECT_TRUE(discarding->close());
+  EXPECT_TRUE(window->close());
   fs::remove(blocker);
-  discarding.reset();
-  EXPECT_EQ(ProjectFileService::load(file)["defaultHvacSystemType"], "heating-only");
+  window.reset();
+  EXPECT_EQ(hvacType(), "heating-only");
 }
 
 TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
