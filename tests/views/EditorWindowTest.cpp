@@ -266,10 +266,13 @@ TEST(EditorWindow, ClosingWithAutosaveOnAsksOnlyWhenTheChangesCannotBeWritten) {
   window = windowWithAutosaveOn(file);
   fs::create_directory(blocker);
   window->editor()->state().updateDefaultHvacSystemType("cooling-only");
-  QTimer::singleShot(50, [] {
-    for (auto* button : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+  std::function<void()> answerDiscard = [&answerDiscard] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return QTimer::singleShot(50, answerDiscard);
+    for (auto* button : modal->findChildren<QPushButton*>())
       if (button->text() == "Discard") button->click();
-  });
+  };
+  QTimer::singleShot(50, answerDiscard);
   EXPECT_TRUE(window->close());
   fs::remove(blocker);
   window.reset();
