@@ -1,6 +1,7 @@
 #include "services/ModbusTestReadService.h"
 
 #include <cmath>
+#include <limits>
 
 #include "services/GatewayExceptions.h"
 
@@ -17,6 +18,12 @@ std::string rawOf(const Json& reply) {
   return raw->get<std::string>();
 }
 
+// An integer of the reply above the largest whole number a register value is held in.
+bool beyondWholeNumbers(const Json& entry) {
+  return entry.is_number_unsigned() &&
+         entry.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+}
+
 std::vector<std::int64_t> registersOf(const Json& reply) {
   const auto registers = reply.find("registers");
   if (registers == reply.end() || registers->is_null()) return {};
@@ -24,7 +31,7 @@ std::vector<std::int64_t> registersOf(const Json& reply) {
   std::vector<std::int64_t> values;
   values.reserve(registers->size());
   for (const Json& entry : *registers) {
-    if (entry.is_number_integer()) {
+    if (entry.is_number_integer() && !beyondWholeNumbers(entry)) {
       values.push_back(entry.get<std::int64_t>());
     } else if (entry.is_number_float() && std::isfinite(entry.get<double>()) &&
                std::abs(entry.get<double>()) < 9.2e18) {
