@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "theme/Fonts.h"
+#include "theme/Icons.h"
 #include "views/controls/DialogFooter.h"
 #include "views/controls/DialogParts.h"
 
@@ -27,13 +29,27 @@ QLabel* largeDialogTitle(const QString& text, QWidget* parent) {
   return title;
 }
 
-QWidget* largeTitleRow(QDialog* dialog, QLabel* title, const QString& closeName) {
+QWidget* largeTitleRow(QDialog* dialog, QLabel* title, const QString& closeName, QWidget* beforeClose) {
   auto* row = new QWidget(dialog);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->addWidget(title, 1);
+  if (beforeClose != nullptr) {
+    line->setSpacing(12);  // the button keeps 12 pixels from the title and from the close button
+    line->addWidget(beforeClose);
+  }
   line->addWidget(dialogCloseButton(closeName, "Close", [dialog] { dialog->reject(); }));
   return row;
+}
+
+QPushButton* titleSaveButton(QDialog* dialog, const QString& key) {
+  QPushButton* save = accentButton("Save");
+  save->setParent(dialog);
+  save->setObjectName(key + "-save");
+  save->setIcon(theme::icon("check", Qt::white, 18));
+  save->setAutoDefault(false);
+  QObject::connect(save, &QPushButton::clicked, dialog, &QDialog::accept);
+  return save;
 }
 
 QWidget* cancelSaveFooter(QDialog* dialog, const QString& key) {

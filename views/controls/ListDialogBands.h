@@ -6,6 +6,7 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -19,8 +20,14 @@ ORBISANE_APP_EXPORT QVBoxLayout* listDialogColumn(QDialog* dialog);
 // The dialog's title, 18 points bold.
 ORBISANE_APP_EXPORT QLabel* largeDialogTitle(const QString& text, QWidget* parent = nullptr);
 
-// The title at the left and the close button (named closeName, rejecting the dialog) at the right.
-ORBISANE_APP_EXPORT QWidget* largeTitleRow(QDialog* dialog, QLabel* title, const QString& closeName);
+// The title at the left and the close button (named closeName, rejecting the dialog) at the right, with
+// the button beforeClose, if any, left of it, 12 pixels from either.
+ORBISANE_APP_EXPORT QWidget* largeTitleRow(QDialog* dialog, QLabel* title, const QString& closeName,
+                                           QWidget* beforeClose = nullptr);
+
+// "Save" filled in the accent colour with a check, named "<key>-save", for the title row of a dialog
+// without a footer; it accepts the dialog.
+ORBISANE_APP_EXPORT QPushButton* titleSaveButton(QDialog* dialog, const QString& key);
 
 // Cancel and "Save Changes" at the right, named "<key>-cancel" and "<key>-save"; they reject and accept
 // the dialog, and Enter presses neither.

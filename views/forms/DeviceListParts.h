@@ -8,37 +8,41 @@
 #include <QString>
 
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/forms/ListForm.h"
 
 class QPushButton;
 class QWidget;
 
-// What the device lists of the Modbus and Zigbee dialogs share: the list frame's look and a device's
+// What the device dialogs of Modbus and Zigbee share: the dialog's frame, the list's look and a device's
 // row.
 namespace orbisane::forms {
 
-// In place of the device's form while no device is selected.
-inline constexpr const char* kNoDeviceSelected = "Select or add a device to edit.";
+// The device dialogs' frame: the large bands, resizable from its size, named "<key>-dialog", and
+// "Select or add a device to edit." in place of the form while no device is selected.
+inline ListDialogFrame deviceDialogFrame(ListDialogFrame frame) {
+  frame.noSelectionText = "Select or add a device to edit.";
+  frame.bands = DialogBands::Large;
+  frame.dialogName = QString::fromStdString(frame.key + "-dialog");
+  frame.resizable = true;
+  return frame;
+}
 
 // The grey of the device rows' icons.
 inline const QColor kDeviceRowGrey{0x6B, 0x70, 0x80};
 
-// The device lists' look: "Add Device" beside the counted heading, no move buttons, the selected row
-// tinted without padding or frame, the list listWidth wide beside the scrolled detail, a clone at the
-// end and the first device selected after a removal; the texts of the empty list and of no selection
-// named "<key>-empty" and "<key>-none", both in grey under the heading in the small grey capitals.
+// The device lists' look, beside what the list-dialog frame sets: "Add Device" beside the counted
+// heading, no move buttons, the selected row tinted without padding or frame, the owner's widget over the
+// list, a clone at the end and the first device selected after a removal; the texts of the empty list and
+// of no selection named "<key>-empty" and "<key>-none", both in grey under the heading in the small grey
+// capitals.
 template <class Item>
-void lookAsDeviceList(ListFormSpec<Item>& spec, const std::string& key, int listWidth, QWidget* aboveList) {
-  spec.key = key;
-  spec.emptyText = kNoDeviceSelected;
+void lookAsDeviceList(ListFormSpec<Item>& spec, const std::string& key, QWidget* aboveList) {
   spec.emptyListText = "No devices yet.";
   spec.emptyListButton.clear();  // the add button stands by the heading
   spec.look.addText = "Add Device";
-  spec.look.addBesideHeading = true;
   spec.look.moveButtons = false;
   spec.look.selectedRow = SelectedRowTint{.text = {}, .padded = false, .framed = false};
-  spec.look.listWidth = listWidth;
-  spec.look.scrolledDetail = true;
   spec.look.aboveList = aboveList;
   spec.look.emptyListName = key + "-empty";
   spec.look.noSelectionName = key + "-none";

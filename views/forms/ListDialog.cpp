@@ -22,7 +22,8 @@ QVBoxLayout* largeBandsColumn(QDialog* dialog, const ListDialogFrame& frame) {
   QVBoxLayout* column = views::listDialogColumn(dialog);
   QLabel* title = views::largeDialogTitle(frame.title);
   title->setObjectName(qText(frame.key + "-title"));
-  column->addWidget(views::largeTitleRow(dialog, title, qText(frame.key + "-close")));
+  QWidget* save = frame.saveBesideTitle ? views::titleSaveButton(dialog, qText(frame.key)) : nullptr;
+  column->addWidget(views::largeTitleRow(dialog, title, qText(frame.key + "-close"), save));
   column->addWidget(views::divider());
   return column;
 }
@@ -49,10 +50,11 @@ void finishListDialog(QDialog* dialog, QVBoxLayout* column, ListFormFrame& list,
   if (!frame.addFirstText.isEmpty())
     addFirstItemButton(list, frame.key, frame.addFirstText, frame.addFirstLook);
   column->addWidget(&list, 1);
-  if (frame.bands == DialogBands::Large)
-    column->addWidget(views::cancelSaveFooter(dialog, qText(frame.key)));
-  else
+  if (frame.bands == DialogBands::Large) {
+    if (!frame.saveBesideTitle) column->addWidget(views::cancelSaveFooter(dialog, qText(frame.key)));
+  } else {
     addListDialogFooter(dialog, column, frame.key);
+  }
   if (frame.closedByOutsideClick) views::closeOnOutsideClick(dialog);
 }
 

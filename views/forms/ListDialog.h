@@ -20,11 +20,11 @@ class QVBoxLayout;
 
 // The dialogs that edit one list of a record (automations, formulas, MQTT bindings, CAN signals and
 // commands, network inputs and outputs, indoor units, watering zones, stored values, gates, Modbus
-// devices): the title row with its close icon, a line under it, the items in a list under their counted
-// heading with the add icon beside it (or an outlined add button under it), the selected item's form on the
-// right, and Cancel and "Save Changes" at the bottom. The dialog works on its own copy of the list and hands
-// the whole list to the owner after every change, so the close icon and both buttons only close it. Each item
-// keeps its form, and what was typed in it, while the dialog is open.
+// devices, Zigbee devices): the title row with its close icon, a line under it, the items in a list under
+// their counted heading with the add icon beside it (or an outlined add button under it), the selected item's
+// form on the right, and Cancel and "Save Changes" at the bottom. The dialog works on its own copy of the
+// list and hands the whole list to the owner after every change, so the close icon and both buttons only
+// close it. Each item keeps its form, and what was typed in it, while the dialog is open.
 namespace orbisane::forms {
 
 // How a list dialog's title row and footer stand.
@@ -61,6 +61,9 @@ struct ListDialogFrame {
   DialogBands bands = DialogBands::Standard;
   QString dialogName{};    // the dialog's own name; empty: the key
   bool resizable = false;  // size is the dialog's first size, which the user may change, not a fixed one
+  // Large bands: a filled "Save" with a check ("<key>-save") before the close icon, in place of the
+  // footer.
+  bool saveBesideTitle = false;
 };
 
 // The dialog's column with the title row and the line under it, at its size.
@@ -104,6 +107,8 @@ class ListDialog : public QDialog {
 
  protected:
   explicit ListDialog(QWidget* parent) : QDialog(parent) {}
+  // Whether buildList made the list (what the owner builds before it may ask).
+  bool listBuilt() const { return list_ != nullptr; }
   // The dialog of a list request: over `parent`, or without one over the request's window.
   template <class... Offers>
   ListDialog(const ListRequest<Item, Offers...>& request, QWidget* parent)

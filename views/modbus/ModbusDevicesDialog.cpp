@@ -50,16 +50,12 @@ ModbusDevicesDialog::ModbusDevicesDialog(const ModbusDevicesRequest& request, QW
       onChanged_(request.onChanged),
       devices_(request.devices),
       testReadMarginMs_(ModbusTestReadService::kExtraWaitMs) {
-  buildList({.key = kKey,
-             .title = titleOf(interfaceKey_),
-             .size = {1080, 720},
-             .listWidth = kListWidth,
-             .countWord = "DEVICES",
-             .noSelectionText = forms::kNoDeviceSelected,
-             .knxGroupAddresses = request.knxGroupAddresses,
-             .bands = forms::DialogBands::Large,
-             .dialogName = "modbus-devices-dialog",
-             .resizable = true},
+  buildList(forms::deviceDialogFrame({.key = kKey,
+                                      .title = titleOf(interfaceKey_),
+                                      .size = {1080, 720},
+                                      .listWidth = kListWidth,
+                                      .countWord = "DEVICES",
+                                      .knxGroupAddresses = request.knxGroupAddresses}),
             deviceListSpec(), request.devices,
             [this](const std::vector<ModbusDevice>& next) { listChanged(next); });
 }
@@ -73,7 +69,7 @@ forms::ListFormSpec<ModbusDevice> ModbusDevicesDialog::deviceListSpec() {
   note->setObjectName("modbus-devices-note");
   note->setWordWrap(true);
   forms::ListFormSpec<ModbusDevice> spec;
-  forms::lookAsDeviceList(spec, kKey, kListWidth, note);
+  forms::lookAsDeviceList(spec, kKey, note);
   spec.title = [](const ModbusDevice& device) { return device.name().empty() ? "(unnamed)" : device.name(); };
   spec.newItem = [this](std::size_t number) {
     return createModbusDevice(static_cast<int>(number) - 1, idsInUse());

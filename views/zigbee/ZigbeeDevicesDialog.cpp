@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/ListDialogBands.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/forms/DeviceListParts.h"
 #include "views/forms/FormBuilder.h"
-#include "views/forms/ListForm.h"
 #include "views/zigbee/ZigbeeDeviceForm.h"
 #include "views/zigbee/ZigbeeFormWidgets.h"
 #include "views/zigbee/ZigbeeScanSection.h"
@@ -24,9 +16,7 @@ namespace orbisane::views::zigbee {
 
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 660;
-constexpr int kListWidth = 364;  // with the gap to the form, the left pane's 380
+constexpr const char* kKey = "zigbee-devices";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -43,51 +33,36 @@ QString kindGlyph(ZigbeeDeviceKind kind) {
 }  // namespace
 
 ZigbeeDevicesDialog::ZigbeeDevicesDialog(const ZigbeeDevicesRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
-  setObjectName("zigbee-devices-dialog");
-  setWindowTitle("Configure Zigbee Devices");
-  resize(kWidth, kHeight);
-  styleAsWhiteDialog(this);
-  // The device form's address fields offer the project's imported addresses.
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
+    : ListDialog(parent != nullptr ? parent : request.parent), onChanged_(request.onChanged) {
   scan_ = new ZigbeeScanSection(
       request.gateway, [this](const std::string& ieee) { return isPaired(ieee); },
       [this](const ScannedZigbeeDevice& found) { addFromScan(found); });
-
-  QVBoxLayout* column = listDialogColumn(this);
-  auto* titleRow = new QHBoxLayout;
-  titleRow->addWidget(largeDialogTitle("Configure Zigbee Devices", this), 1);
-  QPushButton* save = accentButton("Save");
-  save->setParent(this);
-  save->setObjectName("zigbee-devices-save");
-  save->setIcon(theme::icon("check", Qt::white, 18));
-  save->setAutoDefault(false);
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  titleRow->addWidget(save);
-  titleRow->addWidget(dialogCloseButton("zigbee-devices-close", "Close", [this] { reject(); }));
-  column->addLayout(titleRow);
-  column->addWidget(divider());
-  column->addWidget(buildDeviceList(request.devices), 1);
+  buildList(forms::deviceDialogFrame({.key = kKey,
+                                      .title = "Configure Zigbee Devices",
+                                      .size = {1080, 660},
+                                      .listWidth = 364,  // with the gap to the form, the left pane's 380
+                                      .countWord = "PAIRED DEVICES",
+                                      .knxGroupAddresses = request.knxGroupAddresses,
+                                      .saveBesideTitle = true}),
+            deviceListSpec(), request.devices,
+            [this](const std::vector<ZigbeeDevice>& next) { listChanged(next); });
 }
 
 ZigbeeDevicesDialog::~ZigbeeDevicesDialog() { scan_->close(); }
 
-// The devices in the shared list-detail frame: the scan over the counted list with its add button, Clone
-// and Remove under it while a device is selected, and the selected device's form.
-QWidget* ZigbeeDevicesDialog::buildDeviceList(const std::vector<ZigbeeDevice>& devices) {
+// The devices' list: the scan over it, Clone and Remove under it while a device is selected, and the
+// selected device's form.
+forms::ListFormSpec<ZigbeeDevice> ZigbeeDevicesDialog::deviceListSpec() {
   forms::ListFormSpec<ZigbeeDevice> spec;
-  forms::lookAsDeviceList(spec, "zigbee-devices", kListWidth, buildAboveList());
+  forms::lookAsDeviceList(spec, kKey, buildAboveList());
   spec.title = [](const ZigbeeDevice& device) { return device.name(); };
   spec.newItem = [](std::size_t number) { return createZigbeeDevice(number - 1); };
   spec.clone = [](const ZigbeeDevice& source, const std::vector<ZigbeeDevice>&) {
     return clonedZigbeeDevice(source);
   };
-  spec.countHeading = [](std::size_t count) { return "PAIRED DEVICES (" + std::to_string(count) + ")"; };
   spec.rowWidget = [this](const ZigbeeDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const ZigbeeDevice& device) { return deviceForm(device); };
-  list_ = new forms::ListForm<ZigbeeDevice>(
-      std::move(spec), devices, [this](const std::vector<ZigbeeDevice>& next) { listChanged(next); }, this);
-  return list_;
+  return spec;
 }
 
 // The scan section and the divider under it.
@@ -101,16 +76,10 @@ QWidget* ZigbeeDevicesDialog::buildAboveList() {
   return above;
 }
 
-const std::vector<ZigbeeDevice>& ZigbeeDevicesDialog::devices() const { return list_->items(); }
-
-std::optional<std::string> ZigbeeDevicesDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return devices()[*at].id();
-}
+const std::vector<ZigbeeDevice>& ZigbeeDevicesDialog::devices() const { return list().items(); }
 
 bool ZigbeeDevicesDialog::isPaired(const std::string& ieee) const {
-  if (list_ == nullptr) return false;
+  if (!listBuilt()) return false;
   return std::any_of(devices().begin(), devices().end(),
                      [&ieee](const ZigbeeDevice& device) { return device.ieeeAddr() == ieee; });
 }
@@ -119,21 +88,21 @@ void ZigbeeDevicesDialog::select(const std::string& id) {
   if (selectedId() == id) return;
   const auto found = std::find_if(devices().begin(), devices().end(),
                                   [&id](const ZigbeeDevice& device) { return device.id() == id; });
-  if (found != devices().end()) list_->select(static_cast<std::size_t>(found - devices().begin()));
+  if (found != devices().end()) list().select(static_cast<std::size_t>(found - devices().begin()));
 }
 
-void ZigbeeDevicesDialog::addBlankDevice() { list_->addItem(); }
+void ZigbeeDevicesDialog::addBlankDevice() { list().addItem(); }
 
-void ZigbeeDevicesDialog::cloneSelected() { list_->cloneSelected(); }
+void ZigbeeDevicesDialog::cloneSelected() { list().cloneSelected(); }
 
-void ZigbeeDevicesDialog::removeSelected() { list_->removeSelected(); }
+void ZigbeeDevicesDialog::removeSelected() { list().removeSelected(); }
 
 void ZigbeeDevicesDialog::addFromScan(const ScannedZigbeeDevice& found) {
   if (isPaired(found.ieeeAddr)) return;
   std::vector<ZigbeeDevice> next = devices();
   next.push_back(pairedZigbeeDevice(next.size(), found.pairing()));
-  list_->setItems(std::move(next));
-  list_->select(devices().size() - 1);
+  list().setItems(std::move(next));
+  list().select(devices().size() - 1);
   listChanged(devices());
 }
 
@@ -145,13 +114,13 @@ void ZigbeeDevicesDialog::listChanged(const std::vector<ZigbeeDevice>& devices) 
 }
 
 void ZigbeeDevicesDialog::updateDevice(const ZigbeeDevice& next) {
-  std::vector<ZigbeeDevice> list = devices();
-  const auto found = std::find_if(list.begin(), list.end(),
+  std::vector<ZigbeeDevice> changed = devices();
+  const auto found = std::find_if(changed.begin(), changed.end(),
                                   [&next](const ZigbeeDevice& device) { return device.id() == next.id(); });
-  if (found == list.end()) return;
+  if (found == changed.end()) return;
   const bool ieeeChanged = found->ieeeAddr() != next.ieeeAddr();
   *found = next;
-  list_->setItems(std::move(list));
+  list().setItems(std::move(changed));
   if (ieeeChanged) scan_->showRows();
   if (onChanged_) onChanged_(devices());
   // Another kind shows other sections: the form is filled anew for it.
@@ -171,7 +140,7 @@ QWidget* ZigbeeDevicesDialog::deviceRow(const ZigbeeDevice& device) {
       .detailName = "ieee",
       .enabled = device.enabled(),
   };
-  return forms::deviceListRow("zigbee-devices", look, devicePixelRatioF());
+  return forms::deviceListRow(kKey, look, devicePixelRatioF());
 }
 
 // The selected device's form, made in the dialog so that its address fields find the project's

@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
 #include <QPointer>
 
 #include "models/ZigbeeDevice.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/zigbee/ZigbeePropertiesForm.h"
 
 namespace orbisane::forms {
 class FormView;
-template <class Item>
-class ListForm;
 }  // namespace orbisane::forms
 
 namespace orbisane::views::zigbee {
@@ -26,14 +24,13 @@ class ZigbeeScanSection;
 // remove), the selected device's form on the right, in the shared list-detail frame. It works on its
 // own copy of the list and hands the whole list to its owner after every change, so Save and the close
 // icon only close it; selecting a device hands nothing. Texts from the gateway are shown as plain text.
-class ORBISANE_APP_EXPORT ZigbeeDevicesDialog : public QDialog {
+class ORBISANE_APP_EXPORT ZigbeeDevicesDialog : public forms::ListDialog<ZigbeeDevice> {
   Q_OBJECT
  public:
   explicit ZigbeeDevicesDialog(const ZigbeeDevicesRequest& request, QWidget* parent = nullptr);
   ~ZigbeeDevicesDialog() override;
 
   const std::vector<ZigbeeDevice>& devices() const;
-  std::optional<std::string> selectedId() const;
   ZigbeeScanSection* scanSection() const { return scan_; }
 
   void select(const std::string& id);
@@ -47,7 +44,7 @@ class ORBISANE_APP_EXPORT ZigbeeDevicesDialog : public QDialog {
   void done(int result) override;
 
  private:
-  QWidget* buildDeviceList(const std::vector<ZigbeeDevice>& devices);
+  forms::ListFormSpec<ZigbeeDevice> deviceListSpec();
   QWidget* buildAboveList();
   bool isPaired(const std::string& ieee) const;
   // A device's changed copy from its form.
@@ -59,7 +56,6 @@ class ORBISANE_APP_EXPORT ZigbeeDevicesDialog : public QDialog {
 
   std::function<void(const std::vector<ZigbeeDevice>&)> onChanged_;
   ZigbeeScanSection* scan_ = nullptr;
-  forms::ListForm<ZigbeeDevice>* list_ = nullptr;
   QPointer<forms::FormView> form_;  // the selected device's form
 };
 
