@@ -15,15 +15,27 @@ namespace {
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
-// The column of the large bands: the title row and the line under it.
+// The title row with the owner's line under it.
+QWidget* titleBand(QDialog* dialog, QWidget* titleRow, QWidget* underTitle) {
+  auto* band = new QWidget(dialog);
+  auto* column = new QVBoxLayout(band);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(titleRow);
+  column->addWidget(underTitle);
+  return band;
+}
+
+// The column of the large bands: the title row, the owner's line under it, and the line under them.
 QVBoxLayout* largeBandsColumn(QDialog* dialog, const ListDialogFrame& frame) {
   dialog->setWindowTitle(frame.title);
+  if (frame.shownModal) dialog->setModal(true);
   views::styleAsWhiteDialog(dialog);
   QVBoxLayout* column = views::listDialogColumn(dialog);
   QLabel* title = views::largeDialogTitle(frame.title);
   title->setObjectName(qText(frame.key + "-title"));
   QWidget* save = frame.saveBesideTitle ? views::titleSaveButton(dialog, qText(frame.key)) : nullptr;
-  column->addWidget(views::largeTitleRow(dialog, title, qText(frame.key + "-close"), save));
+  QWidget* titleRow = views::largeTitleRow(dialog, title, qText(frame.key + "-close"), save);
+  column->addWidget(frame.underTitle == nullptr ? titleRow : titleBand(dialog, titleRow, frame.underTitle));
   column->addWidget(views::divider());
   return column;
 }
@@ -41,7 +53,8 @@ QVBoxLayout* openListDialog(QDialog* dialog, const ListDialogFrame& frame) {
                             ? largeBandsColumn(dialog, frame)
                             : listDialogColumn(dialog, frame.key, frame.title, frame.subtitle);
   dialog->setObjectName(frame.dialogName.isEmpty() ? qText(frame.key) : frame.dialogName);
-  if (frame.underTitle != nullptr) column->addWidget(frame.underTitle);
+  if (frame.underTitle != nullptr && frame.bands == DialogBands::Standard)
+    column->addWidget(frame.underTitle);
   return column;
 }
 

@@ -20,10 +20,10 @@ class QVBoxLayout;
 
 // The dialogs that edit one list of a record (automations, formulas, MQTT bindings, CAN signals and
 // commands, network inputs and outputs, indoor units, watering zones, stored values, gates, Modbus
-// devices, Zigbee devices): the title row with its close icon, a line under it, the items in a list under
-// their counted heading with the add icon beside it (or an outlined add button under it), the selected item's
-// form on the right, and Cancel and "Save Changes" at the bottom. The dialog works on its own copy of the
-// list and hands the whole list to the owner after every change, so the close icon and both buttons only
+// devices, Zigbee devices, rules): the title row with its close icon, a line under it, the items in a list
+// under their counted heading with the add icon beside it (or an outlined add button under it), the selected
+// item's form on the right, and Cancel and "Save Changes" at the bottom. The dialog works on its own copy of
+// the list and hands the whole list to the owner after every change, so the close icon and both buttons only
 // close it. Each item keeps its form, and what was typed in it, while the dialog is open.
 namespace orbisane::forms {
 
@@ -43,7 +43,8 @@ struct ListDialogFrame {
   std::string key{};   // names the dialog and its widgets ("automations": "automations-close", …)
   QString title{};     // the window's title and the title row's
   QString subtitle{};  // the muted line under the title ("<key>-subtitle"); empty: none
-  // The owner's own line under the title, in place of the subtitle; the frame takes it.
+  // The owner's own line under the title, in place of the subtitle; the frame takes it (large bands:
+  // in the title's band, over the line under it).
   QWidget* underTitle = nullptr;
   QSize size{};       // the dialog's fixed size
   int listWidth = 0;  // the list's width
@@ -64,6 +65,9 @@ struct ListDialogFrame {
   // Large bands: a filled "Save" with a check ("<key>-save") before the close icon, in place of the
   // footer.
   bool saveBesideTitle = false;
+  // Large bands: the dialog is modal as soon as it is shown, not only when its owner runs it modally
+  // (the standard bands always are).
+  bool shownModal = false;
 };
 
 // The dialog's column with the title row and the line under it, at its size.

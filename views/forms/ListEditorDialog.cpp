@@ -50,26 +50,32 @@ void addFirstItemButton(ListFormFrame& list, const std::string& key, const QStri
   // The text lets presses through to what lies under it; its button takes them.
   place->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   auto* centre = new QVBoxLayout(place);
-  QPushButton* add = nullptr;
-  QSize around;
-  if (look == AddFirstLook::Outlined) {
-    // The place keeps 8 pixels around the button at its full size: the layout's own margins, which the
-    // style makes larger, would squeeze the button and cut its label.
-    constexpr int kAround = 8;
-    centre->setContentsMargins(kAround, kAround, kAround, kAround);
-    add = views::plainButton(text);
-    around = QSize(2 * kAround, 2 * kAround);
-  } else {
-    // The text at the top, the button under it.
-    place->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    centre->addStretch(1);
-    add = views::accentButton(text);
-    around = QSize(16, 48);
-  }
+  QPushButton* add =
+      look == AddFirstLook::FilledUnderText ? views::accentButton(text) : views::plainButton(text);
   add->setObjectName(qText(key + "-add-first"));
   add->setAutoDefault(false);
+  switch (look) {
+    case AddFirstLook::Outlined: {
+      // The place keeps 8 pixels around the button at its full size: the layout's own margins, which the
+      // style makes larger, would squeeze the button and cut its label.
+      constexpr int kAround = 8;
+      centre->setContentsMargins(kAround, kAround, kAround, kAround);
+      place->setMinimumSize(add->sizeHint() + QSize(2 * kAround, 2 * kAround));
+      break;
+    }
+    case AddFirstLook::FilledUnderText:
+      // The text at the top, the button under it.
+      place->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      centre->addStretch(1);
+      place->setMinimumSize(add->sizeHint() + QSize(16, 48));
+      break;
+    case AddFirstLook::OutlinedInTallPlace:
+      // A label's own size knows nothing of the button in it: the place asks for half the dialog's height.
+      place->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+      place->setMinimumHeight(list.window()->height() / 2);
+      break;
+  }
   centre->addWidget(add, 0, Qt::AlignCenter);
-  place->setMinimumSize(add->sizeHint() + around);
   QObject::connect(add, &QPushButton::clicked, &list, [&list] { list.addItem(); });
 }
 

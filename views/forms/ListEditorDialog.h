@@ -28,9 +28,10 @@ QVBoxLayout* listDialogColumn(QDialog* dialog, const std::string& key, const QSt
 // the dialog.
 void addListDialogFooter(QDialog* dialog, QVBoxLayout* column, const std::string& key);
 
-// How the button that adds the first item stands: outlined alone in the middle, or filled in the accent
-// colour under the text shown while no item is selected.
-enum class AddFirstLook { Outlined, FilledUnderText };
+// How the button that adds the first item stands: outlined alone in the middle, filled in the accent
+// colour under the text shown while no item is selected, or outlined in the middle of a place at least
+// half as tall as the dialog.
+enum class AddFirstLook { Outlined, FilledUnderText, OutlinedInTallPlace };
 
 // A button ("<key>-add-first") in place of the item's form ("<key>-empty"), so that it shows exactly
 // while no item is selected; it adds an item as the add icon does.

@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
-#include "theme/Fonts.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/ListDialogBands.h"
-#include "views/controls/ProjectKnxAddressesScope.h"
-#include "views/forms/ListForm.h"
 #include "views/rules/RuleCommandPickerDialog.h"
 #include "views/rules/RuleDetail.h"
 
@@ -20,9 +12,6 @@ namespace orbisane::views::rules {
 
 namespace {
 
-constexpr int kWidth = 980;
-constexpr int kHeight = 720;
-constexpr int kListWidth = 280;
 constexpr const char* kLead =
     "Watch a KNX group address and fire an action when any of its 3 conditions match.";
 
@@ -57,77 +46,40 @@ bool holdsSlot(const RI& rule, const std::optional<std::string>& id) {
 }  // namespace
 
 RulesDialog::RulesDialog(const RulesRequest& request, QWidget* parent)
-    : QDialog(parent != nullptr ? parent : request.parent),
+    : ListDialog(parent != nullptr ? parent : request.parent),
       addresses_(request.knxGroupAddresses),
       onChanged_(request.onChanged) {
-  setObjectName("rules-dialog");
-  setWindowTitle("Rules Editor");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  // The address fields offer the project's imported addresses.
-  new ProjectKnxAddressesScope(this, request.knxGroupAddresses);
-  QVBoxLayout* column = listDialogColumn(this);
-  column->addWidget(buildHeader());
-  column->addWidget(divider());
-  column->addWidget(buildList(request.rules), 1);
-  column->addWidget(cancelSaveFooter(this, "rules"));
+  QLabel* lead = mutedLabel(kLead);
+  lead->setObjectName("rules-lead");
+  // While no rule is selected (the list is empty), the right side offers only "Add first rule".
+  buildList({.key = "rules",
+             .title = "Rules Editor",
+             .underTitle = lead,
+             .size = {980, 720},
+             .listWidth = 280,
+             .countWord = "RULES",
+             .addFirstText = "Add first rule",
+             .addFirstLook = forms::AddFirstLook::OutlinedInTallPlace,
+             .knxGroupAddresses = request.knxGroupAddresses,
+             .bands = forms::DialogBands::Large,
+             .dialogName = "rules-dialog",
+             .shownModal = true},
+            ruleListSpec(), request.rules, [this](const std::vector<RI>&) { emitRules(); });
 }
 
 RulesDialog::~RulesDialog() = default;
 
-QWidget* RulesDialog::buildHeader() {
-  auto* band = new QWidget(this);
-  auto* column = new QVBoxLayout(band);
-  column->setContentsMargins(0, 0, 0, 0);
-  auto* line = new QHBoxLayout;
-  QLabel* title = largeDialogTitle("Rules Editor", band);
-  title->setObjectName("rules-title");
-  line->addWidget(title, 1);
-  line->addWidget(dialogCloseButton("rules-close", "Close", [this] { reject(); }));
-  column->addLayout(line);
-  QLabel* lead = mutedLabel(kLead);
-  lead->setObjectName("rules-lead");
-  column->addWidget(lead);
-  return band;
-}
-
-QWidget* RulesDialog::buildList(const std::vector<RuleGatewayItem>& rules) {
+forms::ListFormSpec<RuleGatewayItem> RulesDialog::ruleListSpec() {
   forms::ListFormSpec<RI> spec;
-  spec.key = "rules";
-  spec.emptyText.clear();  // the right side offers "Add first rule"
-  spec.look.addText = "Add";
-  spec.look.addBesideHeading = true;
-  spec.look.listWidth = kListWidth;
-  spec.look.scrolledDetail = true;
   spec.row = [](const RI& rule, std::size_t index) {
     return forms::ListRow{rowText(rule, index), {}, false};
   };
-  spec.newItem = [this](std::size_t) { return createRuleGatewayItem(list_->items()); };
+  spec.newItem = [this](std::size_t) { return createRuleGatewayItem(list().items()); };
   spec.clone = [](const RI& source, const std::vector<RI>&) { return clonedRule(source); };
   spec.clonePlace = forms::ClonePlace::AfterSource;
   spec.afterRemove = forms::SelectAfterRemove::SamePlace;
-  spec.countHeading = [](std::size_t count) { return "RULES (" + std::to_string(count) + ")"; };
   spec.detail = [this](const RI& rule) { return ruleDetail(rule); };
-  list_ = new forms::ListForm<RI>(
-      std::move(spec), rules, [this](const std::vector<RI>&) { emitRules(); }, this);
-  addFirstRuleButton();
-  return list_;
-}
-
-// While no rule is selected (the list is empty), the right side holds one centred button that adds a
-// rule as the add icon does.
-void RulesDialog::addFirstRuleButton() {
-  auto* none = list_->findChild<QLabel*>("rules-empty");
-  if (none == nullptr) return;
-  none->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-  none->setMinimumHeight(kHeight / 2);  // a label's own size knows nothing of the button in it
-  auto* column = new QVBoxLayout(none);
-  QPushButton* add = plainButton("Add first rule");
-  add->setObjectName("rules-add-first");
-  add->setAutoDefault(false);
-  connect(add, &QPushButton::clicked, list_, &forms::ListFormFrame::addItem);
-  column->addWidget(add, 0, Qt::AlignCenter);
+  return spec;
 }
 
 // The detail of the rule the list selected: its slot stays selected when it is the rule's own (the
@@ -152,26 +104,20 @@ QWidget* RulesDialog::ruleDetail(const RuleGatewayItem& rule) {
   return detail_;
 }
 
-const std::vector<RuleGatewayItem>& RulesDialog::rules() const { return list_->items(); }
-
-std::optional<std::string> RulesDialog::selectedId() const {
-  const std::optional<std::size_t> at = list_->selected();
-  if (!at) return std::nullopt;
-  return rules()[*at].id();
-}
+const std::vector<RuleGatewayItem>& RulesDialog::rules() const { return list().items(); }
 
 const RuleGatewayItem* RulesDialog::selectedRule() const {
-  const std::optional<std::size_t> at = list_ ? list_->selected() : std::nullopt;
+  const std::optional<std::size_t> at = listBuilt() ? list().selected() : std::nullopt;
   return at ? &rules()[*at] : nullptr;
 }
 
 // The selected rule replaced by its changed copy; every other rule as it was.
 void RulesDialog::updateSelected(const RuleGatewayItem& next, bool slotAnew) {
-  const std::optional<std::size_t> at = list_->selected();
+  const std::optional<std::size_t> at = list().selected();
   if (!at) return;
   std::vector<RI> changed = rules();
   changed[*at] = next;
-  list_->setItems(std::move(changed));
+  list().setItems(std::move(changed));
   emitRules();
   if (detail_ != nullptr) detail_->showRule(next, selectedConditionId_, slotAnew);
 }

@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
 #include <QPointer>
 
 #include "models/KnxGroupAddress.h"
 #include "models/RuleGatewayItem.h"
 #include "orbisane_app_export.h"
+#include "views/forms/ListDialog.h"
 #include "views/rules/RuleDetail.h"
 #include "views/rules/RuleGatewayPropertiesForm.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
 
 namespace orbisane::views::rules {
 
@@ -27,7 +22,7 @@ class RuleCommandPickerDialog;
 // rule with its condition slots on the right. It works on its own copy of the rules and hands the whole
 // list on after every change (a change of the selection alone hands nothing), so the close icon,
 // Cancel and Save Changes only close it. A slot's command is chosen in the rule command picker.
-class ORBISANE_APP_EXPORT RulesDialog : public QDialog {
+class ORBISANE_APP_EXPORT RulesDialog : public forms::ListDialog<RuleGatewayItem> {
   Q_OBJECT
  public:
   // How the picker is run once made; none: modally.
@@ -37,9 +32,7 @@ class ORBISANE_APP_EXPORT RulesDialog : public QDialog {
   ~RulesDialog() override;
 
   const std::vector<RuleGatewayItem>& rules() const;
-  std::optional<std::string> selectedId() const;
   std::optional<std::string> selectedConditionId() const { return selectedConditionId_; }
-  forms::ListForm<RuleGatewayItem>& list() const { return *list_; }
   // The selected rule's detail; none while nothing is selected.
   RuleDetail* detail() const { return detail_; }
   void setPickerRun(PickerRun run) { pickerRun_ = std::move(run); }
@@ -48,9 +41,7 @@ class ORBISANE_APP_EXPORT RulesDialog : public QDialog {
   void openCommandPicker();
 
  private:
-  QWidget* buildHeader();
-  QWidget* buildList(const std::vector<RuleGatewayItem>& rules);
-  void addFirstRuleButton();
+  forms::ListFormSpec<RuleGatewayItem> ruleListSpec();
   QWidget* ruleDetail(const RuleGatewayItem& rule);
   const RuleGatewayItem* selectedRule() const;
   void updateSelected(const RuleGatewayItem& next, bool slotAnew);
@@ -59,7 +50,6 @@ class ORBISANE_APP_EXPORT RulesDialog : public QDialog {
 
   std::vector<KnxGroupAddress> addresses_;
   std::function<void(const std::vector<RuleGatewayItem>&)> onChanged_;
-  forms::ListForm<RuleGatewayItem>* list_ = nullptr;
   QPointer<RuleDetail> detail_;
   std::optional<std::string> selectedConditionId_;
   PickerRun pickerRun_;
