@@ -9,6 +9,19 @@
 
 namespace orbisane {
 
+namespace {
+
+// The power of ten of the first digit that is not 0 (2 for "123.4", -3 for "0.0012"); 0 when every
+// digit is 0.
+std::int64_t decimalPlaceOfFirstDigit(std::string_view whole, std::string_view fraction) {
+  const std::size_t inWhole = whole.find_first_not_of('0');
+  if (inWhole != std::string_view::npos) return static_cast<std::int64_t>(whole.size() - inWhole) - 1;
+  const std::size_t inFraction = fraction.find_first_not_of('0');
+  return inFraction == std::string_view::npos ? 0 : -static_cast<std::int64_t>(inFraction) - 1;
+}
+
+}  // namespace
+
 std::optional<std::int64_t> parseWholeNumber(std::string_view input) {
   const std::string trimmed = text::trim(input);
   std::string_view digits = trimmed;
@@ -42,18 +55,20 @@ std::optional<double> parseDecimalNumber(std::string_view input) {
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
   if (!allDigits(whole) || !allDigits(fraction) || whole.size() + fraction.size() == 0) return std::nullopt;
-  bool tiny = false;  // a negative exponent: out of range means too small, not too large
+  std::int64_t power = 0;  // the exponent, saturated: only its sign and size matter beyond the range
   if (exponent != std::string_view::npos) {
-    std::string_view power = number.substr(exponent + 1);
-    tiny = !power.empty() && power.front() == '-';
-    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-    if (power.empty() || !allDigits(power)) return std::nullopt;
+    std::string_view digits = number.substr(exponent + 1);
+    const bool down = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    if (digits.empty() || !allDigits(digits)) return std::nullopt;
+    for (const char c : digits) power = std::min<std::int64_t>(power * 10 + (c - '0'), 1'000'000'000);
+    if (down) power = -power;
   }
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (end != number.data() + number.size()) return std::nullopt;
   if (error == std::errc::result_out_of_range)
-    value = tiny ? 0.0 : kInfinity;
+    value = decimalPlaceOfFirstDigit(whole, fraction) + power < 0 ? 0.0 : kInfinity;
   else if (error != std::errc())
     return std::nullopt;
   return negative ? -value : value;

@@ -14,7 +14,8 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 // A decimal number typed or received as text: blanks at both ends are ignored, an optional sign,
 // digits with an optional fraction (either side of the point may be empty, not both) and exponent, or
 // the words NaN and Infinity. "1,5", "0x10" and "" give none; a number too large for a double gives
-// an infinity of its sign.
+// an infinity of its sign, one too small a zero of its sign, judged by the whole text ("0.000...1"
+// with hundreds of zeros is tiny even without an exponent).
 std::optional<double> parseDecimalNumber(std::string_view text);
 
 // A number typed into a field that must hold a finite number: as parseDecimalNumber, but "NaN",

@@ -286,6 +286,26 @@ TEST(NetworkIoResponseParser, Casts) {
       {"x", "Date", "text:x"},
   };
   for (const auto& c : cases) EXPECT_EQ(cast(c.text, c.to), c.expected) << c.text << " as " << c.to;
+  // Beyond the range of a real, the magnitude of the whole text decides: too small reads as zero, too
+  // large as an infinity, wherever the digits stand and whatever the sign of the exponent.
+  const std::string zeros(400, '0');
+  const struct {
+    std::string text;
+    const char* to;
+    const char* expected;
+  } outOfRange[] = {
+      {"0." + zeros + "1", "Number", "real:0.0"},
+      {"-0." + zeros + "1", "Number", "real:-0.0"},
+      {"0." + zeros + "1", "Integer", "int:0"},
+      {"0." + zeros + "1e5", "Number", "real:0.0"},
+      {"1" + zeros, "Number", "real:Infinity"},
+      {"1" + zeros + "e-1", "Number", "real:Infinity"},
+      {"-1" + zeros + "e-1", "Number", "real:-Infinity"},
+      {"1e-400", "Number", "real:0.0"},
+      {"1e400", "Number", "real:Infinity"},
+      {"0.001e-99999999999999999999", "Number", "real:0.0"},
+  };
+  for (const auto& c : outOfRange) EXPECT_EQ(cast(c.text, c.to), c.expected) << c.text << " as " << c.to;
   // A JSON number cast to a number keeps its kind on the way: 21 reads 21.0, 21.5 reads 21.5.
   EXPECT_EQ(shown(parse(R"({"v":21})", {{"responsePath", "v"}, {"castValueTo", "Number"}})), "real:21.0");
   EXPECT_EQ(shown(parse(R"({"v":21.5})", {{"responsePath", "v"}, {"castValueTo", "Number"}})), "real:21.5");
