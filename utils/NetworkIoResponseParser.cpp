@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -163,6 +164,15 @@ std::optional<std::size_t> findCharacters(const std::vector<char32_t>& character
   return static_cast<std::size_t>(found - characters.begin());
 }
 
+// start + length, held at the ends of the integer range instead of wrapping around: a sum beyond them
+// lies beyond every sample as well, so the range check still refuses it.
+std::int64_t saturatingSum(std::int64_t start, std::int64_t length) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  if (length > 0 && start > Limits::max() - length) return Limits::max();
+  if (length < 0 && start < Limits::min() - length) return Limits::min();
+  return start + length;
+}
+
 // The characters from start (inclusive) to end (exclusive), counted in characters, not bytes.
 std::string extractSubstring(std::string_view sample, const NetworkInput& input) {
   const std::vector<char32_t> characters = text::decodeUtf8(sample);
@@ -182,7 +192,7 @@ std::string extractSubstring(std::string_view sample, const NetworkInput& input)
     if (!at) throw Failure("End text not found in the response.");
     end = static_cast<std::int64_t>(*at);
   } else if (input.substringEndMode() == "length") {
-    end = start + input.substringLength();
+    end = saturatingSum(start, input.substringLength());
   }
   if (start < 0 || end > static_cast<std::int64_t>(characters.size()) || end < start) {
     throw Failure("Substring start/end are out of range.");

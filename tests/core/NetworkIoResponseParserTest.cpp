@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -150,6 +151,8 @@ TEST(NetworkIoResponseParser, StringRegexAndSubstring) {
     return base;
   };
   const Json substring = {{"responseFormatType", "Text"}, {"stringExtractionMode", "substring"}};
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
   check({
       {"T=21.5C", with(regex, {{"stringRegex", "T=([0-9.]+)"}}), "text:21.5"},
       {"T=21.5C", with(regex, {{"stringRegex", "[0-9]+"}}), "text:21"},
@@ -176,6 +179,13 @@ TEST(NetworkIoResponseParser, StringRegexAndSubstring) {
        with(substring, {{"substringStartIndex", 4}, {"substringEndMode", "index"}, {"substringEndIndex", 2}}),
        "error:Substring start/end are out of range."},
       {"12345678", with(substring, {{"substringStartIndex", -1}, {"substringLength", 2}}),
+       "error:Substring start/end are out of range."},
+      // Positions at the ends of the integer range stay out of range instead of wrapping around.
+      {"12345678", with(substring, {{"substringStartIndex", 2}, {"substringLength", kLargest}}),
+       "error:Substring start/end are out of range."},
+      {"12345678", with(substring, {{"substringStartIndex", kLargest}, {"substringLength", 1}}),
+       "error:Substring start/end are out of range."},
+      {"12345678", with(substring, {{"substringStartIndex", kSmallest}, {"substringLength", -1}}),
        "error:Substring start/end are out of range."},
       {"T=1", with(substring, {{"substringStartMode", "text"}, {"substringStartText", "X"}}),
        "error:Start text not found in the response."},
