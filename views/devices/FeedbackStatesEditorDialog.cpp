@@ -1,30 +1,15 @@
 #include "views/devices/FeedbackStatesEditorDialog.h"
 
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-
-#include "views/controls/DialogParts.h"
-#include "views/forms/ListForm.h"
-
 namespace orbisane::views::devices {
 
 namespace {
-
-constexpr int kWidth = 880;
-constexpr int kHeight = 600;
 
 namespace fs = feedback_states;
 
 forms::ListFormSpec<Json> statesSpec(const StateFormServices& form, const fs::MicrosecondClock& clock) {
   forms::ListFormSpec<Json> spec;
-  spec.key = "feedback-states";
   spec.form = feedbackStateForm(form);
-  spec.emptyText = "No state selected.";
   spec.look.wordedButtons = true;
-  spec.look.scrolledDetail = true;
   spec.row = [](const Json& state, std::size_t index) {
     return forms::ListRow{fs::rowText(state, index), {}, false};
   };
@@ -44,48 +29,29 @@ forms::ListFormSpec<Json> statesSpec(const StateFormServices& form, const fs::Mi
 
 FeedbackStatesEditorDialog::FeedbackStatesEditorDialog(std::vector<Json> states, Change onChange,
                                                        Services services, QWidget* parent)
-    : QDialog(parent), services_(std::move(services)) {
-  setObjectName("feedback-states-editor");
-  setWindowTitle("States Editor");
-  setModal(true);
-  styleAsWhiteDialog(this);
-  setFixedSize(kWidth, kHeight);
-  QVBoxLayout* layout = dialogColumn(this, 12);
-  QWidget* title = dialogTitleRow("States Editor", QIcon(), "Close", [this] { accept(); });
-  if (auto* close = title->findChild<QToolButton*>()) close->setObjectName("feedback-states-close");
-  layout->addWidget(title);
-
+    : ListDialog(parent), services_(std::move(services)) {
   StateFormServices form = services_.form;
   form.selectedId = [this] { return selectedId(); };
   forms::ListFormSpec<Json> spec = statesSpec(form, services_.clock);
   // A new state is made among the states as they are when Add is pressed.
   spec.newItem = [this](std::size_t number) {
-    return fs::newState(fs::newStateId(list_->items(), services_.clock), number - 1);
+    return fs::newState(fs::newStateId(list().items(), services_.clock), number - 1);
   };
-  list_ = new forms::ListForm<Json>(std::move(spec), std::move(states), std::move(onChange), this);
-  layout->addWidget(list_, 1);
-  layout->addWidget(buildFooter());
+  buildList({.key = "feedback-states",
+             .title = "States Editor",
+             .size = {880, 600},
+             .noSelectionText = "No state selected.",
+             .dialogName = "feedback-states-editor",
+             .doneText = "OK"},
+            std::move(spec), std::move(states), std::move(onChange));
 }
 
 FeedbackStatesEditorDialog::~FeedbackStatesEditorDialog() = default;
 
 std::optional<std::string> FeedbackStatesEditorDialog::selectedId() const {
-  const std::optional<std::size_t> selected = list_->selected();
+  const std::optional<std::size_t> selected = list().selected();
   if (!selected) return std::nullopt;
-  return fs::textOf(list_->items()[*selected], "id");
-}
-
-QWidget* FeedbackStatesEditorDialog::buildFooter() {
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch(1);
-  QPushButton* done = accentButton("OK");
-  done->setObjectName("feedback-states-done");
-  done->setAutoDefault(false);
-  connect(done, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(done);
-  return row;
+  return fs::textOf(list().items()[*selected], "id");
 }
 
 }  // namespace orbisane::views::devices

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
-
 #include "core/Json.h"
 #include "models/FeedbackStates.h"
 #include "orbisane_app_export.h"
 #include "views/devices/FeedbackStateRows.h"
-
-namespace orbisane::forms {
-template <class Item>
-class ListForm;
-}
+#include "views/forms/ListDialog.h"
 
 namespace orbisane::views::devices {
 
@@ -24,7 +18,7 @@ namespace orbisane::views::devices {
 // the states and hands the whole list to onChange after every change (selecting a state changes
 // nothing); the close icon and OK only close it. The command picker and the clipart gallery are
 // reached through the services, so that the dialog holds no catalogue inputs of its own.
-class ORBISANE_APP_EXPORT FeedbackStatesEditorDialog : public QDialog {
+class ORBISANE_APP_EXPORT FeedbackStatesEditorDialog : public forms::ListDialog<Json> {
   Q_OBJECT
  public:
   using Change = std::function<void(const std::vector<Json>& states)>;
@@ -40,13 +34,9 @@ class ORBISANE_APP_EXPORT FeedbackStatesEditorDialog : public QDialog {
 
   // The id of the selected state; none while nothing is selected.
   std::optional<std::string> selectedId() const;
-  forms::ListForm<Json>& list() const { return *list_; }
 
  private:
-  QWidget* buildFooter();
-
   Services services_;
-  forms::ListForm<Json>* list_ = nullptr;
 };
 
 }  // namespace orbisane::views::devices

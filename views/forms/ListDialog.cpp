@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "views/controls/DialogFooter.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/ListDialogBands.h"
 #include "views/controls/OutsideClickClose.h"
@@ -65,6 +66,9 @@ void finishListDialog(QDialog* dialog, QVBoxLayout* column, ListFormFrame& list,
   column->addWidget(&list, 1);
   if (frame.bands == DialogBands::Large) {
     if (!frame.saveBesideTitle) column->addWidget(views::cancelSaveFooter(dialog, qText(frame.key)));
+  } else if (!frame.doneText.isEmpty()) {
+    const auto close = [dialog] { dialog->accept(); };
+    column->addWidget(views::dialogFooter(dialog, {{frame.doneText, qText(frame.key + "-done"), close}}));
   } else {
     addListDialogFooter(dialog, column, frame.key);
   }

@@ -20,11 +20,11 @@ class QVBoxLayout;
 
 // The dialogs that edit one list of a record (automations, formulas, MQTT bindings, CAN signals and
 // commands, network inputs and outputs, indoor units, watering zones, stored values, gates, Modbus
-// devices, Zigbee devices, rules): the title row with its close icon, a line under it, the items in a list
-// under their counted heading with the add icon beside it (or an outlined add button under it), the selected
-// item's form on the right, and Cancel and "Save Changes" at the bottom. The dialog works on its own copy of
-// the list and hands the whole list to the owner after every change, so the close icon and both buttons only
-// close it. Each item keeps its form, and what was typed in it, while the dialog is open.
+// devices, Zigbee devices, rules, feedback states): the title row with its close icon, a line under it, the
+// items in a list under their counted heading with the add icon beside it (or an outlined add button under
+// it), the selected item's form on the right, and Cancel and "Save Changes" at the bottom. The dialog works
+// on its own copy of the list and hands the whole list to the owner after every change, so the close icon and
+// both buttons only close it. Each item keeps its form, and what was typed in it, while the dialog is open.
 namespace orbisane::forms {
 
 // How a list dialog's title row and footer stand.
@@ -48,7 +48,7 @@ struct ListDialogFrame {
   QWidget* underTitle = nullptr;
   QSize size{};       // the dialog's fixed size
   int listWidth = 0;  // the list's width
-  // The heading over the list: countWord + " (n)".
+  // The heading over the list: countWord + " (n)"; empty: none.
   std::string countWord{};
   // Names each item's form "<itemName>-form-<id>" and its fields "<itemName>-<field>", and keeps each
   // item's form by the item's id.
@@ -65,6 +65,9 @@ struct ListDialogFrame {
   // Large bands: a filled "Save" with a check ("<key>-save") before the close icon, in place of the
   // footer.
   bool saveBesideTitle = false;
+  // Standard bands: a single filled button reading doneText ("<key>-done") that closes the dialog, in
+  // place of Cancel and "Save Changes"; empty: those two.
+  QString doneText{};
   // Large bands: the dialog is modal as soon as it is shown, not only when its owner runs it modally
   // (the standard bands always are).
   bool shownModal = false;
@@ -82,12 +85,15 @@ template <class Item>
 void applyListDialogFrame(ListFormSpec<Item>& spec, const ListDialogFrame& frame) {
   spec.key = frame.key;
   spec.emptyText = frame.noSelectionText;
-  spec.look.addBesideHeading = !spec.look.addUnderHeading;
+  // The add icon stands by the heading unless the list's own add button stands elsewhere.
+  spec.look.addBesideHeading = !spec.look.addUnderHeading && !spec.look.wordedButtons;
   spec.look.listWidth = frame.listWidth;
   spec.look.scrolledDetail = true;
-  spec.countHeading = [word = frame.countWord](std::size_t count) {
-    return word + " (" + std::to_string(count) + ")";
-  };
+  if (!frame.countWord.empty()) {
+    spec.countHeading = [word = frame.countWord](std::size_t count) {
+      return word + " (" + std::to_string(count) + ")";
+    };
+  }
   if constexpr (requires(const Item& item) { std::string(item.id()); }) {
     if (frame.itemName.empty()) return;
     spec.id = [](const Item& item) { return item.id(); };
