@@ -46,7 +46,7 @@ struct ListDialogFrame {
   // The owner's own line under the title, in place of the subtitle; the frame takes it (large bands:
   // in the title's band, over the line under it).
   QWidget* underTitle = nullptr;
-  QSize size{};       // the dialog's fixed size
+  QSize size{};       // the dialog's fixed size (its first size when resizable)
   int listWidth = 0;  // the list's width
   // The heading over the list: countWord + " (n)"; empty: none.
   std::string countWord{};
