@@ -156,6 +156,20 @@ TEST(CanTab, PortNotSetUpShowsOnlyItsStateAndError) {
   EXPECT_FALSE(tab.findChild<QListWidget*>("diagnostics-can-frames")->isVisible());
 }
 
+// The gateway's name of the port is shown as it sends it, even when it looks like a placeholder.
+TEST(CanTab, ThePortLineShowsTheDeviceAsTheGatewayNamesIt) {
+  FakeGateway gateway;
+  gateway.on("GET", kFramesPath,
+             {200, R"({"status": {"enabled": true, "running": true, "device": "vcan%1%2",
+                                  "bitrate": 500000}})"});
+  DiagnosticsInputsHolder holder(gateway);
+  CanTab tab(holder.source());
+  tab.show();
+  tab.refresh();
+  QTRY_VERIFY(!tab.loading());
+  EXPECT_EQ(childNamed<QLabel>(tab, "diagnostics-can-port")->text(), "vcan%1%2 at 500000 bit/s");
+}
+
 // A send goes out with the id trimmed and the data as typed; its result shows in green and a quiet
 // read follows, or the gateway's refusal shows in red. The fields keep their text.
 TEST(CanTab, SendsAFrameAndShowsTheResult) {

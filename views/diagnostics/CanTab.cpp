@@ -32,7 +32,7 @@ QUrl baseUriOf(const DiagnosticsInputs& inputs) {
 }
 
 QString portLineOf(const CanBusStatus& port) {
-  QString line = QStringLiteral("%1 at %2 bit/s").arg(port.device).arg(port.bitrate);
+  QString line = QStringLiteral("%1 at %2 bit/s").arg(port.device, QString::number(port.bitrate));
   if (port.listenOnly) line += QStringLiteral(" (listen only)");
   return line;
 }
