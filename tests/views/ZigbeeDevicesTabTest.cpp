@@ -345,6 +345,14 @@ TEST(ZigbeeDevicesTabTexts, LastSeenRoundsEachStep) {
   EXPECT_EQ(formatLastSeen(0, now), "never");
 }
 
+// The parent's label is shown as the gateway names it, even when it looks like a placeholder.
+TEST(ZigbeeDevicesTabTexts, ViaNamesTheParentAsTheGatewayLabelsIt) {
+  ScannedZigbeeDevice device;
+  device.ieeeAddr = "0x00124b00000000a2";
+  const ZigbeeTopology topology = {{device.ieeeAddr, ZigbeeTopologyParent{.viaLabel = "Hall %1", .lqi = 87}}};
+  EXPECT_EQ(viaText(device, topology), "Hall %1 (LQI 87)");
+}
+
 TEST(ZigbeeDevicesTabTexts, StatusAndCoordinatorLines) {
   EXPECT_EQ(coordinatorStatusText({true, false, 1}, false), "Running - 1 device(s)");
   EXPECT_EQ(coordinatorStatusText({true, true, 4}, false), "Running - 4 device(s) - pairing open");

@@ -45,8 +45,7 @@ QString viaText(const ScannedZigbeeDevice& device, const ZigbeeTopology& topolog
   const auto parent = topology.find(device.ieeeAddr);
   if (parent == topology.end()) return QStringLiteral("Unknown - Check Topology");
   return QStringLiteral("%1 (LQI %2)")
-      .arg(QString::fromStdString(parent->second.viaLabel))
-      .arg(parent->second.lqi);
+      .arg(QString::fromStdString(parent->second.viaLabel), QString::number(parent->second.lqi));
 }
 
 QStringList deviceRow(const ScannedZigbeeDevice& device, const ZigbeeTopology& topology, std::int64_t nowMs) {
