@@ -1,6 +1,9 @@
 // The IR dialog's Devices tab against the test's gateway: devices and their blaster and output, the
 // buttons of the "Add button" menu with its checks, the learning states with a held learn call and its
-// cancel, the answers of a learning, sending, and a learning left to run out when the dialog closes.
+// cancel, the answers of a learning, sending, a learning left to run out when the dialog closes, and the
+// code of a button removed during its learning.
+#include <functional>
+
 #include "support/SettleEvents.h"
 #include "views/IrDialogFixture.h"
 
@@ -263,6 +266,48 @@ TEST_F(IrDevicesTabTest, CreateRemotePageHandsTheDeviceAsItStandsAndKeepsTheDial
   press("ir-device-remove-irdev-1");
   EXPECT_TRUE(dialog->settings().devices().empty());
   EXPECT_TRUE(shown("ir-no-devices"));
+}
+
+// The code of a button removed during its learning lands nowhere, also when a button added meanwhile
+// takes the removed one's id (the button, or the device with it, added again).
+TEST_F(IrDevicesTabTest, ACodeLearnedForARemovedButtonLandsNowhereAlsoOnANewButtonOfItsId) {
+  struct Case {
+    const char* removed;
+    std::function<void()> removeAndAddAgain;
+  };
+  const std::vector<Case> cases = {
+      {"the button",
+       [&] {
+         press("ir-button-remove-irdev-1-b2");
+         addButton("irdev-1", "Volume up");
+       }},
+      {"its device",
+       [&] {
+         press("ir-device-remove-irdev-1");
+         press("ir-add-device");
+         addButton("irdev-1", "Power (toggle)");
+         addButton("irdev-1", "Volume up");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    FakeGateway learning;
+    learning.on("POST", kLearn, {.body = R"({"irData":"JgBQAAAB"})", .held = true});
+    open(settingsOf(kTv), learning.address());
+    dialog->showDevicesTab(true);
+    press("ir-button-learn-irdev-1-b2");  // Mute
+    ASSERT_TRUE(QTest::qWaitFor([&] { return learning.requests().size() == 1; }, 30'000));
+    c.removeAndAddAgain();
+    const IrButton& added = button(0, 1);
+    ASSERT_EQ(added.id(), "irdev-1-b2");
+    ASSERT_EQ(added.function(), "volume-up");
+    learning.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 30'000));
+    EXPECT_EQ(message(), R"(Learned "Mute".)");
+    EXPECT_EQ(button(0, 1).irData(), "");
+    EXPECT_EQ(named<QLabel>("ir-button-state-irdev-1-b2")->text(), "Not learned");
+    EXPECT_EQ(handed.back().toJson(), dialog->settings().toJson());
+  }
 }
 
 }  // namespace

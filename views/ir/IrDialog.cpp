@@ -101,6 +101,7 @@ void IrDialog::statusChanged() {
 void IrDialog::apply(const IrSettings& next) {
   if (next == settings_) return;
   settings_ = next;
+  if (learningButtonId_ && !learningTargetShown()) learningTargetRemoved_ = true;
   blastersTab_->showSettings(settings_);
   devicesTab_->showSettings(settings_);
   emit refreshed();

@@ -73,11 +73,17 @@ class ORBISANE_APP_EXPORT IrDialog : public QDialog {
  private:
   QWidget* buildMessageLine();
   void statusChanged();
+  // False once the button being learned has left the working copy (removed, or its device removed).
+  bool learningTargetShown() const;
 
   IrDialogRequest request_;
   IrSettings settings_;
   std::string gatewayHost_;
   std::optional<std::string> learningButtonId_;
+  std::string learningDeviceId_;
+  // The button being learned was removed: its code lands nowhere, also not on a button added
+  // meanwhile that took its id.
+  bool learningTargetRemoved_ = false;
   GatewayCallRunner* runner_ = nullptr;
   QTabBar* tabs_ = nullptr;
   IrBlastersTab* blastersTab_ = nullptr;

@@ -39,6 +39,8 @@ void IrDialog::learn(const std::string& deviceId, const std::string& buttonId) {
   }
   const std::string buttonName = button->name();
   learningButtonId_ = buttonId;
+  learningDeviceId_ = deviceId;
+  learningTargetRemoved_ = false;
   runner_->begin();
   setMessage("Point the real remote at " + blaster->name() + " and press " + ir_editing::quoted(buttonName) +
              "...");
@@ -48,13 +50,19 @@ void IrDialog::learn(const std::string& deviceId, const std::string& buttonId) {
                    if (code.empty()) {
                      setMessage("Nothing was learned. Try again.", true);
                    } else {
-                     updateButton(deviceId, buttonId, [&code](const IrButton& learned) {
-                       return learned.with(&IrButton::irData, code);
-                     });
+                     if (!learningTargetRemoved_)
+                       updateButton(deviceId, buttonId, [&code](const IrButton& learned) {
+                         return learned.with(&IrButton::irData, code);
+                       });
                      setMessage("Learned " + ir_editing::quoted(buttonName) + ".");
                    }
                    runner_->finish();
                  });
+}
+
+bool IrDialog::learningTargetShown() const {
+  const IrDevice* device = settings_.deviceById(learningDeviceId_);
+  return device != nullptr && learningButtonId_ && buttonOf(*device, *learningButtonId_) != nullptr;
 }
 
 // Asks the gateway to stop the learning under way; its failure is ignored and it changes nothing here:
