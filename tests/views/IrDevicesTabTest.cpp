@@ -1,7 +1,7 @@
 // The IR dialog's Devices tab against the test's gateway: devices and their blaster and output, the
 // buttons of the "Add button" menu with its checks, the learning states with a held learn call and its
 // cancel, the answers of a learning, sending, a learning left to run out when the dialog closes, and the
-// code of a button removed during its learning.
+// code of a button removed during its learning, and edits of items that share an id.
 #include <functional>
 
 #include "support/SettleEvents.h"
@@ -308,6 +308,30 @@ TEST_F(IrDevicesTabTest, ACodeLearnedForARemovedButtonLandsNowhereAlsoOnANewButt
     EXPECT_EQ(named<QLabel>("ir-button-state-irdev-1-b2")->text(), "Not learned");
     EXPECT_EQ(handed.back().toJson(), dialog->settings().toJson());
   }
+}
+
+// Items of one id (a file without ids, or with an id twice) are each their own: typing on the card of
+// one of them leaves the others as they were.
+TEST_F(IrDevicesTabTest, AnEditOfOneOfTwoItemsOfOneIdLeavesTheOtherAsItWas) {
+  open(settingsOf(R"({
+    "blasters":[{"name":"Lounge","host":"10.0.0.9"},{"name":"Den","host":"10.0.0.8","port":5000}],
+    "devices":[{"name":"TV","buttons":[{"id":"b","name":"Power","function":"power","slot":1,"irData":"P"},
+                                       {"id":"b","name":"Mute","function":"mute","slot":2,"irData":"M"}]},
+               {"name":"Amp","channel":2,
+                "buttons":[{"id":"c","name":"Mute","function":"mute","slot":3,"irData":"X"}]}]})"));
+  const IrSettings before = dialog->settings();
+  type("ir-blaster-name-", "Hall");
+  dialog->showDevicesTab(true);
+  type("ir-device-name-", "Lounge TV");
+  type("ir-button-name-b", "On/Off");
+  const IrSettings& now = dialog->settings();
+  EXPECT_EQ(now.blasters()[0].name(), "Hall");
+  EXPECT_EQ(now.blasters()[1].toJson(), before.blasters()[1].toJson());
+  EXPECT_EQ(now.devices()[0].name(), "Lounge TV");
+  EXPECT_EQ(now.devices()[0].buttons()[0].name(), "On/Off");
+  EXPECT_EQ(now.devices()[0].buttons()[1].toJson(), before.devices()[0].buttons()[1].toJson());
+  EXPECT_EQ(now.devices()[1].toJson(), before.devices()[1].toJson());
+  EXPECT_EQ(handed.back().toJson(), now.toJson());
 }
 
 }  // namespace

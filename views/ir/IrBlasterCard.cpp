@@ -129,6 +129,7 @@ IrBlasterCard::IrBlasterCard(IrDialog& dialog, const IrBlaster& blaster)
 }
 
 void IrBlasterCard::showItem(const IrBlaster& blaster) {
+  shown_ = blaster;
   forms::showForm<B>(*form_, forms::FormKey{"ir-blaster", id_, "-" + id_}, blasterTable(dialog_, blaster),
                      blaster, [this](const B& next, SaveRule) { changed(next); });
   kinconyNote_->setVisible(blaster.isKincony());
@@ -139,7 +140,7 @@ void IrBlasterCard::changed(const IrBlaster& next) {
   const IrBlaster* before = dialog_.settings().blasterById(id_);
   const bool portMoved =
       before != nullptr && before->port() != next.port() && before->driver() != next.driver();
-  dialog_.updateBlaster(id_, [&next](const IrBlaster&) { return next; });
+  dialog_.updateBlaster(id_, replacingShown(shown_, next));
   // A model switch that moved the port to the new model's default shows the stored port.
   if (portMoved) {
     if (auto* field = form_->findChild<QLineEdit*>(QString::fromStdString("ir-blaster-port-" + id_)))

@@ -33,6 +33,7 @@ class IrBlasterCard : public QFrame {
 
   IrDialog& dialog_;
   std::string id_;
+  IrBlaster shown_;
   forms::FormView* form_ = nullptr;
   QLabel* kinconyNote_ = nullptr;
   QToolButton* setupToggle_ = nullptr;

@@ -119,7 +119,7 @@ forms::FormTable<Button> buttonTable(IrDialog& dialog, const std::string& device
 }  // namespace
 
 IrButtonRow::IrButtonRow(IrDialog& dialog, std::string deviceId, const IrButton& button)
-    : dialog_(dialog), deviceId_(std::move(deviceId)), id_(button.id()) {
+    : dialog_(dialog), deviceId_(std::move(deviceId)), id_(button.id()), shown_(button) {
   setObjectName(QString::fromStdString("ir-button-" + id_));
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(0, 2, 0, 2);
@@ -129,7 +129,7 @@ IrButtonRow::IrButtonRow(IrDialog& dialog, std::string deviceId, const IrButton&
   form_ = forms::buildForm<Button>(
       forms::FormKey{"ir-button", id_, "-" + id_}, buttonTable(dialog, deviceId_, button), button,
       [this](const Button& next, SaveRule) {
-        dialog_.updateButton(deviceId_, id_, [&next](const IrButton&) { return next; });
+        dialog_.updateButton(deviceId_, id_, replacingShown(shown_, next));
       },
       layout);
   form_->setParent(this);
@@ -137,10 +137,11 @@ IrButtonRow::IrButtonRow(IrDialog& dialog, std::string deviceId, const IrButton&
 }
 
 void IrButtonRow::showItem(const IrButton& button) {
+  shown_ = button;
   forms::showForm<Button>(*form_, forms::FormKey{"ir-button", id_, "-" + id_},
                           buttonTable(dialog_, deviceId_, button), button,
                           [this](const Button& next, SaveRule) {
-                            dialog_.updateButton(deviceId_, id_, [&next](const IrButton&) { return next; });
+                            dialog_.updateButton(deviceId_, id_, replacingShown(shown_, next));
                           });
 }
 

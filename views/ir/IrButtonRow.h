@@ -26,6 +26,7 @@ class IrButtonRow : public QFrame {
   IrDialog& dialog_;
   std::string deviceId_;
   std::string id_;
+  IrButton shown_;
   forms::FormView* form_ = nullptr;
 };
 

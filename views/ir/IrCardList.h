@@ -61,6 +61,13 @@ class IrCardList {
   std::map<std::string, QPointer<Card>> cards_;
 };
 
+// The change that puts the record made on a card's form in place of the item the card shows, and of no
+// other item: items of one id (a file without ids, or with an id twice) are each their own.
+template <class Item>
+auto replacingShown(const Item& shown, const Item& next) {
+  return [&shown, &next](const Item& item) { return item == shown ? next : item; };
+}
+
 // Runs update now and after every refresh of the dialog, for as long as the widget lives.
 template <class Dialog>
 void followDialog(Dialog& dialog, QWidget* widget, const std::function<void()>& update) {

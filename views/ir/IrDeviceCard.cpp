@@ -149,9 +149,7 @@ IrDeviceCard::IrDeviceCard(IrDialog& dialog, const IrDevice& device) : dialog_(d
   layout.flow = forms::FormLayout::Flow::Wrapping;
   form_ = forms::buildForm<Device>(
       forms::FormKey{"ir-device", id_, "-" + id_}, deviceTable(dialog, device), device,
-      [this](const Device& next, SaveRule) {
-        dialog_.updateDevice(id_, [&next](const IrDevice&) { return next; });
-      },
+      [this](const Device& next, SaveRule) { dialog_.updateDevice(id_, replacingShown(shown_, next)); },
       layout);
   top->addWidget(form_, 1);
   column->addLayout(top);
@@ -172,10 +170,10 @@ IrDeviceCard::IrDeviceCard(IrDialog& dialog, const IrDevice& device) : dialog_(d
 IrDeviceCard::~IrDeviceCard() = default;
 
 void IrDeviceCard::showItem(const IrDevice& device) {
-  forms::showForm<Device>(*form_, forms::FormKey{"ir-device", id_, "-" + id_}, deviceTable(dialog_, device),
-                          device, [this](const Device& next, SaveRule) {
-                            dialog_.updateDevice(id_, [&next](const IrDevice&) { return next; });
-                          });
+  shown_ = device;
+  forms::showForm<Device>(
+      *form_, forms::FormKey{"ir-device", id_, "-" + id_}, deviceTable(dialog_, device), device,
+      [this](const Device& next, SaveRule) { dialog_.updateDevice(id_, replacingShown(shown_, next)); });
   heading_->setText("BUTTONS (" + QString::number(device.buttons().size()) + ")");
   noButtons_->setVisible(device.buttons().empty());
   rows_->show(device.buttons(),

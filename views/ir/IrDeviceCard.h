@@ -35,6 +35,7 @@ class IrDeviceCard : public QFrame {
 
   IrDialog& dialog_;
   std::string id_;
+  IrDevice shown_;
   forms::FormView* form_ = nullptr;
   QLabel* heading_ = nullptr;
   QLabel* noButtons_ = nullptr;
