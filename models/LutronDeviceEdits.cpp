@@ -110,10 +110,10 @@ std::string buttonNumbersText(const LutronDevice& device) {
 
 LutronSettings withDeviceChanged(const LutronSettings& settings, std::string_view id,
                                  const std::function<LutronDevice(const LutronDevice&)>& change) {
-  std::vector<LutronDevice> devices;
-  devices.reserve(settings.devices().size());
-  for (const LutronDevice& device : settings.devices())
-    devices.push_back(device.id() == id ? change(device) : device);
+  std::vector<LutronDevice> devices = settings.devices();
+  const auto first = std::find_if(devices.begin(), devices.end(),
+                                  [&](const LutronDevice& device) { return device.id() == id; });
+  if (first != devices.end()) *first = change(*first);
   return settings.with(&LutronSettings::devices, std::move(devices));
 }
 

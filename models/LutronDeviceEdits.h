@@ -30,7 +30,8 @@ LutronDevice withButtonNumbers(const LutronDevice& device, std::string_view text
 // The component numbers of the buttons in order, joined by ", ".
 std::string buttonNumbersText(const LutronDevice& device);
 
-// The settings with the device of the id replaced by the change of it; every other device as it was.
+// The settings with the device of the id replaced by the change of it; every other device as it was,
+// also a later one of the same id (the dialog shows the first device of an id).
 LutronSettings withDeviceChanged(const LutronSettings& settings, std::string_view id,
                                  const std::function<LutronDevice(const LutronDevice&)>& change);
 // The settings without the device of the id, its KNX outputs and its KNX keys.

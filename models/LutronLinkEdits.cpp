@@ -1,5 +1,6 @@
 #include "models/LutronLinkEdits.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orbisane::lutron_edits {
@@ -19,14 +20,15 @@ std::vector<LutronDevice> devicesWhere(const LutronSettings& settings, Test test
   return found;
 }
 
-// The list with every link of the id replaced by the change of it.
+// The list with the first link of the id replaced by the change of it: the one the dialog shows, also
+// where a later link has the same id.
 template <class Link>
-std::vector<Link> changedLinks(const std::vector<Link>& links, std::string_view id,
+std::vector<Link> changedLinks(std::vector<Link> links, std::string_view id,
                                const std::function<Link(const Link&)>& change) {
-  std::vector<Link> next;
-  next.reserve(links.size());
-  for (const Link& link : links) next.push_back(link.id() == id ? change(link) : link);
-  return next;
+  const auto first =
+      std::find_if(links.begin(), links.end(), [&](const Link& link) { return link.id() == id; });
+  if (first != links.end()) *first = change(*first);
+  return links;
 }
 
 template <class Link>

@@ -23,7 +23,8 @@ bool hasShadeSlots(const LutronSettings& settings, const LutronKnxOutput& output
 // The settings with a new output "Virtual output" of the first linkable device, without addresses, at
 // the end; as they were when no device can be linked.
 LutronSettings withOutputAdded(const LutronSettings& settings);
-// The settings with every output of the id replaced by the change of it.
+// The settings with the output of the id replaced by the change of it (the first, where a later one has
+// the same id).
 LutronSettings withOutputChanged(const LutronSettings& settings, std::string_view id,
                                  const std::function<LutronKnxOutput(const LutronKnxOutput&)>& change);
 LutronSettings withoutOutput(const LutronSettings& settings, std::string_view id);
@@ -33,7 +34,8 @@ LutronKnxOutput withOutputDevice(const LutronKnxOutput& output, std::string devi
 // The settings with a new key "Virtual key" on the first keypad and its first button (1 when it has
 // none), "switch-toggle", "follow", scene 1 and no addresses, at the end; as they were without a keypad.
 LutronSettings withKeyAdded(const LutronSettings& settings);
-// The settings with every key of the id replaced by the change of it.
+// The settings with the key of the id replaced by the change of it (the first, where a later one has the
+// same id).
 LutronSettings withKeyChanged(const LutronSettings& settings, std::string_view id,
                               const std::function<LutronKnxKey(const LutronKnxKey&)>& change);
 LutronSettings withoutKey(const LutronSettings& settings, std::string_view id);

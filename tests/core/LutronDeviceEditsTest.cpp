@@ -121,4 +121,20 @@ TEST(LutronDeviceEdits, RemovingADeviceTakesItsLinks) {
   EXPECT_TRUE(without.knxKeys().empty());
 }
 
+// The dialog shows one card for the devices of one id (a file without ids, or with an id twice): the
+// record made on it takes the place of the first of them, the one shown, and of no other.
+TEST(LutronDeviceEdits, AChangeOfTheDeviceOfAnIdLeavesASecondDeviceOfThatIdAsItWas) {
+  const LutronSettings s = LutronSettings::fromJson(
+      Json{{"devices", Json::array({Json{{"name", "Hall"}, {"integrationId", 5}},
+                                    Json{{"name", "Porch"},
+                                         {"kind", "keypad"},
+                                         {"integrationId", 9},
+                                         {"buttons", Json::array({Json{{"component", 1}}})}}})}});
+  const LutronDevice typed = edits::withName(s.devices()[0], "Entry");
+  const LutronSettings changed = edits::withDeviceChanged(s, "", [&](const LutronDevice&) { return typed; });
+  ASSERT_EQ(changed.devices().size(), 2u);
+  EXPECT_EQ(changed.devices()[0].toJson(), typed.toJson());
+  EXPECT_EQ(changed.devices()[1].toJson(), s.devices()[1].toJson());
+}
+
 }  // namespace lutron_device_edits_test

@@ -119,7 +119,7 @@ TEST(LutronLinkEdits, ChangesAndRemovalsGoByIdAndKeepTheOthersInPlace) {
   EXPECT_EQ(outputChanged.knxKeys(), s.knxKeys());
   const LutronSettings keyChanged = edits::withKeyChanged(s, "k1", named);
   EXPECT_EQ(keyChanged.knxKeys()[0].name(), "N");
-  EXPECT_EQ(keyChanged.knxKeys()[1], s.knxKeys()[1]);
+  EXPECT_EQ(keyChanged.knxKeys()[1].toJson(), s.knxKeys()[1].toJson());
   const LutronSettings withoutOutput = edits::withoutOutput(s, "o1");
   ASSERT_EQ(withoutOutput.knxOutputs().size(), 2u);
   EXPECT_EQ(withoutOutput.knxOutputs()[0].id(), "o2");
@@ -127,6 +127,25 @@ TEST(LutronLinkEdits, ChangesAndRemovalsGoByIdAndKeepTheOthersInPlace) {
   ASSERT_EQ(withoutKey.knxKeys().size(), 1u);
   EXPECT_EQ(withoutKey.knxKeys()[0].id(), "k1");
   EXPECT_EQ(withoutKey.knxOutputs(), s.knxOutputs());
+}
+
+// The dialog shows one card for the links of one id (a file without ids, or with an id twice): the
+// record made on it takes the place of the first of them, the one shown, and of no other.
+TEST(LutronLinkEdits, AChangeOfTheLinkOfAnIdLeavesASecondLinkOfThatIdAsItWas) {
+  const LutronSettings s = settingsOf(
+      Json::array({device("a", "output"), device("b", "keypad")}),
+      Json::array({Json{{"deviceId", "a"}}, Json{{"deviceId", "a"}, {"groups", {{"switch", "1/1/1"}}}}}),
+      Json::array(
+          {Json{{"id", "k"}, {"deviceId", "b"}}, Json{{"id", "k"}, {"deviceId", "b"}, {"scene", 7}}}));
+  const LutronKnxOutput output = s.knxOutputs()[0].with(&LutronKnxOutput::name, "N");
+  const LutronSettings outputChanged =
+      edits::withOutputChanged(s, "", [&](const LutronKnxOutput&) { return output; });
+  EXPECT_EQ(outputChanged.knxOutputs()[0].toJson(), output.toJson());
+  EXPECT_EQ(outputChanged.knxOutputs()[1].toJson(), s.knxOutputs()[1].toJson());
+  const LutronKnxKey key = s.knxKeys()[0].with(&LutronKnxKey::name, "N");
+  const LutronSettings keyChanged = edits::withKeyChanged(s, "k", [&](const LutronKnxKey&) { return key; });
+  EXPECT_EQ(keyChanged.knxKeys()[0].toJson(), key.toJson());
+  EXPECT_EQ(keyChanged.knxKeys()[1].toJson(), s.knxKeys()[1].toJson());
 }
 
 }  // namespace lutron_link_edits_test
