@@ -386,4 +386,28 @@ TEST_F(ListFormOptionsTest, FieldsNamedWithoutTheIdFindTheSelectedItemsForm) {
   EXPECT_EQ(reported.back()[0].name(), "Living!");
 }
 
+// Two items with one id (a project file may hold them): each is shown and edited in a form of its own,
+// also after the other one is removed.
+TEST_F(ListFormOptionsTest, ItemsThatShareAnIdAreEachEditedInTheirOwnForm) {
+  ListFormSpec<AcUnit> spec = optionedUnits(ClonePlace::AfterSource, SelectAfterRemove::SamePlace);
+  spec.fieldNames = "ac-unit";
+  spec.idInFieldNames = false;
+  const auto twin = [](const char* name) { return AcUnit::fromJson({{"id", "twin"}, {"name", name}}); };
+  frame = std::make_unique<ListForm<AcUnit>>(
+      std::move(spec), std::vector<AcUnit>{twin("Hall"), twin("Attic"), unit("Office", 3)},
+      [this](const std::vector<AcUnit>& next) { reported.push_back(next); });
+  frame->select(1);
+  EXPECT_EQ(detail("ac-unit-name")->text(), "Attic");
+  QTest::keyClicks(detail("ac-unit-name"), "!");
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(lastNames(), (std::vector<std::string>{"Hall", "Attic!", "Office"}));
+  frame->select(0);
+  EXPECT_EQ(detail("ac-unit-name")->text(), "Hall");
+  QTest::mouseClick(button("ac-units-remove"), Qt::LeftButton);
+  EXPECT_EQ(lastNames(), (std::vector<std::string>{"Attic!", "Office"}));
+  EXPECT_EQ(detail("ac-unit-name")->text(), "Attic!");
+  QTest::keyClicks(detail("ac-unit-name"), "?");
+  EXPECT_EQ(lastNames(), (std::vector<std::string>{"Attic!?", "Office"}));
+}
+
 }  // namespace list_form_test

@@ -146,10 +146,9 @@ ListFormFrame::~ListFormFrame() {
     for (const auto& [id, form] : formsById_) {
       if (form != detail_) delete form;
     }
-    return;
   }
   for (const Slot& slot : slots_) {
-    if (slot.form != detail_) delete slot.form;
+    if ((!options_.byId || slot.ownForm) && slot.form != detail_) delete slot.form;
   }
 }
 
@@ -503,9 +502,23 @@ FormView* ListFormFrame::formOfSlot(std::size_t index) {
     return slot.form;
   }
   FormView*& kept = formsById_[itemId(index)];
-  if (kept == nullptr) kept = newItemForm(index, slot.id);
+  if (kept == nullptr) {
+    kept = newItemForm(index, slot.id);
+  } else if (heldByAnotherSlot(kept, index)) {
+    // Another item has the same id: the kept form edits that item, so this one gets its own.
+    slot.form = newItemForm(index, slot.id);
+    slot.ownForm = true;
+    return slot.form;
+  }
   slot.form = kept;
   return slot.form;
+}
+
+bool ListFormFrame::heldByAnotherSlot(const FormView* form, std::size_t index) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (i != index && slots_[i].form == form) return true;
+  }
+  return false;
 }
 
 // The item's own form, outside the widget tree until it is shown.
@@ -524,18 +537,19 @@ FormView* ListFormFrame::newItemForm(std::size_t index, int slot) {
 }
 
 // A removed item's form goes with it, unless it is kept by its id for the frame's life.
-void ListFormFrame::dropForm(FormView* form) {
-  if (form == nullptr) return;
-  if (detail_ == form) putDetail(blank_);
-  if (!options_.byId) form->deleteLater();
+void ListFormFrame::dropForm(const Slot& slot) {
+  if (slot.form == nullptr) return;
+  if (detail_ == slot.form) putDetail(blank_);
+  if (!options_.byId || slot.ownForm) slot.form->deleteLater();
 }
 
-// The user removed the item of this id: its kept form goes too, unless an item left has the same id, so
-// that an item added later with the id gets a form of its own.
-void ListFormFrame::forgetForm(const std::string& id) {
+// The user removed the item of this id: its kept form goes too, unless an item left has the same id
+// (and the form does not edit the removed item), so that an item added later with the id gets a form
+// of its own.
+void ListFormFrame::forgetForm(const std::string& id, const FormView* removedForm) {
   const auto kept = formsById_.find(id);
   if (kept == formsById_.end()) return;
-  for (std::size_t i = 0; i < itemCount(); ++i) {
+  for (std::size_t i = 0; i < itemCount() && kept->second != removedForm; ++i) {
     if (itemId(i) == id) return;
   }
   FormView* form = kept->second;
@@ -605,10 +619,10 @@ void ListFormFrame::removeItem(std::size_t index) {
   if (index >= itemCount() || !removable()) return;
   const std::string id = itemId(index);
   eraseItem(index);
-  FormView* gone = slots_[index].form;
+  const Slot gone = slots_[index];
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(index));
   dropForm(gone);
-  if (options_.byId) forgetForm(id);
+  if (options_.byId) forgetForm(id, gone.form);
   fillList();
   std::optional<std::size_t> next;
   if (selected_ && itemCount() > 0) {
@@ -643,7 +657,7 @@ void ListFormFrame::moveSelected(int step) {
 void ListFormFrame::itemsReplaced() {
   const FocusKept focus;
   while (slots_.size() > itemCount()) {
-    dropForm(slots_.back().form);
+    dropForm(slots_.back());
     slots_.pop_back();
   }
   while (slots_.size() < itemCount()) slots_.push_back(Slot{nextSlot_++, nullptr});
@@ -652,8 +666,9 @@ void ListFormFrame::itemsReplaced() {
     if (form == nullptr || !form->key()) continue;
     // A form kept by id stays with its id, wherever the owner put the item.
     if (options_.byId && form->key()->instance != itemId(i)) {
-      if (detail_ == form) putDetail(blank_);
+      dropForm(slots_[i]);
       slots_[i].form = nullptr;
+      slots_[i].ownForm = false;
       continue;
     }
     showItem(*form, *form->key(), i, slots_[i].id);

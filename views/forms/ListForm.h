@@ -212,6 +212,9 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   struct Slot {
     int id = 0;
     FormView* form = nullptr;
+    // options.byId: the form is the slot's own, not the one kept by the id, which another item with
+    // the same id holds.
+    bool ownForm = false;
   };
   QWidget* buildToolsSide();
   QWidget* buildToolButtons(QWidget* side);
@@ -231,8 +234,9 @@ class ORBISANE_APP_EXPORT ListFormFrame : public QWidget {
   void clearList();
   FormView* formOfSlot(std::size_t index);
   FormView* newItemForm(std::size_t index, int slot);
-  void dropForm(FormView* form);
-  void forgetForm(const std::string& id);
+  bool heldByAnotherSlot(const FormView* form, std::size_t index) const;
+  void dropForm(const Slot& slot);
+  void forgetForm(const std::string& id, const FormView* removedForm);
 
   std::string key_;
   std::string emptyText_;
