@@ -135,6 +135,28 @@ TEST_F(DisplaySensorsFormTest, RemovingACardRenumbersTheRestWhichKeepTheirText) 
   EXPECT_EQ(displays[0], display("d2", "user-b", "0/6/3", " 0/6/9 "));
 }
 
+// Two displays that share an id (a hand-edited project file may hold them) each have a card of their
+// own, and an edit or a removal in one card leaves the other display as it is.
+TEST_F(DisplaySensorsFormTest, DisplaysThatShareAnIdEachHaveTheirOwnCard) {
+  open(Json{{"displays", {display("d1", "user-a", "0/6/1"), display("d1", "user-b", "0/6/3", "0/6/4")}}});
+  const auto temperatureFields = [this] {
+    return form->findChildren<QLineEdit*>(card("d1", "temperature-group-address"));
+  };
+  ASSERT_EQ(temperatureFields().size(), 2);
+  EXPECT_EQ(temperatureFields()[1]->text(), "0/6/3");
+  temperatureFields()[1]->selectAll();
+  QTest::keyClicks(temperatureFields()[1], "0/6/5");
+  EXPECT_EQ(state.engines.displaySensors.toJson()["displays"],
+            Json::array({display("d1", "user-a", "0/6/1"), display("d1", "user-b", "0/6/5", "0/6/4")}));
+  form->findChildren<QToolButton*>(card("d1", "remove"))[0]->click();
+  settle();
+  ASSERT_EQ(temperatureFields().size(), 1);
+  EXPECT_EQ(temperatureFields()[0]->text(), "0/6/5");
+  QTest::keyClicks(temperatureFields()[0], "1");
+  state.autosaveNow();
+  EXPECT_EQ(saved()["displays"], Json::array({display("d1", "user-b", "0/6/51", "0/6/4")}));
+}
+
 TEST_F(DisplaySensorsFormTest, EveryEditReachesTheSavedFileAndOnlyTheSwitchSavesAtOnce) {
   open();
   typeOver(*form, "display-sensors-properties-label", "Walls");

@@ -1,7 +1,7 @@
 #include "views/utility/DisplaySensorCardsForm.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,17 +101,25 @@ class DisplayCards : public QWidget {
 
  private:
   // The cards in list order, each titled by its position: each display's own card, made the first
-  // time it is shown.
+  // time it is shown. A card belongs to one entry of the list, not to an id that two displays of a
+  // hand-edited file may share.
   void placeCards() {
     none_->setVisible(displays_.empty());
+    while (cards_.size() < displays_.size()) cards_.push_back(makeCard(displays_[cards_.size()]));
     int position = 0;
-    for (const D& display : displays_) {
-      Card& card = cards_[display.id()];
-      if (card.frame == nullptr) card = makeCard(display);
+    for (const Card& card : cards_) {
       card.title->setText("Display " + QString::number(++position));
       cardsColumn_->removeWidget(card.frame);
       cardsColumn_->addWidget(card.frame);
     }
+  }
+
+  // The place in the list of the display whose card this is.
+  std::optional<std::size_t> placeOf(const QFrame* frame) const {
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+      if (cards_[i].frame == frame) return i;
+    }
+    return std::nullopt;
   }
 
   struct Card {
@@ -135,15 +143,15 @@ class DisplayCards : public QWidget {
     title->setFont(bold);
     top->addWidget(title, 1);
     QToolButton* remove = removeButton(name + "-remove");
-    connect(remove, &QToolButton::clicked, this, [this, id] { removeDisplay(id); });
+    connect(remove, &QToolButton::clicked, this, [this, frame] { removeDisplay(frame); });
     top->addWidget(remove);
     column->addLayout(top);
     forms::FormHooks hooks;
     hooks.touched = [this](const forms::FieldTouch& touch) { reportHelp(touch); };
     column->addWidget(forms::buildForm<D>(
         forms::FormKey{name.toStdString()}, displayTable(usersOf(context_.current())), display,
-        [this, id](const D& next, SaveRule) { edited(id, next); }, forms::FormLayout{}, std::move(hooks),
-        frame));
+        [this, frame](const D& next, SaveRule) { edited(frame, next); }, forms::FormLayout{},
+        std::move(hooks), frame));
     return {frame, title};
   }
 
@@ -163,25 +171,21 @@ class DisplayCards : public QWidget {
     report();
   }
 
-  void edited(const std::string& id, const D& next) {
-    bool changed = false;
-    for (D& display : displays_) {
-      if (display.id() != id || display == next) continue;
-      display = next;
-      changed = true;
-    }
-    if (changed) report();
+  void edited(const QFrame* frame, const D& next) {
+    const std::optional<std::size_t> at = placeOf(frame);
+    if (!at || displays_[*at] == next) return;
+    displays_[*at] = next;
+    report();
   }
 
-  void removeDisplay(const std::string& id) {
-    std::erase_if(displays_, [&](const D& d) { return d.id() == id; });
-    const auto card = cards_.find(id);
-    if (card != cards_.end()) {
-      card->second.frame->hide();
-      card->second.frame->setParent(nullptr);
-      card->second.frame->deleteLater();
-      cards_.erase(card);
-    }
+  void removeDisplay(QFrame* frame) {
+    const std::optional<std::size_t> at = placeOf(frame);
+    if (!at) return;
+    displays_.erase(displays_.begin() + static_cast<std::ptrdiff_t>(*at));
+    cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(*at));
+    frame->hide();
+    frame->setParent(nullptr);
+    frame->deleteLater();
     placeCards();
     report();
   }
@@ -191,7 +195,7 @@ class DisplayCards : public QWidget {
   forms::FieldEditor& editor_;
   const forms::LiveFormContext& context_;
   std::vector<D> displays_;
-  std::map<std::string, Card> cards_;
+  std::vector<Card> cards_;  // one per display, in list order
   QLabel* none_ = nullptr;
   QVBoxLayout* cardsColumn_ = nullptr;
 };
