@@ -71,6 +71,18 @@ std::string maskedSecret(std::string_view secret) {
   return "(set, " + std::to_string(secret.size()) + " characters)";
 }
 
+std::string withUrlPasswordMasked(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  const std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+  // The user part ends at the last "@" before the path, query or fragment.
+  const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
+  const std::size_t at = url.substr(0, end).rfind('@');
+  if (at == std::string_view::npos || at < start) return std::string(url);
+  const std::size_t colon = url.substr(0, at).find(':', start);
+  if (colon == std::string_view::npos || colon + 1 == at) return std::string(url);
+  return std::string(url.substr(0, colon + 1)) + "****" + std::string(url.substr(at));
+}
+
 Json withSecretsMasked(const Json& value) { return masked(value, false); }
 
 }  // namespace orbisane

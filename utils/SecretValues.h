@@ -16,6 +16,11 @@ bool isSecretKey(std::string_view key);
 // How a secret is shown instead of itself: "(empty)", or "(set, 12 characters)".
 std::string maskedSecret(std::string_view secret);
 
+// An address with the password of its user part shown as "****": "rtsp://admin:s3cret@10.0.0.9/live"
+// gives "rtsp://admin:****@10.0.0.9/live". Everything else, an address without a password included,
+// stays as it is.
+std::string withUrlPasswordMasked(std::string_view url);
+
 // The value with every secret masked: each text or number under a secret key, at any depth (inside
 // nested objects and lists, and everything inside an object or list under such a key). Flags and
 // nulls stay, so that "pinProtection": true still reads as it is.

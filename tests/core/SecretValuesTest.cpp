@@ -50,6 +50,20 @@ TEST(SecretValues, AMaskSaysOnlyWhetherASecretIsSetAndItsLength) {
   EXPECT_EQ(maskedSecret("a"), "(set, 1 characters)");
 }
 
+TEST(SecretValues, APasswordInsideAnAddressIsMasked) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"rtsp://admin:s3cret@10.0.0.9:554/live", "rtsp://admin:****@10.0.0.9:554/live"},
+      {"http://u:p@ss@host/snap.jpg", "http://u:****@host/snap.jpg"},
+      {"http://host/snap.jpg?user=a:b@c", "http://host/snap.jpg?user=a:b@c"},
+      {"rtsp://admin@10.0.0.9/live", "rtsp://admin@10.0.0.9/live"},
+      {"rtsp://admin:@10.0.0.9/live", "rtsp://admin:@10.0.0.9/live"},
+      {"rtsp://10.0.0.9:554/live", "rtsp://10.0.0.9:554/live"},
+      {"admin:s3cret@10.0.0.9", "admin:****@10.0.0.9"},
+      {"", ""},
+  };
+  for (const auto& [url, shown] : cases) EXPECT_EQ(withUrlPasswordMasked(url), shown) << url;
+}
+
 TEST(SecretValues, SecretsAreMaskedAtEveryDepth) {
   struct Case {
     const char* name;

@@ -300,6 +300,21 @@ TEST_F(SipIntercomListTest, TheCameraFieldsAreNamedWithThePasswordMasked) {
   EXPECT_FALSE(inDialog<QLabel>("sip-intercom-kept-camera-fields")->isVisible());
 }
 
+// A stream or snapshot address that carries a password shows it masked; the address itself is kept.
+TEST_F(SipIntercomListTest, TheCameraFieldsLineMasksAPasswordInsideAnAddress) {
+  Json withCredentials = device("d1", "Front");
+  withCredentials["rtspUrl"] = "rtsp://admin:stream-pw-1@10.0.0.9:554/live";
+  withCredentials["snapshotUrl"] = "http://viewer:snap-pw-2@10.0.0.9/snap.jpg?x=a@b";
+  open(blockWith(Json::array({withCredentials})));
+  intercomDevices();
+  const QString line = inDialog<QLabel>("sip-intercom-kept-camera-fields")->text();
+  EXPECT_FALSE(line.contains("stream-pw-1")) << line.toStdString();
+  EXPECT_FALSE(line.contains("snap-pw-2")) << line.toStdString();
+  EXPECT_TRUE(line.contains("rtsp://admin:****@10.0.0.9:554/live")) << line.toStdString();
+  EXPECT_TRUE(line.contains("http://viewer:****@10.0.0.9/snap.jpg?x=a@b")) << line.toStdString();
+  EXPECT_EQ(heldList("intercomDevices")[0]["rtspUrl"], "rtsp://admin:stream-pw-1@10.0.0.9:554/live");
+}
+
 // Every message while the dialog is used, and every text it shows, is free of the passwords.
 TEST_F(SipIntercomListTest, NoPasswordShowsInAMessageOrATextOfTheDialog) {
   orbisane::testing::QtMessageCapture messages;

@@ -198,8 +198,8 @@ std::string keptCameraFieldsText(const SipIntercomDevice& device) {
   add("address", device.ipAddress());
   add("user name", device.username());
   if (!device.password().empty()) add("password", maskedSecret(device.password()));
-  add("stream", device.rtspUrl());
-  add("snapshot", device.snapshotUrl());
+  add("stream", withUrlPasswordMasked(device.rtspUrl()));
+  add("snapshot", withUrlPasswordMasked(device.snapshotUrl()));
   return text.empty() ? text : "Kept and deployed without a control here: " + text + ".";
 }
 
