@@ -189,6 +189,25 @@ TEST_F(SipAccountsTest, EachAccountKeepsWhatWasTypedInItAndSelectingHandsNothing
   EXPECT_EQ(inDialog<QLineEdit>("sip-account-label")->text(), "Kitchen");
 }
 
+// A project file may hold two accounts under one id: each shows and takes its own edits.
+TEST_F(SipAccountsTest, TwoAccountsUnderOneIdEachKeepTheirOwnEdits) {
+  Json block = blockWith(2);
+  block["sipAccounts"][1]["id"] = "a1";
+  open(block);
+  auto& dialog = accounts();
+  type("sip-account-label", "Hall");
+  dialog.list().select(1);
+  EXPECT_EQ(inDialog<QLineEdit>("sip-account-label")->text(), "Account 2");
+  EXPECT_EQ(inDialog<QLineEdit>("sip-account-extension")->text(), "1002");
+  type("sip-account-label", "Porch");
+  dialog.list().select(0);
+  EXPECT_EQ(inDialog<QLineEdit>("sip-account-label")->text(), "Hall");
+  const Json saved = savedList("sipAccounts");
+  ASSERT_EQ(saved.size(), 2U);
+  EXPECT_EQ(saved[0], (Json{{"id", "a1"}, {"label", "Hall"}, {"extension", "1001"}, {"password", "pw-a1"}}));
+  EXPECT_EQ(saved[1], (Json{{"id", "a1"}, {"label", "Porch"}, {"extension", "1002"}, {"password", "pw-a2"}}));
+}
+
 TEST_F(SipAccountsTest, TheCloseButtonsOnlyCloseAndEditsStay) {
   for (const char* close : {"sip-accounts-cancel", "sip-accounts-save", "sip-accounts-close"}) {
     SCOPED_TRACE(close);
