@@ -191,6 +191,27 @@ TEST_F(FormulasFieldsTest, VariablesAreAddedAtTheEndAndDeletedWithoutAsking) {
   EXPECT_TRUE(inDialog<QLabel>("formula-variables-none")->isVisible());
 }
 
+// A project file may hold two variables of a formula with one id: each has a card of its own, and
+// editing or deleting one leaves the other as it is.
+TEST_F(FormulasFieldsTest, TwoVariablesWithOneIdHaveACardEach) {
+  open(oneFormula({{"variables", Json::array({Json{{"id", "v1"}, {"name", "a"}, {"label", "Phase 1"}},
+                                              Json{{"id", "v1"}, {"name", "b"}, {"label", "Phase 2"}}})}}));
+  configure();
+  const QList<QLineEdit*> labels = dialog->findChildren<QLineEdit*>("formula-variable-v1-label");
+  ASSERT_EQ(labels.size(), 2);
+  EXPECT_EQ(labels[1]->text(), "Phase 2");
+  labels[1]->selectAll();
+  QTest::keyClicks(labels[1], "Phase 3");
+  Json variables = heldList()[0]["variables"];
+  EXPECT_EQ(variables[0]["label"], "Phase 1");
+  EXPECT_EQ(variables[1]["label"], "Phase 3");
+  click("formula-variable-v1-delete");  // the first card's
+  variables = savedList()[0]["variables"];
+  ASSERT_EQ(variables.size(), 1U);
+  EXPECT_EQ(variables[0]["name"], "b");
+  EXPECT_EQ(variables[0]["label"], "Phase 3");
+}
+
 TEST_F(FormulasFieldsTest, TypesOutsideTheListStayStoredUntilTheUserPicks) {
   open(oneFormula(
       {{"outputDataType", "2.001"},
@@ -201,7 +222,8 @@ TEST_F(FormulasFieldsTest, TypesOutsideTheListStayStoredUntilTheUserPicks) {
   EXPECT_EQ(inDialog<QComboBox>("formula-output-sending")->currentText(), "On result change");
   EXPECT_EQ(inDialog<QComboBox>("formula-variable-v1-data-type")->currentText(),
             "DPT 1.001 - Switch / boolean");
-  EXPECT_EQ(inDialog<QComboBox>("formula-variable-v1-startup-value-mode")->currentText(), "Read current value");
+  EXPECT_EQ(inDialog<QComboBox>("formula-variable-v1-startup-value-mode")->currentText(),
+            "Read current value");
   settle();
   EXPECT_EQ(reports, 0);
   expectUnchangedBySaving();

@@ -1,7 +1,7 @@
 #include "views/automation/FormulaVariableCards.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +75,10 @@ QToolButton* iconButton(const QString& name, const QString& glyph, const QColor&
 class VariableCards : public QWidget {
  public:
   VariableCards(forms::FieldEditor& editor, std::vector<V> variables)
-      : QWidget(editor.host()), editor_(editor), variables_(std::move(variables)) {
+      : QWidget(editor.host()),
+        editor_(editor),
+        variables_(std::move(variables)),
+        cards_(variables_.size(), nullptr) {
     QVBoxLayout* column = cardsEditorHead(
         this, editor.objectName(), [this] { return headingRow(); }, "No variables configured.", none_);
     cardsColumn_ = new QVBoxLayout;
@@ -91,6 +94,7 @@ class VariableCards : public QWidget {
     QToolButton* add = iconButton(objectName() + "-add", "add", kMuted, "Add Variable");
     connect(add, &QToolButton::clicked, this, [this] {
       variables_.push_back(createFormulaVariable(static_cast<int>(variables_.size())));
+      cards_.push_back(nullptr);
       placeCards();
       report();
     });
@@ -101,11 +105,10 @@ class VariableCards : public QWidget {
   // The cards in list order: each variable's own card, made the first time it is shown.
   void placeCards() {
     none_->setVisible(variables_.empty());
-    for (const V& variable : variables_) {
-      QWidget*& card = cards_[variable.id()];
-      if (card == nullptr) card = makeCard(variable);
-      cardsColumn_->removeWidget(card);
-      cardsColumn_->addWidget(card);
+    for (std::size_t i = 0; i < variables_.size(); ++i) {
+      if (cards_[i] == nullptr) cards_[i] = makeCard(variables_[i]);
+      cardsColumn_->removeWidget(cards_[i]);
+      cardsColumn_->addWidget(cards_[i]);
     }
   }
 
@@ -118,31 +121,37 @@ class VariableCards : public QWidget {
     line->setContentsMargins(10, 8, 6, 8);
     forms::FormView* fields = forms::buildForm<V>(
         forms::FormKey{"formula-variable-" + id}, variableTable(), variable,
-        [this, id](const V& next, SaveRule) { edited(id, next); }, forms::FormLayout{}, {}, card);
+        [this, card](const V& next, SaveRule) { edited(card, next); }, forms::FormLayout{}, {}, card);
     line->addWidget(fields, 1);
     QToolButton* remove = iconButton(card->objectName() + "-delete", "delete", kDelete, "Delete");
-    connect(remove, &QToolButton::clicked, this, [this, id] { removeVariable(id); });
+    connect(remove, &QToolButton::clicked, this, [this, card] { removeVariable(card); });
     line->addWidget(remove, 0, Qt::AlignTop);
     return card;
   }
 
-  void edited(const std::string& id, const V& next) {
-    const auto found =
-        std::find_if(variables_.begin(), variables_.end(), [&](const V& v) { return v.id() == id; });
-    if (found == variables_.end() || *found == next) return;
-    *found = next;
+  // The place of the variable the card shows. A variable is known by its card, not by its id: a file
+  // may hold two variables with one id.
+  std::optional<std::size_t> placeOf(const QWidget* card) const {
+    const auto found = std::find(cards_.begin(), cards_.end(), card);
+    if (found == cards_.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - cards_.begin());
+  }
+
+  void edited(const QWidget* card, const V& next) {
+    const std::optional<std::size_t> at = placeOf(card);
+    if (!at || variables_[*at] == next) return;
+    variables_[*at] = next;
     report();
   }
 
-  void removeVariable(const std::string& id) {
-    std::erase_if(variables_, [&](const V& v) { return v.id() == id; });
-    const auto card = cards_.find(id);
-    if (card != cards_.end()) {
-      card->second->hide();
-      card->second->setParent(nullptr);
-      card->second->deleteLater();
-      cards_.erase(card);
-    }
+  void removeVariable(QWidget* card) {
+    const std::optional<std::size_t> at = placeOf(card);
+    if (!at) return;
+    variables_.erase(variables_.begin() + static_cast<std::ptrdiff_t>(*at));
+    cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(*at));
+    card->hide();
+    card->setParent(nullptr);
+    card->deleteLater();
     placeCards();
     report();
   }
@@ -151,7 +160,7 @@ class VariableCards : public QWidget {
 
   forms::FieldEditor& editor_;
   std::vector<V> variables_;
-  std::map<std::string, QWidget*> cards_;
+  std::vector<QWidget*> cards_;  // one per variable, in list order
   QLabel* none_ = nullptr;
   QVBoxLayout* cardsColumn_ = nullptr;
 };
