@@ -166,6 +166,25 @@ TEST_F(AutomationsStepsTest, AClonedStepCopiesEveryFieldButItsId) {
   EXPECT_EQ(chipTexts(), (std::vector<std::string>{"1. Pause 2.5 min", "2. Pause 2.5 min"}));
 }
 
+// A project file may hold two steps of an automation with one id: each is shown and edited in a card
+// of its own.
+TEST_F(AutomationsStepsTest, TwoStepsWithOneIdAreEachEditedInTheirOwnCard) {
+  open(oneAutomation(1, {{"steps", Json::array({stepJson("s1", "1"), stepJson("s1", "2")})}}));
+  configure();
+  selectStep(1);
+  EXPECT_EQ(inDialog<QLineEdit>("automation-step-value")->text(), "2");
+  typeOver(*dialog, "automation-step-value", "9");
+  Json steps = heldList()[0]["steps"];
+  EXPECT_EQ(steps[0]["value"], "1");
+  EXPECT_EQ(steps[1]["value"], "9");
+  click("automation-steps-remove");
+  EXPECT_EQ(inDialog<QLineEdit>("automation-step-value")->text(), "1");
+  typeOver(*dialog, "automation-step-value", "5");
+  steps = savedList()[0]["steps"];
+  ASSERT_EQ(steps.size(), 1U);
+  EXPECT_EQ(steps[0]["value"], "5");
+}
+
 TEST_F(AutomationsStepsTest, UpAndDownAreOffAtTheEdgesOfTheSteps) {
   open(oneAutomation(3));
   configure();

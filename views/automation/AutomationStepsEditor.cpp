@@ -1,6 +1,7 @@
 #include "views/automation/AutomationStepsEditor.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,7 +91,7 @@ forms::Control AutomationStepsEditor::control() {
 }
 
 AutomationStepsEditor::AutomationStepsEditor(forms::FieldEditor& editor, std::vector<AutomationStep> steps)
-    : QWidget(editor.host()), editor_(editor), steps_(std::move(steps)) {
+    : QWidget(editor.host()), editor_(editor), steps_(std::move(steps)), cards_(steps_.size(), nullptr) {
   QVBoxLayout* column = cardsEditorHead(
       this, editor.objectName(), [this] { return headingRow(); }, "No steps configured.", none_);
   column->addWidget(chipStrip());
@@ -103,7 +104,7 @@ AutomationStepsEditor::AutomationStepsEditor(forms::FieldEditor& editor, std::ve
 
 // The cards not shown are outside the widget tree.
 AutomationStepsEditor::~AutomationStepsEditor() {
-  for (const auto& [id, card] : cards_) {
+  for (forms::FormView* card : cards_) {
     if (card != shownCard_) delete card;
   }
 }
@@ -171,6 +172,7 @@ void AutomationStepsEditor::select(std::optional<std::size_t> index) {
 
 void AutomationStepsEditor::addStep() {
   steps_.push_back(createAutomationStep());
+  cards_.push_back(nullptr);
   select(steps_.size() - 1);
   report();
 }
@@ -180,6 +182,7 @@ void AutomationStepsEditor::cloneStep() {
   const S copy = S::fromJson(steps_[*selected_].toJson()).with(&S::id, newAutomationStepId());
   const std::size_t at = *selected_ + 1;
   steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(at), copy);
+  cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(at), nullptr);
   select(at);
   report();
 }
@@ -187,17 +190,17 @@ void AutomationStepsEditor::cloneStep() {
 void AutomationStepsEditor::removeStep() {
   if (!selected_) return;
   const std::size_t at = *selected_;
-  const auto card = cards_.find(steps_[at].id());
+  forms::FormView* card = cards_[at];
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (card != cards_.end()) {
-    if (card->second == shownCard_) {
+  cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (card != nullptr) {
+    if (card == shownCard_) {
       cardHolder_->removeWidget(shownCard_);
       shownCard_ = nullptr;
     }
-    card->second->hide();
-    card->second->setParent(nullptr);
-    card->second->deleteLater();
-    cards_.erase(card);
+    card->hide();
+    card->setParent(nullptr);
+    card->deleteLater();
   }
   select(steps_.empty() ? std::nullopt : std::optional<std::size_t>(std::min(at, steps_.size() - 1)));
   report();
@@ -208,14 +211,17 @@ void AutomationStepsEditor::moveStep(int by) {
   const auto target = static_cast<std::ptrdiff_t>(*selected_) + by;
   if (target < 0 || target >= static_cast<std::ptrdiff_t>(steps_.size())) return;
   std::swap(steps_[*selected_], steps_[static_cast<std::size_t>(target)]);
+  std::swap(cards_[*selected_], cards_[static_cast<std::size_t>(target)]);
   select(static_cast<std::size_t>(target));
   report();
 }
 
-void AutomationStepsEditor::edited(const std::string& id, const AutomationStep& next) {
-  const auto found = std::find_if(steps_.begin(), steps_.end(), [&](const S& s) { return s.id() == id; });
-  if (found == steps_.end() || *found == next) return;
-  *found = next;
+void AutomationStepsEditor::edited(const forms::FormView* card, const AutomationStep& next) {
+  const auto found = card != nullptr ? std::find(cards_.begin(), cards_.end(), card) : cards_.end();
+  if (found == cards_.end()) return;
+  S& step = steps_[static_cast<std::size_t>(found - cards_.begin())];
+  if (step == next) return;
+  step = next;
   fillChips();
   report();
 }
@@ -250,7 +256,7 @@ void AutomationStepsEditor::showSelected() {
   buttons_->setVisible(selected_.has_value());
   moveUp_->setEnabled(selected_ && *selected_ > 0);
   moveDown_->setEnabled(selected_ && *selected_ + 1 < steps_.size());
-  forms::FormView* card = selected_ ? cardOf(steps_[*selected_]) : nullptr;
+  forms::FormView* card = selected_ ? cardOf(*selected_) : nullptr;
   if (card == shownCard_) return;
   if (shownCard_ != nullptr) {
     cardHolder_->removeWidget(shownCard_);
@@ -264,13 +270,15 @@ void AutomationStepsEditor::showSelected() {
   card->show();
 }
 
-forms::FormView* AutomationStepsEditor::cardOf(const AutomationStep& step) {
-  forms::FormView*& card = cards_[step.id()];
+forms::FormView* AutomationStepsEditor::cardOf(std::size_t index) {
+  forms::FormView*& card = cards_[index];
   if (card != nullptr) return card;
-  const std::string id = step.id();
+  const S& step = steps_[index];
+  auto made = std::make_shared<forms::FormView*>(nullptr);
   card = forms::buildForm<S>(
-      forms::FormKey{"automation-step", id}, stepTable(), step,
-      [this, id](const S& next, SaveRule) { edited(id, next); }, forms::FormLayout{}, {}, nullptr);
+      forms::FormKey{"automation-step", step.id()}, stepTable(), step,
+      [this, made](const S& next, SaveRule) { edited(*made, next); }, forms::FormLayout{}, {}, nullptr);
+  *made = card;
   card->setObjectName("automation-step-card");
   return card;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,16 +59,17 @@ class AutomationStepsEditor : public QWidget {
   void cloneStep();
   void removeStep();
   void moveStep(int by);
-  void edited(const std::string& id, const AutomationStep& next);
+  // A step is known by its card, not by its id: a file may hold two steps with one id.
+  void edited(const forms::FormView* card, const AutomationStep& next);
   void fillChips();
   void showSelected();
-  forms::FormView* cardOf(const AutomationStep& step);
+  forms::FormView* cardOf(std::size_t index);
   void report() const;
 
   forms::FieldEditor& editor_;
   std::vector<AutomationStep> steps_;
   std::optional<std::size_t> selected_;
-  std::map<std::string, forms::FormView*> cards_;  // by step id; only the selected one is in the editor
+  std::vector<forms::FormView*> cards_;  // one per step, in list order; only the selected one is shown
   forms::FormView* shownCard_ = nullptr;
   QLabel* none_ = nullptr;
   QWidget* strip_ = nullptr;
