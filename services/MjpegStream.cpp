@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 #include "services/CurlTransfer.h"
@@ -69,24 +70,40 @@ bool MjpegStream::onHead(int status) {
 }
 
 bool MjpegStream::drainFrames(QByteArray& buffer, const std::function<void(QByteArray)>& emitFrame) {
+  Cut cut;
+  return drainFrames(buffer, cut, emitFrame);
+}
+
+bool MjpegStream::drainFrames(QByteArray& buffer, Cut& cut, const std::function<void(QByteArray)>& emitFrame) {
   static const QRegularExpression contentLength(R"(Content-Length:\s*(\d+))",
                                                 QRegularExpression::CaseInsensitiveOption);
   while (true) {
-    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-    if (headerEnd < 0) return buffer.size() <= kMaxBufferedBytes;
-    const QString header = QString::fromLatin1(buffer.constData(), headerEnd);
-    const QRegularExpressionMatch match = contentLength.match(header);
-    if (!match.hasMatch())
-      return buffer.size() <= kMaxBufferedBytes;  // waits for a length that may never come
-    bool fits = false;
-    const qint64 length = match.captured(1).toLongLong(&fits);
-    if (!fits || length > kMaxFrameBytes) return false;
-    const qsizetype end = headerEnd + 4 + length;
+    if (cut.headEnd < 0) {
+      const qsizetype headerEnd = buffer.indexOf("\r\n\r\n", cut.searchFrom);
+      if (headerEnd < 0) {
+        // The end of the head may begin in the last three bytes; nothing before them is searched again.
+        cut.searchFrom = std::max<qsizetype>(0, buffer.size() - 3);
+        return buffer.size() <= kMaxBufferedBytes;
+      }
+      const QString header = QString::fromLatin1(buffer.constData(), headerEnd);
+      const QRegularExpressionMatch match = contentLength.match(header);
+      qint64 length = -1;
+      if (match.hasMatch()) {
+        bool fits = false;
+        length = match.captured(1).toLongLong(&fits);
+        if (!fits || length > kMaxFrameBytes) return false;
+      }
+      cut.headEnd = headerEnd;
+      cut.length = length;
+    }
+    if (cut.length < 0) return buffer.size() <= kMaxBufferedBytes;  // waits for a length that may never come
+    const qsizetype end = cut.headEnd + 4 + cut.length;
     if (end > buffer.size()) return true;  // the body is not complete yet
-    emitFrame(buffer.mid(headerEnd + 4, length));
+    emitFrame(buffer.mid(cut.headEnd + 4, cut.length));
     qsizetype next = end;
     if (end + 2 <= buffer.size() && buffer.at(end) == '\r' && buffer.at(end + 1) == '\n') next = end + 2;
     buffer.remove(0, next);
+    cut = {};
   }
 }
 
@@ -95,7 +112,7 @@ bool MjpegStream::onBody(QByteArrayView bytes) {
   buffer_.append(bytes);
   std::vector<QByteArray> frames;
   const bool healthy =
-      drainFrames(buffer_, [&frames](QByteArray jpeg) { frames.push_back(std::move(jpeg)); });
+      drainFrames(buffer_, cut_, [&frames](QByteArray jpeg) { frames.push_back(std::move(jpeg)); });
   const QPointer<MjpegStream> alive(this);
   for (const QByteArray& jpeg : frames) {
     if (!alive || done_) return false;  // a listener stopped or let go of the stream while handling a frame

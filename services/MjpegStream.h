@@ -34,10 +34,21 @@ class MjpegStream : public QObject {
   void start();
   void cancel();
 
+  // How far the cutting of the part at the buffer's start got: where to look on for the end of its
+  // head, and once that is found, the head's end and the body's length (-1: the head names none).
+  struct Cut {
+    qsizetype searchFrom = 0;
+    qsizetype headEnd = -1;
+    qint64 length = -1;
+  };
+
   // Cuts every complete part out of the buffer and hands on its body as one frame: a part is a header
   // block ending with CR LF CR LF, its Content-Length of body bytes and an optional CR LF. Returns
   // false when the stream cannot go on (a part or an unparsable head beyond the bounds).
   static bool drainFrames(QByteArray& buffer, const std::function<void(QByteArray)>& emitFrame);
+  // The same for a buffer that only grows between calls, going on from where the last call stopped,
+  // so that every byte is searched once.
+  static bool drainFrames(QByteArray& buffer, Cut& cut, const std::function<void(QByteArray)>& emitFrame);
 
  signals:
   void frame(const QByteArray& jpeg);
@@ -55,6 +66,7 @@ class MjpegStream : public QObject {
   QUrl uri_;
   QPointer<CurlTransfer> transfer_;
   QByteArray buffer_;
+  Cut cut_;
   bool started_ = false;
   bool done_ = false;
 };

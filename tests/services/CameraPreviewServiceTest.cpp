@@ -196,6 +196,23 @@ TEST(CameraPreviewService, StreamErrors) {
   EXPECT_EQ(got.failures, QStringList{"Live preview stopped. Check gateway, camera address, and codec."});
 }
 
+// A stream that never brings the end of a part's head, trickled in small pieces, stops with the message
+// once the buffer reaches its bound: each piece costs its own bytes, not the whole buffer again.
+TEST(CameraPreviewService, AStreamWithoutAPartHeadStopsAtTheBufferBound) {
+  FakeGateway gateway;
+  gateway.on("GET", "/stream",
+             {.contentType = "multipart/x-mixed-replace",
+              .conduct = FakeGateway::Conduct::endlessChunks,
+              .endlessPieceBytes = 1024});
+  QUrl uri = gateway.baseUri();
+  uri.setPath("/stream");
+  auto stream = CameraPreviewService::connectMjpegStream(uri);
+  const Collected got = collect(*stream, 60'000);
+  EXPECT_TRUE(got.frames.empty());
+  EXPECT_EQ(got.failures, QStringList{"Live preview stopped. Check gateway, camera address, and codec."});
+  EXPECT_GT(gateway.endlessBytesSent(), static_cast<std::uint64_t>(MjpegStream::kMaxBufferedBytes));
+}
+
 TEST(CameraPreviewService, StreamThatBreaksOffFailsAfterItsFrames) {
   FakeGateway gateway;
   FakeGateway::Reply reply{200, "", "multipart/x-mixed-replace", {}, {part("one"), part("two")}};
@@ -293,6 +310,26 @@ TEST(CameraPreviewService, CutterTable) {
     EXPECT_EQ(frames, c.frames) << c.name;
     EXPECT_EQ(buffer, c.rest) << c.name;
   }
+}
+
+// Fed one byte at a time, going on from where it stopped, the cutter gives what it gives the whole at once.
+TEST(CameraPreviewService, CutterGoingOnByteByByte) {
+  const std::string all = "junk\r\n" + part("AB") + part("", "content-length:\r\n ") + part("xyz") +
+                          "--f\r\nContent-Type: image/jpeg\r\n\r\nno length";
+  QByteArray whole = QByteArray::fromStdString(all);
+  std::vector<QByteArray> atOnce;
+  EXPECT_TRUE(MjpegStream::drainFrames(whole, [&](QByteArray f) { atOnce.push_back(f); }));
+  QByteArray buffer;
+  MjpegStream::Cut cut;
+  std::vector<QByteArray> byByte;
+  for (const char byte : all) {
+    buffer.append(byte);
+    EXPECT_TRUE(MjpegStream::drainFrames(buffer, cut, [&](QByteArray f) { byByte.push_back(f); }));
+  }
+  EXPECT_EQ(atOnce, (std::vector<QByteArray>{"AB", "", "xyz"}));
+  EXPECT_EQ(byByte, atOnce);
+  // The last part's CR LF came after its frame was cut, so it heads the part that waits.
+  EXPECT_EQ(buffer, "\r\n" + whole);
 }
 
 }  // namespace camera_preview_service_test
