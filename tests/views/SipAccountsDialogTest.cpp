@@ -208,6 +208,20 @@ TEST_F(SipAccountsTest, TwoAccountsUnderOneIdEachKeepTheirOwnEdits) {
   EXPECT_EQ(saved[1], (Json{{"id", "a1"}, {"label", "Porch"}, {"extension", "1002"}, {"password", "pw-a2"}}));
 }
 
+// Removing the first of two accounts under one id leaves the other with its own values and edits.
+TEST_F(SipAccountsTest, RemovingOneOfTwoAccountsUnderOneIdLeavesTheOtherEditable) {
+  Json block = blockWith(2);
+  block["sipAccounts"][1]["id"] = "a1";
+  open(block);
+  accounts();
+  type("sip-account-label", "Hall");
+  click("sip-accounts-remove");
+  EXPECT_EQ(inDialog<QLineEdit>("sip-account-label")->text(), "Account 2");
+  type("sip-account-label", "Porch");
+  EXPECT_EQ(savedList("sipAccounts"),
+            Json::array({{{"id", "a1"}, {"label", "Porch"}, {"extension", "1002"}, {"password", "pw-a2"}}}));
+}
+
 TEST_F(SipAccountsTest, TheCloseButtonsOnlyCloseAndEditsStay) {
   for (const char* close : {"sip-accounts-cancel", "sip-accounts-save", "sip-accounts-close"}) {
     SCOPED_TRACE(close);
