@@ -9,6 +9,7 @@
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
 #include "support/FakeGateway.h"
+#include "support/MalformedGatewayAddresses.h"
 #include "support/SettleEvents.h"
 #include "views/RecordedPreview.h"
 #include "views/SingleObjectStage.h"
@@ -310,6 +311,20 @@ TEST(CameraObjectBox, UnreachableGatewayNamesTheBaseAddressAndATapStartsAgain) {
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::connecting);
   ASSERT_TRUE(host.waitFor(CameraPreviewStatus::error));
   EXPECT_EQ(host.messages.size(), 2);
+}
+
+// A gateway address that cannot be used fails the start with the message that names it; nothing is sent.
+TEST(CameraObjectBox, AnUnusableGatewayAddressIsNamedAndNothingIsSent) {
+  FakeGateway gateway;
+  for (const auto& [address, message] : orbisane::testing::malformedGatewayAddresses(gateway.port())) {
+    SCOPED_TRACE(address.toStdString());
+    CameraHost host(cameraObject("Front door"), address);
+    host.tapPlay();
+    ASSERT_TRUE(host.waitFor(CameraPreviewStatus::error));
+    EXPECT_EQ(host.messages, QStringList{"Front door: camera preview failed. " + message});
+  }
+  orbisane::testing::settleEvents();
+  EXPECT_TRUE(gateway.requests().empty());
 }
 
 TEST(CameraObjectBox, StopWhileConnectingDropsTheLateSession) {

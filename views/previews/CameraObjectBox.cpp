@@ -72,6 +72,11 @@ void CameraObjectBox::stop() {
 void CameraObjectBox::start() {
   setStatus(CameraPreviewStatus::connecting);
   base_ = GatewayDeployService::baseUri(gatewayAddress_);
+  // An address that cannot reach a gateway is named in the message; nothing is sent.
+  if (const std::optional<QString> error = GatewayDeployService::addressError(gatewayAddress_)) {
+    failStart(*error);
+    return;
+  }
   // The request lives as long as its watcher: a stop, or a start anew, closes its connection.
   auto* watcher = new QFutureWatcher<CameraPreviewSession>(this);
   QFuture<CameraPreviewSession> future;

@@ -31,6 +31,7 @@ QString cameraBaseAddressText(const QUrl& base) {
 }
 
 QString cameraStartFailureMessage(const QString& label, const QUrl& base, const QString& message) {
+  if (base.isEmpty()) return label + ": camera preview failed. " + message;
   return label + ": camera preview failed via " + cameraBaseAddressText(base) + ". " + message;
 }
 

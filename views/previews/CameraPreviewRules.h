@@ -26,7 +26,8 @@ ORBISANE_APP_EXPORT QString cameraStatusIcon(CameraPreviewStatus status);
 
 // The base address as the messages show it: scheme, "://", host, ":" and port.
 ORBISANE_APP_EXPORT QString cameraBaseAddressText(const QUrl& base);
-// "<label>: camera preview failed via <base>. <message>"
+// "<label>: camera preview failed via <base>. <message>"; without a base (an address that cannot be
+// used), "<label>: camera preview failed. <message>".
 ORBISANE_APP_EXPORT QString cameraStartFailureMessage(const QString& label, const QUrl& base,
                                                       const QString& message);
 // "<label>: live preview stopped. Check gateway, camera address, and codec."
