@@ -16,6 +16,7 @@
 #include "views/automation/AutomationDialogParts.h"
 #include "views/automation/CardsEditorHead.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -198,9 +199,7 @@ void AutomationStepsEditor::removeStep() {
       cardHolder_->removeWidget(shownCard_);
       shownCard_ = nullptr;
     }
-    card->hide();
-    card->setParent(nullptr);
-    card->deleteLater();
+    retireWidget(card);
   }
   select(steps_.empty() ? std::nullopt : std::optional<std::size_t>(std::min(at, steps_.size() - 1)));
   report();
@@ -228,14 +227,7 @@ void AutomationStepsEditor::edited(const forms::FormView* card, const Automation
 
 // The chips anew (the old ones go once the event that got here, perhaps a press of one, is over).
 void AutomationStepsEditor::fillChips() {
-  while (QLayoutItem* item = chips_->takeAt(0)) {
-    if (QWidget* chip = item->widget()) {
-      chip->hide();
-      chip->setParent(nullptr);
-      chip->deleteLater();
-    }
-    delete item;
-  }
+  retireLayoutContents(chips_);
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     auto* chip =
         new QPushButton(QString::number(i + 1) + ". " + QString::fromStdString(steps_[i].describe()));

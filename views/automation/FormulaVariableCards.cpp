@@ -17,6 +17,7 @@
 #include "views/automation/AutomationDialogParts.h"
 #include "views/automation/CardsEditorHead.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -149,9 +150,7 @@ class VariableCards : public QWidget {
     if (!at) return;
     variables_.erase(variables_.begin() + static_cast<std::ptrdiff_t>(*at));
     cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(*at));
-    card->hide();
-    card->setParent(nullptr);
-    card->deleteLater();
+    retireWidget(card);
     placeCards();
     report();
   }

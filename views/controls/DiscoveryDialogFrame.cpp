@@ -13,6 +13,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/controls/ToggleSwitch.h"
 
 namespace orbisane::views {
@@ -146,15 +147,6 @@ void DiscoveryDialogFrame::switchDevice(const std::string&, bool) {}
 
 void DiscoveryDialogFrame::removeDevice(const std::string&) {}
 
-void DiscoveryDialogFrame::clearRows(QBoxLayout* rows) {
-  while (QLayoutItem* item = rows->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
-      widget->hide();
-      widget->setParent(nullptr);
-      widget->deleteLater();
-    }
-    delete item;
-  }
-}
+void DiscoveryDialogFrame::clearRows(QBoxLayout* rows) { retireLayoutContents(rows); }
 
 }  // namespace orbisane::views

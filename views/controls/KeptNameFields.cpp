@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 
 namespace orbisane::views {
 
@@ -27,9 +28,7 @@ void KeptNameFields::drop(const std::string& id) {
   const auto found = fields_.find(id);
   if (found == fields_.end()) return;
   if (QLineEdit* field = found->second) {
-    field->hide();
-    field->setParent(nullptr);
-    field->deleteLater();
+    retireWidget(field);
   }
   fields_.erase(found);
 }

@@ -16,6 +16,7 @@
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/controls/TappableRow.h"
 
 namespace orbisane::views {
@@ -161,14 +162,7 @@ void KnxGroupAddressPickerDialog::buildLayout() {
 void KnxGroupAddressPickerDialog::showRows() {
   auto* column = static_cast<QVBoxLayout*>(rows_->layout());
   // The old rows go once the event that got here (perhaps a tap on one of them) is over.
-  while (QLayoutItem* item = column->takeAt(0)) {
-    if (QWidget* row = item->widget()) {
-      row->hide();
-      row->setParent(nullptr);
-      row->deleteLater();
-    }
-    delete item;
-  }
+  retireLayoutContents(column);
   const std::vector<KnxTreeNode> nodes = tree_.visibleNodes(query_, expanded_, names_);
   for (const KnxTreeNode& node : nodes) {
     QWidget* row = buildRow(node);

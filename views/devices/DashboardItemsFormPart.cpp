@@ -16,6 +16,7 @@
 #include "theme/AppStyle.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/devices/FieldBindingFormRow.h"
 #include "views/forms/FieldControl.h"
 
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int kBoxPadding = 10;
 constexpr int kBoxSpacing = 8;
-
-// Out of the form at once, so that nothing finds its controls any more, and deleted once the event that
-// got here (perhaps a press inside it) is over.
-void drop(QWidget* widget) {
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
-}
 
 // An item's box: a thin rounded border drawn by the box itself (a style sheet would restyle every
 // control inside it, which costs dearly for a list of many binding rows).
@@ -120,7 +113,7 @@ DashboardItemsFormPart::~DashboardItemsFormPart() {
 
 void DashboardItemsFormPart::showList(const Json& stored) {
   for (auto& [id, box] : boxes_) {
-    drop(box->frame);
+    retireWidget(box->frame);
     delete box;
   }
   boxes_.clear();
@@ -143,7 +136,7 @@ void DashboardItemsFormPart::showItems() {
   }
   // The boxes of removed items go with their text fields.
   for (auto& [id, box] : boxes_) {
-    drop(box->frame);
+    retireWidget(box->frame);
     delete box;
   }
   boxes_ = std::move(kept);

@@ -18,6 +18,7 @@
 #include "views/controls/ColorPickerDialog.h"
 #include "views/controls/ColourSwatchButton.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/devices/DevicePickers.h"
 
 namespace orbisane::views::devices {
@@ -43,14 +44,6 @@ QHBoxLayout* line(QVBoxLayout* column) {
   row->setSpacing(8);
   column->addLayout(row);
   return row;
-}
-
-// A row that goes: out of the form at once, so that nothing finds its controls any more, and deleted
-// once the event that got here (perhaps a press inside it) is over.
-void drop(QWidget* row) {
-  row->hide();
-  row->setParent(nullptr);
-  row->deleteLater();
 }
 
 QFrame* boxFrame(QWidget* parent) {
@@ -112,7 +105,7 @@ void GraphSeriesFormPart::setCaption(QLabel* caption) {
 
 void GraphSeriesFormPart::show(const Json* stored) {
   shown_ = stored != nullptr && stored->is_array() ? *stored : Json::array();
-  for (QWidget* old : unreadable_) drop(old);
+  for (QWidget* old : unreadable_) retireWidget(old);
   unreadable_.clear();
   while (rows_->count() > 0) delete rows_->takeAt(0);
   std::map<std::string, Box*> kept;
@@ -133,7 +126,7 @@ void GraphSeriesFormPart::show(const Json* stored) {
   }
   // The boxes of series that are gone go with their label fields.
   for (auto& [key, box] : boxes_) {
-    drop(box->frame);
+    retireWidget(box->frame);
     delete box;
   }
   boxes_ = std::move(kept);

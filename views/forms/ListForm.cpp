@@ -419,8 +419,7 @@ void ListFormFrame::clearList() {
 }
 
 void ListFormFrame::retireRowWidget(QListWidgetItem& entry) {
-  QWidget* widget = list_->itemWidget(&entry);
-  if (widget != nullptr) views::retireWidget(widget);
+  views::retireWidget(list_->itemWidget(&entry));
 }
 
 void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) {
@@ -449,10 +448,8 @@ void ListFormFrame::fillRow(QListWidgetItem& entry, std::size_t index) {
 // The cards anew (the old ones go once the event that got here, perhaps a press of one, is over).
 void ListFormFrame::fillCards() {
   if (cards_ != nullptr) {
-    cards_->hide();
     cardsColumn_->removeWidget(cards_);
-    cards_->setParent(nullptr);
-    cards_->deleteLater();
+    views::retireWidget(cards_);
   }
   cards_ = new QWidget;
   auto* column = new QVBoxLayout(cards_);
@@ -576,9 +573,7 @@ void ListFormFrame::putDetail(FormView* form) {
 void ListFormFrame::putOwnDetail(QWidget* detail) {
   if (ownDetail_ != nullptr) {
     detailColumn_->removeWidget(ownDetail_);
-    ownDetail_->hide();
-    ownDetail_->setParent(nullptr);
-    ownDetail_->deleteLater();
+    views::retireWidget(ownDetail_);
   }
   ownDetail_ = detail;
   if (detail == nullptr) return;

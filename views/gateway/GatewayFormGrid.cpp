@@ -267,11 +267,4 @@ void setDimmed(QWidget* widget, bool dimmed) {
   widget->setPalette(palette);
 }
 
-void discardLater(QWidget* widget) {
-  if (widget == nullptr) return;
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
-}
-
 }  // namespace orbisane::views::gateway

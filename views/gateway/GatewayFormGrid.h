@@ -74,8 +74,4 @@ QWidget* withRevealButton(QLineEdit* field);
 // Shows a button's or label's text dimmed (a value not set yet) or in the normal colour.
 void setDimmed(QWidget* widget, bool dimmed);
 
-// Takes a rebuilt part out of view at once and deletes it after the current event, since the widget
-// whose signal asked for the rebuild may be inside it.
-void discardLater(QWidget* widget);
-
 }  // namespace orbisane::views::gateway

@@ -9,15 +9,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace orbisane::views::ir {
+#include "views/controls/RetiredWidget.h"
 
-// Takes a widget out of its list at once and deletes it once the event that may come from it (a
-// click on its own remove button) is over.
-inline void retireWidget(QWidget* widget) {
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
-}
+namespace orbisane::views::ir {
 
 // The cards of a list of items, one per item in list order, kept by the item's id (and its place
 // among items of the same id) for as long as the item stays: a kept card is shown the item's newer

@@ -12,6 +12,7 @@
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/knx/KnxIssueRow.h"
 
 namespace orbisane::views::knx {
@@ -147,15 +148,7 @@ void KnxCheckDialog::refresh() {
 
 void KnxCheckDialog::refillRows() {
   const int scrolled = scroller_->verticalScrollBar()->value();
-  while (QLayoutItem* item = rows_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
-      // Out of the dialog at once (tests and the user no longer find it), deleted once its click is over.
-      widget->hide();
-      widget->setParent(nullptr);
-      widget->deleteLater();
-    }
-    delete item;
-  }
+  retireLayoutContents(rows_);
   for (std::size_t i = 0; i < issues_.size(); ++i) {
     const KnxIssue& issue = issues_[i];
     if (i > 0) addRow(divider());

@@ -21,6 +21,7 @@
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -39,13 +40,6 @@ constexpr int kCommandCardHeight = 190;
 constexpr int kBuildMargin = 120;  // cards this close to the part in view are built too
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// Takes a widget out at once and deletes it once the event that may come from it is over.
-void retire(QWidget* widget) {
-  widget->hide();
-  widget->setParent(nullptr);
-  widget->deleteLater();
-}
 
 forms::FormLayout wrapping() {
   forms::FormLayout layout;
@@ -456,7 +450,7 @@ void ModbusDeviceDetail::placeCards() {
         kept.emplace(item.id(), make(item));
       }
     }
-    for (auto& [id, gone] : cards) retire(gone.frame);
+    for (auto& [id, gone] : cards) retireWidget(gone.frame);
     for (const auto& item : items) column->removeWidget(kept[item.id()].frame);
     for (const auto& item : items) {
       column->addWidget(kept[item.id()].frame);

@@ -14,6 +14,7 @@
 #include "models/NetworkRequestParameter.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::netio {
@@ -115,9 +116,7 @@ class ParametersEditor : public QWidget {
   // The row leaves at once and goes once the press that removed it is over.
   void dropRow(QWidget* row) {
     rows_->removeWidget(row);
-    row->hide();
-    row->setParent(nullptr);
-    row->deleteLater();
+    retireWidget(row);
   }
 
   void report() const {

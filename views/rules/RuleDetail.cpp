@@ -15,6 +15,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/ElidedButton.h"
 #include "views/controls/FlowLayout.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -217,9 +218,7 @@ const RuleCondition* RuleDetail::selectedSlot() const {
 void RuleDetail::showSlot() {
   if (slotForm_ != nullptr) {
     slotColumn_->removeWidget(slotForm_);
-    slotForm_->hide();
-    slotForm_->setParent(nullptr);
-    slotForm_->deleteLater();
+    retireWidget(slotForm_);
     slotForm_ = nullptr;
   }
   const RC* slot = selectedSlot();

@@ -17,6 +17,7 @@
 #include "models/SunActionRows.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -180,9 +181,9 @@ class EventCards : public QWidget {
   }
 
   void rebuild(const std::vector<TimeEvent>& events) {
-    for (const Card& card : cards_) retire(card.frame);
+    for (const Card& card : cards_) retireWidget(card.frame);
     cards_.clear();
-    retire(empty_);
+    retireWidget(empty_);
     empty_ = nullptr;
     if (events.empty()) {
       empty_ = mutedLabel("No events added yet.");
@@ -190,13 +191,6 @@ class EventCards : public QWidget {
       column_->addWidget(empty_);
     }
     for (const TimeEvent& event : events) cards_.push_back(card(event));
-  }
-
-  static void retire(QWidget* widget) {
-    if (widget == nullptr) return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
   }
 
   Card card(const TimeEvent& event) {

@@ -16,6 +16,7 @@
 #include "models/UserAccess.h"
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -183,9 +184,7 @@ class DisplayCards : public QWidget {
     if (!at) return;
     displays_.erase(displays_.begin() + static_cast<std::ptrdiff_t>(*at));
     cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(*at));
-    frame->hide();
-    frame->setParent(nullptr);
-    frame->deleteLater();
+    retireWidget(frame);
     placeCards();
     report();
   }
