@@ -153,4 +153,30 @@ TEST_F(RulesDialogSlotTest, PickingTheShownFirstEntryWritesIt) {
   EXPECT_EQ(heldRules()[0]["conditions"][0]["operator"], "any");
 }
 
+// Two slots with one id (a project file may hold them): each is selected, shown and edited on its own.
+TEST_F(RulesDialogSlotTest, SlotsThatShareAnIdAreEachSelectedAndEditedOnTheirOwn) {
+  Json rule = ruleJson("r1", "Hall");
+  rule["conditions"][2]["id"] = "r1-c2";
+  rule["conditions"][2]["enabled"] = true;
+  rule["conditions"][2]["operator"] = "less-than";
+  openRule(rule);
+  press("rule-condition-chip-3");
+  EXPECT_TRUE(inDialog<QPushButton>("rule-condition-chip-3")->isChecked());
+  EXPECT_FALSE(inDialog<QPushButton>("rule-condition-chip-2")->isChecked());
+  EXPECT_EQ(shownChoice("rule-condition-operator"), "Send if less than");
+  type("rule-condition-compare-value", "9");
+  type("rule-condition-param-value", "4");
+  inPicker([](views::rules::RuleCommandPickerDialog& picker) {
+    QTest::keyClicks(picker.findChild<QLineEdit*>("rule-command-picker-param-groupAddress"), "3/3/3");
+    picker.accept();
+  });
+  const Json held = heldRules()[0]["conditions"];
+  EXPECT_EQ(held[1], rule["conditions"][1]);
+  EXPECT_EQ(held[2]["id"], "r1-c2");
+  EXPECT_EQ(held[2]["compareValue"], "9");
+  EXPECT_EQ(held[2]["commandParameters"].dump(), R"({"groupAddress":"3/3/3","value":"4"})");
+  EXPECT_TRUE(inDialog<QPushButton>("rule-condition-chip-3")->isChecked());
+  EXPECT_EQ(inDialog<QLineEdit>("rule-condition-compare-value")->text(), "9");
+}
+
 }  // namespace rules_dialog_slot_test

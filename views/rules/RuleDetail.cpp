@@ -1,6 +1,5 @@
 #include "views/rules/RuleDetail.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QFrame>
@@ -135,12 +134,9 @@ QString RuleDetail::chipText(const RuleCondition& slot, std::size_t place) {
          (command ? text(command->title) : QStringLiteral("No command"));
 }
 
-RuleDetail::RuleDetail(const RuleGatewayItem& rule, std::optional<std::string> selectedConditionId,
-                       Hooks hooks, QWidget* parent)
-    : QWidget(parent),
-      rule_(rule),
-      selectedConditionId_(std::move(selectedConditionId)),
-      hooks_(std::move(hooks)) {
+RuleDetail::RuleDetail(const RuleGatewayItem& rule, std::optional<std::size_t> selectedCondition, Hooks hooks,
+                       QWidget* parent)
+    : QWidget(parent), rule_(rule), selectedCondition_(selectedCondition), hooks_(std::move(hooks)) {
   setObjectName("rule-detail");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 8, 8);
@@ -185,12 +181,11 @@ QWidget* RuleDetail::buildChips() {
         "QPushButton { border: 1px solid #D0D4DC; border-radius: 14px; padding: 4px 12px; background: white; "
         "}"
         "QPushButton:checked { border-color: #6D5AE6; background: #ECE9FE; }");
-    const std::string id = conditions[i].id();
-    connect(chip, &QPushButton::clicked, this, [this, id] {
-      selectedConditionId_ = id;
+    connect(chip, &QPushButton::clicked, this, [this, i] {
+      selectedCondition_ = i;
       showChips();
       showSlot();
-      if (hooks_.conditionSelected) hooks_.conditionSelected(id);
+      if (hooks_.conditionSelected) hooks_.conditionSelected(i);
     });
     chipRow_->addWidget(chip);
     chips_.push_back(chip);
@@ -202,15 +197,14 @@ void RuleDetail::showChips() {
   const std::vector<RC>& conditions = rule_.conditions();
   for (std::size_t i = 0; i < chips_.size() && i < conditions.size(); ++i) {
     chips_[i]->setText(chipText(conditions[i], i));
-    chips_[i]->setChecked(selectedConditionId_ == conditions[i].id());
+    chips_[i]->setChecked(selectedCondition_ == i);
   }
 }
 
 const RuleCondition* RuleDetail::selectedSlot() const {
   const std::vector<RC>& conditions = rule_.conditions();
-  const auto found = std::find_if(conditions.begin(), conditions.end(),
-                                  [this](const RC& slot) { return selectedConditionId_ == slot.id(); });
-  return found == conditions.end() ? nullptr : &*found;
+  return selectedCondition_ && *selectedCondition_ < conditions.size() ? &conditions[*selectedCondition_]
+                                                                       : nullptr;
 }
 
 // The selected slot's detail anew, in place of the one shown (which goes once the change that got
@@ -244,10 +238,10 @@ void RuleDetail::showSlot() {
   slotColumn_->addWidget(slotForm_);
 }
 
-void RuleDetail::showRule(const RuleGatewayItem& rule, std::optional<std::string> selectedConditionId,
+void RuleDetail::showRule(const RuleGatewayItem& rule, std::optional<std::size_t> selectedCondition,
                           bool slotAnew) {
   rule_ = rule;
-  selectedConditionId_ = std::move(selectedConditionId);
+  selectedCondition_ = selectedCondition;
   forms::showForm<RI>(*ruleForm_, forms::FormKey{kRuleNames, rule.id(), {}}, ruleTable(), rule_,
                       [this](const RI& next, SaveRule) {
                         if (hooks_.ruleChanged) hooks_.ruleChanged(next);

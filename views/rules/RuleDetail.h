@@ -33,17 +33,18 @@ class ORBISANE_APP_EXPORT RuleDetail : public QWidget {
   struct Hooks {
     std::function<void(const RuleGatewayItem& next)> ruleChanged;
     std::function<void(const RuleCondition& next)> conditionChanged;  // the selected slot changed
-    std::function<void(const std::string& conditionId)> conditionSelected;
+    std::function<void(std::size_t place)> conditionSelected;
     std::function<void()> openCommandPicker;  // for the selected slot
   };
 
-  RuleDetail(const RuleGatewayItem& rule, std::optional<std::string> selectedConditionId, Hooks hooks,
+  // The selected slot is known by its place in the rule (two slots of a stored rule may share an id).
+  RuleDetail(const RuleGatewayItem& rule, std::optional<std::size_t> selectedCondition, Hooks hooks,
              QWidget* parent = nullptr);
   ~RuleDetail() override;
 
   // The rule as the dialog holds it now. The fields keep their text; the chips read anew; the slot's
   // detail is built anew from the slot when slotAnew, else it only takes the slot as its record.
-  void showRule(const RuleGatewayItem& rule, std::optional<std::string> selectedConditionId, bool slotAnew);
+  void showRule(const RuleGatewayItem& rule, std::optional<std::size_t> selectedCondition, bool slotAnew);
 
   // "C2 (off) - Write KNX Bit (DPT 1)": the chip of the slot at the place (counted from 0).
   static QString chipText(const RuleCondition& slot, std::size_t place);
@@ -55,7 +56,7 @@ class ORBISANE_APP_EXPORT RuleDetail : public QWidget {
   const RuleCondition* selectedSlot() const;
 
   RuleGatewayItem rule_;
-  std::optional<std::string> selectedConditionId_;
+  std::optional<std::size_t> selectedCondition_;
   Hooks hooks_;
   forms::FormView* ruleForm_ = nullptr;
   QLayout* chipRow_ = nullptr;

@@ -1,7 +1,5 @@
 #include "views/rules/RulesDialog.h"
 
-#include <algorithm>
-
 #include <QLabel>
 
 #include "views/controls/DialogParts.h"
@@ -31,16 +29,6 @@ RI clonedRule(const RI& source) {
   copy["name"] = source.name() + " Copy";
   for (Json& slot : copy["conditions"]) slot["id"] = newRuleConditionId();
   return RI::fromJson(copy);
-}
-
-std::optional<std::string> firstSlotOf(const RI& rule) {
-  if (rule.conditions().empty()) return std::nullopt;
-  return rule.conditions().front().id();
-}
-
-bool holdsSlot(const RI& rule, const std::optional<std::string>& id) {
-  return id && std::any_of(rule.conditions().begin(), rule.conditions().end(),
-                           [&](const RC& slot) { return slot.id() == *id; });
 }
 
 }  // namespace
@@ -85,22 +73,29 @@ forms::ListFormSpec<RuleGatewayItem> RulesDialog::ruleListSpec() {
 // The detail of the rule the list selected: its slot stays selected when it is the rule's own (the
 // rule moved), else the rule's first slot is.
 QWidget* RulesDialog::ruleDetail(const RuleGatewayItem& rule) {
-  if (!holdsSlot(rule, selectedConditionId_)) selectedConditionId_ = firstSlotOf(rule);
+  const std::vector<RC>& conditions = rule.conditions();
+  const bool kept = selectedCondition_ && selectedCondition_->place < conditions.size() &&
+                    conditions[selectedCondition_->place].id() == selectedCondition_->id;
+  if (!kept) {
+    selectedCondition_.reset();
+    if (!conditions.empty()) selectedCondition_ = SlotChoice{0, conditions.front().id()};
+  }
   RuleDetail::Hooks hooks;
   hooks.ruleChanged = [this](const RI& next) { updateSelected(next, false); };
   hooks.conditionChanged = [this](const RC& next) {
-    const RI* rule = selectedRule();
-    const auto conditions = rule ? rule->conditions() : std::vector<RC>{};
-    const auto before =
-        std::find_if(conditions.begin(), conditions.end(), [&](const RC& s) { return s.id() == next.id(); });
+    const RC* before = selectedSlot();
     // A switch or an operator changes what the detail shows; typed text does not.
-    const bool anew = before == conditions.end() || before->enabled() != next.enabled() ||
-                      before->operator_() != next.operator_();
+    const bool anew =
+        before == nullptr || before->enabled() != next.enabled() || before->operator_() != next.operator_();
     updateSelectedCondition(next, anew);
   };
-  hooks.conditionSelected = [this](const std::string& id) { selectedConditionId_ = id; };
+  hooks.conditionSelected = [this](std::size_t place) {
+    const RI* rule = selectedRule();
+    if (rule != nullptr && place < rule->conditions().size())
+      selectedCondition_ = SlotChoice{place, rule->conditions()[place].id()};
+  };
   hooks.openCommandPicker = [this] { openCommandPicker(); };
-  detail_ = new RuleDetail(rule, selectedConditionId_, std::move(hooks));
+  detail_ = new RuleDetail(rule, selectedCondition(), std::move(hooks));
   return detail_;
 }
 
@@ -111,6 +106,24 @@ const RuleGatewayItem* RulesDialog::selectedRule() const {
   return at ? &rules()[*at] : nullptr;
 }
 
+std::optional<std::size_t> RulesDialog::selectedCondition() const {
+  if (!selectedCondition_) return std::nullopt;
+  return selectedCondition_->place;
+}
+
+std::optional<std::string> RulesDialog::selectedConditionId() const {
+  const RC* slot = selectedSlot();
+  if (slot == nullptr) return std::nullopt;
+  return slot->id();
+}
+
+const RuleCondition* RulesDialog::selectedSlot() const {
+  const RI* rule = selectedRule();
+  if (rule == nullptr || !selectedCondition_ || selectedCondition_->place >= rule->conditions().size())
+    return nullptr;
+  return &rule->conditions()[selectedCondition_->place];
+}
+
 // The selected rule replaced by its changed copy; every other rule as it was.
 void RulesDialog::updateSelected(const RuleGatewayItem& next, bool slotAnew) {
   const std::optional<std::size_t> at = list().selected();
@@ -119,18 +132,16 @@ void RulesDialog::updateSelected(const RuleGatewayItem& next, bool slotAnew) {
   changed[*at] = next;
   list().setItems(std::move(changed));
   emitRules();
-  if (detail_ != nullptr) detail_->showRule(next, selectedConditionId_, slotAnew);
+  if (detail_ != nullptr) detail_->showRule(next, selectedCondition(), slotAnew);
 }
 
 // The selected slot of the selected rule replaced by its changed copy.
 void RulesDialog::updateSelectedCondition(const RuleCondition& next, bool slotAnew) {
   const RI* rule = selectedRule();
-  if (rule == nullptr || !selectedConditionId_) return;
+  if (rule == nullptr || selectedSlot() == nullptr) return;
   std::vector<RC> conditions = rule->conditions();
-  const auto found = std::find_if(conditions.begin(), conditions.end(),
-                                  [this](const RC& slot) { return slot.id() == *selectedConditionId_; });
-  if (found == conditions.end()) return;
-  *found = next.with(&RC::id, found->id());
+  RC& slot = conditions[selectedCondition_->place];
+  slot = next.with(&RC::id, slot.id());
   updateSelected(rule->with(&RI::conditions, std::move(conditions)), slotAnew);
 }
 
@@ -142,23 +153,16 @@ void RulesDialog::emitRules() {
 // the parameter fields show what the slot holds, so that no text typed before it stands for a value
 // it reset.
 void RulesDialog::openCommandPicker() {
-  const RI* rule = selectedRule();
-  if (rule == nullptr || !holdsSlot(*rule, selectedConditionId_)) return;
-  const auto& conditions = rule->conditions();
-  const RC slot = *std::find_if(conditions.begin(), conditions.end(),
-                                [this](const RC& s) { return s.id() == *selectedConditionId_; });
+  const RC* slot = selectedSlot();
+  if (slot == nullptr) return;
   RuleCommandPickerDialog picker(
-      slot.commandId(), slot.commandParameters(), addresses_,
+      slot->commandId(), slot->commandParameters(), addresses_,
       [this](const std::string& commandId, const CommandParameters& parameters) {
-        const RI* now = selectedRule();
+        const RC* now = selectedSlot();
         if (now == nullptr) return;
-        for (const RC& s : now->conditions()) {
-          if (s.id() != selectedConditionId_) continue;
-          const bool anew = s.commandId() != commandId;
-          updateSelectedCondition(s.with(&RC::commandId, commandId).with(&RC::commandParameters, parameters),
-                                  anew);
-          return;
-        }
+        const bool anew = now->commandId() != commandId;
+        updateSelectedCondition(now->with(&RC::commandId, commandId).with(&RC::commandParameters, parameters),
+                                anew);
       },
       this);
   if (pickerRun_)
@@ -166,7 +170,7 @@ void RulesDialog::openCommandPicker() {
   else
     picker.exec();
   if (const RI* now = selectedRule(); now != nullptr && detail_ != nullptr)
-    detail_->showRule(*now, selectedConditionId_, true);
+    detail_->showRule(*now, selectedCondition(), true);
 }
 
 }  // namespace orbisane::views::rules

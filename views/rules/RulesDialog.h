@@ -32,7 +32,9 @@ class ORBISANE_APP_EXPORT RulesDialog : public forms::ListDialog<RuleGatewayItem
   ~RulesDialog() override;
 
   const std::vector<RuleGatewayItem>& rules() const;
-  std::optional<std::string> selectedConditionId() const { return selectedConditionId_; }
+  std::optional<std::string> selectedConditionId() const;
+  // The place of the selected slot in the selected rule, from 0; none while no slot is selected.
+  std::optional<std::size_t> selectedCondition() const;
   // The selected rule's detail; none while nothing is selected.
   RuleDetail* detail() const { return detail_; }
   void setPickerRun(PickerRun run) { pickerRun_ = std::move(run); }
@@ -44,6 +46,8 @@ class ORBISANE_APP_EXPORT RulesDialog : public forms::ListDialog<RuleGatewayItem
   forms::ListFormSpec<RuleGatewayItem> ruleListSpec();
   QWidget* ruleDetail(const RuleGatewayItem& rule);
   const RuleGatewayItem* selectedRule() const;
+  // The selected slot of the selected rule; none while there is none.
+  const RuleCondition* selectedSlot() const;
   void updateSelected(const RuleGatewayItem& next, bool slotAnew);
   void updateSelectedCondition(const RuleCondition& next, bool slotAnew);
   void emitRules();
@@ -51,7 +55,13 @@ class ORBISANE_APP_EXPORT RulesDialog : public forms::ListDialog<RuleGatewayItem
   std::vector<KnxGroupAddress> addresses_;
   std::function<void(const std::vector<RuleGatewayItem>&)> onChanged_;
   QPointer<RuleDetail> detail_;
-  std::optional<std::string> selectedConditionId_;
+  // The selected slot by its place (two slots of a stored rule may share an id) and the id it had
+  // when chosen, by which a rule that moved keeps its slot.
+  struct SlotChoice {
+    std::size_t place = 0;
+    std::string id;
+  };
+  std::optional<SlotChoice> selectedCondition_;
   PickerRun pickerRun_;
 };
 
