@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "views/NetworkInputsDialogFixture.h"
+#include "views/netio/DataFormatDialog.h"
 
 namespace network_inputs_dialog_list_test {
 
@@ -191,6 +192,23 @@ TEST_F(NetworkInputsDialogTest, EachInputKeepsWhatWasTypedInItWhileTheDialogIsOp
   EXPECT_EQ(named<QLineEdit>("network-input-name")->text(), "Alpha");
   EXPECT_EQ(rows()[0], "1 - Alpha");
   EXPECT_EQ(names(), (std::vector<std::string>{"Alpha", "B", "C"}));
+}
+
+// Two inputs with one id (a project file may hold them): the data-format dialog of the second changes
+// the second only.
+TEST_F(NetworkInputsDialogTest, TheDataFormatOfOneOfTwoInputsThatShareAnIdChangesOnlyThatOne) {
+  open({networkInput("twin", "A", Json{{"responsePath", "a.path"}}),
+        networkInput("twin", "B", Json{{"responsePath", "b.path"}})});
+  dialog->list().select(1);
+  std::unique_ptr<views::netio::DataFormatDialog> format = dialog->formatDialog();
+  ASSERT_NE(format, nullptr);
+  format->show();
+  typeOver(*format, "network-input-response-path", "b.value");
+  ASSERT_EQ(last().size(), 2U);
+  EXPECT_EQ(last()[0].name(), "A");
+  EXPECT_EQ(last()[0].responsePath(), "a.path");
+  EXPECT_EQ(last()[1].name(), "B");
+  EXPECT_EQ(last()[1].responsePath(), "b.value");
 }
 
 TEST_F(NetworkInputsDialogTest, TheButtonsOnlyClose) {

@@ -1,7 +1,5 @@
 #include "views/netio/NetworkInputsDialog.h"
 
-#include <algorithm>
-
 #include "views/netio/DataFormatDialog.h"
 #include "views/netio/NetworkInputRows.h"
 
@@ -43,20 +41,19 @@ std::unique_ptr<DataFormatDialog> NetworkInputsDialog::formatDialog() {
   const std::optional<std::size_t> at = list().selected();
   if (!at) return nullptr;
   return std::make_unique<DataFormatDialog>(
-      list().items()[*at], [this](const R& next) { replaceInput(next); }, this);
+      list().items()[*at], [this, place = *at](const R& next) { replaceInput(place, next); }, this);
 }
 
 void NetworkInputsDialog::openFormat() {
   if (std::unique_ptr<DataFormatDialog> dialog = formatDialog()) dialog->exec();
 }
 
-// The input the data-format dialog handed back takes the place of the input with its id.
-void NetworkInputsDialog::replaceInput(const NetworkInput& next) {
+// The input the data-format dialog handed back takes the place of the input it was opened on (the
+// dialog is modal, so that input stays where it was; another input may have the same id).
+void NetworkInputsDialog::replaceInput(std::size_t place, const NetworkInput& next) {
   std::vector<R> items = list().items();
-  const auto found =
-      std::find_if(items.begin(), items.end(), [&next](const R& input) { return input.id() == next.id(); });
-  if (found == items.end()) return;
-  *found = next;
+  if (place >= items.size() || items[place].id() != next.id()) return;
+  items[place] = next;
   list().setItems(std::move(items));
   if (onChanged_) onChanged_(list().items());
 }

@@ -27,7 +27,7 @@ class ORBISANE_APP_EXPORT NetworkInputsDialog : public forms::ListDialog<Network
 
  private:
   void openFormat();
-  void replaceInput(const NetworkInput& next);
+  void replaceInput(std::size_t place, const NetworkInput& next);
 
   std::function<void(const std::vector<NetworkInput>&)> onChanged_;
 };
