@@ -252,6 +252,31 @@ TEST_F(DataFormatTest, RequestParametersAreEditedAndDeletedByTheirIds) {
   EXPECT_EQ(last().requestParameters().size(), 2U) << "closing undoes nothing";
 }
 
+// Two parameters with one id (a project file may hold them): each row edits and deletes its own.
+TEST_F(DataFormatTest, RequestParametersThatShareAnIdAreEditedAndDeletedByTheirRows) {
+  open(input(
+      Json{{"requestParameters", Json::array({Json{{"id", "p1"}, {"name", "city"}, {"value", "Dubai"}},
+                                              Json{{"id", "p1"}, {"name", "method"}, {"value", "2"}}})}}));
+  const auto fields = [this](const char* name) {
+    return dialog->findChildren<QLineEdit*>(QString("network-input-request-parameter-") + name + "-p1");
+  };
+  ASSERT_EQ(fields("value").size(), 2);
+  fields("value")[1]->selectAll();
+  QTest::keyClicks(fields("value")[1], "4");
+  ASSERT_EQ(last().requestParameters().size(), 2U);
+  EXPECT_EQ(last().requestParameters()[0].value(), "Dubai");
+  EXPECT_EQ(last().requestParameters()[1].value(), "4");
+  QTest::mouseClick(dialog->findChildren<QToolButton*>("network-input-request-parameter-delete-p1")[1],
+                    Qt::LeftButton);
+  ASSERT_EQ(last().requestParameters().size(), 1U);
+  EXPECT_EQ(last().requestParameters()[0].name(), "city");
+  settle();
+  ASSERT_EQ(fields("name").size(), 1);
+  QTest::keyClicks(fields("name")[0], "!");
+  ASSERT_EQ(last().requestParameters().size(), 1U);
+  EXPECT_EQ(last().requestParameters()[0].name(), "city!");
+}
+
 TEST_F(DataFormatTest, TheConversionFieldsStoreAsTheyAreChanged) {
   open(input());
   pick("network-input-value-part", "Minute");

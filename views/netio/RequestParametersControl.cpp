@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,7 @@ class ParametersEditor : public QWidget {
     remove->setIcon(theme::icon("delete_outline", QColor(0xE5, 0x48, 0x4D), 18));
     remove->setToolTip("Delete");
     remove->setAutoRaise(true);
-    connect(remove, &QToolButton::clicked, this,
-            [this, row, id = parameter.id()] { removeParameter(id, row); });
+    connect(remove, &QToolButton::clicked, this, [this, row] { removeParameter(row); });
     line->addWidget(remove);
     rows_->addWidget(row);
     rowWidgets_.push_back(row);
@@ -89,12 +89,10 @@ class ParametersEditor : public QWidget {
     edit->setObjectName(name);
     edit->setPlaceholderText(hint);
     styleFieldInput(edit);
-    const std::string id = row->objectName().mid(kPrefix.size()).toStdString();
-    connect(edit, &QLineEdit::textChanged, this, [this, id, member](const QString& typed) {
-      const auto found =
-          std::find_if(list_.begin(), list_.end(), [&id](const Parameter& p) { return p.id() == id; });
-      if (found == list_.end()) return;
-      *found = found->with(member, typed.toStdString());
+    connect(edit, &QLineEdit::textChanged, this, [this, row, member](const QString& typed) {
+      const std::optional<std::size_t> at = placeOf(row);
+      if (!at) return;
+      list_[*at] = list_[*at].with(member, typed.toStdString());
       report();
     });
     return edit;
@@ -106,9 +104,19 @@ class ParametersEditor : public QWidget {
     report();
   }
 
-  void removeParameter(const std::string& id, QWidget* row) {
-    std::erase_if(list_, [&id](const Parameter& p) { return p.id() == id; });
-    std::erase(rowWidgets_, row);
+  // The place of a row's parameter in the list: the rows stand in the list's order, one per parameter
+  // (two parameters of a stored input may share an id).
+  std::optional<std::size_t> placeOf(const QWidget* row) const {
+    const auto found = std::find(rowWidgets_.begin(), rowWidgets_.end(), row);
+    if (found == rowWidgets_.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - rowWidgets_.begin());
+  }
+
+  void removeParameter(QWidget* row) {
+    const std::optional<std::size_t> at = placeOf(row);
+    if (!at) return;
+    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(*at));
+    rowWidgets_.erase(rowWidgets_.begin() + static_cast<std::ptrdiff_t>(*at));
     dropRow(row);
     report();
   }
