@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "views/ListEditorSteps.h"
@@ -180,6 +181,28 @@ TEST_F(SipRingGroupsTest, DeselectingRemovesEveryOccurrence) {
   ringGroups();
   clickChip("a1");
   EXPECT_EQ(savedList("ringGroups")[0]["accountIds"], (Json::array({"a2"})));
+}
+
+// Two accounts under one id (a project file may hold them): both chips stand for that id, so both read
+// as chosen while the group rings it, and either chip chooses or drops it.
+TEST_F(SipRingGroupsTest, ChipsOfTwoAccountsUnderOneIdBothFollowThatId) {
+  open(blockWith(Json::array({group("g1", "Everyone", Json::array({"a1"}))}),
+                 Json::array({account("a1", "Kitchen", "1001"), account("a1", "Porch", "1004"),
+                              account("a2", "Hall", "1002")})));
+  ringGroups();
+  const auto checked = [this] {
+    std::vector<bool> states;
+    for (auto* chip : inDialog("sip-ring-group-accounts")->findChildren<QPushButton*>())
+      states.push_back(chip->isChecked());
+    return states;
+  };
+  EXPECT_EQ(checked(), (std::vector<bool>{true, true, false}));
+  QTest::mouseClick(inDialog("sip-ring-group-accounts")->findChildren<QPushButton*>()[1], Qt::LeftButton);
+  EXPECT_EQ(heldList("ringGroups")[0]["accountIds"], Json::array());
+  EXPECT_EQ(checked(), (std::vector<bool>{false, false, false}));
+  QTest::mouseClick(inDialog("sip-ring-group-accounts")->findChildren<QPushButton*>()[1], Qt::LeftButton);
+  EXPECT_EQ(savedList("ringGroups")[0]["accountIds"], Json::array({"a1"}));
+  EXPECT_EQ(checked(), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(SipRingGroupsTest, WithoutAccountsTheGroupSaysSo) {

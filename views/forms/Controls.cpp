@@ -514,6 +514,7 @@ class ChipsControl : public FieldControl {
       QObject::connect(chip, &QPushButton::clicked, &editor, [&editor, group, key](bool on) {
         const std::vector<std::string> next = toggledChoice(chosenOf(group), key, on);
         group->setProperty(kChosen, listOf(next));
+        showChosen(group, key, on);
         editor.report(Json(next));
       });
     }
@@ -526,13 +527,19 @@ class ChipsControl : public FieldControl {
     built->setProperty(kChosen, listOf(chosen));
     for (const Option& option : options_) {
       const std::string key = textOf(option.value).toStdString();
-      auto* chip = built->findChild<QPushButton*>(built->objectName() + "-" + QString::fromStdString(key));
-      chip->setChecked(std::find(chosen.begin(), chosen.end(), key) != chosen.end());
+      showChosen(built, key, std::find(chosen.begin(), chosen.end(), key) != chosen.end());
     }
   }
 
  private:
   static constexpr const char* kChosen = "chosen";
+  // Every chip of the value: two options of one value (two accounts under one id) have a chip each,
+  // and both read as chosen or not.
+  static void showChosen(QWidget* group, const std::string& key, bool on) {
+    for (auto* chip : group->findChildren<QPushButton*>(
+             group->objectName() + "-" + QString::fromStdString(key), Qt::FindDirectChildrenOnly))
+      chip->setChecked(on);
+  }
   static QStringList listOf(const std::vector<std::string>& keys) {
     QStringList list;
     for (const std::string& key : keys) list << QString::fromStdString(key);
