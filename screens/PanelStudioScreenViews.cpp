@@ -155,8 +155,9 @@ class PanelListRow : public QWidget {
     nameHeight_ =
         QFontMetrics(nameFont()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, name_).height();
     texts->addSpacing(nameHeight_ + kNameGap);
-    QString details =
-        QStringLiteral("%1 | %2px").arg(QString::fromStdString(panel.fontType())).arg(panel.fontSize());
+    // One pass over the pattern: a font type from the project file that holds "%1" stays as it is.
+    QString details = QStringLiteral("%1 | %2px")
+                          .arg(QString::fromStdString(panel.fontType()), QString::number(panel.fontSize()));
     if (panel.pictureLabel()) details += QStringLiteral(" | %1%").arg(panel.scale());
     details_ = textLine(details, 13, kMuted, this);
     details_->setObjectName("panel-row-details");

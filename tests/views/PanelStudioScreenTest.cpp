@@ -378,6 +378,16 @@ TEST_F(PanelStudioScreenTest, RowsShowNameFontAndScaleWithAPicture) {
   EXPECT_EQ(rowButton("Pictured", "panel-row-edit")->toolTip(), "Edit panel");
 }
 
+// A font type from a project file is shown as it is, even when it looks like a placeholder.
+TEST_F(PanelStudioScreenTest, ARowShowsAFontTypeFromTheFileAsItIs) {
+  PanelSpec odd = panel("p1", "Odd");
+  odd = odd.with(&PanelSpec::fontType, "Arial %1 %2");
+  odd = odd.with(&PanelSpec::fontSize, 18);
+  panels = {odd};
+  screen();
+  EXPECT_EQ(row("Odd")->findChild<QLabel*>("panel-row-details")->text(), "Arial %1 %2 | 18px");
+}
+
 TEST_F(PanelStudioScreenTest, ThePictureComesFromTheGalleryAndReachesThePanelOnSubmit) {
   PanelSpec pictured = panel("p1", "Pictured");
   pictured = pictured.with(&PanelSpec::pictureLabel, "Bulb - On");
