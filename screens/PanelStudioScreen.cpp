@@ -161,7 +161,12 @@ void PanelStudioScreen::confirmRemovePanel(std::size_t index) {
                            "cannot be undone.")
                            .arg(QString::fromStdString(panels_[index].name()));
   if (!views::confirmDestructive(this, "Delete panel?", text, "Delete")) return;
-  // The list may have changed while the question was open: delete the panel that was asked about.
+  // The list may have changed while the question was open: delete the panel that was asked about, at
+  // its place while it is still there (two panels of a project file may share one id).
+  if (index < panels_.size() && panels_[index].id() == id) {
+    removePanel(index);
+    return;
+  }
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (panels_[i].id() == id) {
       removePanel(i);

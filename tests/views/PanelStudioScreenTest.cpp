@@ -356,6 +356,20 @@ TEST_F(PanelStudioScreenTest, TheDeleteButtonAsksFirst) {
   EXPECT_EQ(removed, std::vector<std::string>{"p2"});
 }
 
+// A project file may hold two panels under one id: the row's delete button deletes its own panel.
+TEST_F(PanelStudioScreenTest, TheDeleteButtonDeletesItsOwnPanelOfTwoUnderOneId) {
+  panels = {panel("p1", "First"), panel("p1", "Second"), panel("p2", "Third")};
+  screen();
+  onNextDialog("confirm-dialog", [](QDialog& confirm) {
+    for (auto* button : confirm.findChildren<QPushButton*>()) {
+      if (button->text() == "Delete") button->click();
+    }
+  });
+  QTest::mouseClick(rowButton("Second", "panel-row-delete"), Qt::LeftButton);
+  EXPECT_EQ(names(), (std::vector<std::string>{"First", "Third"}));
+  EXPECT_EQ(removed, std::vector<std::string>{"p1"});
+}
+
 TEST_F(PanelStudioScreenTest, RowsShowNameFontAndScaleWithAPicture) {
   PanelSpec plain = panel("p1", "Plain");
   PanelSpec pictured = panel("p2", "Pictured");
