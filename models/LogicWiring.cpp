@@ -158,9 +158,9 @@ std::optional<LogicEdit> connectSelectedLogicNode(const LogicSheet& sheet,
 
 LogicSheet replaceLogicConnection(const LogicSheet& sheet, const LogicConnection& changed) {
   std::vector<LogicConnection> wires = sheet.connections();
-  for (LogicConnection& wire : wires) {
-    if (wire.id() == changed.id()) wire = changed;
-  }
+  const auto first = std::find_if(wires.begin(), wires.end(),
+                                  [&](const LogicConnection& wire) { return wire.id() == changed.id(); });
+  if (first != wires.end()) *first = changed;
   return withWires(sheet, std::move(wires));
 }
 
@@ -192,9 +192,9 @@ LogicSheet removeLogicConnection(const LogicSheet& sheet, const std::string& wir
 
 LogicSheet replaceLogicNode(const LogicSheet& sheet, const LogicNode& changed) {
   std::vector<LogicNode> nodes = sheet.nodes();
-  for (LogicNode& node : nodes) {
-    if (node.id() == changed.id()) node = changed;
-  }
+  const auto first = std::find_if(nodes.begin(), nodes.end(),
+                                  [&](const LogicNode& node) { return node.id() == changed.id(); });
+  if (first != nodes.end()) *first = changed;
   return sheet.with(&S::nodes, std::move(nodes));
 }
 

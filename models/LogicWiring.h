@@ -59,7 +59,8 @@ std::optional<LogicEdit> connectSelectedLogicNode(const LogicSheet& sheet,
                                                   const std::optional<std::string>& selectedId,
                                                   const std::string& targetId);
 
-// The Logic Function with every wire of the changed wire's id replaced by it.
+// The Logic Function with the first wire of the changed wire's id (the one the wire inspector shows)
+// replaced by it; another wire of that id, read so from a file, stays as it was.
 LogicSheet replaceLogicConnection(const LogicSheet& sheet, const LogicConnection& changed);
 // The wire moved to another input port; for an input wire, every other input wire into the same target
 // on that port is removed. None when no wire has the id.
@@ -68,7 +69,8 @@ std::optional<LogicSheet> setLogicConnectionPort(const LogicSheet& sheet, const 
 // The Logic Function without the wires of that id.
 LogicSheet removeLogicConnection(const LogicSheet& sheet, const std::string& wireId);
 
-// The Logic Function with every block of the changed block's id replaced by it.
+// The Logic Function with the first block of the changed block's id (the one the block inspector shows)
+// replaced by it; another block of that id, read so from a file, stays as it was.
 LogicSheet replaceLogicNode(const LogicSheet& sheet, const LogicNode& changed);
 // The block of another category: its type kept when the category has it, else the category's first
 // (of "trigger" for a category outside the catalogue); the name follows only when it equals the type;

@@ -315,6 +315,27 @@ TEST(LogicWiring, CloneRemoveAndMove) {
   }
 }
 
+// Block and wire ids are not made unique on reading: an edit in the inspector, which shows the first of
+// them, changes that one and leaves the other as it was.
+TEST(LogicWiring, AnEditLandsOnTheFirstOfTwoBlocksOrWiresWithOneId) {
+  const LogicNode first = block("D", "logic", "And", false, 40, 40);
+  const LogicNode second = block("D", "math", "Abs", true, 400, 300).with(&LogicNode::config,
+                                                                          LogicConfig{Json{{"k", 1}}});
+  const LogicConnection firstWire = wire("w", "D", "B", "in", 2);
+  const LogicConnection secondWire = wire("w", "C", "A", "gate", 1, false);
+  const LogicSheet sheet = LogicSheet{}
+                               .with(&LogicSheet::nodes, {first, block("B", "logic", "Or"), second})
+                               .with(&LogicSheet::connections, {firstWire, secondWire});
+
+  const LogicSheet renamed = replaceLogicNode(sheet, first.with(&LogicNode::name, "Renamed"));
+  EXPECT_EQ(renamed.nodes()[0], first.with(&LogicNode::name, "Renamed"));
+  EXPECT_EQ(renamed.nodes()[2], second);
+
+  const LogicSheet rewired = replaceLogicConnection(sheet, firstWire.with(&LogicConnection::name, "Mine"));
+  EXPECT_EQ(rewired.connections()[0], firstWire.with(&LogicConnection::name, "Mine"));
+  EXPECT_EQ(rewired.connections()[1], secondWire);
+}
+
 TEST(LogicWiring, TypedNumbersThatAreNoFiniteNumberCountAsZero) {
   struct Case {
     const char* text;
