@@ -45,12 +45,12 @@ int logicInputPortCount(const LogicSheet& sheet, const LogicNode& node) {
     if (wire.enabled() && wire.targetNodeId() == node.id() && wire.targetConnector() == "in")
       count = std::max(count, wire.targetPort());
   }
-  return count;
+  return std::min(count, LogicConnection::kMaxPort);
 }
 
 LogicNodeLayout logicNodeLayout(const LogicNode& node, int portCount) {
   LogicNodeLayout layout;
-  layout.portCount = std::max(portCount, 1);
+  layout.portCount = std::clamp(portCount, 1, LogicConnection::kMaxPort);
   layout.hasGate = canUseGateConnector(node);
   if (layout.portCount > 1) {
     const double rows = layout.portCount + gateRows(layout);

@@ -50,10 +50,11 @@ struct LogicBezier {
 bool canUseGateConnector(const LogicNode& node);
 
 // The input ports the block shows: at least 1 and its inputCount, and as many as the highest port of
-// an enabled input wire into it.
+// an enabled input wire into it; at most 64, the last input port (an input count read from a file is
+// kept as stored, however large).
 int logicInputPortCount(const LogicSheet& sheet, const LogicNode& node);
 
-// The layout of the block for that many input ports (below 1 counts as 1).
+// The layout of the block for that many input ports (below 1 counts as 1, above 64 as 64).
 LogicNodeLayout logicNodeLayout(const LogicNode& node, int portCount);
 // The layout of the block with the ports it shows in the Logic Function.
 LogicNodeLayout logicNodeLayoutIn(const LogicSheet& sheet, const LogicNode& node);

@@ -76,6 +76,22 @@ TEST(LogicLayout, HeightsAndPortOffsetsForSmallCounts) {
   }
 }
 
+// Input ports run from "in1" to "in64": an input count read from a file beyond that (it is kept as
+// stored) shows 64 ports, not millions of them.
+TEST(LogicLayout, NoBlockShowsMoreThanSixtyFourInputPorts) {
+  const int counts[] = {64, 65, 200, std::numeric_limits<int>::max()};
+  for (const int count : counts) {
+    SCOPED_TRACE(count);
+    const LogicNode node = block("n", "logic", false, count);
+    const LogicSheet sheet = LogicSheet{}.with(&LogicSheet::nodes, {node});
+    EXPECT_EQ(logicInputPortCount(sheet, node), 64);
+    const LogicNodeLayout layout = logicNodeLayout(node, count);
+    EXPECT_EQ(layout.portCount, 64);
+    EXPECT_EQ(layout.height, 64 * 24 + 24);
+    EXPECT_EQ(logicNodeLayoutIn(sheet, node), layout);
+  }
+}
+
 TEST(LogicLayout, InputsAndActionsNeverShowAGate) {
   const std::tuple<const char*, bool, bool> cases[] = {
       {"timer", true, true},  {"logic", true, true},   {"logic", false, false},
