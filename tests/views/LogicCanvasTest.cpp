@@ -199,6 +199,35 @@ TEST_F(LogicCanvasTest, ABlockOfAnUnknownCategoryIsKeptAsDropped) {
   EXPECT_EQ(saved()["sheets"][0]["connections"][0]["targetNodeId"], "nowhere");
 }
 
+// Another program may drag anything under the editor's own data type over the canvas: what is not a
+// block of the palette is refused, and no block is added.
+TEST_F(LogicCanvasTest, ADragOfOtherDataUnderTheBlocksTypeIsRefused) {
+  openSheet(Json::array({logicNodeJson("a", "logic", "And", 100, 100)}));
+  std::unique_ptr<QMimeData> genuine(views::logic::LogicBlockDrag{"logic", "Or", QPointF(3, 4)}.toMimeData());
+  const QString type = genuine->formats().front();
+  const char* payloads[] = {R"({"category": 5, "type": "Or"})", R"({"category": "logic", "type": ["Or"]})",
+                            R"({"category": "logic", "type": "Or", "grabX": "3"})",
+                            R"({"category": "logic", "type": "Or", "grabY": null})", "[1]", "not json"};
+  for (const char* payload : payloads) {
+    SCOPED_TRACE(payload);
+    QMimeData data;
+    data.setData(type, QByteArray(payload));
+    EXPECT_FALSE(views::logic::LogicBlockDrag::of(data).has_value());
+    const QPointF at(300, 200);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas(), &dropped);
+  }
+  EXPECT_EQ(held()["sheets"][0]["nodes"].size(), 1U);
+  const std::optional<views::logic::LogicBlockDrag> back = views::logic::LogicBlockDrag::of(*genuine);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->category, "logic");
+  EXPECT_EQ(back->type, "Or");
+  EXPECT_EQ(back->grab, QPointF(3, 4));
+}
+
 TEST_F(LogicCanvasTest, BlocksAreFoundByTheirKeys) {
   openSheet(
       Json::array({logicNodeJson("a", "logic", "And", 100, 60), logicNodeJson("b", "logic", "If", 400, 60)}));
