@@ -2,7 +2,9 @@
 // cloning and removing devices, and the lists it hands on.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -140,6 +142,35 @@ TEST_F(ModbusDialogTest, ADeviceAddedNextToOthersTakesTheNextNumberAndSlave) {
   EXPECT_EQ(last()[1].slaveId(), 2);
   EXPECT_EQ(last()[1].host(), "");
   EXPECT_EQ(last()[1].port(), 502);
+}
+
+// A project file may hold two devices under one id: each is shown and edited as itself, and adding,
+// moving or removing devices keeps the other one as it is.
+TEST_F(ModbusDialogTest, TwoDevicesUnderOneIdAreEachEditedAsThemselves) {
+  open("rs485", {modbusDevice("a", "A", 1), modbusDevice("a", "B", 2)});
+  dialog().list().select(1);
+  QCoreApplication::processEvents();
+  ASSERT_NE(dialog().detail(), nullptr);
+  EXPECT_EQ(named<QLineEdit>("modbus-device-name")->text(), "B");
+  type("modbus-device-name", "Boiler");
+  ASSERT_EQ(last().size(), 2U);
+  EXPECT_EQ(last()[0].name(), "A");
+  EXPECT_EQ(last()[1].name(), "Boiler");
+  type("modbus-device-timeout", "2500");
+  EXPECT_EQ(last()[0].timeoutMs(), 1000);
+  EXPECT_EQ(last()[1].timeoutMs(), 2500);
+  click("modbus-devices-add");
+  ASSERT_EQ(last().size(), 3U);
+  EXPECT_EQ(last()[0].name(), "A");
+  EXPECT_EQ(last()[1].name(), "Boiler");
+  EXPECT_EQ(last()[1].timeoutMs(), 2500);
+  dialog().list().select(0);
+  QCoreApplication::processEvents();
+  click("modbus-devices-remove");
+  ASSERT_EQ(last().size(), 2U);
+  EXPECT_EQ(last()[0].name(), "Boiler");
+  EXPECT_EQ(last()[0].slaveId(), 2);
+  EXPECT_EQ(last()[0].timeoutMs(), 2500);
 }
 
 TEST_F(ModbusDialogTest, TheButtonsOnlyClose) {

@@ -75,10 +75,10 @@ forms::ListFormSpec<ModbusDevice> ModbusDevicesDialog::deviceListSpec() {
     return createModbusDevice(static_cast<int>(number) - 1, idsInUse());
   };
   spec.clone = [this](const ModbusDevice& source, const std::vector<ModbusDevice>&) {
-    return cloneModbusDevice(current(source), devices_);
+    return cloneModbusDevice(source, devices_);
   };
   spec.rowWidget = [this](const ModbusDevice& device, std::size_t) { return deviceRow(device); };
-  spec.detail = [this](const ModbusDevice& device) { return deviceDetail(current(device)); };
+  spec.detail = [this](const ModbusDevice& device) { return deviceDetail(device); };
   return spec;
 }
 
@@ -111,13 +111,6 @@ QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {
 
 const std::vector<ModbusDevice>& ModbusDevicesDialog::devices() const { return devices_; }
 
-const ModbusDevice& ModbusDevicesDialog::current(const ModbusDevice& listed) const {
-  const auto found = std::find_if(devices_.begin(), devices_.end(), [&listed](const ModbusDevice& device) {
-    return device.id() == listed.id();
-  });
-  return found == devices_.end() ? listed : *found;
-}
-
 void ModbusDevicesDialog::select(const std::string& id) {
   const auto found = std::find_if(devices().begin(), devices().end(),
                                   [&id](const ModbusDevice& device) { return device.id() == id; });
@@ -130,33 +123,22 @@ std::set<std::string> ModbusDevicesDialog::idsInUse() const {
   return ids;
 }
 
-namespace {
-// Whether the device's row in the list reads otherwise.
-bool rowChanged(const ModbusDevice& before, const ModbusDevice& after) {
-  return before.name() != after.name() || before.host() != after.host() ||
-         before.slaveId() != after.slaveId() || before.enabled() != after.enabled();
-}
-}  // namespace
-
-// A device's changed copy from its detail: the owner gets the list, and the list frame the device
-// when its row reads otherwise; an edit that changed nothing (a text that is no number) hands nothing.
+// A device's changed copy from its detail, which shows the selected device: the device at the selected
+// place takes it (not the first of its id: a project file may hold two devices under one id), the list
+// frame holds it too, so that what the frame adds, clones, moves or removes keeps it, and the owner gets
+// the list; an edit that changed nothing (a text that is no number) hands nothing.
 void ModbusDevicesDialog::updateDevice(const ModbusDevice& next) {
-  const auto found = std::find_if(devices_.begin(), devices_.end(),
-                                  [&next](const ModbusDevice& device) { return device.id() == next.id(); });
-  if (found == devices_.end() || *found == next) return;
-  const bool row = rowChanged(*found, next);
-  *found = next;
-  if (row) list().setItems(devices_);
+  const std::optional<std::size_t> at = list().selected();
+  if (!at || *at >= devices_.size() || devices_[*at].id() != next.id() || devices_[*at] == next) return;
+  devices_[*at] = next;
+  list().setItems(devices_);
   if (onChanged_) onChanged_(devices_);
 }
 
-// The list frame added, cloned or removed a device: the working list takes its order and its new
-// devices, each other device as the dialog holds it.
+// The list frame added, cloned, moved or removed a device: the working list is the frame's, which holds
+// every edit.
 void ModbusDevicesDialog::listChanged(const std::vector<ModbusDevice>& listed) {
-  std::vector<ModbusDevice> next;
-  next.reserve(listed.size());
-  for (const ModbusDevice& device : listed) next.push_back(current(device));
-  devices_ = std::move(next);
+  devices_ = listed;
   if (onChanged_) onChanged_(devices_);
 }
 

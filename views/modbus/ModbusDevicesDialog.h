@@ -57,8 +57,6 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public forms::ListDialog<ModbusD
   QWidget* deviceDetail(const ModbusDevice& device);
   void updateDevice(const ModbusDevice& next);
   void listChanged(const std::vector<ModbusDevice>& listed);
-  // The device as the dialog holds it now (the list frame's copy may be older in what its row does not show).
-  const ModbusDevice& current(const ModbusDevice& listed) const;
   std::set<std::string> idsInUse() const;
   void showTestReadLine(const std::string& pointId, ModbusTestReadLine line);
 
