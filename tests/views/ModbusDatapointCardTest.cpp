@@ -3,14 +3,19 @@
 // menus kept, and a card's edit leaving every other card alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 
 #include "views/ModbusDialogFixture.h"
+#include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 
 namespace modbus_datapoint_card_test {
@@ -19,6 +24,7 @@ using namespace orbisane;
 using orbisane::testing::modbusDevice;
 using orbisane::testing::ModbusDialogTest;
 using orbisane::testing::modbusPoint;
+using orbisane::testing::typeOver;
 
 namespace {
 
@@ -195,6 +201,52 @@ TEST_F(ModbusDialogTest, AnEditInOneCardLeavesEveryOtherCardAsItIs) {
   EXPECT_EQ(last()[0].datapoints()[0].unit(), "V");
   EXPECT_EQ(last()[0].datapoints()[0].valueId(), "modbus:x.p1") << "the value id stays";
   EXPECT_EQ(last()[0].datapoints()[1], dialog().devices()[0].datapoints()[1]);
+}
+
+// The cards named so, top to bottom.
+std::vector<QFrame*> cardsNamed(ModbusDialogTest& t, const QString& name) {
+  QList<QFrame*> cards = t.dialog().detail()->findChildren<QFrame*>(name, Qt::FindDirectChildrenOnly);
+  std::vector<QFrame*> sorted(cards.begin(), cards.end());
+  std::sort(sorted.begin(), sorted.end(), [](QFrame* a, QFrame* b) { return a->y() < b->y(); });
+  return sorted;
+}
+
+// A project file may hold two datapoints (or commands) of a device under one id: each has its own card,
+// which shows it, takes its edits and removes it alone.
+TEST_F(ModbusDialogTest, TwoDatapointsOrCommandsUnderOneIdEachHaveTheirOwnCard) {
+  open("rs485",
+       {modbusDevice("a", "Meter", 1,
+                     {{"datapoints", Json::array({modbusPoint("p1", {{"name", "First"}, {"unit", "A"}}),
+                                                  modbusPoint("p1", {{"name", "Second"}, {"unit", "B"}})})},
+                      {"commands", Json::array({Json{{"id", "c1"}, {"name", "Go"}},
+                                                Json{{"id", "c1"}, {"name", "Stop"}}})}})});
+  const std::vector<QFrame*> points = cardsNamed(*this, "modbus-datapoint-p1");
+  ASSERT_EQ(points.size(), 2U);
+  auto* secondName = points[1]->findChild<QLineEdit*>(pointControl("p1", "-name"));
+  ASSERT_NE(secondName, nullptr);
+  EXPECT_EQ(secondName->text(), "Second");
+  typeOver(*points[1], pointControl("p1", "-unit"), "V");
+  EXPECT_EQ(last()[0].datapoints()[0].unit(), "A");
+  EXPECT_EQ(last()[0].datapoints()[1].unit(), "V");
+  EXPECT_EQ(last()[0].datapoints()[1].name(), "Second");
+
+  const std::vector<QFrame*> commands = cardsNamed(*this, "modbus-command-c1");
+  ASSERT_EQ(commands.size(), 2U);
+  typeOver(*commands[1], "modbus-command-c1-name", "Halt");
+  EXPECT_EQ(last()[0].commands()[0].name(), "Go");
+  EXPECT_EQ(last()[0].commands()[1].name(), "Halt");
+
+  points[0]->findChild<QToolButton*>(pointControl("p1", "-remove"))->click();
+  commands[1]->findChild<QToolButton*>("modbus-command-c1-remove")->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(last()[0].datapoints().size(), 1U);
+  EXPECT_EQ(last()[0].datapoints()[0].name(), "Second");
+  EXPECT_EQ(last()[0].datapoints()[0].unit(), "V");
+  ASSERT_EQ(last()[0].commands().size(), 1U);
+  EXPECT_EQ(last()[0].commands()[0].name(), "Go");
+  typeOver(*cardsNamed(*this, "modbus-datapoint-p1").at(0), pointControl("p1", "-unit"), "W");
+  EXPECT_EQ(last()[0].datapoints()[0].name(), "Second");
+  EXPECT_EQ(last()[0].datapoints()[0].unit(), "W");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/modbus/ModbusDeviceDetail.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QComboBox>
@@ -136,6 +137,11 @@ void ModbusDeviceDetail::loadProfile(const std::string& profileId) {
     showProfile();  // the device keeps its driver, and the drop-down shows it
     return;
   }
+  // Every datapoint and command is made anew, and so is every card.
+  for (const Card& card : datapointCards_) retireWidget(card.frame);
+  for (const Card& card : commandCards_) retireWidget(card.frame);
+  datapointCards_.clear();
+  commandCards_.clear();
   apply(loadModbusProfile(device_, profileId), true);
 }
 
@@ -219,11 +225,14 @@ void ModbusDeviceDetail::buildDatapointCard(Card& card, const ModbusDatapoint& p
 
 void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& point) {
   const std::string id = point.id();
+  const QFrame* frame = card.frame;
   ModbusDatapointCardParts parts;
-  parts.remove = partControl([this, id](forms::FieldEditor& editor) -> QWidget* {
+  parts.remove = partControl([this, frame](forms::FieldEditor& editor) -> QWidget* {
     QToolButton* button = iconButton("delete", "Remove Datapoint", editor.host());
     button->setObjectName(editor.objectName());
-    connect(button, &QToolButton::clicked, this, [this, id] { removeDatapoint(id); });
+    connect(button, &QToolButton::clicked, this, [this, frame] {
+      if (const auto at = placeOf(datapointCards_, frame)) removeDatapointAt(*at);
+    });
     return button;
   });
   parts.testRead = partControl([this, id](forms::FieldEditor& editor) -> QWidget* {
@@ -252,22 +261,25 @@ void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& po
   forms::showForm<ModbusDatapoint>(
       *card.form, forms::FormKey{"modbus-datapoint-" + id, id + "#" + std::to_string(card.fills++), {}},
       modbusDatapointCardForm(std::move(parts)), point,
-      [this](const ModbusDatapoint& next, SaveRule) { updateDatapoint(next); });
+      [this, frame](const ModbusDatapoint& next, SaveRule) { updateDatapoint(frame, next); });
 }
 
 void ModbusDeviceDetail::buildCommandCard(Card& card, const ModbusCommand& command) {
   card.form = new forms::FormView(wrapping(), {}, card.frame);
   card.form->setFixedWidth(kFormWidth);
   const std::string id = command.id();
-  const forms::Control remove = partControl([this, id](forms::FieldEditor& editor) -> QWidget* {
+  const QFrame* frame = card.frame;
+  const forms::Control remove = partControl([this, frame](forms::FieldEditor& editor) -> QWidget* {
     QToolButton* button = iconButton("delete", "Remove Command", editor.host());
     button->setObjectName(editor.objectName());
-    connect(button, &QToolButton::clicked, this, [this, id] { removeCommand(id); });
+    connect(button, &QToolButton::clicked, this, [this, frame] {
+      if (const auto at = placeOf(commandCards_, frame)) removeCommandAt(*at);
+    });
     return button;
   });
-  forms::showForm<ModbusCommand>(*card.form, forms::FormKey{"modbus-command-" + id, id, {}},
-                                 modbusCommandCardForm(remove), command,
-                                 [this](const ModbusCommand& next, SaveRule) { updateCommand(next); });
+  forms::showForm<ModbusCommand>(
+      *card.form, forms::FormKey{"modbus-command-" + id, id, {}}, modbusCommandCardForm(remove), command,
+      [this, frame](const ModbusCommand& next, SaveRule) { updateCommand(frame, next); });
   card.frame->layout()->addWidget(card.form);
   card.frame->setMinimumHeight(0);
 }
@@ -320,12 +332,12 @@ void ModbusDeviceDetail::buildShownCards() {
   }
   shown.adjust(0, -kBuildMargin, 0, kBuildMargin);
   bool built = false;
-  const auto buildNear = [&](auto& cards, const auto& items, auto build) {
-    for (const auto& item : items) {
-      Card& card = cards[item.id()];
+  const auto buildNear = [&](std::vector<Card>& cards, const auto& items, auto build) {
+    for (std::size_t i = 0; i < cards.size() && i < items.size(); ++i) {
+      Card& card = cards[i];
       if (card.form != nullptr || card.frame->isHidden() || !card.frame->geometry().intersects(shown))
         continue;
-      build(card, item);
+      build(card, items[i]);
       built = true;
     }
   };
@@ -337,30 +349,54 @@ void ModbusDeviceDetail::buildShownCards() {
 }
 
 void ModbusDeviceDetail::showTestReadLine(const std::string& pointId) {
-  const auto found = datapointCards_.find(pointId);
-  if (found == datapointCards_.end() || found->second.form == nullptr) return;
-  forms::FormView* form = found->second.form;
-  auto* label = form->findChild<QLabel*>(qs("modbus-datapoint-" + pointId + "-test-read-result"));
-  if (label == nullptr) return;
-  showLine(label, hooks_.testReadLine ? hooks_.testReadLine(pointId) : nullptr);
-  if (QWidget* row = form->rowWidget("test-read-result")) row->setVisible(!label->text().isEmpty());
+  const std::vector<ModbusDatapoint>& points = device_.datapoints();
+  for (std::size_t i = 0; i < datapointCards_.size() && i < points.size(); ++i) {
+    forms::FormView* form = datapointCards_[i].form;
+    if (points[i].id() != pointId || form == nullptr) continue;
+    auto* label = form->findChild<QLabel*>(qs("modbus-datapoint-" + pointId + "-test-read-result"));
+    if (label == nullptr) continue;
+    showLine(label, hooks_.testReadLine ? hooks_.testReadLine(pointId) : nullptr);
+    if (QWidget* row = form->rowWidget("test-read-result")) row->setVisible(!label->text().isEmpty());
+  }
+}
+
+namespace {
+
+// The card of the first item of the id; none without one.
+template <class Card, class Item>
+const Card* cardOfId(const std::vector<Card>& cards, const std::vector<Item>& items, const std::string& id) {
+  for (std::size_t i = 0; i < cards.size() && i < items.size(); ++i)
+    if (items[i].id() == id) return &cards[i];
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::size_t> ModbusDeviceDetail::placeOf(const std::vector<Card>& cards, const QFrame* frame) {
+  const auto found =
+      std::find_if(cards.begin(), cards.end(), [frame](const Card& card) { return card.frame == frame; });
+  if (found == cards.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - cards.begin());
 }
 
 QFrame* ModbusDeviceDetail::datapointCard(const std::string& id) const {
-  const auto found = datapointCards_.find(id);
-  return found == datapointCards_.end() ? nullptr : found->second.frame;
+  const Card* card = cardOfId(datapointCards_, device_.datapoints(), id);
+  return card == nullptr ? nullptr : card->frame;
+}
+
+QFrame* ModbusDeviceDetail::datapointCardAt(std::size_t place) const {
+  return place < datapointCards_.size() ? datapointCards_[place].frame : nullptr;
 }
 
 QFrame* ModbusDeviceDetail::commandCard(const std::string& id) const {
-  const auto found = commandCards_.find(id);
-  return found == commandCards_.end() ? nullptr : found->second.frame;
+  const Card* card = cardOfId(commandCards_, device_.commands(), id);
+  return card == nullptr ? nullptr : card->frame;
 }
 
 bool ModbusDeviceDetail::cardBuilt(const std::string& id) const {
-  const auto point = datapointCards_.find(id);
-  if (point != datapointCards_.end()) return point->second.form != nullptr;
-  const auto command = commandCards_.find(id);
-  return command != commandCards_.end() && command->second.form != nullptr;
+  if (const Card* point = cardOfId(datapointCards_, device_.datapoints(), id)) return point->form != nullptr;
+  const Card* command = cardOfId(commandCards_, device_.commands(), id);
+  return command != nullptr && command->form != nullptr;
 }
 
 // ---- Edits ---------------------------------------------------------------------------------------
@@ -383,44 +419,47 @@ void ModbusDeviceDetail::addCommand() {
         true);
 }
 
-void ModbusDeviceDetail::removeDatapoint(const std::string& id) {
+void ModbusDeviceDetail::removeDatapointAt(std::size_t place) {
   std::vector<ModbusDatapoint> points = device_.datapoints();
-  std::erase_if(points, [&id](const ModbusDatapoint& point) { return point.id() == id; });
+  if (place >= points.size() || place >= datapointCards_.size()) return;
+  points.erase(points.begin() + static_cast<std::ptrdiff_t>(place));
+  retireWidget(datapointCards_[place].frame);
+  datapointCards_.erase(datapointCards_.begin() + static_cast<std::ptrdiff_t>(place));
   apply(device_.with(&ModbusDevice::datapoints, std::move(points))
             .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
         true);
 }
 
-void ModbusDeviceDetail::removeCommand(const std::string& id) {
+void ModbusDeviceDetail::removeCommandAt(std::size_t place) {
   std::vector<ModbusCommand> commands = device_.commands();
-  std::erase_if(commands, [&id](const ModbusCommand& command) { return command.id() == id; });
+  if (place >= commands.size() || place >= commandCards_.size()) return;
+  commands.erase(commands.begin() + static_cast<std::ptrdiff_t>(place));
+  retireWidget(commandCards_[place].frame);
+  commandCards_.erase(commandCards_.begin() + static_cast<std::ptrdiff_t>(place));
   apply(device_.with(&ModbusDevice::commands, std::move(commands))
             .with(&ModbusDevice::driverId, std::string(kCustomModbusDriverId)),
         true);
 }
 
-void ModbusDeviceDetail::updateDatapoint(const ModbusDatapoint& next) {
+void ModbusDeviceDetail::updateDatapoint(const QFrame* card, const ModbusDatapoint& next) {
   std::vector<ModbusDatapoint> points = device_.datapoints();
-  const auto found = std::find_if(points.begin(), points.end(),
-                                  [&next](const ModbusDatapoint& point) { return point.id() == next.id(); });
-  if (found == points.end()) return;
-  const bool publishTurned = found->publishToKnx() != next.publishToKnx();
-  *found = next;
+  const std::optional<std::size_t> at = placeOf(datapointCards_, card);
+  if (!at || *at >= points.size()) return;
+  const bool publishTurned = points[*at].publishToKnx() != next.publishToKnx();
+  points[*at] = next;
   apply(device_.with(&ModbusDevice::datapoints, std::move(points)), false);
   // The type drop-down beside the address that shows now tells the one KNX type as it stands.
   if (publishTurned) {
-    const auto card = datapointCards_.find(next.id());
-    if (card != datapointCards_.end() && card->second.form != nullptr) fillDatapointCard(card->second, next);
+    const std::optional<std::size_t> still = placeOf(datapointCards_, card);
+    if (still && datapointCards_[*still].form != nullptr) fillDatapointCard(datapointCards_[*still], next);
   }
 }
 
-void ModbusDeviceDetail::updateCommand(const ModbusCommand& next) {
+void ModbusDeviceDetail::updateCommand(const QFrame* card, const ModbusCommand& next) {
   std::vector<ModbusCommand> commands = device_.commands();
-  const auto found = std::find_if(commands.begin(), commands.end(), [&next](const ModbusCommand& command) {
-    return command.id() == next.id();
-  });
-  if (found == commands.end()) return;
-  *found = next;
+  const std::optional<std::size_t> at = placeOf(commandCards_, card);
+  if (!at || *at >= commands.size()) return;
+  commands[*at] = next;
   apply(device_.with(&ModbusDevice::commands, std::move(commands)), false);
 }
 
@@ -437,33 +476,26 @@ void ModbusDeviceDetail::apply(ModbusDevice next, bool itemsChanged) {
   if (hooks_.changed) hooks_.changed(device_);
 }
 
-// The cards in the device's order: those of items gone are dropped, new items get theirs.
+// A card per item in the device's order: cards past the last item are dropped, items past the last card
+// get theirs (removals and profile loads drop their cards first).
 void ModbusDeviceDetail::placeCards() {
-  const auto place = [](auto& cards, const auto& items, QVBoxLayout* column, auto make) {
-    std::map<std::string, Card> kept;
-    for (const auto& item : items) {
-      const auto found = cards.find(item.id());
-      if (found != cards.end()) {
-        kept.insert(*found);
-        cards.erase(found);
-      } else {
-        kept.emplace(item.id(), make(item));
-      }
+  const auto place = [this](std::vector<Card>& cards, const auto& items, QVBoxLayout* column,
+                            const std::string& names, int height) {
+    while (cards.size() > items.size()) {
+      retireWidget(cards.back().frame);
+      cards.pop_back();
     }
-    for (auto& [id, gone] : cards) retireWidget(gone.frame);
-    for (const auto& item : items) column->removeWidget(kept[item.id()].frame);
-    for (const auto& item : items) {
-      column->addWidget(kept[item.id()].frame);
-      kept[item.id()].frame->show();  // now, so that the layout places it at once
+    cards.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (cards[i].frame == nullptr) cards[i] = cardFrameOf(names + items[i].id(), height);
+    for (const Card& card : cards) column->removeWidget(card.frame);
+    for (const Card& card : cards) {
+      column->addWidget(card.frame);
+      card.frame->show();  // now, so that the layout places it at once
     }
-    cards = std::move(kept);
   };
-  place(datapointCards_, device_.datapoints(), datapointColumn_, [this](const ModbusDatapoint& point) {
-    return cardFrameOf("modbus-datapoint-" + point.id(), kDatapointCardHeight);
-  });
-  place(commandCards_, device_.commands(), commandColumn_, [this](const ModbusCommand& command) {
-    return cardFrameOf("modbus-command-" + command.id(), kCommandCardHeight);
-  });
+  place(datapointCards_, device_.datapoints(), datapointColumn_, "modbus-datapoint-", kDatapointCardHeight);
+  place(commandCards_, device_.commands(), commandColumn_, "modbus-command-", kCommandCardHeight);
 }
 
 void ModbusDeviceDetail::showCounts() {

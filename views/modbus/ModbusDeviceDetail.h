@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,18 +52,18 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   ~ModbusDeviceDetail() override;
 
   const ModbusDevice& device() const { return device_; }
-  // The datapoint's test-read line changed: its card shows it.
+  // The datapoint's test-read line changed: its card shows it (each card of a datapoint of the id).
   void showTestReadLine(const std::string& pointId);
-  // The card of a datapoint or command, none when the device has no such item (its fields may not be
-  // built yet: cardBuilt).
+  // The card of a datapoint or command (the first of the id), none when the device has no such item
+  // (its fields may not be built yet: cardBuilt).
   QFrame* datapointCard(const std::string& id) const;
   QFrame* commandCard(const std::string& id) const;
   bool cardBuilt(const std::string& id) const;
+  // The card of the datapoint at the place; none past the end.
+  QFrame* datapointCardAt(std::size_t place) const;
 
   void addDatapoint();
   void addCommand();
-  void removeDatapoint(const std::string& id);
-  void removeCommand(const std::string& id);
   // Loads the profile into the device; "custom" does nothing.
   void loadProfile(const std::string& profileId);
 
@@ -85,8 +86,13 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   void buildShownCards();
   void buildShownCardsLater();
   QScrollArea* enclosingScroll();
-  void updateDatapoint(const ModbusDatapoint& next);
-  void updateCommand(const ModbusCommand& next);
+  // A card's datapoint or command changed, or is to go; the card's place is its item's place.
+  void updateDatapoint(const QFrame* card, const ModbusDatapoint& next);
+  void updateCommand(const QFrame* card, const ModbusCommand& next);
+  void removeDatapointAt(std::size_t place);
+  void removeCommandAt(std::size_t place);
+  // The place of the card among the cards; none once it is gone.
+  static std::optional<std::size_t> placeOf(const std::vector<Card>& cards, const QFrame* frame);
   void showDeviceForm();
   // Takes the changed device, shows it and hands it on; itemsChanged: cards came or went.
   void apply(ModbusDevice next, bool itemsChanged);
@@ -112,8 +118,10 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
   QLabel* noCommands_ = nullptr;
   QVBoxLayout* datapointColumn_ = nullptr;
   QVBoxLayout* commandColumn_ = nullptr;
-  std::map<std::string, Card> datapointCards_;
-  std::map<std::string, Card> commandCards_;
+  // One card per datapoint and per command, in the device's order: an item is known by its card, not
+  // by its id (a project file may hold two datapoints under one id).
+  std::vector<Card> datapointCards_;
+  std::vector<Card> commandCards_;
   QScrollArea* scroll_ = nullptr;
   bool buildPending_ = false;
 };
