@@ -217,6 +217,28 @@ TEST_F(ZigbeeDevicesDialogTest, TypingANameKeepsTheFieldAndRebuildsTheValueIds) 
   EXPECT_EQ(rowText(hall, "ieee"), " 0xABC ");
 }
 
+// A project file may hold two devices under one id: the second, selected, shows and takes its own edits,
+// and the first stays as it was.
+TEST_F(ZigbeeDevicesDialogTest, TheSecondOfTwoDevicesUnderOneIdIsEditedAsItself) {
+  const ZigbeeDevice hall = zigbeeDevice("Hall").with(&ZigbeeDevice::ieeeAddr, "0x01");
+  const ZigbeeDevice porch =
+      zigbeeDevice("Porch").with(&ZigbeeDevice::id, hall.id()).with(&ZigbeeDevice::ieeeAddr, "0x02");
+  open({hall, porch});
+  dialog->list().select(1);
+  QApplication::processEvents();
+  EXPECT_EQ(named<QLineEdit>("zigbee-device-name")->text(), "Porch");
+  typeOver(*dialog, "zigbee-device-ieee", "0x03");
+  ASSERT_FALSE(handed.empty());
+  ASSERT_EQ(handed.back().size(), 2u);
+  EXPECT_EQ(handed.back()[0].toJson(), hall.toJson());
+  EXPECT_EQ(handed.back()[1].name(), "Porch");
+  EXPECT_EQ(handed.back()[1].ieeeAddr(), "0x03");
+  click("zigbee-devices-add");
+  ASSERT_EQ(handed.back().size(), 3u);
+  EXPECT_EQ(handed.back()[0].toJson(), hall.toJson());
+  EXPECT_EQ(handed.back()[1].ieeeAddr(), "0x03");
+}
+
 TEST_F(ZigbeeDevicesDialogTest, ANewSwitchShowsOneGangAndAddsGangsFromThree) {
   open({});
   click("zigbee-devices-add");

@@ -1,6 +1,7 @@
 #include "views/zigbee/ZigbeeDevicesDialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QVBoxLayout>
 
@@ -113,11 +114,13 @@ void ZigbeeDevicesDialog::listChanged(const std::vector<ZigbeeDevice>& devices) 
   if (onChanged_) onChanged_(devices);
 }
 
+// The form shows the selected device: the device at the selected place takes its edit, not the first of
+// its id (a project file may hold two devices under one id).
 void ZigbeeDevicesDialog::updateDevice(const ZigbeeDevice& next) {
   std::vector<ZigbeeDevice> changed = devices();
-  const auto found = std::find_if(changed.begin(), changed.end(),
-                                  [&next](const ZigbeeDevice& device) { return device.id() == next.id(); });
-  if (found == changed.end()) return;
+  const std::optional<std::size_t> at = list().selected();
+  if (!at || *at >= changed.size() || changed[*at].id() != next.id()) return;
+  const auto found = changed.begin() + static_cast<std::ptrdiff_t>(*at);
   const bool ieeeChanged = found->ieeeAddr() != next.ieeeAddr();
   *found = next;
   list().setItems(std::move(changed));
