@@ -4,6 +4,7 @@
 // form to the saved project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -290,6 +291,43 @@ TEST_F(BacnetDialogTest, AddTickedMakesKeysAndTheLowestFreeIds) {
     EXPECT_EQ(handed.back(), devices());
     EXPECT_FALSE(named<QPushButton>("bacnet-add-ticked")->isEnabled());  // the ticks are cleared
   }
+}
+
+// The widgets named so, top to bottom.
+template <class T>
+std::vector<T*> topToBottom(QWidget& parent, const QString& name) {
+  QList<T*> found = parent.findChildren<T*>(name);
+  std::vector<T*> sorted(found.begin(), found.end());
+  std::sort(sorted.begin(), sorted.end(),
+            [&](T* a, T* b) { return a->mapTo(&parent, QPoint()).y() < b->mapTo(&parent, QPoint()).y(); });
+  return sorted;
+}
+
+// A project file may hold points under one id (points without ids are all read with the empty one):
+// each point's row shows, edits and removes that point alone.
+TEST_F(BacnetDialogTest, PointsUnderOneIdAreEachEditedAndRemovedAlone) {
+  open({device("d1", {point("d1", 1, "supply", 1), point("d1", 1, "return", 2), point("d1", 1, "outside", 3)})});
+  std::vector<QLineEdit*> names = topToBottom<QLineEdit>(*dialog, "bacnet-point-name-d1-1");
+  ASSERT_EQ(names.size(), 3u);
+  names[2]->setFocus();
+  names[2]->selectAll();
+  QTest::keyClicks(names[2], "Outdoor");
+  ASSERT_FALSE(handed.empty());
+  ASSERT_EQ(handed.back()[0].points().size(), 3u);
+  EXPECT_EQ(handed.back()[0].points()[0].name(), "supply");
+  EXPECT_EQ(handed.back()[0].points()[1].name(), "return");
+  EXPECT_EQ(handed.back()[0].points()[2].name(), "Outdoor");
+  std::vector<QToolButton*> removes = topToBottom<QToolButton>(*dialog, "bacnet-point-remove-d1-1");
+  ASSERT_EQ(removes.size(), 3u);
+  removes[1]->click();
+  QApplication::processEvents();
+  ASSERT_EQ(handed.back()[0].points().size(), 2u);
+  EXPECT_EQ(handed.back()[0].points()[0].name(), "supply");
+  EXPECT_EQ(handed.back()[0].points()[1].name(), "Outdoor");
+  names = topToBottom<QLineEdit>(*dialog, "bacnet-point-name-d1-1");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0]->text(), "supply");
+  EXPECT_EQ(names[1]->text(), "Outdoor");
 }
 
 TEST_F(BacnetDialogTest, TicksBelongToTheDeviceTheyWereMadeOn) {

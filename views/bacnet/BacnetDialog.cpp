@@ -1,5 +1,7 @@
 #include "views/bacnet/BacnetDialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -321,7 +323,8 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
     none->setObjectName("bacnet-no-points");
     column->addWidget(none);
   }
-  for (const BacnetPoint& point : device.points()) column->addWidget(pointRow(device, point));
+  for (std::size_t place = 0; place < device.points().size(); ++place)
+    column->addWidget(pointRow(device, place));
   auto* actions = new QHBoxLayout;
   readButton_ = plainButton("Read points");
   readButton_->setObjectName("bacnet-read-points");
@@ -345,29 +348,38 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   return detail;
 }
 
-QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& point) {
+QWidget* BacnetDialog::pointRow(const BacnetDevice& device, std::size_t place) {
+  const BacnetPoint& point = device.points()[place];
   const std::string deviceId = device.id();
   const std::string id = point.id();
+  // The texts typed in the row are kept under the point's id and its count among the points before it
+  // with that id, so that two points of one id keep their own.
+  const auto before = std::count_if(device.points().begin(),
+                                    device.points().begin() + static_cast<std::ptrdiff_t>(place),
+                                    [&id](const BacnetPoint& other) { return other.id() == id; });
+  const auto keyOf = [&id, before](const char* field) {
+    return id + ":" + field + "@" + std::to_string(before);
+  };
   auto* row = new QFrame;
   row->setObjectName(qs("bacnet-point-" + id));
   row->setStyleSheet("QFrame#" + row->objectName() + " { border: 1px solid #E3E5EA; border-radius: 6px; }");
   auto* line = new QHBoxLayout(row);
-  const auto edit = [this, deviceId, id](const char* field) {
-    return [this, deviceId, id, field](const std::string& text) {
-      return state_.editPoint(deviceId, id, field, text);
+  const auto edit = [this, deviceId, place, id](const char* field) {
+    return [this, deviceId, place, id, field](const std::string& text) {
+      return state_.editPoint(deviceId, place, id, field, text);
     };
   };
-  line->addWidget(keptField(id + ":name", point.name(), qs("bacnet-point-name-" + id), edit("name")), 3);
+  line->addWidget(keptField(keyOf("name"), point.name(), qs("bacnet-point-name-" + id), edit("name")), 3);
   QLabel* type = plainTextLabel(typeLabel(point.type()) + " " + QString::number(point.instance()));
   type->setStyleSheet("color: #6B7280;");
   line->addWidget(type, 2);
-  QLineEdit* scale = keptField(id + ":scale", scaleText(point.scale()).toStdString(),
+  QLineEdit* scale = keptField(keyOf("scale"), scaleText(point.scale()).toStdString(),
                                qs("bacnet-point-scale-" + id), edit("scale"));
   scale->setPlaceholderText("scale");
   scale->setFixedWidth(64);
   scale->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   line->addWidget(scale);
-  QLineEdit* unit = keptField(id + ":unit", point.unit(), qs("bacnet-point-unit-" + id), edit("unit"));
+  QLineEdit* unit = keptField(keyOf("unit"), point.unit(), qs("bacnet-point-unit-" + id), edit("unit"));
   unit->setPlaceholderText("unit");
   unit->setFixedWidth(64);
   line->addWidget(unit);
@@ -376,8 +388,8 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
     auto* writable = new ToggleSwitch;
     writable->setObjectName(qs("bacnet-point-writable-" + id));
     writable->setChecked(point.writable());
-    connect(writable, &ToggleSwitch::toggled, this, [this, deviceId, id](bool on) {
-      if (state_.setPointWritable(deviceId, id, on)) changed(false);
+    connect(writable, &ToggleSwitch::toggled, this, [this, deviceId, place, id](bool on) {
+      if (state_.setPointWritable(deviceId, place, id, on)) changed(false);
     });
     line->addWidget(writable);
   } else {
@@ -389,8 +401,8 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, const BacnetPoint& p
   remove->setObjectName(qs("bacnet-point-remove-" + id));
   remove->setText("\u2715");
   remove->setToolTip("Remove");
-  connect(remove, &QToolButton::clicked, this, [this, deviceId, id] {
-    state_.removePoint(deviceId, id);
+  connect(remove, &QToolButton::clicked, this, [this, deviceId, place, id] {
+    state_.removePoint(deviceId, place, id);
     changed(true);
   });
   line->addWidget(remove);

@@ -56,7 +56,8 @@ class ORBISANE_APP_EXPORT BacnetDialog : public DiscoveryDialogFrame {
   std::optional<std::size_t> selectedIndex() const;
   QWidget* deviceRow(const BacnetDevice& device);
   QWidget* detailOf(const BacnetDevice& device);
-  QWidget* pointRow(const BacnetDevice& device, const BacnetPoint& point);
+  // The row of the device's point at the place; its edits go to the point at that place.
+  QWidget* pointRow(const BacnetDevice& device, std::size_t place);
   QWidget* offeredList(const BacnetDevice& device);
   QLineEdit* keptField(const std::string& key, const std::string& value, const QString& objectName,
                        std::function<bool(const std::string&)> apply);

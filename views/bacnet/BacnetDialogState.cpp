@@ -114,11 +114,18 @@ void BacnetDialogState::remove(const std::string& id) {
   selectedId_ = devices_.empty() ? std::nullopt : std::optional(devices_.front().id());
 }
 
-void BacnetDialogState::removePoint(const std::string& deviceId, const std::string& pointId) {
+const BacnetPoint* BacnetDialogState::pointAt(const BacnetDevice& device, std::size_t place,
+                                             const std::string& pointId) {
+  if (place >= device.points().size() || device.points()[place].id() != pointId) return nullptr;
+  return &device.points()[place];
+}
+
+void BacnetDialogState::removePoint(const std::string& deviceId, std::size_t place,
+                                    const std::string& pointId) {
   BacnetDevice* device = find(deviceId);
-  if (device == nullptr) return;
+  if (device == nullptr || pointAt(*device, place, pointId) == nullptr) return;
   std::vector<BacnetPoint> points = device->points();
-  std::erase_if(points, [&](const BacnetPoint& p) { return p.id() == pointId; });
+  points.erase(points.begin() + static_cast<std::ptrdiff_t>(place));
   *device = device->with(&BacnetDevice::points, std::move(points));
   dropFieldTexts(pointId);
 }
@@ -200,20 +207,18 @@ bool BacnetDialogState::editDevice(const std::string& id, const std::string& fie
   return true;
 }
 
-bool BacnetDialogState::editPoint(const std::string& deviceId, const std::string& pointId,
+bool BacnetDialogState::editPoint(const std::string& deviceId, std::size_t place, const std::string& pointId,
                                   const std::string& field, const std::string& typed) {
   BacnetDevice* device = find(deviceId);
   if (device == nullptr) return false;
+  const BacnetPoint* point = pointAt(*device, place, pointId);
+  if (point == nullptr) return false;
+  const BacnetPoint next = editedPoint(*point, field, text::trim(typed));
+  if (next == *point) return false;
   std::vector<BacnetPoint> points = device->points();
-  for (BacnetPoint& point : points) {
-    if (point.id() != pointId) continue;
-    const BacnetPoint next = editedPoint(point, field, text::trim(typed));
-    if (next == point) return false;
-    point = next;
-    *device = device->with(&BacnetDevice::points, std::move(points));
-    return true;
-  }
-  return false;
+  points[place] = next;
+  *device = device->with(&BacnetDevice::points, std::move(points));
+  return true;
 }
 
 bool BacnetDialogState::setDeviceEnabled(const std::string& id, bool enabled) {
@@ -223,19 +228,16 @@ bool BacnetDialogState::setDeviceEnabled(const std::string& id, bool enabled) {
   return true;
 }
 
-bool BacnetDialogState::setPointWritable(const std::string& deviceId, const std::string& pointId,
-                                         bool writable) {
+bool BacnetDialogState::setPointWritable(const std::string& deviceId, std::size_t place,
+                                         const std::string& pointId, bool writable) {
   BacnetDevice* device = find(deviceId);
   if (device == nullptr) return false;
+  const BacnetPoint* point = pointAt(*device, place, pointId);
+  if (point == nullptr || point->writable() == writable) return false;
   std::vector<BacnetPoint> points = device->points();
-  for (BacnetPoint& point : points) {
-    if (point.id() == pointId && point.writable() != writable) {
-      point = point.with(&BacnetPoint::writable, writable);
-      *device = device->with(&BacnetDevice::points, std::move(points));
-      return true;
-    }
-  }
-  return false;
+  points[place] = point->with(&BacnetPoint::writable, writable);
+  *device = device->with(&BacnetDevice::points, std::move(points));
+  return true;
 }
 
 std::string BacnetDialogState::fieldText(const std::string& key, const std::string& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,7 +38,10 @@ class ORBISANE_APP_EXPORT BacnetDialogState {
   void addManual();
   // Removes the device with its reading, ticks and field texts; the first device left is selected.
   void remove(const std::string& id);
-  void removePoint(const std::string& deviceId, const std::string& pointId);
+  // The point edits name a point by its place in the device and its id (a file may hold two points
+  // under one id, and points without ids are all read with the empty one); nothing is done when the
+  // point at that place has another id.
+  void removePoint(const std::string& deviceId, std::size_t place, const std::string& pointId);
 
   const std::vector<BacnetOfferedPoint>& offered(const std::string& deviceId) const;
   void setOffered(const std::string& deviceId, std::vector<BacnetOfferedPoint> offers);
@@ -50,10 +54,11 @@ class ORBISANE_APP_EXPORT BacnetDialogState {
   // The field edits of the detail pane, each on the trimmed text as the dialog's fields define it;
   // false when the text changes nothing.
   bool editDevice(const std::string& id, const std::string& field, const std::string& text);
-  bool editPoint(const std::string& deviceId, const std::string& pointId, const std::string& field,
-                 const std::string& text);
+  bool editPoint(const std::string& deviceId, std::size_t place, const std::string& pointId,
+                 const std::string& field, const std::string& text);
   bool setDeviceEnabled(const std::string& id, bool enabled);
-  bool setPointWritable(const std::string& deviceId, const std::string& pointId, bool writable);
+  bool setPointWritable(const std::string& deviceId, std::size_t place, const std::string& pointId,
+                        bool writable);
 
   // The text an edit field shows: the one typed before, else the value given.
   std::string fieldText(const std::string& key, const std::string& value);
@@ -61,6 +66,8 @@ class ORBISANE_APP_EXPORT BacnetDialogState {
 
  private:
   BacnetDevice* find(const std::string& id);
+  // The device's point at the place when it has the id; none otherwise.
+  static const BacnetPoint* pointAt(const BacnetDevice& device, std::size_t place, const std::string& pointId);
   void append(BacnetDevice device);
   void dropFieldTexts(const std::string& id);
 
