@@ -306,7 +306,8 @@ std::vector<T*> topToBottom(QWidget& parent, const QString& name) {
 // A project file may hold points under one id (points without ids are all read with the empty one):
 // each point's row shows, edits and removes that point alone.
 TEST_F(BacnetDialogTest, PointsUnderOneIdAreEachEditedAndRemovedAlone) {
-  open({device("d1", {point("d1", 1, "supply", 1), point("d1", 1, "return", 2), point("d1", 1, "outside", 3)})});
+  open({device("d1",
+               {point("d1", 1, "supply", 1), point("d1", 1, "return", 2), point("d1", 1, "outside", 3)})});
   std::vector<QLineEdit*> names = topToBottom<QLineEdit>(*dialog, "bacnet-point-name-d1-1");
   ASSERT_EQ(names.size(), 3u);
   names[2]->setFocus();
@@ -328,6 +329,29 @@ TEST_F(BacnetDialogTest, PointsUnderOneIdAreEachEditedAndRemovedAlone) {
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0]->text(), "supply");
   EXPECT_EQ(names[1]->text(), "Outdoor");
+}
+
+// A project file may hold two devices under one id (devices without ids are all read with the empty
+// one): the second, selected, shows its own values and takes its own edits, and Remove removes it alone.
+TEST_F(BacnetDialogTest, TwoDevicesUnderOneIdAreEachShownEditedAndRemovedAlone) {
+  open({device("").with(&BacnetDevice::name, "Boiler"),
+        device("").with(&BacnetDevice::name, "Chiller").with(&BacnetDevice::address, "10.0.0.6")});
+  std::vector<QPushButton*> rows = topToBottom<QPushButton>(*dialog, "bacnet-device-");
+  ASSERT_EQ(rows.size(), 2u);
+  rows[1]->click();
+  QApplication::processEvents();
+  EXPECT_EQ(named<QLineEdit>("bacnet-name")->text(), "Chiller");
+  EXPECT_EQ(named<QLineEdit>("bacnet-address")->text(), "10.0.0.6");
+  typeOver(*dialog, "bacnet-address", "10.0.0.9");
+  ASSERT_FALSE(handed.empty());
+  ASSERT_EQ(handed.back().size(), 2u);
+  EXPECT_EQ(handed.back()[0].address(), "10.0.0.5");
+  EXPECT_EQ(handed.back()[1].address(), "10.0.0.9");
+  click("bacnet-remove");
+  ASSERT_EQ(handed.back().size(), 1u);
+  EXPECT_EQ(handed.back()[0].name(), "Boiler");
+  EXPECT_EQ(handed.back()[0].address(), "10.0.0.5");
+  EXPECT_EQ(named<QLineEdit>("bacnet-name")->text(), "Boiler");
 }
 
 TEST_F(BacnetDialogTest, TicksBelongToTheDeviceTheyWereMadeOn) {

@@ -218,7 +218,8 @@ QWidget* BacnetDialog::buildDevicesTab() {
   spec.title = [](const BacnetDevice& device) { return device.name(); };
   spec.rowWidget = [this](const BacnetDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const BacnetDevice& device) {
-    state_.select(device.id());  // the shown device is the selected one
+    // The shown device is the selected one; the list, while it is being made, shows its first.
+    state_.select(deviceList_ != nullptr ? deviceList_->selected() : std::optional<std::size_t>(0));
     return detailOf(device);
   };
   // The dialog changes the list itself and hands every change back (changed).
@@ -302,16 +303,25 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
   const auto edit = [this, id](const char* field) {
     return [this, id, field](const std::string& text) { return state_.editDevice(id, field, text); };
   };
+  // The texts typed in the fields are kept under the device's id and its count among the devices before
+  // it with that id, so that two devices of one id keep their own.
+  const std::vector<BacnetDevice>& devices = state_.devices();
+  const std::size_t place = std::min(selectedIndex().value_or(0), devices.size());
+  const auto before = std::count_if(devices.begin(), devices.begin() + static_cast<std::ptrdiff_t>(place),
+                                    [&id](const BacnetDevice& other) { return other.id() == id; });
+  const auto keyOf = [&id, before](const char* field) {
+    return id + ":device-" + field + "@" + std::to_string(before);
+  };
   column->addWidget(
-      captionedField("Name", keptField(id + ":name", device.name(), "bacnet-name", edit("name"))));
+      captionedField("Name", keptField(keyOf("name"), device.name(), "bacnet-name", edit("name"))));
   auto* numbers = new QHBoxLayout;
-  QLineEdit* address = keptField(id + ":address", device.address(), "bacnet-address", edit("address"));
+  QLineEdit* address = keptField(keyOf("address"), device.address(), "bacnet-address", edit("address"));
   address->setPlaceholderText("192.168.1.40, 192.168.1.40:47809 or mstp:12");
   const std::string instance = device.deviceInstance() ? std::to_string(*device.deviceInstance()) : "";
-  QLineEdit* instanceField = keptField(id + ":instance", instance, "bacnet-instance", edit("instance"));
+  QLineEdit* instanceField = keptField(keyOf("instance"), instance, "bacnet-instance", edit("instance"));
   instanceField->setInputMethodHints(Qt::ImhDigitsOnly);
-  QLineEdit* priority = keptField(id + ":priority", std::to_string(device.writePriority()), "bacnet-priority",
-                                  edit("priority"));
+  QLineEdit* priority = keptField(keyOf("priority"), std::to_string(device.writePriority()),
+                                  "bacnet-priority", edit("priority"));
   priority->setInputMethodHints(Qt::ImhDigitsOnly);
   numbers->addWidget(captionedField("Address", address), 3);
   numbers->addWidget(captionedField("Device instance", instanceField), 2);
@@ -354,9 +364,9 @@ QWidget* BacnetDialog::pointRow(const BacnetDevice& device, std::size_t place) {
   const std::string id = point.id();
   // The texts typed in the row are kept under the point's id and its count among the points before it
   // with that id, so that two points of one id keep their own.
-  const auto before = std::count_if(device.points().begin(),
-                                    device.points().begin() + static_cast<std::ptrdiff_t>(place),
-                                    [&id](const BacnetPoint& other) { return other.id() == id; });
+  const auto before =
+      std::count_if(device.points().begin(), device.points().begin() + static_cast<std::ptrdiff_t>(place),
+                    [&id](const BacnetPoint& other) { return other.id() == id; });
   const auto keyOf = [&id, before](const char* field) {
     return id + ":" + field + "@" + std::to_string(before);
   };

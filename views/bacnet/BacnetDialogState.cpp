@@ -49,10 +49,11 @@ std::string pointId(const std::string& deviceId, std::size_t from, const std::se
 }  // namespace
 
 BacnetDialogState::BacnetDialogState(std::vector<BacnetDevice> devices) : devices_(std::move(devices)) {
-  if (!devices_.empty()) selectedId_ = devices_.front().id();
+  if (!devices_.empty()) selectedPlace_ = 0;
 }
 
 const BacnetDevice* BacnetDialogState::device(const std::string& id) const {
+  if (const BacnetDevice* shown = selected(); shown != nullptr && shown->id() == id) return shown;
   const auto found =
       std::find_if(devices_.begin(), devices_.end(), [&](const BacnetDevice& d) { return d.id() == id; });
   return found == devices_.end() ? nullptr : &*found;
@@ -61,7 +62,7 @@ const BacnetDevice* BacnetDialogState::device(const std::string& id) const {
 BacnetDevice* BacnetDialogState::find(const std::string& id) { return const_cast<BacnetDevice*>(device(id)); }
 
 const BacnetDevice* BacnetDialogState::selected() const {
-  return selectedId_ ? device(*selectedId_) : nullptr;
+  return selectedPlace_ && *selectedPlace_ < devices_.size() ? &devices_[*selectedPlace_] : nullptr;
 }
 
 std::string BacnetDialogState::offerEntry(const BacnetOfferedPoint& offer) {
@@ -89,7 +90,7 @@ void BacnetDialogState::append(BacnetDevice device) {
                .with(&BacnetDevice::writePriority, kWritePriority);
   dropFieldTexts(id);
   devices_.push_back(std::move(device));
-  selectedId_ = id;
+  selectedPlace_ = devices_.size() - 1;
 }
 
 void BacnetDialogState::addFound(const BacnetFoundDevice& found) {
@@ -107,15 +108,15 @@ void BacnetDialogState::addManual() {
 }
 
 void BacnetDialogState::remove(const std::string& id) {
-  std::erase_if(devices_, [&](const BacnetDevice& d) { return d.id() == id; });
+  if (const BacnetDevice* gone = device(id)) devices_.erase(devices_.begin() + (gone - devices_.data()));
   offered_.erase(id);
   ticked_.erase(id);
   dropFieldTexts(id);
-  selectedId_ = devices_.empty() ? std::nullopt : std::optional(devices_.front().id());
+  selectedPlace_ = devices_.empty() ? std::nullopt : std::optional<std::size_t>(0);
 }
 
 const BacnetPoint* BacnetDialogState::pointAt(const BacnetDevice& device, std::size_t place,
-                                             const std::string& pointId) {
+                                              const std::string& pointId) {
   if (place >= device.points().size() || device.points()[place].id() != pointId) return nullptr;
   return &device.points()[place];
 }

@@ -23,9 +23,12 @@ class ORBISANE_APP_EXPORT BacnetDialogState {
   explicit BacnetDialogState(std::vector<BacnetDevice> devices);
 
   const std::vector<BacnetDevice>& devices() const { return devices_; }
+  // The device of the id: the selected one when it has the id (a file may hold two devices under one
+  // id, and devices without ids are all read with the empty one), else the first.
   const BacnetDevice* device(const std::string& id) const;
   const BacnetDevice* selected() const;
-  void select(const std::string& id) { selectedId_ = id; }
+  // The device at the place is the selected one (none: no device).
+  void select(std::optional<std::size_t> place) { selectedPlace_ = place; }
 
   // "<type>#<instance>": an offer's entry in the ticked set.
   static std::string offerEntry(const BacnetOfferedPoint& offer);
@@ -36,7 +39,8 @@ class ORBISANE_APP_EXPORT BacnetDialogState {
 
   void addFound(const BacnetFoundDevice& found);
   void addManual();
-  // Removes the device with its reading, ticks and field texts; the first device left is selected.
+  // Removes the device of the id (device) with the reading, ticks and field texts of its id; the first
+  // device left is selected.
   void remove(const std::string& id);
   // The point edits name a point by its place in the device and its id (a file may hold two points
   // under one id, and points without ids are all read with the empty one); nothing is done when the
@@ -67,12 +71,13 @@ class ORBISANE_APP_EXPORT BacnetDialogState {
  private:
   BacnetDevice* find(const std::string& id);
   // The device's point at the place when it has the id; none otherwise.
-  static const BacnetPoint* pointAt(const BacnetDevice& device, std::size_t place, const std::string& pointId);
+  static const BacnetPoint* pointAt(const BacnetDevice& device, std::size_t place,
+                                    const std::string& pointId);
   void append(BacnetDevice device);
   void dropFieldTexts(const std::string& id);
 
   std::vector<BacnetDevice> devices_;
-  std::optional<std::string> selectedId_;
+  std::optional<std::size_t> selectedPlace_;
   std::map<std::string, std::vector<BacnetOfferedPoint>> offered_;
   std::map<std::string, std::set<std::string>> ticked_;
   std::map<std::string, std::string> fieldTexts_;
