@@ -83,11 +83,20 @@ NetworkNodeRemoval removedNetworkNode(const std::vector<NetworkNode>& nodes, con
   const auto removed =
       std::find_if(nodes.begin(), nodes.end(), [&](const NetworkNode& node) { return node.id() == id; });
   if (removed == nodes.end()) return {nodes, std::nullopt};
-  const std::optional<std::string> lifted = removed->parentId();
+  return removedNetworkNodeAt(nodes, static_cast<std::size_t>(removed - nodes.begin()));
+}
+
+NetworkNodeRemoval removedNetworkNodeAt(const std::vector<NetworkNode>& nodes, std::size_t place) {
+  if (place >= nodes.size()) return {nodes, std::nullopt};
+  const std::string id = nodes[place].id();
+  const std::optional<std::string> lifted = nodes[place].parentId();
+  const bool first = std::none_of(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(place),
+                                  [&](const NetworkNode& node) { return node.id() == id; });
   NetworkNodeRemoval result;
-  for (const NetworkNode& node : nodes) {
-    if (node.id() == id) continue;
-    result.nodes.push_back(node.parentId() == id ? node.with(&NetworkNode::parentId, lifted) : node);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (i == place) continue;
+    const NetworkNode& node = nodes[i];
+    result.nodes.push_back(first && node.parentId() == id ? node.with(&NetworkNode::parentId, lifted) : node);
   }
   if (lifted) {
     result.selected = lifted;

@@ -43,5 +43,8 @@ struct NetworkNodeRemoval {
   std::optional<std::string> selected;
 };
 NetworkNodeRemoval removedNetworkNode(const std::vector<NetworkNode>& nodes, const std::string& id);
+// The same for the node at the place (a file may hold two nodes under one id: only this one goes). The
+// nodes plugged into its id are lifted only when it is the first node of its id, the one they hang under.
+NetworkNodeRemoval removedNetworkNodeAt(const std::vector<NetworkNode>& nodes, std::size_t place);
 
 }  // namespace orbisane

@@ -357,6 +357,31 @@ TEST_F(NetworkMonitorDialogTest, PluggedIntoNeverOffersTheNodeOrItsSubtree) {
   EXPECT_EQ(handed.back()[2].parentId(), P("ap"));
 }
 
+// A project file may hold two nodes under one id: the second, tapped, shows its own values, takes its
+// own edits and is removed alone; the nodes plugged into the id stay under the first.
+TEST_F(NetworkMonitorDialogTest, TheSecondOfTwoNodesUnderOneIdIsShownEditedAndRemovedAlone) {
+  open({node("n", "Hall switch", "switch"), node("cam", "Camera", "camera", "n"),
+        node("n", "Attic switch", "switch")});
+  std::optional<std::size_t> second;
+  for (std::size_t place = 0; place < list()->rows().size(); ++place)
+    if (list()->rows()[place].index == 2) second = place;
+  ASSERT_TRUE(second.has_value());
+  tap(QPoint(list()->width() / 2, NetworkTreeList::kStripHeight +
+                                      static_cast<int>(*second) * NetworkTreeList::kRowHeight +
+                                      NetworkTreeList::kRowHeight / 2));
+  EXPECT_EQ(childNamed<QLineEdit>(*dialog, "network-monitor-dialog-name")->text(), "Attic switch");
+  typeOver(*dialog, "network-monitor-dialog-name", "Loft switch");
+  ASSERT_FALSE(handed.empty());
+  EXPECT_EQ(handed.back()[0].name(), "Hall switch");
+  EXPECT_EQ(handed.back()[2].name(), "Loft switch");
+  childNamed<QPushButton>(*dialog, "network-monitor-dialog-remove")->click();
+  settle();
+  ASSERT_EQ(handed.back().size(), 2u);
+  EXPECT_EQ(handed.back()[0].name(), "Hall switch");
+  EXPECT_EQ(handed.back()[1].name(), "Camera");
+  EXPECT_EQ(handed.back()[1].parentId(), P("n"));
+}
+
 TEST_F(NetworkMonitorDialogTest, TypedTextIsKeptPerNodeAcrossSelections) {
   open(smallTree());
   tapRow("cam");

@@ -114,7 +114,7 @@ NetworkMonitorDialog::NetworkMonitorDialog(std::vector<NetworkNode> nodes, const
   resize(kWidth, kHeight);
   styleAsWhiteDialog(this);
   closeOnOutsideClick(this);
-  if (!nodes_.empty()) selected_ = nodes_.front().id();
+  if (!nodes_.empty()) selected_ = 0;
 
   QVBoxLayout* column = dialogColumn(this, 12);
   column->addWidget(dialogTitleRow("Network tree and devices", QIcon(), "Close", [this] { reject(); }));
@@ -220,7 +220,8 @@ void NetworkMonitorDialog::buildTreeTab(QWidget* page) {
   list_ = new NetworkTreeList;
   scroll->setWidget(list_);
   listArea_->addWidget(scroll);
-  connect(list_, &NetworkTreeList::selectedNode, this, [this](std::optional<std::string> id) { select(id); });
+  connect(list_, &NetworkTreeList::selectedNode, this,
+          [this](std::optional<std::size_t> index) { selectAt(index); });
   connect(list_, &NetworkTreeList::droppedNode, this,
           [this](const std::string& id, const std::optional<std::string>& parentId) { move(id, parentId); });
   leftColumn->addWidget(listArea_, 1);
@@ -239,10 +240,12 @@ void NetworkMonitorDialog::showTab(int tab) {
 }
 
 const NetworkNode* NetworkMonitorDialog::selectedNode() const {
-  if (!selected_) return nullptr;
-  const auto found = std::find_if(nodes_.begin(), nodes_.end(),
-                                  [this](const NetworkNode& node) { return node.id() == *selected_; });
-  return found == nodes_.end() ? nullptr : &*found;
+  return selected_ && *selected_ < nodes_.size() ? &nodes_[*selected_] : nullptr;
+}
+
+std::optional<std::string> NetworkMonitorDialog::selectedId() const {
+  const NetworkNode* node = selectedNode();
+  return node != nullptr ? std::optional(node->id()) : std::nullopt;
 }
 
 void NetworkMonitorDialog::refreshList() {
@@ -260,7 +263,14 @@ void NetworkMonitorDialog::refreshList() {
 }
 
 void NetworkMonitorDialog::select(std::optional<std::string> id) {
-  selected_ = std::move(id);
+  const auto found = std::find_if(nodes_.begin(), nodes_.end(),
+                                  [&id](const NetworkNode& node) { return id && node.id() == *id; });
+  selectAt(found == nodes_.end() ? std::nullopt
+                                 : std::optional(static_cast<std::size_t>(found - nodes_.begin())));
+}
+
+void NetworkMonitorDialog::selectAt(std::optional<std::size_t> place) {
+  selected_ = place;
   refreshList();
   buildEditor();
 }
@@ -275,9 +285,7 @@ void NetworkMonitorDialog::changeNodes(std::vector<NetworkNode> next) {
 void NetworkMonitorDialog::editSelected(const std::function<NetworkNode(const NetworkNode&)>& change) {
   if (selectedNode() == nullptr) return;
   std::vector<NetworkNode> next = nodes_;
-  for (NetworkNode& node : next) {
-    if (node.id() == *selected_) node = change(node);
-  }
+  next[*selected_] = change(next[*selected_]);
   changeNodes(std::move(next));
 }
 
@@ -289,8 +297,12 @@ void NetworkMonitorDialog::move(const std::string& id, const std::optional<std::
 }
 
 void NetworkMonitorDialog::removeSelected() {
-  if (selectedNode() == nullptr) return;
-  NetworkNodeRemoval removal = removedNetworkNode(nodes_, *selected_);
+  const NetworkNode* gone = selectedNode();
+  if (gone == nullptr) return;
+  // The texts typed for the nodes of its id go: the places they were kept under move.
+  const std::string id = gone->id();
+  std::erase_if(buffers_, [&id](const auto& entry) { return std::get<0>(entry.first) == id; });
+  NetworkNodeRemoval removal = removedNetworkNodeAt(nodes_, *selected_);
   nodes_ = std::move(removal.nodes);
   if (onChange_) onChange_(nodes_);
   select(removal.selected);
@@ -307,7 +319,7 @@ void NetworkMonitorDialog::addNode(const std::string& entry) {
                                .with(&NetworkNode::id, newNetworkNodeId())
                                .with(&NetworkNode::name, std::move(nodeName))
                                .with(&NetworkNode::type, std::string(found->type))
-                               .with(&NetworkNode::parentId, selectedNode() ? selected_ : std::nullopt);
+                               .with(&NetworkNode::parentId, selectedId());
   std::vector<NetworkNode> next = nodes_;
   next.push_back(node);
   nodes_ = std::move(next);
@@ -327,8 +339,17 @@ void NetworkMonitorDialog::addDiscovered(std::vector<NetworkNode> made) {
   select(first);
 }
 
-QString& NetworkMonitorDialog::buffer(Field field, const NetworkNode& node) {
-  const auto key = std::make_pair(node.id(), field);
+std::tuple<std::string, std::size_t, NetworkMonitorDialog::Field> NetworkMonitorDialog::bufferKey(
+    Field field) const {
+  const NetworkNode& node = *selectedNode();
+  const auto before = std::count_if(nodes_.begin(), nodes_.begin() + static_cast<std::ptrdiff_t>(*selected_),
+                                    [&node](const NetworkNode& other) { return other.id() == node.id(); });
+  return {node.id(), static_cast<std::size_t>(before), field};
+}
+
+QString& NetworkMonitorDialog::buffer(Field field) {
+  const NetworkNode& node = *selectedNode();
+  const auto key = bufferKey(field);
   auto found = buffers_.find(key);
   if (found != buffers_.end()) return found->second;
   QString value;
@@ -348,9 +369,9 @@ QLineEdit* NetworkMonitorDialog::bufferedField(Field field, const QString& objec
   edit->setPlaceholderText(hint);
   styleFieldInput(edit);
   // The port's text is made when the port is first shown (refreshEditor).
-  if (field != Field::Port) edit->setText(buffer(field, *selectedNode()));
+  if (field != Field::Port) edit->setText(buffer(field));
   connect(edit, &QLineEdit::textEdited, this, [this, field, onEdit](const QString& text) {
-    if (const NetworkNode* node = selectedNode()) buffer(field, *node) = text;
+    if (selectedNode() != nullptr) buffer(field) = text;
     onEdit(text);
   });
   return edit;
@@ -447,7 +468,8 @@ void NetworkMonitorDialog::buildEditor() {
   parentChoicesFor_ = kNoChoicesYet;
   connect(parent_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const QString id = parent_->itemData(index).toString();
-    if (selected_) move(*selected_, id.isEmpty() ? std::nullopt : std::optional(id.toStdString()));
+    if (const std::optional<std::string> selected = selectedId())
+      move(*selected, id.isEmpty() ? std::nullopt : std::optional(id.toStdString()));
   });
   column->addWidget(captionedField("Plugged into", parent_));
 
@@ -488,7 +510,7 @@ void NetworkMonitorDialog::refreshEditor() {
   fillCheckWith(*node);
   const bool tcp = hasAddress && node->port() > 0;
   checkWithPart_->setVisible(hasAddress);
-  if (tcp && !buffers_.count({node->id(), Field::Port})) port_->setText(buffer(Field::Port, *node));
+  if (tcp && !buffers_.count(bufferKey(Field::Port))) port_->setText(buffer(Field::Port));
   portPart_->setVisible(tcp);
   noAddressNote_->setVisible(!hasAddress);
   // Only a move changes the choices: the other nodes' names and places stay while this one is edited.

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,7 @@ class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
                        QWidget* parent = nullptr);
 
   const std::vector<NetworkNode>& nodes() const { return nodes_; }
-  const std::optional<std::string>& selectedId() const { return selected_; }
+  std::optional<std::string> selectedId() const;
 
   // The add menu's entries: the key of each ("router", "switch", "switch-no-ip", "access-point",
   // "other"), which also ends the entry's objectName.
@@ -64,7 +65,10 @@ class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
   void refreshList();
   void refreshEditor();
   void showTab(int tab);
+  // Selects the first node of the id (none: nothing).
   void select(std::optional<std::string> id);
+  // Selects the node at the place in the list (a file may hold two nodes under one id).
+  void selectAt(std::optional<std::size_t> place);
   void changeNodes(std::vector<NetworkNode> next);
   void editSelected(const std::function<NetworkNode(const NetworkNode&)>& change);
   void move(const std::string& id, const std::optional<std::string>& parentId);
@@ -72,14 +76,18 @@ class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
   const NetworkNode* selectedNode() const;
   QLineEdit* bufferedField(Field field, const QString& objectName, const QString& hint,
                            const std::function<void(const QString&)>& onEdit);
-  QString& buffer(Field field, const NetworkNode& node);
+  // The selected node's text of the field, made from the node when first asked for, and its key.
+  QString& buffer(Field field);
+  std::tuple<std::string, std::size_t, Field> bufferKey(Field field) const;
   void fillParentChoices(const NetworkNode& node);
   void fillCheckWith(const NetworkNode& node);
 
   std::vector<NetworkNode> nodes_;
-  std::optional<std::string> selected_;
+  std::optional<std::size_t> selected_;  // the selected node's place in nodes_
   NodesChanged onChange_;
-  std::map<std::pair<std::string, Field>, QString> buffers_;
+  // The texts typed per node and field, the node known by its id and its count among the nodes before
+  // it with that id.
+  std::map<std::tuple<std::string, std::size_t, Field>, QString> buffers_;
 
   QPushButton* treeSegment_ = nullptr;
   QPushButton* discoverSegment_ = nullptr;

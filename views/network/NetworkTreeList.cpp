@@ -39,8 +39,7 @@ NetworkTreeList::NetworkTreeList(QWidget* parent) : QWidget(parent) {
   setFont(theme::interfaceFont());
 }
 
-void NetworkTreeList::setNodes(const std::vector<NetworkNode>& nodes,
-                               const std::optional<std::string>& selected) {
+void NetworkTreeList::setNodes(const std::vector<NetworkNode>& nodes, std::optional<std::size_t> selected) {
   nodes_ = nodes;
   selected_ = selected;
   rows_ = networkTreeRows(nodes_);
@@ -113,7 +112,7 @@ void NetworkTreeList::mouseReleaseEvent(QMouseEvent* event) {
   const bool onStrip = stripRect().contains(point);
   endDrag();
   if (onStrip) emit selectedNode(std::nullopt);
-  if (place) emit selectedNode(nodes_[rows_[*place].index].id());
+  if (place) emit selectedNode(rows_[*place].index);
 }
 
 void NetworkTreeList::endDrag() {
@@ -152,7 +151,7 @@ void NetworkTreeList::paintRow(QPainter& painter, std::size_t place) const {
   const NetworkNode& node = nodes_[row.index];
   const QRect box(0, kStripHeight + static_cast<int>(place) * kRowHeight, width(), kRowHeight);
   const bool dropTarget = dragged_ && box.contains(pointer_) && acceptsDropAt(pointer_);
-  if (node.id() == selected_ || dropTarget) {
+  if (row.index == selected_ || dropTarget) {
     painter.setPen(dropTarget ? QPen(theme::accentColor(), 1.5) : Qt::NoPen);
     painter.setBrush(selectedFill());
     painter.drawRoundedRect(QRectF(box).adjusted(2, 2, -2, -2), 6, 6);

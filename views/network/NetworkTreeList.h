@@ -25,8 +25,8 @@ class ORBISANE_APP_EXPORT NetworkTreeList : public QWidget {
 
   explicit NetworkTreeList(QWidget* parent = nullptr);
 
-  // Takes the nodes and the selected id and lays the rows out again.
-  void setNodes(const std::vector<NetworkNode>& nodes, const std::optional<std::string>& selected);
+  // Takes the nodes and the selected node's place among them and lays the rows out again.
+  void setNodes(const std::vector<NetworkNode>& nodes, std::optional<std::size_t> selected);
 
   const std::vector<NetworkTreeRow>& rows() const { return rows_; }
   // Where the node's row and the strip are drawn, in the widget's coordinates.
@@ -40,7 +40,9 @@ class ORBISANE_APP_EXPORT NetworkTreeList : public QWidget {
   QSize sizeHint() const override;
 
  signals:
-  void selectedNode(std::optional<std::string> id);
+  // The node of the tapped row, by its place in the list (a file may hold two nodes under one id); none:
+  // the strip.
+  void selectedNode(std::optional<std::size_t> index);
   // A node dropped on a row (its node as the new parent) or on the strip (none).
   void droppedNode(std::string id, std::optional<std::string> parentId);
 
@@ -60,7 +62,7 @@ class ORBISANE_APP_EXPORT NetworkTreeList : public QWidget {
 
   std::vector<NetworkNode> nodes_;
   std::vector<NetworkTreeRow> rows_;
-  std::optional<std::string> selected_;
+  std::optional<std::size_t> selected_;
   std::optional<QPoint> pressedAt_;
   std::optional<std::size_t> pressedRow_;
   std::optional<std::string> dragged_;
