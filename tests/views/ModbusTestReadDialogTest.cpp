@@ -2,6 +2,9 @@
 // that send nothing, overlapping reads of one datapoint, and a dialog closed before the answer.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +56,30 @@ TEST_F(ModbusTestReadDialogTest, AReadShowsReadingAndThenTheRegistersInGreen) {
       R"({"interfaceKey":"rs485","slaveId":3,"functionCode":4,"address":18,"count":1,"timeoutMs":1000})");
   EXPECT_EQ(gateway.requests()[0].headers.at("x-orbisane-deploy-token"), "tok");
   EXPECT_TRUE(handed.empty()) << "a read changes nothing in the project";
+}
+
+// A project file may hold two devices, or two datapoints of a device, under one id: "Test Read" on a card
+// reads that card's datapoint of the device shown, not the first of their ids.
+TEST_F(ModbusTestReadDialogTest, ACardReadsItsOwnDatapointOfTheDeviceShown) {
+  gateway.on("POST", kPath, {200, R"({"success":true,"raw":"00 2A","registers":[42]})"});
+  const Json points =
+      Json::array({modbusPoint("p1", {{"address", "0x0001"}}), modbusPoint("p1", {{"address", "0x0002"}})});
+  open("rs485",
+       {modbusDevice("a", "Meter", 3,
+                     {{"datapoints", Json::array({modbusPoint("p1", {{"address", "0x0009"}})})}}),
+        modbusDevice("a", "Pump", 7, {{"datapoints", points}})},
+       GatewayLink(gateway.address(), "tok"));
+  dialog().list().select(1);
+  QCoreApplication::processEvents();
+  QFrame* second = dialog().detail()->datapointCardAt(1);
+  ASSERT_NE(second, nullptr);
+  auto* read = second->findChild<QAbstractButton*>(pointControl("p1", "-test-read"));
+  ASSERT_NE(read, nullptr);
+  read->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !gateway.requests().empty(); }, 10000));
+  EXPECT_EQ(
+      gateway.requests()[0].body,
+      R"({"interfaceKey":"rs485","slaveId":7,"functionCode":3,"address":2,"count":1,"timeoutMs":1000})");
 }
 
 TEST_F(ModbusTestReadDialogTest, TheLinesOfEachOutcome) {

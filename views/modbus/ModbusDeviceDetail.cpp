@@ -235,14 +235,16 @@ void ModbusDeviceDetail::fillDatapointCard(Card& card, const ModbusDatapoint& po
     });
     return button;
   });
-  parts.testRead = partControl([this, id](forms::FieldEditor& editor) -> QWidget* {
+  parts.testRead = partControl([this, frame](forms::FieldEditor& editor) -> QWidget* {
     QPushButton* button = plainButton("Test Read");
     button->setParent(editor.host());
     button->setObjectName(editor.objectName());
     button->setIcon(theme::icon("bolt", kGrey, 18));
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, id] {
-      if (hooks_.testRead) hooks_.testRead(id);
+    connect(button, &QPushButton::clicked, this, [this, frame] {
+      const std::optional<std::size_t> at = placeOf(datapointCards_, frame);
+      if (at && *at < device_.datapoints().size() && hooks_.testRead)
+        hooks_.testRead(device_.datapoints()[*at]);
     });
     return button;
   });

@@ -43,7 +43,8 @@ class ORBISANE_APP_EXPORT ModbusDeviceDetail : public QWidget {
     std::function<void(const ModbusDevice&)> changed;
     // The value and command ids the project uses, for the names of new datapoints and commands.
     std::function<std::set<std::string>()> idsInUse;
-    std::function<void(const std::string& pointId)> testRead;
+    // Reads the datapoint of the card (of the device shown) once.
+    std::function<void(const ModbusDatapoint& point)> testRead;
     // The line of a datapoint's last test read; none before its first.
     std::function<const ModbusTestReadLine*(const std::string& pointId)> testReadLine;
   };

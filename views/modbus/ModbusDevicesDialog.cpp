@@ -102,8 +102,9 @@ QWidget* ModbusDevicesDialog::deviceDetail(const ModbusDevice& device) {
   ModbusDeviceDetail::Hooks hooks;
   hooks.changed = [this](const ModbusDevice& next) { updateDevice(next); };
   hooks.idsInUse = [this] { return idsInUse(); };
-  const std::string deviceId = device.id();
-  hooks.testRead = [this, deviceId](const std::string& pointId) { testRead(deviceId, pointId); };
+  hooks.testRead = [this](const ModbusDatapoint& point) {
+    if (detail_ != nullptr) testReadOf(detail_->device(), point);
+  };
   hooks.testReadLine = [this](const std::string& pointId) { return testReadLine(pointId); };
   detail_ = new ModbusDeviceDetail(device, tcp_, std::move(hooks), this);
   return detail_;
@@ -161,8 +162,13 @@ void ModbusDevicesDialog::testRead(const std::string& deviceId, const std::strin
   const auto point = std::find_if(device->datapoints().begin(), device->datapoints().end(),
                                   [&pointId](const ModbusDatapoint& p) { return p.id() == pointId; });
   if (point == device->datapoints().end()) return;
+  testReadOf(*device, *point);
+}
+
+void ModbusDevicesDialog::testReadOf(const ModbusDevice& device, const ModbusDatapoint& point) {
+  const std::string pointId = point.id();
   const int number = ++testReadsStarted_[pointId];
-  const auto prepared = modbusTestReadOf(interfaceKey_, *device, *point);
+  const auto prepared = modbusTestReadOf(interfaceKey_, device, point);
   if (const auto* stopped = std::get_if<std::string>(&prepared)) {
     showTestReadLine(pointId, {*stopped, true});
     return;

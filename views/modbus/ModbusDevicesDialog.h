@@ -59,6 +59,9 @@ class ORBISANE_APP_EXPORT ModbusDevicesDialog : public forms::ListDialog<ModbusD
   void listChanged(const std::vector<ModbusDevice>& listed);
   std::set<std::string> idsInUse() const;
   void showTestReadLine(const std::string& pointId, ModbusTestReadLine line);
+  // The test read of that datapoint of that device (the ones a card shows: a file may hold two devices
+  // or datapoints under one id).
+  void testReadOf(const ModbusDevice& device, const ModbusDatapoint& point);
 
   std::string interfaceKey_;
   bool tcp_ = false;
