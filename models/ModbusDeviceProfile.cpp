@@ -81,12 +81,6 @@ ModbusDevice filledFrom(ModbusDevice device, const ModbusDeviceProfile& profile,
       .with(&ModbusDevice::datapoints, profile.buildDatapoints(device.name(), device.slaveId()))
       .with(&ModbusDevice::commands, profile.buildCommands(device.name(), device.slaveId()));
 }
-
-bool usesAny(const ModbusDevice& device, const std::set<std::string>& idsInUse) {
-  const std::vector<ModbusDevice> itself{device};
-  const std::set<std::string> ids = modbusIdsInUse({&itself});
-  return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) { return idsInUse.contains(id); });
-}
 }  // namespace
 
 ModbusDevice createModbusDevice(int n, const std::set<std::string>& idsInUse) {
@@ -96,7 +90,7 @@ ModbusDevice createModbusDevice(int n, const std::set<std::string>& idsInUse) {
   for (int k = n;; ++k) {
     device = device.with(&ModbusDevice::name, modbusProfileDeviceName(generic, k));
     device = filledFrom(std::move(device), generic, std::string(generic.id));
-    if (!usesAny(device, idsInUse)) return device;
+    if (!modbusDeviceUsesAny(device, idsInUse)) return device;
   }
 }
 

@@ -24,14 +24,24 @@ void setOption(std::vector<std::pair<std::string, std::string>>& options, std::s
   }
 }
 
-std::string cloneName(const std::string& name, const std::vector<ModbusDevice>& devices) {
-  const auto taken = [&](const std::string& candidate) {
-    return std::any_of(devices.begin(), devices.end(),
-                       [&](const ModbusDevice& d) { return d.name() == candidate; });
-  };
-  std::string next = name + " Copy";
-  for (int n = 2; taken(next); ++n) next = name + " Copy " + std::to_string(n);
-  return next;
+// The device under the new name, with new ids for its datapoints and commands and their value and
+// command ids made afresh from that name.
+ModbusDevice renamedWithFreshIds(const ModbusDevice& device, const std::string& name) {
+  const ModbusDevice copy = device.with(&ModbusDevice::name, name);
+  std::vector<ModbusDatapoint> points = copy.datapoints();
+  for (ModbusDatapoint& point : points) {
+    point = point.with(&ModbusDatapoint::id, newModbusId())
+                .with(&ModbusDatapoint::valueId,
+                      modbusDatapointValueId(point.name(), copy.name(), copy.slaveId()));
+  }
+  std::vector<ModbusCommand> commands = copy.commands();
+  for (ModbusCommand& command : commands) {
+    command =
+        command.with(&ModbusCommand::id, newModbusId())
+            .with(&ModbusCommand::commandId, modbusCommandId(command.name(), copy.name(), copy.slaveId()));
+  }
+  return copy.with(&ModbusDevice::datapoints, std::move(points))
+      .with(&ModbusDevice::commands, std::move(commands));
 }
 
 // "<stem>" + k for the lowest k from 1 up whose id (by idOf) is used neither in the project nor on
@@ -81,24 +91,23 @@ std::vector<std::pair<std::string, std::string>> modbusActionOptions(const std::
   return options;
 }
 
-ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices) {
-  const ModbusDevice copy = ModbusDevice::fromJson(device.toJson())
-                                .with(&ModbusDevice::id, newModbusId())
-                                .with(&ModbusDevice::name, cloneName(device.name(), devices));
-  std::vector<ModbusDatapoint> points = copy.datapoints();
-  for (ModbusDatapoint& point : points) {
-    point = point.with(&ModbusDatapoint::id, newModbusId())
-                .with(&ModbusDatapoint::valueId,
-                      modbusDatapointValueId(point.name(), copy.name(), copy.slaveId()));
+ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices,
+                               const std::set<std::string>& idsInUse) {
+  const ModbusDevice source = ModbusDevice::fromJson(device.toJson()).with(&ModbusDevice::id, newModbusId());
+  std::set<std::string> used = idsInUse;
+  used.merge(modbusIdsInUse({&devices}));
+  const auto taken = [&](const std::string& candidate) {
+    return std::any_of(devices.begin(), devices.end(),
+                       [&](const ModbusDevice& d) { return d.name() == candidate; });
+  };
+  // A name whose fresh value or command ids another device already has (its name differs only in case
+  // or separators, or it is on another interface) is passed over like a name in the list.
+  for (int n = 1;; ++n) {
+    const std::string name = device.name() + " Copy" + (n == 1 ? std::string() : " " + std::to_string(n));
+    if (taken(name)) continue;
+    const ModbusDevice copy = renamedWithFreshIds(source, name);
+    if (!modbusDeviceUsesAny(copy, used)) return copy;
   }
-  std::vector<ModbusCommand> commands = copy.commands();
-  for (ModbusCommand& command : commands) {
-    command =
-        command.with(&ModbusCommand::id, newModbusId())
-            .with(&ModbusCommand::commandId, modbusCommandId(command.name(), copy.name(), copy.slaveId()));
-  }
-  return copy.with(&ModbusDevice::datapoints, std::move(points))
-      .with(&ModbusDevice::commands, std::move(commands));
 }
 
 ModbusDatapoint newModbusDatapoint(const ModbusDevice& device, const std::set<std::string>& idsInUse) {

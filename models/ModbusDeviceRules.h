@@ -24,8 +24,10 @@ std::vector<std::pair<std::string, std::string>> modbusActionOptions(const std::
                                                                      bool commands);
 
 // A copy of the device to append to its list: named "<name> Copy" (or " Copy 2", " Copy 3", … while
-// taken in the list), with new ids and value and command ids made afresh from the new name.
-ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices);
+// taken in the list, or while a value or command id made afresh from the name is used by a device of
+// the list or is among idsInUse, the ids of the project's other Modbus interfaces), with new ids.
+ModbusDevice cloneModbusDevice(const ModbusDevice& device, const std::vector<ModbusDevice>& devices,
+                               const std::set<std::string>& idsInUse = {});
 
 // The datapoint and command that the devices dialog appends to a device: "Datapoint-" + k and
 // "Command-" + k, k the lowest number from 1 up whose derived id is neither on the device nor among

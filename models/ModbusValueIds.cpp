@@ -1,5 +1,7 @@
 #include "models/ModbusValueIds.h"
 
+#include <algorithm>
+
 #include "utils/Slug.h"
 
 namespace orbisane {
@@ -37,6 +39,12 @@ std::set<std::string> modbusIdsInUse(const std::vector<const std::vector<ModbusD
     }
   }
   return ids;
+}
+
+bool modbusDeviceUsesAny(const ModbusDevice& device, const std::set<std::string>& idsInUse) {
+  const std::vector<ModbusDevice> itself{device};
+  const std::set<std::string> ids = modbusIdsInUse({&itself});
+  return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) { return idsInUse.contains(id); });
 }
 
 }  // namespace orbisane

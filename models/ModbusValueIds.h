@@ -25,4 +25,7 @@ std::string modbusCommandId(std::string_view commandName, std::string_view devic
 // where the stored id is empty.
 std::set<std::string> modbusIdsInUse(const std::vector<const std::vector<ModbusDevice>*>& deviceLists);
 
+// Whether one of the device's value or command ids (as modbusIdsInUse gives them) is among idsInUse.
+bool modbusDeviceUsesAny(const ModbusDevice& device, const std::set<std::string>& idsInUse);
+
 }  // namespace orbisane

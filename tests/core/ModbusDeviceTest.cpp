@@ -243,6 +243,37 @@ TEST(ModbusDeviceRules, ACloneGetsTheNextFreeNameNewIdsAndFreshValueIds) {
   EXPECT_EQ(cloneModbusDevice(pump, {pump}).name(), "Pump Copy");
 }
 
+TEST(ModbusDeviceRules, ACloneSkipsNamesWhoseValueOrCommandIdsAreInUse) {
+  const ModbusCommand stop = ModbusCommand{}.with(&ModbusCommand::name, "Stop");
+  const ModbusDevice pump = device("Pump", 4, {point("Flow", "none")}, {stop});
+  struct Case {
+    const char* why;
+    std::vector<ModbusDevice> list;
+    std::set<std::string> idsInUse;
+    const char* expectedName;
+  };
+  const Case cases[] = {
+      {"a device of the list whose name differs only in case", {pump, device("pump copy", 7, {point("Flow")})},
+       {}, "Pump Copy 2"},
+      {"a device of the list whose name has other separators", {pump, device("Pump-Copy", 7, {}, {stop})},
+       {}, "Pump Copy 2"},
+      {"a value id of another interface", {pump}, {"modbus:pump_copy.flow"}, "Pump Copy 2"},
+      {"a command id of another interface", {pump}, {"modbus-command:pump_copy.stop"}, "Pump Copy 2"},
+      {"both of the first two names", {pump}, {"modbus:pump_copy.flow", "modbus:pump_copy_2.flow"},
+       "Pump Copy 3"},
+      {"ids the copy would not make", {pump}, {"modbus:pump_copy.power"}, "Pump Copy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const ModbusDevice copy = cloneModbusDevice(pump, c.list, c.idsInUse);
+    EXPECT_EQ(copy.name(), c.expectedName);
+    std::set<std::string> used = c.idsInUse;
+    used.merge(modbusIdsInUse({&c.list}));
+    const std::vector<ModbusDevice> itself = {copy};
+    for (const std::string& id : modbusIdsInUse({&itself})) EXPECT_FALSE(used.contains(id)) << id;
+  }
+}
+
 TEST(ModbusDeviceRules, NewDatapointsAndCommandsTakeTheFirstNameWhoseIdIsFreeInTheProject) {
   ModbusDevice meter = device("Meter", 2, {point("Datapoint-1", "none")});
   // Another interface already publishes the id that "Datapoint-2" of this device would get.

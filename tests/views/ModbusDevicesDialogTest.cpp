@@ -134,6 +134,17 @@ TEST_F(ModbusDialogTest, CloneAppendsANamedCopyWithIdsOfItsOwnAndSelectsIt) {
   EXPECT_EQ(dialog().selectedId(), copy.id());
 }
 
+TEST_F(ModbusDialogTest, CloneSkipsANameWhoseValueIdsAnotherInterfaceUses) {
+  idsInUseElsewhere = {"modbus:pump_copy.point_p1"};
+  open("rs232",
+       {modbusDevice("a", "Pump", 4, {{"datapoints", Json::array({orbisane::testing::modbusPoint("p1")})}})});
+  click("modbus-devices-clone");
+  ASSERT_EQ(last().size(), 2U);
+  EXPECT_EQ(last()[1].name(), "Pump Copy 2");
+  ASSERT_EQ(last()[1].datapoints().size(), 1U);
+  EXPECT_EQ(last()[1].datapoints()[0].valueId(), "modbus:pump_copy_2.point_p1");
+}
+
 TEST_F(ModbusDialogTest, ADeviceAddedNextToOthersTakesTheNextNumberAndSlave) {
   open("modbus-tcp", {modbusDevice("a", "RTU Device-1", 1)});
   click("modbus-devices-add");

@@ -26,6 +26,7 @@ void ModbusDialogTest::open(const std::string& interfaceKey, std::vector<ModbusD
   views::modbus::ModbusDevicesRequest request;
   request.interfaceKey = interfaceKey;
   request.devices = std::move(devices);
+  request.idsInUseElsewhere = idsInUseElsewhere;
   request.gateway = std::move(gateway);
   request.onChanged = [this](const std::vector<ModbusDevice>& list) { handed.push_back(list); };
   shown = std::make_unique<views::modbus::ModbusDevicesDialog>(request);

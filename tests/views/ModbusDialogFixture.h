@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class ModbusDialogTest : public ::testing::Test {
   void TearDown() override { shown.reset(); }
 
   void open(const std::string& interfaceKey, std::vector<ModbusDevice> devices, GatewayLink gateway = {});
+  // The value and command ids of the project's other Modbus interfaces that open() hands the dialog.
+  std::set<std::string> idsInUseElsewhere;
   views::modbus::ModbusDevicesDialog& dialog() { return *shown; }
   // The list the dialog handed last.
   const std::vector<ModbusDevice>& last() const { return handed.back(); }

@@ -75,7 +75,7 @@ forms::ListFormSpec<ModbusDevice> ModbusDevicesDialog::deviceListSpec() {
     return createModbusDevice(static_cast<int>(number) - 1, idsInUse());
   };
   spec.clone = [this](const ModbusDevice& source, const std::vector<ModbusDevice>&) {
-    return cloneModbusDevice(source, devices_);
+    return cloneModbusDevice(source, devices_, idsInUse());
   };
   spec.rowWidget = [this](const ModbusDevice& device, std::size_t) { return deviceRow(device); };
   spec.detail = [this](const ModbusDevice& device) { return deviceDetail(device); };
