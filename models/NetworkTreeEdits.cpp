@@ -68,14 +68,22 @@ std::string switchWithoutAddressName(const std::vector<NetworkNode>& nodes) {
 std::optional<std::vector<NetworkNode>> movedNetworkNode(const std::vector<NetworkNode>& nodes,
                                                          const std::string& id,
                                                          const std::optional<std::string>& parentId) {
+  const auto found =
+      std::find_if(nodes.begin(), nodes.end(), [&](const NetworkNode& node) { return node.id() == id; });
+  if (found == nodes.end()) return nodes;
+  return movedNetworkNodeAt(nodes, static_cast<std::size_t>(found - nodes.begin()), parentId);
+}
+
+std::optional<std::vector<NetworkNode>> movedNetworkNodeAt(const std::vector<NetworkNode>& nodes,
+                                                           std::size_t place,
+                                                           const std::optional<std::string>& parentId) {
+  if (place >= nodes.size()) return nodes;
   if (parentId) {
-    const std::vector<std::string> below = networkSubtreeIds(nodes, id);
+    const std::vector<std::string> below = networkSubtreeIds(nodes, nodes[place].id());
     if (std::find(below.begin(), below.end(), *parentId) != below.end()) return std::nullopt;
   }
   std::vector<NetworkNode> moved = nodes;
-  for (NetworkNode& node : moved) {
-    if (node.id() == id) node = node.with(&NetworkNode::parentId, parentId);
-  }
+  moved[place] = moved[place].with(&NetworkNode::parentId, parentId);
   return moved;
 }
 

@@ -35,6 +35,10 @@ std::string switchWithoutAddressName(const std::vector<NetworkNode>& nodes);
 std::optional<std::vector<NetworkNode>> movedNetworkNode(const std::vector<NetworkNode>& nodes,
                                                          const std::string& id,
                                                          const std::optional<std::string>& parentId);
+// The same for the node at the place (a file may hold two nodes under one id: only this one moves).
+std::optional<std::vector<NetworkNode>> movedNetworkNodeAt(const std::vector<NetworkNode>& nodes,
+                                                           std::size_t place,
+                                                           const std::optional<std::string>& parentId);
 
 // The list without the node, the nodes plugged directly into it lifted to its parent, and the node
 // to select next: its parent, else the first node left, else none.

@@ -3,6 +3,7 @@
 // text kept per node, the "Plugged into" choices and a hand-made parent loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,15 @@ class NetworkMonitorDialogTest : public ::testing::Test {
   }
   NetworkTreeList* list() { return childNamed<NetworkTreeList>(*dialog, "network-monitor-dialog-tree"); }
   QPoint rowCentre(const std::string& id) { return list()->rowRect(id).center(); }
+  // The centre of the row of the node at the place in the list (two nodes may share an id).
+  QPoint rowCentreAt(std::size_t index) {
+    const auto& rows = list()->rows();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.index == index; });
+    EXPECT_NE(row, rows.end()) << index;
+    return {list()->width() / 2, NetworkTreeList::kStripHeight +
+                                     static_cast<int>(row - rows.begin()) * NetworkTreeList::kRowHeight +
+                                     NetworkTreeList::kRowHeight / 2};
+  }
   void send(QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, list()->mapToGlobal(at),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
@@ -362,13 +372,7 @@ TEST_F(NetworkMonitorDialogTest, PluggedIntoNeverOffersTheNodeOrItsSubtree) {
 TEST_F(NetworkMonitorDialogTest, TheSecondOfTwoNodesUnderOneIdIsShownEditedAndRemovedAlone) {
   open({node("n", "Hall switch", "switch"), node("cam", "Camera", "camera", "n"),
         node("n", "Attic switch", "switch")});
-  std::optional<std::size_t> second;
-  for (std::size_t place = 0; place < list()->rows().size(); ++place)
-    if (list()->rows()[place].index == 2) second = place;
-  ASSERT_TRUE(second.has_value());
-  tap(QPoint(list()->width() / 2, NetworkTreeList::kStripHeight +
-                                      static_cast<int>(*second) * NetworkTreeList::kRowHeight +
-                                      NetworkTreeList::kRowHeight / 2));
+  tap(rowCentreAt(2));
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "network-monitor-dialog-name")->text(), "Attic switch");
   typeOver(*dialog, "network-monitor-dialog-name", "Loft switch");
   ASSERT_FALSE(handed.empty());
@@ -380,6 +384,29 @@ TEST_F(NetworkMonitorDialogTest, TheSecondOfTwoNodesUnderOneIdIsShownEditedAndRe
   EXPECT_EQ(handed.back()[0].name(), "Hall switch");
   EXPECT_EQ(handed.back()[1].name(), "Camera");
   EXPECT_EQ(handed.back()[1].parentId(), P("n"));
+}
+
+// Moving the second of two nodes under one id, by its "Plugged into" choice or by dragging its row,
+// moves that node alone: the first stays where it was, with what hangs under it.
+TEST_F(NetworkMonitorDialogTest, TheSecondOfTwoNodesUnderOneIdIsMovedAlone) {
+  const std::vector<NetworkNode> twins = {node("n", "Hall switch", "switch"), node("r", "Router", "router"),
+                                          node("cam", "Camera", "camera", "n"),
+                                          node("n", "Attic switch", "switch")};
+  open(twins);
+  tap(rowCentreAt(3));
+  auto* parent = childNamed<QComboBox>(*dialog, "network-monitor-dialog-parent-id");
+  parent->setCurrentIndex(parent->findText("Router  (Router)"));
+  ASSERT_FALSE(handed.empty());
+  EXPECT_EQ(parentsHanded(), (std::vector<P>{std::nullopt, std::nullopt, "n", "r"}));
+
+  open(twins);
+  send(QEvent::MouseButtonPress, rowCentreAt(3), Qt::LeftButton);
+  send(QEvent::MouseMove, rowCentreAt(3) + QPoint(0, 20), Qt::LeftButton);
+  send(QEvent::MouseMove, rowCentre("r"), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, rowCentre("r"), Qt::NoButton);
+  settle();
+  ASSERT_FALSE(handed.empty());
+  EXPECT_EQ(parentsHanded(), (std::vector<P>{std::nullopt, std::nullopt, "n", "r"}));
 }
 
 TEST_F(NetworkMonitorDialogTest, TypedTextIsKeptPerNodeAcrossSelections) {

@@ -223,7 +223,7 @@ void NetworkMonitorDialog::buildTreeTab(QWidget* page) {
   connect(list_, &NetworkTreeList::selectedNode, this,
           [this](std::optional<std::size_t> index) { selectAt(index); });
   connect(list_, &NetworkTreeList::droppedNode, this,
-          [this](const std::string& id, const std::optional<std::string>& parentId) { move(id, parentId); });
+          [this](std::size_t index, const std::optional<std::string>& parentId) { move(index, parentId); });
   leftColumn->addWidget(listArea_, 1);
   row->addWidget(left);
 
@@ -289,8 +289,8 @@ void NetworkMonitorDialog::editSelected(const std::function<NetworkNode(const Ne
   changeNodes(std::move(next));
 }
 
-void NetworkMonitorDialog::move(const std::string& id, const std::optional<std::string>& parentId) {
-  if (std::optional<std::vector<NetworkNode>> moved = movedNetworkNode(nodes_, id, parentId)) {
+void NetworkMonitorDialog::move(std::size_t place, const std::optional<std::string>& parentId) {
+  if (std::optional<std::vector<NetworkNode>> moved = movedNetworkNodeAt(nodes_, place, parentId)) {
     parentChoicesFor_ = kNoChoicesYet;  // what lies below the selected node may have changed
     changeNodes(*std::move(moved));
   }
@@ -468,8 +468,8 @@ void NetworkMonitorDialog::buildEditor() {
   parentChoicesFor_ = kNoChoicesYet;
   connect(parent_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const QString id = parent_->itemData(index).toString();
-    if (const std::optional<std::string> selected = selectedId())
-      move(*selected, id.isEmpty() ? std::nullopt : std::optional(id.toStdString()));
+    if (selectedNode() != nullptr)
+      move(*selected_, id.isEmpty() ? std::nullopt : std::optional(id.toStdString()));
   });
   column->addWidget(captionedField("Plugged into", parent_));
 

@@ -71,7 +71,8 @@ class ORBISANE_APP_EXPORT NetworkMonitorDialog : public QDialog {
   void selectAt(std::optional<std::size_t> place);
   void changeNodes(std::vector<NetworkNode> next);
   void editSelected(const std::function<NetworkNode(const NetworkNode&)>& change);
-  void move(const std::string& id, const std::optional<std::string>& parentId);
+  // Plugs the node at the place in the list into the parent (none: the top level).
+  void move(std::size_t place, const std::optional<std::string>& parentId);
   void removeSelected();
   const NetworkNode* selectedNode() const;
   QLineEdit* bufferedField(Field field, const QString& objectName, const QString& hint,

@@ -88,7 +88,8 @@ void NetworkTreeList::mouseMoveEvent(QMouseEvent* event) {
   pointer_ = event->position().toPoint();
   if (!dragged_ && pressedRow_ &&
       (pointer_ - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
-    dragged_ = nodes_[rows_[*pressedRow_].index].id();
+    draggedIndex_ = rows_[*pressedRow_].index;
+    dragged_ = nodes_[draggedIndex_].id();
     const std::vector<std::string> below = networkSubtreeIds(nodes_, *dragged_);
     draggedSubtree_ = {below.begin(), below.end()};
   }
@@ -99,12 +100,12 @@ void NetworkTreeList::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pressedAt_) return;
   const QPoint point = event->position().toPoint();
   if (dragged_) {
-    const std::string id = *dragged_;
+    const std::size_t index = draggedIndex_;
     const bool accepted = acceptsDropAt(point);
     const std::optional<std::size_t> place = rowAt(point);
     endDrag();
     if (accepted) {
-      emit droppedNode(id, place ? std::optional(nodes_[rows_[*place].index].id()) : std::nullopt);
+      emit droppedNode(index, place ? std::optional(nodes_[rows_[*place].index].id()) : std::nullopt);
     }
     return;
   }
@@ -157,7 +158,7 @@ void NetworkTreeList::paintRow(QPainter& painter, std::size_t place) const {
     painter.drawRoundedRect(QRectF(box).adjusted(2, 2, -2, -2), 6, 6);
   }
   painter.save();
-  if (node.id() == dragged_) painter.setOpacity(kDraggedOpacity);
+  if (dragged_ && row.index == draggedIndex_) painter.setOpacity(kDraggedOpacity);
   const bool monitored = node.enabled();
   int x = kIndent + kLevelIndent * row.depth;
   const QRectF iconBox(x, box.center().y() - kIconSize / 2.0, kIconSize, kIconSize);
@@ -180,16 +181,15 @@ void NetworkTreeList::paintRow(QPainter& painter, std::size_t place) const {
 
 // The chip that follows the pointer: the dragged node's icon and name.
 void NetworkTreeList::paintChip(QPainter& painter) const {
-  const auto found = std::find_if(nodes_.begin(), nodes_.end(),
-                                  [&](const NetworkNode& node) { return node.id() == dragged_; });
-  if (found == nodes_.end()) return;
-  const QString name = previews::networkNodeDisplayName(*found);
+  if (draggedIndex_ >= nodes_.size()) return;
+  const NetworkNode& node = nodes_[draggedIndex_];
+  const QString name = previews::networkNodeDisplayName(node);
   const int width = painter.fontMetrics().horizontalAdvance(name) + kIconSize + 24;
   const QRectF chip(pointer_.x() + 10, pointer_.y() - 14, width, 28);
   painter.setPen(Qt::NoPen);
   painter.setBrush(theme::accentColor());
   painter.drawRoundedRect(chip, 14, 14);
-  theme::paintIcon(painter, previews::networkNodeIcon(found->type()),
+  theme::paintIcon(painter, previews::networkNodeIcon(node.type()),
                    QRectF(chip.left() + 8, chip.center().y() - 8, 16, 16), Qt::white);
   painter.setPen(Qt::white);
   painter.drawText(chip.adjusted(kIconSize + 8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, name);

@@ -43,8 +43,9 @@ class ORBISANE_APP_EXPORT NetworkTreeList : public QWidget {
   // The node of the tapped row, by its place in the list (a file may hold two nodes under one id); none:
   // the strip.
   void selectedNode(std::optional<std::size_t> index);
-  // A node dropped on a row (its node as the new parent) or on the strip (none).
-  void droppedNode(std::string id, std::optional<std::string> parentId);
+  // The node at the place in the list, dropped on a row (its node as the new parent) or on the strip
+  // (none).
+  void droppedNode(std::size_t index, std::optional<std::string> parentId);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -66,6 +67,7 @@ class ORBISANE_APP_EXPORT NetworkTreeList : public QWidget {
   std::optional<QPoint> pressedAt_;
   std::optional<std::size_t> pressedRow_;
   std::optional<std::string> dragged_;
+  std::size_t draggedIndex_ = 0;          // the dragged node's place in the list, while dragged_ is set
   std::set<std::string> draggedSubtree_;  // the dragged node and every node below it, once per drag
   QPoint pointer_;
 };
