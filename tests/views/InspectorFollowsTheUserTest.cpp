@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolTip>
 
@@ -189,6 +191,26 @@ TEST_F(InspectorFollowsTheUser, OnlyACutRowShowsItsTextAsATooltip) {
   EXPECT_TRUE(timer->isActive());
   QTRY_VERIFY(QToolTip::isVisible());
   EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(longLabel)));
+  QToolTip::hideText();
+}
+
+// A cut row's tooltip shows a name that looks like markup as it is typed, not as formatted text.
+TEST_F(InspectorFollowsTheUser, ACutRowsTooltipShowsMarkupInANameAsTyped) {
+  const std::string label = "<b>Hall</b> <i>lamp</i> " + std::string(120, 'x');
+  state().updateObject("shape-1", {FieldEdit{"label", Json(label)}});
+  TreeRowList* list = treePane()->projectTree()->list();
+  const int row = list->rowOf("function:shape-1");
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(list->textIsCut(row));
+  list->setMouseTracking(true);
+  list->viewport()->setMouseTracking(true);
+  QTest::mouseMove(list->viewport(), list->rowRect(list->rowOf("function:switch-1")).center());
+  QTest::mouseMove(list->viewport(), list->rowRect(row).center());
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+  // What the tooltip shows: Qt renders a text that might be markup as rich text.
+  const QString text = QToolTip::text();
+  const QString shown = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+  EXPECT_TRUE(shown.contains(QString::fromStdString(label))) << shown.toStdString();
   QToolTip::hideText();
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -230,9 +231,11 @@ void TreeRowList::pointerMoved(const QPoint& at) {
 void TreeRowList::showRowTooltip() {
   const int row = rowAt(pointer_.y());
   if (row < 0 || !textIsCut(row)) return;
+  // Escaped: Qt would take a name that looks like markup ("<b>Hall</b>") as rich text.
   QToolTip::showText(viewport()->mapToGlobal(pointer_),
-                     QString::fromStdString(rows_[static_cast<std::size_t>(row)].text), viewport(),
-                     rowRect(row));
+                     Qt::convertFromPlainText(QString::fromStdString(rows_[static_cast<std::size_t>(row)].text),
+                                              Qt::WhiteSpaceNormal),
+                     viewport(), rowRect(row));
 }
 
 void TreeRowList::paintEvent(QPaintEvent*) {
