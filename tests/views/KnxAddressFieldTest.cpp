@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,6 +140,21 @@ TEST(KnxAddressField, SuggestsImportedAddressesInListOrderWhileFocused) {
   EXPECT_EQ(pane.reports.back(), "1/1/2");
   EXPECT_FALSE(pane.field()->suggestionList()->isVisible());
   EXPECT_TRUE(edit->hasFocus());
+}
+
+// A row's tooltip shows an imported name that looks like markup as it was imported, like the row.
+TEST(KnxAddressField, ARowsTooltipShowsMarkupInANameAsImported) {
+  KnxAddressSuggestionModel model;
+  model.setAddresses(std::make_shared<const std::vector<KnxGroupAddress>>(
+      std::vector<KnxGroupAddress>{{"1/1/1", "<b>Hall</b> <i>light</i>", "1.001"}}));
+  model.setText("");
+  ASSERT_EQ(model.rowCount(), 1);
+  const QString row = model.index(0).data(Qt::DisplayRole).toString();
+  EXPECT_EQ(row, "1/1/1 - <b>Hall</b> <i>light</i> - 1.001");
+  // What the tooltip shows: Qt renders a text that might be markup as rich text.
+  const QString tip = model.index(0).data(Qt::ToolTipRole).toString();
+  const QString shown = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+  EXPECT_EQ(shown.toStdString(), row.toStdString());
 }
 
 TEST(KnxAddressField, ALongListIsAtMost220PixelsTall) {

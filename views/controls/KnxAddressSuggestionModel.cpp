@@ -1,6 +1,7 @@
 #include "views/controls/KnxAddressSuggestionModel.h"
 
 #include <QSize>
+#include <QTextDocument>
 
 #include "models/KnxAddressSuggestions.h"
 
@@ -41,9 +42,11 @@ QVariant KnxAddressSuggestionModel::data(const QModelIndex& index, int role) con
   if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
       if (addressOnly_) return addressAt(index.row());
       return QString::fromStdString(knxSuggestionText(filter_.at(static_cast<std::size_t>(index.row()))));
+    case Qt::ToolTipRole:
+      // Escaped: Qt would take an imported name that looks like markup ("<b>Hall</b>") as rich text.
+      return Qt::convertFromPlainText(data(index, Qt::DisplayRole).toString(), Qt::WhiteSpaceNormal);
     case Qt::SizeHintRole: return QSize(0, kRowHeight);
     case AddressRole: return addressAt(index.row());
     case KeyRole: return kKeyPrefix + addressAt(index.row());
