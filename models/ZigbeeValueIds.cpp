@@ -9,6 +9,17 @@ namespace {
 constexpr std::string_view kSequence = "zigbee";
 
 bool isSlugCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// The last `count` characters of a UTF-8 text, or the whole text when it has fewer: a character is
+// never cut from its continuation bytes.
+std::string_view lastCharacters(std::string_view text, std::size_t count) {
+  std::size_t start = text.size();
+  while (start > 0 && count > 0) {
+    --start;
+    if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) --count;
+  }
+  return text.substr(start);
+}
 }  // namespace
 
 std::string newZigbeeDeviceId() { return makeIdentifier("zigbee-device", kSequence); }
@@ -29,8 +40,7 @@ std::string deviceValueSlug(std::string_view name, std::string_view id) {
     slug += c;
   }
   if (slug.empty()) slug = "device";
-  const std::string_view tail = id.size() < 8 ? id : id.substr(id.size() - 8);
-  return slug + "_" + std::string(tail);
+  return slug + "_" + std::string(lastCharacters(id, 8));
 }
 
 std::string zigbeeValueId(std::string_view slug, std::string_view function) {

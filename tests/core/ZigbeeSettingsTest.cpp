@@ -122,6 +122,9 @@ TEST(ZigbeeSettings, TheValueSlugOfANameAndAnId) {
       {"#!?", "zigbee-device-1-2", "device_vice-1-2"},
       {"Hall", "abc", "hall_abc"},
       {"--Ä Küche--", "12345678", "k-che_12345678"},
+      // The tail counts characters, not bytes: an id of a project file may hold any text.
+      {"Hall", "zigbee-device-é1234567", "hall_é1234567"},
+      {"Hall", "Küche-ä", "hall_Küche-ä"},
   };
   for (const Case& c : cases) EXPECT_EQ(deviceValueSlug(c.name, c.id), c.slug) << c.name;
 }
