@@ -271,6 +271,21 @@ TEST_F(RgbLampFormTest, ZigbeeLightOffersTheEnabledLightsAndReplacesTheWholeBind
   EXPECT_EQ(bag(id)["fieldBindings"]["deviceId"], "zb-plain") << "shown again, it keeps its light";
 }
 
+// A project file may hold a device that is not offered (disabled, or no light) under the id of an
+// offered light: choosing the light binds the light's own values.
+TEST_F(RgbLampFormTest, ALightSharingItsIdWithADeviceNotOfferedBindsItsOwnValues) {
+  Json project = orbisane::testing::deviceFormProjectMap();
+  for (Json& device : project["zigbee"]["devices"]) {
+    if (device["name"] != "Desk lamp") device["id"] = "zb-desk";
+  }
+  open(project);
+  const std::string id = add("rgb-lamp", {{"protocol", "Zigbee"}});
+  select(id);
+  EXPECT_EQ(bag(id)["fieldBindings"].dump(),
+            R"({"onOff":"zigbee:zb-desk.onOff","brightness":"zigbee:zb-desk.brightness",)"
+            R"("color":"zigbee:zb-desk.color","deviceId":"zb-desk"})");
+}
+
 TEST_F(RgbLampFormTest, ALampOfAZigbeeLightNoLongerOfferedKeepsItsBindings) {
   const Json bindings = {{"onOff", "zigbee:gone.onOff"}, {"deviceId", "zigbee-device-1734180000000004-5"}};
   const std::string id = add("rgb-lamp", {{"protocol", "Zigbee"}, {"fieldBindings", bindings}});

@@ -51,10 +51,12 @@ std::string boundZigbeeLight(const SmartObject& object) {
 }
 
 // The lamp's whole bindings for the light: its on/off, brightness and colour values and its id; none for
-// an id of no device.
+// an id of no light offered. A device that is not offered (disabled, or no RGB light) never lends its
+// values to a light of the same id.
 Json zigbeeLightBindings(const std::vector<ZigbeeDevice>& devices, const std::string& id) {
-  const auto found = std::find_if(devices.begin(), devices.end(),
-                                  [&](const ZigbeeDevice& device) { return device.id() == id; });
+  const auto found = std::find_if(devices.begin(), devices.end(), [&](const ZigbeeDevice& device) {
+    return device.id() == id && device.kind() == ZigbeeDeviceKind::rgbLight && device.enabled();
+  });
   if (found == devices.end()) return Json::object();
   Json bindings = Json::object();
   bindings["onOff"] = found->onOffValueId();
