@@ -185,6 +185,30 @@ TEST(CameraPreview, PaintsTheIdleTile) {
   EXPECT_EQ(cameraPlayButtonRect(QRectF(0, 0, 320, 200), 1), QRectF(292, 4, 20, 20));
 }
 
+// A camera stored far wider than the page (a hand-edited project) must not draw its no-signal grid
+// line by line across millions of pixels that never show: only the lines over the device are drawn,
+// the same lines a body as large as the device gets.
+TEST(CameraPreview, NoSignalGridOfAHugeBodyDrawsOnlyTheLinesThatShow) {
+  const auto linesDrawn = [](const QRectF& body) {
+    orbisane::testing::RecordingDevice device(QSize(400, 300));
+    {
+      QPainter painter(&device);
+      painter.translate(-0.5, -0.5);  // a body that does not start on the device's first pixel
+      paintCameraNoSignal(painter, body, 10);
+    }
+    std::vector<QPointF> starts;  // where each line starts on the device
+    for (const orbisane::testing::RecordedShape& shape : device.engine().shapes) {
+      starts.push_back(shape.bounds.topLeft());
+    }
+    return starts;
+  };
+  const std::vector<QPointF> huge = linesDrawn(QRectF(0, 0, 4e6, 3e6));
+  const std::vector<QPointF> deviceSized = linesDrawn(QRectF(0, 0, 400, 300));
+  EXPECT_EQ(deviceSized.size(), 41u + 31u);
+  ASSERT_EQ(huge.size(), deviceSized.size());
+  EXPECT_TRUE(huge == deviceSized);
+}
+
 TEST(CameraObjectBox, PlaysFramesFromTheGatewayAndStopsOnTap) {
   FakeGateway gateway;
   gateway.on("POST", kSessionPath, sessionFor(gateway));

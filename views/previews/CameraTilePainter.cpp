@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "theme/Fonts.h"
 #include "theme/Icons.h"
@@ -146,11 +147,18 @@ void paintCameraNoSignal(QPainter& painter, const QRectF& body, double spacing) 
   hairline.setCosmetic(true);
   painter.setPen(hairline);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  for (int i = 0; i * spacing <= body.width(); ++i) {
+  // Only the lines over the device are drawn: a body stored far larger than the page would otherwise
+  // take millions of lines that never show.
+  const QRectF shown = painter.combinedTransform().inverted().mapRect(
+      QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+  const auto firstStep = [spacing](double from) { return std::max(0.0, std::floor(from / spacing)); };
+  const double right = std::min(body.width(), shown.right() - body.left());
+  for (double i = firstStep(shown.left() - body.left()); i * spacing <= right; ++i) {
     const double x = body.left() + i * spacing;
     painter.drawLine(QLineF(x, body.top(), x, body.bottom()));
   }
-  for (int i = 0; i * spacing <= body.height(); ++i) {
+  const double bottom = std::min(body.height(), shown.bottom() - body.top());
+  for (double i = firstStep(shown.top() - body.top()); i * spacing <= bottom; ++i) {
     const double y = body.top() + i * spacing;
     painter.drawLine(QLineF(body.left(), y, body.right(), y));
   }
