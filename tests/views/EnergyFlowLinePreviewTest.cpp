@@ -8,6 +8,7 @@
 #include "RecordedPreview.h"
 #include "views/previews/EnergyFlowLinePreview.h"
 #include "views/previews/EnergyFlowLineRules.h"
+#include "views/previews/PreviewBlur.h"
 
 namespace energy_flow_line_preview_test {
 
@@ -512,6 +513,37 @@ TEST(EnergyFlowLinePreview, PaintedBoundsHoldTheGlow) {
   EXPECT_TRUE(bounds.contains(kBox.adjusted(-29, -29, 29, 29)));
   const PreviewContext idle{active, 1, false, engines, address, std::nullopt, 0};
   EXPECT_TRUE(previewFor("energy-flow-line").paintedBounds(kBox, idle).contains(kBox.adjusted(-5, -5, 5, 5)));
+}
+
+// A running line stored far larger than the page (a hand-edited project) glows through a blurred
+// layer: only what the device shows, and the blur's reach around it, is worked out, instead of a
+// layer as large as the line (gigabytes, redrawn every frame); what shows is the same.
+TEST(EnergyFlowLinePreview, BlurredLayerCoversOnlyWhatTheDeviceShows) {
+  constexpr double kSigma = 6;
+  // The layer over the area, with a shape at (1150, 1030), on a device of the size whose top-left
+  // corner shows the point `at` of the area.
+  const auto blurred = [](const QRectF& area, QSize device, QPointF at, QSize* layerSize) {
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.translate(-at);
+    paintBlurredLayer(painter, area, kSigma, Qt::white, [&](QPainter& layer) {
+      if (layerSize) *layerSize = QSize(layer.device()->width(), layer.device()->height());
+      layer.fillRect(QRectF(1150, 1030, 40, 20), Qt::black);
+    });
+    painter.end();
+    return image;
+  };
+  QSize layer;
+  const QImage huge = blurred(QRectF(0, 0, 20000, 20000), {200, 100}, {1000, 1000}, &layer);
+  // Worked out on a grid of half the pixels; the device with twice the blur's reach on every side.
+  EXPECT_LE(layer.width(), (200 + 4 * 3 * kSigma) / 2 + 2);
+  EXPECT_LE(layer.height(), (100 + 4 * 3 * kSigma) / 2 + 2);
+  // The same pixels as the part of the whole layer that the device shows.
+  const QImage whole = blurred(QRectF(3, 3, 2000, 2000), {2100, 2100}, {0, 0}, nullptr);
+  EXPECT_EQ(blurred(QRectF(3, 3, 2000, 2000), {200, 100}, {1000, 1000}, nullptr),
+            whole.copy(1000, 1000, 200, 100));
+  EXPECT_EQ(huge, blurred(QRectF(0, 0, 5000, 5000), {200, 100}, {1000, 1000}, nullptr));
 }
 
 }  // namespace energy_flow_line_preview_test

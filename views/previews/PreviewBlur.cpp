@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -88,7 +89,23 @@ void paintBlurredLayer(QPainter& painter, const QRectF& area, double sigma, cons
   // enlarged, which costs a fraction of the time and looks the same.
   const double cellsPerPixel = sigma * ratio >= 2 ? ratio / 2 : ratio;
   const double pad = std::ceil(3 * sigma);
-  const QRectF layerArea = area.adjusted(-pad, -pad, pad, pad);
+  QRectF layerArea = area.adjusted(-pad, -pad, pad, pad);
+  // Only what the device shows, with twice the blur's reach around it, is worked out: an area far
+  // larger than the page (a line stored huge) would otherwise take a layer of gigabytes. The cut
+  // starts on a cell of the whole layer's grid, so what shows is drawn exactly as before.
+  bool invertible = false;
+  const QTransform toPainter = painter.combinedTransform().inverted(&invertible);
+  if (painter.device() && invertible) {
+    const QRectF shown =
+        toPainter.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()))
+            .adjusted(-2 * pad, -2 * pad, 2 * pad, 2 * pad);
+    const QRectF needed = layerArea & shown;
+    if (needed.isEmpty()) return;
+    const QPointF cells = (needed.topLeft() - layerArea.topLeft()) * cellsPerPixel;
+    const QPointF start =
+        layerArea.topLeft() + QPointF(std::floor(cells.x()), std::floor(cells.y())) / cellsPerPixel;
+    layerArea = QRectF(start, needed.bottomRight());
+  }
   Grid grid;
   grid.width = static_cast<int>(std::ceil(layerArea.width() * cellsPerPixel));
   grid.height = static_cast<int>(std::ceil(layerArea.height() * cellsPerPixel));
