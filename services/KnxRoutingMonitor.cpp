@@ -65,7 +65,9 @@ QFuture<void> KnxRoutingMonitor::stop() {
   if (socket_) {
     socket_->disconnect(this);
     socket_->close();
-    socket_.reset();
+    // Deleted once the event loop turns again: a listener may stop the monitor from inside the socket's
+    // own signal, which must not delete the socket under its feet.
+    socket_.release()->deleteLater();
   }
   return finishedFuture();
 }

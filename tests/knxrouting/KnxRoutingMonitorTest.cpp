@@ -195,6 +195,22 @@ TEST(KnxRoutingMonitor, ABacklogIsTakenABoundedBatchATurn) {
   await(monitor.stop());
 }
 
+// A listener may stop the monitor while it is told of a telegram: the socket whose signal is being
+// answered must outlive that answer (a memory checker sees the difference), and nothing more arrives.
+TEST(KnxRoutingMonitor, AListenerStoppingTheMonitorOnATelegramEndsItCleanly) {
+  const quint16 port = freeUdpPort();
+  KnxRoutingMonitor monitor({}, nullptr, KnxRoutingMonitor::multicastInterfaces, port);
+  Received received(monitor);
+  QObject::connect(&monitor, &KnxRoutingMonitor::telegramReceived, &monitor, [&monitor] { monitor.stop(); });
+  await(monitor.start());
+  sendUnicast(routingFrame(0x0901, {}, 0x80, 1), port);
+  sendUnicast(routingFrame(0x0902, {}, 0x80, 1), port);
+  ASSERT_TRUE(received.waitForCount(1));
+  QTest::qWait(0);  // the turn in which the stopped socket goes
+  EXPECT_FALSE(monitor.isStarted());
+  EXPECT_EQ(received.telegrams.size(), 1u);
+}
+
 TEST(KnxRoutingMonitor, StopClosesTheSocketAndAStartAgainKeepsTheListeners) {
   KnxRoutingMonitor monitor({});
   Received received(monitor);
