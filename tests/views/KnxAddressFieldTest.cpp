@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -268,6 +270,42 @@ TEST(KnxGroupAddressPickerDialog, SearchingOpensGroupsThatCannotBeClosedAndClear
   search->clear();
   EXPECT_EQ(dialog.findChild<QWidget*>("knx-picker-group-1/1"), nullptr) << "back to the expanded set";
   EXPECT_FALSE(dialog.result());
+}
+
+// The browser shows imported names, descriptions and group names that look like markup as they were
+// imported: in the details pane and in a row's tooltip.
+TEST(KnxGroupAddressPickerDialog, ShowsMarkupInImportedTextsAsImported) {
+  const std::string name = "<b>Hall</b> light";
+  const std::string description = "<i>North</i> wall";
+  KnxGroupAddressPickerDialog dialog({{"1/1/1", name, "1.001", description}}, "1/1/1",
+                                     {{"1", "<i>Main</i>"}});
+  dialog.resize(760, 520);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* details = dialog.findChild<QWidget*>("knx-picker-details");
+  for (const std::string& text : {name, description}) {
+    SCOPED_TRACE(text);
+    QLabel* shown = nullptr;
+    for (QLabel* label : details->findChildren<QLabel*>()) {
+      if (label->text().toStdString() == text) shown = label;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+  }
+  for (const char* key : {"knx-picker-group-1", "knx-picker-ga-1/1/1"}) {
+    SCOPED_TRACE(key);
+    auto* row = dialog.findChild<QWidget*>(key);
+    ASSERT_NE(row, nullptr);
+    QHelpEvent help(QEvent::ToolTip, row->rect().center(), row->mapToGlobal(row->rect().center()));
+    QApplication::sendEvent(row, &help);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    // What the tooltip shows: Qt renders a text that might be markup as rich text.
+    const QString tip = QToolTip::text();
+    const QString seen = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    EXPECT_EQ(seen.toStdString(), row->toolTip().toStdString());
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  }
 }
 
 TEST(KnxAddressField, FieldsUnderOneScopeShareItsOneCopyOfTheList) {

@@ -16,6 +16,7 @@
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/PlainTextToolTip.h"
 #include "views/controls/RetiredWidget.h"
 #include "views/controls/TappableRow.h"
 
@@ -38,6 +39,7 @@ class TreeRow : public TappableRow<> {
                               group ? std::optional(QFont::DemiBold) : std::nullopt));
     setFixedHeight(fontMetrics().height() + 10);
     setToolTip(QString::fromStdString(node.label));
+    showToolTipAsPlainText(this);  // an imported name may look like markup ("<b>Hall</b>")
   }
   const KnxTreeNode& node() const { return node_; }
 
@@ -79,6 +81,7 @@ QWidget* detailLine(const QString& caption, const std::string& value) {
   column->setSpacing(2);
   column->addWidget(mutedLabel(caption, 0.85));
   auto* shown = new QLabel(QString::fromStdString(value));
+  shown->setTextFormat(Qt::PlainText);  // an imported name may look like markup ("<b>Hall</b>")
   shown->setFont(theme::pixelSized(theme::monospaceFont(), 12.5));
   shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
   shown->setWordWrap(true);

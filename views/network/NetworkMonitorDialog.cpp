@@ -25,10 +25,10 @@
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/PlainTextToolTip.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/network/NetworkDiscoverTab.h"
 #include "views/network/NetworkTreeList.h"
-#include "views/network/PlainTextToolTip.h"
 #include "views/previews/NetworkDiagramPreview.h"
 
 namespace orbisane::views::network {

@@ -1,4 +1,4 @@
-#include "views/network/PlainTextToolTip.h"
+#include "views/controls/PlainTextToolTip.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -6,7 +6,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-namespace orbisane::views::network {
+namespace orbisane::views {
 
 namespace {
 
@@ -31,4 +31,4 @@ class PlainTextToolTip : public QObject {
 
 void showToolTipAsPlainText(QWidget* widget) { widget->installEventFilter(new PlainTextToolTip(widget)); }
 
-}  // namespace orbisane::views::network
+}  // namespace orbisane::views
