@@ -25,7 +25,7 @@ ProjectEntry entryOfProjectMap(const Json& document, const fs::path& file) {
   const JsonFields fields(document);
   ProjectEntry entry;
   entry.name = text::trim(fields.text("name"));
-  if (entry.name.empty()) entry.name = file.filename().string();
+  if (entry.name.empty()) entry.name = platform::utf8OfPath(file.filename());
   entry.ownerName = fields.text("ownerName");
   entry.ownerEmail = fields.text("ownerEmail");
   entry.modified = modificationTime(file);
@@ -96,7 +96,9 @@ void EditorShellPageState::openStartupFile(const fs::path& file) {
     openLoadedProject(std::move(projectMap), *known->file);
   } catch (const std::exception&) {
     if (disposed) return;
-    showMessage("Could not open " + file.filename().string() + ": it is not a Orbisane project file.", 5000);
+    showMessage(
+        "Could not open " + platform::utf8OfPath(file.filename()) + ": it is not a Orbisane project file.",
+        5000);
     openProjectManager();
   }
 }

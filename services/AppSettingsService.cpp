@@ -45,20 +45,13 @@ ReadOnly<std::string> AppSettings::*folderField(RecentFolder dialog) {
                                            : &AppSettings::lastExportFolder;
 }
 
-fs::path pathOfUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
-
-std::string utf8OfPath(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
 std::optional<fs::path> AppSettingsService::lastFolder(RecentFolder dialog) {
   const std::string last = (AppSettings::fromJson(readSettings()).*folderField(dialog))();
   std::error_code error;
-  if (last.empty() || !fs::is_directory(pathOfUtf8(last), error)) return std::nullopt;
-  return pathOfUtf8(last);
+  if (last.empty() || !fs::is_directory(platform::pathOfUtf8(last), error)) return std::nullopt;
+  return platform::pathOfUtf8(last);
 }
 
 fs::path AppSettingsService::startFolder(RecentFolder dialog) {
@@ -96,7 +89,7 @@ void AppSettingsService::rememberFolderOf(RecentFolder dialog, const std::filesy
   const fs::path folder = chosenFile.parent_path();
   if (folder.empty()) return;
   try {
-    update(folderField(dialog), utf8OfPath(folder));
+    update(folderField(dialog), platform::utf8OfPath(folder));
   } catch (const ProjectFileError&) {
   }
 }

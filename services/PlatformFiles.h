@@ -9,6 +9,16 @@
 // The file-system calls that differ between Windows and other systems.
 namespace orbisane::platform {
 
+// A path from UTF-8 text, and the UTF-8 text of a path, alike on every system: a plain std::string
+// would be read and written in the system's code page on Windows, not as UTF-8.
+inline std::filesystem::path pathOfUtf8(std::string_view text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+inline std::string utf8OfPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 // The user's "Documents" folder: "C:\Users\<USERNAME|USER|User>\Documents" on Windows, $HOME/Documents
 // elsewhere.
 std::filesystem::path documentsFolder();

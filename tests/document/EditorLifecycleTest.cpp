@@ -151,6 +151,28 @@ TEST_F(Lifecycle, StartupFileThatIsNotAProject) {
   EXPECT_EQ(state.project->name(), "Backup");
 }
 
+// Arguments and messages are UTF-8 whatever the system's code page: a file under a folder or name in
+// other letters opens from the command line, and its name shows as it is.
+TEST_F(Lifecycle, StartupFileNamedInOtherLetters) {
+  const fs::path folder = home.path() / fs::path(u8"J\u00fcrgen \u5c71\u7530");
+  const fs::path project = folder / fs::path(u8"Villa \u00c4gypten.orbix");
+  ProjectFileService::save(projectMap(""), "Villa", project);  // unnamed: listed by its file's name
+  const std::u8string argument = project.u8string();
+  ASSERT_EQ(app::projectFileFromArguments({std::string(argument.begin(), argument.end())}), project);
+  state.openStartupFile(project);
+  EXPECT_EQ(state.project->file(), project);
+  ASSERT_EQ(state.savedProjects.size(), 1u);
+  EXPECT_EQ(state.savedProjects[0].name, "Villa \u00c4gypten.orbix");
+  EXPECT_TRUE(messages.empty());
+
+  const fs::path notes = folder / fs::path(u8"\u00dcbersicht \u8868.orbix");
+  std::ofstream(notes) << "hello";
+  state.openStartupFile(notes);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first,
+            "Could not open \u00dcbersicht \u8868.orbix: it is not a Orbisane project file.");
+}
+
 TEST_F(Lifecycle, CreatingWritesAHeaderOnlyFileAndNeverTakesAnotherProjectsFile) {
   const fs::path other = saved("Villa Rosa", projectMap("Villa Rosa"));
   const std::string otherBytes = bytesOf(other);
