@@ -1,6 +1,5 @@
 #include "views/automation/FormulaVariableCards.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +15,8 @@
 #include "utils/Text.h"
 #include "views/automation/AutomationDialogParts.h"
 #include "views/automation/CardsEditorHead.h"
+#include "views/controls/CardsInListOrder.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -130,27 +129,13 @@ class VariableCards : public QWidget {
     return card;
   }
 
-  // The place of the variable the card shows. A variable is known by its card, not by its id: a file
-  // may hold two variables with one id.
-  std::optional<std::size_t> placeOf(const QWidget* card) const {
-    const auto found = std::find(cards_.begin(), cards_.end(), card);
-    if (found == cards_.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - cards_.begin());
-  }
-
+  // A variable is known by its card, not by its id: a file may hold two variables with one id.
   void edited(const QWidget* card, const V& next) {
-    const std::optional<std::size_t> at = placeOf(card);
-    if (!at || variables_[*at] == next) return;
-    variables_[*at] = next;
-    report();
+    if (replaceItemOfCard(variables_, cards_, card, next)) report();
   }
 
   void removeVariable(QWidget* card) {
-    const std::optional<std::size_t> at = placeOf(card);
-    if (!at) return;
-    variables_.erase(variables_.begin() + static_cast<std::ptrdiff_t>(*at));
-    cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(*at));
-    retireWidget(card);
+    if (!removeCardAndItem(variables_, cards_, card)) return;
     placeCards();
     report();
   }

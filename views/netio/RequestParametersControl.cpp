@@ -1,6 +1,5 @@
 #include "views/netio/RequestParametersControl.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +13,8 @@
 
 #include "models/NetworkRequestParameter.h"
 #include "theme/Icons.h"
+#include "views/controls/CardsInListOrder.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/RetiredWidget.h"
 #include "views/forms/FieldControl.h"
 
 namespace orbisane::views::netio {
@@ -90,7 +89,7 @@ class ParametersEditor : public QWidget {
     edit->setPlaceholderText(hint);
     styleFieldInput(edit);
     connect(edit, &QLineEdit::textChanged, this, [this, row, member](const QString& typed) {
-      const std::optional<std::size_t> at = placeOf(row);
+      const std::optional<std::size_t> at = placeOfCard(rowWidgets_, row);
       if (!at) return;
       list_[*at] = list_[*at].with(member, typed.toStdString());
       report();
@@ -104,20 +103,11 @@ class ParametersEditor : public QWidget {
     report();
   }
 
-  // The place of a row's parameter in the list: the rows stand in the list's order, one per parameter
-  // (two parameters of a stored input may share an id).
-  std::optional<std::size_t> placeOf(const QWidget* row) const {
-    const auto found = std::find(rowWidgets_.begin(), rowWidgets_.end(), row);
-    if (found == rowWidgets_.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - rowWidgets_.begin());
-  }
-
+  // A row's parameter is known by its row, not by its id: two parameters of a stored input may share
+  // one.
   void removeParameter(QWidget* row) {
-    const std::optional<std::size_t> at = placeOf(row);
-    if (!at) return;
-    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(*at));
-    rowWidgets_.erase(rowWidgets_.begin() + static_cast<std::ptrdiff_t>(*at));
-    dropRow(row);
+    if (!removeCardAndItem(list_, rowWidgets_, row)) return;
+    rows_->removeWidget(row);
     report();
   }
 

@@ -1,6 +1,5 @@
 #include "views/utility/DisplaySensorCardsForm.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "models/DisplaySensorsSettings.h"
 #include "models/UserAccess.h"
 #include "theme/Icons.h"
+#include "views/controls/CardsInListOrder.h"
 #include "views/controls/DialogParts.h"
-#include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -115,14 +114,6 @@ class DisplayCards : public QWidget {
     }
   }
 
-  // The place in the list of the display whose card this is.
-  std::optional<std::size_t> placeOf(const QFrame* frame) const {
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-      if (cards_[i].frame == frame) return i;
-    }
-    return std::nullopt;
-  }
-
   struct Card {
     QFrame* frame = nullptr;
     QLabel* title = nullptr;
@@ -173,18 +164,11 @@ class DisplayCards : public QWidget {
   }
 
   void edited(const QFrame* frame, const D& next) {
-    const std::optional<std::size_t> at = placeOf(frame);
-    if (!at || displays_[*at] == next) return;
-    displays_[*at] = next;
-    report();
+    if (replaceItemOfCard(displays_, cards_, frame, next, &Card::frame)) report();
   }
 
   void removeDisplay(QFrame* frame) {
-    const std::optional<std::size_t> at = placeOf(frame);
-    if (!at) return;
-    displays_.erase(displays_.begin() + static_cast<std::ptrdiff_t>(*at));
-    cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(*at));
-    retireWidget(frame);
+    if (!removeCardAndItem(displays_, cards_, frame, &Card::frame)) return;
     placeCards();
     report();
   }
