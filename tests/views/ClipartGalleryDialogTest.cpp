@@ -17,6 +17,7 @@
 #include "models/ClipartCatalogue.h"
 #include "models/CustomClipartLibrary.h"
 #include "services/ProjectFileService.h"
+#include "support/ShownToolTip.h"
 #include "support/TempHome.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/clipart/ClipartGalleryCards.h"
@@ -274,6 +275,26 @@ TEST_F(ClipartGalleryDialogTest, ManageModeChoosesNothingAndStaysOpen) {
   click(card(dialog, "default:garage-grey"));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.selection(), std::nullopt);
+}
+
+TEST_F(ClipartGalleryDialogTest, AnImageNameThatLooksLikeMarkupIsShownAsTyped) {
+  const std::string name = "<b>Hall</b>.png";
+  const auto image = CustomClipartLibrary::add("data:image/png;base64,AA==", name, kNow).image;
+  ClipartGalleryDialog dialog(std::nullopt, true);
+  dialog.show();
+  ClipartCard* shown = card(dialog, image.id);
+  ASSERT_NE(shown, nullptr);
+  tabs(dialog)->setCurrentIndex(1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* remove = dialog.findChild<QToolButton*>(QString::fromStdString("clipart-delete-" + image.id));
+  ASSERT_NE(remove, nullptr);
+  EXPECT_EQ(orbisane::testing::toolTipAsShown(remove, remove->rect().center()).toStdString(),
+            "Delete " + image.name);
+  // The painted name sits just above the card's kind.
+  const auto* kind = shown->findChild<QLabel*>("clipart-card-kind");
+  ASSERT_NE(kind, nullptr);
+  const QPoint onName(shown->width() / 2, kind->y() - 7);
+  EXPECT_EQ(orbisane::testing::toolTipAsShown(shown, onName).toStdString(), image.name);
 }
 
 TEST_F(ClipartGalleryDialogTest, DeletingAsksFirstAndKeepsTheDialogOpen) {

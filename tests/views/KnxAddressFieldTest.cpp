@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -11,7 +10,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -20,6 +18,7 @@
 #include "models/KnxGroupNames.h"
 #include "models/TableRecord.h"
 #include "models/TableRecordDefinitions.h"
+#include "support/ShownToolTip.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/KnxAddressSuggestionModel.h"
@@ -296,15 +295,8 @@ TEST(KnxGroupAddressPickerDialog, ShowsMarkupInImportedTextsAsImported) {
     SCOPED_TRACE(key);
     auto* row = dialog.findChild<QWidget*>(key);
     ASSERT_NE(row, nullptr);
-    QHelpEvent help(QEvent::ToolTip, row->rect().center(), row->mapToGlobal(row->rect().center()));
-    QApplication::sendEvent(row, &help);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
-    // What the tooltip shows: Qt renders a text that might be markup as rich text.
-    const QString tip = QToolTip::text();
-    const QString seen = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
-    EXPECT_EQ(seen.toStdString(), row->toolTip().toStdString());
-    QToolTip::hideText();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    EXPECT_EQ(orbisane::testing::toolTipAsShown(row, row->rect().center()).toStdString(),
+              row->toolTip().toStdString());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QToolButton>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/clipart/ClipartImageAsset.h"
+#include "views/controls/PlainTextToolTip.h"
 
 namespace orbisane::views {
 
@@ -97,7 +99,9 @@ bool ClipartCard::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     if (nameArea().contains(help->pos())) {
-      QToolTip::showText(help->globalPos(), spec_.name, this, nameArea());
+      // A file's name may look like markup ("<b>Hall</b>.png"): shown as it is, never rendered.
+      QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(spec_.name, Qt::WhiteSpaceNormal), this,
+                         nameArea());
     } else {
       QToolTip::hideText();
       event->ignore();
@@ -111,6 +115,7 @@ void ClipartCard::buildDeleteButton() {
   auto* remove = new QToolButton(this);
   remove->setObjectName("clipart-delete-" + spec_.id);
   remove->setToolTip("Delete " + spec_.name);
+  showToolTipAsPlainText(remove);
   remove->setCursor(Qt::PointingHandCursor);
   remove->setIcon(theme::icon("delete_outline", kDeleteRed, 14));
   remove->setIconSize(QSize(14, 14));
