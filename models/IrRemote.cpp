@@ -59,6 +59,43 @@ std::string keyText(const IrButton& button) {
   return function && !function->symbol.empty() ? std::string(function->symbol) : button.name();
 }
 
+// The cell of each button, in the order of the list: by position, so that buttons that a project
+// file holds under one id still get a cell each.
+std::vector<IrRemoteCell> cellsInListOrder(const std::vector<IrButton>& buttons) {
+  std::vector<std::pair<std::size_t, IrRemoteCell>> fixed;
+  std::vector<std::size_t> others;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (const std::optional<IrRemoteCell> cell = irRemoteCell(buttons[i].function())) {
+      fixed.emplace_back(i, *cell);
+    } else {
+      others.push_back(i);
+    }
+  }
+  std::stable_sort(fixed.begin(), fixed.end(),
+                   [](const auto& a, const auto& b) { return before(a.second, b.second); });
+
+  std::set<std::pair<int, int>> taken;
+  std::vector<IrRemoteCell> cells(buttons.size());
+  int lastRow = -1;
+  for (const auto& [index, cell] : fixed) {
+    cells[index] = takeFrom(cell, taken);
+    lastRow = std::max(lastRow, cells[index].row);
+  }
+  IrRemoteCell cursor{lastRow + 1, 0};
+  for (const std::size_t index : others) {
+    cursor = takeFrom(cursor, taken);
+    cells[index] = cursor;
+  }
+
+  std::set<int> rows;
+  for (const IrRemoteCell& cell : cells) rows.insert(cell.row);
+  const std::vector<int> ordered(rows.begin(), rows.end());
+  for (IrRemoteCell& cell : cells) {
+    cell.row = static_cast<int>(std::lower_bound(ordered.begin(), ordered.end(), cell.row) - ordered.begin());
+  }
+  return cells;
+}
+
 }  // namespace
 
 std::optional<IrRemoteCell> irRemoteCell(std::string_view function) {
@@ -72,50 +109,18 @@ std::optional<IrRemoteCell> irRemoteCell(std::string_view function) {
 }
 
 std::map<std::string, IrRemoteCell> irRemoteLayout(const std::vector<IrButton>& buttons) {
-  std::vector<std::pair<const IrButton*, IrRemoteCell>> fixed;
-  std::vector<const IrButton*> others;
-  for (const IrButton& button : buttons) {
-    if (const std::optional<IrRemoteCell> cell = irRemoteCell(button.function())) {
-      fixed.emplace_back(&button, *cell);
-    } else {
-      others.push_back(&button);
-    }
-  }
-  std::stable_sort(fixed.begin(), fixed.end(),
-                   [](const auto& a, const auto& b) { return before(a.second, b.second); });
-
-  std::set<std::pair<int, int>> taken;
-  std::vector<std::pair<const IrButton*, IrRemoteCell>> placed;
-  int lastRow = -1;
-  for (const auto& [button, cell] : fixed) {
-    const IrRemoteCell at = takeFrom(cell, taken);
-    lastRow = std::max(lastRow, at.row);
-    placed.emplace_back(button, at);
-  }
-  IrRemoteCell cursor{lastRow + 1, 0};
-  for (const IrButton* button : others) {
-    cursor = takeFrom(cursor, taken);
-    placed.emplace_back(button, cursor);
-  }
-
-  std::set<int> rows;
-  for (const auto& entry : placed) rows.insert(entry.second.row);
-  const std::vector<int> ordered(rows.begin(), rows.end());
+  const std::vector<IrRemoteCell> cells = cellsInListOrder(buttons);
   std::map<std::string, IrRemoteCell> layout;
-  for (const auto& [button, cell] : placed) {
-    const int dense =
-        static_cast<int>(std::lower_bound(ordered.begin(), ordered.end(), cell.row) - ordered.begin());
-    layout[button->id()] = IrRemoteCell{dense, cell.column};
-  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) layout[buttons[i].id()] = cells[i];
   return layout;
 }
 
 std::vector<SmartObject> irRemoteObjects(const IrDevice& device, const std::string& pageId,
                                          DesignSize pageSize) {
-  const std::map<std::string, IrRemoteCell> layout = irRemoteLayout(device.buttons());
-  if (layout.empty()) return {};
+  const std::vector<IrRemoteCell> cells = cellsInListOrder(device.buttons());
+  if (cells.empty()) return {};
   int lastRow = 0;
-  for (const auto& entry : layout) lastRow = std::max(lastRow, entry.second.row);
+  for (const IrRemoteCell& cell : cells) lastRow = std::max(lastRow, cell.row);
   const double rowsThatFit = std::floor((pageSize.height - kTopMargin - kBottomMargin) / kRowPitch);
   const int rowsPerBlock = static_cast<int>(std::clamp(rowsThatFit, 3.0, 1000.0));
   const int blocks = (lastRow + 1 + rowsPerBlock - 1) / rowsPerBlock;
@@ -123,8 +128,9 @@ std::vector<SmartObject> irRemoteObjects(const IrDevice& device, const std::stri
       std::max(kLeastMargin, (pageSize.width - (blocks * kBlockWidth + (blocks - 1) * kBlockGap)) / 2);
 
   std::vector<SmartObject> objects;
-  for (const IrButton& button : device.buttons()) {
-    const IrRemoteCell cell = layout.at(button.id());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const IrButton& button = device.buttons()[i];
+    const IrRemoteCell& cell = cells[i];
     const double x = left + (cell.row / rowsPerBlock) * (kBlockWidth + kBlockGap) + cell.column * kCellPitchX;
     const double y = kTopMargin + (cell.row % rowsPerBlock) * kRowPitch;
     const KeyCommand command{"ir", "ir-send", Json{{"irDeviceId", device.id()}, {"irButtonId", button.id()}}};

@@ -23,10 +23,10 @@ struct IrRemoteCell {
 // transport keys, volume and channel, digits, colour keys); none for "custom" and unknown functions.
 std::optional<IrRemoteCell> irRemoteCell(std::string_view function);
 
-// Where each button goes, by button id: the buttons with a fixed cell in the order of their cells,
-// each in its cell or, when that is taken, the next free cell in reading order; then the other buttons
-// in list order, three per row from column 0 of the row after the last taken one; then the rows that
-// hold a button renumbered 0, 1, 2, ... so that empty rows disappear.
+// Where each button goes, by button id (of two buttons under one id, the later one in the list): the buttons
+// with a fixed cell in the order of their cells, each in its cell or, when that is taken, the next free cell
+// in reading order; then the other buttons in list order, three per row from column 0 of the row after the
+// last taken one; then the rows that hold a button renumbered 0, 1, 2, ... so that empty rows disappear.
 std::map<std::string, IrRemoteCell> irRemoteLayout(const std::vector<IrButton>& buttons);
 
 // The objects of a remote page for the device on a page of the given size: per button, in list order,

@@ -183,6 +183,26 @@ TEST(IrRemote, AllFixedKeysBreakIntoBlocksSideBySide) {
   EXPECT_DOUBLE_EQ(irRemoteObjects(deviceWith({{"power-on", "On"}}), "p", {1025, 720})[0].x, 356.5);
 }
 
+// Buttons that a project file holds under one id still get a key each, in the cell of their own.
+TEST(IrRemote, ButtonsUnderOneIdEachGetTheirOwnCell) {
+  const IrDevice tv =
+      IrDevice::fromJson(Json{{"id", "irdev-7"},
+                              {"name", "Lounge TV"},
+                              {"buttons", Json::array({
+                                              {{"id", "b"}, {"name", "Power"}, {"function", "power"}},
+                                              {{"id", "b"}, {"name", "Netflix"}, {"function", "custom"}},
+                                          })}});
+  // 1280 x 720: left margin 484; power in row 0, column 1; Netflix in the row below, column 0.
+  const std::vector<SmartObject> objects = irRemoteObjects(tv, "p", {1280, 720});
+  ASSERT_EQ(objects.size(), 4u);
+  EXPECT_EQ(objects[1].label, "Lounge TV Power");
+  EXPECT_DOUBLE_EQ(objects[1].x, 592);
+  EXPECT_DOUBLE_EQ(objects[1].y, 28);
+  EXPECT_EQ(objects[3].label, "Lounge TV Netflix");
+  EXPECT_DOUBLE_EQ(objects[3].x, 484);
+  EXPECT_DOUBLE_EQ(objects[3].y, 96);
+}
+
 TEST(IrRemote, KeyTextsAndTheirSizes) {
   struct Case {
     const char* function;
