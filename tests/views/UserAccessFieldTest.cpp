@@ -108,6 +108,14 @@ TEST(UserAccessDialog, CancelGivesNothingAndNoUsersSaysWhereToAddThem) {
   for (QCheckBox* tick : unnamed.findChildren<QCheckBox*>()) EXPECT_TRUE(tick->objectName().isEmpty());
 }
 
+TEST(UserAccessDialog, TheObjectsLabelIsShownAsTypedNotAsMarkup) {
+  UserAccessDialog dialog(QString("k"), "Hall<br><b>Lamp</b>", kUsers, {});
+  auto* title = dialog.findChild<QLabel*>("dialog-title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "User access: Hall<br><b>Lamp</b>");
+  EXPECT_EQ(title->textFormat(), Qt::PlainText) << "a label that looks like markup is not rendered";
+}
+
 TEST(UserAccessField, ShowsWhoMayUseTheObjectAndReportsTheDialogsChoice) {
   QWidget pane;
   auto* scope = new views::ProjectUsersScope(&pane, kUsers);

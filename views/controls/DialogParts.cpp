@@ -36,6 +36,7 @@ QWidget* dialogTitleRow(const QString& title, const QIcon& icon, const QString& 
   }
   auto* text = new QLabel(title);
   text->setObjectName("dialog-title");
+  text->setTextFormat(Qt::PlainText);  // a title may carry a name the user typed ("<b>Hall</b>")
   QFont font = text->font();
   font.setPointSizeF(font.pointSizeF() * 1.3);
   font.setBold(true);
