@@ -366,6 +366,35 @@ TEST_F(GatewayFormWithState, UsersKeepTheirHashesThroughSaveAndReopenAndNoSecret
   }
 }
 
+// A PIN may be left out: a stored one can be taken away, while the required password cannot.
+TEST_F(GatewayFormWithState, AStoredPinCanBeRemovedAndIsThenNoLongerSaved) {
+  auto form = makeForm();
+  whenUsersDialogOpens(*form, [](UsersDialog& dialog) {
+    find<QPushButton>(dialog, "users-add-button")->click();
+    typeInDialog(dialog, "users-field-username", "anna");
+    typeInDialog(dialog, "users-field-password", "Pw-Secret!1");
+    typeInDialog(dialog, "users-field-pin", "4711");
+    QTest::mouseClick(find<QPushButton>(dialog, "users-save-button"), Qt::LeftButton);
+  });
+  find<QPushButton>(*form, "gateway-property-users")->click();
+  ASSERT_TRUE(state.project->gateway().users()[0].contains("pinHash"));
+
+  whenUsersDialogOpens(*form, [](UsersDialog& dialog) {
+    EXPECT_EQ(dialog.findChild<QToolButton*>("users-field-password-remove"), nullptr);
+    auto* remove = dialog.findChild<QToolButton*>("users-field-pin-remove");
+    ASSERT_NE(remove, nullptr);
+    remove->click();
+    EXPECT_EQ(find<QLineEdit>(dialog, "users-field-pin")->placeholderText(), "Optional");
+    QTest::mouseClick(find<QPushButton>(dialog, "users-save-button"), Qt::LeftButton);
+  });
+  find<QPushButton>(*form, "gateway-property-users")->click();
+  state.saveProject();
+  const Json saved = savedGateway()["users"][0];
+  for (const char* key : {"pinAlgo", "pinHash", "pinSalt"}) EXPECT_FALSE(saved.contains(key)) << key;
+  EXPECT_EQ(saved["pin"], "");
+  EXPECT_TRUE(saved.contains("passwordHash"));
+}
+
 // The grid's lines in each view, with the time server off and the remote-access notice on.
 TEST_F(GatewayFormWithState, ViewsOfTheTimeServerNoticeAndCollapsedCategories) {
   *state.project = state.project->with(&ActiveProject::gateway,

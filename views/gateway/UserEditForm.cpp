@@ -1,7 +1,9 @@
 #include "views/gateway/UserEditForm.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
@@ -40,29 +42,59 @@ FormRow<SimpleUser> textRow(std::string key, std::string SimpleUser::*member, st
                  });
 }
 
+// The button that takes a stored secret away: the field then shows its plain hint. It hides while a
+// new secret is typed, which replaces the stored one anyway.
+void addRemoveButton(QLineEdit* field, QWidget* holder, forms::FieldEditor& editor, const QString& hint) {
+  auto* remove = new QToolButton(holder);
+  remove->setObjectName(field->objectName() + "-remove");
+  remove->setText("Remove");
+  remove->setAutoRaise(true);
+  holder->layout()->addWidget(remove);
+  QObject::connect(field, &QLineEdit::textEdited, remove,
+                   [remove](const QString& text) { remove->setVisible(text.isEmpty()); });
+  QObject::connect(remove, &QToolButton::clicked, &editor, [&editor, field, remove, hint] {
+    QObject::disconnect(field, nullptr, remove, nullptr);
+    remove->hide();
+    field->clear();
+    field->setPlaceholderText(hint);
+    editor.report(Json{{"remove", true}});
+  });
+}
+
 // A masked field with its reveal button. Its value is the typed text and whether a secret is stored,
-// which shows the stored hint while nothing is typed.
-forms::Control secretField(QString storedHint, QString hint) {
-  return forms::customControl([storedHint, hint](forms::FieldEditor& editor) -> QWidget* {
+// which shows the stored hint while nothing is typed. Where the secret may be left out, a stored one
+// can be taken away with the "<field name>-remove" button: its value then asks for the removal.
+forms::Control secretField(QString storedHint, QString hint, bool removable) {
+  return forms::customControl([storedHint, hint, removable](forms::FieldEditor& editor) -> QWidget* {
     const Json& value = editor.value();
     const std::string typed = value.value("text", std::string());
+    const bool stored = value.value("stored", false);
     auto* field = new QLineEdit(QString::fromStdString(typed));
     field->setObjectName(editor.objectName());
     views::styleFieldInput(field);
-    field->setPlaceholderText(typed.empty() && value.value("stored", false) ? storedHint : hint);
+    field->setPlaceholderText(typed.empty() && stored ? storedHint : hint);
     QObject::connect(field, &QLineEdit::textEdited, &editor,
                      [&editor](const QString& text) { editor.report(Json(text.toStdString())); });
     QWidget* holder = withRevealButton(field);
     holder->setParent(editor.host());
+    if (removable && stored) addRemoveButton(field, holder, editor, hint);
     return holder;
   });
 }
 
 FormRow<SimpleUser> secretRow(std::string key, std::string SimpleUser::*member,
                               std::optional<SecretHash> SimpleUser::*stored, std::string caption,
-                              QString storedHint, QString hint) {
-  FormRow<SimpleUser> row = textRow(std::move(key), member, std::move(caption));
-  row.info.control = secretField(std::move(storedHint), std::move(hint));
+                              QString storedHint, QString hint, bool removable = false) {
+  FormRow<SimpleUser> row = userRow(std::move(key), member, std::move(caption),
+                                    secretField(std::move(storedHint), std::move(hint), removable),
+                                    [member, stored](SimpleUser& user, const Json& value) {
+                                      if (value.is_string()) {
+                                        user.*member = value.get<std::string>();
+                                      } else if (stored != nullptr && value.value("remove", false)) {
+                                        (user.*member).clear();
+                                        (user.*stored).reset();
+                                      }
+                                    });
   row.read = [member, stored](const SimpleUser& user) {
     return Json{{"text", user.*member}, {"stored", stored != nullptr && (user.*stored).has_value()}};
   };
@@ -98,7 +130,7 @@ forms::FormTable<SimpleUser> userForm(const ReturnPages& returnPages) {
       textRow("displayName", &U::displayName, "Display Name").hint("Kitchen tablet"),
       secretRow("password", &U::password, &U::passwordHash, "Password", "password set", "Password")
           .required(),
-      secretRow("pin", &U::pin, &U::pinHash, "PIN", "PIN set", "Optional"),
+      secretRow("pin", &U::pin, &U::pinHash, "PIN", "PIN set", "Optional", true),
       textRow("sipExtension", &U::sipExtension, "SIP Extension").hint("1007"),
       secretRow("sipPassword", &U::sipPassword, nullptr, "SIP Password", "SIP password", "SIP password"),
       userRow("idleReturnEnabled", &U::idleReturnEnabled, "Idle Return", forms::toggle("Idle Return"),
