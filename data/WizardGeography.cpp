@@ -1,7 +1,7 @@
 #include "data/WizardGeography.h"
 
-#include <cstdio>
 
+#include "utils/Numbers.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -118,10 +118,6 @@ std::vector<const WizardCity*> suggestWizardCities(const WizardCountry& country,
   return rowsMatching(country.cities, typed);
 }
 
-std::string coordinateText(double degrees) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4f", degrees);
-  return buffer;
-}
+std::string coordinateText(double degrees) { return fixedPointText(degrees, 4); }
 
 }  // namespace orbisane

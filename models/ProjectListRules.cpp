@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "utils/Numbers.h"
 #include "utils/Text.h"
 
 namespace orbisane {
@@ -14,9 +15,7 @@ constexpr std::int64_t kMegabyte = kKilobyte * 1024;
 constexpr std::int64_t kGigabyte = kMegabyte * 1024;
 
 std::string withUnit(double value, int decimals, const char* unit) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f %s", decimals, value, unit);
-  return buffer;
+  return fixedPointText(value, decimals) + " " + unit;
 }
 
 std::tm localTimeOf(std::time_t seconds) {

@@ -16,6 +16,7 @@ packages=(
   libpcre2-dev  # the network inputs' regular expressions, run with a step limit
   libfontconfig-dev  # the system's font configuration, which the host reads while the toolkit starts
   libgtest-dev libgmock-dev libbenchmark-dev
+  locales  # the German number format the tests switch to (a decimal comma), built from its source
   # the check of the Windows host's platform files and resources
   g++-mingw-w64-x86-64-posix
 )

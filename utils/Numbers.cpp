@@ -116,6 +116,15 @@ std::string shortestNumberText(double value) {
   return text;
 }
 
+std::string fixedPointText(double value, int decimals) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
+  // The largest double has 309 digits before the point; 20 decimals, a sign and the point fit too.
+  char buffer[340];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                    std::clamp(decimals, 0, 20));
+  return std::string(buffer, result.ptr);
+}
+
 int wholeNumberOr(std::string_view text, int fallback, int min, int max) {
   const std::int64_t value = parseWholeNumber(text).value_or(fallback);
   return static_cast<int>(std::clamp<std::int64_t>(value, min, max));

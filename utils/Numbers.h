@@ -31,6 +31,11 @@ std::string shortestRealText(double value);
 // As shortestRealText, but a whole number is written without ".0" (21 gives "21", 21.5 gives "21.5").
 std::string shortestNumberText(double value);
 
+// The value written with exactly `decimals` digits after the point, rounded as printf rounds the
+// binary double ("%.*f"), but always with a point: whatever number format the desktop session set
+// for the C library (a comma in German) leaves it as it is. decimals is clamped to 0 .. 20.
+std::string fixedPointText(double value, int decimals);
+
 // The typed whole number clamped to min .. max, or the fallback (also clamped) when the text is not a
 // whole number.
 int wholeNumberOr(std::string_view text, int fallback, int min, int max);

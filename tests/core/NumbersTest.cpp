@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "support/CommaDecimalLocale.h"
 #include "utils/Numbers.h"
 
 namespace numbers_test {
@@ -39,6 +43,25 @@ TEST(Numbers, FallbackBeforeClamp) {
   EXPECT_EQ(wholeNumberOr("20", 70, 30, 100), 30);
   EXPECT_EQ(wholeNumberOr("150", 70, 30, 100), 100);
   EXPECT_EQ(wholeNumberOr("-99999999999", 70, 30, 100), 30);
+}
+
+TEST(Numbers, FixedPointTextRoundsAsPrintfAndAlwaysWritesAPoint) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {21.5, 2, "21.50"},   {2.5, 0, "2"},         {0.125, 2, "0.12"},  // ties of the binary value: to even
+      {1.005, 2, "1.00"},   {-0.0, 1, "-0.0"},     {1e21, 0, "1000000000000000000000"},
+      {1.5, -3, "2"},       {1.0 / 3, 25, "0.33333333333333331483"},  // decimals clamped to 0 .. 20
+      {std::nan(""), 2, "NaN"}, {-std::numeric_limits<double>::infinity(), 1, "-Infinity"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fixedPointText(c.value, c.decimals), c.text) << c.value;
+  EXPECT_EQ(fixedPointText(std::numeric_limits<double>::max(), 20).size(), 309u + 1 + 20);
+
+  const orbisane::testing::CommaDecimalLocale german;
+  EXPECT_EQ(fixedPointText(1234.5, 1), "1234.5");
 }
 
 }  // namespace numbers_test

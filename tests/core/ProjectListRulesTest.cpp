@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "models/ProjectListRules.h"
+#include "support/CommaDecimalLocale.h"
 
 namespace project_list_rules_test {
 
@@ -40,6 +41,11 @@ TEST(ProjectListRules, FileSizes) {
       {1073741824LL * 3 / 2, "1.50 GB"},
   };
   for (const Case& c : cases) EXPECT_EQ(formatFileSize(c.bytes), c.text) << c.bytes;
+}
+
+TEST(ProjectListRules, FileSizeKeepsThePointInASessionWithADecimalComma) {
+  const orbisane::testing::CommaDecimalLocale german;
+  EXPECT_EQ(formatFileSize(1536), "1.5 KB");
 }
 
 TEST(ProjectListRules, TimestampIsLocalDayMonthYearAnd24HourTime) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/WizardGeography.h"
+#include "support/CommaDecimalLocale.h"
 
 namespace wizard_geography_test {
 
@@ -171,6 +172,13 @@ TEST(WizardGeography, CoordinateTextHasExactlyFourDecimals) {
   const Case cases[] = {{51.531, "51.5310"}, {-0.1276, "-0.1276"},   {52.52, "52.5200"},
                         {0, "0.0000"},       {174.7633, "174.7633"}, {-123.1207, "-123.1207"}};
   for (const Case& c : cases) EXPECT_EQ(coordinateText(c.degrees), c.text) << c.degrees;
+}
+
+// The wizard stores the text in the project: a desktop session in German must not make it "52,5200".
+TEST(WizardGeography, CoordinateTextKeepsThePointInASessionWithADecimalComma) {
+  const orbisane::testing::CommaDecimalLocale german;
+  EXPECT_EQ(coordinateText(52.52), "52.5200");
+  EXPECT_EQ(coordinateText(-0.1276), "-0.1276");
 }
 
 TEST(WizardGeography, CodesAndNamesAreUnique) {

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "models/ObjectTypeProperties.h"
+#include "utils/Numbers.h"
 #include "views/previews/PreviewPaint.h"
 
 namespace orbisane::views::previews {
 
-std::string formatWatts(double value) { return formatFixed(value, value >= 100 ? 1 : 2) + " watt"; }
+std::string formatWatts(double value) { return fixedPointText(value, value >= 100 ? 1 : 2) + " watt"; }
 
 const std::array<PowerFlowSection, 5>& powerFlowSections() {
   static const std::array<PowerFlowSection, 5> sections = {{

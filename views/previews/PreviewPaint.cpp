@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "core/SmartObject.h"
@@ -46,16 +45,6 @@ QColor hexColorProperty(const SmartObject& object, const TextProperty& property)
 QColor rgbColorProperty(const SmartObject& object, const TextProperty& property) {
   const std::optional<Color> color = object_colors::parseRgb(property.stored(object));
   return theme::qColorOf(color ? *color : object_colors::parseRgb(property.fallback()).value_or(Color{}));
-}
-
-// ---- Numbers -------------------------------------------------------------------------------------
-
-std::string formatFixed(double value, int decimals) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
-  // The largest double has 309 digits before the point; 20 decimals, a sign and the point fit too.
-  char buffer[340];
-  const int size = std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 20), value);
-  return std::string(buffer, static_cast<std::size_t>(std::clamp(size, 0, int(sizeof buffer) - 1)));
 }
 
 // ---- Images --------------------------------------------------------------------------------------

@@ -43,11 +43,6 @@ ORBISANE_APP_EXPORT QColor hexColorProperty(const SmartObject& object,
 ORBISANE_APP_EXPORT QColor rgbColorProperty(const SmartObject& object,
                                             const ObjectProperty<std::string_view>& property);
 
-// ---- Numbers -------------------------------------------------------------------------------------
-// The value written with exactly `decimals` digits after the point, rounded as printf rounds the
-// binary double ("%.*f"); decimals is clamped to 0 .. 20.
-ORBISANE_APP_EXPORT std::string formatFixed(double value, int decimals);
-
 // ---- Images --------------------------------------------------------------------------------------
 
 // How an image is placed in a box.

@@ -7,6 +7,7 @@
 
 #include "core/SmartObject.h"
 #include "models/ObjectTypeProperties.h"
+#include "utils/Numbers.h"
 #include "views/canvas/CanvasRules.h"
 #include "views/previews/PreviewPaint.h"
 
@@ -30,7 +31,7 @@ void replaceAll(std::string& text, std::string_view placeholder, std::string_vie
 
 std::string analogValueText(double value, int decimalDigits, bool sign, const std::string& unit) {
   std::string text = sign && value < 0 ? "-" : "";
-  text += formatFixed(std::fabs(value), std::clamp(decimalDigits, 0, kMaxDecimalDigits));
+  text += fixedPointText(std::fabs(value), std::clamp(decimalDigits, 0, kMaxDecimalDigits));
   if (!unit.empty()) text += " " + unit;
   return text;
 }
