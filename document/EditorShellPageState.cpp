@@ -69,6 +69,7 @@ void EditorShellPageState::startNewHistory() {
   undoStack.clear();
   redoStack.clear();
   isDirty = false;
+  ++projectGeneration;
 }
 
 std::optional<std::string> EditorShellPageState::firstPageOfActivePanel() const {

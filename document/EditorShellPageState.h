@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,6 +73,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   bool autosaveOn;
   bool isDirty = false;
   bool disposed = false;
+  // Grows each time a project is opened, created or closed: work begun on one project and ended later
+  // (an import read off the window's thread) compares it to know the project is still the open one.
+  std::uint64_t projectGeneration = 0;
   std::vector<PanelSpec> panels;
   std::optional<std::string> activePanelId;
   std::vector<PageSpec> pages;  // of every panel
@@ -321,7 +325,8 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // engine holder at its default, the KNX group names and the custom clipart emptied.
   void resetProjectContent();
 
-  // The project that was open leaves no trace in the history, and nothing of the new one is unsaved.
+  // The project that was open leaves no trace in the history, and nothing of the new one is unsaved;
+  // the project generation grows.
   // Callers that replace an open project write its pending autosave first (flushPendingAutosave), so
   // a pending autosave never saves the new project in place of the old one.
   void startNewHistory();

@@ -330,6 +330,40 @@ TEST_F(KnxEngineFormTest, ThePartShowsItIsBusyWhileTheFileIsRead) {
   EXPECT_EQ(state.engines.knxGroupAddresses, etsExports()[2].addresses);
 }
 
+// While the file is read the window stays usable: when another project is opened, a new one created
+// or the project closed meanwhile, the addresses read are dropped instead of written into the project
+// open when the read ends.
+TEST_F(KnxEngineFormTest, AnImportEndingAfterTheProjectChangedIsDropped) {
+  const struct {
+    const char* why;
+    std::function<void(EditorShellPageState&, const fs::path& otherFile)> switchProject;
+  } cases[] = {
+      {"another project opened",
+       [](EditorShellPageState& s, const fs::path& other) {
+         s.openProjectMap(ProjectFileService::load(other), other);
+       }},
+      {"a new project created", [](EditorShellPageState& s, const fs::path&) { s.setCreatedProject({}); }},
+      {"the project closed", [](EditorShellPageState& s, const fs::path&) { s.closeProject(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    open();
+    const fs::path other = ProjectFileService::save(projectMap(), "Lodge");
+    const std::string otherBefore = readBytes(other);
+    chosen = home.path() / "exports" / "Villa.csv";
+    writeBytes(*chosen, etsExports()[0].bytes);
+    QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);
+    c.switchProject(state, other);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return button("knx-properties-import-ga")->isEnabled(); }, 30'000));
+    EXPECT_TRUE(state.engines.knxGroupAddresses.empty());
+    EXPECT_TRUE(KnxGroupNames::names.empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(state.isDirty);
+    EXPECT_EQ(readBytes(other), otherBefore);
+    EXPECT_EQ(readBytes(file), fileBefore);
+  }
+}
+
 TEST_F(KnxEngineFormTest, ChoosingNothingDoesNothing) {
   chosen.reset();
   QTest::mouseClick(button("knx-properties-import-ga"), Qt::LeftButton);

@@ -36,7 +36,8 @@ struct FormContext {
   // The project's ETS group addresses: the text of a chosen export (none: nothing happens), clearing.
   std::function<void(const std::optional<std::string>& exportText)> importKnxGroupAddresses;
   std::function<void()> clearKnxGroupAddresses;
-  // The addresses and group names of an export already read.
+  // The addresses and group names of an export already read, taken into the project that was open
+  // when this context was made (nothing happens when another project is open by then).
   std::function<void(KnxExportTable&& table)> importKnxExport;
   // The gateway settings as edited (its address and deploy token for the live tools); none without a
   // project.

@@ -44,7 +44,11 @@ PaneFormContext paneFormSite(document::EditorShellPageState& state, forms::HelpC
       [&state](const std::string& address) { state.updateKnxAddress(address); },
       [&state](const std::optional<std::string>& exportText) { state.importKnxGroupAddresses(exportText); },
       [&state] { state.clearKnxGroupAddresses(); },
-      [&state](KnxExportTable&& table) { state.importKnxExport(std::move(table)); },
+      // Bound to the project open now: an export that is read after another project was opened,
+      // created or closed is dropped.
+      [&state, generation = state.projectGeneration](KnxExportTable&& table) {
+        if (state.projectGeneration == generation) state.importKnxExport(std::move(table));
+      },
       gatewaySettings,
   };
   PaneFormContext site{std::move(context)};

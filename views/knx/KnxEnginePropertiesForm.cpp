@@ -207,13 +207,15 @@ void KnxGroupAddressesPart::showImportedCount() {
 }
 
 // The file is read and parsed off the window's thread while the part shows it is busy; the result
-// reaches the project only if the part is still there.
+// reaches the project only if the part is still there, and only the project that was open when the
+// import began (the window stays usable meanwhile: another project may be opened).
 void KnxGroupAddressesPart::importGroupAddresses() {
   const std::optional<std::filesystem::path> file = chooseFile_(window());
   if (!file) return;
   showBusy(true);
   auto* watcher = new QFutureWatcher<std::optional<KnxExportTable>>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, file = *file] {
+  const auto importExport = context_.current().importKnxExport;  // bound to the project open now
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, file = *file, importExport] {
     watcher->deleteLater();
     std::optional<KnxExportTable> table = watcher->result();
     showBusy(false);
@@ -224,7 +226,7 @@ void KnxGroupAddressesPart::importGroupAddresses() {
       }
       return;
     }
-    if (context.importKnxExport) context.importKnxExport(*std::move(table));
+    if (importExport) importExport(*std::move(table));
   });
   watcher->setFuture(KnxGroupAddressImportService::readExportOffThread(*file));
 }
