@@ -238,9 +238,15 @@ void EditorShellPage::composePanelStudio() {
     panelStudio_ = buildPanelStudio();
     body_->addWidget(panelStudio_);
   } else {
+    // An edit begun on a project that has since been replaced ends, even where the new project's
+    // panel at its place bears the same id (a copy of the same project).
+    if (panelStudioProjectGeneration_ != state_->projectGeneration && panelStudio_->state().editingIndex) {
+      panelStudio_->cancelEdit();
+    }
     // The shell may have refilled the panel list (another project opened, or the project closed).
     panelStudio_->panelsChanged();
   }
+  panelStudioProjectGeneration_ = state_->projectGeneration;
   if (!state_->project) {
     panelStudio_->setOverview(std::nullopt);
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -148,6 +149,7 @@ class ORBISANE_APP_EXPORT EditorShellPage : public QWidget {
   QWidget* rightPanelBox_ = nullptr;
   QPointer<views::inspector::RightPanel> rightPanel_;  // only while the editing area shows
   QPointer<screens::PanelStudioScreen> panelStudio_;   // only while the screen is open
+  std::uint64_t panelStudioProjectGeneration_ = 0;     // of the project the screen last showed
   QPointer<screens::DiagnosticsScreen> diagnostics_;   // only while the screen is open
   views::MessageBar* messageBar_ = nullptr;
   ExportPathChooser exportPathChooser_;  // none: the native save dialog

@@ -653,18 +653,37 @@ TEST_F(PanelStudioInTheEditorTest, LeavingDropsTheUnfinishedEdit) {
   EXPECT_EQ(studio()->state().tab, StudioTab::panels);
 }
 
+// The edit belonged to the project that went, also when the other project is a copy of it (the
+// gateway's copy, an imported file) whose panels bear the same ids in the same places.
 TEST_F(PanelStudioInTheEditorTest, AnotherProjectOpenedMeanwhileEndsTheEdit) {
-  clickInRow("Roof", "panel-row-edit");
-  Json other = villa();
-  other["name"] = "Loft";
-  other["panels"] = Json::array({Json{{"id", "panel-loft-1"}, {"name", "Loft one"}},
-                                 Json{{"id", "panel-loft-2"}, {"name", "Loft two"}}});
-  const auto loft = ProjectFileService::save(other, "Loft");
-  page->state().handleProjectOpened({"Loft", "", "", {}, loft});
-  EXPECT_EQ(studio()->state().editingIndex, std::nullopt);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_NE(studio()->findChild<QWidget*>("panel-row-Loft two"), nullptr);
-  EXPECT_EQ(studio()->findChild<QWidget*>("panel-row-Roof"), nullptr);
+  const struct {
+    const char* why;
+    const char* firstId;
+    const char* secondId;
+  } cases[] = {
+      {"a project with other panels", "panel-loft-1", "panel-loft-2"},
+      {"a copy with the same panel ids", "panel-hall", "panel-roof"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    page->state().handleProjectOpened({"Villa", "", "", {}, file});
+    clickInRow("Roof", "panel-row-edit");
+    Json other = villa();
+    other["name"] = "Loft";
+    other["panels"] = Json::array(
+        {Json{{"id", c.firstId}, {"name", "Loft one"}}, Json{{"id", c.secondId}, {"name", "Loft two"}}});
+    const auto loft = ProjectFileService::save(other, "Loft");
+    page->state().handleProjectOpened({"Loft", "", "", {}, loft});
+    EXPECT_EQ(studio()->state().editingIndex, std::nullopt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(studio()->findChild<QWidget*>("panel-row-Loft two"), nullptr);
+    EXPECT_EQ(studio()->findChild<QWidget*>("panel-row-Roof"), nullptr);
+    // Pressing the form's button now writes nothing into the opened project.
+    clickInStudio("panel-submit");
+    ASSERT_EQ(page->state().panels.size(), 2u);
+    EXPECT_EQ(page->state().panels[1].name(), "Loft two");
+    EXPECT_EQ(ProjectFileService::load(loft)["panels"][1]["name"], "Loft two");
+  }
 }
 
 }  // namespace panel_studio_screen_test
