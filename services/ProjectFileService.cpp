@@ -54,7 +54,7 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
 
 ProjectFileError::ProjectFileError(std::string_view action, const fs::path& file,
                                    const std::error_code& error)
-    : std::runtime_error("Could not " + std::string(action) + " \"" + file.string() +
+    : std::runtime_error("Could not " + std::string(action) + " \"" + platform::utf8OfPath(file) +
                          "\": " + error.message() + ".") {}
 
 fs::path ProjectFileService::projectsDirectory() { return platform::documentsFolder() / "Orbisane Projects"; }
@@ -440,7 +440,8 @@ std::vector<fs::path> ProjectFileService::listSaved() {
   if (error) failFile("list", folder, error);
   for (; it != fs::directory_iterator(); it.increment(error)) {
     std::error_code kindError;
-    if (it->is_regular_file(kindError) && text::endsWithIgnoringAsciiCase(it->path().string(), kExtension)) {
+    if (it->is_regular_file(kindError) &&
+        text::endsWithIgnoringAsciiCase(platform::utf8OfPath(it->path().filename()), kExtension)) {
       files.push_back(it->path());
     }
   }

@@ -520,6 +520,24 @@ TEST_F(ProjectFiles, ListSaved) {
   EXPECT_EQ(listed, (std::vector<fs::path>{folder / "B.ORBIX", folder / "a.orbix"}));
 }
 
+// A file named in other letters is listed, and a failure names it in UTF-8, whatever the system's
+// code page.
+TEST_F(ProjectFiles, FileNamedInOtherLetters) {
+  const fs::path file = home.projectsFolder() / fs::path(u8"J\u00fcrgen \u0416 \u6771.orbix");
+  writeBytes(file, ProjectFileService::encode(projectNamed("Villa")));
+  EXPECT_EQ(ProjectFileService::listSaved(), std::vector<fs::path>{file});
+
+  const fs::path missing = home.path() / fs::path(u8"J\u00fcrgen \u0416 \u6771") / "gone.orbix";
+  try {
+    ProjectFileService::load(missing);
+    ADD_FAILURE() << "a missing file loaded";
+  } catch (const ProjectFileError& error) {
+    const std::string named =
+        "Could not read \"" + home.path().string() + "/J\u00fcrgen \u0416 \u6771/gone.orbix\": ";
+    EXPECT_EQ(std::string(error.what()).rfind(named, 0), 0u) << error.what();
+  }
+}
+
 TEST_F(ProjectFiles, UniqueProjectName) {
   EXPECT_EQ(ProjectFileService::uniqueProjectName("Villa"), "Villa");
   writeBytes(ProjectFileService::fileFor("Villa"), "x");
