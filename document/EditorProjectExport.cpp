@@ -4,6 +4,7 @@
 #include "document/EditorProjectExport.h"
 #include "document/EditorShellPageState.h"
 #include "models/ProjectUser.h"
+#include "services/PlatformFiles.h"
 #include "services/ProjectFileService.h"
 #include "utils/Text.h"
 
@@ -36,7 +37,7 @@ void exportProjectFile(EditorShellPageState& state, const ExportPathChooser& cho
     state.showMessage(std::string("Could not export the project: ") + error.what(), kExportFailureMs);
     return;
   }
-  if (written) state.showMessage("Exported to " + written->string(), kStandardMessageMs);
+  if (written) state.showMessage("Exported to " + platform::utf8OfPath(*written), kStandardMessageMs);
 }
 
 void openProjectFromGateway(EditorShellPageState& state, Json block) {

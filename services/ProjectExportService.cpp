@@ -35,11 +35,11 @@ std::optional<std::string> ProjectExportService::refusalOf(const fs::path& desti
                                                            const std::vector<ProjectEntry>& projects) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   if (const ProjectEntry* holder = ProjectFileService::projectHoldingFile(projects, destination, kNone))
-    return destination.string() + " is the file of the project " + inQuotes(holder->name) +
+    return platform::utf8OfPath(destination) + " is the file of the project " + inQuotes(holder->name) +
            ". Choose another file.";
   for (const fs::path& file : ProjectFileService::listSaved()) {
     if (platform::samePath(file, destination))
-      return destination.string() + " is the file of another project. Choose another file.";
+      return platform::utf8OfPath(destination) + " is the file of another project. Choose another file.";
   }
   return std::nullopt;
 }

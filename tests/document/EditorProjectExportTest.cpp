@@ -102,6 +102,18 @@ TEST_F(ExportTest, WritesTheUnsavedChangesAndLeavesTheProjectsOwnFileAndStateAlo
   EXPECT_EQ(messages, std::vector<Message>({{"Exported to " + destination->string(), 4000}}));
 }
 
+// The message names a destination in other letters in UTF-8, whatever the system's code page.
+TEST_F(ExportTest, TheMessageNamesADestinationInOtherLetters) {
+  destination = home.path() / fs::path(u8"J\u00fcrgen \u0416 \u6771") / fs::path(u8"\u00dcbergabe.orbix");
+  fs::create_directories(destination->parent_path());
+  messages.clear();
+  document::exportProjectFile(state, chooser());
+  EXPECT_EQ(exported(*destination)["name"], "Villa Nord");
+  EXPECT_EQ(messages, std::vector<Message>({{"Exported to " + home.path().string() +
+                                                 "/J\u00fcrgen \u0416 \u6771/\u00dcbergabe.orbix",
+                                             4000}}));
+}
+
 TEST_F(ExportWithAutosave, APendingAutosaveStaysPending) {
   state.autosaveDelayMs = 60 * 60 * 1000;  // pending for the whole test
   editGatewayAddress("10.1.2.3");

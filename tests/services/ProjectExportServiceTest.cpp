@@ -199,6 +199,23 @@ TEST_F(ProjectExport, TheSuggestedDestinationIsOneTheExportAccepts) {
   }
 }
 
+// A destination in other letters is written, and a refusal names it in UTF-8, whatever the system's
+// code page.
+TEST_F(ProjectExport, DestinationNamedInOtherLetters) {
+  const fs::path folder = home.path() / fs::path(u8"J\u00fcrgen \u0416 \u6771");
+  fs::create_directories(folder);
+  chooser.answer = folder / fs::path(u8"\u00dcbergabe \u8868.orbix");
+  ASSERT_EQ(failureOf({}), "");
+  EXPECT_EQ(readBytes(*chooser.answer), kText);
+
+  ProjectEntry other;
+  other.name = "Villa";
+  other.file = chooser.answer;
+  EXPECT_EQ(failureOf({other}), home.path().string() +
+                                    "/J\u00fcrgen \u0416 \u6771/\u00dcbergabe \u8868.orbix" +
+                                    " is the file of the project \"Villa\". Choose another file.");
+}
+
 // A file the user picks in the projects folder that is a project's is still refused.
 TEST_F(ProjectExport, APickedProjectFileIsStillRefused) {
   const ProjectEntry own = savedProject("Villa Nord");
