@@ -495,6 +495,47 @@ TEST_F(ProjectManagerDialogTest, ExportHashesSecretsAnOlderFileKeptInClear) {
   EXPECT_EQ(fileBytes(*villa.file), older);
 }
 
+// Typed paths are read as the UTF-8 they are, and paths are shown in UTF-8, whatever the system's
+// code page: a file in a folder named in other letters imports and exports, a failure names its
+// folder, and a user folder in other letters shows in the projects path and the suggested export.
+TEST_F(ProjectManagerDialogTest, PathsInOtherLetters) {
+  const fs::path folder = home.path() / fs::path(u8"J\u00fcrgen \u0416 \u6771");
+  const std::string folderText = home.path().string() + "/J\u00fcrgen \u0416 \u6771";
+  writeBytes(folder / fs::path(u8"Villa \u00c4gypten.orbix"),
+             R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{"name":"Villa"}})");
+  answerPrompt(QString::fromStdString(folderText + "/Villa \u00c4gypten.orbix"));
+  click(button(*showDialog(), "Import"));
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(projects[0].name, "Villa");
+
+  const auto dialog = showDialog();
+  clickCard(*dialog, "Villa");
+  answerPrompt(QString::fromStdString(folderText + "/\u00dcbergabe \u8868.orbix"));
+  click(button(*dialog, "Export"));
+  EXPECT_EQ(fileBytes(folder / fs::path(u8"\u00dcbergabe \u8868.orbix")), fileBytes(*projects[0].file));
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message").toStdString(),
+            "Exported to " + folderText + "/\u00dcbergabe \u8868.orbix");
+
+  writeBytes(folder / "blocker", "x");  // a file where the export's folder would be made
+  answerPrompt(QString::fromStdString(folderText + "/blocker/villa.orbix"));
+  click(button(*dialog, "Export"));
+  EXPECT_TRUE(shownMessage(*dialog, "project-manager-message")
+                  .endsWith(QString::fromStdString(": " + folderText + "/blocker")))
+      << shownMessage(*dialog, "project-manager-message").toStdString();
+
+  ::setenv("HOME", folder.c_str(), 1);  // put back by the temporary home
+  const auto inUserFolder = showDialog();
+  EXPECT_EQ(child<QLabel>(*inUserFolder, "project-manager-projects-path")->text().toStdString(),
+            folderText + "/Documents/Orbisane Projects");
+  clickCard(*inUserFolder, "Villa");
+  onNextDialog("project-manager-name-dialog", [&folderText](QDialog& prompt) {
+    EXPECT_EQ(child<QLineEdit>(prompt, "project-manager-name-field")->text().toStdString(),
+              folderText + "/Documents/Orbisane Projects/villa-export.orbix");
+    QTest::keyClick(child<QLineEdit>(prompt, "project-manager-name-field"), Qt::Key_Escape);
+  });
+  click(button(*inUserFolder, "Export"));
+}
+
 }  // namespace
 
 }  // namespace project_manager_dialog_test

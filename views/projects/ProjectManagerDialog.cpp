@@ -47,7 +47,7 @@ std::string stdText(const QString& text) { return text.toStdString(); }
 QString errorText(const std::exception& error) {
   if (const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&error)) {
     std::string text = fileError->code().message();
-    if (!fileError->path1().empty()) text += ": " + fileError->path1().string();
+    if (!fileError->path1().empty()) text += ": " + platform::utf8OfPath(fileError->path1());
     return qText(text);
   }
   return qText(error.what());
@@ -308,8 +308,8 @@ QWidget* ProjectManagerDialog::buildMainColumn() {
   layout->addSpacing(6);
   layout->addWidget(styledLabel("Recent Projects", sizedFont(this, 18, QFont::Bold), kNearBlack));
 
-  QLabel* path = styledLabel(qText(ProjectFileService::projectsDirectory().string()), sizedMonospaceFont(12),
-                             kMutedText);
+  QLabel* path = styledLabel(qText(platform::utf8OfPath(ProjectFileService::projectsDirectory())),
+                             sizedMonospaceFont(12), kMutedText);
   path->setObjectName("project-manager-projects-path");
   path->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(path);
@@ -507,7 +507,7 @@ void ProjectManagerDialog::importProject() {
   const std::optional<std::string> typed =
       promptForPath("e.g. C:\\Users\\you\\Downloads\\house.orbix", "Import Project");
   if (!guard || !stillShown() || !typed) return;
-  const fs::path path(*typed);
+  const fs::path path = platform::pathOfUtf8(*typed);
   std::error_code notThere;
   if (!fs::exists(path, notThere)) {
     showMessage("File not found: " + qText(*typed));
@@ -536,9 +536,9 @@ void ProjectManagerDialog::exportProject() {
   const fs::path suggestion = ProjectFileService::exportSuggestion(source.name);
   QPointer<ProjectManagerDialog> guard(this);
   const std::optional<std::string> typed =
-      promptForPath("Destination file path", "Export Project", qText(suggestion.string()));
+      promptForPath("Destination file path", "Export Project", qText(platform::utf8OfPath(suggestion)));
   if (!guard || !stillShown() || !typed) return;
-  const fs::path destination(*typed);
+  const fs::path destination = platform::pathOfUtf8(*typed);
   if (const ProjectEntry* holder = ProjectFileService::projectHoldingFile(projects_, destination, index)) {
     showMessage("Could not export project: " + qText(*typed) + " is the file of the project " +
                 quoted(holder->name) + ".");
