@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,22 @@ bool hasLine(QWidget& box, const QString& text) {
   const auto lines = linesOf(box);
   return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.first == text; });
 }
+
+// Counts the moves and resizes of the rows of the tab, wherever they are in the application.
+class RowGeometryCounter : public QObject {
+ public:
+  RowGeometryCounter() { qApp->installEventFilter(this); }
+  ~RowGeometryCounter() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        watched->objectName().startsWith("diagnostics-modbus-row-"))
+      ++count;
+    return false;
+  }
+};
 
 QColor statusColourOf(QWidget& row) {
   return row.findChild<QLabel*>("diagnostics-modbus-status")->palette().color(QPalette::WindowText);
@@ -150,6 +167,30 @@ TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
   tab.refresh();
   QTRY_VERIFY(tab.findChild<QWidget*>("diagnostics-modbus-row-rs232") != nullptr);
   EXPECT_FALSE(error->isVisible());
+}
+
+// A gateway with many devices: the rows are laid out together, not the whole list again for every row
+// added, which grew with the square of the devices and held the window for over a minute at a
+// thousand devices.
+TEST(ModbusTab, ManyDevicesAreLaidOutTogether) {
+  constexpr int kDevices = 150;
+  std::string devices;
+  for (int i = 0; i < kDevices; ++i)
+    devices +=
+        std::string(i ? "," : "") + R"({"interfaceKey":"tcp:d)" + std::to_string(i) + R"(","enabled":true})";
+  FakeGateway gateway;
+  gateway.on("GET", kStatusPath, {200, R"({"modbusTcp":[)" + devices + "]}"});
+  DiagnosticsInputsHolder holder(gateway);
+  ModbusTab tab(holder.source());
+  tab.resize(600, 400);
+  tab.show();
+  QTRY_VERIFY(tab.loaded());
+  RowGeometryCounter counter;
+  tab.refresh();
+  QTRY_VERIFY(!tab.loading());
+  QTRY_VERIFY(childNamed<QWidget>(tab, "diagnostics-modbus-row-tcp:d149")->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_LE(counter.count, 8 * kDevices);  // each row is placed a few times at most
 }
 
 }  // namespace modbus_tab_test

@@ -113,8 +113,15 @@ void ModbusTab::showState() {
   showReading(loading_, error_);
   emptyLine_->setVisible(!error_ && loaded_ && buses_.empty());
   clearRows();
-  if (error_) return;
-  for (const ModbusBusStatus& bus : buses_) rows_->addWidget(busRow(bus));
+  if (error_ || buses_.empty()) return;
+  // The rows are laid into a box of their own before it goes on screen, so that the card is laid out
+  // once for all of them instead of once more for every row added.
+  auto* box = new QWidget;
+  auto* lines = new QVBoxLayout(box);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(8);
+  for (const ModbusBusStatus& bus : buses_) lines->addWidget(busRow(bus));
+  rows_->addWidget(box);
 }
 
 void ModbusTab::clearRows() {
