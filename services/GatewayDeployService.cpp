@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "utils/SecretValues.h"
+
 namespace orbisane {
 
 namespace {
@@ -125,12 +127,7 @@ void GatewayDeployService::setDeployToken(QNetworkRequest& request, const QStrin
 }
 
 std::string GatewayDeployService::withoutDeployToken(std::string text, const QString& deployToken) {
-  const std::string token = deployToken.trimmed().toStdString();
-  if (token.empty()) return text;
-  constexpr std::string_view kMask = "***";
-  for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + kMask.size()))
-    text.replace(at, token.size(), kMask);
-  return text;
+  return withSecretMasked(std::move(text), deployToken.trimmed().toStdString(), "***");
 }
 
 }  // namespace orbisane

@@ -2,19 +2,11 @@
 
 #include "models/IrReplyFields.h"
 #include "services/GatewayExceptions.h"
+#include "utils/SecretValues.h"
 
 namespace orbisane {
 
 namespace {
-
-// The text with every occurrence of the secret masked.
-std::string masked(std::string text, const std::string& secret) {
-  if (secret.empty()) return text;
-  constexpr std::string_view kMask = "***";
-  for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kMask.size()))
-    text.replace(at, secret.size(), kMask);
-  return text;
-}
 
 // The call with the body; a gateway's message that repeats the broker's password shows it masked.
 QFuture<Json> post(const GatewayLink& gateway, const char* path, Json body, int timeLimitMs,
@@ -30,7 +22,7 @@ QFuture<Json> post(const GatewayLink& gateway, const char* path, Json body, int 
       .onFailed([password](const GatewayAdminException& failure) -> Json {
         const std::string text = failure.what();
         if (password.empty() || text.find(password) == std::string::npos) throw;
-        throw GatewayAdminException(masked(text, password));
+        throw GatewayAdminException(withSecretMasked(text, password, "***"));
       });
 }
 

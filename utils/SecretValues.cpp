@@ -83,6 +83,13 @@ std::string withUrlPasswordMasked(std::string_view url) {
   return std::string(url.substr(0, colon + 1)) + "****" + std::string(url.substr(at));
 }
 
+std::string withSecretMasked(std::string text, std::string_view secret, std::string_view mask) {
+  if (secret.empty()) return text;
+  for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + mask.size()))
+    text.replace(at, secret.size(), mask);
+  return text;
+}
+
 Json withSecretsMasked(const Json& value) { return masked(value, false); }
 
 }  // namespace orbisane

@@ -21,6 +21,10 @@ std::string maskedSecret(std::string_view secret);
 // stays as it is.
 std::string withUrlPasswordMasked(std::string_view url);
 
+// The text with every occurrence of the secret shown as the mask; the text as it is for an empty
+// secret. For a text that may repeat a secret it was made from: an address, a gateway's message.
+std::string withSecretMasked(std::string text, std::string_view secret, std::string_view mask = "****");
+
 // The value with every secret masked: each text or number under a secret key, at any depth (inside
 // nested objects and lists, and everything inside an object or list under such a key). Flags and
 // nulls stay, so that "pinProtection": true still reads as it is.

@@ -301,18 +301,42 @@ TEST_F(SipIntercomListTest, TheCameraFieldsAreNamedWithThePasswordMasked) {
 }
 
 // A stream or snapshot address that carries a password shows it masked; the address itself is kept.
+// The camera's own password is masked also where an address carries it outside a user part: in the
+// query of a snapshot address, or in a user part that a "#" cuts short.
 TEST_F(SipIntercomListTest, TheCameraFieldsLineMasksAPasswordInsideAnAddress) {
-  Json withCredentials = device("d1", "Front");
-  withCredentials["rtspUrl"] = "rtsp://admin:stream-pw-1@10.0.0.9:554/live";
-  withCredentials["snapshotUrl"] = "http://viewer:snap-pw-2@10.0.0.9/snap.jpg?x=a@b";
-  open(blockWith(Json::array({withCredentials})));
-  intercomDevices();
-  const QString line = inDialog<QLabel>("sip-intercom-kept-camera-fields")->text();
-  EXPECT_FALSE(line.contains("stream-pw-1")) << line.toStdString();
-  EXPECT_FALSE(line.contains("snap-pw-2")) << line.toStdString();
-  EXPECT_TRUE(line.contains("rtsp://admin:****@10.0.0.9:554/live")) << line.toStdString();
-  EXPECT_TRUE(line.contains("http://viewer:****@10.0.0.9/snap.jpg?x=a@b")) << line.toStdString();
-  EXPECT_EQ(heldList("intercomDevices")[0]["rtspUrl"], "rtsp://admin:stream-pw-1@10.0.0.9:554/live");
+  struct Case {
+    const char* password;
+    const char* rtspUrl;
+    const char* snapshotUrl;
+    std::vector<const char*> hidden;
+    std::vector<const char*> shown;
+  };
+  const std::vector<Case> cases = {
+      {"cam-d1",
+       "rtsp://admin:stream-pw-1@10.0.0.9:554/live",
+       "http://viewer:snap-pw-2@10.0.0.9/snap.jpg?x=a@b",
+       {"stream-pw-1", "snap-pw-2"},
+       {"rtsp://admin:****@10.0.0.9:554/live", "http://viewer:****@10.0.0.9/snap.jpg?x=a@b"}},
+      {"Pa#s5-w0rd",
+       "rtsp://admin:Pa#s5-w0rd@10.0.0.9:554/live",
+       "http://10.0.0.9/cgi-bin/snapshot.cgi?user=admin&pwd=Pa#s5-w0rd",
+       {"Pa#s5-w0rd", "s5-w0rd"},
+       {"http://10.0.0.9/cgi-bin/snapshot.cgi?user=admin&pwd="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.password);
+    Json withCredentials = device("d1", "Front");
+    withCredentials["password"] = c.password;
+    withCredentials["rtspUrl"] = c.rtspUrl;
+    withCredentials["snapshotUrl"] = c.snapshotUrl;
+    open(blockWith(Json::array({withCredentials})));
+    intercomDevices();
+    const QString line = inDialog<QLabel>("sip-intercom-kept-camera-fields")->text();
+    for (const char* secret : c.hidden) EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    for (const char* part : c.shown) EXPECT_TRUE(line.contains(part)) << line.toStdString();
+    EXPECT_EQ(heldList("intercomDevices")[0]["rtspUrl"], c.rtspUrl);
+    EXPECT_EQ(heldList("intercomDevices")[0]["snapshotUrl"], c.snapshotUrl);
+  }
 }
 
 // Every message while the dialog is used, and every text it shows, is free of the passwords.

@@ -198,8 +198,13 @@ std::string keptCameraFieldsText(const SipIntercomDevice& device) {
   add("address", device.ipAddress());
   add("user name", device.username());
   if (!device.password().empty()) add("password", maskedSecret(device.password()));
-  add("stream", withUrlPasswordMasked(device.rtspUrl()));
-  add("snapshot", withUrlPasswordMasked(device.snapshotUrl()));
+  // An address may carry the camera's password also outside its user part (a snapshot address in
+  // its query, "?user=admin&pwd=..."): it is masked wherever it stands.
+  const auto address = [&device](const std::string& url) {
+    return withSecretMasked(withUrlPasswordMasked(url), device.password());
+  };
+  add("stream", address(device.rtspUrl()));
+  add("snapshot", address(device.snapshotUrl()));
   return text.empty() ? text : "Kept and deployed without a control here: " + text + ".";
 }
 
