@@ -4,6 +4,7 @@
 
 #include "services/HttpExchange.h"
 #include "utils/JsonInput.h"
+#include "utils/SecretValues.h"
 
 namespace orbisane {
 
@@ -32,7 +33,15 @@ void requireText(const Json& reply, const char* key, bool nullAllowed) {
                            "\" that is not a text.");
 }
 
-CameraPreviewSession sessionOf(const HttpResult& result, const QUrl& baseUri) {
+// The camera's password as the session request carries it; empty when it is no text.
+std::string passwordOf(const Json& properties) {
+  const auto it = properties.is_object() ? properties.find("cameraPassword") : properties.end();
+  return it != properties.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A gateway's message that repeats the camera's password (the camera's address with its user part,
+// say) shows it masked.
+CameraPreviewSession sessionOf(const HttpResult& result, const QUrl& baseUri, const std::string& password) {
   if (result.timedOut) fail("Gateway did not respond within 8 seconds.");
   if (result.socketFailure) {
     fail("Could not reach the gateway at " + baseUri.toString().toStdString() +
@@ -55,7 +64,8 @@ CameraPreviewSession sessionOf(const HttpResult& result, const QUrl& baseUri) {
   }
   requireText(reply, "error", true);
   const auto error = reply.find("error");
-  if (error != reply.end() && error->is_string()) fail(error->get<std::string>());
+  if (error != reply.end() && error->is_string())
+    fail(withSecretMasked(error->get<std::string>(), password, "***"));
   fail("Gateway returned " + std::to_string(result.status) + ".");
 }
 
@@ -81,8 +91,9 @@ QFuture<CameraPreviewSession> CameraPreviewService::startPreview(const QUrl& bas
   const QByteArray body = QByteArray::fromStdString(sessionRequestBody(properties, label).dump());
   // The reply is parsed on a worker thread, never on the window's.
   return HttpExchange::send(request, "POST", body, timeLimitMs, HttpExchange::kMaxStatusReplyBytes, abortWith)
-      .then(QtFuture::Launch::Async,
-            [baseUri](const HttpResult& result) { return sessionOf(result, baseUri); });
+      .then(QtFuture::Launch::Async, [baseUri, password = passwordOf(properties)](const HttpResult& result) {
+        return sessionOf(result, baseUri, password);
+      });
 }
 
 std::unique_ptr<MjpegStream> CameraPreviewService::connectMjpegStream(const QUrl& uri) {

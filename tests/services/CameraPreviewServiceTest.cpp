@@ -77,6 +77,9 @@ TEST(CameraPreviewService, StartFailures) {
   const std::vector<Case> cases = {
       {{200, R"({"success":"true","mjpegUrl":"http://x/s"})"}, "Gateway returned 200."},
       {{500, R"({"success":false,"error":"Camera offline"})"}, "Camera offline"},
+      // The gateway's message that repeats the camera's password shows it masked.
+      {{502, R"x({"success":false,"error":"rtsp://admin:pw@10.0.0.9:554/live: 401 Unauthorized (pw)"})x"},
+       "rtsp://admin:***@10.0.0.9:554/live: 401 Unauthorized (***)"},
       {{503, R"({"success":false})"}, "Gateway returned 503."},
       {{200, "not json"}, "Gateway did not return a preview response."},
       {{200, "[1]"}, "Gateway did not return a preview response."},
