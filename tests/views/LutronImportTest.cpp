@@ -315,6 +315,69 @@ TEST_F(LutronImportTest, AReadThatEndsAfterTheDialogClosedIsDropped) {
   EXPECT_TRUE(handed.empty());
 }
 
+struct SecondPressCase {
+  const char* why;
+  const char* secondButton;
+  int status;  // of the processor's held reply to the first press
+};
+
+// A press of either import button while the processor is still being read does nothing: one request,
+// one chooser, every device added once; once the read has ended, the next press reads again.
+TEST_F(LutronImportTest, APressWhileAnImportRunsIsIgnored) {
+  std::ifstream in(fixture(), std::ios::binary);
+  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<SecondPressCase> cases = {
+      {"processor twice", "lutron-import-processor", 200},
+      {"then the file", "lutron-import", 200},
+      {"processor twice, the first read fails", "lutron-import-processor", 404},
+  };
+  for (const SecondPressCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    FakeGateway processor;
+    FakeGateway::Reply held{c.status, c.status == 200 ? xml : std::string()};
+    held.held = true;
+    processor.on("GET", "/DbXmlInfo.xml", held);
+    chooseFile(fixture());
+    open(Json{{"host", processor.address().toStdString()}});
+    int choosers = 0;  // every chooser that opens is answered with its add button
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&choosers] {
+      auto* chooser = qobject_cast<LutronImportChooser*>(QApplication::activeModalWidget());
+      if (chooser == nullptr || !chooser->isVisible()) return;
+      ++choosers;
+      QTest::mouseClick(childNamed<QWidget>(*chooser, "lutron-import-add"), Qt::LeftButton);
+      if (chooser->isVisible()) chooser->reject();  // nothing ticked
+    });
+    answer.start(10);
+
+    QTest::mouseClick(childNamed<QWidget>(*dialog, "lutron-import-processor"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return processor.requests().size() == 1; }, 5000));
+    QTest::mouseClick(childNamed<QWidget>(*dialog, c.secondButton), Qt::LeftButton);
+    orbisane::testing::settleEvents();
+    processor.release();
+    const auto allAnswered = [&] {
+      for (const FakeGateway::Request& r : processor.requests())
+        if (!r.answered && !r.closedByClient) return false;
+      return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return allAnswered() && !dialog->message().isEmpty(); }, 30000));
+    orbisane::testing::settleEvents();
+    EXPECT_EQ(processor.requests().size(), 1u);
+    EXPECT_EQ(choosers, c.status == 200 ? 1 : 0);
+    EXPECT_EQ(devices().size(), c.status == 200 ? 10u : 0u);
+    EXPECT_EQ(handed.size(), c.status == 200 ? 1u : 0u);
+
+    QTest::mouseClick(childNamed<QWidget>(*dialog, "lutron-import-processor"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return processor.requests().size() == 2 && allAnswered() && choosers == (c.status == 200 ? 2 : 0);
+        },
+        30000));
+    orbisane::testing::settleEvents();
+    answer.stop();
+  }
+}
+
 TEST(LutronProjectFileDialog, AsksForOneXmlFileUnderItsTitle) {
   EXPECT_EQ(LutronProjectFileDialog::kDialogTitle, "Import the Lutron project XML");
   EXPECT_TRUE(LutronProjectFileDialog::kNameFilter.endsWith("(*.xml)"));

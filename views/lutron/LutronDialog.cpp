@@ -242,22 +242,33 @@ void LutronDialog::setMessage(const QString& text) {
 
 // ---- Imports -----------------------------------------------------------------------------------
 
+// One import at a time: a press of either import button while one runs (a double click, or the
+// processor still reading) is ignored, so that no second chooser opens over the first and nothing is
+// added twice. The buttons stay enabled.
 void LutronDialog::importFile() {
-  if (sources_.pickFile) importFrom(sources_.pickFile(this), "Could not read the file");
+  if (!sources_.pickFile || importing_) return;
+  importing_ = true;
+  importFrom(sources_.pickFile(this), "Could not read the file");
 }
 
 void LutronDialog::importFromProcessor() {
-  if (sources_.fetch) importFrom(sources_.fetch(host_), "Could not read the project from the processor");
+  if (!sources_.fetch || importing_) return;
+  importing_ = true;
+  importFrom(sources_.fetch(host_), "Could not read the project from the processor");
 }
 
 void LutronDialog::importFrom(QFuture<LutronSourceResult> source, const QString& failureStart) {
   whenReady(this, std::move(source), [this, failureStart](LutronSourceResult result) {
     if (closed_) return;
     if (result.failure) {
+      importing_ = false;
       setMessage(failureStart + ": " + QString::fromStdString(*result.failure));
       return;
     }
-    if (result.text) scanText(std::move(*result.text));
+    if (result.text)
+      scanText(std::move(*result.text));
+    else
+      importing_ = false;
   });
 }
 
@@ -274,6 +285,7 @@ void LutronDialog::scanText(std::string text) {
   whenReady(this, std::move(scan), [this](std::optional<std::vector<LutronImportItem>> items) {
     if (closed_) return;
     if (!items || items->empty()) {
+      importing_ = false;
       setMessage(items ? kNoDevices : "The project XML is too large to read on this computer.");
       return;
     }
@@ -284,6 +296,7 @@ void LutronDialog::scanText(std::string text) {
 void LutronDialog::choose(std::vector<LutronImportItem> items) {
   LutronImportChooser chooser(std::move(items), settings_, this);
   const int answer = chooser.exec();
+  importing_ = false;
   if (closed_ || answer != QDialog::Accepted) return;
   const std::vector<LutronImportItem> chosen = chooser.chosen();
   if (chosen.empty()) return;

@@ -73,6 +73,7 @@ class ORBISANE_APP_EXPORT LutronDialog : public QDialog {
   std::function<void(const LutronSettings&)> onChanged_;
   LutronSources sources_;
   bool closed_ = false;
+  bool importing_ = false;  // from a press of an import button until its flow ends
 
   QLabel* message_ = nullptr;
   QLabel* empty_ = nullptr;
