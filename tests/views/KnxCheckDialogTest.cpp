@@ -10,8 +10,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include "RowGeometryCounter.h"
 #include "WidgetLookup.h"
 #include "views/knx/KnxCheckDialog.h"
+#include "views/knx/KnxIssueRow.h"
 
 namespace knx_check_dialog_test {
 
@@ -175,6 +177,27 @@ TEST_F(KnxCheckDialogTest, SkippingEveryFindingLeadsToContinue) {
 
   click("knx-check-deploy-anyway");
   EXPECT_EQ(outcomes, std::vector<KnxCheckOutcome>{KnxCheckOutcome::deployAnyway()});
+}
+
+// A file that matches little of a large project: a skip lays out the rows left together, not the whole
+// list again for every row shown, which grew with the square of the findings and held the window for
+// seconds at every skip of a few hundred.
+TEST_F(KnxCheckDialogTest, ASkipLaysOutTheRowsLeftTogether) {
+  constexpr int kFindings = 150;
+  std::vector<KnxIssue> issues;
+  for (int i = 0; i < kFindings; ++i)
+    issues.push_back(finding(KnxIssueKind::notInFile, "Villa > Room " + std::to_string(i),
+                             "4/4/" + std::to_string(i), "object-" + std::to_string(i)));
+  open(resultWith(issues));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return dynamic_cast<KnxIssueRow*>(watched) != nullptr; });
+  click(QString::fromStdString("knx-check-skip-" + issues.front().skipKey()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(skips.size(), 1u);
+  EXPECT_NE(button(QString::fromStdString("knx-check-skip-" + issues.back().skipKey())), nullptr);
+  EXPECT_TRUE(button(QString::fromStdString("knx-check-skip-" + issues.back().skipKey()))->isVisible());
+  EXPECT_LE(counter.count, 8 * kFindings);  // each row is placed a few times at most
 }
 
 TEST_F(KnxCheckDialogTest, ShowAgainCountsEarlierAndNewSkips) {

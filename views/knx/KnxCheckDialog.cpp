@@ -13,6 +13,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/RetiredWidget.h"
+#include "views/controls/RowsTogether.h"
 #include "views/knx/KnxIssueRow.h"
 
 namespace orbisane::views::knx {
@@ -149,20 +150,18 @@ void KnxCheckDialog::refresh() {
 void KnxCheckDialog::refillRows() {
   const int scrolled = scroller_->verticalScrollBar()->value();
   retireLayoutContents(rows_);
+  std::vector<QWidget*> rows;
   for (std::size_t i = 0; i < issues_.size(); ++i) {
     const KnxIssue& issue = issues_[i];
-    if (i > 0) addRow(divider());
-    addRow(new KnxIssueRow(
+    if (i > 0) rows.push_back(divider());
+    rows.push_back(new KnxIssueRow(
         issue, [this, issue] { skip(issue); },
         [this, issue] { answer(KnxCheckOutcome::goToObject(*issue.objectId)); }));
   }
+  // Shown at once, not when the layout gets round to it.
+  if (QWidget* box = addRowsTogether(rows_, rows)) box->show();
   scroller_->widget()->adjustSize();
   scroller_->verticalScrollBar()->setValue(scrolled);
-}
-
-void KnxCheckDialog::addRow(QWidget* widget) {
-  rows_->addWidget(widget);
-  widget->show();  // at once, not when the layout gets round to it
 }
 
 QString KnxCheckDialog::summaryText() const {

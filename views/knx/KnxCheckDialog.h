@@ -42,7 +42,6 @@ class ORBISANE_APP_EXPORT KnxCheckDialog : public QDialog {
   // Shows the findings left, the summary, the skipped count and the deploy button's text.
   void refresh();
   void refillRows();
-  void addRow(QWidget* widget);
   QString summaryText() const;
 
   KnxCheckResult result_;

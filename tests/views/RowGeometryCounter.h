@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include <QApplication>
+#include <QEvent>
+
+namespace orbisane::testing {
+
+// Counts the moves and resizes of the rows of a list, wherever they are in the application: a list laid
+// out once for all its rows places each row a few times, one laid out again for every row added places
+// them a number of times that grows with the square of the rows.
+class RowGeometryCounter : public QObject {
+ public:
+  explicit RowGeometryCounter(std::function<bool(QObject*)> isRow) : isRow_(std::move(isRow)) {
+    qApp->installEventFilter(this);
+  }
+  ~RowGeometryCounter() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isRow_(watched)) ++count;
+    return false;
+  }
+
+ private:
+  std::function<bool(QObject*)> isRow_;
+};
+
+}  // namespace orbisane::testing
