@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -8,6 +7,7 @@
 #include "screens/DiagnosticsScreen.h"
 #include "services/GatewayTokenHelp.h"
 #include "views/DiagnosticsTestSupport.h"
+#include "views/RowGeometryCounter.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/ModbusTab.h"
@@ -38,22 +38,6 @@ bool hasLine(QWidget& box, const QString& text) {
   const auto lines = linesOf(box);
   return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.first == text; });
 }
-
-// Counts the moves and resizes of the rows of the tab, wherever they are in the application.
-class RowGeometryCounter : public QObject {
- public:
-  RowGeometryCounter() { qApp->installEventFilter(this); }
-  ~RowGeometryCounter() override { qApp->removeEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        watched->objectName().startsWith("diagnostics-modbus-row-"))
-      ++count;
-    return false;
-  }
-};
 
 QColor statusColourOf(QWidget& row) {
   return row.findChild<QLabel*>("diagnostics-modbus-status")->palette().color(QPalette::WindowText);
@@ -185,7 +169,8 @@ TEST(ModbusTab, ManyDevicesAreLaidOutTogether) {
   tab.resize(600, 400);
   tab.show();
   QTRY_VERIFY(tab.loaded());
-  RowGeometryCounter counter;
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("diagnostics-modbus-row-"); });
   tab.refresh();
   QTRY_VERIFY(!tab.loading());
   QTRY_VERIFY(childNamed<QWidget>(tab, "diagnostics-modbus-row-tcp:d149")->isVisible());

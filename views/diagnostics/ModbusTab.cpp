@@ -10,6 +10,7 @@
 #include "services/GatewayDeployService.h"
 #include "services/ModbusStatusService.h"
 #include "theme/Icons.h"
+#include "views/controls/RowsTogether.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/DiagnosticsTabParts.h"
 #include "views/diagnostics/FutureResult.h"
@@ -113,15 +114,10 @@ void ModbusTab::showState() {
   showReading(loading_, error_);
   emptyLine_->setVisible(!error_ && loaded_ && buses_.empty());
   clearRows();
-  if (error_ || buses_.empty()) return;
-  // The rows are laid into a box of their own before it goes on screen, so that the card is laid out
-  // once for all of them instead of once more for every row added.
-  auto* box = new QWidget;
-  auto* lines = new QVBoxLayout(box);
-  lines->setContentsMargins(0, 0, 0, 0);
-  lines->setSpacing(8);
-  for (const ModbusBusStatus& bus : buses_) lines->addWidget(busRow(bus));
-  rows_->addWidget(box);
+  if (error_) return;
+  std::vector<QWidget*> rows;
+  for (const ModbusBusStatus& bus : buses_) rows.push_back(busRow(bus));
+  addRowsTogether(rows_, rows);
 }
 
 void ModbusTab::clearRows() {
