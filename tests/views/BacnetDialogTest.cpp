@@ -28,6 +28,7 @@
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "views/RowGeometryCounter.h"
 #include "views/WidgetLookup.h"
 #include "views/bacnet/BacnetDialog.h"
 #include "views/controls/ToggleSwitch.h"
@@ -185,6 +186,26 @@ TEST_F(BacnetDialogTest, AddingAFoundDeviceNamesItAndMarksItsRow) {
   waitIdle();
   EXPECT_EQ(dialog->findChild<QWidget*>("bacnet-add-10.0.0.9-1234"), nullptr);  // the check mark instead
   EXPECT_NE(dialog->findChild<QWidget*>("bacnet-found-10.0.0.9-1234"), nullptr);
+}
+
+// A scan of a large network: the found devices are laid out together, not the whole list again for
+// every row shown, which grew with the square of the devices.
+TEST_F(BacnetDialogTest, ManyFoundDevicesAreLaidOutTogether) {
+  constexpr int kFound = 150;
+  std::string found;
+  for (int i = 0; i < kFound; ++i)
+    found += std::string(i ? "," : "") + R"({"address":"10.0.1.)" + std::to_string(i) +
+             R"(","deviceInstance":)" + std::to_string(1000 + i) + "}";
+  gateway.on("POST", kDiscover, {200, R"({"devices":[)" + found + "]}"});
+  open({});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("bacnet-found-"); });
+  click("bacnet-scan");
+  waitIdle();
+  QTRY_VERIFY(named("bacnet-found-10.0.1.149-1149")->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_LE(counter.count, 8 * kFound);  // each row is placed a few times at most
 }
 
 TEST_F(BacnetDialogTest, AddingByHandTwiceNumbersTheDevices) {

@@ -20,6 +20,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
+#include "views/controls/RowsTogether.h"
 #include "views/controls/TabbedPages.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/diagnostics/FutureResult.h"
@@ -144,6 +145,7 @@ void BacnetDialog::showTransport() {
 void BacnetDialog::showFound() {
   clearRows(foundRows_);
   scanButton_->setText(found_.empty() ? "Scan" : "Scan again");
+  std::vector<QWidget*> rows;
   for (const BacnetFoundDevice& found : found_) {
     const QString id = qs(found.address + "-" + std::to_string(found.deviceInstance));
     auto* row = new QWidget;
@@ -169,8 +171,9 @@ void BacnetDialog::showFound() {
       });
       line->addWidget(add);
     }
-    foundRows_->addWidget(row);
+    rows.push_back(row);
   }
+  addRowsTogether(foundRows_, rows);
   foundRows_->addStretch(1);
 }
 
