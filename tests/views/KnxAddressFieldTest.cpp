@@ -20,6 +20,7 @@
 #include "models/TableRecordDefinitions.h"
 #include "support/ShownToolTip.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/RowGeometryCounter.h"
 #include "views/controls/KnxAddressField.h"
 #include "views/controls/KnxAddressSuggestionModel.h"
 #include "views/controls/KnxGroupAddressPickerDialog.h"
@@ -273,6 +274,27 @@ TEST(KnxGroupAddressPickerDialog, SearchingOpensGroupsThatCannotBeClosedAndClear
 
 // The browser shows imported names, descriptions and group names that look like markup as they were
 // imported: in the details pane and in a row's tooltip.
+// A large import searched: the rows that match are laid out together, not the whole tree again for
+// every row shown, which grew with the square of the rows and held the browser for seconds at a
+// keystroke over a few thousand addresses.
+TEST(KnxGroupAddressPickerDialog, SearchLaysOutTheRowsTogether) {
+  constexpr int kAddresses = 300;
+  std::vector<KnxGroupAddress> addresses;
+  for (int i = 0; i < kAddresses; ++i)
+    addresses.push_back({"1/1/" + std::to_string(i), "Light " + std::to_string(i), "1.001"});
+  KnxGroupAddressPickerDialog dialog(addresses, "", {});
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("knx-picker-g"); });
+  QTest::keyClicks(dialog.findChild<QLineEdit*>("knx-picker-search"), "light");
+  QWidget* last = dialog.findChild<QWidget*>("knx-picker-ga-1/1/299");
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_LE(counter.count, 5 * 8 * kAddresses);  // five keystrokes, each row placed a few times at most
+}
+
 TEST(KnxGroupAddressPickerDialog, ShowsMarkupInImportedTextsAsImported) {
   const std::string name = "<b>Hall</b> light";
   const std::string description = "<i>North</i> wall";

@@ -18,6 +18,7 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/PlainTextToolTip.h"
 #include "views/controls/RetiredWidget.h"
+#include "views/controls/RowsTogether.h"
 #include "views/controls/TappableRow.h"
 
 namespace orbisane::views {
@@ -167,11 +168,10 @@ void KnxGroupAddressPickerDialog::showRows() {
   // The old rows go once the event that got here (perhaps a tap on one of them) is over.
   retireLayoutContents(column);
   const std::vector<KnxTreeNode> nodes = tree_.visibleNodes(query_, expanded_, names_);
-  for (const KnxTreeNode& node : nodes) {
-    QWidget* row = buildRow(node);
-    column->addWidget(row);
-    row->show();
-  }
+  std::vector<QWidget*> rows;
+  rows.reserve(nodes.size());
+  for (const KnxTreeNode& node : nodes) rows.push_back(buildRow(node));
+  if (QWidget* box = addRowsTogether(column, rows)) box->show();  // at once, not once the events are handled
   empty_->setVisible(nodes.empty());
 }
 
@@ -182,14 +182,13 @@ QWidget* KnxGroupAddressPickerDialog::buildRow(const KnxTreeNode& node) {
         if (node.address) set(*node.address);
       });
   row->setSelected(node.address && selected_ && node.address->address == selected_->address);
-  row->setParent(rows_);
   return row;
 }
 
 void KnxGroupAddressPickerDialog::tap(const KnxTreeNode& node) {
   if (node.kind == KnxTreeNode::Kind::Address) {
     selected_ = node.address;
-    for (TreeRow* row : rows_->findChildren<TreeRow*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (TreeRow* row : rows_->findChildren<TreeRow*>()) {
       row->setSelected(row->node().address && row->node().address->address == selected_->address);
     }
     showDetails();
