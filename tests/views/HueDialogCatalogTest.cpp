@@ -1,9 +1,11 @@
 // The Hue dialog's catalog and devices: reading the bridge, the offers by kind, ticking (by resource
 // id alone), adding and saving, and renaming, switching and removing the devices of the project.
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "views/HueDialogFixture.h"
+#include "views/RowGeometryCounter.h"
 #include "views/controls/ToggleSwitch.h"
 
 namespace hue_dialog_catalog_test {
@@ -144,6 +146,29 @@ TEST_F(HueCatalogTest, ReadingAgainEmptiesTheTicks) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(offer("2")->isChecked());
   EXPECT_TRUE(dialog->state().ticked().empty());
+}
+
+// A bridge with many lights: a tick lays out the offers together, not the whole list again for every
+// row shown, which grew with the square of the offers.
+TEST_F(HueCatalogTest, ATickLaysOutTheOffersTogether) {
+  constexpr int kLights = 100;
+  Json lights = Json::array();
+  for (int i = 0; i < kLights; ++i)
+    lights.push_back({{"id", std::to_string(i)}, {"name", "Lamp " + std::to_string(i)}, {"dimmable", true}});
+  gateway.on("GET", kResources, {200, Json{{"lights", lights}}.dump()});
+  open(Json{{"bridges", {{{"host", "10.0.0.1"}}}}});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  run("hue-load");
+  QWidget* list = named<QScrollArea>("hue-scroll")->widget();
+  // The offers as the user sees them: all shown, the list grown to hold them.
+  QTRY_VERIFY(offer("99")->isVisible() && list->height() >= list->sizeHint().height());
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("hue-offer-"); });
+  offer("3")->click();
+  QTRY_VERIFY(offer("99")->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(offer("3")->isChecked());
+  EXPECT_LE(counter.count, 8 * kLights);  // each offer is placed a few times at most
 }
 
 TEST_F(HueCatalogTest, CancelDropsTheTicksAndKeepsEveryEarlierChange) {

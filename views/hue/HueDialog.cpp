@@ -12,6 +12,7 @@
 #include "theme/Palette.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/PlainTextLabel.h"
+#include "views/controls/RowsTogether.h"
 
 namespace orbisane::views::hue {
 
@@ -222,6 +223,7 @@ void HueDialog::showOffers() {
   addTicked_->setText("Add ticked (" + QString::number(state_.ticked().size()) + ")");
   addTicked_->setEnabled(!state_.ticked().empty());
   if (!catalog) return;
+  std::vector<QWidget*> rows;
   for (const auto& [kind, label] : kHueKinds) {
     std::vector<const HueOffer*> shown;
     for (const bool reachable : {true, false}) {
@@ -230,9 +232,10 @@ void HueDialog::showOffers() {
       }
     }
     if (shown.empty()) continue;
-    offerRows_->addWidget(sectionHeading(kindHeading(kind).toUpper()));
-    for (const HueOffer* offer : shown) offerRows_->addWidget(offerRow(*offer));
+    rows.push_back(sectionHeading(kindHeading(kind).toUpper()));
+    for (const HueOffer* offer : shown) rows.push_back(offerRow(*offer));
   }
+  addRowsTogether(offerRows_, rows);
 }
 
 QWidget* HueDialog::offerRow(const HueOffer& offer) {
