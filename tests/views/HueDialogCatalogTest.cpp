@@ -209,6 +209,28 @@ TEST_F(HueCatalogTest, TheNameFieldRenamesButNeverChangesTheKey) {
   EXPECT_EQ(named<QToolButton>("hue-device-remove-hue-1")->toolTip(), "Remove");
 }
 
+// A project with many Hue devices: switching one lays out the devices together, not the whole list
+// again for every row shown, which grew with the square of the devices.
+TEST_F(HueCatalogTest, SwitchingADeviceLaysOutTheDevicesTogether) {
+  constexpr int kDevices = 100;
+  Json devices = Json::array();
+  for (int i = 0; i < kDevices; ++i) {
+    const std::string n = std::to_string(i);
+    devices.push_back({{"id", "hue-" + n}, {"resourceId", n}, {"name", "Lamp " + n}, {"key", "lamp" + n}});
+  }
+  open(Json{{"devices", devices}});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  QWidget* list = named<QScrollArea>("hue-scroll")->widget();
+  QTRY_VERIFY(list->height() >= list->sizeHint().height());
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("hue-device-"); });
+  named<views::ToggleSwitch>("hue-device-enabled-hue-3")->click();
+  QTRY_VERIFY(named("hue-device-hue-99")->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(emitted.back().devices().at(3).enabled());
+  EXPECT_LE(counter.count, 8 * 5 * kDevices);  // each row and its four named parts placed a few times at most
+}
+
 TEST_F(HueCatalogTest, ADeviceGivenTheIdOfARemovedOneShowsItsOwnName) {
   read(Json{{"bridges", {{{"host", "10.0.0.1"}}}},
             {"devices", {{{"id", "hue-1"}, {"resourceId", "x"}, {"name", "Old"}, {"key", "old"}}}}});

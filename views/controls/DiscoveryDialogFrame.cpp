@@ -14,6 +14,7 @@
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
 #include "views/controls/RetiredWidget.h"
+#include "views/controls/RowsTogether.h"
 #include "views/controls/ToggleSwitch.h"
 
 namespace orbisane::views {
@@ -100,7 +101,10 @@ void DiscoveryDialogFrame::showDeviceRows(const QString& headingText, const QStr
     empty->setObjectName(named(look_, "empty"));
     deviceRows_->addWidget(empty);
   }
-  for (std::size_t i = 0; i < count; ++i) deviceRows_->addWidget(row(i));
+  std::vector<QWidget*> rows;
+  rows.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) rows.push_back(row(i));
+  addRowsTogether(deviceRows_, rows);
 }
 
 QWidget* DiscoveryDialogFrame::projectDeviceRow(const std::string& id, const std::string& name,
