@@ -18,6 +18,7 @@
 #include "support/ClearSecretsFixture.h"
 #include "support/TempHome.h"
 #include "views/ProjectManagerTestSupport.h"
+#include "views/RowGeometryCounter.h"
 #include "views/projects/ProjectManagerDialog.h"
 
 namespace project_manager_dialog_test {
@@ -155,6 +156,22 @@ TEST_F(ProjectManagerDialogTest, SearchFiltersByNameAndTheSelectionSurvivesIt) {
   EXPECT_TRUE(button(*dialog, "Rename")->isEnabled());
   search->clear();
   EXPECT_EQ(dialog->selectedIndex(), 1u);
+}
+
+// A folder of many projects: a search lays out the cards together, not the whole list again for every
+// card shown, which grew with the square of the projects at every keystroke.
+TEST_F(ProjectManagerDialogTest, ASearchLaysOutTheCardsTogether) {
+  constexpr int kProjects = 80;
+  for (int i = 0; i < kProjects; ++i) addSaved("Villa " + std::to_string(i));
+  const auto dialog = showDialog();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  QWidget* list = child<QWidget>(*dialog, "project-manager-list");
+  QTRY_VERIFY(list->height() >= list->sizeHint().height());
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("project-card-"); });
+  QTest::keyClicks(child<QLineEdit>(*dialog, "project-manager-search-field"), "v");
+  EXPECT_EQ(cardNames(*dialog).size(), std::size_t{kProjects});
+  EXPECT_LE(counter.count, 8 * kProjects);  // each card is placed a few times at most
 }
 
 TEST_F(ProjectManagerDialogTest, CardsShowOwnerTimeAndFileSize) {

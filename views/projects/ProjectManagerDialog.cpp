@@ -23,6 +23,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/ProjectManagerDialogWidgets.h"
+#include "views/controls/RowsTogether.h"
 #include "views/controls/TappableRow.h"
 #include "views/projects/NameDialog.h"
 #include "views/projects/ProjectWizardDialog.h"
@@ -347,6 +348,7 @@ QWidget* ProjectManagerDialog::buildMainColumn() {
 }
 
 void ProjectManagerDialog::rebuildList() {
+  for (ProjectCard* card : cards_) card->hide();  // they go with the box that holds them
   while (QLayoutItem* item = listLayout_->takeAt(0)) {
     if (QWidget* widget = item->widget()) {
       widget->hide();
@@ -374,8 +376,8 @@ void ProjectManagerDialog::rebuildList() {
         [this](std::size_t i) { openEntry(i); });
     card->setSelected(selectedIndex_ == index);
     cards_.push_back(card);
-    listLayout_->addWidget(card);
   }
+  addRowsTogether(listLayout_, {cards_.begin(), cards_.end()});
   listLayout_->addStretch(1);
 }
 
