@@ -14,6 +14,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +26,7 @@
 #include "support/SettleEvents.h"
 #include "support/TempHome.h"
 #include "support/TestProgramFolder.h"
+#include "views/RowGeometryCounter.h"
 #include "views/WidgetLookup.h"
 #include "views/lutron/LutronDialog.h"
 #include "views/lutron/LutronImportChooser.h"
@@ -376,6 +380,28 @@ TEST_F(LutronImportTest, APressWhileAnImportRunsIsIgnored) {
     orbisane::testing::settleEvents();
     answer.stop();
   }
+}
+
+// A large project file: the rows that come in as the list is scrolled to its end are laid out
+// together, not the whole list again for every row shown, which grew with the square of the rows.
+TEST(LutronImportChooser, RowsAddedOnScrollingAreLaidOutTogether) {
+  std::vector<LutronImportItem> items;
+  for (int i = 0; i < 400; ++i) items.push_back({"output", 100 + i, "Output " + std::to_string(i), {}});
+  LutronImportChooser chooser(items, LutronSettings{});
+  chooser.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+  auto* scroll = childNamed<QScrollArea>(chooser, "lutron-import-list");
+  QTRY_VERIFY(scroll->widget()->height() >= scroll->widget()->sizeHint().height());
+  ASSERT_EQ(chooser.findChild<QWidget*>("lutron-import-item-200"), nullptr);  // 200 rows at first
+  const QRegularExpression row("^lutron-import-item-\\d+$");
+  orbisane::testing::RowGeometryCounter counter(
+      [&row](QObject* watched) { return row.match(watched->objectName()).hasMatch(); });
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  QWidget* last = childNamed<QWidget>(chooser, "lutron-import-item-399");
+  ASSERT_NE(last, nullptr);
+  QTRY_VERIFY(last->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_LE(counter.count, 8 * 400);  // each row is placed a few times at most
 }
 
 TEST(LutronProjectFileDialog, AsksForOneXmlFileUnderItsTitle) {

@@ -13,6 +13,7 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/PlainTextLabel.h"
+#include "views/controls/RowsTogether.h"
 #include "views/lutron/LutronKindIcon.h"
 
 namespace orbisane::views::lutron {
@@ -88,7 +89,9 @@ std::vector<LutronImportItem> LutronImportChooser::chosen() const {
 
 void LutronImportChooser::addRows(std::size_t count) {
   const std::size_t end = std::min(items_.size(), made_ + count);
-  for (; made_ < end; ++made_) rows_->insertWidget(rows_->count() - 1, rowOf(made_));
+  std::vector<QWidget*> rows;
+  for (; made_ < end; ++made_) rows.push_back(rowOf(made_));
+  addRowsTogether(rows_, rows, rows_->count() - 1);  // before the closing stretch
 }
 
 QWidget* LutronImportChooser::rowOf(std::size_t index) {
