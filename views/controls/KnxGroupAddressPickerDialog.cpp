@@ -188,8 +188,11 @@ QWidget* KnxGroupAddressPickerDialog::buildRow(const KnxTreeNode& node) {
 void KnxGroupAddressPickerDialog::tap(const KnxTreeNode& node) {
   if (node.kind == KnxTreeNode::Kind::Address) {
     selected_ = node.address;
-    for (TreeRow* row : rows_->findChildren<TreeRow*>()) {
-      row->setSelected(row->node().address && row->node().address->address == selected_->address);
+    // The rows sit in a box below rows_, beside their own labels. A row is no QObject class of its own,
+    // so only a dynamic_cast tells a row from the widgets around it.
+    for (QWidget* widget : rows_->findChildren<QWidget*>()) {
+      if (auto* row = dynamic_cast<TreeRow*>(widget))
+        row->setSelected(row->node().address && row->node().address->address == selected_->address);
     }
     showDetails();
     return;
