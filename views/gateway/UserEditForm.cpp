@@ -50,6 +50,7 @@ void addRemoveButton(QLineEdit* field, QWidget* holder, forms::FieldEditor& edit
   remove->setText("Remove");
   remove->setAutoRaise(true);
   holder->layout()->addWidget(remove);
+  remove->setVisible(field->text().isEmpty());  // also when the field is built again with typed text
   QObject::connect(field, &QLineEdit::textEdited, remove,
                    [remove](const QString& text) { remove->setVisible(text.isEmpty()); });
   QObject::connect(remove, &QToolButton::clicked, &editor, [&editor, field, remove, hint] {
