@@ -23,6 +23,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/ProjectManagerDialogWidgets.h"
+#include "views/controls/RetiredWidget.h"
 #include "views/controls/RowsTogether.h"
 #include "views/controls/TappableRow.h"
 #include "views/projects/NameDialog.h"
@@ -348,14 +349,7 @@ QWidget* ProjectManagerDialog::buildMainColumn() {
 }
 
 void ProjectManagerDialog::rebuildList() {
-  for (ProjectCard* card : cards_) card->hide();  // they go with the box that holds them
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
-      widget->hide();
-      widget->deleteLater();
-    }
-    delete item;
-  }
+  retireLayoutContents(listLayout_);  // the cards go with the box that holds them
   cards_.clear();
 
   const std::vector<std::size_t> visible = visibleProjectIndices(projects_, stdText(searchField_->text()));
