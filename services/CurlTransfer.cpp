@@ -142,6 +142,13 @@ void CurlTransfer::setUp() {
   curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl.curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+  // A transfer cancelled or out of time while its host name is still being looked up ends at once: the
+  // lookup's thread is left to end on its own instead of being waited for on this thread, which a
+  // slow name server would hold for as long as it takes to answer. (A libcurl older than 7.87 ignores
+  // the option and waits.)
+  curl.curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+#endif
   curl.curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl.curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   curl.curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);

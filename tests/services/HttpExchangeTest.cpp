@@ -4,12 +4,16 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTest>
+
+#include <memory>
 
 #include "services/GatewayDeployService.h"
 #include "services/GatewayExceptions.h"
 #include "services/HttpExchange.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
+#include "support/HeldNameLookup.h"
 
 namespace http_exchange_test {
 
@@ -17,6 +21,7 @@ using namespace orbisane;
 using orbisane::testing::await;
 using orbisane::testing::closedLocalPort;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::HeldNameLookup;
 
 namespace {
 
@@ -302,6 +307,37 @@ TEST(HttpExchange, AFailedRequestLeavesTheNextOneWhole) {
     EXPECT_EQ(next.body, R"({"ok":true})");
     EXPECT_FALSE(next.timedOut || next.socketFailure || !next.transportError.isEmpty());
   }
+}
+
+// A request whose gateway's host name is still being looked up (a name server slow to answer) ends as
+// soon as its owner goes (the dialog that closed) or its time limit passes: the window's thread never
+// waits for the lookup, which takes as long as the name servers do. Nothing reaches the gateway.
+TEST(HttpExchange, ARequestEndsAtOnceWhileItsHostIsStillLookedUp) {
+  struct Case {
+    const char* name;
+    int limitMs;
+    bool ownerGoes;
+    std::string failure;
+  };
+  const std::vector<Case> cases = {
+      {"owner gone", 0, true, "The request was cancelled."},
+      {"time limit", 1500, false, kTimedOut},
+  };
+  FakeGateway gateway;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeldNameLookup lookup;
+    auto owner = std::make_unique<QObject>();
+    QFuture<HttpResult> future =
+        HttpExchange::send(QNetworkRequest(HeldNameLookup::url(gateway.port(), "/x")), "GET", {}, c.limitMs,
+                           HttpExchange::kMaxStatusReplyBytes, owner.get());
+    ASSERT_TRUE(QTest::qWaitFor([&lookup] { return lookup.held(); }, kLimitMs));
+    if (c.ownerGoes) owner.reset();
+    const HttpResult result = await(future);
+    EXPECT_TRUE(lookup.held()) << "the request waited for the lookup to end";
+    EXPECT_EQ(seenOf(result).failure, c.failure);
+  }
+  EXPECT_TRUE(gateway.requests().empty());
 }
 
 }  // namespace http_exchange_test
