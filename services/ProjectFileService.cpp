@@ -557,15 +557,7 @@ void ProjectFileService::exportProject(const fs::path& from, const fs::path& to)
   std::string bytes = platform::readFile(from);
   // A file of an older version that kept app users' secrets in clear is exported with them hashed.
   if (std::optional<std::string> sealed = ProjectTextSecrets::sealed(bytes)) bytes = std::move(*sealed);
-  const fs::path temporary = temporaryFileFor(to);
-  try {
-    platform::writeFileDurably(temporary, bytes);
-    platform::replaceFile(temporary, to);
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw;
-  }
+  replaceFileContent(to, bytes);
 }
 
 }  // namespace orbisane

@@ -147,8 +147,9 @@ class ProjectFileService {
   static const ProjectEntry* projectHoldingFile(const std::vector<ProjectEntry>& projects,
                                                 const std::filesystem::path& destination, std::size_t except);
   // Copies the project file byte for byte, creating the destination's folders and replacing a file
-  // that is there; the copy goes through a temporary file so that a failed write leaves no torn
-  // file. A file whose app users hold a password or PIN in clear is copied with them hashed
+  // that is there; the copy goes through a temporary file, made afresh as save makes its own, so
+  // that a failed write leaves no torn file and nothing standing at its name is written through. A
+  // file whose app users hold a password or PIN in clear is copied with them hashed
   // (ProjectTextSecrets). Throws std::filesystem::filesystem_error.
   static void exportProject(const std::filesystem::path& from, const std::filesystem::path& to);
 };

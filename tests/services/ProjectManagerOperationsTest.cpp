@@ -202,6 +202,27 @@ TEST_F(ProjectManagerOperations, ExportCopiesTheFileByteForByteOverAnOlderExport
   EXPECT_EQ(readBytes(destination), bytes);
 }
 
+// What stands at the name of the export's temporary file is never written through nor deleted: a
+// link planted there leaves the file it points at untouched, and a folder of that name stays.
+TEST_F(ProjectManagerOperations, ExportNeverWritesThroughNorDeletesWhatStandsAtItsTemporaryName) {
+  const ProjectEntry house = saved("My House");
+  const fs::path destination = home.path() / "handover" / "house.orbix";
+  const fs::path temporary = ProjectFileService::temporaryFileFor(destination);
+  const fs::path victim = home.path() / "victim.txt";
+  fs::create_directories(destination.parent_path());
+  writeBytes(victim, "untouched");
+  fs::create_symlink(victim, temporary);
+  ProjectFileService::exportProject(*house.file, destination);
+  EXPECT_EQ(readBytes(victim), "untouched");
+  EXPECT_FALSE(fs::is_symlink(destination));
+  EXPECT_EQ(readBytes(destination), readBytes(*house.file));
+
+  fs::create_directory(temporary);
+  EXPECT_THROW(ProjectFileService::exportProject(*house.file, destination), fs::filesystem_error);
+  EXPECT_TRUE(fs::is_directory(temporary));
+  EXPECT_EQ(readBytes(destination), readBytes(*house.file));
+}
+
 // A project file of an older version holds app users' passwords and PINs in clear: whatever the
 // project manager writes from it (import, clone, rename) holds only their hashes.
 TEST_F(ProjectManagerOperations, ImportCloneAndRenameWriteNoClearSecret) {
