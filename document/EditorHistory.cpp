@@ -16,8 +16,11 @@ void pushBounded(std::vector<ObjectListSnapshot>& stack, ObjectListSnapshot snap
 
 // The snapshot without the objects whose page or panel has been removed since it was taken: pages
 // and panels are not part of the history, and an object of no page could never be shown again.
-SmartObjectList withoutOrphans(SmartObjectList snapshot, const std::vector<PanelSpec>& panels,
-                               const std::vector<PageSpec>& pages) {
+// Objects that stood on no page already (a project file may hold some) are kept: removing a page
+// takes all of its objects out of the list, so a page id that the list still carries was not removed
+// since.
+SmartObjectList withoutOrphans(SmartObjectList snapshot, const ObjectList& current,
+                               const std::vector<PanelSpec>& panels, const std::vector<PageSpec>& pages) {
   std::unordered_set<std::string_view> homes;
   for (const PanelSpec& panel : panels) homes.insert(panel.id());
   for (const PageSpec& page : pages) homes.insert(page.id());
@@ -25,7 +28,7 @@ SmartObjectList withoutOrphans(SmartObjectList snapshot, const std::vector<Panel
   std::optional<std::string_view> lastHome;
   std::erase_if(snapshot, [&](const SmartObjectPtr& object) {
     if (object->pageId == lastHome) return false;
-    if (!homes.contains(object->pageId)) return true;
+    if (!homes.contains(object->pageId) && current.positionsOn(object->pageId).empty()) return true;
     lastHome = object->pageId;
     return false;
   });
@@ -49,7 +52,7 @@ void EditorShellPageState::undo() {
   const ObjectListSnapshot snapshot = std::move(undoStack.back());
   undoStack.pop_back();
   pushBounded(redoStack, ObjectListSnapshot(objects, snapshot), kHistoryDepth);
-  objects = withoutOrphans(snapshot.toList(), panels, pages);
+  objects = withoutOrphans(snapshot.toList(), objects, panels, pages);
   changed();
   saveNow();
 }
@@ -62,7 +65,7 @@ void EditorShellPageState::redo() {
   const ObjectListSnapshot snapshot = std::move(redoStack.back());
   redoStack.pop_back();
   pushBounded(undoStack, ObjectListSnapshot(objects, snapshot), kHistoryDepth);
-  objects = withoutOrphans(snapshot.toList(), panels, pages);
+  objects = withoutOrphans(snapshot.toList(), objects, panels, pages);
   changed();
   saveNow();
 }

@@ -195,6 +195,19 @@ TEST_F(EditorHistoryTest, UndoDoesNotBringBackObjectsOfRemovedPagesOrPanels) {
   EXPECT_EQ(objectIds(), (std::vector<std::string>{"a0", "on-panel-a"}));
 }
 
+// A project file may hold objects whose page is no longer there (a file written by another tool, or
+// by an older version). They are the project's like any other: an undo or redo of an edit that never
+// touched them keeps them.
+TEST_F(EditorHistoryTest, UndoAndRedoKeepObjectsThatStoodOnNoPageBefore) {
+  addObjects({{"of-a-removed-page", "page-removed-long-ago"}});
+  state.addObject("switch", std::nullopt);
+  const std::string added = state.objects.back()->id;
+  state.undo();
+  EXPECT_EQ(objectIds(), (std::vector<std::string>{"of-a-removed-page"}));
+  state.redo();
+  EXPECT_EQ(objectIds(), (std::vector<std::string>{"of-a-removed-page", added}));
+}
+
 TEST_F(EditorHistoryTest, RedoDoesNotBringBackObjectsOfRemovedPages) {
   state.activePageId = kPageA1;
   state.addObject("switch", std::nullopt);
