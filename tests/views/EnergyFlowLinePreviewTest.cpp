@@ -251,6 +251,30 @@ TEST(EnergyFlowLineRules, DashSpansAreEightEveryTwenty) {
   }
 }
 
+TEST(EnergyFlowLineRules, DashesOfAStretchAreTheWholeDashesReachingIntoIt) {
+  struct Case {
+    DashSpan stretch;
+    std::vector<DashSpan> spans;
+  };
+  // Along 100 with the pattern shifted back by 5: (0, 3), (15, 23), (35, 43) ... (95, 100).
+  const Case cases[] = {
+      {{30, 45}, {{35, 43}}},   {{22, 36}, {{15, 23}, {35, 43}}},        {{0, 1}, {{0, 3}}},
+      {{90, 250}, {{95, 100}}}, {{0, 100}, energyFlowDashSpans(100, 5)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(energyFlowDashSpans(100, 5, c.stretch), c.spans) << c.stretch.from << " " << c.stretch.to;
+  }
+}
+
+TEST(EnergyFlowLineRules, StretchesWithinAnAreaFollowTheContour) {
+  const FlowContour corner({{0, 0}, {100, 0}, {100, 100}});
+  EXPECT_EQ(corner.stretchesWithin(QRectF(50, -10, 100, 60)), (std::vector<DashSpan>{{50, 150}}));
+  EXPECT_EQ(corner.stretchesWithin(QRectF(-10, -10, 30, 120)), (std::vector<DashSpan>{{0, 20}}));
+  EXPECT_EQ(corner.stretchesWithin(QRectF(-10, 40, 30, 20)), std::vector<DashSpan>{});
+  const FlowContour turnBack({{0, 0}, {100, 0}, {0, 0}});
+  EXPECT_EQ(turnBack.stretchesWithin(QRectF(-10, -10, 30, 20)), (std::vector<DashSpan>{{0, 20}, {180, 200}}));
+}
+
 TEST(EnergyFlowLineRules, DotsTravelAndFadeAtTheEnds) {
   struct Case {
     EnergyFlowStyle style;
@@ -544,6 +568,21 @@ TEST(EnergyFlowLinePreview, BlurredLayerCoversOnlyWhatTheDeviceShows) {
   EXPECT_EQ(blurred(QRectF(3, 3, 2000, 2000), {200, 100}, {1000, 1000}, nullptr),
             whole.copy(1000, 1000, 200, 100));
   EXPECT_EQ(huge, blurred(QRectF(0, 0, 5000, 5000), {200, 100}, {1000, 1000}, nullptr));
+}
+
+// Dashes moving along a running line stored far longer than the page are laid out only where the
+// device shows them: the line's whole length would take billions of dashes every frame and freeze the
+// canvas. The dashes in view are those of a short line that starts at the same place.
+TEST(EnergyFlowLinePreview, DashesOfAFarLongerLineAreLaidOutOnlyWhereTheyShow) {
+  const SmartObject object = lineObject({{"displayValue", 5}, {"energyFlowThickness", 6}});
+  constexpr double kLongWidth = 1e12;
+  // Both straight lines start at x 28.8 (four percent into the box) and run along y 42.
+  const QRectF longBox(28.8 - 0.04 * kLongWidth, 20, kLongWidth, 44);
+  const QImage longLine = render(object, true, 0, longBox);  // dashes from 0, 20, 40 ...
+  EXPECT_EQ(longLine.copy(0, 20, 220, 44), render(object, true, 0, kBox).copy(0, 20, 220, 44));
+  EXPECT_GT(longLine.pixelColor(qRound(28.8 + 24), 42).green(),
+            longLine.pixelColor(qRound(28.8 + 34), 42).green() + 30)
+      << "a dash stands clear of the gap after it";
 }
 
 }  // namespace energy_flow_line_preview_test

@@ -42,15 +42,34 @@ void strokeBlurred(QPainter& painter, const QPainterPath& path, const QColor& co
                     [&](QPainter& layer) { layer.strokePath(path, strokePen(Qt::black, width)); });
 }
 
-QPainterPath dashesAlong(const QPainterPath& path, double phase, bool reverse) {
+// The dashes along the path that reach into the area; along all of it without an area. A line far
+// longer than the page would otherwise take a dash for every step of its whole length each frame.
+QPainterPath dashesAlong(const QPainterPath& path, double phase, bool reverse,
+                         const std::optional<QRectF>& area) {
   const double offset = energyFlowDashOffset(phase, reverse);
   QPainterPath dashes;
   for (const FlowContour& contour : flowContours(path)) {
-    for (const DashSpan& span : energyFlowDashSpans(contour.length(), offset)) {
-      dashes.addPath(contour.piece(span.from, span.to));
+    const std::vector<DashSpan> stretches =
+        area ? contour.stretchesWithin(*area) : std::vector<DashSpan>{{0, contour.length()}};
+    double lastFrom = -1;  // a dash that reaches into two stretches is laid out once
+    for (const DashSpan& stretch : stretches) {
+      for (const DashSpan& span : energyFlowDashSpans(contour.length(), offset, stretch)) {
+        if (span.from <= lastFrom) continue;
+        dashes.addPath(contour.piece(span.from, span.to));
+        lastFrom = span.from;
+      }
     }
   }
   return dashes;
+}
+
+// Where a dash's stroke and blur can show: the device's part of the plane, grown by the stroke's
+// half width and the reach of the blurred layer's work area (twice the blur's reach beyond the device).
+std::optional<QRectF> dashArea(const QPainter& painter, double strokeWidth) {
+  const std::optional<QRectF> shown = shownArea(painter);
+  if (!shown) return std::nullopt;
+  const double reach = strokeWidth / 2 + 3 * std::ceil(3 * kDashSigma) + 1;
+  return shown->adjusted(-reach, -reach, reach, reach);
 }
 
 struct Dot {
@@ -119,7 +138,7 @@ void paintEnergyFlowLine(QPainter& painter, const QRectF& box, const EnergyFlowL
       strokeBlurred(painter, path, faded(look.activeColor, kBusGlowOpacity), look.strokeWidth, kGlowSigma);
       painter.strokePath(path, strokePen(look.activeColor, look.strokeWidth));
     } else if (look.style == EnergyFlowStyle::Dashes) {
-      const QPainterPath dashes = dashesAlong(path, phase, look.reverse);
+      const QPainterPath dashes = dashesAlong(path, phase, look.reverse, dashArea(painter, look.strokeWidth));
       if (!dashes.isEmpty()) strokeBlurred(painter, dashes, look.activeColor, look.strokeWidth, kDashSigma);
     } else {
       paintDots(painter, path, look, phase);

@@ -148,8 +148,22 @@ double energyFlowDashOffset(double phase, bool reverse) {
 }
 
 std::vector<DashSpan> energyFlowDashSpans(double length, double offset) {
+  return energyFlowDashSpans(length, offset, {0, length});
+}
+
+std::vector<DashSpan> energyFlowDashSpans(double length, double offset, const DashSpan& stretch) {
   std::vector<DashSpan> spans;
-  for (double g = -offset; g < length; g += kDashStep) {
+  // The dashes start every step from -offset; the first one that may reach into the stretch, then as
+  // many steps as the stretch is long (counted, so that a distance too large to move by one step in a
+  // double still ends the loop).
+  const double skipped = std::max(0.0, std::floor((stretch.from + offset - kDashLength) / kDashStep));
+  const double first = -offset + skipped * kDashStep;
+  const double last = std::min(stretch.to, length);
+  const double steps = std::ceil((last - first) / kDashStep) + 1;
+  for (double i = 0; i < steps; ++i) {
+    const double g = first + i * kDashStep;
+    if (g >= length || g > stretch.to) break;
+    if (g + kDashLength < stretch.from) continue;
     const double from = std::max(g, 0.0);
     const double to = std::min(g + kDashLength, length);
     if (from < to) spans.push_back({from, to});
@@ -207,6 +221,41 @@ QPainterPath FlowContour::piece(double from, double to) const {
     path.lineTo(points_[i]);
   path.lineTo(pointAt(to));
   return path;
+}
+
+std::vector<DashSpan> FlowContour::stretchesWithin(const QRectF& area) const {
+  std::vector<DashSpan> stretches;
+  for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+    const double span = distances_[i + 1] - distances_[i];
+    if (!(span > 0)) continue;
+    // The segment cut to the area (Liang-Barsky): t runs from 0 at its start to 1 at its end.
+    const QPointF start = points_[i];
+    const QPointF delta = points_[i + 1] - start;
+    double enter = 0;
+    double leave = 1;
+    const std::pair<double, double> edges[] = {{-delta.x(), start.x() - area.left()},
+                                               {delta.x(), area.right() - start.x()},
+                                               {-delta.y(), start.y() - area.top()},
+                                               {delta.y(), area.bottom() - start.y()}};
+    bool outside = false;
+    for (const auto& [toward, room] : edges) {
+      if (toward == 0) {
+        outside = outside || room < 0;
+      } else if (toward < 0) {
+        enter = std::max(enter, room / toward);
+      } else {
+        leave = std::min(leave, room / toward);
+      }
+    }
+    if (outside || !(enter <= leave)) continue;
+    const DashSpan stretch{distances_[i] + enter * span, distances_[i] + leave * span};
+    if (!stretches.empty() && stretch.from <= stretches.back().to) {
+      stretches.back().to = std::max(stretches.back().to, stretch.to);
+    } else {
+      stretches.push_back(stretch);
+    }
+  }
+  return stretches;
 }
 
 std::vector<FlowContour> flowContours(const QPainterPath& path) {

@@ -74,6 +74,10 @@ struct DashSpan {
   bool operator==(const DashSpan&) const = default;
 };
 ORBISANE_APP_EXPORT std::vector<DashSpan> energyFlowDashSpans(double length, double offset);
+// Only the dashes that reach into the stretch of the contour between two distances, each whole (cut
+// only at the contour's ends): the same dashes as above, without laying out the rest of a long line.
+ORBISANE_APP_EXPORT std::vector<DashSpan> energyFlowDashSpans(double length, double offset,
+                                                              const DashSpan& stretch);
 
 // Where each moving dot stands on a contour, as a fraction of its length, and how faded it is near
 // the ends (1: fully shown).
@@ -96,6 +100,8 @@ class ORBISANE_APP_EXPORT FlowContour {
   QPointF pointAt(double distance) const;
   // The part of the contour between two distances, as an open path.
   QPainterPath piece(double from, double to) const;
+  // The stretches of the contour, as (from, to) distances in order, that lie inside the area.
+  std::vector<DashSpan> stretchesWithin(const QRectF& area) const;
 
  private:
   std::size_t segmentAt(double distance) const;

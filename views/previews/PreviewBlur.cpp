@@ -81,6 +81,13 @@ void gaussianBlur(Grid& grid, double sigma) {
 
 }  // namespace
 
+std::optional<QRectF> shownArea(const QPainter& painter) {
+  bool invertible = false;
+  const QTransform toPainter = painter.combinedTransform().inverted(&invertible);
+  if (painter.device() == nullptr || !invertible) return std::nullopt;
+  return toPainter.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+}
+
 void paintBlurredLayer(QPainter& painter, const QRectF& area, double sigma, const QColor& color,
                        const std::function<void(QPainter&)>& draw) {
   if (area.isEmpty() || sigma <= 0) return;
@@ -93,12 +100,8 @@ void paintBlurredLayer(QPainter& painter, const QRectF& area, double sigma, cons
   // Only what the device shows, with twice the blur's reach around it, is worked out: an area far
   // larger than the page (a line stored huge) would otherwise take a layer of gigabytes. The cut
   // starts on a cell of the whole layer's grid, so what shows is drawn exactly as before.
-  bool invertible = false;
-  const QTransform toPainter = painter.combinedTransform().inverted(&invertible);
-  if (painter.device() && invertible) {
-    const QRectF shown =
-        toPainter.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()))
-            .adjusted(-2 * pad, -2 * pad, 2 * pad, 2 * pad);
+  if (const std::optional<QRectF> device = shownArea(painter)) {
+    const QRectF shown = device->adjusted(-2 * pad, -2 * pad, 2 * pad, 2 * pad);
     const QRectF needed = layerArea & shown;
     if (needed.isEmpty()) return;
     const QPointF cells = (needed.topLeft() - layerArea.topLeft()) * cellsPerPixel;

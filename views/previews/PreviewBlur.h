@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QRectF>
@@ -15,5 +16,9 @@ namespace orbisane::views::previews {
 // painter's coordinates; the blur spreads three deviations beyond it.
 void paintBlurredLayer(QPainter& painter, const QRectF& area, double sigma, const QColor& color,
                        const std::function<void(QPainter&)>& draw);
+
+// What the painter's device shows, in the painter's coordinates; none without a device or when the
+// painter's transformation cannot be undone.
+std::optional<QRectF> shownArea(const QPainter& painter);
 
 }  // namespace orbisane::views::previews
