@@ -209,6 +209,18 @@ TEST(CameraPreview, NoSignalGridOfAHugeBodyDrawsOnlyTheLinesThatShow) {
   EXPECT_TRUE(huge == deviceSized);
 }
 
+// A body that starts so far off the device that one grid step no longer changes the count of steps
+// in a double (a hand-edited position) draws its grid and returns instead of stepping on the spot.
+TEST(CameraPreview, NoSignalGridOfABodyFarOffTheDeviceEnds) {
+  orbisane::testing::RecordingDevice device(QSize(400, 300));
+  {
+    QPainter painter(&device);
+    paintCameraNoSignal(painter, QRectF(-1e18, -1e18, 2e18, 2e18), 10);
+  }
+  EXPECT_FALSE(device.engine().shapes.empty());
+  EXPECT_LE(device.engine().shapes.size(), 41u + 31u + 2u);
+}
+
 TEST(CameraObjectBox, PlaysFramesFromTheGatewayAndStopsOnTap) {
   FakeGateway gateway;
   gateway.on("POST", kSessionPath, sessionFor(gateway));

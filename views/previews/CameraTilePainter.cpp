@@ -151,17 +151,19 @@ void paintCameraNoSignal(QPainter& painter, const QRectF& body, double spacing) 
   // take millions of lines that never show.
   const QRectF shown = painter.combinedTransform().inverted().mapRect(
       QRectF(0, 0, painter.device()->width(), painter.device()->height()));
-  const auto firstStep = [spacing](double from) { return std::max(0.0, std::floor(from / spacing)); };
-  const double right = std::min(body.width(), shown.right() - body.left());
-  for (double i = firstStep(shown.left() - body.left()); i * spacing <= right; ++i) {
-    const double x = body.left() + i * spacing;
-    painter.drawLine(QLineF(x, body.top(), x, body.bottom()));
-  }
-  const double bottom = std::min(body.height(), shown.bottom() - body.top());
-  for (double i = firstStep(shown.top() - body.top()); i * spacing <= bottom; ++i) {
-    const double y = body.top() + i * spacing;
-    painter.drawLine(QLineF(body.left(), y, body.right(), y));
-  }
+  // The steps from the body's edge to each line that shows, up to the last one. They are counted
+  // from the first, so that steps too large for a double to tell one from the next still end.
+  const auto eachStep = [spacing](double from, double to, const auto& draw) {
+    const double first = std::max(0.0, std::floor(from / spacing));
+    const double count = std::floor(to / spacing - first) + 2;  // one more for rounding; the test below ends
+    for (double n = 0; n < count && (first + n) * spacing <= to; ++n) draw((first + n) * spacing);
+  };
+  eachStep(shown.left() - body.left(), std::min(body.width(), shown.right() - body.left()), [&](double step) {
+    painter.drawLine(QLineF(body.left() + step, body.top(), body.left() + step, body.bottom()));
+  });
+  eachStep(shown.top() - body.top(), std::min(body.height(), shown.bottom() - body.top()), [&](double step) {
+    painter.drawLine(QLineF(body.left(), body.top() + step, body.right(), body.top() + step));
+  });
   painter.restore();
 }
 
