@@ -242,6 +242,15 @@ TEST_F(FeedbackStatesEditorTest, ThresholdShowsAsStoredAndATextThatIsNoNumberOut
   EXPECT_EQ(keysOf(emitted.back()[0]), (std::vector<std::string>{"id", "name", "threshold", "future"}));
 }
 
+// A stored fraction beyond every whole number (a hand-edited file) shows as the nearest whole number
+// there is, not as whatever the processor makes of an integer conversion out of range.
+TEST_F(FeedbackStatesEditorTest, AWholeNumberStoredBeyondSixtyFourBitsShowsAtItsEnd) {
+  open({state("a", "A", {{"flashingState", true}, {"flashingTiming", 1e20}, {"fontSize", -1e20}})});
+  EXPECT_EQ(field("a", "flashing-timing")->text().toStdString(), "9223372036854775807");
+  EXPECT_EQ(field("a", "font-size")->text().toStdString(), "-9223372036854775808");
+  EXPECT_TRUE(emitted.empty()) << "showing writes nothing";
+}
+
 TEST_F(FeedbackStatesEditorTest, FlashingAndCustomFontShowTheirFieldsAndKeepTheirValues) {
   open({state("a", "A", {{"flashingTiming", 800}, {"fontFamily", "Papyrus"}}), state("b", "B")});
   QWidget* timing = field("a", "flashing-timing");

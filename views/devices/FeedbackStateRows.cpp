@@ -12,6 +12,7 @@
 
 #include "data/SystemCommandCatalogue.h"
 #include "models/FeedbackStates.h"
+#include "utils/JsonRead.h"
 #include "utils/Text.h"
 #include "views/controls/DialogParts.h"
 #include "views/forms/Controls.h"
@@ -85,8 +86,7 @@ StateRow wholeRow(std::string key, std::string caption, std::int64_t fallback, s
         const Json* value = valueAt(state, key);
         if (value == nullptr || !value->is_number() || !std::isfinite(value->get<double>()))
           return Json(fallback);
-        return value->is_number_integer() ? *value
-                                          : Json(static_cast<std::int64_t>(std::trunc(value->get<double>())));
+        return value->is_number_integer() ? *value : Json(saturatingInteger<std::int64_t>(*value));
       },
       [fallback, min, max](const Json& value) {
         if (!value.is_number_integer()) return Json(fallback);
