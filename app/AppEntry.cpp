@@ -44,8 +44,10 @@ void prepareWebViews() { views::previews::WebBrowserEngineLoader::prepareBeforeA
 int runApplication(const std::vector<std::string>& arguments,
                    std::function<void(std::uintptr_t nativeWindow)> applySystemTheme,
                    std::function<void()> awaitFontConfiguration) {
-  const StartupWork pictures(picturesWork());
+  // Before any thread of the start: every default-made locale copies the default, which this replaces
+  // unguarded (the start-up threads make such locales as they open the compiled-in pictures).
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const StartupWork pictures(picturesWork());
   QuintrellApp::applyTheme();
   const StartupWork fontsAndIcons(fontsAndIconsWork(awaitFontConfiguration));
   views::guardWheelEverywhere();
