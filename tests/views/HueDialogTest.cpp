@@ -4,6 +4,7 @@
 
 #include "support/SettleEvents.h"
 #include "views/HueDialogFixture.h"
+#include "views/RowGeometryCounter.h"
 
 namespace hue_dialog_test {
 
@@ -90,6 +91,24 @@ TEST_F(HueDialogTest, FindingListsTheBridgesAndTappingOneUsesItsAddress) {
   ASSERT_EQ(emitted.size(), 1u);
   EXPECT_EQ(emitted[0].bridge().host(), "192.168.1.51");
   EXPECT_EQ(gateway.requests().at(0).body, "{}");
+}
+
+// A gateway that reports many bridges: the found bridges are laid out together, not the whole list again
+// for every row shown, which grew with the square of the bridges (a reply of 4000 took minutes).
+TEST_F(HueDialogTest, ManyFoundBridgesAreLaidOutTogether) {
+  constexpr int kFound = 150;
+  Json bridges = Json::array();
+  for (int i = 0; i < kFound; ++i) bridges.push_back({{"host", "10.0.1." + std::to_string(i)}});
+  gateway.on("POST", kDiscover, {200, Json{{"bridges", bridges}}.dump()});
+  open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("hue-found-"); });
+  run("hue-find");
+  QTRY_VERIFY(named("hue-found-10.0.1.149")->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(message(), "150 found. Tap one to use it.");
+  EXPECT_LE(counter.count, 8 * kFound);  // each row is placed a few times at most
 }
 
 TEST_F(HueDialogTest, AFindWithoutAnswerEmptiesTheListInRed) {

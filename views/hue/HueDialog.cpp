@@ -162,7 +162,9 @@ void HueDialog::showRunner() {
 
 void HueDialog::showFound() {
   clearRows(foundRows_);
-  for (const HueFoundBridge& bridge : state_.found()) foundRows_->addWidget(foundRow(bridge));
+  std::vector<QWidget*> rows;
+  for (const HueFoundBridge& bridge : state_.found()) rows.push_back(foundRow(bridge));
+  addRowsTogether(foundRows_, rows);
 }
 
 QWidget* HueDialog::foundRow(const HueFoundBridge& bridge) {
