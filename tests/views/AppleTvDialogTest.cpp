@@ -5,6 +5,7 @@
 
 #include "support/SettleEvents.h"
 #include "views/AppleTvDialogFixture.h"
+#include "views/RowGeometryCounter.h"
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/ToggleSwitch.h"
 
@@ -52,6 +53,24 @@ TEST_F(AppleTvDialogTest, FindingShowsEachTvWithItsButtons) {
   EXPECT_FALSE(named<QPushButton>("appletv-add-BB")->isEnabled());
   EXPECT_TRUE(emitted.empty());
   EXPECT_EQ(gateway.requests().at(0).body, "{}");
+}
+
+// A gateway that reports many Apple TVs: the found TVs are laid out together, not the whole list again
+// for every row shown, which grew with the square of the TVs.
+TEST_F(AppleTvDialogTest, ManyFoundTvsAreLaidOutTogether) {
+  constexpr int kFound = 150;
+  Json devices = Json::array();
+  for (int i = 0; i < kFound; ++i) devices.push_back({{"id", "tv" + std::to_string(i)}, {"name", "TV"}});
+  gateway.on("POST", kDiscover, {200, Json{{"devices", devices}}.dump()});
+  open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  orbisane::testing::RowGeometryCounter counter(
+      [](QObject* watched) { return watched->objectName().startsWith("appletv-found-"); });
+  run("appletv-find");
+  QTRY_VERIFY(named("appletv-found-tv149")->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(message(), "150 found.");
+  EXPECT_LE(counter.count, 8 * kFound);  // each row is placed a few times at most
 }
 
 TEST_F(AppleTvDialogTest, AFindWithoutAnswerEmptiesTheListAndAFailedOneKeepsIt) {

@@ -15,6 +15,7 @@
 #include "views/controls/OutsideClickClose.h"
 #include "views/controls/PlainTextLabel.h"
 #include "views/controls/ReservedMessagePlace.h"
+#include "views/controls/RowsTogether.h"
 
 namespace orbisane::views::appletv {
 
@@ -83,7 +84,9 @@ void AppleTvDialog::showRunner() {
 
 void AppleTvDialog::showFound() {
   clearRows(foundRows_);
-  for (const AppleTvFound& tv : state_.found()) foundRows_->addWidget(foundRow(tv));
+  std::vector<QWidget*> rows;
+  for (const AppleTvFound& tv : state_.found()) rows.push_back(foundRow(tv));
+  addRowsTogether(foundRows_, rows);
   showRunner();
 }
 
