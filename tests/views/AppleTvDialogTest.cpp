@@ -63,14 +63,11 @@ TEST_F(AppleTvDialogTest, ManyFoundTvsAreLaidOutTogether) {
   for (int i = 0; i < kFound; ++i) devices.push_back({{"id", "tv" + std::to_string(i)}, {"name", "TV"}});
   gateway.on("POST", kDiscover, {200, Json{{"devices", devices}}.dump()});
   open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  orbisane::testing::RowGeometryCounter counter(
-      [](QObject* watched) { return watched->objectName().startsWith("appletv-found-"); });
-  run("appletv-find");
-  QTRY_VERIFY(named("appletv-found-tv149")->isVisible());
-  QCoreApplication::processEvents();
+  const int placings = orbisane::testing::rowPlacingsUntilShown(
+      *dialog, "appletv-found-", "appletv-found-tv149", [this] { run("appletv-find"); });
   EXPECT_EQ(message(), "150 found.");
-  EXPECT_LE(counter.count, 8 * kFound);  // each row is placed a few times at most
+  EXPECT_GE(placings, 0);
+  EXPECT_LE(placings, 8 * kFound);  // each row is placed a few times at most
 }
 
 TEST_F(AppleTvDialogTest, AFindWithoutAnswerEmptiesTheListAndAFailedOneKeepsIt) {

@@ -101,14 +101,11 @@ TEST_F(HueDialogTest, ManyFoundBridgesAreLaidOutTogether) {
   for (int i = 0; i < kFound; ++i) bridges.push_back({{"host", "10.0.1." + std::to_string(i)}});
   gateway.on("POST", kDiscover, {200, Json{{"bridges", bridges}}.dump()});
   open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  orbisane::testing::RowGeometryCounter counter(
-      [](QObject* watched) { return watched->objectName().startsWith("hue-found-"); });
-  run("hue-find");
-  QTRY_VERIFY(named("hue-found-10.0.1.149")->isVisible());
-  QCoreApplication::processEvents();
+  const int placings = orbisane::testing::rowPlacingsUntilShown(*dialog, "hue-found-", "hue-found-10.0.1.149",
+                                                                [this] { run("hue-find"); });
   EXPECT_EQ(message(), "150 found. Tap one to use it.");
-  EXPECT_LE(counter.count, 8 * kFound);  // each row is placed a few times at most
+  EXPECT_GE(placings, 0);
+  EXPECT_LE(placings, 8 * kFound);  // each row is placed a few times at most
 }
 
 TEST_F(HueDialogTest, AFindWithoutAnswerEmptiesTheListInRed) {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
+#include <QWidget>
 
 namespace orbisane::testing {
 
@@ -28,5 +30,21 @@ class RowGeometryCounter : public QObject {
  private:
   std::function<bool(QObject*)> isRow_;
 };
+
+// The moves and resizes of the rows whose names begin with the prefix, from the moment the window is on
+// screen, while `fill` runs and until the row named `last` shows; -1 when it never shows.
+template <class Fill>
+int rowPlacingsUntilShown(QWidget& window, const QString& prefix, const QString& last, Fill fill) {
+  if (!QTest::qWaitForWindowExposed(&window)) return -1;
+  RowGeometryCounter counter(
+      [&prefix](QObject* watched) { return watched->objectName().startsWith(prefix); });
+  fill();
+  const bool shown = QTest::qWaitFor([&] {
+    auto* row = window.findChild<QWidget*>(last);
+    return row != nullptr && row->isVisible();
+  });
+  QCoreApplication::processEvents();
+  return shown ? counter.count : -1;
+}
 
 }  // namespace orbisane::testing
