@@ -1,5 +1,10 @@
 // Opening, creating and closing projects in the editing state.
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
 
 #include "document/EditorShellPageState.h"
 #include "services/PlatformFiles.h"
@@ -14,10 +19,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file's last modification time. The standard library's file clock ends in 2262 and fails for a
+// file dated later (a clock set wrong, an archive with broken dates), so the time is read through Qt;
+// one beyond what the system clock holds is taken as its last moment.
 std::chrono::system_clock::time_point modificationTime(const fs::path& file) {
-  const auto fileTime = fs::last_write_time(file);
-  return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-      std::chrono::file_clock::to_sys(fileTime));
+  using namespace std::chrono;
+  const QDateTime modified = QFileInfo(QString::fromStdString(platform::utf8OfPath(file))).lastModified();
+  if (!modified.isValid()) throw std::runtime_error("The file has no modification time.");
+  constexpr qint64 kLimitMs = duration_cast<milliseconds>(system_clock::duration::max()).count();
+  const milliseconds sinceEpoch(std::clamp(modified.toMSecsSinceEpoch(), -kLimitMs, kLimitMs));
+  return system_clock::time_point(duration_cast<system_clock::duration>(sinceEpoch));
 }
 
 // The list entry of a project file from its project map.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +69,21 @@ TEST_F(Lifecycle, SavedProjectsAreListedAndUnreadableOnesLeftOut) {
   for (const auto& entry : state.savedProjects) names.push_back(entry.name);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Villa", "nameless.orbix"}));
+}
+
+TEST_F(Lifecycle, AProjectFileDatedFarAheadIsStillListed) {
+  // A file dated beyond 2262, where the standard library's file clock ends: a clock set wrong or an
+  // archive with broken dates gives such files.
+  const fs::path file = saved("Villa", projectMap("Villa"));
+  QFile handle(QString::fromStdString(file.string()));
+  ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(handle.setFileTime(QDateTime(QDate(2300, 6, 1), QTime(12, 0), Qt::UTC),
+                                 QFileDevice::FileModificationTime));
+  handle.close();
+  state.loadSavedProjects();
+  ASSERT_EQ(state.savedProjects.size(), 1u);
+  EXPECT_EQ(state.savedProjects[0].name, "Villa");
+  EXPECT_GT(state.savedProjects[0].modified, std::chrono::system_clock::from_time_t(7'258'118'400));  // 2200
 }
 
 TEST_F(Lifecycle, OpeningReadsEverythingAndSelectsTheFirstPanelAndPage) {
