@@ -119,6 +119,22 @@ TEST_F(LogicCommandFieldsTest, ABrokenTextOfACommandWithKeysShowsTheBoxUntilItIs
   EXPECT_EQ(field<QLineEdit>("parameter-value")->text(), "0");
 }
 
+// A text pasted into the box may come from anywhere. One whose value is nested deeper than any real
+// parameters are is kept as pasted and stays in the box; showing its entries in fields must not take
+// the editor down.
+TEST_F(LogicCommandFieldsTest, APastedTextNestedTooDeepStaysInTheBox) {
+  openConfigured(Json::array({commandBlock("c", 40, "knx-send-bit-dpt-1", "[1]")}));
+  select("c");
+  const int depth = 100'000;
+  const QString pasted =
+      R"({"value":)" + QString("[\n").repeated(depth) + "0" + QString("]\n").repeated(depth) + "}";
+  typeInBox("command-parameters", pasted);
+  EXPECT_EQ(parameters("c"), pasted.toStdString());
+  EXPECT_EQ(shownFields(), (Fields{{"Trigger", "triggerMode"},
+                                   {"Command", "commandId"},
+                                   {"Command parameters", "commandParameters"}}));
+}
+
 struct PickerCase {
   const char* command;
   const char* key;

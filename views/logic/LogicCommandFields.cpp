@@ -2,6 +2,7 @@
 
 #include "data/SystemCommandCatalogue.h"
 #include "models/EngineBlockHolders.h"
+#include "utils/JsonInput.h"
 #include "views/commands/CommandParameterEditors.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FormBuilder.h"
@@ -33,9 +34,11 @@ std::string parametersTextOf(const N& node) {
   return stored.is_string() ? stored.get<std::string>() : stored.dump();
 }
 
-// The stored parameters when their text is a JSON object; null otherwise.
+// The stored parameters when their text is a JSON object; null otherwise. The text may have been
+// pasted from anywhere: it is read as outside text, so that a value nested too deep to be shown is
+// no object here (the box keeps it) and a huge one is read in linear time.
 Json decodedParameters(const N& node) {
-  Json decoded = Json::parse(parametersTextOf(node), nullptr, false);
+  Json decoded = parseJsonInputOrDiscarded(parametersTextOf(node));
   return decoded.is_object() ? decoded : Json();
 }
 
