@@ -23,6 +23,18 @@ std::string textOf(const Json& map, const char* key) {
   return value != map.end() && value->is_string() ? value->get<std::string>() : std::string();
 }
 
+// Takes a project that was saved and listed but never opened off the list and out of the folder.
+void forgetProject(EditorShellPageState& state, const std::filesystem::path& file) {
+  std::erase_if(state.savedProjects,
+                [&file](const ProjectEntry& listed) { return listed.file && *listed.file == file; });
+  state.changed();
+  try {
+    ProjectFileService::remove(file);
+  } catch (const std::exception&) {
+    // The failure to open is what the user is told; a file that stays is listed on the next start.
+  }
+}
+
 }  // namespace
 
 void exportProjectFile(EditorShellPageState& state, const ExportPathChooser& choose) {
@@ -54,7 +66,14 @@ void openProjectFromGateway(EditorShellPageState& state, Json block) {
   entry.file = ProjectFileService::save(block, uniqueName);
   state.savedProjects.push_back(entry);
   state.changed();
-  state.handleProjectOpened(entry);
+  try {
+    state.handleProjectOpened(entry);
+  } catch (...) {
+    // The user is told that the project did not open: it is not left behind as a project either, so
+    // that opening it again does not leave one more file under a new name each time.
+    forgetProject(state, *entry.file);
+    throw;
+  }
   if (!state.disposed) state.showMessage("Opened \"" + uniqueName + "\" from the gateway.", kOpenedMessageMs);
 }
 

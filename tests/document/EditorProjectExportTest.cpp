@@ -199,4 +199,27 @@ TEST_F(ExportTest, AProjectFromTheGatewayNeverTakesAnExistingProjectsFile) {
   EXPECT_EQ(readBytes(ownFile), ownBytes);
 }
 
+TEST_F(ExportTest, AProjectFromTheGatewayThatCannotBeOpenedLeavesNoFileBehind) {
+  // The download only checks the file's frame; lists that are not what a project holds show up on opening.
+  const std::vector<Json> blocks = {
+      Json{{"name", "Villa Nord"}, {"panels", Json::array({1})}},
+      Json{{"name", "Garden"}, {"pages", "none"}},
+  };
+  for (const Json& block : blocks) {
+    SCOPED_TRACE(block.dump());
+    const std::vector<ProjectEntry> listed = state.savedProjects;
+    const std::size_t files = std::distance(fs::directory_iterator(home.projectsFolder()), {});
+    messages.clear();
+    EXPECT_ANY_THROW(document::openProjectFromGateway(state, block));
+    EXPECT_EQ(state.savedProjects.size(), listed.size());
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.projectsFolder()), {}), files);
+    EXPECT_EQ(state.project->file(), ownFile);
+    EXPECT_TRUE(messages.empty());
+  }
+  // Opened again once the gateway sends a sound project, it takes the name the failed attempt would have.
+  document::openProjectFromGateway(state, projectMap("Villa Nord"));
+  EXPECT_EQ(state.project->name(), "Villa Nord (from gateway)");
+  EXPECT_EQ(readBytes(ownFile), ownBytes);
+}
+
 }  // namespace editor_project_export_test
