@@ -323,6 +323,32 @@ TEST_F(ProjectManagerDialogTest, ImportWritesANewFileAndOpensIt) {
   EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(ProjectManagerDialogTest, AnImportThatDoesNotOpenLeavesNoProjectBehind) {
+  addSaved("Villa Rosa");
+  const std::set<std::string> filesBefore = filesInProjectsFolder();
+  const fs::path path = home.path() / "Downloads" / "house.orbix";
+  writeBytes(path, R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{"name":"House"}})");
+  const auto dialog = showDialog();
+  failOpening = true;
+  answerPrompt(QString::fromStdString(path.string()));
+  click(button(*dialog, "Import"));
+
+  EXPECT_EQ(shownMessage(*dialog, "project-manager-message"), "Could not import project file: boom");
+  EXPECT_EQ(projects.size(), 1u);
+  EXPECT_EQ(cardNames(*dialog), std::vector<std::string>{"Villa Rosa"});
+  EXPECT_EQ(filesInProjectsFolder(), filesBefore);
+  EXPECT_TRUE(dialog->isVisible());
+
+  // Tried again, the import is the only copy, under the file of its own name.
+  failOpening = false;
+  answerPrompt(QString::fromStdString(path.string()));
+  click(button(*dialog, "Import"));
+  ASSERT_EQ(projects.size(), 2u);
+  EXPECT_EQ(projects[1].file, home.projectsFolder() / "house.orbix");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(ProjectManagerDialogTest, ExportCopiesTheFileByteForByte) {
   addSaved("Villa Rosa");
   const ProjectEntry house = addSaved("My House");

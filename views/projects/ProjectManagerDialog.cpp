@@ -509,16 +509,33 @@ void ProjectManagerDialog::importProject() {
     showMessage("File not found: " + qText(*typed));
     return;
   }
+  std::optional<fs::path> written;
   try {
     projects_.push_back(ProjectFileService::importProject(path));
+    written = projects_.back().file;
     select(projects_.size() - 1);
     rebuildList();
     if (callbacks_.onProjectOpened) callbacks_.onProjectOpened(projects_.back());
   } catch (const std::exception& error) {
-    if (guard && stillShown()) showMessage("Could not import project file: " + errorText(error));
+    if (!guard) return;
+    // An import that did not open is not left behind as a project: trying again gives no second copy.
+    if (written) dropImported(*written);
+    if (stillShown()) showMessage("Could not import project file: " + errorText(error));
     return;
   }
   if (guard && stillShown()) accept();
+}
+
+void ProjectManagerDialog::dropImported(const fs::path& file) {
+  std::erase_if(projects_, [&file](const ProjectEntry& entry) { return entry.file == file; });
+  selectedIndex_.reset();
+  rebuildList();
+  refreshRail();
+  try {
+    ProjectFileService::remove(file);
+  } catch (const std::exception&) {
+    // The failed import is what the user is told; a file that stays is listed on the next start.
+  }
 }
 
 void ProjectManagerDialog::exportProject() {

@@ -77,6 +77,7 @@ class ORBISANE_APP_EXPORT ProjectManagerDialog : public QDialog {
   void rename();
   void clone();
   void importProject();
+  void dropImported(const std::filesystem::path& file);
   void exportProject();
   void remove();
   void closeProject();
