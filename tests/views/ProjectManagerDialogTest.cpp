@@ -79,6 +79,35 @@ class ProjectManagerDialogTest : public ::testing::Test {
     click(child<QWidget>(dialog, QString::fromStdString("project-card-" + name)));
   }
 
+  // Fills the new-project wizard, once it shows, with the project name and Maya from Manchester as
+  // owner, and finishes it.
+  static void finishWizardOnceShown(const QString& projectName) {
+    onNextDialog("project-wizard-dialog", [projectName](QDialog& wizard) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+      child<QLineEdit>(wizard, "project-wizard-project-name-field")->setText(projectName);
+      child<QLineEdit>(wizard, "project-wizard-owner-name-field")->setText("Maya");
+      child<QLineEdit>(wizard, "project-wizard-owner-email-field")->setText("maya@example.org");
+      click(child<QWidget>(wizard, "project-wizard-step-1"));
+      auto* country = child<QLineEdit>(wizard, "project-wizard-country-input");
+      country->clear();
+      country->setFocus();
+      QTest::keyClicks(country, "kingdom");
+      QTest::keyClick(country, Qt::Key_Return);
+      auto* city = child<QLineEdit>(wizard, "project-wizard-city-input");
+      city->setFocus();
+      QTest::keyClicks(city, "man");
+      QTest::keyClick(city, Qt::Key_Return);
+      click(child<QWidget>(wizard, "project-wizard-step-4"));
+      child<QLineEdit>(wizard, "project-wizard-app-password-field")->setText("s3cret");
+      QTest::mouseClick(button(wizard, "Finish"), Qt::LeftButton);
+      if (wizard.isVisible()) {
+        ADD_FAILURE() << "the wizard stayed open: "
+                      << shownMessage(wizard, "project-wizard-message").toStdString();
+        wizard.reject();
+      }
+    });
+  }
+
   // The names of the cards shown, in list order.
   static std::vector<std::string> cardNames(const QWidget& dialog) {
     QApplication::processEvents();  // new cards show from the event loop
@@ -470,30 +499,7 @@ TEST_F(ProjectManagerDialogTest, AClickOutsideClosesTheDialog) {
 
 TEST_F(ProjectManagerDialogTest, CreateNewWritesTheWizardsProjectIntoTheProjectsFolder) {
   const auto dialog = showDialog();
-  onNextDialog("project-wizard-dialog", [](QDialog& wizard) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-    child<QLineEdit>(wizard, "project-wizard-project-name-field")->setText("  Villa Rosa ");
-    child<QLineEdit>(wizard, "project-wizard-owner-name-field")->setText("Maya");
-    child<QLineEdit>(wizard, "project-wizard-owner-email-field")->setText("maya@example.org");
-    click(child<QWidget>(wizard, "project-wizard-step-1"));
-    auto* country = child<QLineEdit>(wizard, "project-wizard-country-input");
-    country->clear();
-    country->setFocus();
-    QTest::keyClicks(country, "kingdom");
-    QTest::keyClick(country, Qt::Key_Return);
-    auto* city = child<QLineEdit>(wizard, "project-wizard-city-input");
-    city->setFocus();
-    QTest::keyClicks(city, "man");
-    QTest::keyClick(city, Qt::Key_Return);
-    click(child<QWidget>(wizard, "project-wizard-step-4"));
-    child<QLineEdit>(wizard, "project-wizard-app-password-field")->setText("s3cret");
-    QTest::mouseClick(button(wizard, "Finish"), Qt::LeftButton);
-    if (wizard.isVisible()) {
-      ADD_FAILURE() << "the wizard stayed open: "
-                    << shownMessage(wizard, "project-wizard-message").toStdString();
-      wizard.reject();
-    }
-  });
+  finishWizardOnceShown("  Villa Rosa ");
   click(button(*dialog, "Create New"));
 
   EXPECT_FALSE(dialog->isVisible());
@@ -519,6 +525,21 @@ TEST_F(ProjectManagerDialogTest, CreateNewWritesTheWizardsProjectIntoTheProjects
   EXPECT_EQ(user["passwordAlgo"], "pbkdf2");
   EXPECT_NE(user["sipPassword"], "1001");
   EXPECT_EQ(fileBytes(*projects[0].file).find("s3cret"), std::string::npos);
+}
+
+TEST_F(ProjectManagerDialogTest, ACreateNewThatFailsListsNoProject) {
+  addSaved("Villa Rosa");
+  // Where the projects folder should be there is a file: nothing can be written into it.
+  fs::remove_all(home.projectsFolder());
+  writeBytes(home.projectsFolder(), "not a folder");
+  const auto dialog = showDialog();
+  finishWizardOnceShown("Garden House");
+  click(button(*dialog, "Create New"));
+
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(shownMessage(*dialog, "project-manager-message").startsWith("Could not create the project: "));
+  EXPECT_EQ(projects.size(), 1u);
+  EXPECT_EQ(cardNames(*dialog), std::vector<std::string>{"Villa Rosa"});
 }
 
 // A file of an older version that keeps app users' secrets in clear is exported with them hashed,

@@ -450,7 +450,11 @@ void ProjectManagerDialog::createNew() {
     if (callbacks_.onProjectCreated) callbacks_.onProjectCreated(*result, projects_[index]);
   } catch (const std::exception& error) {
     if (!guard || !stillShown()) return;
+    // The project was not made: it is not listed as if it had been.
+    if (index < projects_.size()) projects_.erase(projects_.begin() + static_cast<std::ptrdiff_t>(index));
+    selectedIndex_.reset();
     rebuildList();
+    refreshRail();
     showMessage("Could not create the project: " + errorText(error));
     return;
   }
