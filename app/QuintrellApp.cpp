@@ -1,6 +1,7 @@
 #include "app/QuintrellApp.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/EditorShellPage.h"
@@ -47,6 +48,10 @@ void QuintrellApp::changeEvent(QEvent* event) {
 
 void QuintrellApp::closeEvent(QCloseEvent* event) {
   document::EditorShellPageState& state = editor_->state();
+  // A field that applies its text when the typing ends (Enter, or the field losing the focus) applies
+  // it now, so that what was typed is written or asked about below rather than dropped with the window.
+  const QPointer<QWidget> typing = focusWidget();
+  if (typing) typing->clearFocus();
   // With autosave on, the unsaved changes are written now rather than as the editor goes, so that a
   // write that fails is asked about like unsaved work with autosave off.
   if (state.project && state.isDirty && state.autosaveOn) state.autosaveNow();
@@ -66,6 +71,7 @@ void QuintrellApp::closeEvent(QCloseEvent* event) {
     const bool mayClose = answer == discard || (answer == save && !state.isDirty);
     if (!mayClose) {
       event->ignore();
+      if (typing) typing->setFocus();  // the window stays: the field keeps the keys
       return;
     }
     if (answer == discard) {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +22,10 @@
 #include "support/TempHome.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/QuestionDialog.h"
+#include "views/inspector/RightPanel.h"
+#include "views/inspector/ServerTree.h"
+#include "views/inspector/TreePane.h"
+#include "views/inspector/TreeRowList.h"
 #include "views/previews/WebBrowserObjectBox.h"
 
 namespace editor_window_test {
@@ -277,6 +283,56 @@ TEST(EditorWindow, ClosingWithAutosaveOnAsksOnlyWhenTheChangesCannotBeWritten) {
   fs::remove(blocker);
   window.reset();
   EXPECT_EQ(hvacType(), "heating-only");
+}
+
+// The AC manager's count of indoor units, typed into its focused field and not yet entered: the count
+// applies when the typing ends (Enter or leaving the field).
+QLineEdit* typeAcUnitCount(app::QuintrellApp& window, const QString& count) {
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* column = window.findChild<views::inspector::RightPanel*>("right-panel");
+  column->treePane()->setCurrentIndex(views::inspector::TreePane::kServerTab);
+  views::inspector::TreeRowList* list = column->treePane()->serverTree()->list();
+  const QRect box = list->rowRect(list->rowOf("internal-service:ac-manager"));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<QTabBar*>("ac-manager-properties-tabs"); }));
+  window.findChild<QTabBar*>("ac-manager-properties-tabs")->setCurrentIndex(1);
+  auto* field = window.findChild<QLineEdit*>("ac-manager-properties-unit-count");
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, count);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_FALSE(window.editor()->state().isDirty);  // not applied yet
+  return field;
+}
+
+// Closing the window ends the typing in the focused field: the count it applies is written as the
+// window closes with autosave on, and asked about with autosave off.
+TEST(EditorWindow, ClosingAppliesTheNumberTypedInTheFocusedField) {
+  struct Case {
+    bool autosaveOn;
+    QString asked;
+    std::size_t savedUnits;
+  };
+  for (const Case& c : {Case{true, "", 4}, Case{false, "unsaved-changes-question", 0}}) {
+    SCOPED_TRACE(c.autosaveOn ? "autosave on" : "autosave off");
+    orbisane::testing::TempHome home;
+    Json project = projectMap("Villa");
+    project["acManager"] = Json{{"units", Json::array()}};
+    const fs::path file = ProjectFileService::save(project, "Villa");
+    app::QuintrellApp window(file);
+    window.show();
+    QTRY_VERIFY(window.editor()->state().project.has_value());
+    window.editor()->state().autosaveOn = c.autosaveOn;
+    typeAcUnitCount(window, "4");
+
+    ModalWatcher watcher;
+    if (!c.asked.isEmpty()) watcher.closeNextModal();  // answers "Cancel": the window stays
+    EXPECT_EQ(window.close(), c.asked.isEmpty());
+    EXPECT_EQ(watcher.seen, c.asked);
+    EXPECT_EQ(window.editor()->state().engines.acManager.units().size(), 4U);
+    EXPECT_EQ(ProjectFileService::load(file)["acManager"]["units"].size(), c.savedUnits);
+  }
 }
 
 TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
