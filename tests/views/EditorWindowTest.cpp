@@ -335,6 +335,29 @@ TEST(EditorWindow, ClosingAppliesTheNumberTypedInTheFocusedField) {
   }
 }
 
+// A tap on another node of the gateway tree ends the typing in the focused field first: the count
+// goes to the AC manager it was typed for, before the pane shows the other node's form.
+TEST(EditorWindow, TappingAnotherTreeNodeAppliesTheNumberTypedInTheFocusedField) {
+  orbisane::testing::TempHome home;
+  Json project = projectMap("Villa");
+  project["acManager"] = Json{{"units", Json::array()}};
+  const fs::path file = ProjectFileService::save(project, "Villa");
+  app::QuintrellApp window(file);
+  window.show();
+  QTRY_VERIFY(window.editor()->state().project.has_value());
+  typeAcUnitCount(window, "4");
+
+  views::inspector::TreeRowList* list = window.findChild<views::inspector::RightPanel*>("right-panel")
+                                            ->treePane()
+                                            ->serverTree()
+                                            ->list();
+  const QRect box = list->rowRect(list->rowOf("knx-engine:knx"));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
+  QTRY_VERIFY(window.findChild<QWidget*>("knx-properties-list") != nullptr);
+  EXPECT_EQ(window.editor()->state().engines.acManager.units().size(), 4U);
+  EXPECT_TRUE(window.editor()->state().isDirty);
+}
+
 TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
   orbisane::testing::TempHome home;
   const fs::path broken = home.path() / "broken.orbix";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include "document/EditorShellPageState.h"
@@ -122,6 +123,10 @@ void RightPanel::dropGoneNode() {
 }
 
 void RightPanel::treeTapped(const std::string& nodeId, const std::string& text) {
+  // A field of the form shown that applies its text when the typing ends (Enter, or the field losing
+  // the focus) applies it now, to the record it was typed for, before another form takes its place.
+  if (QWidget* typing = QApplication::focusWidget(); typing != nullptr && pane_->isAncestorOf(typing))
+    typing->clearFocus();
   selection_ = InspectorSelection{QString::fromStdString(nodeId), QString::fromStdString(text), std::nullopt};
   refresh();
   if (node_ids::hasPrefix(nodeId, node_ids::kFunctionPrefix) && selectObject_) {
