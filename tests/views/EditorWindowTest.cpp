@@ -285,16 +285,31 @@ TEST(EditorWindow, ClosingWithAutosaveOnAsksOnlyWhenTheChangesCannotBeWritten) {
   EXPECT_EQ(hvacType(), "heating-only");
 }
 
-// The AC manager's count of indoor units, typed into its focused field and not yet entered: the count
-// applies when the typing ends (Enter or leaving the field).
-QLineEdit* typeAcUnitCount(app::QuintrellApp& window, const QString& count) {
-  window.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+// The window of a saved project whose AC manager has no units, shown with the project open.
+std::unique_ptr<app::QuintrellApp> acManagerWindow() {
+  Json project = projectMap("Villa");
+  project["acManager"] = Json{{"units", Json::array()}};
+  auto window = std::make_unique<app::QuintrellApp>(ProjectFileService::save(project, "Villa"));
+  window->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->editor()->state().project.has_value(); }));
+  return window;
+}
+
+// Taps the node's row in the gateway tree.
+void tapServerRow(app::QuintrellApp& window, const std::string& nodeId) {
   auto* column = window.findChild<views::inspector::RightPanel*>("right-panel");
   column->treePane()->setCurrentIndex(views::inspector::TreePane::kServerTab);
   views::inspector::TreeRowList* list = column->treePane()->serverTree()->list();
-  const QRect box = list->rowRect(list->rowOf("internal-service:ac-manager"));
+  const QRect box = list->rowRect(list->rowOf(nodeId));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
+}
+
+// The AC manager's count of indoor units, typed into its focused field and not yet entered: the count
+// applies when the typing ends (Enter or leaving the field).
+void typeAcUnitCount(app::QuintrellApp& window, const QString& count) {
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  tapServerRow(window, "internal-service:ac-manager");
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<QTabBar*>("ac-manager-properties-tabs"); }));
   window.findChild<QTabBar*>("ac-manager-properties-tabs")->setCurrentIndex(1);
   auto* field = window.findChild<QLineEdit*>("ac-manager-properties-unit-count");
@@ -303,7 +318,6 @@ QLineEdit* typeAcUnitCount(app::QuintrellApp& window, const QString& count) {
   QTest::keyClicks(field, count);
   EXPECT_EQ(QApplication::focusWidget(), field);
   EXPECT_FALSE(window.editor()->state().isDirty);  // not applied yet
-  return field;
 }
 
 // Closing the window ends the typing in the focused field: the count it applies is written as the
@@ -317,21 +331,17 @@ TEST(EditorWindow, ClosingAppliesTheNumberTypedInTheFocusedField) {
   for (const Case& c : {Case{true, "", 4}, Case{false, "unsaved-changes-question", 0}}) {
     SCOPED_TRACE(c.autosaveOn ? "autosave on" : "autosave off");
     orbisane::testing::TempHome home;
-    Json project = projectMap("Villa");
-    project["acManager"] = Json{{"units", Json::array()}};
-    const fs::path file = ProjectFileService::save(project, "Villa");
-    app::QuintrellApp window(file);
-    window.show();
-    QTRY_VERIFY(window.editor()->state().project.has_value());
-    window.editor()->state().autosaveOn = c.autosaveOn;
-    typeAcUnitCount(window, "4");
+    const std::unique_ptr<app::QuintrellApp> window = acManagerWindow();
+    document::EditorShellPageState& state = window->editor()->state();
+    state.autosaveOn = c.autosaveOn;
+    typeAcUnitCount(*window, "4");
 
     ModalWatcher watcher;
     if (!c.asked.isEmpty()) watcher.closeNextModal();  // answers "Cancel": the window stays
-    EXPECT_EQ(window.close(), c.asked.isEmpty());
+    EXPECT_EQ(window->close(), c.asked.isEmpty());
     EXPECT_EQ(watcher.seen, c.asked);
-    EXPECT_EQ(window.editor()->state().engines.acManager.units().size(), 4U);
-    EXPECT_EQ(ProjectFileService::load(file)["acManager"]["units"].size(), c.savedUnits);
+    EXPECT_EQ(state.engines.acManager.units().size(), 4U);
+    EXPECT_EQ(ProjectFileService::load(state.project->file())["acManager"]["units"].size(), c.savedUnits);
   }
 }
 
@@ -339,23 +349,12 @@ TEST(EditorWindow, ClosingAppliesTheNumberTypedInTheFocusedField) {
 // goes to the AC manager it was typed for, before the pane shows the other node's form.
 TEST(EditorWindow, TappingAnotherTreeNodeAppliesTheNumberTypedInTheFocusedField) {
   orbisane::testing::TempHome home;
-  Json project = projectMap("Villa");
-  project["acManager"] = Json{{"units", Json::array()}};
-  const fs::path file = ProjectFileService::save(project, "Villa");
-  app::QuintrellApp window(file);
-  window.show();
-  QTRY_VERIFY(window.editor()->state().project.has_value());
-  typeAcUnitCount(window, "4");
-
-  views::inspector::TreeRowList* list = window.findChild<views::inspector::RightPanel*>("right-panel")
-                                            ->treePane()
-                                            ->serverTree()
-                                            ->list();
-  const QRect box = list->rowRect(list->rowOf("knx-engine:knx"));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
-  QTRY_VERIFY(window.findChild<QWidget*>("knx-properties-list") != nullptr);
-  EXPECT_EQ(window.editor()->state().engines.acManager.units().size(), 4U);
-  EXPECT_TRUE(window.editor()->state().isDirty);
+  const std::unique_ptr<app::QuintrellApp> window = acManagerWindow();
+  typeAcUnitCount(*window, "4");
+  tapServerRow(*window, "knx-engine:knx");
+  QTRY_VERIFY(window->findChild<QWidget*>("knx-properties-list") != nullptr);
+  EXPECT_EQ(window->editor()->state().engines.acManager.units().size(), 4U);
+  EXPECT_TRUE(window->editor()->state().isDirty);
 }
 
 TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
