@@ -225,4 +225,18 @@ TEST(UsersDialog, TheFailureNeverCoversTheButtons) {
   }
 }
 
+// Enter typed in a field of the selected user belongs to that field: it adds no user.
+TEST(UsersDialog, EnterInAFieldAddsNoUser) {
+  Fixture f;
+  f.users = {named("anna")};
+  UsersDialog dialog(f.users, f.panels, f.pages);
+  dialog.show();
+  QLineEdit* username = find<QLineEdit>(dialog, "users-field-username");
+  username->setFocus();
+  QTest::keyClick(username, Qt::Key_Return);
+  ASSERT_EQ(f.users.size(), 1u);
+  EXPECT_EQ(f.users[0].username, "anna");
+  EXPECT_EQ(dialog.selected(), 0u);
+}
+
 }  // namespace users_dialog_test

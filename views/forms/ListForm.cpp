@@ -348,6 +348,7 @@ QWidget* ListFormFrame::buildCardsSide() {
   column->setContentsMargins(0, 0, 0, 0);
   QPushButton* add = views::accentButton(QString::fromStdString(look_.addText));
   add->setObjectName(QString::fromStdString(key_ + "-add-button"));
+  add->setDefault(false);  // Enter typed in the selected item's fields adds no item
   add->setAutoDefault(false);
   connect(add, &QPushButton::clicked, this, &ListFormFrame::addItem);
   column->addWidget(add);
