@@ -654,4 +654,18 @@ TEST_F(BacnetDialogTest, TheFormsDialogPutsItsDevicesIntoTheSavedProject) {
 
 }  // namespace
 
+// Enter typed in a field of the selected device's form belongs to that form: the form stays on the
+// device being edited instead of turning to the first device of the list.
+TEST_F(BacnetDialogTest, EnterInTheFormKeepsTheEditedDevice) {
+  for (const char* field : {"bacnet-name", "bacnet-address"}) {
+    SCOPED_TRACE(field);
+    open({device("bacnet-1"), device("bacnet-2")});
+    click("bacnet-device-bacnet-2");
+    QLineEdit* edit = named<QLineEdit>(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(named<QLineEdit>("bacnet-name")->text().toStdString(), "Device bacnet-2");
+  }
+}
+
 }  // namespace bacnet_dialog_test

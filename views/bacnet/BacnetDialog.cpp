@@ -244,6 +244,7 @@ QWidget* BacnetDialog::deviceRow(const BacnetDevice& device) {
   row->setObjectName(qs("bacnet-device-" + device.id()));
   row->setMinimumHeight(52);
   row->setFlat(true);
+  row->setAutoDefault(false);  // Enter typed in the form below does not pick a row
   // The list shows the selected entry's highlight through the row.
   row->setStyleSheet("QPushButton { text-align: left; border: none; background: transparent; }");
   auto* line = new QHBoxLayout(row);
