@@ -148,6 +148,17 @@ TEST_F(AppleTvDialogTest, TheNameFieldRenamesTrimmedAndTheSwitchAndRemotePageWor
   EXPECT_TRUE(dialog->isVisible());
 }
 
+// Enter typed in a device's name field belongs to that field: it sends no search to the gateway.
+TEST_F(AppleTvDialogTest, EnterInANameFieldFindsNothing) {
+  open(Json{{"devices", {{{"id", "appletv-1"}, {"name", "Den"}, {"key", "den"}, {"deviceId", "AA"}}}}});
+  auto* name = named<QLineEdit>("appletv-device-name-appletv-1");
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_FALSE(dialog->runner().busy());
+  waitIdle();
+  EXPECT_TRUE(gateway.requests().empty());
+}
+
 TEST_F(AppleTvDialogTest, ATvGivenTheIdOfARemovedOneShowsItsOwnName) {
   gateway.on("POST", kDiscover, {200, R"({"devices":[{"id":"CC","name":"Kitchen"}]})"});
   open(Json{{"devices", {{{"id", "appletv-1"}, {"name", "Den"}, {"key", "den"}, {"deviceId", "AA"}}}}});

@@ -55,6 +55,7 @@ QWidget* AppleTvDialog::findSection() {
   auto* line = new QHBoxLayout;
   findButton_ = accentButton("Find Apple TVs");
   findButton_->setObjectName("appletv-find");
+  findButton_->setDefault(false);  // Enter typed in a device's name field starts no search
   findButton_->setAutoDefault(false);
   connect(findButton_, &QPushButton::clicked, this, &AppleTvDialog::find);
   busyCircle_ = new BusyCircle(16);
