@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +72,19 @@ TEST(UserAccessDialog, AStaleIdIsListedInRedTickedAndKeptAfterTheUsers) {
   ASSERT_TRUE(dialog.result());
   EXPECT_EQ(*dialog.result(), (std::vector<std::string>{"u-anna", "ben", "gone"}))
       << "users in their order, then the stale ids";
+}
+
+// A user's name is shown as it is written: an "&" in it marks no shortcut letter, so Alt and the
+// letter after it tick nothing.
+TEST(UserAccessDialog, AnAmpersandInANameIsNoShortcut) {
+  UserAccessDialog dialog(QString("k"), "", {{"u-rd", "R&D"}}, {});
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QCheckBox* user = box(dialog, "k-u-rd");
+  QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([user] { return !user->isDown(); }));  // a shortcut's press lasts a moment
+  EXPECT_FALSE(user->isChecked());
 }
 
 TEST(UserAccessDialog, SelectAllLeavesStaleIdsAndClearUnticksThemToo) {

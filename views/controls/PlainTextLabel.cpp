@@ -16,4 +16,6 @@ QLabel* wrappedPlainText(const QString& text, QWidget* parent) {
   return label;
 }
 
+QString buttonTextAsIs(const QString& text) { return QString(text).replace('&', QStringLiteral("&&")); }
+
 }  // namespace orbisane::views

@@ -15,5 +15,8 @@ namespace orbisane::views {
 ORBISANE_APP_EXPORT QLabel* plainTextLabel(const QString& text, QWidget* parent = nullptr);
 // Wrapped on as many lines as the label's width needs.
 ORBISANE_APP_EXPORT QLabel* wrappedPlainText(const QString& text, QWidget* parent = nullptr);
+// The text for a button or check box that shows it as it is: an "&" in it marks no shortcut letter
+// (which Alt and the letter would press), it is shown itself.
+ORBISANE_APP_EXPORT QString buttonTextAsIs(const QString& text);
 
 }  // namespace orbisane::views

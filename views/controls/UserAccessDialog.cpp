@@ -13,6 +13,7 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/PlainTextLabel.h"
 
 namespace orbisane::views {
 
@@ -91,7 +92,7 @@ QWidget* UserAccessDialog::buildRow(const std::string& id, const QString& text, 
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 2, 0, 2);
   line->setSpacing(8);
-  auto* box = new QCheckBox(text);
+  auto* box = new QCheckBox(buttonTextAsIs(text));
   box->setObjectName(keyed(QString::fromStdString((stale ? "stale-" : "") + id)));
   box->setChecked(checked_.contains(id));
   box->setProperty("userId", QString::fromStdString(id));
