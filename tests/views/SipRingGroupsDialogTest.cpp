@@ -176,6 +176,19 @@ TEST_F(SipRingGroupsTest, ChipsStandForTheExistingAccountsInTheirOrder) {
   EXPECT_EQ(savedList("ringGroups")[0]["accountIds"], (Json::array({"gone", "a1", "a2", "a3"})));
 }
 
+// An account's label is shown as it is written: an "&" in it marks no shortcut letter, so Alt and the
+// letter after it choose no account.
+TEST_F(SipRingGroupsTest, AnAmpersandInAnAccountLabelIsNoShortcut) {
+  open(blockWith(Json::array({group("g1", "Everyone")}), Json::array({account("a1", "R&D", "1001")})));
+  auto& dialog = ringGroups();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* chip = inDialog<QPushButton>("sip-ring-group-accounts-a1");
+  QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([chip] { return !chip->isDown(); }));  // a shortcut's press lasts a moment
+  EXPECT_FALSE(chip->isChecked());
+}
+
 TEST_F(SipRingGroupsTest, DeselectingRemovesEveryOccurrence) {
   open(blockWith(Json::array({group("g1", "Everyone", Json::array({"a1", "a2", "a1"}))})));
   ringGroups();

@@ -27,6 +27,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
 #include "views/controls/KnxAddressField.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/controls/ProjectKnxAddressesScope.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/controls/UserAccessField.h"
@@ -505,7 +506,7 @@ class ChipsControl : public FieldControl {
     flow->setContentsMargins(0, 0, 0, 0);
     for (const Option& option : options_) {
       const std::string key = textOf(option.value).toStdString();
-      auto* chip = new QPushButton(QString::fromStdString(option.shown), group);
+      auto* chip = new QPushButton(views::buttonTextAsIs(QString::fromStdString(option.shown)), group);
       chip->setObjectName(editor.objectName() + "-" + QString::fromStdString(key));
       chip->setCheckable(true);
       chip->setFont(theme::interfaceFont());
