@@ -64,6 +64,21 @@ TEST_F(HueCatalogTest, ReadingShowsTheOffersByKindReachableFirst) {
   EXPECT_TRUE(emitted.empty());
 }
 
+// A name read from the bridge is shown as it is written: an "&" in it marks no shortcut letter, so Alt
+// and the letter after it tick nothing.
+TEST_F(HueCatalogTest, AnAmpersandInANameIsNoShortcut) {
+  gateway.on("GET", kResources, {200, R"({"lights":[{"id":"4","name":"R&D"}]})"});
+  open(Json{{"bridges", {{{"host", "10.0.0.1"}}}}});
+  run("hue-load");
+  QApplication::setActiveWindow(dialog.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  QCheckBox* light = offer("4");
+  ASSERT_TRUE(QTest::qWaitFor([light] { return light->isVisible(); }));  // laid out once on screen
+  QTest::keyClick(dialog.get(), Qt::Key_D, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([light] { return !light->isDown(); }));  // a shortcut's press lasts a moment
+  EXPECT_FALSE(light->isChecked());
+}
+
 TEST_F(HueCatalogTest, AnEmptyCatalogIsAnError) {
   gateway.on("GET", kResources, {200, R"({"lights":[]})"});
   open(Json{{"bridges", {{{"host", "10.0.0.1"}}}}});

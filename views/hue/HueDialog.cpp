@@ -245,7 +245,7 @@ QWidget* HueDialog::offerRow(const HueOffer& offer) {
   auto* column = new QVBoxLayout(row);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  auto* box = new QCheckBox(qs(offer.name));
+  auto* box = new QCheckBox(buttonTextAsIs(qs(offer.name)));
   box->setObjectName(qs("hue-offer-" + offer.resourceId));
   box->setChecked(state_.shownTicked(offer.resourceId));
   box->setEnabled(!state_.settings().hasResource(offer.resourceId));
