@@ -668,4 +668,23 @@ TEST_F(BacnetDialogTest, EnterInTheFormKeepsTheEditedDevice) {
   }
 }
 
+// A point's name and description read from the device are shown as they are written: an "&" in them
+// marks no shortcut letter, so Alt and the letter after it tick nothing.
+TEST_F(BacnetDialogTest, AnAmpersandInAPointNameIsNoShortcut) {
+  gateway.on(
+      "GET", kObjects,
+      {200, offers({Json{
+                {"type", "analog-input"}, {"instance", 5}, {"name", "R&D"}, {"description", "Lab &West"}}})});
+  open({device("bacnet-1")});
+  readPoints();
+  QApplication::setActiveWindow(dialog.get());
+  auto* point = named<QCheckBox>("bacnet-offer-analog-input-5");
+  ASSERT_TRUE(QTest::qWaitFor([point] { return point->isVisible(); }));
+  for (Qt::Key letter : {Qt::Key_D, Qt::Key_W}) {
+    QTest::keyClick(dialog.get(), letter, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([point] { return !point->isDown(); }));  // a shortcut's press lasts a moment
+    EXPECT_FALSE(point->isChecked());
+  }
+}
+
 }  // namespace bacnet_dialog_test

@@ -433,7 +433,7 @@ QWidget* BacnetDialog::offeredList(const BacnetDevice& device) {
     QString second = type;
     if (offer.value) second += "   now " + qs(shortestNumberText(*offer.value));
     if (!offer.description.empty()) second += "   " + qs(offer.description);
-    auto* box = new QCheckBox((offer.name.empty() ? type : qs(offer.name)) + "\n" + second);
+    auto* box = new QCheckBox(buttonTextAsIs((offer.name.empty() ? type : qs(offer.name)) + "\n" + second));
     box->setObjectName(qs("bacnet-offer-" + offer.type + "-" + std::to_string(offer.instance)));
     const bool present = BacnetDialogState::hasPointOf(device, offer);
     const std::string entry = BacnetDialogState::offerEntry(offer);
