@@ -53,6 +53,23 @@ TEST_F(EventActionsFormTest, ANewListShowsItsFormAndShowingWritesNothing) {
   EXPECT_EQ(bytes(), before);
 }
 
+// An action's name is shown as it is written: an "&" in it marks no shortcut letter, so Alt and the
+// letter after it tick nothing and write nothing.
+TEST_F(EventActionsFormTest, AnAmpersandInAnActionNameIsNoShortcut) {
+  Json project = orbisane::testing::valueFormsProjectMap();
+  project["sunTimesEvents"]["systemFunction"]["timeEvents"][0]["actions"][0]["name"] = "R&D";
+  open(project);
+  const std::string id = shownWith({});
+  record(id);
+  QApplication::setActiveWindow(window.get());
+  QCheckBox* action = box("action-a1");
+  QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([action] { return !action->isDown(); }));  // a shortcut's press lasts a moment
+  settle();
+  EXPECT_FALSE(action->isChecked());
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(EventActionsFormTest, TicksWriteTheListedIdsInListOrder) {
   struct Case {
     Json stored;

@@ -13,6 +13,7 @@
 #include "models/ObjectTypeProperties.h"
 #include "models/ValueSources.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/devices/DeviceFormRows.h"
 #include "views/devices/ObjectFormRows.h"
 #include "views/forms/Controls.h"
@@ -101,7 +102,7 @@ class ActionChecklistControl : public forms::FieldControl {
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    auto* box = new QCheckBox(QString::fromStdString(action.name), row);
+    auto* box = new QCheckBox(buttonTextAsIs(QString::fromStdString(action.name)), row);
     box->setObjectName(names + "action-" + QString::fromStdString(action.id));
     box->setChecked(ticked->contains(action.id));
     lines->addWidget(box);
