@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -164,6 +165,22 @@ TEST_F(AutomationsStepsTest, AClonedStepCopiesEveryFieldButItsId) {
   copy["id"] = "s1";
   EXPECT_EQ(copy, steps[0]);
   EXPECT_EQ(chipTexts(), (std::vector<std::string>{"1. Pause 2.5 min", "2. Pause 2.5 min"}));
+}
+
+// A step's value is shown in its chip as it is written: an "&" in it marks no shortcut letter, so Alt
+// and the letter after it select no other step.
+TEST_F(AutomationsStepsTest, AnAmpersandInAStepsValueIsNoShortcut) {
+  open(oneAutomation(1, {{"steps", Json::array({stepJson("s1", "1"), stepJson("s2", "R&D")})}}));
+  configure();
+  selectStep(0);
+  QApplication::setActiveWindow(dialog.get());
+  // The chips are made anew when a step is selected.
+  QPointer<QPushButton> chip = inDialog<QPushButton>("automation-steps-chip-1");
+  ASSERT_TRUE(QTest::qWaitFor([chip] { return chip->isVisible(); }));
+  QTest::keyClick(dialog.get(), Qt::Key_D, Qt::AltModifier);
+  ASSERT_TRUE(
+      QTest::qWaitFor([chip] { return !chip || !chip->isDown(); }));  // a shortcut's press lasts a moment
+  EXPECT_EQ(dialog->selectedStepId(), "s1");
 }
 
 // A project file may hold two steps of an automation with one id: each is shown and edited in a card

@@ -16,6 +16,7 @@
 #include "views/automation/AutomationDialogParts.h"
 #include "views/automation/CardsEditorHead.h"
 #include "views/controls/DialogParts.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/controls/RetiredWidget.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
@@ -229,8 +230,8 @@ void AutomationStepsEditor::edited(const forms::FormView* card, const Automation
 void AutomationStepsEditor::fillChips() {
   retireLayoutContents(chips_);
   for (std::size_t i = 0; i < steps_.size(); ++i) {
-    auto* chip =
-        new QPushButton(QString::number(i + 1) + ". " + QString::fromStdString(steps_[i].describe()));
+    auto* chip = new QPushButton(
+        buttonTextAsIs(QString::number(i + 1) + ". " + QString::fromStdString(steps_[i].describe())));
     chip->setObjectName(objectName() + "-chip-" + QString::number(i));
     chip->setCheckable(true);
     chip->setChecked(selected_ == i);
