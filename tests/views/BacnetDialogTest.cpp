@@ -687,4 +687,17 @@ TEST_F(BacnetDialogTest, AnAmpersandInAPointNameIsNoShortcut) {
   }
 }
 
+// Enter typed in the device's name field adds none of the ticked points: only "Add ticked" does.
+TEST_F(BacnetDialogTest, EnterInTheFormAddsNoTickedPoint) {
+  gateway.on("GET", kObjects,
+             {200, offers({Json{{"type", "analog-input"}, {"instance", 5}, {"name", "T"}}})});
+  open({device("bacnet-1")});
+  readPoints();
+  tick("analog-input-5");
+  QLineEdit* name = named<QLineEdit>("bacnet-name");
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_TRUE(devices()[0].points().empty());
+}
+
 }  // namespace bacnet_dialog_test

@@ -349,6 +349,8 @@ QWidget* BacnetDialog::detailOf(const BacnetDevice& device) {
     const std::size_t ticked = state_.tickedCount(id);
     QPushButton* addTicked = accentButton("Add ticked (" + QString::number(ticked) + ")");
     addTicked->setObjectName("bacnet-add-ticked");
+    addTicked->setDefault(false);  // Enter typed in the device's fields adds no point
+    addTicked->setAutoDefault(false);
     addTicked->setEnabled(ticked > 0);
     connect(addTicked, &QPushButton::clicked, this, [this, id] {
       if (state_.addTicked(id)) changed(true);
