@@ -16,6 +16,7 @@
 #include "models/ProjectListRules.h"
 #include "services/ProjectFileService.h"
 #include "support/ClearSecretsFixture.h"
+#include "support/PictureNamingMarkup.h"
 #include "support/TempHome.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/RowGeometryCounter.h"
@@ -292,6 +293,26 @@ TEST_F(ProjectManagerDialogTest, RenamingTheOpenProjectReopensItFromItsNewFile) 
   EXPECT_TRUE(projects.empty());
   EXPECT_TRUE(filesInProjectsFolder().empty());
   EXPECT_FALSE(button(*dialog, "Close Project")->isEnabled());
+}
+
+TEST_F(ProjectManagerDialogTest, RemoveAsksWithTheNameAsWrittenAndReadsNoPictureItNames) {
+  const PictureNamingMarkup markup(home.path());
+  addSaved(markup.name);
+  const auto dialog = showDialog();
+  clickCard(*dialog, markup.name);
+  QString shown;
+  bool pictureRead = true;
+  onNextDialog("confirm-dialog", [&](QDialog& confirm) {
+    const auto* text = child<QLabel>(confirm, "question-text");
+    shown = text->text();
+    pictureRead = PictureNamingMarkup::readBy(*text);
+    click(button(confirm, "Cancel"));
+  });
+  click(button(*dialog, "Remove"));
+
+  EXPECT_EQ(shown.toStdString(), "\"" + markup.name + "\" and its saved file will be permanently deleted.");
+  EXPECT_FALSE(pictureRead);
+  EXPECT_EQ(projects.size(), 1u);
 }
 
 TEST_F(ProjectManagerDialogTest, ImportOfABrokenFileShowsTheErrorAndAddsNothing) {

@@ -24,6 +24,9 @@ QuestionDialog::QuestionDialog(const QString& objectName, const QString& title, 
   layout->addWidget(dialogTitleRow(title, QIcon(), "Close", [this] { reject(); }));
   auto* question = new QLabel(text);
   question->setObjectName("question-text");
+  // A question may carry a name that came from a shared project ("<img src=...>"): shown as written,
+  // never as rich text, which would read the pictures it names from the disk.
+  question->setTextFormat(Qt::PlainText);
   question->setWordWrap(true);
   layout->addWidget(question);
   layout->addSpacing(8);
