@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "support/FileBytes.h"
+#include "support/PictureNamingMarkup.h"
 #include "views/LogicStudioPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
@@ -194,6 +196,14 @@ TEST_F(LogicStudioDialogTest, TheTitleAndSizeFollowTheView) {
   click("logic-studio-back-to-collection");
   EXPECT_FALSE(dialog->state().editorView);
   EXPECT_EQ(dialog->size(), QSize(980, 620));
+}
+
+TEST_F(LogicStudioDialogTest, TheTitleShowsAFunctionsNameAsWrittenAndReadsNoPictureItNames) {
+  const QTemporaryDir folder;
+  const orbisane::testing::PictureNamingMarkup markup(folder.path().toStdString());
+  openWith(Json::array({logicSheetJson("s1", markup.name)}), true);
+  EXPECT_EQ(title().toStdString(), "Edit Scheme - " + markup.name);
+  EXPECT_FALSE(orbisane::testing::PictureNamingMarkup::readBy(*inDialog<QLabel>("logic-studio-title")));
 }
 
 TEST_F(LogicStudioDialogTest, FadeTextsAreKeptAsTypedAndStoredRoundedAndClamped) {

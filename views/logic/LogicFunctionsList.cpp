@@ -10,6 +10,7 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/logic/LogicDialogFields.h"
 #include "views/logic/LogicStudioDialogState.h"
 
@@ -87,7 +88,7 @@ QWidget* LogicFunctionsList::makeRow(const std::string& id) {
   row->setMinimumHeight(32);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(8, 0, 8, 0);
-  auto* name = new QLabel(row);
+  auto* name = plainTextLabel(QString(), row);  // a function's name shows as written
   name->setObjectName("name");
   name->setFont(logicFont(12.5));
   name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -16,6 +16,7 @@
 #include "theme/Icons.h"
 #include "views/controls/DialogParts.h"
 #include "views/controls/OutsideClickClose.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/logic/LogicCanvas.h"
 #include "views/logic/LogicCanvasArea.h"
 #include "views/logic/LogicConfigSources.h"
@@ -73,7 +74,7 @@ QWidget* LogicStudioDialog::buildHeader() {
   auto* header = new QWidget(this);
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
-  title_ = new QLabel(header);
+  title_ = plainTextLabel(QString(), header);  // a function's name shows as written
   title_->setObjectName("logic-studio-title");
   title_->setFont(logicFont(16, QFont::Bold));
   title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
