@@ -21,6 +21,7 @@
 #include "views/controls/DialogParts.h"
 #include "views/controls/FlowLayout.h"
 #include "views/controls/IconButton.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/forms/Controls.h"
 #include "views/forms/FieldControl.h"
 #include "views/forms/FormBuilder.h"
@@ -81,10 +82,11 @@ void setTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-// A text on one line: it is measured once, without laying the text out for every width offered.
+// A text on one line: it is measured once, without laying the text out for every width offered. Shown
+// as written: the texts include names from the project file.
 QLabel* textLine(const QString& text, int pixelSize, const QColor& color, QWidget* parent,
                  QFont::Weight weight = QFont::Normal) {
-  auto* label = new QLabel(text, parent);
+  QLabel* label = views::plainTextLabel(text, parent);
   label->setFont(pixelFont(pixelSize, weight));
   setTextColor(label, color);
   return label;
@@ -469,7 +471,7 @@ QWidget* PanelStudioScreen::buildPictureField(QWidget* parent) {
   pictureView_ = new views::ClipartImageView({}, box);
   pictureView_->setFixedSize(22, 22);
   inside->addWidget(pictureView_);
-  pictureLabel_ = new QLabel(box);
+  pictureLabel_ = views::plainTextLabel(QString(), box);  // a picture's name shows as written
   pictureLabel_->setObjectName("panel-field-picture-label");
   pictureLabel_->setProperty("look", "box");
   pictureLabel_->setFont(theme::interfaceFont());

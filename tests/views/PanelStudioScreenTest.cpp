@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -13,6 +14,7 @@
 #include "models/CustomClipartLibrary.h"
 #include "screens/PanelStudioScreen.h"
 #include "services/ProjectFileService.h"
+#include "support/PictureNamingMarkup.h"
 #include "support/TempHome.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/clipart/ClipartGalleryCards.h"
@@ -400,6 +402,24 @@ TEST_F(PanelStudioScreenTest, ARowShowsAFontTypeFromTheFileAsItIs) {
   panels = {odd};
   screen();
   EXPECT_EQ(row("Odd")->findChild<QLabel*>("panel-row-details")->text(), "Arial %1 %2 | 18px");
+}
+
+TEST_F(PanelStudioScreenTest, TextsFromTheProjectShowAsWrittenAndReadNoPictureTheyName) {
+  const QTemporaryDir folder;
+  const orbisane::testing::PictureNamingMarkup markup(folder.path().toStdString());
+  PanelSpec odd = panel("p1", "Odd");
+  odd = odd.with(&PanelSpec::fontType, markup.name);
+  panels = {odd};
+  screen().setOverview(screens::PanelStudioOverview{markup.name, 1, 0, 0, 0});
+  const QLabel* details = row("Odd")->findChild<QLabel*>("panel-row-details");
+  EXPECT_EQ(details->text().toStdString(), markup.name + " | 16px");
+  EXPECT_FALSE(orbisane::testing::PictureNamingMarkup::readBy(*details));
+
+  QTest::mouseClick(child<QAbstractButton>("panel-studio-tab-overview"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QLabel* heading = child<QLabel>("overview-heading");
+  EXPECT_EQ(heading->text().toStdString(), markup.name);
+  EXPECT_FALSE(orbisane::testing::PictureNamingMarkup::readBy(*heading));
 }
 
 TEST_F(PanelStudioScreenTest, ThePictureComesFromTheGalleryAndReachesThePanelOnSubmit) {
