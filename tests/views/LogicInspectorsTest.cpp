@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "support/PictureNamingMarkup.h"
 #include "views/LogicCanvasPane.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/logic/LogicConnectionInspector.h"
@@ -219,6 +221,18 @@ TEST_F(LogicInspectorsTest, LinksListTheWiresAndActOnThem) {
   selectBlock("S");
   EXPECT_TRUE(shown("logic-studio-output-link-wST"));
   EXPECT_EQ(text("logic-studio-output-link-wST", "title"), "Or");
+}
+
+TEST_F(LogicInspectorsTest, ALinkShowsABlocksNameAsWrittenAndReadsNoPictureItNames) {
+  const QTemporaryDir folder;
+  const orbisane::testing::PictureNamingMarkup markup(folder.path().toStdString());
+  Json named = blocks();
+  named[0]["name"] = markup.name;
+  openFunction(named, wires());
+  selectBlock("T");
+  const QLabel* title = inDialog<QPushButton>("logic-studio-input-link-wST")->findChildren<QLabel*>().at(0);
+  EXPECT_EQ(title->text().toStdString(), markup.name);
+  EXPECT_FALSE(orbisane::testing::PictureNamingMarkup::readBy(*title));
 }
 
 TEST_F(LogicInspectorsTest, ConnectToActsOnEveryChoiceOfTheShownEntry) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "theme/Icons.h"
+#include "views/controls/PlainTextLabel.h"
 #include "views/logic/LogicDialogFields.h"
 
 namespace orbisane::views::logic {
@@ -17,8 +18,9 @@ constexpr int kRowHeight = 36;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
+// Shown as written: a block's name comes from the project file.
 QLabel* rowLabel(const std::string& text, double pixels, const char* colour, QWidget* parent) {
-  auto* label = new QLabel(qt(text), parent);
+  QLabel* label = plainTextLabel(qt(text), parent);
   label->setFont(logicFont(pixels));
   label->setStyleSheet(QString("color: %1;").arg(colour));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
