@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -8,6 +11,7 @@
 #include "support/TempHome.h"
 #include "utils/SecretValues.h"
 #include "views/FormSiteSpy.h"
+#include "views/WidgetLookup.h"
 #include "views/inspector/PropertiesPane.h"
 #include "views/inspector/PropertiesPaneDerivations.h"
 #include "views/inspector/PropertiesPaneHelpPanel.h"
@@ -189,6 +193,55 @@ TEST_F(PropertiesPaneTest, ShowingFormsChangesNothingInTheProject) {
   }
   EXPECT_EQ(state.buildProjectJson(*state.project, state.project->gateway()), before);
   EXPECT_FALSE(state.isDirty);
+}
+
+// A form kept for its node shows and writes what it read of the project open when it was made: with
+// another project opened, created or closed under it, it is made again from the project open now.
+TEST_F(PropertiesPaneTest, AnotherProjectUnderAFormGetsTheFormMadeAgain) {
+  const auto groupAddressField = [](QWidget& form) {
+    return form.findChild<QLineEdit*>("power-flow-manager-grid-consumed-power-group-address")
+        ->text()
+        .toStdString();
+  };
+  Json first = orbisane::testing::richProjectMap();
+  first["powerFlowManager"]["grid"]["consumedPower"] = {{"protocol", "knx"}, {"groupAddress", "9/1/1"}};
+  struct Case {
+    const char* why;
+    std::function<void(EditorShellPageState&)> replace;
+    const char* address;  // the consumed power's group address of the project open then
+  };
+  const std::vector<Case> cases = {
+      {"another project opened",
+       [this](EditorShellPageState& s) {
+         s.openProjectMap(orbisane::testing::richProjectMap(), home.path() / "other.json");
+       },
+       "7/0/1"},
+      {"a project created",
+       [](EditorShellPageState& s) {
+         s.setCreatedProject(ActiveProject{}.with(&ActiveProject::name, "Beach"));
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    state.openProjectMap(first, home.path() / "villa.json");
+    pane.showSelection(node("internal-service:power-flow-manager"));
+    QWidget* kept = pane.currentForm();
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(groupAddressField(*kept), "9/1/1");
+
+    c.replace(state);
+    pane.showSelection(node("internal-service:power-flow-manager"));
+    QWidget* form = pane.currentForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(form, kept);
+    EXPECT_EQ(groupAddressField(*form), c.address);
+    orbisane::testing::typeOver(*form, "power-flow-manager-grid-consumed-power-unit", "kW");
+    const Json signal = state.buildProjectJson(
+        *state.project, state.project->gateway())["powerFlowManager"]["grid"]["consumedPower"];
+    EXPECT_EQ(signal["groupAddress"], c.address);
+    EXPECT_EQ(signal["unit"], "kW");
+  }
 }
 
 // A change reported by the form of one object goes to that object, also after another is selected.

@@ -131,7 +131,9 @@ void PropertiesPane::showGatewayForm(const PaneFormContext& context, bool shown)
 }
 
 void PropertiesPane::showForm(const std::optional<Choice>& choice, const PaneFormContext& context) {
-  if (choice && formKey_ == choice->key) {
+  // A form keeps what it read of the project open when it was made, and writes it back with its next
+  // change: with another project opened, created or closed since, it is made again from this one.
+  if (choice && formKey_ == choice->key && formProjectGeneration_ == state_.projectGeneration) {
     if (form_.refresh) form_.refresh(context);
     return;
   }
@@ -139,6 +141,7 @@ void PropertiesPane::showForm(const std::optional<Choice>& choice, const PaneFor
   if (!choice) return;
   form_ = makePaneForm(context, *choice->description);
   formKey_ = choice->key;
+  formProjectGeneration_ = state_.projectGeneration;
   // Under the gateway form, when that is made.
   content_->insertWidget(gatewayForm_.widget != nullptr ? 1 : 0, form_.widget, 1);
   scrollToTop();

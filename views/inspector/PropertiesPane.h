@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -79,6 +80,7 @@ class ORBISANE_APP_EXPORT PropertiesPane : public QWidget {
   PaneForm gatewayForm_;
   PaneForm form_;
   std::optional<std::string> formKey_;
+  std::uint64_t formProjectGeneration_ = 0;  // of the project open when form_ was made
 };
 
 }  // namespace orbisane::views::inspector
