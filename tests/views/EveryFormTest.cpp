@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
@@ -267,5 +268,95 @@ TEST_P(EveryFormOfTheProject, KeepsTheBuildersRules) {
 
 INSTANTIATE_TEST_SUITE_P(WalkedProjects, EveryFormOfTheProject,
                          ::testing::Values("rich", "engine-fixtures", "bare"));
+
+// ---- The dialogs the forms open -------------------------------------------------------------------
+
+// How a dialog is left without a change: by the button that keeps the edits ("Save Changes", "Save",
+// "OK"), by Cancel (Escape), or by a click on each of its list's rows and then that button.
+enum class Leaving { Kept, Cancelled, RowsLookedAtThenKept };
+
+std::string leavingName(const ::testing::TestParamInfo<Leaving>& info) {
+  switch (info.param) {
+    case Leaving::Kept: return "Kept";
+    case Leaving::Cancelled: return "Cancelled";
+    case Leaving::RowsLookedAtThenKept: return "RowsLookedAtThenKept";
+  }
+  return {};
+}
+
+// The dialog's button that keeps what was done in it.
+QAbstractButton* keepingButton(QWidget& dialog) {
+  static const QRegularExpression keeping("-(save|save-button|ok|done)$");
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    if (keeping.match(button->objectName()).hasMatch() && button->isVisible() && button->isEnabled())
+      return button;
+  }
+  return nullptr;
+}
+
+void leave(QWidget& dialog, Leaving how) {
+  if (how == Leaving::RowsLookedAtThenKept) {
+    for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
+      for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        settleEvents();
+      }
+    }
+  }
+  if (how == Leaving::Cancelled) {
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  } else if (QAbstractButton* keep = keepingButton(dialog)) {
+    keep->click();
+  } else {
+    ADD_FAILURE() << dialog.objectName().toStdString() << " has no button that keeps its edits";
+  }
+  if (dialog.isVisible()) {
+    ADD_FAILURE() << dialog.objectName().toStdString() << " stayed open";
+    if (auto* closing = qobject_cast<QDialog*>(&dialog)) closing->reject();
+  }
+}
+
+// The zones editor gives an empty list its first zone as it opens, whichever way it is then left.
+bool addsOnOpening(const std::string& project, const QString& button) {
+  return project == "bare" && button == "watering-manager-properties-zones";
+}
+
+// Every dialog a form opens, left without a change, leaves the saved project and its unsaved mark as
+// they were, also after each of its list's rows was looked at.
+class EveryDialogLeftUnchanged : public ::testing::TestWithParam<Leaving> {};
+
+TEST_P(EveryDialogLeftUnchanged, ChangesNothing) {
+  std::set<std::string> left;
+  walkEveryForm(
+      [&](const WalkedForm& walked) {
+        if (walked.widget == nullptr) return;
+        Json before = savedProject(*walked.state);
+        bool dirty = walked.state->isDirty;
+        pressEachDialogButton(
+            *walked.widget,
+            [&left](QWidget& dialog) {
+              left.insert(dialog.objectName().toStdString());
+              leave(dialog, GetParam());
+            },
+            [&](const QString& button) {
+              SCOPED_TRACE(walked.project + " " + walked.nodeId + " " + button.toStdString());
+              const Json after = savedProject(*walked.state);
+              if (!addsOnOpening(walked.project, button)) {
+                for (const auto& [path, was, now] : differences(before, after)) {
+                  ADD_FAILURE() << path << " changed from " << was.dump() << " to " << now.dump();
+                }
+                EXPECT_EQ(walked.state->isDirty, dirty);
+              }
+              before = after;
+              dirty = walked.state->isDirty;
+            });
+      },
+      true);
+  EXPECT_GE(left.size(), 25u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leavings, EveryDialogLeftUnchanged,
+                         ::testing::Values(Leaving::Kept, Leaving::Cancelled, Leaving::RowsLookedAtThenKept),
+                         leavingName);
 
 }  // namespace every_form_test

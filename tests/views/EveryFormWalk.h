@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -239,38 +240,54 @@ inline bool opensDialog(const QString& name) {
   return opener.match(name).hasMatch();
 }
 
-// Presses each button of the form that opens a dialog and dumps the dialog it opens, which is then
-// closed without a change.
-inline std::string dumpOpenedDialogs(QWidget& form) {
-  std::string dump;
-  for (QPushButton* button : form.findChildren<QPushButton*>()) {
-    if (!opensDialog(button->objectName()) || !button->isEnabled() || !button->isVisibleTo(&form)) continue;
-    // What the watch shares with the press, kept until the watch's last turn.
-    struct Watch {
-      bool done = false;
-      std::string dump;
-    };
-    auto shared = std::make_shared<Watch>();
+// Presses each button of the form that opens a dialog and hands the dialog it opens to `inDialog`, which
+// closes it; then hands `afterClose` the button's name, once the dialog has gone.
+inline void pressEachDialogButton(QWidget& form, const std::function<void(QWidget& dialog)>& inDialog,
+                                  const std::function<void(const QString& button)>& afterClose = {}) {
+  // A change made in a dialog may rebuild the form, and with it the buttons not pressed yet.
+  std::vector<QPointer<QPushButton>> buttons;
+  for (QPushButton* button : form.findChildren<QPushButton*>()) buttons.emplace_back(button);
+  for (const QPointer<QPushButton>& button : buttons) {
+    if (!button || !opensDialog(button->objectName()) || !button->isEnabled() || !button->isVisibleTo(&form))
+      continue;
     const QString name = button->objectName();
+    // Whether the watch is over, shared with the press and kept until the watch's last turn.
+    auto done = std::make_shared<bool>(false);
     auto watch = std::make_shared<std::function<void()>>();
-    *watch = [shared, name, weak = std::weak_ptr<std::function<void()>>(watch)] {
-      if (shared->done) return;
+    *watch = [done, inDialog, weak = std::weak_ptr<std::function<void()>>(watch)] {
+      if (*done) return;
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr) {
         if (auto again = weak.lock()) QTimer::singleShot(0, [again] { (*again)(); });
         return;
       }
-      shared->done = true;
+      *done = true;
       settleEvents();
-      shared->dump = "-- from " + name.toStdString() + "\n" + dumpDialog(*modal);
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      inDialog(*modal);
     };
     QTimer::singleShot(0, [watch] { (*watch)(); });
     button->click();
-    shared->done = true;  // a button that opened nothing modal ends the watch
-    dump += shared->dump;
+    *done = true;  // a button that opened nothing modal ends the watch
     settleEvents();
+    if (afterClose) afterClose(name);
   }
+}
+
+// Presses each button of the form that opens a dialog and dumps the dialog it opens, which is then
+// closed without a change.
+inline std::string dumpOpenedDialogs(QWidget& form) {
+  std::string dump;
+  std::string opened;
+  pressEachDialogButton(
+      form,
+      [&opened](QWidget& dialog) {
+        opened = dumpDialog(dialog);
+        if (auto* closing = qobject_cast<QDialog*>(&dialog)) closing->reject();
+      },
+      [&](const QString& button) {
+        if (!opened.empty()) dump += "-- from " + button.toStdString() + "\n" + opened;
+        opened.clear();
+      });
   return dump;
 }
 
