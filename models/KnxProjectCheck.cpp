@@ -232,24 +232,10 @@ std::optional<KnxIssue> judge(const AddressUse& use, const Imported& imported,
 
 // ---- Ordering -------------------------------------------------------------------------------------
 
-// The text as UTF-16 code units, the character codes the places are ordered by.
-std::u16string codeUnits(std::string_view utf8) {
-  std::u16string units;
-  for (char32_t c : text::decodeUtf8(utf8)) {
-    if (c < 0x10000) {
-      units.push_back(static_cast<char16_t>(c));
-    } else {
-      units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    }
-  }
-  return units;
-}
-
 void sortFindings(std::vector<KnxIssue>& issues) {
   std::vector<std::pair<std::u16string, KnxIssue>> keyed;
   keyed.reserve(issues.size());
-  for (KnxIssue& issue : issues) keyed.emplace_back(codeUnits(issue.where), std::move(issue));
+  for (KnxIssue& issue : issues) keyed.emplace_back(text::utf16CodeUnits(issue.where), std::move(issue));
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     if (a.second.severity != b.second.severity) return a.second.severity < b.second.severity;
     return a.first < b.first;

@@ -1,7 +1,6 @@
 #include "models/UserListRules.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "utils/Text.h"
 
@@ -42,8 +41,12 @@ std::vector<UserListRules::ReturnPageEntry> UserListRules::returnPageEntries(
     listed.push_back({panel == panels.end() ? nullptr : &*panel, &page});
   }
   const auto panelName = [](const Listed& l) { return l.panel ? l.panel->name() : std::string(); };
+  // Panel names in character-code order, then the pages of one panel name by index.
   std::stable_sort(listed.begin(), listed.end(), [&](const Listed& a, const Listed& b) {
-    return std::tuple(panelName(a), a.page->index()) < std::tuple(panelName(b), b.page->index());
+    const std::string nameA = panelName(a);
+    const std::string nameB = panelName(b);
+    if (nameA != nameB) return text::characterCodeLess(nameA, nameB);
+    return a.page->index() < b.page->index();
   });
   std::vector<ReturnPageEntry> entries{{"", kNoReturnPage}};
   for (const Listed& l : listed) {

@@ -59,6 +59,25 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
   return out;
 }
 
+std::u16string utf16CodeUnits(std::string_view text) {
+  std::u16string units;
+  for (const char32_t c : decodeUtf8(text)) {
+    if (c < 0x10000) {
+      units.push_back(static_cast<char16_t>(c));
+    } else {
+      units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+  }
+  return units;
+}
+
+bool characterCodeLess(std::string_view a, std::string_view b) {
+  const std::u16string left = utf16CodeUnits(a);
+  const std::u16string right = utf16CodeUnits(b);
+  return left != right ? left < right : a < b;
+}
+
 std::size_t characterCount(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); i += decodeAt(text, i).length) ++count;

@@ -26,6 +26,12 @@ bool endsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix);
 // Decodes UTF-8 into code points; a malformed byte becomes U+FFFD.
 std::vector<char32_t> decodeUtf8(std::string_view text);
 std::string encodeUtf8(char32_t codePoint);
+// The text as UTF-16 code units (a character beyond U+FFFF as its surrogate pair).
+std::u16string utf16CodeUnits(std::string_view text);
+// Whether `a` comes before `b` in character-code order: by their UTF-16 code units, so that a
+// character beyond U+FFFF sorts before U+E000 to U+FFFF (where UTF-8 bytes put it after them); texts
+// that decode alike (malformed bytes) by their bytes.
+bool characterCodeLess(std::string_view a, std::string_view b);
 // The number of characters (code points) of UTF-8 text; a malformed byte counts as one.
 std::size_t characterCount(std::string_view text);
 // The text of the first `count` characters of UTF-8 text (all of it when it is shorter).

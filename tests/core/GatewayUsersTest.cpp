@@ -176,4 +176,35 @@ TEST(UserListRules, ReturnPageEntriesByPanelNameThenIndex) {
   EXPECT_EQ(UserListRules::returnPageIndex(entries, ""), 0u);
 }
 
+// Panel names order by their UTF-16 code units: a character beyond U+FFFF (written as a surrogate
+// pair, 0xD800 to 0xDBFF) comes before the characters from U+E000 to U+FFFF, and a name that begins
+// like a longer one comes first.
+TEST(UserListRules, ReturnPageEntriesOrderPanelNamesByCharacterCode) {
+  struct Case {
+    std::string first;
+    std::string second;
+  };
+  const std::vector<Case> cases = {
+      {"\xF0\x9F\x98\x80 Garden", "\xEF\xBC\xA8" "all"},  // U+1F600 before U+FF28
+      {"\xF0\x9F\x8F\xA0", "\xEE\x80\x80"},            // U+1F3E0 before U+E000
+      {"Z", "a"},
+      {"Hall", "Hall 2"},
+      {"\xC3\xA4", "\xEF\xBC\xA1"},                      // U+00E4 before U+FF21
+  };
+  for (const Case& c : cases) {
+    PanelSpec first;
+    first = first.with(&PanelSpec::id, "p-1").with(&PanelSpec::name, c.first);
+    PanelSpec second;
+    second = second.with(&PanelSpec::id, "p-2").with(&PanelSpec::name, c.second);
+    PageSpec one;
+    one = one.with(&PageSpec::id, "one").with(&PageSpec::panelId, "p-1").with(&PageSpec::name, "Home");
+    PageSpec two;
+    two = two.with(&PageSpec::id, "two").with(&PageSpec::panelId, "p-2").with(&PageSpec::name, "Home");
+    const auto entries = UserListRules::returnPageEntries({second, first}, {two, one});
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].key, "one") << c.first << " / " << c.second;
+    EXPECT_EQ(entries[2].key, "two") << c.first << " / " << c.second;
+  }
+}
+
 }  // namespace gateway_users_test
