@@ -6,6 +6,7 @@
 #include "models/ProjectUser.h"
 #include "utils/JsonRead.h"
 #include "utils/JsonStream.h"
+#include "utils/Text.h"
 
 namespace orbisane {
 
@@ -81,9 +82,12 @@ bool madeDataOnRead(const EngineBlockHolders& engines) {
          anyOf(engines.appletv.devices(), keyMade);
 }
 
+// The texts in character-code order.
 Json listOf(const std::set<std::string>& texts) {
+  std::vector<std::string_view> ordered(texts.begin(), texts.end());
+  std::sort(ordered.begin(), ordered.end(), text::characterCodeLess);
   Json list = Json::array();
-  for (const std::string& text : texts) list.push_back(text);
+  for (const std::string_view text : ordered) list.push_back(std::string(text));
   return list;
 }
 

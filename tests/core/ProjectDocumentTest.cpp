@@ -120,6 +120,20 @@ TEST_F(ProjectDocumentTest, SkippedCheckKeysBecomeSortedTexts) {
   EXPECT_EQ(saveAgain(d)["knxCheckSkipped"].dump(), R"(["12","2.5","a","b","false"])");
 }
 
+// Character-code order is that of the UTF-16 code units: a key with a character beyond U+FFFF (its
+// surrogate pair starts at 0xD800) is written before keys with characters from U+E000 to U+FFFF.
+TEST_F(ProjectDocumentTest, SkippedCheckKeysAreWrittenInCharacterCodeOrder) {
+  ProjectDocument d;
+  d.engines.knxCheckSkipped = {"object-\xEF\xBC\xA1:knxSwitchAddress",  // U+FF21
+                               "object-\xEE\x80\x80:knxSwitchAddress",  // U+E000
+                               "object-\xF0\x9F\x98\x80:knxSwitchAddress",  // U+1F600
+                               "object-\xC3\xA4:knxSwitchAddress", "object-a:knxSwitchAddress"};
+  EXPECT_EQ(saveAgain(d)["knxCheckSkipped"],
+            Json::parse(R"(["object-a:knxSwitchAddress", "object-\u00e4:knxSwitchAddress",
+                            "object-\ud83d\ude00:knxSwitchAddress", "object-\ue000:knxSwitchAddress",
+                            "object-\uff21:knxSwitchAddress"])"));
+}
+
 TEST_F(ProjectDocumentTest, GroupNamesBecomeTextsInTheirOrder) {
   const ProjectDocument d = ProjectDocument::fromJson(
       Json::parse(R"({"knxGroupNames": {"2": "Blinds", "1": 7, "1/0": null, "3": "Ü"}})"), {});
