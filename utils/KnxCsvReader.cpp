@@ -352,7 +352,7 @@ std::array<std::int64_t, 3> addressNumbers(std::string_view text) {
 }
 
 // Negative, zero or positive as two addresses order: by their numbers (AddressCell::number), then
-// by their texts.
+// by their texts (address cells are ASCII, so their bytes order them as their character codes do).
 int compareAddresses(std::uint32_t aNumber, std::string_view a, std::uint32_t bNumber, std::string_view b) {
   if (aNumber != bNumber) return aNumber < bNumber ? -1 : 1;
   return a.compare(b);
@@ -659,7 +659,8 @@ int compareKnxGroupAddresses(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < 3; ++i) {
     if (left[i] != right[i]) return left[i] < right[i] ? -1 : 1;
   }
-  return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+  if (a == b) return 0;
+  return text::characterCodeLess(a, b) ? -1 : 1;
 }
 
 std::string normalizeKnxDatapointType(std::string_view cell) {

@@ -44,7 +44,8 @@ KnxGroupNameMap parseKnxGroupNames(std::string_view text);
 // True for a three-level group address written main/middle/sub with 1-2, 1-3 and 1-3 ASCII digits.
 bool isKnxGroupAddress(std::string_view text);
 
-// Orders two address texts by main, middle and sub number, then by the texts themselves.
+// Orders two address texts by main, middle and sub number, then by the texts themselves in
+// character-code order (text::characterCodeLess).
 int compareKnxGroupAddresses(std::string_view a, std::string_view b);
 
 // The datapoint type as the tool keeps it: "DPST-1-1" gives "1.001", "DPT-5" gives "5",

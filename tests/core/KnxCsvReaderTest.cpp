@@ -74,6 +74,11 @@ TEST(KnxCsvReader, AddressOrder) {
   EXPECT_LT(compareKnxGroupAddresses("01/2/3", "1/2/3"), 0);
   EXPECT_EQ(compareKnxGroupAddresses("1/2/3", "1/2/3"), 0);
   EXPECT_GT(compareKnxGroupAddresses("1/2/x", "1/1/9"), 0);
+  // Texts of equal numbers by their UTF-16 character codes: U+1F600 (a surrogate pair from 0xD83D)
+  // before U+E000 and U+FF21, which UTF-8 bytes would put first.
+  EXPECT_LT(compareKnxGroupAddresses("1/2/\xF0\x9F\x98\x80", "1/2/\xEE\x80\x80"), 0);
+  EXPECT_GT(compareKnxGroupAddresses("1/2/\xEF\xBC\xA1", "1/2/\xF0\x9F\x98\x80"), 0);
+  EXPECT_LT(compareKnxGroupAddresses("1/2/a", "1/2/\xC3\xA4"), 0);
 }
 
 TEST(KnxCsvReader, DatapointTypes) {
