@@ -296,6 +296,46 @@ TEST(TextField, ObscuredAndNumericFieldsStillTakeWhatIsTyped) {
   EXPECT_EQ(secret->text(), "ab1");
 }
 
+TEST(TextField, AStoredTextBeyondThirtyTwoThousandCharactersIsShownAndWrittenBackWhole) {
+  struct Notes : TableRecord<Notes> {
+    std::string note;
+    std::string other;
+    static const auto& fields() {
+      static const auto table = std::tuple{field("note", &Notes::note), field("other", &Notes::other)};
+      return table;
+    }
+  };
+  static const FormTable<Notes> notesForm = {row(&Notes::note, "Note", textField(), ""),
+                                             row(&Notes::other, "Other", textField(), "")};
+  const std::string stored = std::string(40000, 'a') + "z";
+  struct Case {
+    const char* edited;
+    std::string expected;
+  };
+  const Case cases[] = {{"f-note", stored.substr(0, stored.size() - 1)}, {"f-other", stored}};
+  for (const Case& c : cases) {
+    Notes record;
+    record.note = stored;
+    Notes saved;
+    FormView form;
+    const FormChange<Notes> keep = [&saved](const Notes& next, SaveRule) { saved = next; };
+    // Another record of the same form first: the long one is then filled into the same fields.
+    showForm(form, FormKey{"f", "first"}, notesForm, Notes{}, keep);
+    showForm(form, FormKey{"f", "second"}, notesForm, record, keep);
+    form.show();
+    auto* shown = form.findChild<QLineEdit*>("f-note");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().size(), qsizetype(stored.size())) << c.edited;
+    auto* edited = form.findChild<QLineEdit*>(c.edited);
+    ASSERT_NE(edited, nullptr);
+    edited->setFocus();
+    QTest::keyClick(edited, Qt::Key_End);
+    QTest::keyClick(edited, Qt::Key_Backspace);
+    if (edited != shown) QTest::keyClicks(edited, "x");
+    EXPECT_TRUE(saved.note == c.expected) << c.edited << ": " << saved.note.size() << " characters saved";
+  }
+}
+
 TEST(ReadOnlyField, ShowsTheValueAndTakesNoFocus) {
   Shown shown(sample({{"count", 7}}));
   auto* count = shown.find<QLineEdit>("f-count");

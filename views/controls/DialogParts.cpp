@@ -1,9 +1,12 @@
 #include "views/controls/DialogParts.h"
 
+#include <limits>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -70,6 +73,13 @@ void styleFieldInput(QWidget* input) {
   const QFont font = theme::interfaceFont();
   if (input->font() != font) input->setFont(font);
   input->setMinimumHeight(theme::kInputHeight);
+}
+
+QLineEdit* wholeTextField(const QString& text, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setMaxLength(std::numeric_limits<int>::max());
+  field->setText(text);
+  return field;
 }
 
 QWidget* captionedField(const QString& caption, QWidget* input, bool required) {

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -35,6 +36,11 @@ ORBISANE_APP_EXPORT QLabel* fieldCaption(const QString& text, bool required = fa
 // shares: the interface font, the input height, and the mouse wheel only while it has the keyboard
 // focus (otherwise a wheel turn scrolls what encloses it).
 ORBISANE_APP_EXPORT void styleFieldInput(QWidget* input);
+
+// A one-line text field that holds a text of any length. A bare QLineEdit keeps at most 32,767
+// characters and cuts a longer text when it is set, so a stored value shown in it would be written
+// back cut by the next edit.
+ORBISANE_APP_EXPORT QLineEdit* wholeTextField(const QString& text = {}, QWidget* parent = nullptr);
 
 // A field of a dialog as the forms lay it out: its caption directly above its input.
 ORBISANE_APP_EXPORT QWidget* captionedField(const QString& caption, QWidget* input, bool required = false);

@@ -49,7 +49,7 @@ Input* input(FieldEditor& editor, Input* widget) {
 }
 
 QLineEdit* lineEdit(FieldEditor& editor, const QString& text, QWidget* parent) {
-  auto* field = input(editor, new QLineEdit(text, parent));
+  auto* field = input(editor, views::wholeTextField(text, parent));
   field->setPlaceholderText(QString::fromStdString(editor.info().hint));
   QObject::connect(field, &QLineEdit::returnPressed, &editor, [&editor] { editor.submit(); });
   return field;
