@@ -2,6 +2,9 @@
 // real Logic Studio editor: captions and keys in order, against the tables of the block fields.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -9,6 +12,7 @@
 
 #include "data/LogicBlockCatalogue.h"
 #include "views/LogicConfigPane.h"
+#include "views/LogicStudioPane.h"
 
 namespace logic_config_field_sets_test {
 
@@ -231,6 +235,30 @@ TEST_F(LogicConfigFieldSetsTest, SelectingEveryBlockSavesTheFunctionUnchanged) {
   for (const Case& c : cases()) select(everyBlockId(c.category, c.type));
   settle();
   expectUnchangedBySaving();
+}
+
+// A stored text beyond 32,767 characters in a one-line field, shown after another block of the same
+// type: shown whole, kept by a change beside it and by an edit of its own end.
+TEST_F(LogicConfigFieldSetsTest, ALongStoredTextIsShownWholeAndEditedWhole) {
+  const std::string stored = std::string(40000, 'a') + "z";
+  Json longOne = orbisane::testing::logicNodeJson("long", "input", "Constant Value", 300, 40);
+  longOne["config"] = Json{{"value", stored}, {"valueType", "string"}};
+  openConfigured(
+      Json::array({orbisane::testing::logicNodeJson("short", "input", "Constant Value", 40, 40), longOne}));
+  select("short");
+  select("long");
+  auto* value = field<QLineEdit>("value");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->text().size(), qsizetype(stored.size()));
+  choose("value-type", "number");
+  EXPECT_EQ(config("long")["valueType"], "number");
+  EXPECT_TRUE(config("long")["value"] == stored) << config("long")["value"].get<std::string>().size();
+  value->setFocus();
+  QTest::keyClick(value, Qt::Key_End);
+  QTest::keyClick(value, Qt::Key_Backspace);
+  settle();
+  EXPECT_TRUE(config("long")["value"] == stored.substr(0, stored.size() - 1))
+      << config("long")["value"].get<std::string>().size();
 }
 
 }  // namespace

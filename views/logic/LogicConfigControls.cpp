@@ -28,7 +28,7 @@ QString textOf(const Json& value) {
 }
 
 QLineEdit* lineField(forms::FieldEditor& editor) {
-  auto* field = new QLineEdit(textOf(editor.value()), editor.host());
+  auto* field = wholeTextField(textOf(editor.value()), editor.host());
   field->setObjectName(editor.objectName());
   styleFieldInput(field);
   field->setFont(monospaced());
