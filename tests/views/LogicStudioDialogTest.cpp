@@ -236,6 +236,23 @@ TEST_F(LogicStudioDialogTest, GridSizeTextsStoreOnlyWholeNumbers) {
   }
 }
 
+// A stored name beyond 32,767 characters: shown whole, kept by a change of the grid size beside it and
+// by an edit of its own end.
+TEST_F(LogicStudioDialogTest, ALongStoredNameIsShownWholeAndEditedWhole) {
+  const std::string stored = std::string(40000, 'a') + "z";
+  openWith(Json::array({logicSheetJson("s1", stored)}), true);
+  QLineEdit* name = inDialog<QLineEdit>("logic-studio-sheet-name");
+  EXPECT_EQ(name->text().size(), qsizetype(stored.size()));
+  typeOver(*dialog, "logic-studio-grid-size", "40");
+  EXPECT_EQ(held()["sheets"][0]["gridSize"], 40);
+  EXPECT_TRUE(held()["sheets"][0]["name"] == stored);
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_Backspace);
+  const std::string edited = held()["sheets"][0]["name"].get<std::string>();
+  EXPECT_TRUE(edited == stored.substr(0, stored.size() - 1)) << edited.size();
+}
+
 TEST_F(LogicStudioDialogTest, TheInspectorEditsTheSelectedFunction) {
   openWith(threeSheets(), false);
   click("logic-studio-sheet-row-s2");

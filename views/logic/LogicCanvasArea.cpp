@@ -90,7 +90,7 @@ QWidget* LogicCanvasArea::buildToolbar() {
   auto* bar = new QWidget(this);
   auto* flow = new FlowLayout(bar, 10, 6);
   flow->setContentsMargins(0, 0, 0, 0);
-  name_ = new QLineEdit(bar);
+  name_ = wholeTextField({}, bar);
   name_->setObjectName("logic-studio-sheet-name");
   name_->setFixedWidth(220);
   name_->setFont(logicFont(13));
