@@ -288,6 +288,26 @@ TEST_F(NetworkMonitorDialogTest, TheAddressFieldStoresTrimmedAndMarksBadAndDupli
   }
 }
 
+// A stored name beyond 32,767 characters: shown whole, kept by an edit of the address beside it and by
+// an edit of its own end.
+TEST_F(NetworkMonitorDialogTest, ALongStoredNameIsShownWholeAndEditedWhole) {
+  const std::string stored = std::string(40000, 'a') + "z";
+  std::vector<NetworkNode> nodes = smallTree();
+  nodes[2] = nodes[2].with(&NetworkNode::name, stored);
+  open(nodes);
+  tapRow("cam");
+  auto* name = childNamed<QLineEdit>(*dialog, "network-monitor-dialog-name");
+  EXPECT_EQ(name->text().size(), qsizetype(stored.size()));
+  pasteOver(*dialog, "network-monitor-dialog-ip", "192.168.1.30");
+  EXPECT_EQ(handed.back()[2].ip(), "192.168.1.30");
+  EXPECT_TRUE(handed.back()[2].name() == stored) << handed.back()[2].name().size();
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_Backspace);
+  EXPECT_TRUE(handed.back()[2].name() == stored.substr(0, stored.size() - 1))
+      << handed.back()[2].name().size();
+}
+
 TEST_F(NetworkMonitorDialogTest, TwoNodesWithOneAddressBothShowTheDuplicateNote) {
   open({node("a", "A", "camera", std::nullopt, "10.0.0.5"),
         node("b", "B", "camera", std::nullopt, " 10.0.0.5 ")});

@@ -364,7 +364,7 @@ QString& NetworkMonitorDialog::buffer(Field field) {
 
 QLineEdit* NetworkMonitorDialog::bufferedField(Field field, const QString& objectName, const QString& hint,
                                                const std::function<void(const QString&)>& onEdit) {
-  auto* edit = new QLineEdit;
+  auto* edit = wholeTextField();
   edit->setObjectName(objectName);
   edit->setPlaceholderText(hint);
   styleFieldInput(edit);
