@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "services/HostAsWritten.h"
 #include "utils/SecretValues.h"
 
 namespace orbisane {
@@ -51,21 +52,6 @@ bool isPort(const QString& text) {
   return port >= 1 && port <= 65535;
 }
 
-// A host name or an IP address, taken as it is written. Text of digits and dots must be a whole IPv4
-// address without leading zeros, and a name must not stand for another address: the URL parser would
-// take "10.0.0" for 10.0.0.0, "010.0.0.1" for 8.0.0.1 and "0x7f.1" for 127.0.0.1.
-bool isHost(const QString& host) {
-  static const QRegularExpression kDigitsAndDots(QStringLiteral("^[0-9.]+$"));
-  static const QRegularExpression kIpv4(QStringLiteral(
-      "^((25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])$"));
-  if (kDigitsAndDots.match(host).hasMatch()) return kIpv4.match(host).hasMatch();
-  QUrl url;
-  url.setScheme(QStringLiteral("http"));
-  url.setHost(host, QUrl::StrictMode);
-  if (!url.isValid() || url.host().isEmpty()) return false;
-  return host.startsWith('[') || url.host().compare(host, Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 std::optional<QString> GatewayDeployService::addressError(const QString& address) {
@@ -81,7 +67,7 @@ std::optional<QString> GatewayDeployService::addressError(const QString& address
     return refused(QStringLiteral(
         "it has no host. Enter the gateway's IP address or host name, for example 192.168.1.15."));
   }
-  if (!isHost(parts.host)) {
+  if (!isHostAsWritten(parts.host)) {
     return refused(QStringLiteral("\"%1\" is not an IP address or host name.").arg(parts.host));
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "services/HostAsWritten.h"
 #include "services/LutronProcessorExchange.h"
 #include "utils/StrictUtf8.h"
 
@@ -75,6 +76,7 @@ std::optional<HostAndPort> hostAndPortOf(const QString& address) {
     for (const QChar c : host) {
       if (!isHostNameChar(c)) return std::nullopt;
     }
+    if (!isHostAsWritten(host)) return std::nullopt;
   }
   HostAndPort parts{host, 80};
   if (!port.isEmpty()) {

@@ -218,13 +218,18 @@ TEST(LutronProjectFetch, AddressesThatAreNoHostAndPortAreRefusedBeforeAnythingIs
       {"[nohost]:80", notValid},
       {"[::1]x", notValid},
       {"lutron%2Elocal", notValid},
+      // Numbers that a URL would read as another address than the one shown (here 127.0.0.1).
+      {"2130706433:" + port, notValid},
+      {"0x7f.1:" + port, notValid},
+      {"0177.0.0.1:" + port, notValid},
+      {"127.1:" + port, notValid},
   };
   for (const auto& [address, message] : cases) {
     EXPECT_EQ(failureOf(QString::fromStdString(address)), message) << address;
     EXPECT_EQ(lutronAddressProblem(QString::fromStdString(address)), message) << address;
   }
   EXPECT_TRUE(gateway.requests().empty());
-  for (const char* good : {"192.168.1.60", "processor.local", "lutron-main_1", "[::1]:23", "10.0.0.1:65535"})
+  for (const char* good : {"192.168.1.60", "processor.local", "Lutron-Main_1", "[::1]:23", "10.0.0.1:65535"})
     EXPECT_EQ(lutronAddressProblem(good), std::nullopt) << good;
 }
 
