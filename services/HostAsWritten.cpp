@@ -1,5 +1,6 @@
 #include "services/HostAsWritten.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -14,7 +15,9 @@ bool isHostAsWritten(const QString& host) {
   url.setScheme(QStringLiteral("http"));
   url.setHost(host, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty()) return false;
-  return host.startsWith('[') || url.host().compare(host, Qt::CaseInsensitive) == 0;
+  // Brackets hold an IPv6 address only: the URL would read "[v1.name]" as the host name "v1.name".
+  if (host.startsWith('[')) return QHostAddress(url.host()).protocol() == QAbstractSocket::IPv6Protocol;
+  return url.host().compare(host, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace orbisane

@@ -61,6 +61,7 @@ std::vector<Case> malformed(int port) {
       {"gate way", notAHost("gate way", "gate way")},
       {"-gateway.local", notAHost("-gateway.local", "-gateway.local")},
       {"  [fe80::1:" + p + "  ", notAHost("[fe80::1:" + p, "[fe80::1:" + p)},
+      {"[v1.localhost]:" + p, notAHost("[v1.localhost]:" + p, "[v1.localhost]")},
   };
 }
 
@@ -78,7 +79,7 @@ TEST(GatewayAddressErrors, UsableAndEmptyAddressesAreAccepted) {
   for (const QString address :
        {"", "   ", "10.0.0.7", "10.0.0.7:1", "10.0.0.7:65535", " gw.local ", "Gateway.Local:8080",
         "http://10.0.0.7/api", "HTTPS://10.0.0.7:8443/admin?x=1", "http://user:pw@10.0.0.9:5000/x#y",
-        "[fe80::1]:8080", "https://[fd00::7]", "gw.local/x:1", "192.168.1.15", "0.0.0.0",
+        "[fe80::1]:8080", "https://[fd00::7]", "[::ffff:10.0.0.7]", "gw.local/x:1", "192.168.1.15", "0.0.0.0",
         "255.255.255.255"}) {
     EXPECT_EQ(GatewayDeployService::addressError(address), std::nullopt) << address.toStdString();
     EXPECT_FALSE(GatewayDeployService::baseUri(address).isEmpty()) << address.toStdString();
