@@ -79,6 +79,8 @@ QUrl GatewayDeployService::baseUri(const QString& address) {
   if (text.isEmpty()) text = QStringLiteral("%1:%2").arg(kDefaultHost).arg(kDefaultPort);
   if (!hasHttpScheme(text)) text.prepend("http://");
   const QUrl parsed(text);
+  // A text that does not read as a URL still yields a host, one that the checks above never saw.
+  if (!parsed.isValid()) return {};
   QUrl base;
   base.setScheme(parsed.scheme().toLower());
   base.setHost(parsed.host());

@@ -32,6 +32,17 @@ TEST(GatewayAddress, BaseUri) {
     EXPECT_EQ(GatewayDeployService::baseUri(address).toString(), uri) << address;
 }
 
+// Text that the checks read as user information before "@" and a host after it, but that does not read
+// as a URL: its requests would go to the piece before the second "@" that nothing checked, so none go out.
+TEST(GatewayAddress, AnAddressThatIsNoUrlGivesNoBase) {
+  for (const char* address :
+       {"u@127.0.0.1:@localhost", "u@127.0.0.1:]@localhost:8080", "http://a@10.0.0.7:80]@gw.localhost/x"}) {
+    EXPECT_TRUE(GatewayDeployService::baseUri(address).isEmpty()) << address;
+    EXPECT_TRUE(GatewayDeployService::baseUri(GatewayDeployService::normalizeAddress(QString(address))).isEmpty())
+        << address;
+  }
+}
+
 TEST(GatewayAddress, NormalizeAddress) {
   const std::pair<std::optional<QString>, const char*> cases[] = {
       {std::nullopt, "192.168.1.15:3127"},
