@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "views/clipart/ClipartImageAsset.h"
 
@@ -86,6 +87,51 @@ TEST(ClipartImageAsset, SvgDataUrlsDrawOnlyWhatTheyCarryInside) {
                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                             R"(<rect width="10" height="10" fill="#00ff00"/></svg>)";
   EXPECT_TRUE(allWhite(drawn(svgDataUrl(entity))));
+}
+
+// The bytes packed in the gzip format, as a packed ".svgz" drawing carries them.
+QByteArray gzipped(const QByteArray& bytes) {
+  quint32 crc = 0xffffffffu;
+  for (const char byte : bytes) {
+    crc ^= static_cast<quint8>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  crc = ~crc;
+  const auto little = [](quint32 value, int count) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xff));
+    return out;
+  };
+  // qCompress gives a length, a zlib header, the deflate data and a checksum: the deflate data is kept.
+  const QByteArray deflated = qCompress(bytes, 9).mid(6).chopped(4);
+  return QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10) + deflated + little(crc, 4) +
+         little(static_cast<quint32>(bytes.size()), 4);
+}
+
+TEST(ClipartImageAsset, DataUrlsNeverDrawAFileFromTheDisk) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath("outside.png");
+  QImage red(10, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(file, "PNG"));
+  const QByteArray svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+      R"(width="10" height="10"><image width="10" height="10" xlink:href=")" +
+      file.toUtf8() + R"("/></svg>)";
+  const struct {
+    const char* mediaType;
+    QByteArray bytes;
+  } cases[] = {
+      {"image/svg+xml", gzipped(svg)},
+      {"image/png", svg},
+      {"image/png", gzipped(svg)},
+  };
+  for (const auto& c : cases) {
+    const QString url = QString("data:%1;base64,").arg(c.mediaType) + QString::fromLatin1(c.bytes.toBase64());
+    EXPECT_NE(drawn(url).pixel(20, 20), qRgb(255, 0, 0))
+        << c.mediaType << " " << c.bytes.left(2).toHex().data();
+  }
 }
 
 TEST(ClipartImageAsset, ApplicationAssetsAreDrawn) {

@@ -1,8 +1,10 @@
 #include "views/clipart/ClipartImageAsset.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -65,15 +67,28 @@ bool isSelfContainedSvg(const QByteArray& bytes) {
   return true;
 }
 
+// A drawing packed in the gzip format (".svgz") is unpacked by the toolkit before it is read: its
+// references cannot be checked, so from a project it is not drawn.
+bool isCheckedSvg(const QByteArray& bytes) {
+  return !bytes.startsWith("\x1f\x8b") && isSelfContainedSvg(bytes);
+}
+
 DecodedPicture decode(const QByteArray& bytes, bool vector, bool fromProject) {
   DecodedPicture picture;
   if (bytes.isEmpty()) return picture;
   if (vector) {
-    if (fromProject && !isSelfContainedSvg(bytes)) return picture;
+    if (fromProject && !isCheckedSvg(bytes)) return picture;
     auto renderer = std::make_shared<QSvgRenderer>(bytes);
     if (renderer->isValid()) picture.svg = std::move(renderer);
   } else {
-    picture.image = QImage::fromData(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The format is told by the bytes, not by the media type: a drawing under a raster type is read by
+    // the same vector reader, and is checked the same way.
+    if (fromProject && reader.format().startsWith("svg") && !isCheckedSvg(bytes)) return picture;
+    picture.image = reader.read();
   }
   return picture;
 }
