@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/SmartObject.h"
@@ -277,6 +278,30 @@ TEST(CameraObjectBox, StreamThatEndsKeepsItsLastFrameUntilTapped) {
   host.tapPlay();
   EXPECT_EQ(host.box->status(), CameraPreviewStatus::idle);
   EXPECT_FALSE(isReddish(host.bodyColour()));
+}
+
+TEST(CameraObjectBox, AFrameThatIsNoJpegLeavesThePreviousPictureAndReadsNoFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath("outside.png");
+  QImage red(10, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(file, "PNG"));
+  // A drawing naming a file on this machine, filling the whole picture with it.
+  const QByteArray drawing =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+      R"(width="10" height="10"><image width="10" height="10" xlink:href=")" +
+      file.toUtf8() + R"(" preserveAspectRatio="none"/></svg>)";
+  FakeGateway gateway;
+  gateway.on("POST", kSessionPath, sessionFor(gateway));
+  gateway.on("GET", "/stream/1", streamOf({jpegOf(Qt::blue), drawing}));
+  CameraHost host(cameraObject("Front door"), gateway.address());
+  host.tapPlay();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.box->lastFrame() == drawing; }, 5000));
+  EXPECT_EQ(host.box->status(), CameraPreviewStatus::playing);
+  const QColor shown = host.bodyColour();
+  EXPECT_FALSE(isReddish(shown)) << shown.name().toStdString();
+  EXPECT_GT(shown.blue(), 200) << shown.name().toStdString();
 }
 
 TEST(CameraObjectBox, FailuresEndInErrorWithOneMessage) {

@@ -123,8 +123,9 @@ void CameraObjectBox::openStream(const QUrl& address) {
 void CameraObjectBox::onFrame(const QByteArray& jpeg) {
   lastFrame_ = jpeg;
   QImage decoded;
-  // A frame that does not decode leaves the previous picture on screen.
-  if (decoded.loadFromData(jpeg)) picture_ = std::move(decoded);
+  // A frame is read as a JPEG image only (never a format told by its bytes, such as a drawing that names
+  // other files); a frame that does not decode leaves the previous picture on screen.
+  if (decoded.loadFromData(jpeg, "JPEG")) picture_ = std::move(decoded);
   setStatus(CameraPreviewStatus::playing);
   update();
 }
