@@ -119,6 +119,11 @@ TEST(ClipartImageAsset, DataUrlsNeverDrawAFileFromTheDisk) {
       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
       R"(width="10" height="10"><image width="10" height="10" xlink:href=")" +
       file.toUtf8() + R"("/></svg>)";
+  // A drawing that carries the one above inside itself, as an embedded picture.
+  const QByteArray nested =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+      R"(width="10" height="10"><image width="10" height="10" xlink:href="data:image/svg+xml;base64,)" +
+      svg.toBase64() + R"("/></svg>)";
   const struct {
     const char* mediaType;
     QByteArray bytes;
@@ -126,12 +131,20 @@ TEST(ClipartImageAsset, DataUrlsNeverDrawAFileFromTheDisk) {
       {"image/svg+xml", gzipped(svg)},
       {"image/png", svg},
       {"image/png", gzipped(svg)},
+      {"image/svg+xml", nested},
   };
   for (const auto& c : cases) {
     const QString url = QString("data:%1;base64,").arg(c.mediaType) + QString::fromLatin1(c.bytes.toBase64());
     EXPECT_NE(drawn(url).pixel(20, 20), qRgb(255, 0, 0))
         << c.mediaType << " " << c.bytes.left(2).toHex().data();
   }
+  // A raster picture carried inside is still drawn.
+  const QString green = pngDataUrl(QColor(0, 255, 0), {10, 10});
+  const QByteArray carried =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+      R"(width="10" height="10"><image width="10" height="10" xlink:href=")" +
+      green.toLatin1() + R"("/></svg>)";
+  EXPECT_EQ(drawn(svgDataUrl(carried)).pixel(20, 20), qRgb(0, 255, 0));
 }
 
 TEST(ClipartImageAsset, ApplicationAssetsAreDrawn) {

@@ -52,6 +52,28 @@ void remember(const QString& key, CacheEntry entry) {
   if (cost <= imageCache().maxCost()) imageCache().insert(key, new CacheEntry(std::move(entry)), cost);
 }
 
+bool isCheckedSvg(const QByteArray& bytes);
+
+// Whether the image reader takes the bytes for a drawing: it tells the format by the bytes themselves,
+// whatever the media type says.
+bool readsAsDrawing(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return QImageReader(&buffer).format().startsWith("svg");
+}
+
+// A picture a drawing carries as a data URL is decoded by the toolkit from what follows the last
+// "base64,"; a drawing carried that way is checked like the one around it. Character references
+// ("&...;") would be read differently here and by the toolkit, so they are refused.
+bool isCheckedEmbeddedPicture(const QString& target) {
+  if (target.contains('&')) return false;
+  const qsizetype start = target.lastIndexOf(QLatin1String("base64,"));
+  if (start < 0) return true;  // the toolkit draws nothing for it
+  const QByteArray bytes = QByteArray::fromBase64(target.mid(start + 7).toLatin1());
+  return !readsAsDrawing(bytes) || isCheckedSvg(bytes);
+}
+
 // Vector drawings from a project may name only what they carry inside themselves: a reference to a
 // file or an address ("href" other than "#..." or "data:...") or an entity declaration is refused.
 bool isSelfContainedSvg(const QByteArray& bytes) {
@@ -61,7 +83,8 @@ bool isSelfContainedSvg(const QByteArray& bytes) {
   const QString text = QString::fromUtf8(bytes);
   for (auto match = reference.globalMatch(text); match.hasNext();) {
     const QString target = match.next().captured(2);
-    if (!target.startsWith('#') && !target.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+    if (target.startsWith('#')) continue;
+    if (!target.startsWith(QLatin1String("data:"), Qt::CaseInsensitive) || !isCheckedEmbeddedPicture(target))
       return false;
   }
   return true;
@@ -81,14 +104,9 @@ DecodedPicture decode(const QByteArray& bytes, bool vector, bool fromProject) {
     auto renderer = std::make_shared<QSvgRenderer>(bytes);
     if (renderer->isValid()) picture.svg = std::move(renderer);
   } else {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // The format is told by the bytes, not by the media type: a drawing under a raster type is read by
-    // the same vector reader, and is checked the same way.
-    if (fromProject && reader.format().startsWith("svg") && !isCheckedSvg(bytes)) return picture;
-    picture.image = reader.read();
+    // A drawing under a raster media type is read by the same vector reader, and is checked the same way.
+    if (fromProject && readsAsDrawing(bytes) && !isCheckedSvg(bytes)) return picture;
+    picture.image = QImage::fromData(bytes);
   }
   return picture;
 }
