@@ -4,11 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/SmartObject.h"
 #include "models/EngineBlockHolders.h"
+#include "support/DrawingNamingAFile.h"
 #include "support/FakeGateway.h"
 #include "support/MalformedGatewayAddresses.h"
 #include "support/SettleEvents.h"
@@ -281,17 +281,9 @@ TEST(CameraObjectBox, StreamThatEndsKeepsItsLastFrameUntilTapped) {
 }
 
 TEST(CameraObjectBox, AFrameThatIsNoJpegLeavesThePreviousPictureAndReadsNoFile) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString file = folder.filePath("outside.png");
-  QImage red(10, 10, QImage::Format_RGB32);
-  red.fill(Qt::red);
-  ASSERT_TRUE(red.save(file, "PNG"));
-  // A drawing naming a file on this machine, filling the whole picture with it.
-  const QByteArray drawing =
-      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-      R"(width="10" height="10"><image width="10" height="10" xlink:href=")" +
-      file.toUtf8() + R"(" preserveAspectRatio="none"/></svg>)";
+  const orbisane::testing::DrawingNamingAFile outside;
+  ASSERT_TRUE(outside.ready);
+  const QByteArray& drawing = outside.svg;
   FakeGateway gateway;
   gateway.on("POST", kSessionPath, sessionFor(gateway));
   gateway.on("GET", "/stream/1", streamOf({jpegOf(Qt::blue), drawing}));

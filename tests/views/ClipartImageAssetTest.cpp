@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
+#include "support/DrawingNamingAFile.h"
 #include "views/clipart/ClipartImageAsset.h"
 
 namespace clipart_image_asset_test {
@@ -109,16 +109,9 @@ QByteArray gzipped(const QByteArray& bytes) {
 }
 
 TEST(ClipartImageAsset, DataUrlsNeverDrawAFileFromTheDisk) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString file = folder.filePath("outside.png");
-  QImage red(10, 10, QImage::Format_RGB32);
-  red.fill(Qt::red);
-  ASSERT_TRUE(red.save(file, "PNG"));
-  const QByteArray svg =
-      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-      R"(width="10" height="10"><image width="10" height="10" xlink:href=")" +
-      file.toUtf8() + R"("/></svg>)";
+  const orbisane::testing::DrawingNamingAFile outside;
+  ASSERT_TRUE(outside.ready);
+  const QByteArray& svg = outside.svg;
   // A drawing that carries the one above inside itself, as an embedded picture.
   const QByteArray nested =
       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
