@@ -80,6 +80,11 @@ TEST_F(ModbusTestReadDialogTest, ACardReadsItsOwnDatapointOfTheDeviceShown) {
   EXPECT_EQ(
       gateway.requests()[0].body,
       R"({"interfaceKey":"rs485","slaveId":7,"functionCode":3,"address":2,"count":1,"timeoutMs":1000})");
+  // The answer lands on the card that asked; waiting for it also lets the transfer end before the test does.
+  auto* answer = second->findChild<QLabel*>(pointControl("p1", "-test-read-result"));
+  ASSERT_NE(answer, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answer->text() == "Registers: 42 (raw 00 2A)"; }, 10000))
+      << answer->text().toStdString();
 }
 
 TEST_F(ModbusTestReadDialogTest, TheLinesOfEachOutcome) {
