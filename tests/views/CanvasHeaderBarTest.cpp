@@ -354,4 +354,31 @@ TEST(CanvasHeaderBar, PanelMenuIndentsOnlyPanelsWithAPicture) {
   EXPECT_LE(without.text, 12 + 4);  // only the glyph's own side bearing
 }
 
+TEST(CanvasHeaderBar, AnAmpersandInAPanelNameMarksNoMenuLetter) {
+  std::vector<std::string> selectedPanels;
+  CanvasHeaderBar bar;
+  CanvasHeaderBarInputs inputs;
+  inputs.panels = {panelOf("a", "R&D"), panelOf("b", "Hall")};
+  inputs.activePanelId = "b";
+  inputs.onSelectPanel = [&](const std::string& id) { selectedPanels.push_back(id); };
+  bar.setInputs(inputs);
+  bar.resize(1000, CanvasHeaderBar::kHeight);
+  bar.show();
+  QCoreApplication::processEvents();
+
+  // Typing "d" in the open menu chooses nothing: the "&" is part of the name, not a letter mark.
+  bool typed = false;
+  QTimer::singleShot(30, [&typed] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    QTest::keyClick(menu, Qt::Key_D);
+    typed = true;
+    if (QApplication::activePopupWidget() == menu) menu->close();
+  });
+  QTest::mouseClick(bar.findChild<QWidget*>("canvas-header-panel-dropdown"), Qt::LeftButton);
+  QTRY_VERIFY(typed);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(selectedPanels.empty());
+}
+
 }  // namespace canvas_header_bar_test

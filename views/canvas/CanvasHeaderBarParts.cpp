@@ -11,6 +11,7 @@
 #include "theme/Icons.h"
 #include "theme/Palette.h"
 #include "views/clipart/ClipartImageAsset.h"
+#include "views/controls/PlainTextLabel.h"
 
 namespace orbisane::views {
 
@@ -122,7 +123,7 @@ class PanelMenuStyle : public QProxyStyle {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (type != CT_MenuItem || item == nullptr)
       return QProxyStyle::sizeFromContents(type, option, size, widget);
-    const int text = QFontMetrics(item->font).horizontalAdvance(item->text);
+    const int text = QFontMetrics(item->font).horizontalAdvance(shownName(*item));
     return {kMenuLeftPadding + pictureRoom(*item) + text + kMenuRightPadding, PanelDropdown::kRowHeight};
   }
 
@@ -163,12 +164,17 @@ class PanelMenuStyle : public QProxyStyle {
     painter->setPen(palette_.fg);
     const QRect text(left, row.top(), std::max(0, row.right() - kMenuRightPadding - left), row.height());
     painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                      QFontMetrics(item->font).elidedText(item->text, Qt::ElideRight, text.width()));
+                      QFontMetrics(item->font).elidedText(shownName(*item), Qt::ElideRight, text.width()));
   }
 
  private:
   static int pictureRoom(const QStyleOptionMenuItem& item) {
     return item.icon.isNull() ? 0 : kMenuPicture + kMenuPictureGap;
+  }
+  // A row's text carries each "&" of the name doubled, so that the menu reads no letter of it as a
+  // shortcut; the row shows the name itself.
+  static QString shownName(const QStyleOptionMenuItem& item) {
+    return QString(item.text).replace(QStringLiteral("&&"), QStringLiteral("&"));
   }
 
   HeaderPalette palette_;
@@ -299,7 +305,7 @@ QMenu* PanelDropdown::buildMenu() {
   menu->setMinimumWidth(std::max(kMenuMinWidth, width()));
   const PanelSpec* active = activePanel();
   for (const PanelSpec& panel : panels_) {
-    QAction* action = menu->addAction(QString::fromStdString(panel.name()));
+    QAction* action = menu->addAction(buttonTextAsIs(QString::fromStdString(panel.name())));
     action->setData(QString::fromStdString(panel.id()));
     action->setFont(pixelFont(kNamePixels, active && active->id() == panel.id() ? 700 : 400));
     if (panel.pictureAssetPath()) {
