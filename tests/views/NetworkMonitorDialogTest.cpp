@@ -1,6 +1,7 @@
 // The network tree dialog driven as the user drives it: the add menu and its names, dragging rows
-// with the refusals and the top-level strip, removing, the node editor's fields with their notes and
-// text kept per node, the "Plugged into" choices and a hand-made parent loop.
+// with the refusals and the top-level strip, a press that ends when the rows change under it,
+// removing, the node editor's fields with their notes and text kept per node, the "Plugged into"
+// choices and a hand-made parent loop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,6 +239,39 @@ TEST_F(NetworkMonitorDialogTest, DraggingRefusesTheNodeAndWhatIsBelowItAndTheStr
     EXPECT_EQ(dragTo(c.dragged, target), c.accepted);
     EXPECT_EQ(handed.size(), before + (c.accepted ? 1 : 0));
     if (c.accepted) EXPECT_EQ(parentsHanded(), c.parents);
+  }
+}
+
+// A row held down while the keyboard removes or moves its node: the rows change under the pointer,
+// and the press no longer drags anything (not the node now in that place, nor one past the end).
+TEST_F(NetworkMonitorDialogTest, APressOnARowEndsWhenTheRowsChangeUnderIt) {
+  // Rows a, c (under a), b: b is held, on the last row.
+  const std::vector<NetworkNode> nodes = {node("a", "A", "switch"), node("b", "B", "other"),
+                                          node("c", "C", "camera", "a")};
+  struct Case {
+    const char* why;
+    const char* widget;
+    Qt::Key key;
+  };
+  const Case cases[] = {
+      {"removed", "network-monitor-dialog-remove", Qt::Key_Space},
+      {"plugged into A, before C", "network-monitor-dialog-parent-id", Qt::Key_Down},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    open(nodes);
+    tapRow("b");
+    const QPoint held = rowCentre("b");
+    send(QEvent::MouseButtonPress, held, Qt::LeftButton);
+    QTest::keyClick(childNamed<QWidget>(*dialog, c.widget), c.key);
+    settle();
+    ASSERT_EQ(handed.size(), 1u);  // the removal or the move itself
+    send(QEvent::MouseMove, held + QPoint(0, 20), Qt::LeftButton);
+    send(QEvent::MouseMove, list()->stripRect().center(), Qt::LeftButton);
+    EXPECT_EQ(list()->draggedId(), std::nullopt);
+    send(QEvent::MouseButtonRelease, list()->stripRect().center(), Qt::NoButton);
+    settle();
+    EXPECT_EQ(handed.size(), 1u);
   }
 }
 

@@ -40,9 +40,13 @@ NetworkTreeList::NetworkTreeList(QWidget* parent) : QWidget(parent) {
 }
 
 void NetworkTreeList::setNodes(const std::vector<NetworkNode>& nodes, std::optional<std::size_t> selected) {
+  std::vector<NetworkTreeRow> rows = networkTreeRows(nodes);
+  // A press or drag holds a row of the old rows: once they changed under it (its node removed or
+  // moved meanwhile), that place may hold another node or none, so the gesture ends.
+  if (rows != rows_) endDrag();
   nodes_ = nodes;
   selected_ = selected;
-  rows_ = networkTreeRows(nodes_);
+  rows_ = std::move(rows);
   setMinimumHeight(kStripHeight + static_cast<int>(rows_.size()) * kRowHeight);
   updateGeometry();
   update();
