@@ -279,6 +279,42 @@ TEST_F(CanvasWindowTest, ResizeHandlesResizeWithTheTypesMinimum) {
             stage()->frameRect("shape-1")->toAlignedRect());
 }
 
+// On a frame too thin for its handles they overlap; a press goes to the handle drawn on top, as it
+// goes to the frame drawn on top: the end of a line is its "e" or "w" handle, and dragging it
+// changes the length alone.
+TEST_F(CanvasWindowTest, APressOnOverlappingHandlesTakesTheOneDrawnOnTop) {
+  SmartObject line;
+  line.id = "line-1";
+  line.pageId = "page-1";
+  line.type = "line";
+  line.x = 600;
+  line.y = 500;
+  line.objectWidth = 320;
+  line.objectHeight = 6;
+  state().objects.push_back(std::make_shared<const SmartObject>(std::move(line)));
+  state().changed();
+  click(centreOf("line-1"));
+  ASSERT_EQ(state().selection.primary, "line-1");
+
+  const double s = stage()->scale();
+  const auto handleCentre = [this](const char* name) {
+    const auto* handle = stage()->findChild<CanvasFrameHandle*>(QString("resize-handle-line-1-") + name);
+    return handle->frameRect().center();
+  };
+  const QPoint east = handleCentre("e");
+  drag(east, {east + QPoint(5, 0), east + QPointF(32 * s, -10 * s).toPoint()});
+  EXPECT_NEAR(object("line-1").objectWidth, 352, 1.0 / s);
+  EXPECT_EQ(object("line-1").objectHeight, 6);
+  EXPECT_EQ(positionOf("line-1"), QPointF(600, 500));
+
+  const QPoint west = handleCentre("w");
+  drag(west, {west + QPoint(-5, 0), west + QPointF(-32 * s, -10 * s).toPoint()});
+  EXPECT_NEAR(object("line-1").objectWidth, 384, 2.0 / s);
+  EXPECT_EQ(object("line-1").objectHeight, 6);
+  EXPECT_NEAR(object("line-1").x, 568, 1.0 / s);
+  EXPECT_EQ(object("line-1").y, 500);
+}
+
 TEST_F(CanvasWindowTest, ComposingKeepsTheScrollPosition) {
   page->resize(1700, 500);
   QCoreApplication::processEvents();

@@ -640,8 +640,10 @@ std::optional<std::string> CanvasStage::handleAt(const QPointF& point) const {
   if (!inputs_.selectedObjectId) return std::nullopt;
   const Frame* frame = frameById(*inputs_.selectedObjectId);
   if (frame == nullptr || !frame->handles) return std::nullopt;
-  for (const ResizeHandle& handle : resizeHandles()) {
-    if (handleRect(frame->rect, handle).contains(point)) return std::string(handle.name);
+  // Handles overlap on a small frame: the one drawn last lies on top and takes the press.
+  const auto& handles = resizeHandles();
+  for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
+    if (handleRect(frame->rect, *it).contains(point)) return std::string(it->name);
   }
   return std::nullopt;
 }
