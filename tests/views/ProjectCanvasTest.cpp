@@ -90,6 +90,21 @@ void replaceProbe(document::EditorShellPageState& state, const std::string& id, 
   state.changed();
 }
 
+// Puts an object of the type with the box (design pixels) in front of the others on "page-1".
+void placeInFront(document::EditorShellPageState& state, const std::string& id, const std::string& type,
+                  const QRectF& box) {
+  SmartObject object;
+  object.id = id;
+  object.pageId = "page-1";
+  object.type = type;
+  object.x = box.x();
+  object.y = box.y();
+  object.objectWidth = box.width();
+  object.objectHeight = box.height();
+  state.objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
+  state.changed();
+}
+
 // A paint for the cache of drawn previews that fills the area red and counts its calls.
 std::function<void(QPainter&)> countedFill(int& paints, const QRectF& area) {
   return [&paints, area](QPainter& painter) {
@@ -283,16 +298,7 @@ TEST_F(CanvasWindowTest, ResizeHandlesResizeWithTheTypesMinimum) {
 // goes to the frame drawn on top: the end of a line is its "e" or "w" handle, and dragging it
 // changes the length alone.
 TEST_F(CanvasWindowTest, APressOnOverlappingHandlesTakesTheOneDrawnOnTop) {
-  SmartObject line;
-  line.id = "line-1";
-  line.pageId = "page-1";
-  line.type = "line";
-  line.x = 600;
-  line.y = 500;
-  line.objectWidth = 320;
-  line.objectHeight = 6;
-  state().objects.push_back(std::make_shared<const SmartObject>(std::move(line)));
-  state().changed();
+  placeInFront(state(), "line-1", "line", {600, 500, 320, 6});
   click(centreOf("line-1"));
   ASSERT_EQ(state().selection.primary, "line-1");
 
@@ -313,6 +319,31 @@ TEST_F(CanvasWindowTest, APressOnOverlappingHandlesTakesTheOneDrawnOnTop) {
   EXPECT_EQ(object("line-1").objectHeight, 6);
   EXPECT_NEAR(object("line-1").x, 568, 1.0 / s);
   EXPECT_EQ(object("line-1").y, 500);
+}
+
+// A handle of the selected object that an object drawn in front of it covers is hidden: a press there
+// goes to the object in front.
+TEST_F(CanvasWindowTest, AHandleUnderAnObjectInFrontTakesNoPress) {
+  click(centreOf("shape-1"));
+  const auto* east = stage()->findChild<CanvasFrameHandle*>("resize-handle-shape-1-e");
+  ASSERT_NE(east, nullptr);
+  const QPoint handle = east->frameRect().center();
+  // The shape spans x 400 .. 528: a switch over its right edge hides the "e" handle.
+  placeInFront(state(), "switch-2", "switch", {500, 300, 64, 64});
+  ASSERT_EQ(stage()->findChild<CanvasFrameHandle*>("resize-handle-shape-1-e")->frameRect().center(), handle);
+
+  click(handle);
+  EXPECT_EQ(state().selection.primary, "switch-2");
+  click(centreOf("shape-1"));
+  const double s = stage()->scale();
+  drag(handle, {handle + QPoint(5, 0), handle + QPointF(64 * s, 0).toPoint()});
+  EXPECT_EQ(object("shape-1").objectWidth, 128);
+  EXPECT_EQ(positionOf("switch-2"), QPointF(560, 304));  // dragged and snapped
+
+  // Where nothing covers it, the handle still resizes.
+  const QPoint west = stage()->findChild<CanvasFrameHandle*>("resize-handle-shape-1-w")->frameRect().center();
+  drag(west, {west - QPoint(5, 0), west - QPointF(32 * s, 0).toPoint()});
+  EXPECT_NEAR(object("shape-1").objectWidth, 160, 1.0 / s);
 }
 
 TEST_F(CanvasWindowTest, ComposingKeepsTheScrollPosition) {

@@ -639,13 +639,21 @@ const CanvasStage::Frame* CanvasStage::frameById(const std::string& objectId) co
 std::optional<std::string> CanvasStage::handleAt(const QPointF& point) const {
   if (!inputs_.selectedObjectId) return std::nullopt;
   const Frame* frame = frameById(*inputs_.selectedObjectId);
-  if (frame == nullptr || !frame->handles) return std::nullopt;
+  if (frame == nullptr || !frame->handles || coveredAbove(*frame, point)) return std::nullopt;
   // Handles overlap on a small frame: the one drawn last lies on top and takes the press.
   const auto& handles = resizeHandles();
   for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
     if (handleRect(frame->rect, *it).contains(point)) return std::string(it->name);
   }
   return std::nullopt;
+}
+
+// Whether a frame drawn after this one (in front of it, handles included) lies over the point.
+bool CanvasStage::coveredAbove(const Frame& frame, const QPointF& point) const {
+  if (!stageBox().contains(point)) return false;  // nothing is drawn beside the stage
+  const std::size_t index = frameIndex_.at(frame.object->id);
+  return std::any_of(frames_.begin() + static_cast<std::ptrdiff_t>(index) + 1, frames_.end(),
+                     [&point](const Frame& above) { return above.rect.contains(point); });
 }
 
 // ---- Pointer ------------------------------------------------------------------------------------

@@ -142,6 +142,7 @@ class ORBISANE_APP_EXPORT CanvasStage : public QWidget {
   const Frame* frameAt(const QPointF& point) const;
   const Frame* frameById(const std::string& objectId) const;
   std::optional<std::string> handleAt(const QPointF& point) const;
+  bool coveredAbove(const Frame& frame, const QPointF& point) const;
   void beginGesture(const QPointF& point);
   void tapFrame(const std::string& objectId, bool shift);
   void tapStage();
