@@ -3,12 +3,14 @@
 #include <QScrollBar>
 
 #include "support/SettleEvents.h"
+#include "theme/Palette.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/SingleObjectStage.h"
 #include "views/canvas/CanvasFrameHandle.h"
 #include "views/canvas/ObjectPreview.h"
 #include "views/canvas/PreviewImageCache.h"
 #include "views/canvas/ProjectCanvas.h"
+#include "views/previews/CameraObjectBox.h"
 
 namespace project_canvas_test {
 
@@ -344,6 +346,29 @@ TEST_F(CanvasWindowTest, AHandleUnderAnObjectInFrontTakesNoPress) {
   const QPoint west = stage()->findChild<CanvasFrameHandle*>("resize-handle-shape-1-w")->frameRect().center();
   drag(west, {west - QPoint(5, 0), west - QPointF(32 * s, 0).toPoint()});
   EXPECT_NEAR(object("shape-1").objectWidth, 160, 1.0 / s);
+}
+
+// The live widget of a selected camera lies over its frame: the squares of its resize handles are cut
+// out of it, so that the handles show.
+TEST_F(CanvasWindowTest, TheHandlesOfASelectedObjectShowOverItsLiveWidget) {
+  placeInFront(state(), "camera-1", "camera", {600, 400, 320, 200});
+  const auto* live = stage()->findChild<views::previews::CameraObjectBox*>();
+  ASSERT_NE(live, nullptr);
+  click(centreOf("camera-1"));
+  ASSERT_EQ(state().selection.primary, "camera-1");
+  for (const ResizeHandle& place : resizeHandles()) {
+    const auto* handle =
+        stage()->findChild<CanvasFrameHandle*>(QString("resize-handle-camera-1-") + place.name);
+    ASSERT_NE(handle, nullptr) << place.name;
+    const QPoint centre = handle->frameRect().center();
+    EXPECT_FALSE(live->mask().contains(centre - live->pos())) << place.name;
+    EXPECT_EQ(pixelOf(stage(), centre), theme::accentColor().rgba()) << place.name;
+  }
+  EXPECT_TRUE(live->isVisible());
+  EXPECT_TRUE(live->mask().contains(live->rect().center()));
+
+  click(at(100, 700));  // no selection, no handles: the whole widget shows
+  EXPECT_TRUE(live->mask().isEmpty());
 }
 
 TEST_F(CanvasWindowTest, ComposingKeepsTheScrollPosition) {

@@ -441,11 +441,17 @@ void CanvasStage::syncLiveWidgets() {
 }
 
 // A live widget lies over the painted stage, so objects drawn after its own (higher in the page's
-// order) would vanish under it: the parts they cover are cut out of the widget.
+// order) would vanish under it: the parts they cover are cut out of the widget, and so are the resize
+// handles of its own frame.
 void CanvasStage::maskCoveredPart(QWidget& live, std::size_t frameIndex) const {
   QRegion covered;
   for (std::size_t above = frameIndex + 1; above < frames_.size(); ++above) {
     covered += frames_[above].bounds.toAlignedRect();
+  }
+  if (const Frame& frame = frames_[frameIndex]; frame.handles) {
+    const double pen = kHandleBorder / 2;
+    for (const ResizeHandle& handle : resizeHandles())
+      covered += handleRect(frame.rect, handle).adjusted(-pen, -pen, pen, pen).toAlignedRect();
   }
   covered.translate(-live.pos());
   covered &= live.rect();
