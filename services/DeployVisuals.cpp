@@ -37,13 +37,24 @@ bool isDataUrl(const Json* value) {
   return isText(value) && value->get_ref<const std::string&>().starts_with("data:");
 }
 
-// The clipart id of a picture: its label's (a built-in name first, then a custom image's name); when
-// the label names none, the custom image whose data URL the picture path holds.
+// The clipart id that a picture's label names (a built-in name first, then a custom image's name);
+// none when the picture embeds a custom image other than that one. A deleted image's name can be
+// given to another image later, and the picture must not then travel as that other image.
+std::optional<std::string> labelledClipartId(const Json* label, const Json* path,
+                                             const std::vector<CustomClipartImage>& customClipart) {
+  if (!isText(label)) return std::nullopt;
+  std::optional<std::string> id = clipartIdForName(label->get_ref<const std::string&>(), customClipart);
+  if (!id || !isDataUrl(path)) return id;
+  const std::optional<CustomClipartInfo> named = customClipartInfoForId(*id, customClipart);
+  if (named && named->dataUrl != path->get_ref<const std::string&>()) return std::nullopt;
+  return id;
+}
+
+// The clipart id of a picture: the one its label names; when the label names none, the custom image
+// whose data URL the picture path holds.
 std::optional<std::string> clipartIdOf(const Json* label, const Json* path,
                                        const std::vector<CustomClipartImage>& customClipart) {
-  if (isText(label)) {
-    if (auto id = clipartIdForName(label->get_ref<const std::string&>(), customClipart)) return id;
-  }
+  if (auto id = labelledClipartId(label, path, customClipart)) return id;
   if (isDataUrl(path)) {
     const std::string& dataUrl = path->get_ref<const std::string&>();
     for (const CustomClipartImage& image : customClipart) {
@@ -77,7 +88,7 @@ std::vector<std::string> putSlotClipartIds(Json& entry,
   return resolved;
 }
 
-// A copy of the feedback states in which every state object gets the clipart id of its label.
+// A copy of the feedback states in which every state object gets the clipart id that its label names.
 void putFeedbackStateClipartIds(Json& entry, const std::vector<CustomClipartImage>& customClipart) {
   const auto states = entry.find("feedbackStates");
   if (states == entry.end() || !states->is_array()) return;
@@ -85,10 +96,9 @@ void putFeedbackStateClipartIds(Json& entry, const std::vector<CustomClipartImag
   for (const Json& state : *states) {
     Json out = state;
     if (out.is_object()) {
-      if (const Json* label = member(out, "imageLabel"); isText(label)) {
-        if (auto id = clipartIdForName(label->get_ref<const std::string&>(), customClipart))
-          out["imageId"] = *id;
-      }
+      if (auto id =
+              labelledClipartId(member(out, "imageLabel"), member(out, "imageAssetPath"), customClipart))
+        out["imageId"] = *id;
     }
     copy.push_back(std::move(out));
   }

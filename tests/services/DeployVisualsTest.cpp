@@ -82,6 +82,15 @@ TEST(DeployVisuals, ImageSlotsGetClipartIdsAndLoseOnlyReplacedDataUrls) {
        nullptr,
        true},
       {"stale id stays", {{"onImageLabel", "deleted.png"}, {"onImageId", "custom:9"}}, "custom:9", true},
+      // A deleted image's name taken by a later import: the picture is still the one it embeds.
+      {"name now of another image",
+       {{"onImageLabel", "roof.png"}, {"onImageAssetPath", "data:image/png;base64,Z29uZQ=="}},
+       nullptr,
+       true},
+      {"name now of another image, own image kept under a new name",
+       {{"onImageLabel", "roof.png"}, {"onImageAssetPath", kPorch}},
+       "custom:2",
+       false},
       {"label of another kind", {{"onImageLabel", 5}}, nullptr, true},
   };
   for (const Case& c : cases) {
@@ -93,14 +102,16 @@ TEST(DeployVisuals, ImageSlotsGetClipartIdsAndLoseOnlyReplacedDataUrls) {
 }
 
 TEST(DeployVisuals, EveryImageSlotAndFeedbackStateIsResolved) {
-  const Json entry = entryOf(
-      object("state-action",
-             {{"offImageLabel", "porch.png"},
-              {"dimImageLabel", "roof.png"},
-              {"customImageLabel", "Default - Alert - Yellow"},
-              {"otherAssetPath", kRoof},
-              {"feedbackStates",
-               {{{"imageLabel", "porch.png"}, {"imageAssetPath", kPorch}}, 7, {{"imageLabel", "x"}}}}}));
+  const Json entry =
+      entryOf(object("state-action", {{"offImageLabel", "porch.png"},
+                                      {"dimImageLabel", "roof.png"},
+                                      {"customImageLabel", "Default - Alert - Yellow"},
+                                      {"otherAssetPath", kRoof},
+                                      {"feedbackStates",
+                                       {{{"imageLabel", "porch.png"}, {"imageAssetPath", kPorch}},
+                                        7,
+                                        {{"imageLabel", "x"}},
+                                        {{"imageLabel", "roof.png"}, {"imageAssetPath", kPorch}}}}}));
   EXPECT_EQ(entry["offImageId"], "custom:2");
   EXPECT_EQ(entry["dimImageId"], "custom:1");
   EXPECT_EQ(entry["customImageId"], "default:alert-yellow");
@@ -108,7 +119,8 @@ TEST(DeployVisuals, EveryImageSlotAndFeedbackStateIsResolved) {
   EXPECT_EQ(entry["feedbackStates"].dump(),
             Json::array({{{"imageLabel", "porch.png"}, {"imageAssetPath", kPorch}, {"imageId", "custom:2"}},
                          7,
-                         {{"imageLabel", "x"}}})
+                         {{"imageLabel", "x"}},
+                         {{"imageLabel", "roof.png"}, {"imageAssetPath", kPorch}}})
                 .dump());
 }
 
