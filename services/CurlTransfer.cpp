@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <limits>
 
 #include "services/CurlLibrary.h"
 
@@ -154,6 +155,10 @@ void CurlTransfer::setUp() {
   curl.curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
   curl.curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
   curl.curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, kSendBufferBytes);
+  // A Content-Length too long for a number is no length at all to libcurl, which would then take what
+  // arrives before the connection closes for the whole body. With a size limit set it refuses such a
+  // reply instead; no length that can be read comes near this limit.
+  curl.curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, std::numeric_limits<curl_off_t>::max());
   if (request_.timeoutMs > 0)
     curl.curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutMs));
   curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
@@ -303,7 +308,8 @@ CurlTransfer::End CurlTransfer::endOf(int result) const {
     case CURLE_PEER_FAILED_VERIFICATION: return ended(Ending::peerNotTrusted);
     case CURLE_GOT_NOTHING: return ended(Ending::closedBeforeReply);
     case CURLE_PARTIAL_FILE: return ended(Ending::closedInReply);
-    case CURLE_BAD_CONTENT_ENCODING: return ended(Ending::badFraming);
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_FILESIZE_EXCEEDED: return ended(Ending::badFraming);
     // Only http and https addresses are asked for: any other protocol is a reply's.
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_WEIRD_SERVER_REPLY: return ended(Ending::notHttp);

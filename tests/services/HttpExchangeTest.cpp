@@ -161,6 +161,12 @@ TEST(HttpExchange, ReadsEveryFramingWholeOrInPieces) {
        "HTTP/1.1 200 OK\r\nContent-Length: 5\r\ncontent-length: 6\r\n\r\nhello",
        false,
        {200, "", kTimedOut}},
+      // A length too long to be a number announces more than any body: the body cut off by the close
+      // is not the whole one.
+      {"length beyond any number, then closed",
+       "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nhello",
+       true,
+       {0, "", kBadLength}},
       {"line ends without carriage returns",
        "HTTP/1.1 200 OK\nContent-Length: 2\n\nok",
        false,
