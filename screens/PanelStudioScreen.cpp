@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/Identifiers.h"
 #include "utils/Text.h"
 #include "views/clipart/ClipartGalleryDialog.h"
@@ -87,13 +89,16 @@ void PanelStudioScreen::submit() {
       panel = panel.with(&PanelSpec::fontColor, first.fontColor());
     }
   }
-  // The form has read, defaulted and clamped the numbers as they were typed.
+  // The form has read, defaulted and clamped the numbers as they were typed; a number an edited panel
+  // brought from its file, outside the form's range and left untouched, is brought within it here.
   panel = panel.with(&PanelSpec::name, name);
   panel = panel.with(&PanelSpec::fontType, state_.formFontType);
-  panel = panel.with(&PanelSpec::fontSize, state_.formFontSize);
+  panel = panel.with(&PanelSpec::fontSize,
+                     std::clamp(state_.formFontSize, kEditableFontSizes.min, kEditableFontSizes.max));
   panel = panel.with(&PanelSpec::pictureLabel, state_.formPictureLabel);
   panel = panel.with(&PanelSpec::pictureAssetPath, state_.formPicturePath);
-  panel = panel.with(&PanelSpec::scale, state_.formScale);
+  panel = panel.with(&PanelSpec::scale, std::clamp(state_.formScale, PanelStudioForm::kScales.min,
+                                                   PanelStudioForm::kScales.max));
   if (state_.editingIndex) {
     panels_[*state_.editingIndex] = panel;
   } else {

@@ -64,13 +64,14 @@ struct PanelStudioDefaults : TableRecord<PanelStudioDefaults> {
 struct PanelStudioForm : TableRecord<PanelStudioForm> {
   static constexpr int kDefaultFontSize = 16;
   static constexpr int kDefaultScale = 100;
+  static constexpr Range<int> kScales{25, 300};
 
   std::string formName;
   std::string formFontType = "Georgia Bold";
   int formFontSize = kDefaultFontSize;  // within kEditableFontSizes
   std::optional<std::string> formPictureLabel;
   std::optional<std::string> formPicturePath;
-  int formScale = kDefaultScale;  // 25 ... 300
+  int formScale = kDefaultScale;  // within kScales
 
   template <class R = PanelStudioForm>
   static const auto& fields() {
@@ -80,7 +81,7 @@ struct PanelStudioForm : TableRecord<PanelStudioForm> {
         field("fontSize", &R::formFontSize).clampedTo(kEditableFontSizes.min, kEditableFontSizes.max),
         field("pictureLabel", &R::formPictureLabel),
         field("picturePath", &R::formPicturePath),
-        field("scale", &R::formScale).clampedTo(25, 300),
+        field("scale", &R::formScale).clampedTo(kScales.min, kScales.max),
     };
     return table;
   }

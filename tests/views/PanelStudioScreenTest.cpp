@@ -241,6 +241,31 @@ TEST_F(PanelStudioScreenTest, EditingKeepsWhatTheFormDoesNotShow) {
   EXPECT_EQ(child<QPushButton>("panel-submit")->text(), "Add");
 }
 
+// A font size or scale from a file outside the form's ranges is brought within them when the panel
+// is saved from the form, as a typed one is, also when only another field was edited.
+TEST_F(PanelStudioScreenTest, SavingAnEditedPanelKeepsItsNumbersWithinTheFormsRanges) {
+  struct Case {
+    int storedFontSize;
+    int storedScale;
+    int savedFontSize;
+    int savedScale;
+  };
+  const Case cases[] = {{40, 500, 32, 300}, {4, 10, 10, 25}, {20, 150, 20, 150}};
+  for (const Case& c : cases) {
+    PanelSpec stored = panel("p1", "Kitchen");
+    stored = stored.with(&PanelSpec::fontSize, c.storedFontSize);
+    stored = stored.with(&PanelSpec::scale, c.storedScale);
+    panels = {stored};
+    screen().panelsChanged();
+    screen().startEdit(0);
+    type("panel-field-name", "Hall");
+    clickSubmit();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].fontSize(), c.savedFontSize) << c.storedFontSize;
+    EXPECT_EQ(panels[0].scale(), c.savedScale) << c.storedScale;
+  }
+}
+
 TEST_F(PanelStudioScreenTest, AFontTypeOutsideTheListIsKeptOnlyWhileItsPanelIsEdited) {
   PanelSpec odd = panel("p1", "Odd");
   odd = odd.with(&PanelSpec::fontType, "Comic Sans Bold");
