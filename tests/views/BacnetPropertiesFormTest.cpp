@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -156,6 +157,22 @@ TEST_F(BacnetFormTest, NumberFieldsKeepTextThatWasNotTaken) {
   EXPECT_EQ(field("bacnet-properties-port")->text(), "80");
   EXPECT_EQ(state.engines.bacnet.port(), 47808);
   EXPECT_FALSE(state.isDirty);
+}
+
+// A port outside 1024 to 65535 is not stored at all, so the mark at the field must not name a limit
+// as stored in its place.
+TEST_F(BacnetFormTest, APortOutsideTheRangeIsMarkedAsNotStored) {
+  const std::pair<const char*, int> cases[] = {{"80", 47808},
+                                               {"70000", 7000}};  // 7000 from the keystroke before
+  for (const auto& [typed, stored] : cases) {
+    SCOPED_TRACE(typed);
+    open();
+    typeOver(*form, "bacnet-properties-port", typed);
+    QLineEdit* port = field("bacnet-properties-port");
+    EXPECT_TRUE(port->property("notANumber").toBool());
+    EXPECT_TRUE(port->toolTip().endsWith("this number is not stored.")) << port->toolTip().toStdString();
+    EXPECT_EQ(state.engines.bacnet.port(), stored);
+  }
 }
 
 TEST_F(BacnetFormTest, SwitchingTheEngineSavesAtOnceAndAPortEditWaitsForTheAutosave) {

@@ -162,10 +162,15 @@ class NumberControl : public FieldControl {
   static QString untakenText(const FieldInfo& info, const Json& number) {
     if (number.is_null()) return QStringLiteral("Not a number: this text is not stored.");
     const double value = number.get<double>();
-    if (info.min && value < *info.min)
-      return QStringLiteral("Less than %1: %1 is stored.").arg(QString::number(*info.min));
-    if (info.max && value > *info.max)
-      return QStringLiteral("More than %1: %1 is stored.").arg(QString::number(*info.max));
+    // A row that keeps the record for a number outside its range stores no limit in its place.
+    const auto outside = [&info](const char* side, double limit) {
+      const QString bound = QString::number(limit);
+      return info.outsideKept
+                 ? QStringLiteral("%1 %2: this number is not stored.").arg(QString::fromLatin1(side), bound)
+                 : QStringLiteral("%1 %2: %2 is stored.").arg(QString::fromLatin1(side), bound);
+    };
+    if (info.min && value < *info.min) return outside("Less than", *info.min);
+    if (info.max && value > *info.max) return outside("More than", *info.max);
     return {};
   }
 

@@ -57,6 +57,7 @@ struct FieldInfo {
   bool integral = false;  // a whole number
   std::optional<double> min;
   std::optional<double> max;
+  bool outsideKept = false;  // a number outside min ... max leaves the record as it is (onlyWithin)
   SaveRule save = SaveRule::Autosave;
   bool follows = false;  // the row's look follows the record (FormRow::follows)
 };
@@ -239,6 +240,7 @@ struct FormRow {
     return changed([&](FormRow& r) {
       r.info.min = min;
       r.info.max = max;
+      r.info.outsideKept = true;
       r.write = [inner = std::move(r.write), min, max](const Record& record, const Json& value) {
         if (!value.is_number_integer()) return record;
         const long double number = form_value::wideInteger(value);
