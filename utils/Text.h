@@ -15,8 +15,8 @@ std::string_view trimmedView(std::string_view text);
 // Lower-cases the ASCII letters A to Z and leaves every other byte as it is.
 std::string toLowerAscii(std::string_view text);
 
-// Lower-cases the capital letters of the Latin, Greek, Cyrillic and Armenian alphabets (one letter
-// for one letter) and leaves every other character as it is. For comparing names regardless of case.
+// Lower-cases every capital letter of Unicode, one character for one character (the dotted capital I
+// gives a plain i), and leaves every other character as it is. For comparing names regardless of case.
 std::string toLowerCase(std::string_view text);
 
 bool startsWith(std::string_view text, std::string_view prefix);

@@ -58,10 +58,21 @@ TEST(Text, ToLowerCase) {
     const char* lower;
   };
   const Case cases[] = {
-      {"Photo.PNG", "photo.png"}, {"ÄÖÜ ÀÉÎ Ç Ø Þ", "äöü àéî ç ø þ"},
+      {"Photo.PNG", "photo.png"},
+      {"ÄÖÜ ÀÉÎ Ç Ø Þ", "äöü àéî ç ø þ"},
       {"× ß ÿ", "× ß ÿ"},  // no capital: unchanged
-      {"ŁÓDŹ Ÿ", "łódź ÿ"},       {"ΑΘΉΝΑ", "αθήνα"},
-      {"МОСКВА Ёж", "москва ёж"}, {"الإضاءة 12", "الإضاءة 12"},
+      {"ŁÓDŹ Ÿ", "łódź ÿ"},
+      {"ΑΘΉΝΑ", "αθήνα"},
+      {"МОСКВА Ёж", "москва ёж"},
+      {"الإضاءة 12", "الإضاءة 12"},
+      {"ȘCOALĂ ȚARĂ", "școală țară"},  // Romanian
+      {"TRƯỜNG HỌC", "trường học"},    // Vietnamese
+      {"ƏLİ", "əli"},                  // Azerbaijani; the dotted capital İ becomes i
+      {"ӘЛЕМ ҰЛЫ", "әлем ұлы"},        // Kazakh
+      {"STRAẞE", "straße"},
+      {"ᲡᲐᲮᲚᲘ", "სახლი"},  // Georgian capitals
+      {"ＨＡＬＬ", "ｈａｌｌ"},      // full-width forms
+      {"𐐀𐐁", "𐐨𐐩"},                  // beyond U+FFFF
   };
   for (const Case& c : cases) EXPECT_EQ(text::toLowerCase(c.text), c.lower) << c.text;
 }
