@@ -1,5 +1,6 @@
 #include "app/QuintrellApp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +23,9 @@ QuintrellApp::QuintrellApp(std::optional<std::filesystem::path> startupFile, QWi
   // Set after the editor is built: the picture is read meanwhile, on another thread, at start-up.
   setWindowIcon(QIcon(theme::bundledPicture(kIconPicture)));
   prepareForWebViews();
+  // When the user's session ends, the system ends the program right after this signal: the window is
+  // neither closed nor torn down, so a pending autosave is written here or not at all.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { editor_->state().flushPendingAutosave(); });
 }
 
 void QuintrellApp::prepareForWebViews() {

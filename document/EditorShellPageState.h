@@ -308,9 +308,11 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
   // No project: everything of the project back to its initial value. Nothing is saved.
   void closeProject();
 
- private:
-  // Writes a pending autosave of the project that is open now (before another project replaces it).
+  // Writes a pending autosave of the project that is open now (before another project replaces it,
+  // or as the session ends).
   void flushPendingAutosave();
+
+ private:
   // Opens a loaded project map from the file (see setOpenedProject); nothing when the state is gone.
   void openLoadedProject(Json projectMap, std::filesystem::path file);
   // The saved-project entry of a project file (throws when the file cannot be read as a project).

@@ -285,6 +285,30 @@ TEST(EditorWindow, ClosingWithAutosaveOnAsksOnlyWhenTheChangesCannotBeWritten) {
   EXPECT_EQ(hvacType(), "heating-only");
 }
 
+// When the user's session ends, the system ends the program right after the toolkit's last signal,
+// aboutToQuit: the window is neither closed nor torn down. A pending autosave is written then, once,
+// and the window's going afterwards writes nothing more.
+TEST(EditorWindowSessionEnd, APendingAutosaveIsWrittenOnceWhenTheSessionEnds) {
+  orbisane::testing::TempHome home;
+  const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
+  auto window = windowWithAutosaveOn(file);
+  document::EditorShellPageState& state = window->editor()->state();
+  state.gatewayFormEdited(state.project->gateway().with(&GatewaySeed::systemName, std::string("Villa GW")));
+  ASSERT_TRUE(state.autosaveTimer && state.autosaveTimer->isActive());
+
+  int writes = 0;
+  ProjectFileService::setWriteFaultForTesting([&](const fs::path& written) {
+    if (written == ProjectFileService::temporaryFileFor(file)) ++writes;
+  });
+  QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+  EXPECT_EQ(writes, 1);
+  EXPECT_FALSE(state.isDirty);
+  EXPECT_EQ(ProjectFileService::load(file)["gateway"]["systemName"], "Villa GW");
+  window.reset();
+  ProjectFileService::setWriteFaultForTesting({});
+  EXPECT_EQ(writes, 1);
+}
+
 // The window of a saved project whose AC manager has no units, shown with the project open.
 std::unique_ptr<app::QuintrellApp> acManagerWindow() {
   Json project = projectMap("Villa");
