@@ -256,6 +256,22 @@ TEST_F(SunActionsEditorTest, ACommandChangeKeepsTheValue) {
   EXPECT_EQ(dialog->rows()[0].action.id(), "a");
 }
 
+TEST_F(SunActionsEditorTest, TheOnOffDropDownShowsTheValueTypedUnderAnotherCommand) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"5", "ON (1)"}, Case{"0", "OFF (0)"}}) {
+    SCOPED_TRACE(c.typed);
+    open(request({{"sunset", action("a", "A", "knx-send-bit-dpt-1", c.typed == std::string("0") ? "1" : "0")}}));
+    pick("sun-action-command", "DPT 5 - Byte (Unsigned)");
+    named<QLineEdit>("sun-action-value-number")->setText(c.typed);
+    pick("sun-action-command", "DPT 1 - Bit (On/Off)");
+    EXPECT_EQ(dialog->rows()[0].action.value(), c.typed);
+    EXPECT_EQ(named<QComboBox>("sun-action-value-bit")->currentText(), c.shown);
+  }
+}
+
 TEST_F(SunActionsEditorTest, AnUnknownCommandIsKeptUntilAPick) {
   const std::vector<SunActionRow> rows = {{"sunset", action("a", "A", "knx-send-colour", "0")}};
   open(request(rows));

@@ -63,14 +63,16 @@ bool valueKindIs(const KnxAction& action, KnxCommandValueKind kind) {
   return knxCommandValueKind(action.systemCommandId()) == kind;
 }
 
+std::vector<forms::Option> bitOptions() { return {{Json("1"), "ON (1)"}, {Json("0"), "OFF (0)"}}; }
+
 // The on/off drop-down of a bit command: "OFF (0)" for the value "0", "ON (1)" for any other, which
-// stays stored until a pick.
+// stays stored until a pick. It shows anew the value that a field of another command kind wrote.
 FormRow<KnxAction> bitValueRow() {
   return forms::shownAs(
-      forms::row(&KnxAction::value, "Value", forms::dropdown({{Json("1"), "ON (1)"}, {Json("0"), "OFF (0)"}}),
-                 "")
+      forms::row(&KnxAction::value, "Value", forms::dropdown(bitOptions()), "")
           .named("value-bit")
-          .shownWhen([](const KnxAction& a) { return valueKindIs(a, KnxCommandValueKind::Bit); }),
+          .shownWhen([](const KnxAction& a) { return valueKindIs(a, KnxCommandValueKind::Bit); })
+          .follows([](const KnxAction&) { return forms::RowLook{{}, {}, bitOptions()}; }),
       [](const KnxAction& a, const Json&) { return Json(a.value() == "0" ? "0" : "1"); });
 }
 
