@@ -113,6 +113,8 @@ TEST_F(EventActionsFormTest, TheNoteCountsTheTickedActionsThatAreListed) {
       {Json::array(), "Nothing ticked: the client lists every action.", {false, false, false}},
       {Json{"a1", "7"}, "2 chosen.", {true, false, true}},
       {Json{"gone", "a2"}, "1 chosen.", {false, true, false}},
+      // Only ids of actions that are gone: no box is ticked.
+      {Json{"gone"}, "Nothing ticked: the client lists every action.", {false, false, false}},
   };
   for (const auto& c : cases) {
     const std::string id = shownWith({{"eventActionIds", c.stored}});

@@ -54,13 +54,13 @@ Json listedIds(const std::vector<TimeEventAction>& actions, const std::set<std::
   return ids;
 }
 
-// The note under the rows: what the client lists while nothing is ticked, else how many listed actions
-// are ticked (ids of actions that are gone are not counted).
+// The note under the rows: what the client lists while no listed action is ticked, else how many listed
+// actions are ticked (ids of actions that are gone are not counted).
 QString noteOf(const std::vector<TimeEventAction>& actions, const std::set<std::string>& ticked) {
-  if (ticked.empty()) return QStringLiteral("Nothing ticked: the client lists every action.");
   const auto listed = std::count_if(actions.begin(), actions.end(), [&](const TimeEventAction& action) {
     return ticked.contains(action.id);
   });
+  if (listed == 0) return QStringLiteral("Nothing ticked: the client lists every action.");
   return QString::number(listed) + " chosen.";
 }
 
