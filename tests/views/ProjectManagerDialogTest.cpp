@@ -295,6 +295,28 @@ TEST_F(ProjectManagerDialogTest, RenamingTheOpenProjectReopensItFromItsNewFile) 
   EXPECT_FALSE(button(*dialog, "Close Project")->isEnabled());
 }
 
+// A project file deleted by another program leaves its entry listed; a project written later under a
+// name of the same file takes that file. Removing the old entry then deletes nothing of the new one.
+TEST_F(ProjectManagerDialogTest, RemovingAnEntryWhoseFileWasDeletedLeavesTheProjectNowInThatFile) {
+  const fs::path officeFile = *addSaved("Office").file;
+  addSaved("Lab");
+  fs::remove(officeFile);
+  const auto dialog = showDialog();
+  clickCard(*dialog, "Lab");
+  answerPrompt("OFFICE");
+  click(button(*dialog, "Clone"));
+  ASSERT_EQ(projects.size(), 3u);
+  ASSERT_EQ(projects[2].file, officeFile);
+
+  clickCard(*dialog, "Office");
+  onNextDialog("confirm-dialog", [](QDialog& confirm) { click(button(confirm, "Remove")); });
+  click(button(*dialog, "Remove"));
+
+  EXPECT_EQ(cardNames(*dialog), (std::vector<std::string>{"Lab", "OFFICE"}));
+  ASSERT_TRUE(fs::exists(officeFile));
+  EXPECT_EQ(ProjectFileService::load(officeFile)["name"], "OFFICE");
+}
+
 TEST_F(ProjectManagerDialogTest, RemoveAsksWithTheNameAsWrittenAndReadsNoPictureItNames) {
   const PictureNamingMarkup markup(home.path());
   addSaved(markup.name);

@@ -580,7 +580,9 @@ void ProjectManagerDialog::remove() {
 
   const ProjectEntry entry = projects_[index];
   const bool wasOpen = isOpenProject(entry);
-  if (entry.file) {
+  // A file that another listed project holds is that project's: the file of this entry was deleted
+  // outside the tool, and a project written since took its name.
+  if (entry.file && !ProjectFileService::projectHoldingFile(projects_, *entry.file, index)) {
     try {
       ProjectFileService::remove(*entry.file);
     } catch (const std::exception& error) {
