@@ -115,12 +115,14 @@ void EditorShellPageState::openStartupFile(const fs::path& file) {
 }
 
 void EditorShellPageState::handleProjectCreated(const ProjectWizardResult& result, ProjectEntry& entry) {
+  // The open project's pending autosave is written first: its file may have been deleted outside the
+  // tool, and the new project's file is chosen among the files on the disk after it.
+  flushPendingAutosave();
   // A new project never takes over the file of another project with the same file name.
   const fs::path file = ProjectFileService::freeFileFor(result.projectName());
   ActiveProject header = ActiveProject::fromWizard(result, file);
   ProjectFileService::save(header.toJson(header.gateway()), result.projectName(), file);
   if (disposed) return;
-  flushPendingAutosave();
   setCreatedProject(std::move(header));
   entry.file = file;
   changed();

@@ -211,6 +211,24 @@ TEST_F(Lifecycle, CreatingWritesAHeaderOnlyFileAndNeverTakesAnotherProjectsFile)
   EXPECT_FALSE(state.showGrid);
 }
 
+// The open project's file was deleted by another program while an edit waits for its autosave; a new
+// project of the same name then gets a file of its own, not the one the pending autosave writes.
+TEST_F(Lifecycle, APendingAutosaveOfAProjectWhoseFileWasDeletedNeverLandsInANewProject) {
+  const fs::path first = saved("Villa Rosa", projectMap("Villa Rosa"));
+  state.handleProjectOpened({"Villa Rosa", "", "", {}, first});
+  state.objects.clear();
+  state.scheduleAutosave();
+  fs::remove(first);
+
+  ProjectEntry entry{"Villa Rosa", "Maya", "maya@example.org", {}, std::nullopt};
+  state.handleProjectCreated(wizard("Villa Rosa"), entry);
+  ASSERT_TRUE(entry.file);
+  EXPECT_NE(*entry.file, first);
+  EXPECT_EQ(ProjectFileService::load(*entry.file)["ownerName"], "Maya");
+  EXPECT_FALSE(ProjectFileService::load(*entry.file).contains("panels"));
+  EXPECT_TRUE(ProjectFileService::load(first)["objects"].empty());  // the old project kept its edit
+}
+
 TEST_F(Lifecycle, ClosingResetsEverythingOfTheProjectAndTouchesNoFile) {
   const fs::path file = saved("Villa", projectMap("Villa"));
   state.handleProjectOpened({"Villa", "", "", {}, file});
