@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <functional>
+
 #include "screens/PanelStudioScreen.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/PreviewImageSupport.h"
@@ -35,19 +37,26 @@ PanelSpec panelOf(const std::string& id, const std::string& name) {
   return panel;
 }
 
+// Runs the step on the menu that opens next, once it is up.
+void onNextMenu(std::function<void(QMenu&)> step) {
+  QTimer::singleShot(30, [step = std::move(step)]() mutable {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return onNextMenu(std::move(step));
+    step(*menu);
+  });
+}
+
 // Chooses the row with this text in the menu that opens next.
 void chooseInNextMenu(const QString& text) {
-  QTimer::singleShot(30, [text] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return chooseInNextMenu(text);
-    for (QAction* action : menu->actions()) {
+  onNextMenu([text](QMenu& menu) {
+    for (QAction* action : menu.actions()) {
       if (action->text() == text) {
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
+        menu.setActiveAction(action);
+        QTest::keyClick(&menu, Qt::Key_Return);
         return;
       }
     }
-    menu->close();
+    menu.close();
   });
 }
 
@@ -368,12 +377,10 @@ TEST(CanvasHeaderBar, AnAmpersandInAPanelNameMarksNoMenuLetter) {
 
   // Typing "d" in the open menu chooses nothing: the "&" is part of the name, not a letter mark.
   bool typed = false;
-  QTimer::singleShot(30, [&typed] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    QTest::keyClick(menu, Qt::Key_D);
+  onNextMenu([&typed](QMenu& menu) {
+    QTest::keyClick(&menu, Qt::Key_D);
     typed = true;
-    if (QApplication::activePopupWidget() == menu) menu->close();
+    if (QApplication::activePopupWidget() == &menu) menu.close();
   });
   QTest::mouseClick(bar.findChild<QWidget*>("canvas-header-panel-dropdown"), Qt::LeftButton);
   QTRY_VERIFY(typed);
