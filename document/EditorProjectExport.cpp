@@ -63,7 +63,9 @@ void openProjectFromGateway(EditorShellPageState& state, Json block) {
   entry.ownerName = textOf(block, "ownerName");
   entry.ownerEmail = textOf(block, "ownerEmail");
   entry.modified = std::chrono::system_clock::now();
-  entry.file = ProjectFileService::save(block, uniqueName);
+  // A listed project whose file was deleted outside the tool still holds it: the download never takes it.
+  const std::filesystem::path file = ProjectFileService::freeFileFor(uniqueName, state.savedProjects);
+  entry.file = ProjectFileService::save(block, uniqueName, file);
   state.savedProjects.push_back(entry);
   state.changed();
   try {

@@ -118,8 +118,9 @@ void EditorShellPageState::handleProjectCreated(const ProjectWizardResult& resul
   // The open project's pending autosave is written first: its file may have been deleted outside the
   // tool, and the new project's file is chosen among the files on the disk after it.
   flushPendingAutosave();
-  // A new project never takes over the file of another project with the same file name.
-  const fs::path file = ProjectFileService::freeFileFor(result.projectName());
+  // A new project never takes over the file of another project with the same file name, listed or
+  // on the disk.
+  const fs::path file = ProjectFileService::freeFileFor(result.projectName(), savedProjects);
   ActiveProject header = ActiveProject::fromWizard(result, file);
   ProjectFileService::save(header.toJson(header.gateway()), result.projectName(), file);
   if (disposed) return;

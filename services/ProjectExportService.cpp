@@ -33,8 +33,8 @@ ExportSaveRequest ProjectExportService::requestFor(std::string_view projectName,
 
 std::optional<std::string> ProjectExportService::refusalOf(const fs::path& destination,
                                                            const std::vector<ProjectEntry>& projects) {
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  if (const ProjectEntry* holder = ProjectFileService::projectHoldingFile(projects, destination, kNone))
+  using Files = ProjectFileService;
+  if (const ProjectEntry* holder = Files::projectHoldingFile(projects, destination, Files::kNoProject))
     return platform::utf8OfPath(destination) + " is the file of the project " + inQuotes(holder->name) +
            ". Choose another file.";
   for (const fs::path& file : ProjectFileService::listSaved()) {

@@ -86,14 +86,17 @@ fs::path ProjectFileService::backupFileFor(const fs::path& file) { return withSu
 
 fs::path ProjectFileService::temporaryFileFor(const fs::path& file) { return TemporaryFile::nameFor(file); }
 
-fs::path ProjectFileService::freeFileFor(std::string_view name) {
+fs::path ProjectFileService::freeFileFor(std::string_view name, const std::vector<ProjectEntry>& listed) {
+  const auto isFree = [&listed](const fs::path& file) {
+    std::error_code ignored;
+    return !fs::exists(file, ignored) && !projectHoldingFile(listed, file, kNoProject);
+  };
   const fs::path first = fileFor(name);
-  std::error_code ignored;
-  if (!fs::exists(first, ignored)) return first;
+  if (isFree(first)) return first;
   const std::string stem = sanitizeFileName(name);
   for (int n = 2;; ++n) {
     fs::path candidate = projectsDirectory() / (stem + "-" + std::to_string(n) + std::string(kExtension));
-    if (!fs::exists(candidate, ignored)) return candidate;
+    if (isFree(candidate)) return candidate;
   }
 }
 
@@ -402,7 +405,7 @@ fs::path ProjectFileService::save(const Json& project, std::string_view name,
 
 fs::path ProjectFileService::save(const ProjectWriter& writeProject, std::string_view name,
                                   const std::optional<fs::path>& existingFile) {
-  const fs::path target = existingFile ? *existingFile : freeFileFor(name);
+  const fs::path target = existingFile ? *existingFile : freeFileFor(name, {});
   if (target.has_parent_path()) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
@@ -495,13 +498,14 @@ bool keepsItsFile(const ProjectEntry& entry, std::string_view newName) {
 
 }  // namespace
 
-fs::path ProjectFileService::renameProject(const ProjectEntry& entry, std::string_view newName) {
+fs::path ProjectFileService::renameProject(const ProjectEntry& entry, std::string_view newName,
+                                           const std::vector<ProjectEntry>& listed) {
   const fs::path oldFile = *entry.file;
   Json project = load(oldFile);
   project["name"] = std::string(newName);
   hashClearUserSecretsOfProject(project);
   if (keepsItsFile(entry, newName)) return save(project, newName, oldFile);
-  const fs::path written = save(project, newName);
+  const fs::path written = save(project, newName, freeFileFor(newName, listed));
   try {
     std::error_code ignored;
     if (fs::exists(oldFile, ignored)) remove(oldFile);
@@ -516,16 +520,17 @@ fs::path ProjectFileService::renameProject(const ProjectEntry& entry, std::strin
   return written;
 }
 
-ProjectEntry ProjectFileService::cloneProject(const ProjectEntry& source, std::string_view newName) {
+ProjectEntry ProjectFileService::cloneProject(const ProjectEntry& source, std::string_view newName,
+                                              const std::vector<ProjectEntry>& listed) {
   Json project = load(*source.file);
   project["name"] = std::string(newName);
   hashClearUserSecretsOfProject(project);
-  const fs::path written = save(project, newName);
+  const fs::path written = save(project, newName, freeFileFor(newName, listed));
   return {std::string(newName), source.ownerName, source.ownerEmail, std::chrono::system_clock::now(),
           written};
 }
 
-ProjectEntry ProjectFileService::importProject(const fs::path& file) {
+ProjectEntry ProjectFileService::importProject(const fs::path& file, const std::vector<ProjectEntry>& listed) {
   Json project = load(file);
   hashClearUserSecretsOfProject(project);
   const JsonFields fields(project);
@@ -533,7 +538,7 @@ ProjectEntry ProjectFileService::importProject(const fs::path& file) {
   if (name.empty()) name = "Imported project";
   ProjectEntry entry{name, fields.text("ownerName"), fields.text("ownerEmail"),
                      std::chrono::system_clock::now(), std::nullopt};
-  entry.file = save(project, name);
+  entry.file = save(project, name, freeFileFor(name, listed));
   return entry;
 }
 

@@ -59,9 +59,11 @@ class ProjectFileService {
   static std::filesystem::path backupFileFor(const std::filesystem::path& file);
   static std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
 
-  // fileFor(name) when no file is there yet; otherwise the first free "<stem>-2.orbix", "<stem>-3.orbix"
-  // ... so that a new project never takes over another project's file.
-  static std::filesystem::path freeFileFor(std::string_view name);
+  // fileFor(name) when that file is free; otherwise the first free "<stem>-2.orbix", "<stem>-3.orbix" ...
+  // so that a new project never takes over another project's file. A file is free when it is not on
+  // the disk and none of the listed projects holds it: a listed project whose file was deleted outside
+  // the tool still writes to that file at its next save.
+  static std::filesystem::path freeFileFor(std::string_view name, const std::vector<ProjectEntry>& listed);
 
   // The project-file text: the envelope with "savedAt" taken now.
   static std::string encode(const Json& project);
@@ -79,8 +81,8 @@ class ProjectFileService {
   static std::optional<std::string> check(std::string_view text);
 
   // Writes the project atomically and returns the file written. The target is existingFile when given
-  // (a project is saved back to the file it came from); otherwise freeFileFor(name), so that a
-  // renamed, cloned or imported project never overwrites another project's file. The temporary file
+  // (a project is saved back to the file it came from); otherwise freeFileFor(name) among the files on
+  // the disk alone. The temporary file
   // is made afresh (never through a link planted at its name) and is gone when save returns.
   // Throws ProjectFileError; the old file and its backup are then untouched.
   static std::filesystem::path save(const Json& project, std::string_view name,
@@ -131,19 +133,24 @@ class ProjectFileService {
   // Writes the project of the entry (which has a file) under the new name and returns the file that
   // now holds it. The project keeps its file when the new name leads to that same file or has the
   // same file-name stem as the old name (a project that had to take "<stem>-2.orbix" stays there);
-  // otherwise it takes a free file, never another project's, and the old file and its backup go
-  // only once the new one is written. The new file is taken back when the old one cannot be deleted.
-  static std::filesystem::path renameProject(const ProjectEntry& entry, std::string_view newName);
-  // A copy of the source's project (which has a file) under the new name, in a free file, with the
-  // source's owner; modified now.
-  static ProjectEntry cloneProject(const ProjectEntry& source, std::string_view newName);
-  // The project of the file written into a free file of the projects folder, named by its trimmed
-  // "name" ("Imported project" when blank) with its "ownerName" and "ownerEmail"; modified now.
-  static ProjectEntry importProject(const std::filesystem::path& file);
+  // otherwise it takes a free file among the listed projects (freeFileFor), never another project's,
+  // and the old file and its backup go only once the new one is written. The new file is taken back
+  // when the old one cannot be deleted.
+  static std::filesystem::path renameProject(const ProjectEntry& entry, std::string_view newName,
+                                             const std::vector<ProjectEntry>& listed);
+  // A copy of the source's project (which has a file) under the new name, in a free file among the
+  // listed projects, with the source's owner; modified now.
+  static ProjectEntry cloneProject(const ProjectEntry& source, std::string_view newName,
+                                   const std::vector<ProjectEntry>& listed);
+  // The project of the file written into a free file of the projects folder among the listed
+  // projects, named by its trimmed "name" ("Imported project" when blank) with its "ownerName" and
+  // "ownerEmail"; modified now.
+  static ProjectEntry importProject(const std::filesystem::path& file, const std::vector<ProjectEntry>& listed);
   // The destination proposed for an export: "<projects folder>/<stem>-export.orbix".
   static std::filesystem::path exportSuggestion(std::string_view name);
-  // The project other than the one at index `except` whose file is the destination; none when there
-  // is none. An export never writes over another project's file.
+  // The project other than the one at index `except` (kNoProject: none left out) whose file is the
+  // destination; none when there is none. An export never writes over another project's file.
+  static constexpr std::size_t kNoProject = static_cast<std::size_t>(-1);
   static const ProjectEntry* projectHoldingFile(const std::vector<ProjectEntry>& projects,
                                                 const std::filesystem::path& destination, std::size_t except);
   // Copies the project file byte for byte, creating the destination's folders and replacing a file

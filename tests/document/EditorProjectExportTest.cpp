@@ -199,6 +199,23 @@ TEST_F(ExportTest, AProjectFromTheGatewayNeverTakesAnExistingProjectsFile) {
   EXPECT_EQ(readBytes(ownFile), ownBytes);
 }
 
+// The open project's file was deleted by another program while an edit waits for its autosave. A project
+// from the gateway under the same name gets a file of its own, and each file keeps its own project.
+TEST_F(ExportWithAutosave, AProjectFromTheGatewayNeverTakesTheFileOfAListedProjectDeletedOutside) {
+  editGatewayAddress("10.1.2.3");
+  fs::remove(ownFile);
+  Json download = projectMap("Villa Nord");
+  download["ownerName"] = "Gateway";
+  document::openProjectFromGateway(state, download);
+
+  const fs::path file = state.project->file();
+  EXPECT_EQ(file, home.projectsFolder() / "villa-nord-2.orbix");
+  EXPECT_EQ(ProjectFileService::load(file)["ownerName"], "Gateway");
+  const Json before = ProjectFileService::load(ownFile);
+  EXPECT_EQ(before["ownerName"], "Ada");
+  EXPECT_EQ(before["gateway"]["localIp"], "10.1.2.3");
+}
+
 TEST_F(ExportTest, AProjectFromTheGatewayThatCannotBeOpenedLeavesNoFileBehind) {
   // The download only checks the file's frame; lists that are not what a project holds show up on opening.
   const std::vector<Json> blocks = {

@@ -485,8 +485,8 @@ TEST_F(ProjectFiles, NewFileNeverOverwritesAnotherProject) {
   const fs::path second = ProjectFileService::save(projectNamed("villa  ROSA", 2), "villa  ROSA");
   EXPECT_EQ(second, home.projectsFolder() / "villa-rosa-2.orbix");
   EXPECT_EQ(readBytes(first), firstBytes);
-  EXPECT_EQ(ProjectFileService::freeFileFor("Villa Rosa"), home.projectsFolder() / "villa-rosa-3.orbix");
-  EXPECT_EQ(ProjectFileService::freeFileFor("Other"), home.projectsFolder() / "other.orbix");
+  EXPECT_EQ(ProjectFileService::freeFileFor("Villa Rosa", {}), home.projectsFolder() / "villa-rosa-3.orbix");
+  EXPECT_EQ(ProjectFileService::freeFileFor("Other", {}), home.projectsFolder() / "other.orbix");
 }
 
 TEST_F(ProjectFiles, RemoveTakesTheBackupAlong) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
@@ -61,7 +63,7 @@ TEST_F(ProjectManagerOperations, RenameTakesAFreeFileUnlessTheNameKeepsItsOwn) {
                              office.file);  // makes a backup
     const std::string villaBytes = readBytes(*villa.file);
 
-    const fs::path file = ProjectFileService::renameProject(office, c.newName);
+    const fs::path file = ProjectFileService::renameProject(office, c.newName, {villa, office});
 
     EXPECT_EQ(file, home.projectsFolder() / c.fileAfter) << c.newName;
     EXPECT_EQ(ProjectFileService::load(file)["name"], c.newName);
@@ -76,7 +78,7 @@ TEST_F(ProjectManagerOperations, ARenamedProjectThatHadTakenASuffixedFileStaysTh
   const ProjectEntry second = saved("Office");
   ASSERT_EQ(second.file, home.projectsFolder() / "office-2.orbix");
 
-  EXPECT_EQ(ProjectFileService::renameProject(second, "office"), *second.file);
+  EXPECT_EQ(ProjectFileService::renameProject(second, "office", {second}), *second.file);
   EXPECT_EQ(ProjectFileService::load(*second.file)["name"], "office");
   EXPECT_EQ(ProjectFileService::load(home.projectsFolder() / "office.orbix")["name"], "Office");
 }
@@ -84,7 +86,7 @@ TEST_F(ProjectManagerOperations, ARenamedProjectThatHadTakenASuffixedFileStaysTh
 TEST_F(ProjectManagerOperations, RenameOfAMissingFileFailsAndWritesNothing) {
   const ProjectEntry ghost{"Ghost", "", "", {}, home.projectsFolder() / "ghost.orbix"};
   fs::create_directories(home.projectsFolder());
-  EXPECT_THROW(ProjectFileService::renameProject(ghost, "Spirit"), ProjectFileError);
+  EXPECT_THROW(ProjectFileService::renameProject(ghost, "Spirit", {ghost}), ProjectFileError);
   EXPECT_TRUE(filesInProjectsFolder().empty());
 }
 
@@ -99,7 +101,7 @@ TEST_F(ProjectManagerOperations, CloneWritesACopyUnderTheNewNameWithTheSourcesOw
                         {"Office", "office-2.orbix"},  // never over the source's file
                         {"Office copy", "office-copy-2.orbix"}};
   for (const Case& c : cases) {
-    const ProjectEntry copy = ProjectFileService::cloneProject(office, c.newName);
+    const ProjectEntry copy = ProjectFileService::cloneProject(office, c.newName, {office});
     EXPECT_EQ(copy.name, c.newName);
     EXPECT_EQ(copy.ownerName, "Karim");
     EXPECT_EQ(copy.ownerEmail, "karim@example.org");
@@ -130,13 +132,38 @@ TEST_F(ProjectManagerOperations, ImportNamesTheProjectByItsFileAndTakesAFreeFile
     const fs::path path = home.path() / "Downloads" / "house.orbix";
     writeBytes(path, std::string(R"({"schema":"orbisane-configurator-glimmet","version":1,"project":)") +
                          c.project + "}");
-    const ProjectEntry entry = ProjectFileService::importProject(path);
+    const ProjectEntry entry = ProjectFileService::importProject(path, {});
     EXPECT_EQ(entry.name, c.name) << c.project;
     EXPECT_EQ(entry.ownerName, c.owner) << c.project;
     EXPECT_EQ(entry.ownerEmail, c.email) << c.project;
     EXPECT_EQ(entry.file, home.projectsFolder() / c.file) << c.project;
     EXPECT_EQ(ProjectFileService::load(*entry.file), Json::parse(c.project));  // the map unchanged
   }
+}
+
+// A listed project whose file another program deleted still writes to that file at its next save (the
+// open project's autosave, say). A new, renamed, cloned or imported project never takes such a file.
+TEST_F(ProjectManagerOperations, AListedProjectsFileDeletedOutsideTheToolIsNeverTaken) {
+  const ProjectEntry villa = saved("Villa Rosa");
+  const ProjectEntry office = saved("Office");
+  const ProjectEntry secondVilla{"Villa Rosa", "", "", {}, home.projectsFolder() / "villa-rosa-2.orbix"};
+  const std::vector<ProjectEntry> listed{villa, office, secondVilla};
+  fs::remove(*villa.file);  // villa-rosa-2.orbix was never written either
+  const fs::path outside = home.path() / "Downloads" / "villa.orbix";
+  writeBytes(outside, R"({"schema":"orbisane-configurator-glimmet","version":1,"project":{"name":"Villa Rosa"}})");
+
+  const std::function<fs::path()> ways[] = {
+      [&] { return ProjectFileService::freeFileFor("VILLA rosa", listed); },
+      [&] { return *ProjectFileService::cloneProject(office, "Villa Rosa", listed).file; },
+      [&] { return *ProjectFileService::importProject(outside, listed).file; },
+      [&] { return ProjectFileService::renameProject(office, "Villa Rosa", listed); },  // last: office goes
+  };
+  int way = 0;
+  for (const auto& takeFile : ways) {
+    EXPECT_EQ(takeFile(), home.projectsFolder() / "villa-rosa-3.orbix") << "way " << way++;
+    fs::remove(home.projectsFolder() / "villa-rosa-3.orbix");
+  }
+  EXPECT_FALSE(fs::exists(*villa.file));
 }
 
 TEST_F(ProjectManagerOperations, ImportOfABrokenFileWritesNothing) {
@@ -148,7 +175,7 @@ TEST_F(ProjectManagerOperations, ImportOfABrokenFileWritesNothing) {
   for (const std::string& text : texts) {
     const fs::path path = home.path() / "Downloads" / "broken.orbix";
     writeBytes(path, text);
-    EXPECT_ANY_THROW(ProjectFileService::importProject(path)) << text;
+    EXPECT_ANY_THROW(ProjectFileService::importProject(path, {})) << text;
     EXPECT_EQ(filesInProjectsFolder(), before) << text;
   }
 }
@@ -249,7 +276,7 @@ TEST_F(ProjectManagerOperations, ImportCloneAndRenameWriteNoClearSecret) {
   const fs::path outside = home.path() / "older.orbix";
   writeBytes(outside,
              ProjectFileService::encode(Json{{"name", "Old Villa"}, {"gateway", {{"users", users}}}}));
-  const ProjectEntry imported = ProjectFileService::importProject(outside);
+  const ProjectEntry imported = ProjectFileService::importProject(outside, {});
   expectSealed(*imported.file);
 
   // The manager's own list may hold a file written before: clone and rename read it as it is.
@@ -258,8 +285,8 @@ TEST_F(ProjectManagerOperations, ImportCloneAndRenameWriteNoClearSecret) {
   ProjectEntry entry;
   entry.name = "Old Villa";
   entry.file = older;
-  expectSealed(*ProjectFileService::cloneProject(entry, "Old Villa copy").file);
-  expectSealed(ProjectFileService::renameProject(entry, "Renamed Villa"));
+  expectSealed(*ProjectFileService::cloneProject(entry, "Old Villa copy", {entry}).file);
+  expectSealed(ProjectFileService::renameProject(entry, "Renamed Villa", {entry}));
 }
 
 }  // namespace project_manager_operations_test

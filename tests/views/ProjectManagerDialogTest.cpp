@@ -295,9 +295,10 @@ TEST_F(ProjectManagerDialogTest, RenamingTheOpenProjectReopensItFromItsNewFile) 
   EXPECT_FALSE(button(*dialog, "Close Project")->isEnabled());
 }
 
-// A project file deleted by another program leaves its entry listed; a project written later under a
-// name of the same file takes that file. Removing the old entry then deletes nothing of the new one.
-TEST_F(ProjectManagerDialogTest, RemovingAnEntryWhoseFileWasDeletedLeavesTheProjectNowInThatFile) {
+// A project file deleted by another program leaves its entry listed, and that project still writes to
+// its file at its next save. A clone under a name of the same file takes a file of its own, and
+// removing the old entry deletes nothing of the clone.
+TEST_F(ProjectManagerDialogTest, AnEntryWhoseFileWasDeletedKeepsThatFileFromAClone) {
   const fs::path officeFile = *addSaved("Office").file;
   addSaved("Lab");
   fs::remove(officeFile);
@@ -306,15 +307,16 @@ TEST_F(ProjectManagerDialogTest, RemovingAnEntryWhoseFileWasDeletedLeavesTheProj
   answerPrompt("OFFICE");
   click(button(*dialog, "Clone"));
   ASSERT_EQ(projects.size(), 3u);
-  ASSERT_EQ(projects[2].file, officeFile);
+  const fs::path cloneFile = officeFile.parent_path() / "office-2.orbix";
+  ASSERT_EQ(projects[2].file, cloneFile);
 
   clickCard(*dialog, "Office");
   onNextDialog("confirm-dialog", [](QDialog& confirm) { click(button(confirm, "Remove")); });
   click(button(*dialog, "Remove"));
 
   EXPECT_EQ(cardNames(*dialog), (std::vector<std::string>{"Lab", "OFFICE"}));
-  ASSERT_TRUE(fs::exists(officeFile));
-  EXPECT_EQ(ProjectFileService::load(officeFile)["name"], "OFFICE");
+  EXPECT_FALSE(fs::exists(officeFile));
+  EXPECT_EQ(ProjectFileService::load(cloneFile)["name"], "OFFICE");
 }
 
 TEST_F(ProjectManagerDialogTest, RemoveAsksWithTheNameAsWrittenAndReadsNoPictureItNames) {

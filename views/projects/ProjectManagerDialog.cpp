@@ -471,7 +471,7 @@ void ProjectManagerDialog::rename() {
   ProjectEntry& entry = projects_[index];
   const bool wasOpen = isOpenProject(entry);
   try {
-    if (entry.file) entry.file = ProjectFileService::renameProject(entry, *newName);
+    if (entry.file) entry.file = ProjectFileService::renameProject(entry, *newName, projects_);
     entry.name = *newName;
     entry.modified = std::chrono::system_clock::now();
     if (wasOpen) activeProjectPath_ = entry.file;
@@ -493,7 +493,7 @@ void ProjectManagerDialog::clone() {
   const std::optional<std::string> newName = promptForName(qText(source.name + " copy"), "Clone Project");
   if (!guard || !stillShown() || !newName) return;
   try {
-    projects_.push_back(ProjectFileService::cloneProject(source, *newName));
+    projects_.push_back(ProjectFileService::cloneProject(source, *newName, projects_));
     select(projects_.size() - 1);
     rebuildList();
     showMessage("Cloned as " + quoted(*newName) + ".");
@@ -515,7 +515,7 @@ void ProjectManagerDialog::importProject() {
   }
   std::optional<fs::path> written;
   try {
-    projects_.push_back(ProjectFileService::importProject(path));
+    projects_.push_back(ProjectFileService::importProject(path, projects_));
     written = projects_.back().file;
     select(projects_.size() - 1);
     rebuildList();
