@@ -8,7 +8,7 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <cwctype>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -31,18 +31,67 @@ std::wstring userName() {
   return L"User";
 }
 
-std::wstring folded(const fs::path& path) {
-  std::error_code ignored;
-  std::wstring text = fs::weakly_canonical(fs::absolute(path), ignored).wstring();
-  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
-  return text;
+// The full text of a path as Windows reads it: from the current folder, with "/" read as "\", "." and
+// ".." resolved and the dots and blanks that end a name dropped. A leading "\\?\" (which turns that
+// reading off) is dropped first. The text as it stands where the system cannot read it.
+std::wstring fullPath(const fs::path& path) {
+  std::wstring text = path.native();
+  if (text.starts_with(L"\\\\?\\UNC\\")) {
+    text = L"\\\\" + text.substr(8);
+  } else if (text.starts_with(L"\\\\?\\")) {
+    text = text.substr(4);
+  }
+  const DWORD size = GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return text;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(text.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return text;
+  full.resize(length);
+  return full;
+}
+
+// The long name of an existing file or folder, each short (8.3) name in it spelt out; none when the
+// path does not exist.
+std::optional<std::wstring> longName(const std::wstring& path) {
+  const DWORD size = GetLongPathNameW(path.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring name(size, L'\0');
+  const DWORD length = GetLongPathNameW(path.c_str(), name.data(), size);
+  if (length == 0 || length >= size) return std::nullopt;
+  name.resize(length);
+  return name;
+}
+
+// A full path with the short names of its existing part spelt long; the part that does not exist
+// stays as it is. The first `root` characters are the root ("C:\").
+std::wstring withLongNames(const std::wstring& full, std::size_t root) {
+  for (std::size_t end = full.size(); end > root;) {
+    if (std::optional<std::wstring> head = longName(full.substr(0, end))) return *head + full.substr(end);
+    end = full.rfind(L'\\', end - 1);
+    if (end == std::wstring::npos) break;
+  }
+  return full;
+}
+
+// The name of a file as the file system compares it, but for letter case: a folder's name without
+// the separator after it.
+std::wstring comparableName(const fs::path& path) {
+  std::wstring full = fullPath(path);
+  const std::size_t root = fs::path(full).root_path().native().size();
+  while (full.size() > root && full.back() == L'\\') full.pop_back();
+  return withLongNames(full, root);
 }
 
 }  // namespace
 
 fs::path documentsFolder() { return fs::path(L"C:\\Users\\" + userName() + L"\\Documents"); }
 
-bool samePath(const fs::path& a, const fs::path& b) { return folded(a) == folded(b); }
+bool samePath(const fs::path& a, const fs::path& b) {
+  const std::wstring x = comparableName(a);
+  const std::wstring y = comparableName(b);
+  return CompareStringOrdinal(x.c_str(), static_cast<int>(x.size()), y.c_str(), static_cast<int>(y.size()),
+                              TRUE) == CSTR_EQUAL;
+}
 
 // CREATE_NEW fails for any existing name, a symbolic link or junction included; the reparse flag
 // keeps the call from ever acting on a link's target.
