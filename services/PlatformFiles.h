@@ -69,7 +69,7 @@ struct FileStamp {
   std::uint64_t device = 0;
   std::uint64_t identity = 0;  // the file's number on its device, where the system has one
   std::uint64_t size = 0;
-  std::int64_t modified = 0;  // nanoseconds; the platform's own epoch
+  std::int64_t modified = 0;  // nanoseconds since 1970
   std::int64_t changed = 0;   // the last change of content or entry, where the system keeps one
   bool operator==(const FileStamp&) const = default;
 };

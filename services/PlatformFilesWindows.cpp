@@ -162,7 +162,12 @@ std::string readFile(const fs::path& file) {
 
 namespace {
 
-std::int64_t fileTime(const LARGE_INTEGER& time) { return static_cast<std::int64_t>(time.QuadPart) * 100; }
+// A file time counts 100-nanosecond steps from 1601, more than nanoseconds from then can count: it is
+// taken from 1970 instead.
+std::int64_t fileTime(const LARGE_INTEGER& time) {
+  constexpr std::int64_t kStepsFrom1601To1970 = 116'444'736'000'000'000;
+  return (static_cast<std::int64_t>(time.QuadPart) - kStepsFrom1601To1970) * 100;
+}
 
 }  // namespace
 
