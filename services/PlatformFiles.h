@@ -19,6 +19,20 @@ inline std::string utf8OfPath(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+// True for the stem of a file name ("con" of "con.orbix") that Windows takes for a device whatever
+// extension follows it: CON, PRN, AUX, NUL, COM0 to COM9 or LPT0 to LPT9, in any letter case.
+inline bool isWindowsDeviceName(std::string_view stem) {
+  std::string name;
+  for (const char c : stem) name += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (name == "con" || name == "prn" || name == "aux" || name == "nul") return true;
+  return name.size() == 4 && (name.starts_with("com") || name.starts_with("lpt")) && name[3] >= '0' &&
+         name[3] <= '9';
+}
+
+// The stem of a file name the tool makes, as the system can store it: on Windows a device name gets
+// "_" appended, so that the file is a file; elsewhere the stem stays as it is.
+std::string storableStem(std::string stem);
+
 // The user's "Documents" folder: "C:\Users\<USERNAME|USER|User>\Documents" on Windows, $HOME/Documents
 // elsewhere.
 std::filesystem::path documentsFolder();

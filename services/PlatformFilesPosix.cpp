@@ -58,6 +58,8 @@ int openFlags(Creation creation) {
 
 }  // namespace
 
+std::string storableStem(std::string stem) { return stem; }
+
 fs::path documentsFolder() { return homeFolder() / "Documents"; }
 
 bool samePath(const fs::path& a, const fs::path& b) {

@@ -84,6 +84,11 @@ std::wstring comparableName(const fs::path& path) {
 
 }  // namespace
 
+std::string storableStem(std::string stem) {
+  if (isWindowsDeviceName(stem)) stem += '_';
+  return stem;
+}
+
 fs::path documentsFolder() { return fs::path(L"C:\\Users\\" + userName() + L"\\Documents"); }
 
 bool samePath(const fs::path& a, const fs::path& b) {

@@ -75,7 +75,7 @@ std::string ProjectFileService::sanitizeFileName(std::string_view name) {
   const auto first = stem.find_first_not_of('-');
   if (first == std::string::npos) return "orbisane-project";
   stem = stem.substr(first, stem.find_last_not_of('-') - first + 1);
-  return text::toLowerAscii(stem);
+  return platform::storableStem(text::toLowerAscii(stem));
 }
 
 fs::path ProjectFileService::fileFor(std::string_view name) {

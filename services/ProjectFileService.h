@@ -52,7 +52,8 @@ class ProjectFileService {
   static std::filesystem::path projectsDirectory();
 
   // Trimmed, runs of characters other than A-Z, a-z, 0-9, "-" and "_" replaced by one "-", hyphens at
-  // both ends removed, lower-cased; "orbisane-project" when nothing is left.
+  // both ends removed, lower-cased; "orbisane-project" when nothing is left. A name Windows keeps for a
+  // device ("con", "nul", "com1") gets "_" appended there (platform::storableStem).
   static std::string sanitizeFileName(std::string_view name);
 
   static std::filesystem::path fileFor(std::string_view name);

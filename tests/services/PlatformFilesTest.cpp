@@ -26,6 +26,25 @@ TEST(PlatformFiles, SamePathComparesAsTheFileSystemDoes) {
   fs::current_path(oldCurrent);
 }
 
+// Windows opens the device for such a stem whatever extension follows it ("con.orbix" is the console);
+// a stem that only begins like one is a file name like any other.
+TEST(PlatformFiles, WindowsDeviceNamesAreKnownInAnyCase) {
+  struct Case {
+    const char* stem;
+    bool device;
+  };
+  const Case cases[] = {
+      {"con", true},      {"CON", true},   {"Prn", true},         {"aux", true},   {"nul", true},
+      {"com0", true},     {"COM1", true},  {"com9", true},        {"lpt1", true},  {"LpT9", true},
+      {"console", false}, {"com", false},  {"com10", false},      {"comx", false}, {"lpt", false},
+      {"con-2", false},   {"con_", false}, {"nul-export", false}, {"xnul", false}, {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::isWindowsDeviceName(c.stem), c.device) << c.stem;
+  // Other systems store such names as they are.
+  EXPECT_EQ(platform::storableStem("con"), "con");
+  EXPECT_EQ(platform::storableStem("com1"), "com1");
+}
+
 TEST(PlatformFiles, DocumentsFolderIsUnderHome) {
   orbisane::testing::TempHome home;
   EXPECT_EQ(platform::documentsFolder(), home.path() / "Documents");

@@ -63,6 +63,8 @@ TEST(ProjectFileNames, Sanitize) {
       {"", "orbisane-project"},
       {"\xD9\x81\xD9\x8A\xD9\x84\xD8\xA7", "orbisane-project"},  // a name in Arabic letters only
       {"Office/../../etc", "office-etc"},
+      {"CON", "con"},  // a device's name on Windows only: kept here
+      {"Com1", "com1"},
   };
   for (const Case& c : cases) EXPECT_EQ(ProjectFileService::sanitizeFileName(c.name), c.stem) << c.name;
 }
