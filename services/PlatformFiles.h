@@ -10,14 +10,12 @@
 namespace orbisane::platform {
 
 // A path from UTF-8 text, and the UTF-8 text of a path, alike on every system: a plain std::string
-// would be read and written in the system's code page on Windows, not as UTF-8.
+// would be read and written in the system's code page on Windows, not as UTF-8. A Windows name that
+// holds a lone UTF-16 surrogate, which no text can, gives U+FFFD in its place.
 inline std::filesystem::path pathOfUtf8(std::string_view text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
-inline std::string utf8OfPath(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
+std::string utf8OfPath(const std::filesystem::path& path);
 
 // True for the stem of a file name ("con" of "con.orbix") that Windows takes for a device whatever
 // extension follows it: CON, PRN, AUX, NUL, COM0 to COM9 or LPT0 to LPT9, in any letter case.

@@ -58,6 +58,11 @@ int openFlags(Creation creation) {
 
 }  // namespace
 
+std::string utf8OfPath(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::string storableStem(std::string stem) { return stem; }
 
 fs::path documentsFolder() { return homeFolder() / "Documents"; }

@@ -84,6 +84,18 @@ std::wstring comparableName(const fs::path& path) {
 
 }  // namespace
 
+// Without WC_ERR_INVALID_CHARS a lone surrogate becomes U+FFFD, where the standard library's own
+// conversion throws.
+std::string utf8OfPath(const fs::path& path) {
+  const std::wstring& wide = path.native();
+  if (wide.empty()) return {};
+  const int units = static_cast<int>(wide.size());
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+  std::string text(length > 0 ? length : 0, '\0');
+  if (length > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, text.data(), length, nullptr, nullptr);
+  return text;
+}
+
 std::string storableStem(std::string stem) {
   if (isWindowsDeviceName(stem)) stem += '_';
   return stem;
