@@ -3,7 +3,8 @@
 // Every test program pins the parts of its environment that would otherwise make results depend on
 // the machine, before anything reads them: the time zone, the locale, Qt's platform, scaling and
 // theme, and the fonts: only those that tools/setup.sh installs, through the fontconfig file that
-// the build writes beside the test programs (cmake/TestFonts.cmake).
+// the build writes beside the test programs (cmake/TestFonts.cmake). Scaling is 1 unless a test entry
+// names a display scale in ORBISANE_TEST_SCALE_FACTOR.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -35,6 +36,8 @@ inline void pinTestEnvironment() {
     ::unsetenv(name);
   }
   pinTestFonts();
+  // A test entry of its own runs the window code at a display scale (as on a monitor set to 150 %).
+  if (const char* scale = std::getenv("ORBISANE_TEST_SCALE_FACTOR")) ::setenv("QT_SCALE_FACTOR", scale, 1);
 }
 
 }  // namespace orbisane::testing

@@ -11,6 +11,7 @@
 #include "views/canvas/PreviewImageCache.h"
 #include "views/canvas/ProjectCanvas.h"
 #include "views/previews/CameraObjectBox.h"
+#include "views/previews/PreviewBlur.h"
 
 namespace project_canvas_test {
 
@@ -805,6 +806,111 @@ TEST(CanvasSelection, AfterEverySelectionChangeTheStageDrawsWhatTheWholeInputsDr
     EXPECT_EQ(after, stages.fresh.grab().toImage()) << step.what;
     EXPECT_TRUE(changesInside(before, after, damage)) << step.what;
     before = after;
+  }
+}
+
+// ---- A scaled display -----------------------------------------------------------------------------
+// The suite runs at scale 1 with the other tests and again at 125 %, 150 % and 200 % in test entries of
+// its own (tests/CMakeLists.txt), as integrators on Windows run.
+
+namespace {
+
+// The device pixels of the stage's picture that lie wholly inside the area (in the stage's own
+// coordinates).
+QRect devicePixelsInside(const QRectF& area, qreal ratio) {
+  return QRect(QPoint(static_cast<int>(std::ceil(area.left() * ratio)),
+                      static_cast<int>(std::ceil(area.top() * ratio))),
+               QPoint(static_cast<int>(std::floor(area.right() * ratio)) - 1,
+                      static_cast<int>(std::floor(area.bottom() * ratio)) - 1));
+}
+
+int pixelsOtherThan(const QImage& image, const QRect& pixels, QRgb colour) {
+  int count = 0;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) count += image.pixel(x, y) == colour ? 0 : 1;
+  }
+  return count;
+}
+
+// A widget that notes what its painter shows, as a preview painted on it would ask.
+class ShownAreaProbe : public QWidget {
+ public:
+  std::optional<QRectF> shown;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    shown = views::previews::shownArea(painter);
+  }
+};
+
+// An energy-flow line at work (in run-test mode): its dashes in 0x36C5FF (green 197) on an idle line
+// in grey (green 62), on the dark stage.
+SmartObject movingLine(double x, double y) {
+  SmartObject line = orbisane::testing::placedObject("energy-flow-line", 300, 40,
+                                                     {{"displayValue", 5},
+                                                      {"energyFlowColor", "#36c5ff"},
+                                                      {"energyFlowIdleColor", "80,86,94"},
+                                                      {"energyFlowThickness", 10},
+                                                      {"energyFlowThreshold", 1},
+                                                      {"energyFlowShape", "straight"},
+                                                      {"energyFlowOrientation", "horizontal"}});
+  line.x = x;
+  line.y = y;
+  return line;
+}
+
+}  // namespace
+
+TEST(ScaledDisplay, APainterOnAWidgetShowsTheWholeWidget) {
+  ShownAreaProbe probe;
+  probe.resize(400, 300);
+  probe.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
+  probe.repaint();
+  ASSERT_TRUE(probe.shown.has_value());
+  EXPECT_EQ(*probe.shown, QRectF(0, 0, 400, 300));
+  // An image of twice the pixels (as the canvas keeps its drawn previews) shows its logical size.
+  QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(2);
+  QPainter painter(&image);
+  painter.translate(10, 20);
+  EXPECT_EQ(views::previews::shownArea(painter), QRectF(-10, -20, 400, 300));
+}
+
+TEST(ScaledDisplay, AKeptPreviewIsDrawnWholeWithoutLinesAcrossIt) {
+  // A solid red shape, upright and turned, at an odd place (its strips start inside a device pixel at
+  // 150 %); the stage keeps both as drawn images.
+  for (const double rotation : {0.0, 30.0}) {
+    SmartObject shape = orbisane::testing::placedObject(
+        "shape", 300, 400, {{"shapeFillColor", "#ff0000"}, {"rotation", rotation}});
+    shape.y = 101;
+    orbisane::testing::SingleObjectStage stage(shape);
+    const QImage image = stage.image().convertToFormat(QImage::Format_RGB32);
+    const QRectF frame = stage.frame();
+    const QRectF inside = rotation == 0 ? frame.adjusted(4, 4, -4, -4)
+                                        : QRectF(frame.center() - QPointF(100, 100), QSizeF(200, 200));
+    EXPECT_EQ(pixelsOtherThan(image, devicePixelsInside(inside, image.devicePixelRatio()), qRgb(255, 0, 0)),
+              0)
+        << "rotation " << rotation << " at scale " << image.devicePixelRatio();
+  }
+}
+
+TEST(ScaledDisplay, AMovingLineAnywhereOnThePageShowsItsDashes) {
+  // Near the page's top-left corner and near its bottom-right one (1280 x 800).
+  for (const QPointF& place : {QPointF(40, 40), QPointF(940, 720)}) {
+    orbisane::testing::SingleObjectStage stage(movingLine(place.x(), place.y()));
+    stage.inputs.runTest = true;
+    stage.show(movingLine(place.x(), place.y()));
+    const QImage image = stage.image();
+    const QRect line = devicePixelsInside(stage.frame(), image.devicePixelRatio());
+    int dashPixels = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+      for (int x = line.left(); x <= line.right(); ++x)
+        dashPixels += image.pixelColor(x, y).green() > 120 ? 1 : 0;
+    }
+    EXPECT_GT(dashPixels, line.width() / 4)
+        << "line at " << place.x() << ", " << place.y() << " at scale " << image.devicePixelRatio();
   }
 }
 

@@ -49,13 +49,18 @@ void inStrips(const QRectF& area, qreal pixelRatio, const Draw& draw) {
 }
 
 // Draws the image's part that starts at source (in the image's own logical coordinates) onto the
-// target, unscaled.
+// target, unscaled. On a display scaled by a fraction two strips meet inside a device row: drawn
+// without antialiasing, each row is drawn by one of them, where two antialiased edges would blend the
+// row twice and leave a line across the picture.
 void drawImageInStrips(QPainter& painter, const QRectF& target, const QImage& image, const QPointF& source) {
   const qreal ratio = image.devicePixelRatio();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   inStrips(target, ratio, [&](const QRectF& strip) {
     painter.drawImage(strip, image,
                       QRectF((source + (strip.topLeft() - target.topLeft())) * ratio, strip.size() * ratio));
   });
+  painter.restore();
 }
 
 const EngineBlockHolders& defaultEngines() {

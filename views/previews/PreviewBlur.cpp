@@ -79,13 +79,20 @@ void gaussianBlur(Grid& grid, double sigma) {
   for (const int radius : boxRadiiFor(sigma)) boxBlurColumns(grid, radius, prefix);
 }
 
+// The device's size in its own pixels, which the painter's combined transformation ends in: an image
+// or a pixmap gives its size in them, a widget in logical pixels (its pixels on a scaled display).
+QSizeF sizeInDevicePixels(const QPaintDevice& device) {
+  const QSizeF size(device.width(), device.height());
+  return device.devType() == QInternal::Widget ? size * device.devicePixelRatioF() : size;
+}
+
 }  // namespace
 
 std::optional<QRectF> shownArea(const QPainter& painter) {
   bool invertible = false;
   const QTransform toPainter = painter.combinedTransform().inverted(&invertible);
   if (painter.device() == nullptr || !invertible) return std::nullopt;
-  return toPainter.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+  return toPainter.mapRect(QRectF(QPointF(0, 0), sizeInDevicePixels(*painter.device())));
 }
 
 void paintBlurredLayer(QPainter& painter, const QRectF& area, double sigma, const QColor& color,
