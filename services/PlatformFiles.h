@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "utils/Text.h"
+
 // The file-system calls that differ between Windows and other systems.
 namespace orbisane::platform {
 
@@ -20,8 +22,7 @@ std::string utf8OfPath(const std::filesystem::path& path);
 // True for the stem of a file name ("con" of "con.orbix") that Windows takes for a device whatever
 // extension follows it: CON, PRN, AUX, NUL, COM0 to COM9 or LPT0 to LPT9, in any letter case.
 inline bool isWindowsDeviceName(std::string_view stem) {
-  std::string name;
-  for (const char c : stem) name += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const std::string name = text::toLowerAscii(stem);
   if (name == "con" || name == "prn" || name == "aux" || name == "nul") return true;
   return name.size() == 4 && (name.starts_with("com") || name.starts_with("lpt")) && name[3] >= '0' &&
          name[3] <= '9';
