@@ -25,17 +25,16 @@ std::string createdMessage(const std::string& deviceName, std::size_t count, con
 void EditorShellPageState::createIrRemote(const IrDevice& device) {
   const std::optional<RemotePageStart> start = beginRemotePage(device.name());
   if (!start) return;
-  addRemoteObjects(irRemoteObjects(device, start->pageId, start->designSize));
-  showMessage(createdMessage(device.name(), device.buttons().size(), "keys"), kCreatedMessageMs);
+  addRemoteObjects(irRemoteObjects(device, start->pageId, start->designSize),
+                   createdMessage(device.name(), device.buttons().size(), "keys"));
 }
 
 void EditorShellPageState::createAppletvRemote(const AppleTvDevice& device) {
   const std::optional<RemotePageStart> start = beginRemotePage(device.name());
   if (!start) return;
   std::vector<SmartObject> remoteObjects = appletvRemoteObjects(device, start->pageId, start->designSize);
-  const std::size_t count = remoteObjects.size();
-  addRemoteObjects(std::move(remoteObjects));
-  showMessage(createdMessage(device.name(), count, "objects"), kCreatedMessageMs);
+  const std::string told = createdMessage(device.name(), remoteObjects.size(), "objects");
+  addRemoteObjects(std::move(remoteObjects), told);
 }
 
 std::optional<EditorShellPageState::RemotePageStart> EditorShellPageState::beginRemotePage(
@@ -51,13 +50,13 @@ std::optional<EditorShellPageState::RemotePageStart> EditorShellPageState::begin
   return RemotePageStart{pageId, designSize};
 }
 
-void EditorShellPageState::addRemoteObjects(std::vector<SmartObject> remoteObjects) {
+void EditorShellPageState::addRemoteObjects(std::vector<SmartObject> remoteObjects, const std::string& told) {
   for (SmartObject& object : remoteObjects)
     objects.push_back(std::make_shared<const SmartObject>(std::move(object)));
   selection.primary.reset();
   selection.further.clear();
   changed();
-  saveNow();
+  saveNowAndTell(told, kCreatedMessageMs);
 }
 
 }  // namespace orbisane::document

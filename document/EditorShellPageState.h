@@ -345,8 +345,9 @@ class ORBISANE_APP_EXPORT EditorShellPageState {
     DesignSize designSize;
   };
   std::optional<RemotePageStart> beginRemotePage(const std::string& deviceName);
-  // Puts the remote's objects in front of every other object, selects nothing and saves.
-  void addRemoteObjects(std::vector<SmartObject> remoteObjects);
+  // Puts the remote's objects in front of every other object, selects nothing, tells what was made
+  // (`told`) and saves.
+  void addRemoteObjects(std::vector<SmartObject> remoteObjects, const std::string& told);
 
   // The id of the first page of the active panel in ascending index, or none.
   std::optional<std::string> firstPageOfActivePanel() const;

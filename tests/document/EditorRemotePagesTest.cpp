@@ -129,5 +129,21 @@ TEST_F(EditorRemotePagesTest, TwiceMakesTwoPagesAndADeviceWithoutButtonsAnEmptyO
   expectMessage("Created the page \"Amp remote\" with 0 keys.", 4000);
 }
 
+// The message bar shows one message at a time: when the project cannot be written, what stays on
+// screen is the failure, not "Created the page ...". The page stays, unsaved, for the next save.
+TEST_F(EditorRemotePagesTest, ARemotePageThatCannotBeSavedEndsWithTheFailure) {
+  std::filesystem::create_directories(ProjectFileService::temporaryFileFor(state.project->file()));  // no write
+  state.createIrRemote(tv());
+  state.createAppletvRemote(den());
+  EXPECT_EQ(state.pages.size(), 5u);
+  EXPECT_TRUE(state.isDirty);
+  const std::vector<ShownMessage> shown = takeMessages();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0], (ShownMessage{"Created the page \"Lounge TV remote\" with 3 keys.", 4000}));
+  EXPECT_EQ(shown[2], (ShownMessage{"Created the page \"Den remote\" with 30 objects.", 4000}));
+  for (const std::size_t failure : {1u, 3u})
+    EXPECT_EQ(shown[failure].text.rfind("Could not save Editing: ", 0), 0u) << shown[failure].text;
+}
+
 }  // namespace
 }  // namespace orbisane::testing
