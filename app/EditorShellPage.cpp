@@ -567,6 +567,10 @@ void EditorShellPage::handleToolbarAction(const QString& label) {
 void EditorShellPage::openProjectManager() {
   if (projectManagerOpen_) return;
   projectManagerOpen_ = true;
+  // The manager reads and writes project files, the open project's among them (a rename moves it to
+  // a new file, a clone or an export copies it): a pending autosave is written first, so that they
+  // take the project as edited, and no late write puts the edit into a file the manager renamed away.
+  state_->flushPendingAutosave();
   views::ProjectManagerCallbacks callbacks;
   callbacks.onProjectCreated = [this](const ProjectWizardResult& result, ProjectEntry& entry) {
     state_->handleProjectCreated(result, entry);

@@ -80,13 +80,15 @@ void EditorShellPageState::flushPendingAutosave() {
 
 void EditorShellPageState::handleProjectOpened(const ProjectEntry& entry) {
   if (!entry.file) throw std::runtime_error("\"" + entry.name + "\" has no saved file.");
+  // The open project's pending autosave is written before the file is read: the file may be the open
+  // project's own (opened again), which then opens with that edit, as the next save would write it.
+  flushPendingAutosave();
   openLoadedProject(ProjectFileService::load(*entry.file), *entry.file);
 }
 
 void EditorShellPageState::openLoadedProject(Json projectMap, fs::path file) {
   ProjectDocument document = ProjectDocument::fromJson(std::move(projectMap), std::move(file));
   if (disposed) return;
-  flushPendingAutosave();
   setOpenedProject(std::move(document));
   changed();
 }
@@ -95,6 +97,7 @@ void EditorShellPageState::openLoadedProject(Json projectMap, fs::path file) {
 // and then the project.
 void EditorShellPageState::openStartupFile(const fs::path& file) {
   try {
+    flushPendingAutosave();  // before the file is read, as in handleProjectOpened
     Json projectMap = ProjectFileService::load(file);
     auto known = std::find_if(savedProjects.begin(), savedProjects.end(), [&](const ProjectEntry& entry) {
       return entry.file && platform::samePath(*entry.file, file);

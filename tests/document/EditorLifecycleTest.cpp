@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
 
 #include "app/AppEntry.h"
 #include "document/EditorShellPageState.h"
@@ -131,6 +132,68 @@ TEST_F(Lifecycle, APendingAutosaveWritesTheOldProjectBeforeAnotherOpens) {
   EXPECT_EQ(bytesOf(second), secondBefore);  // and it never landed in the second file
   EXPECT_FALSE(state.isDirty);
   EXPECT_TRUE(state.undoStack.empty());
+}
+
+// An edit waiting for its autosave is written before any project file is read: whatever comes next,
+// the edit is in its own project's file, and a project opened again opens with it (and so is not
+// written back without it by the next save).
+TEST_F(Lifecycle, AnEditWaitingForItsAutosaveIsInItsFileWhateverComesNext) {
+  struct Case {
+    const char* what;
+    std::function<void(EditorShellPageState&, const fs::path& edited, const fs::path& other)> next;
+    bool editedStaysOpen;
+  };
+  const std::vector<Case> cases = {
+      {"opened again",
+       [](auto& s, const auto& edited, const auto&) {
+         s.handleProjectOpened({"First", "", "", {}, edited});
+       },
+       true},
+      {"opened again from the command line",
+       [](auto& s, const auto& edited, const auto&) { s.openStartupFile(edited); }, true},
+      {"another opened",
+       [](auto& s, const auto&, const auto& other) {
+         s.handleProjectOpened({"Second", "", "", {}, other});
+       },
+       false},
+      {"a broken file not opened",
+       [](auto& s, const auto&, const auto&) {
+         const fs::path broken = ProjectFileService::save(Json{{"name", "Broken"}, {"panels", 3}}, "Broken");
+         EXPECT_THROW(s.handleProjectOpened({"Broken", "", "", {}, broken}), std::exception);
+       },
+       true},
+      {"a project created",
+       [](auto& s, const auto&, const auto&) {
+         ProjectEntry entry{"Third", "", "", {}, std::nullopt};
+         s.handleProjectCreated(wizard("Third"), entry);
+       },
+       false},
+      {"closed", [](auto& s, const auto&, const auto&) { s.handleCloseProject(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    orbisane::testing::TempHome caseHome;
+    EditorShellPageState s{true};
+    s.autosaveDelayMs = 3'600'000;  // still pending when the next step comes
+    const fs::path edited = saved("First", projectMap("First"));
+    const fs::path other = saved("Second", projectMap("Second"));
+    s.handleProjectOpened({"First", "", "", {}, edited});
+    s.updateObject("o1", {{"label", std::string("edited")}});
+    ASSERT_TRUE(s.autosaveTimer);
+
+    c.next(s, edited, other);
+    EXPECT_EQ(ProjectFileService::load(other)["objects"][0].value("label", ""), "");
+    if (!c.editedStaysOpen) {
+      EXPECT_EQ(ProjectFileService::load(edited)["objects"][0]["label"], "edited");
+      EXPECT_FALSE(s.autosaveTimer);
+      continue;
+    }
+    ASSERT_TRUE(s.project);
+    EXPECT_EQ(s.project->file(), edited);
+    EXPECT_EQ(s.objects[0]->label, "edited");
+    s.saveProject();
+    EXPECT_EQ(ProjectFileService::load(edited)["objects"][0]["label"], "edited");
+  }
 }
 
 TEST_F(Lifecycle, StartupFileInsideAndOutsideTheProjectsFolder) {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -14,8 +15,10 @@
 #include <QToolButton>
 
 #include <fstream>
+#include <functional>
 
 #include "ModalWatcher.h"
+#include "ProjectManagerTestSupport.h"
 #include "app/EditorShellPage.h"
 #include "app/QuintrellApp.h"
 #include "services/ProjectFileService.h"
@@ -152,6 +155,63 @@ TEST(EditorWindow, WithAutosaveOffAnEditShowsThePendingSaveUntilSaved) {
   EXPECT_EQ(page.findChild<QWidget*>("toolbar-save-pending"), nullptr);
   EXPECT_EQ(ProjectFileService::load(file)["defaultHvacSystemType"], "heating-only");
   EXPECT_EQ(visibleMessage(page), "Saved Villa.");
+}
+
+// An edit waiting for its autosave when the project manager opens is written first: a rename of the
+// open project takes the edit to the new file (and no late write brings the old file back), and the
+// project opened again opens with the edit.
+TEST(EditorWindow, TheProjectManagerTakesTheOpenProjectWithItsEditWaitingForAutosave) {
+  struct Case {
+    const char* what;
+    std::function<void(QDialog&)> drive;
+    std::string openName;  // of the project open afterwards
+  };
+  const auto clickCard = [](QDialog& manager, QMouseEvent::Type type) {
+    QWidget* card = manager.findChild<QWidget*>("project-card-Villa");
+    ASSERT_NE(card, nullptr);
+    if (type == QEvent::MouseButtonDblClick) {
+      QTest::mouseDClick(card, Qt::LeftButton, {}, QPoint(20, 20));
+    } else {
+      QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 20));
+    }
+  };
+  const std::vector<Case> cases = {
+      {"renamed",
+       [&](QDialog& manager) {
+         clickCard(manager, QEvent::MouseButtonPress);
+         orbisane::testing::answerPrompt("Villa Nova");
+         for (auto* button : manager.findChildren<QAbstractButton*>()) {
+           if (button->text() == "Rename") QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+         }
+         manager.reject();
+       },
+       "Villa Nova"},
+      {"opened again", [&](QDialog& manager) { clickCard(manager, QEvent::MouseButtonDblClick); }, "Villa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    orbisane::testing::TempHome home;
+    const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
+    auto state = std::make_unique<document::EditorShellPageState>(true);
+    state->autosaveDelayMs = 3'600'000;  // still pending when the manager opens
+    EditorShellPage page(file, std::move(state));
+    page.show();
+    QTRY_VERIFY(page.state().project.has_value());
+    page.state().updatePage("page-1", {{"name", std::string("Edited")}});
+    ASSERT_TRUE(page.state().autosaveTimer);
+
+    orbisane::testing::onNextDialog("project-manager-dialog", c.drive);
+    page.openProjectManager();
+    ASSERT_TRUE(page.state().project.has_value());
+    EXPECT_EQ(page.state().project->name(), c.openName);
+    EXPECT_EQ(page.state().pages[0].name(), "Edited");
+    EXPECT_EQ(ProjectFileService::load(page.state().project->file())["pages"][0]["name"], "Edited");
+    std::vector<fs::path> projectFiles;
+    for (const auto& entry : fs::directory_iterator(home.projectsFolder())) {
+      if (entry.path().extension() == ".orbix") projectFiles.push_back(entry.path());
+    }
+    EXPECT_EQ(projectFiles, std::vector<fs::path>{page.state().project->file()});
+  }
 }
 
 TEST(EditorWindow, SplitterDragsTheInspectorWidth) {
