@@ -236,6 +236,8 @@ void EditorShellPage::composePanelStudio() {
   if (!panelStudio_) {
     // Made inside the body, so that the window's style reaches it as it is built, not afterwards.
     panelStudio_ = buildPanelStudio();
+    // The screen stays when the project is closed under it; a panel added then could never be saved.
+    panelStudio_->setChangeGuard([this] { return requireProject(); });
     body_->addWidget(panelStudio_);
   } else {
     // An edit begun on a project that has since been replaced ends, even where the new project's

@@ -46,6 +46,10 @@ PanelStudioScreen::PanelStudioScreen(std::function<void()> onClose, std::vector<
 
 void PanelStudioScreen::setPicturePicker(PicturePicker picker) { pickPicture_ = std::move(picker); }
 
+void PanelStudioScreen::setChangeGuard(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
+
+bool PanelStudioScreen::mayChange() const { return !mayChange_ || mayChange_(); }
+
 void PanelStudioScreen::setOverview(std::optional<PanelStudioOverview> overview) {
   overview_ = std::move(overview);
   if (state_.tab == StudioTab::overview) showOverview();
@@ -68,6 +72,7 @@ bool PanelStudioScreen::editedPanelIsInPlace() const {
 void PanelStudioScreen::submit() {
   const std::string name = text::trim(state_.formName);
   if (name.empty()) return;
+  if (!mayChange()) return;
   if (state_.editingIndex && !editedPanelIsInPlace()) {
     panelsChanged();
     return;
@@ -181,7 +186,7 @@ void PanelStudioScreen::confirmRemovePanel(std::size_t index) {
 }
 
 void PanelStudioScreen::choosePicture() {
-  if (!pickPicture_) return;
+  if (!pickPicture_ || !mayChange()) return;  // the gallery imports into the project's library
   const std::optional<ClipartSelection> chosen = pickPicture_(this, state_.formPictureLabel);
   if (!chosen) return;
   state_.formPictureLabel = chosen->name;

@@ -122,6 +122,10 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
 
   // The clipart gallery unless a test hands its own.
   void setPicturePicker(PicturePicker picker);
+  // Asked before a panel is added or saved and before the gallery opens to choose its picture: false
+  // refuses it and nothing changes (the shell answers false, and says why, while no project is open
+  // to hold the panel or an image imported on choosing).
+  void setChangeGuard(std::function<bool()> mayChange);
   // The overview's heading and figures; none shows "No project selected" and zeros.
   void setOverview(std::optional<PanelStudioOverview> overview);
   // The shell changed the panel list itself (for instance another project was opened): shows the
@@ -164,6 +168,7 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   void showPicture();
   void resetForm();
   bool editedPanelIsInPlace() const;
+  bool mayChange() const;
   // Puts next in place of current in the host layout.
   static void replaceContent(QVBoxLayout* host, QWidget*& current, QWidget* next);
 
@@ -173,6 +178,7 @@ class ORBISANE_APP_EXPORT PanelStudioScreen : public QWidget {
   std::function<void(const std::string&)> onPanelRemoved_;
   std::function<void()> onSave_;
   PicturePicker pickPicture_;
+  std::function<bool()> mayChange_;
   std::optional<PanelStudioOverview> overview_;
   PanelStudioScreenState state_;
   forms::FormTable<PanelStudioForm> panelForm_;

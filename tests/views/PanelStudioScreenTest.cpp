@@ -19,6 +19,7 @@
 #include "views/ProjectManagerTestSupport.h"
 #include "views/clipart/ClipartGalleryCards.h"
 #include "views/clipart/ClipartGalleryDialog.h"
+#include "views/controls/MessageBar.h"
 
 namespace panel_studio_screen_test {
 
@@ -728,6 +729,49 @@ TEST_F(PanelStudioInTheEditorTest, AnotherProjectOpenedMeanwhileEndsTheEdit) {
     ASSERT_EQ(page->state().panels.size(), 2u);
     EXPECT_EQ(page->state().panels[1].name(), "Loft two");
     EXPECT_EQ(ProjectFileService::load(loft)["panels"][1]["name"], "Loft two");
+  }
+}
+
+// The screen stays when the project is closed under it; a panel added then, or an image imported on
+// choosing its picture, has no project to be saved in and would vanish with the next opening: the
+// screen asks for a project instead.
+TEST_F(PanelStudioInTheEditorTest, WithTheProjectClosedTheScreenAsksForAProjectAndChangesNothing) {
+  const struct {
+    const char* why;
+    bool editBegun;
+    const char* button;
+  } cases[] = {{"adding", false, "panel-submit"},
+               {"an edit begun before the close", true, "panel-submit"},
+               {"choosing a picture", false, "panel-field-choose-picture"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    page->state().handleProjectOpened({"Villa", "", "", {}, file});
+    if (c.editBegun) clickInRow("Roof", "panel-row-edit");
+    page->state().handleCloseProject();
+    ASSERT_NE(studio(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bool galleryOpened = false;
+    studio()->setPicturePicker([&galleryOpened](QWidget*, const std::optional<std::string>&) {
+      galleryOpened = true;
+      return std::optional<ClipartSelection>{};
+    });
+    studio()->findChild<QLineEdit*>("panel-field-name")->setText("Garden");
+    const auto message = std::make_shared<QString>("(no project manager shown)");
+    onNextDialog("project-manager-dialog", [message](QDialog& manager) {
+      *message = QString();
+      for (const auto* bar : manager.findChildren<views::MessageBar*>()) {
+        if (bar->isVisible()) *message = bar->text();
+      }
+      manager.reject();
+    });
+    clickInStudio(c.button);  // returns once the manager has closed
+    EXPECT_EQ(*message, "Create or open a project first.");
+    EXPECT_FALSE(galleryOpened);
+    EXPECT_TRUE(page->state().panels.empty());
+    EXPECT_EQ(page->state().activePanelId, std::nullopt);
+    page->state().handleProjectOpened({"Villa", "", "", {}, file});
+    EXPECT_EQ(panelIds(), (std::vector<std::string>{"panel-hall", "panel-roof"}));
+    EXPECT_EQ(saved()["panels"].size(), 2u);
   }
 }
 
