@@ -20,6 +20,7 @@
 #include "support/FileBytes.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/AutomationServicePanes.h"
 #include "views/ModalDriver.h"
 #include "views/WidgetLookup.h"
@@ -97,7 +98,7 @@ TEST(AutomationServiceForms, AFlipOfTheSwitchSavesAtOnceAndALabelKeystrokeAfterT
       EXPECT_EQ(readBytes(pane.file), afterFlip);
       EXPECT_TRUE(pane.state.isDirty);
       if (autosave) {
-        QTRY_VERIFY(pane.saved()["label"] == Json("After"));
+        ORBISANE_WAIT_UNTIL(pane.saved()["label"] == Json("After"));
         EXPECT_FALSE(pane.state.isDirty);
       } else {
         EXPECT_FALSE(pane.state.autosaveTimer && pane.state.autosaveTimer->isActive());

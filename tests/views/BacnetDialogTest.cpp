@@ -28,6 +28,7 @@
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/RowGeometryCounter.h"
 #include "views/WidgetLookup.h"
 #include "views/bacnet/BacnetDialog.h"
@@ -203,7 +204,7 @@ TEST_F(BacnetDialogTest, ManyFoundDevicesAreLaidOutTogether) {
       [](QObject* watched) { return watched->objectName().startsWith("bacnet-found-"); });
   click("bacnet-scan");
   waitIdle();
-  QTRY_VERIFY(named("bacnet-found-10.0.1.149-1149")->isVisible());
+  ORBISANE_WAIT_UNTIL(named("bacnet-found-10.0.1.149-1149")->isVisible());
   QCoreApplication::processEvents();
   EXPECT_LE(counter.count, 8 * kFound);  // each row is placed a few times at most
 }

@@ -11,6 +11,7 @@
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/CanTab.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
+#include "support/WaitUntil.h"
 
 namespace can_tab_test {
 
@@ -105,7 +106,7 @@ TEST(CanTab, ShowsThePortAndKeepsTheFramesWhenAReadFails) {
   tab.show();
   EXPECT_TRUE(childNamed<QLabel>(tab, "diagnostics-can-empty")->isVisible());  // before the first read
   tab.refresh();
-  QTRY_VERIFY(!tab.loading());
+  ORBISANE_WAIT_UNTIL(!tab.loading());
 
   auto* state = childNamed<QLabel>(tab, "diagnostics-can-state");
   EXPECT_EQ(state->text(), "Running");
@@ -127,7 +128,7 @@ TEST(CanTab, ShowsThePortAndKeepsTheFramesWhenAReadFails) {
 
   gateway.on("GET", kFramesPath, {500, R"({"error":"CAN service stopped"})"});
   tab.refresh();
-  QTRY_VERIFY(!tab.loading());
+  ORBISANE_WAIT_UNTIL(!tab.loading());
   auto* error = childNamed<QLabel>(tab, "diagnostics-can-error");
   EXPECT_TRUE(error->isVisible());
   EXPECT_EQ(error->text(), "CAN service stopped");
@@ -144,7 +145,7 @@ TEST(CanTab, PortNotSetUpShowsOnlyItsStateAndError) {
   CanTab tab(holder.source());
   tab.show();
   tab.refresh();
-  QTRY_VERIFY(!tab.loading());
+  ORBISANE_WAIT_UNTIL(!tab.loading());
   auto* state = childNamed<QLabel>(tab, "diagnostics-can-state");
   EXPECT_EQ(state->text(), "Running");
   EXPECT_EQ(colourOf(state), kPlanned);
@@ -166,7 +167,7 @@ TEST(CanTab, ThePortLineShowsTheDeviceAsTheGatewayNamesIt) {
   CanTab tab(holder.source());
   tab.show();
   tab.refresh();
-  QTRY_VERIFY(!tab.loading());
+  ORBISANE_WAIT_UNTIL(!tab.loading());
   EXPECT_EQ(childNamed<QLabel>(tab, "diagnostics-can-port")->text(), "vcan%1%2 at 500000 bit/s");
 }
 
@@ -185,10 +186,10 @@ TEST(CanTab, SendsAFrameAndShowsTheResult) {
   auto* result = childNamed<QLabel>(tab, "diagnostics-can-send-result");
   EXPECT_FALSE(result->isVisible());
   QTest::mouseClick(childNamed<QPushButton>(tab, "diagnostics-can-send"), Qt::LeftButton);
-  QTRY_COMPARE(result->text(), QString("Sent 0000001A#010A"));
+  ORBISANE_WAIT_UNTIL_EQ(result->text(), QString("Sent 0000001A#010A"));
   EXPECT_TRUE(result->isVisible());
   EXPECT_EQ(colourOf(result), kReady);
-  QTRY_COMPARE(requestsTo(gateway, kFramesPath), 1u);  // the quiet read after the send
+  ORBISANE_WAIT_UNTIL_EQ(requestsTo(gateway, kFramesPath), 1u);  // the quiet read after the send
   const auto sent = gateway.requests().at(0);
   EXPECT_EQ(sent.body, R"({"canId":"1A","extended":true,"data":"01 0A "})");
   EXPECT_EQ(sent.headers.at("x-orbisane-deploy-token"), "diag-token");
@@ -198,7 +199,7 @@ TEST(CanTab, SendsAFrameAndShowsTheResult) {
   gateway.on("POST", kSendPath, {400, R"({"success":false,"error":"<b>Invalid CAN id</b>"})"});
   typeOver(tab, "diagnostics-can-send-id", "");
   QTest::mouseClick(childNamed<QPushButton>(tab, "diagnostics-can-send"), Qt::LeftButton);
-  QTRY_COMPARE(result->text(), QString("<b>Invalid CAN id</b>"));
+  ORBISANE_WAIT_UNTIL_EQ(result->text(), QString("<b>Invalid CAN id</b>"));
   EXPECT_EQ(result->textFormat(), Qt::PlainText);
   EXPECT_EQ(colourOf(result), kError);
   EXPECT_EQ(gateway.requests().back().body, R"({"canId":"","extended":true,"data":"01 0A "})");

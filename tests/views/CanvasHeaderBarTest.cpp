@@ -10,6 +10,7 @@
 #include "views/CanvasWindowFixture.h"
 #include "views/PreviewImageSupport.h"
 #include "views/canvas/CanvasHeaderBar.h"
+#include "support/WaitUntil.h"
 
 namespace canvas_header_bar_test {
 
@@ -142,7 +143,7 @@ TEST(CanvasHeaderBar, TabsPerPageReportTapsAndTheDropdownFollowsThePanels) {
   EXPECT_TRUE(dropdown->isEnabled());
   chooseInNextMenu("Kitchen");
   QTest::mouseClick(dropdown, Qt::LeftButton);
-  QTRY_COMPARE(selectedPanels, std::vector<std::string>{"b"});
+  ORBISANE_WAIT_UNTIL_EQ(selectedPanels, std::vector<std::string>{"b"});
 }
 
 TEST(CanvasHeaderBar, TheClockShowsTheCurrentTime) {
@@ -169,9 +170,9 @@ TEST_F(CanvasWindowTest, HeaderTabsSwitchPagesAndPanels) {
 
   chooseInNextMenu("Kitchen");
   QTest::mouseClick(dropdown, Qt::LeftButton);
-  QTRY_COMPARE(state().activePanelId, std::optional<std::string>("panel-2"));
+  ORBISANE_WAIT_UNTIL_EQ(state().activePanelId, std::optional<std::string>("panel-2"));
   EXPECT_FALSE(state().activePageId);  // that panel has no pages
-  QTRY_COMPARE(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
+  ORBISANE_WAIT_UNTIL_EQ(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
   EXPECT_EQ(stage()->designSize(), (DesignSize{1280, 720}));
 }
 
@@ -202,7 +203,7 @@ TEST_F(CanvasWindowTest, RemovingAPageTabAsksThenRemovesThePageAndItsObjects) {
   ASSERT_EQ(state().objects.size(), 1u);
   EXPECT_EQ(state().objects[0]->id, "text-1");
   EXPECT_EQ(state().activePageId, "page-2");
-  QTRY_COMPARE(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
+  ORBISANE_WAIT_UNTIL_EQ(page->findChild<QWidget*>("page-tab-Lights"), nullptr);
   EXPECT_TRUE(stage()->frameRect("text-1"));
 }
 
@@ -284,16 +285,16 @@ TEST_F(CanvasWindowTest, BackFromPanelStudioTheCanvasShowsWhatAFreshWindowShows)
     page->handleToolbarAction("Panel Studio");
     auto* studio = page->findChild<PanelStudioScreen*>();
     ASSERT_NE(studio, nullptr) << step.what;
-    QTRY_VERIFY(studio->isVisible());
+    ORBISANE_WAIT_UNTIL(studio->isVisible());
     step.change(*studio);
     QTest::mouseClick(studio->findChild<QWidget*>("panel-studio-screen-close"), Qt::LeftButton);
-    QTRY_VERIFY(stage()->isVisible());
+    ORBISANE_WAIT_UNTIL(stage()->isVisible());
     QCoreApplication::processEvents();
 
     app::EditorShellPage fresh(file, std::make_unique<document::EditorShellPageState>(true));
     fresh.resize(page->size());
     fresh.show();
-    QTRY_VERIFY(fresh.state().project.has_value());
+    ORBISANE_WAIT_UNTIL(fresh.state().project.has_value());
     fresh.state().activePanelId = state().activePanelId;
     fresh.state().activePageId = state().activePageId;
     fresh.state().selection = state().selection;
@@ -383,7 +384,7 @@ TEST(CanvasHeaderBar, AnAmpersandInAPanelNameMarksNoMenuLetter) {
     if (QApplication::activePopupWidget() == &menu) menu.close();
   });
   QTest::mouseClick(bar.findChild<QWidget*>("canvas-header-panel-dropdown"), Qt::LeftButton);
-  QTRY_VERIFY(typed);
+  ORBISANE_WAIT_UNTIL(typed);
   QCoreApplication::processEvents();
   EXPECT_TRUE(selectedPanels.empty());
 }

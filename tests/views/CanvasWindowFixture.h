@@ -14,6 +14,7 @@
 #include "app/EditorShellPage.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/canvas/CanvasStage.h"
 
 namespace orbisane::testing {
@@ -46,8 +47,8 @@ class CanvasWindowTest : public ::testing::Test {
         std::make_unique<app::EditorShellPage>(file, std::make_unique<document::EditorShellPageState>(true));
     page->resize(1400, 900);
     page->show();
-    QTRY_VERIFY(state().project.has_value());
-    QTRY_VERIFY(stage()->isVisible());
+    ORBISANE_WAIT_UNTIL(state().project.has_value());
+    ORBISANE_WAIT_UNTIL(stage()->isVisible());
     QCoreApplication::processEvents();
   }
 

@@ -10,6 +10,7 @@
 #include "screens/DiagnosticsScreen.h"
 #include "services/GatewayStatusCall.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/DiagnosticsTestSupport.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/CanTab.h"
@@ -129,7 +130,7 @@ TEST(DiagnosticsScreen, TappingTheCanTabRefreshesIt) {
   for (std::size_t tap = 1; tap <= 3; ++tap) {
     tapTab(screen, "can");
     EXPECT_TRUE(screen.canPollRunning());
-    QTRY_VERIFY(!canTab->loading());
+    ORBISANE_WAIT_UNTIL(!canTab->loading());
     EXPECT_EQ(requestsTo(gateway, kFramesPath), tap);
     if (tap == 2) {
       tapTab(screen, "modbus");
@@ -149,11 +150,11 @@ TEST(DiagnosticsScreen, PollsTheCanTabOnlyWhileItShows) {
   EXPECT_EQ(requestsTo(gateway, kFramesPath), 0u);  // not before the tab is tapped
 
   tapTab(screen, "can");
-  QTRY_VERIFY_WITH_TIMEOUT(requestsTo(gateway, kFramesPath) >= 5, 10000);
+  ORBISANE_WAIT_UNTIL(requestsTo(gateway, kFramesPath) >= 5);
   tapTab(screen, "zigbee");
   EXPECT_FALSE(screen.canPollRunning());
   auto* canTab = screen.findChild<views::diagnostics::CanTab*>();
-  QTRY_VERIFY(!canTab->loading());
+  ORBISANE_WAIT_UNTIL(!canTab->loading());
   const std::size_t seen = requestsTo(gateway, kFramesPath);
   letTimePass(gateway, std::chrono::milliseconds(400));  // eight periods of the poll
   EXPECT_EQ(requestsTo(gateway, kFramesPath), seen);
@@ -172,8 +173,8 @@ TEST(DiagnosticsScreen, RefreshDuringAQuietReadDoesNothing) {
   tapTab(screen, "can");
   EXPECT_EQ(refresh->text(), "Reading...");
   EXPECT_FALSE(refresh->isEnabled());
-  QTRY_COMPARE(refresh->text(), QString("Refresh"));  // the tap's read is done; the poll goes on
-  QTRY_VERIFY(canTab->loading());                     // a quiet read
+  ORBISANE_WAIT_UNTIL_EQ(refresh->text(), QString("Refresh"));  // the tap's read is done; the poll goes on
+  ORBISANE_WAIT_UNTIL(canTab->loading());                     // a quiet read
   EXPECT_EQ(refresh->text(), "Refresh");
   EXPECT_TRUE(refresh->isEnabled());
   const int reads = holder.reads;
@@ -191,7 +192,7 @@ TEST(DiagnosticsScreen, ClosingWhileAReadIsOnItsWayChangesNothing) {
   auto* screen = new DiagnosticsScreen([&] { ++backs; }, holder.source(), {}, nullptr, 20);
   screen->show();
   tapTab(*screen, "can");
-  QTRY_COMPARE(requestsTo(gateway, kFramesPath), 1u);
+  ORBISANE_WAIT_UNTIL_EQ(requestsTo(gateway, kFramesPath), 1u);
   const int reads = holder.reads;
   screen->close();
   delete screen;
@@ -210,7 +211,7 @@ TEST(DiagnosticsScreen, ClosingEndsTheReadOnItsWay) {
   auto* screen = new DiagnosticsScreen([] {}, holder.source(), {}, nullptr, 20);
   screen->show();
   tapTab(*screen, "can");
-  QTRY_COMPARE(requestsTo(gateway, kFramesPath), 1u);
+  ORBISANE_WAIT_UNTIL_EQ(requestsTo(gateway, kFramesPath), 1u);
   screen->close();
   delete screen;
   const auto readCut = [&gateway] {
@@ -239,7 +240,7 @@ TEST(DiagnosticsScreen, ShellOpensAFreshScreenEachTime) {
   QTest::mouseClick(childNamed<QWidget>(*first, "diagnostics-screen-close"), Qt::LeftButton);
   EXPECT_EQ(body->currentWidget()->objectName(), "editing-area");
   EXPECT_FALSE(page.state().showDiagnostics);
-  QTRY_VERIFY(first.isNull());
+  ORBISANE_WAIT_UNTIL(first.isNull());
 
   page.handleToolbarAction("Diagnostics");
   auto* second = qobject_cast<DiagnosticsScreen*>(body->currentWidget());

@@ -16,6 +16,7 @@
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/export/ChoiceTile.h"
 #include "views/export/NoticeBox.h"
 
@@ -73,7 +74,7 @@ class ShellExport : public ::testing::Test {
     page->resize(1280, 720);
     page->show();
     if (file) {
-      QTRY_VERIFY(page->state().project.has_value());
+      ORBISANE_WAIT_UNTIL(page->state().project.has_value());
     } else {
       // The project manager comes up by itself first.
       bool managerClosed = false;
@@ -81,8 +82,8 @@ class ShellExport : public ::testing::Test {
         manager.reject();
         managerClosed = true;
       });
-      QTRY_VERIFY(managerClosed);
-      QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+      ORBISANE_WAIT_UNTIL(managerClosed);
+      ORBISANE_WAIT_UNTIL(QApplication::activeModalWidget() == nullptr);
     }
   }
 
@@ -160,7 +161,7 @@ TEST_F(ShellExport, TheProjectManagersFromGatewayOpensTheDialogWithTheProjectsGa
       if (button->text() == "From Gateway") QTest::mouseClick(button, Qt::LeftButton);
   });
   page->openProjectManager();
-  QTRY_COMPARE(address, QString("192.168.1.15:3127"));
+  ORBISANE_WAIT_UNTIL_EQ(address, QString("192.168.1.15:3127"));
   EXPECT_EQ(token, "tok-1");
 }
 

@@ -23,6 +23,7 @@
 #include "app/QuintrellApp.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/controls/MessageBar.h"
 #include "views/controls/QuestionDialog.h"
 #include "views/inspector/RightPanel.h"
@@ -63,7 +64,7 @@ TEST(EditorWindow, StartingWithAFileOpensIt) {
   app::QuintrellApp window(file);
   EXPECT_EQ(window.windowTitle(), "Orbisane Configurator");
   window.show();
-  QTRY_VERIFY(window.editor()->state().project.has_value());
+  ORBISANE_WAIT_UNTIL(window.editor()->state().project.has_value());
   EXPECT_EQ(window.editor()->state().project->name(), "Villa");
   EXPECT_EQ(window.editor()->state().activePageId, "page-1");
 }
@@ -90,7 +91,7 @@ TEST(EditorWindow, StartingWithoutAFileOffersTheProjectManagerOverTheDrawnEditor
   EditorShellPage page(std::nullopt, std::make_unique<document::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
-  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+  ORBISANE_WAIT_UNTIL_EQ(watcher.seen, QString("project-manager-dialog"));
   qApp->removeEventFilter(&watch);
   EXPECT_FALSE(page.state().project);
   EXPECT_GE(watch.framesBeforeManager, 1);  // the empty editor was on screen first
@@ -116,7 +117,7 @@ TEST(EditorWindow, AnInspectorHeldBackFromTheFirstFrameIsThereBeforeTheProjectMa
     EXPECT_EQ(page.findChild<QWidget*>("right-panel") != nullptr, c.inspectorBeforeShown);
     page.resize(1280, 656);
     page.show();
-    QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+    ORBISANE_WAIT_UNTIL_EQ(watcher.seen, QString("project-manager-dialog"));
     ASSERT_NE(inspectorUnderManager, nullptr);
     EXPECT_TRUE(inspectorUnderManager->isVisible());
   }
@@ -130,7 +131,7 @@ TEST(EditorWindow, AStartupFileOpensIntoTheInspectorMadeAfterTheFirstFrame) {
                        EditorShellPage::FirstFrame::inspectorAfter);
   page.resize(1280, 656);
   page.show();
-  QTRY_VERIFY(page.state().project.has_value());
+  ORBISANE_WAIT_UNTIL(page.state().project.has_value());
   QWidget* inspector = page.findChild<QWidget*>("right-panel");
   ASSERT_NE(inspector, nullptr);
   EXPECT_TRUE(inspector->isVisible());
@@ -142,7 +143,7 @@ TEST(EditorWindow, WithAutosaveOffAnEditShowsThePendingSaveUntilSaved) {
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
   EditorShellPage page(file, std::make_unique<document::EditorShellPageState>(false));
   page.show();
-  QTRY_VERIFY(page.state().project.has_value());
+  ORBISANE_WAIT_UNTIL(page.state().project.has_value());
   const auto before = fs::last_write_time(file);
   EXPECT_EQ(page.findChild<QWidget*>("toolbar-save-pending"), nullptr);
 
@@ -196,7 +197,7 @@ TEST(EditorWindow, TheProjectManagerTakesTheOpenProjectWithItsEditWaitingForAuto
     state->autosaveDelayMs = 3'600'000;  // still pending when the manager opens
     EditorShellPage page(file, std::move(state));
     page.show();
-    QTRY_VERIFY(page.state().project.has_value());
+    ORBISANE_WAIT_UNTIL(page.state().project.has_value());
     page.state().updatePage("page-1", {{"name", std::string("Edited")}});
     ASSERT_TRUE(page.state().autosaveTimer);
 
@@ -221,7 +222,7 @@ TEST(EditorWindow, SplitterDragsTheInspectorWidth) {
   EditorShellPage page(std::nullopt, std::make_unique<document::EditorShellPageState>(true));
   page.resize(1280, 656);
   page.show();
-  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+  ORBISANE_WAIT_UNTIL_EQ(watcher.seen, QString("project-manager-dialog"));
   QWidget* box = page.findChild<QWidget*>("right-panel-box");
   QWidget* splitter = page.findChild<QWidget*>("vertical-splitter");
   EXPECT_EQ(box->width(), 550);
@@ -240,12 +241,12 @@ TEST(EditorWindow, ScreensReplaceTheEditingArea) {
   page.show();
   ModalWatcher watcher;
   watcher.closeNextModal();
-  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+  ORBISANE_WAIT_UNTIL_EQ(watcher.seen, QString("project-manager-dialog"));
 
   watcher.seen.clear();
   watcher.closeNextModal();
   page.handleToolbarAction("Panel Studio");  // no project yet
-  QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+  ORBISANE_WAIT_UNTIL_EQ(watcher.seen, QString("project-manager-dialog"));
   EXPECT_EQ(watcher.message, "Create or open a project first.");  // on the manager, readable
   EXPECT_EQ(watcher.seen, "project-manager-dialog");
   EXPECT_EQ(currentScreen(page)->objectName(), "editing-area");
@@ -267,7 +268,7 @@ TEST(EditorWindow, ClosingWithUnsavedChangesAndAutosaveOffAsksFirst) {
   const fs::path file = ProjectFileService::save(projectMap("Villa"), "Villa");
   app::QuintrellApp window(file);
   window.show();
-  QTRY_VERIFY(window.editor()->state().project.has_value());
+  ORBISANE_WAIT_UNTIL(window.editor()->state().project.has_value());
   document::EditorShellPageState& state = window.editor()->state();
   state.autosaveOn = false;
   state.updateDefaultHvacSystemType("heating-only");
@@ -436,7 +437,7 @@ TEST(EditorWindow, TappingAnotherTreeNodeAppliesTheNumberTypedInTheFocusedField)
   const std::unique_ptr<app::QuintrellApp> window = acManagerWindow();
   typeAcUnitCount(*window, "4");
   tapServerRow(*window, "knx-engine:knx");
-  QTRY_VERIFY(window->findChild<QWidget*>("knx-properties-list") != nullptr);
+  ORBISANE_WAIT_UNTIL(window->findChild<QWidget*>("knx-properties-list") != nullptr);
   EXPECT_EQ(window->editor()->state().engines.acManager.units().size(), 4U);
   EXPECT_TRUE(window->editor()->state().isDirty);
 }
@@ -460,13 +461,13 @@ TEST(EditorWindow, MessagesThatLeadToTheProjectManagerShowOnIt) {
     EditorShellPage page(c.startupFile, std::make_unique<document::EditorShellPageState>(true));
     page.resize(1280, 656);
     page.show();
-    QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));  // at start-up
+    ORBISANE_WAIT_UNTIL_EQ(watcher.seen, QString("project-manager-dialog"));  // at start-up
     if (c.action != nullptr) {
       watcher.seen.clear();
       watcher.message.clear();
       watcher.closeNextModal();
       page.handleToolbarAction(c.action);
-      QTRY_COMPARE(watcher.seen, QString("project-manager-dialog"));
+      ORBISANE_WAIT_UNTIL_EQ(watcher.seen, QString("project-manager-dialog"));
     }
     EXPECT_EQ(watcher.message, c.message) << (c.action ? c.action : "start-up");
     EXPECT_TRUE(visibleMessage(page).isEmpty());  // not left hidden under the manager either
@@ -491,10 +492,10 @@ TEST(EditorWindow, TheWindowIsReadyForWebViewsFromTheStart) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const WId before = window.winId();
-  QTRY_VERIFY(window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box") != nullptr);
+  ORBISANE_WAIT_UNTIL(window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box") != nullptr);
   auto* box = window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box");
   // Once the web view has started (or given up), it is in the window.
-  QTRY_VERIFY_WITH_TIMEOUT(box->isReady() || box->errorText().has_value(), 60000);
+  ORBISANE_WAIT_UNTIL(box->isReady() || box->errorText().has_value());
   EXPECT_EQ(window.winId(), before);  // the same native window
 }
 

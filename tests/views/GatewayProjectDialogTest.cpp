@@ -12,6 +12,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FakeGateway.h"
 #include "support/MalformedGatewayAddresses.h"
+#include "support/WaitUntil.h"
 #include "views/export/GatewayProjectDialog.h"
 #include "views/export/NoticeBox.h"
 
@@ -170,7 +171,7 @@ TEST(GatewayProjectDialog, ADownloadIsBusyThenOffersSaveAndOpen) {
   EXPECT_EQ(harness.fetches.size(), 1u);
 
   harness.succeed(projectNamed("Villa"));
-  QTRY_VERIFY(shown(dialog, "gateway-project-found"));
+  ORBISANE_WAIT_UNTIL(shown(dialog, "gateway-project-found"));
   EXPECT_EQ(boxText(dialog, "gateway-project-found"), "Villa - 81 B");
   EXPECT_EQ(harness.remembered, std::vector<QString>{"10.0.0.9"});  // as typed, not normalised
   EXPECT_FALSE(shown(dialog, "gateway-project-progress"));
@@ -188,7 +189,7 @@ TEST(GatewayProjectDialog, AFailedDownloadShowsItsMessageAndRemembersNothing) {
   QTest::keyClick(childNamed<QLineEdit>(dialog, "gateway-project-token"), Qt::Key_Return);  // Enter downloads
   ASSERT_EQ(harness.fetches.size(), 1u);
   harness.fail("The gateway answered 404.");
-  QTRY_COMPARE(boxText(dialog, "gateway-project-error"), QString("The gateway answered 404."));
+  ORBISANE_WAIT_UNTIL_EQ(boxText(dialog, "gateway-project-error"), QString("The gateway answered 404."));
   EXPECT_TRUE(harness.remembered.empty());
   EXPECT_TRUE(shown(dialog, "gateway-project-download"));
   EXPECT_FALSE(shown(dialog, "gateway-project-open"));
@@ -197,7 +198,7 @@ TEST(GatewayProjectDialog, AFailedDownloadShowsItsMessageAndRemembersNothing) {
   click(dialog, "gateway-project-download");
   EXPECT_EQ(boxText(dialog, "gateway-project-error"), "");
   harness.succeed(projectNamed("Villa"));
-  QTRY_VERIFY(shown(dialog, "gateway-project-found"));
+  ORBISANE_WAIT_UNTIL(shown(dialog, "gateway-project-found"));
 }
 
 TEST(GatewayProjectDialog, SaveToFileWritesTheTextAsSentAndSaysWhere) {
@@ -312,7 +313,7 @@ TEST(GatewayProjectDialog, DownloadsFromARealGateway) {
   GatewayProjectDialog dialog(std::move(inputs));
   dialog.show();
   click(dialog, "gateway-project-download");
-  QTRY_VERIFY_WITH_TIMEOUT(shown(dialog, "gateway-project-found"), 10000);
+  ORBISANE_WAIT_UNTIL(shown(dialog, "gateway-project-found"));
   EXPECT_TRUE(boxText(dialog, "gateway-project-found").startsWith("Villa, deployed "));
   EXPECT_EQ(gateway.requests().at(1).headers.at("x-orbisane-deploy-token"), "tok");
   click(dialog, "gateway-project-save");
@@ -391,10 +392,10 @@ TEST(GatewayProjectDialog, TheResultOfADownloadIsInView) {
     dialog.resize(dialog.width(), 240);
     dialog.show();
     click(dialog, "gateway-project-download");
-    QTRY_VERIFY_WITH_TIMEOUT(shown(dialog, c.box), 10000);
+    ORBISANE_WAIT_UNTIL(shown(dialog, c.box));
     auto* box = childNamed<NoticeBox>(dialog, c.box);
     ASSERT_NE(box, nullptr);
-    QTRY_VERIFY(wholeInView(*box));
+    ORBISANE_WAIT_UNTIL(wholeInView(*box));
   }
 }
 

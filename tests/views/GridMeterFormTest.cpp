@@ -15,6 +15,7 @@
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/EngineFormPane.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/energy/GridMeterPropertiesForm.h"
@@ -212,7 +213,7 @@ TEST_F(GridMeterFormTest, SwitchingTheMeterSavesAtOnceAndEverythingElseAfterTheA
   type("properties-label", "Main meter");
   choose("meter-type", "Modbus meter");
   EXPECT_EQ(readBytes(file), fileBefore);
-  QTRY_VERIFY_WITH_TIMEOUT(!state.isDirty, 10000);
+  ORBISANE_WAIT_UNTIL(!state.isDirty);
   EXPECT_EQ(saved()["label"], "Main meter");
   EXPECT_EQ(saved()["source"], "modbus");
   state.autosaveDelayMs = 600'000;

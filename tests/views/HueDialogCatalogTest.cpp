@@ -7,6 +7,7 @@
 #include "views/HueDialogFixture.h"
 #include "views/RowGeometryCounter.h"
 #include "views/controls/ToggleSwitch.h"
+#include "support/WaitUntil.h"
 
 namespace hue_dialog_catalog_test {
 
@@ -176,11 +177,11 @@ TEST_F(HueCatalogTest, ATickLaysOutTheOffersTogether) {
   run("hue-load");
   QWidget* list = named<QScrollArea>("hue-scroll")->widget();
   // The offers as the user sees them: all shown, the list grown to hold them.
-  QTRY_VERIFY(offer("99")->isVisible() && list->height() >= list->sizeHint().height());
+  ORBISANE_WAIT_UNTIL(offer("99")->isVisible() && list->height() >= list->sizeHint().height());
   orbisane::testing::RowGeometryCounter counter(
       [](QObject* watched) { return watched->objectName().startsWith("hue-offer-"); });
   offer("3")->click();
-  QTRY_VERIFY(offer("99")->isVisible());
+  ORBISANE_WAIT_UNTIL(offer("99")->isVisible());
   QCoreApplication::processEvents();
   EXPECT_TRUE(offer("3")->isChecked());
   EXPECT_LE(counter.count, 8 * kLights);  // each offer is placed a few times at most
@@ -236,11 +237,11 @@ TEST_F(HueCatalogTest, SwitchingADeviceLaysOutTheDevicesTogether) {
   open(Json{{"devices", devices}});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
   QWidget* list = named<QScrollArea>("hue-scroll")->widget();
-  QTRY_VERIFY(list->height() >= list->sizeHint().height());
+  ORBISANE_WAIT_UNTIL(list->height() >= list->sizeHint().height());
   orbisane::testing::RowGeometryCounter counter(
       [](QObject* watched) { return watched->objectName().startsWith("hue-device-"); });
   named<views::ToggleSwitch>("hue-device-enabled-hue-3")->click();
-  QTRY_VERIFY(named("hue-device-hue-99")->isVisible());
+  ORBISANE_WAIT_UNTIL(named("hue-device-hue-99")->isVisible());
   QCoreApplication::processEvents();
   EXPECT_FALSE(emitted.back().devices().at(3).enabled());
   EXPECT_LE(counter.count, 8 * 5 * kDevices);  // each row and its four named parts placed a few times at most

@@ -12,6 +12,7 @@
 #include "app/EditorShellPage.h"
 #include "services/ProjectFileService.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/WidgetLookup.h"
 #include "views/inspector/InspectorSplitter.h"
@@ -61,8 +62,8 @@ class InspectorColumnTest : public ::testing::Test {
         std::make_unique<app::EditorShellPage>(file, std::make_unique<document::EditorShellPageState>(true));
     page->resize(1400, 900);
     page->show();
-    QTRY_VERIFY(state().project.has_value());
-    QTRY_VERIFY(column() != nullptr && column()->isVisible());
+    ORBISANE_WAIT_UNTIL(state().project.has_value());
+    ORBISANE_WAIT_UNTIL(column() != nullptr && column()->isVisible());
   }
 
   document::EditorShellPageState& state() { return page->state(); }
@@ -160,7 +161,7 @@ TEST_F(InspectorColumnTest, TheSplitterLeavesEightyPixelsOnEachSide) {
   ASSERT_GT(share, 0.4);
   ASSERT_LT(share, 0.6);
   page->resize(1400, 700);
-  QTRY_COMPARE(column()->height(), height - 200);
+  ORBISANE_WAIT_UNTIL_EQ(column()->height(), height - 200);
   EXPECT_NEAR(trees->height(), share * (column()->height() - 8), 1);
 }
 
@@ -241,7 +242,7 @@ TEST_F(InspectorColumnTest, ACanvasSelectionIsHighlightedAndScrolledIntoTheMiddl
   EXPECT_EQ(tree->highlightedNodeId(), "function:extra-120");
   const int row = list->rowOf("function:extra-120");
   ASSERT_GT(row, 100);
-  QTRY_VERIFY(std::abs(list->rowRect(row).center().y() - list->viewport()->height() / 2) <=
+  ORBISANE_WAIT_UNTIL(std::abs(list->rowRect(row).center().y() - list->viewport()->height() / 2) <=
               TreeRowList::kRowHeight);
   EXPECT_GT(list->verticalScrollBar()->value(), 0);
 }
@@ -296,12 +297,12 @@ TEST_F(InspectorColumnTest, ReturningFromAnotherScreenStartsTheColumnAfresh) {
     ASSERT_NE(column()->treeShare(), 0.5);
 
     page->handleToolbarAction(action);
-    QTRY_VERIFY(column() == nullptr);  // the column goes with the editing area
+    ORBISANE_WAIT_UNTIL(column() == nullptr);  // the column goes with the editing area
     const QString close =
         QString(action == std::string("Panel Studio") ? "panel-studio-screen" : "diagnostics-screen") +
         "-close";
     QTest::mouseClick(page->findChild<QWidget*>(close), Qt::LeftButton);
-    QTRY_VERIFY(column() != nullptr && column()->isVisible());
+    ORBISANE_WAIT_UNTIL(column() != nullptr && column()->isVisible());
     EXPECT_FALSE(column()->selection().nodeId) << action;
     EXPECT_EQ(column()->treeShare(), 0.5);
     EXPECT_EQ(treePane()->currentIndex(), TreePane::kProjectTab);
@@ -318,18 +319,18 @@ TEST_F(InspectorColumnTest, TheGatewayFormsTokenSurvivesPanelStudioAndIsSaved) {
   tap(serverList(), "server-gateway:main");
   QWidget* form = column()->findChild<QWidget*>("gateway-properties-form");
   ASSERT_NE(form, nullptr);
-  QTRY_VERIFY(form->isVisible());
+  ORBISANE_WAIT_UNTIL(form->isVisible());
   orbisane::testing::typeOver(*form, "gateway-property-deploy-token", "tok-from-the-form");
 
   page->handleToolbarAction("Panel Studio");
-  QTRY_VERIFY(column() == nullptr);
+  ORBISANE_WAIT_UNTIL(column() == nullptr);
   QTest::mouseClick(page->findChild<QWidget*>("panel-studio-screen-close"), Qt::LeftButton);
-  QTRY_VERIFY(column() != nullptr && column()->isVisible());
+  ORBISANE_WAIT_UNTIL(column() != nullptr && column()->isVisible());
   treePane()->setCurrentIndex(TreePane::kServerTab);
   tap(serverList(), "server-gateway:main");
   form = column()->findChild<QWidget*>("gateway-properties-form");
   ASSERT_NE(form, nullptr);
-  QTRY_VERIFY(form->isVisible());
+  ORBISANE_WAIT_UNTIL(form->isVisible());
   auto* token = orbisane::testing::childNamed<QLineEdit>(*form, "gateway-property-deploy-token");
   ASSERT_NE(token, nullptr);
   EXPECT_EQ(token->text(), "tok-from-the-form");
@@ -343,10 +344,10 @@ TEST_F(InspectorColumnTest, ThePageFormRenamesThePageAndItsRow) {
   tap(projectList(), "project:page:page-2");
   QWidget* form = column()->findChild<QWidget*>("page-properties-page-2");
   ASSERT_NE(form, nullptr);
-  QTRY_VERIFY(form->isVisible());
+  ORBISANE_WAIT_UNTIL(form->isVisible());
   orbisane::testing::typeOver(*form, "page-properties-label", "Shades");
   EXPECT_EQ(state().pages[1].name(), "Shades");
-  QTRY_VERIFY(projectList()->rowOf("project:page:page-2") >= 0 &&
+  ORBISANE_WAIT_UNTIL(projectList()->rowOf("project:page:page-2") >= 0 &&
               treePane()->projectTree()->rows()[projectList()->rowOf("project:page:page-2")].text ==
                   "Page - Shades");
   // The field keeps what was typed while the window redraws after each key.
@@ -363,9 +364,9 @@ TEST_F(InspectorColumnTest, AtTheSplittersLowerLimitTheHelpKeepsItsTitleAndScrol
   // With room, the whole help once the pane has laid out the help of the selection: the text's area
   // as high as the text needs at its width (the window's first layout passes may still be pending).
   const QWidget* shownText = text->widget();
-  QTRY_COMPARE_WITH_TIMEOUT(text->height(), shownText->heightForWidth(shownText->width()), 20000);
-  QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
-  QTRY_COMPARE(text->height(), shownText->height());
+  ORBISANE_WAIT_UNTIL_EQ(text->height(), shownText->heightForWidth(shownText->width()));
+  ORBISANE_WAIT_UNTIL_EQ(text->verticalScrollBar()->maximum(), 0);
+  ORBISANE_WAIT_UNTIL_EQ(text->height(), shownText->height());
   const int fullHeight = help->height();
   dragSplitter(2000);
   ASSERT_EQ(part("properties-pane")->height(), 80);
@@ -382,7 +383,7 @@ TEST_F(InspectorColumnTest, AtTheSplittersLowerLimitTheHelpKeepsItsTitleAndScrol
 
   dragSplitter(-400);
   EXPECT_EQ(help->height(), fullHeight) << "with room again, the whole help";
-  QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+  ORBISANE_WAIT_UNTIL_EQ(text->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(InspectorColumnTest, TheMessageBarNeverCoversTheHelp) {

@@ -22,6 +22,7 @@
 #include "views/inspector/ServerTree.h"
 #include "views/inspector/TreePane.h"
 #include "views/inspector/TreeRowList.h"
+#include "support/WaitUntil.h"
 
 namespace inspector_follows_the_user_test {
 
@@ -75,17 +76,17 @@ TEST_F(InspectorFollowsTheUser, TappingTheSelectedObjectAgainBringsItsFormBack) 
   click(centreOf("switch-1"));
   ASSERT_EQ(state().selection.primary, "switch-1");
   EXPECT_EQ(selectedNode(), "function:switch-1");
-  QTRY_VERIFY(switchForm() != nullptr);
+  ORBISANE_WAIT_UNTIL(switchForm() != nullptr);
 
   tapGatewayNode();
   EXPECT_EQ(selectedNode(), "server-gateway:main");
-  QTRY_VERIFY(switchForm() == nullptr);
+  ORBISANE_WAIT_UNTIL(switchForm() == nullptr);
 
   click(centreOf("switch-1"));
   EXPECT_EQ(state().selection.primary, "switch-1");
   EXPECT_EQ(selectedNode(), "function:switch-1");
   EXPECT_EQ(treePane()->currentIndex(), TreePane::kProjectTab);
-  QTRY_VERIFY(switchForm() != nullptr);
+  ORBISANE_WAIT_UNTIL(switchForm() != nullptr);
 
   // A tap on the page's empty stage still leaves the node as it was (deselecting selects nothing).
   click(at(900, 600));
@@ -97,7 +98,7 @@ TEST_F(InspectorFollowsTheUser, TappingTheSelectedObjectAgainBringsItsFormBack) 
 // form shows the object as it now is, not the text typed before the undo.
 TEST_F(InspectorFollowsTheUser, AfterUndoTheFormReadsTheObjectAsItNowIs) {
   click(centreOf("switch-1"));
-  QTRY_VERIFY(switchForm() != nullptr);
+  ORBISANE_WAIT_UNTIL(switchForm() != nullptr);
   drag(centreOf("switch-1"), {centreOf("switch-1") + QPoint(40, 0), centreOf("switch-1") + QPoint(80, 0)});
   ASSERT_NE(positionOf("switch-1"), QPointF(160, 160));
   auto* label = switchForm()->findChild<QLineEdit*>("switch-properties-label");
@@ -110,12 +111,12 @@ TEST_F(InspectorFollowsTheUser, AfterUndoTheFormReadsTheObjectAsItNowIs) {
   EXPECT_EQ(positionOf("switch-1"), QPointF(160, 160));
   EXPECT_EQ(object("switch-1").label, "switch-1");
   EXPECT_EQ(selectedNode(), "function:switch-1");
-  QTRY_VERIFY(switchForm() != nullptr);
+  ORBISANE_WAIT_UNTIL(switchForm() != nullptr);
   EXPECT_EQ(switchForm()->findChild<QLineEdit*>("switch-properties-label")->text(), "switch-1");
   EXPECT_EQ(switchForm()->findChild<QLineEdit*>("switch-properties-position-x")->text(), "160");
 
   page->handleToolbarAction("Redo");
-  QTRY_VERIFY(switchForm() != nullptr);
+  ORBISANE_WAIT_UNTIL(switchForm() != nullptr);
   EXPECT_EQ(switchForm()->findChild<QLineEdit*>("switch-properties-label")->text(), "Hall light");
 }
 
@@ -150,8 +151,8 @@ TEST_F(InspectorFollowsTheUser, AnUndoneObjectLeavesNoStaleSelectionBehind) {
 TEST_F(InspectorFollowsTheUser, ANewlyShownFormStartsAtItsTop) {
   page->resize(1400, 560);
   click(centreOf("switch-1"));
-  QTRY_VERIFY(switchForm() != nullptr);
-  QTRY_VERIFY(bodyScroll()->maximum() > 0);
+  ORBISANE_WAIT_UNTIL(switchForm() != nullptr);
+  ORBISANE_WAIT_UNTIL(bodyScroll()->maximum() > 0);
   bodyScroll()->setValue(bodyScroll()->maximum());
   ASSERT_GT(bodyScroll()->value(), 0);
 
@@ -160,7 +161,7 @@ TEST_F(InspectorFollowsTheUser, ANewlyShownFormStartsAtItsTop) {
   QCoreApplication::processEvents();
   EXPECT_EQ(bodyScroll()->value(), 0);
 
-  QTRY_VERIFY(bodyScroll()->maximum() > 0);
+  ORBISANE_WAIT_UNTIL(bodyScroll()->maximum() > 0);
   bodyScroll()->setValue(bodyScroll()->maximum());
   tapGatewayNode();
   EXPECT_EQ(selectedNode(), "server-gateway:main");
@@ -189,7 +190,7 @@ TEST_F(InspectorFollowsTheUser, OnlyACutRowShowsItsTextAsATooltip) {
 
   QTest::mouseMove(list->viewport(), list->rowRect(longRow).center());
   EXPECT_TRUE(timer->isActive());
-  QTRY_VERIFY(QToolTip::isVisible());
+  ORBISANE_WAIT_UNTIL(QToolTip::isVisible());
   EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(longLabel)));
   QToolTip::hideText();
 }
@@ -247,7 +248,7 @@ TEST_F(InspectorFollowsTheUser, UpAndDownInATreeMoveTheSelectionAndTheForm) {
 // The help shows the field the keyboard focus moves to with Tab, not the one pressed before.
 TEST_F(InspectorFollowsTheUser, TheHelpFollowsTheFocusMovedByTab) {
   click(centreOf("switch-1"));
-  QTRY_VERIFY(switchForm() != nullptr);
+  ORBISANE_WAIT_UNTIL(switchForm() != nullptr);
   QList<QLineEdit*> fields;
   for (QLineEdit* field : switchForm()->findChildren<QLineEdit*>())
     if (field->isVisible() && field->isEnabled() && !field->isReadOnly()) fields << field;
@@ -302,7 +303,7 @@ TEST_F(InspectorFollowsTheUser, ExportKeepsTheInspectorsTabAndSelection) {
         way.leave(dialog);
       });
       page->handleToolbarAction("Export");
-      QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+      ORBISANE_WAIT_UNTIL(QApplication::activeModalWidget() == nullptr);
       QCoreApplication::processEvents();
       EXPECT_EQ(opened, "export-dialog") << way.leaving;
       EXPECT_EQ(std::filesystem::exists(copy), way.writes) << way.leaving;

@@ -28,6 +28,7 @@
 #include "support/FileBytes.h"
 #include "support/RichProjectFixture.h"
 #include "support/SettleEvents.h"
+#include "support/WaitUntil.h"
 #include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
@@ -283,7 +284,7 @@ TEST(IrDialogInTheEditorWindow, EditsAfterCreateRemotePageReachTheProject) {
   app::EditorShellPage page(file, std::make_unique<EditorShellPageState>(true));
   page.resize(1400, 900);
   page.show();
-  QTRY_VERIFY(page.state().project.has_value());
+  ORBISANE_WAIT_UNTIL(page.state().project.has_value());
   page.state().autosaveDelayMs = 600'000;
   page.state().selectPanel("panel-1");
   auto* column = page.findChild<views::inspector::RightPanel*>("right-panel");

@@ -27,6 +27,7 @@
 #include "services/ProjectFileService.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/forms/FormBuilder.h"
@@ -539,7 +540,7 @@ class KnxEngineFormInWindowTest : public ::testing::Test {
     page = std::make_unique<app::EditorShellPage>(file, std::make_unique<EditorShellPageState>(true));
     page->resize(1400, 900);
     page->show();
-    QTRY_VERIFY(page->state().project.has_value());
+    ORBISANE_WAIT_UNTIL(page->state().project.has_value());
     settle();
     fileBefore = readBytes(file);
   }
@@ -553,7 +554,7 @@ class KnxEngineFormInWindowTest : public ::testing::Test {
     ASSERT_GE(row, 0);
     const QRect box = list->rowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
-    QTRY_VERIFY(page->findChild<QWidget*>("knx-properties-list") != nullptr &&
+    ORBISANE_WAIT_UNTIL(page->findChild<QWidget*>("knx-properties-list") != nullptr &&
                 page->findChild<QWidget*>("knx-properties-list")->isVisible());
   }
   QWidget* shownForm() { return page->findChild<QWidget*>("knx-properties-list"); }
@@ -590,7 +591,7 @@ TEST_F(KnxEngineFormInWindowTest, ImportsThroughThePlatformFileDialog) {
   };
   // A click lands only on a laid-out button: the form's layout may still be on its way.
   QPushButton* import = childNamed<QPushButton>(*shownForm(), "knx-properties-import-ga");
-  QTRY_VERIFY(import->isVisible() && !import->rect().isEmpty());
+  ORBISANE_WAIT_UNTIL(import->isVisible() && !import->rect().isEmpty());
   QTimer::singleShot(10, answerDialog);
   QTest::mouseClick(import, Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor(

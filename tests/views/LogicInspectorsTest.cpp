@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "support/PictureNamingMarkup.h"
+#include "support/WaitUntil.h"
 #include "views/LogicCanvasPane.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/logic/LogicConnectionInspector.h"
@@ -121,7 +122,7 @@ TEST_F(LogicInspectorsTest, AMouseClickOnRemoveConnectionRemovesTheWire) {
   const auto underItsCentre = [&] {
     return dialog->childAt(button->mapTo(dialog.get(), button->rect().center())) == button;
   };
-  QTRY_VERIFY_WITH_TIMEOUT(underItsCentre(), 20000);
+  ORBISANE_WAIT_UNTIL(underItsCentre());
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(wire("wST").is_null());
   EXPECT_FALSE(wire("wIT").is_null());

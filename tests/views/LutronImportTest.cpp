@@ -26,6 +26,7 @@
 #include "support/SettleEvents.h"
 #include "support/TempHome.h"
 #include "support/TestProgramFolder.h"
+#include "support/WaitUntil.h"
 #include "views/RowGeometryCounter.h"
 #include "views/WidgetLookup.h"
 #include "views/lutron/LutronDialog.h"
@@ -391,7 +392,7 @@ TEST(LutronImportChooser, RowsAddedOnScrollingAreLaidOutTogether) {
   chooser.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
   auto* scroll = childNamed<QScrollArea>(chooser, "lutron-import-list");
-  QTRY_VERIFY(scroll->widget()->height() >= scroll->widget()->sizeHint().height());
+  ORBISANE_WAIT_UNTIL(scroll->widget()->height() >= scroll->widget()->sizeHint().height());
   ASSERT_EQ(chooser.findChild<QWidget*>("lutron-import-item-200"), nullptr);  // 200 rows at first
   const QRegularExpression row("^lutron-import-item-\\d+$");
   orbisane::testing::RowGeometryCounter counter(
@@ -399,7 +400,7 @@ TEST(LutronImportChooser, RowsAddedOnScrollingAreLaidOutTogether) {
   scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
   QWidget* last = childNamed<QWidget>(chooser, "lutron-import-item-399");
   ASSERT_NE(last, nullptr);
-  QTRY_VERIFY(last->isVisible());
+  ORBISANE_WAIT_UNTIL(last->isVisible());
   QCoreApplication::processEvents();
   EXPECT_LE(counter.count, 8 * 400);  // each row is placed a few times at most
 }

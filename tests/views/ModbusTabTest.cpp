@@ -11,6 +11,7 @@
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/ModbusTab.h"
+#include "support/WaitUntil.h"
 
 namespace modbus_tab_test {
 
@@ -56,10 +57,10 @@ TEST(ModbusTab, LoadsTheFirstTimeItShows) {
   auto* tab = screen.findChild<ModbusTab*>();
   auto* empty = childNamed<QLabel>(screen, "diagnostics-modbus-empty");
   QTest::mouseClick(childNamed<QPushButton>(screen, "diagnostics-tab-modbus"), Qt::LeftButton);
-  QTRY_VERIFY(tab->loading());
+  ORBISANE_WAIT_UNTIL(tab->loading());
   EXPECT_EQ(childNamed<QPushButton>(screen, "diagnostics-modbus-refresh")->text(), "Reading...");
   EXPECT_FALSE(empty->isVisible());  // nothing below the text until the reply
-  QTRY_VERIFY(tab->loaded());
+  ORBISANE_WAIT_UNTIL(tab->loaded());
   EXPECT_TRUE(empty->isVisible());
   EXPECT_EQ(empty->text(), "The gateway reports no Modbus connection.");
   EXPECT_EQ(requestsTo(gateway, kStatusPath), 1u);
@@ -72,7 +73,7 @@ TEST(ModbusTab, LoadsTheFirstTimeItShows) {
 
   gateway.on("GET", kStatusPath, {200, R"({"rs485":{"enabled":true,"connected":true}})"});
   QTest::mouseClick(childNamed<QPushButton>(screen, "diagnostics-modbus-refresh"), Qt::LeftButton);
-  QTRY_VERIFY(screen.findChild<QWidget*>("diagnostics-modbus-row-rs485") != nullptr);
+  ORBISANE_WAIT_UNTIL(screen.findChild<QWidget*>("diagnostics-modbus-row-rs485") != nullptr);
   EXPECT_FALSE(empty->isVisible());
   EXPECT_EQ(requestsTo(gateway, kStatusPath), 2u);
 }
@@ -88,7 +89,7 @@ TEST(ModbusTab, RowsShowEachBusInItsColour) {
   DiagnosticsInputsHolder holder(gateway);
   ModbusTab tab(holder.source());
   tab.show();
-  QTRY_VERIFY(tab.loaded());
+  ORBISANE_WAIT_UNTIL(tab.loaded());
 
   QWidget* rs485 = childNamed<QWidget>(tab, "diagnostics-modbus-row-rs485");
   QWidget* rs232 = childNamed<QWidget>(tab, "diagnostics-modbus-row-rs232");
@@ -126,7 +127,7 @@ TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
   DiagnosticsInputsHolder holder(gateway);
   ModbusTab tab(holder.source());
   tab.show();
-  QTRY_VERIFY(tab.findChild<QWidget*>("diagnostics-modbus-row-rs485") != nullptr);
+  ORBISANE_WAIT_UNTIL(tab.findChild<QWidget*>("diagnostics-modbus-row-rs485") != nullptr);
   auto* error = childNamed<QLabel>(tab, "diagnostics-modbus-error");
   EXPECT_FALSE(error->isVisible());
 
@@ -140,7 +141,7 @@ TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
   for (const auto& [reply, message] : failures) {
     gateway.on("GET", kStatusPath, reply);
     tab.refresh();
-    QTRY_VERIFY(!tab.loading());
+    ORBISANE_WAIT_UNTIL(!tab.loading());
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->text(), message);
     EXPECT_EQ(error->palette().color(QPalette::WindowText), QColor(views::diagnostics::kErrorColour));
@@ -149,7 +150,7 @@ TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
   }
   gateway.on("GET", kStatusPath, {200, R"({"rs232":{}})"});
   tab.refresh();
-  QTRY_VERIFY(tab.findChild<QWidget*>("diagnostics-modbus-row-rs232") != nullptr);
+  ORBISANE_WAIT_UNTIL(tab.findChild<QWidget*>("diagnostics-modbus-row-rs232") != nullptr);
   EXPECT_FALSE(error->isVisible());
 }
 
@@ -168,12 +169,12 @@ TEST(ModbusTab, ManyDevicesAreLaidOutTogether) {
   ModbusTab tab(holder.source());
   tab.resize(600, 400);
   tab.show();
-  QTRY_VERIFY(tab.loaded());
+  ORBISANE_WAIT_UNTIL(tab.loaded());
   orbisane::testing::RowGeometryCounter counter(
       [](QObject* watched) { return watched->objectName().startsWith("diagnostics-modbus-row-"); });
   tab.refresh();
-  QTRY_VERIFY(!tab.loading());
-  QTRY_VERIFY(childNamed<QWidget>(tab, "diagnostics-modbus-row-tcp:d149")->isVisible());
+  ORBISANE_WAIT_UNTIL(!tab.loading());
+  ORBISANE_WAIT_UNTIL(childNamed<QWidget>(tab, "diagnostics-modbus-row-tcp:d149")->isVisible());
   QCoreApplication::processEvents();
   EXPECT_LE(counter.count, 8 * kDevices);  // each row is placed a few times at most
 }

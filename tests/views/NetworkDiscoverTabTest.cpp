@@ -28,6 +28,7 @@
 #include "services/GatewayLink.h"
 #include "services/NetworkScanService.h"
 #include "support/FakeGateway.h"
+#include "support/WaitUntil.h"
 #include "views/WidgetLookup.h"
 #include "views/network/NetworkDiscoverTab.h"
 #include "views/network/NetworkMonitorDialog.h"
@@ -108,7 +109,7 @@ class NetworkDiscoverTabTest : public ::testing::Test {
         std::move(nodes), link.value_or(GatewayLink(gateway.address(), "tok-1")),
         [this](const std::vector<NetworkNode>& list) { handed.push_back(list); });
     dialog->show();
-    QTRY_VERIFY(dialog->isVisible());
+    ORBISANE_WAIT_UNTIL(dialog->isVisible());
     childNamed<QPushButton>(*dialog, "network-monitor-dialog-tab-discover")->click();
   }
   NetworkDiscoverTab& tab() {

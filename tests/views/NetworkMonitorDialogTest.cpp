@@ -23,6 +23,7 @@
 
 #include "services/GatewayLink.h"
 #include "support/FakeGateway.h"
+#include "support/WaitUntil.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/network/NetworkMonitorDialog.h"
@@ -76,7 +77,7 @@ class NetworkMonitorDialogTest : public ::testing::Test {
         GatewayLink(QStringLiteral("127.0.0.1:%1").arg(orbisane::testing::closedLocalPort()), {}),
         [this](const std::vector<NetworkNode>& list) { handed.push_back(list); });
     dialog->show();
-    QTRY_VERIFY(dialog->isVisible());
+    ORBISANE_WAIT_UNTIL(dialog->isVisible());
     settle();
   }
   void settle() {

@@ -25,6 +25,7 @@
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/WidgetLookup.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/RightPanel.h"
@@ -88,7 +89,7 @@ class NetworkMonitorFormTest : public ::testing::Test {
     page = std::make_unique<app::EditorShellPage>(file, std::make_unique<EditorShellPageState>(true));
     page->resize(1400, 900);
     page->show();
-    QTRY_VERIFY(page->state().project.has_value());
+    ORBISANE_WAIT_UNTIL(page->state().project.has_value());
     page->state().autosaveDelayMs = 600'000;  // only the saves at once reach the file during a test
     settle();
     fileBefore = readBytes(file);
@@ -105,7 +106,7 @@ class NetworkMonitorFormTest : public ::testing::Test {
     ASSERT_GE(row, 0);
     const QRect box = list->rowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
-    QTRY_VERIFY(form() != nullptr && form()->isVisible());
+    ORBISANE_WAIT_UNTIL(form() != nullptr && form()->isVisible());
   }
   QWidget* form() { return page->findChild<QWidget*>("network-monitor-properties-list"); }
   EditorShellPageState& state() { return page->state(); }
@@ -231,7 +232,7 @@ void driveDialog(const std::function<void(views::network::NetworkMonitorDialog&)
 
 TEST_F(NetworkMonitorFormTest, TheTreeDialogHandsItsNodesToTheProject) {
   auto* button = childNamed<QPushButton>(*form(), "network-monitor-properties-tree");
-  QTRY_VERIFY(button->isVisible() && !button->rect().isEmpty());
+  ORBISANE_WAIT_UNTIL(button->isVisible() && !button->rect().isEmpty());
   driveDialog(
       [](views::network::NetworkMonitorDialog& dialog) {
         dialog.findChild<QAction*>("network-monitor-dialog-add-switch")->trigger();
@@ -254,7 +255,7 @@ TEST_F(NetworkMonitorFormTest, TheTreeDialogHandsItsNodesToTheProject) {
 
 TEST_F(NetworkMonitorFormTest, OpeningTheDialogAndClosingItChangesNothing) {
   auto* button = childNamed<QPushButton>(*form(), "network-monitor-properties-tree");
-  QTRY_VERIFY(button->isVisible() && !button->rect().isEmpty());
+  ORBISANE_WAIT_UNTIL(button->isVisible() && !button->rect().isEmpty());
   driveDialog([](views::network::NetworkMonitorDialog&) {}, "network-monitor-dialog-save");
   QTest::mouseClick(button, Qt::LeftButton);
   settle();
@@ -270,7 +271,7 @@ TEST_F(NetworkMonitorFormTest, DiscoveredDevicesReachTheProjectAndTheFile) {
                    {"ip":"192.168.1.2","type":"switch","hostname":"core-switch"},
                    {"ip":"192.168.1.23","type":"camera","ports":[{"port":554,"service":"rtsp"}],"via":"tcp"}]}})"});
   auto* button = childNamed<QPushButton>(*form(), "network-monitor-properties-tree");
-  QTRY_VERIFY(button->isVisible() && !button->rect().isEmpty());
+  ORBISANE_WAIT_UNTIL(button->isVisible() && !button->rect().isEmpty());
   driveDialog(
       [](views::network::NetworkMonitorDialog& dialog) {
         dialog.findChild<QPushButton*>("network-monitor-dialog-tab-discover")->click();

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "support/SettleEvents.h"
+#include "support/WaitUntil.h"
 #include "theme/PanelFontScope.h"
 
 namespace panel_font_scope_test {
@@ -112,7 +113,7 @@ TEST(PanelFontScope, ReadersAreRedrawnOnlyWhenTheColourChanges) {
   scope.resize(100, 100);
   scope.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&scope));
-  QTRY_VERIFY(reader->paints > 0);
+  ORBISANE_WAIT_UNTIL(reader->paints > 0);
   EXPECT_FALSE(reader->seen);
 
   const int before = reader->paints;
@@ -121,7 +122,7 @@ TEST(PanelFontScope, ReadersAreRedrawnOnlyWhenTheColourChanges) {
   EXPECT_EQ(reader->paints, before);
 
   scope.setColor(QColor::fromRgba(kDarkText));
-  QTRY_VERIFY(reader->paints > before);
+  ORBISANE_WAIT_UNTIL(reader->paints > before);
   EXPECT_EQ(rgbaOf(reader->seen), kDarkText);
 
   const int afterChange = reader->paints;

@@ -14,6 +14,7 @@
 #include "document/EditorShellPageState.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/PowerFlowManagerFormFixture.h"
 #include "views/controls/ToggleSwitch.h"
 #include "views/inspector/PropertiesPane.h"
@@ -200,7 +201,7 @@ TEST_F(PowerFlowFormTest, SwitchingTheServiceSavesAtOnceAndEverythingElseAfterTh
   named<views::ToggleSwitch>("power-flow-manager-properties-load-balancing")->click();
   EXPECT_EQ(readBytes(file), fileBefore);
   EXPECT_TRUE(state.isDirty);
-  QTRY_VERIFY_WITH_TIMEOUT(!state.isDirty, 10000);
+  ORBISANE_WAIT_UNTIL(!state.isDirty);
   EXPECT_EQ(saved()["label"], "Energy");
   EXPECT_EQ(saved()["loadBalancingEnabled"], true);
 
@@ -230,7 +231,7 @@ TEST_F(PowerFlowFormTest, TheLoadsButtonHandsTheLoadsAndStoresEachNewListOnTheRe
   EXPECT_EQ(held()["loads"][1]["name"], "Managed load");
   EXPECT_EQ(held()["label"], "Flows");
   EXPECT_EQ(readBytes(file), fileBefore);
-  QTRY_VERIFY_WITH_TIMEOUT(!state.isDirty, 10000);
+  ORBISANE_WAIT_UNTIL(!state.isDirty);
   EXPECT_EQ(saved()["loads"].size(), 2U);
 }
 

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "support/SettleEvents.h"
+#include "support/WaitUntil.h"
 #include "theme/Palette.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/SingleObjectStage.h"
@@ -407,7 +408,7 @@ TEST_F(CanvasWindowTest, GoingToAnObjectShowsItsPageAndScrollsItIntoView) {
     const QRect visible(QPoint(0, canvas->verticalScrollBar()->value()), canvas->viewport()->size());
     return visible.contains(frame.center());
   };
-  QTRY_VERIFY_WITH_TIMEOUT(frameCentreShown(), 10'000);  // at the end of the scroll animation
+  ORBISANE_WAIT_UNTIL(frameCentreShown());  // at the end of the scroll animation
   ASSERT_NE(stage()->frameHandle("text-1"), nullptr);
   EXPECT_EQ(stage()->frameHandle("text-1")->frameRect(), stage()->frameRect("text-1")->toAlignedRect());
   EXPECT_EQ(stage()->frameHandle("no-such-object"), nullptr);
@@ -557,7 +558,7 @@ TEST_F(CanvasWindowTest, AnimatedPreviewsAreRedrawnOnTimeAndStillOnesAreNot) {
   stage()->repaint();
   EXPECT_TRUE(stage()->animating());
   const int before = preview->paints;
-  QTRY_VERIFY(preview->paints >= before + 3);  // with no change of the inputs
+  ORBISANE_WAIT_UNTIL(preview->paints >= before + 3);  // with no change of the inputs
 }
 
 TEST(PreviewImageCache, KeepsImagesWhileTheirKeyHoldsAndStaysWithinItsBudget) {

@@ -18,6 +18,7 @@
 #include "support/ClearSecretsFixture.h"
 #include "support/PictureNamingMarkup.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/RowGeometryCounter.h"
 #include "views/projects/ProjectManagerDialog.h"
@@ -196,7 +197,7 @@ TEST_F(ProjectManagerDialogTest, ASearchLaysOutTheCardsTogether) {
   const auto dialog = showDialog();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
   QWidget* list = child<QWidget>(*dialog, "project-manager-list");
-  QTRY_VERIFY(list->height() >= list->sizeHint().height());
+  ORBISANE_WAIT_UNTIL(list->height() >= list->sizeHint().height());
   orbisane::testing::RowGeometryCounter counter(
       [](QObject* watched) { return watched->objectName().startsWith("project-card-"); });
   QTest::keyClicks(child<QLineEdit>(*dialog, "project-manager-search-field"), "v");

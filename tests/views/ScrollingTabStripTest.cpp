@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "views/controls/ScrollingTabStrip.h"
+#include "support/WaitUntil.h"
 
 namespace scrolling_tab_strip_test {
 
@@ -78,13 +79,13 @@ TEST(ScrollingTabStrip, ArrowsFollowTheEdges) {
   EXPECT_EQ(f.arrow("tab-strip-scroll-right")->width(), ScrollingTabStrip::kArrowWidth);
 
   QTest::mouseClick(f.arrow("tab-strip-scroll-right"), Qt::LeftButton);
-  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 100, 10'000);  // 240 clamped to the end
+  ORBISANE_WAIT_UNTIL_EQ(f.strip->offset(), 100);  // 240 clamped to the end
   Fixture::settle();
   EXPECT_TRUE(f.shown("tab-strip-scroll-left"));
   EXPECT_FALSE(f.shown("tab-strip-scroll-right"));
 
   QTest::mouseClick(f.arrow("tab-strip-scroll-left"), Qt::LeftButton);
-  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 0, 10'000);
+  ORBISANE_WAIT_UNTIL_EQ(f.strip->offset(), 0);
   Fixture::settle();
   EXPECT_FALSE(f.shown("tab-strip-scroll-left"));
 }
@@ -102,11 +103,11 @@ TEST(ScrollingTabStrip, VerticalWheelScrollsSidewaysAtOnce) {
 
 TEST(ScrollingTabStrip, RevealsTheSelectedTabWhenSelectionOrCountChanges) {
   Fixture f(10, 100, 7);
-  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 550, 10'000);  // centre 750 in the middle of 400
+  ORBISANE_WAIT_UNTIL_EQ(f.strip->offset(), 550);  // centre 750 in the middle of 400
 
   // Adding a tab while the first is selected brings the first back into view.
   f.strip->setTabs(tabsOfWidth(11, 100), 0, Qt::white, Qt::black);
-  QTRY_COMPARE_WITH_TIMEOUT(f.strip->offset(), 0, 10'000);
+  ORBISANE_WAIT_UNTIL_EQ(f.strip->offset(), 0);
   Fixture::settle();
 
   // Same selection and count: no reveal after a manual scroll.

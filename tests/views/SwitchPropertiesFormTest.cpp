@@ -16,6 +16,7 @@
 #include "models/CustomClipartLibrary.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
+#include "support/WaitUntil.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/ProjectManagerTestSupport.h"
 #include "views/clipart/ClipartGalleryCards.h"
@@ -517,13 +518,13 @@ class SwitchFormInWindowTest : public orbisane::testing::CanvasWindowTest {};
 TEST_F(SwitchFormInWindowTest, SelectingASwitchShowsItsFormAndAnEditIsSaved) {
   click(centreOf(kSwitch));
   QWidget* shownForm = nullptr;
-  QTRY_VERIFY((shownForm = page->findChild<QWidget*>("switch-properties-switch-1")) != nullptr &&
+  ORBISANE_WAIT_UNTIL((shownForm = page->findChild<QWidget*>("switch-properties-switch-1")) != nullptr &&
               shownForm->isVisible());
   auto* address = shownForm->findChild<QLineEdit*>("switch-properties-group-address");
   ASSERT_NE(address, nullptr);
   QTest::keyClicks(address, "1/1/7");
   EXPECT_EQ(object(kSwitch).properties->value("groupAddress", Json()), "1/1/7");
-  QTRY_VERIFY(!state().isDirty);
+  ORBISANE_WAIT_UNTIL(!state().isDirty);
   const Json saved = ProjectFileService::load(file);
   Json savedSwitch;
   for (const Json& o : saved.at("objects")) {
