@@ -1,7 +1,7 @@
-# Fails when a test or benchmark source uses a verdict macro of QtTest (QVERIFY, QCOMPARE, QTRY_…,
-# QFAIL, QSKIP, QEXPECT_FAIL). Our tests run under GoogleTest, not QTest::qExec: there such a check
-# that fails is recorded nowhere and only returns from the test, which then passes. Waiting on a
-# condition goes through tests/support/WaitUntil.h.
+# Fails when a source of the tests, benchmarks or fuzzers uses a verdict macro of QtTest (QVERIFY,
+# QCOMPARE, QTRY_…, QFAIL, QSKIP, QEXPECT_FAIL). Our tests run under GoogleTest, not QTest::qExec:
+# there such a check that fails is recorded nowhere and only returns from the test, which then
+# passes. Waiting on a condition goes through tests/support/WaitUntil.h.
 # Usage: cmake -DSOURCE_DIR=<repository> -P CheckTestVerdicts.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)

@@ -132,7 +132,8 @@ TEST_F(EditorRemotePagesTest, TwiceMakesTwoPagesAndADeviceWithoutButtonsAnEmptyO
 // The message bar shows one message at a time: when the project cannot be written, what stays on
 // screen is the failure, not "Created the page ...". The page stays, unsaved, for the next save.
 TEST_F(EditorRemotePagesTest, ARemotePageThatCannotBeSavedEndsWithTheFailure) {
-  std::filesystem::create_directories(ProjectFileService::temporaryFileFor(state.project->file()));  // no write
+  // A folder in place of the temporary file: the project cannot be written.
+  std::filesystem::create_directories(ProjectFileService::temporaryFileFor(state.project->file()));
   state.createIrRemote(tv());
   state.createAppletvRemote(den());
   EXPECT_EQ(state.pages.size(), 5u);

@@ -12,14 +12,14 @@ namespace orbisane::testing {
 inline constexpr int kWaitBoundMs = 60'000;
 }  // namespace orbisane::testing
 
-#define ORBISANE_WAIT_UNTIL(condition)                                                                \
-  ASSERT_TRUE(::QTest::qWaitFor([&] { return static_cast<bool>(condition); },                         \
-                                ::orbisane::testing::kWaitBoundMs))                                   \
+#define ORBISANE_WAIT_UNTIL(condition)                                                                    \
+  ASSERT_TRUE(                                                                                            \
+      ::QTest::qWaitFor([&] { return static_cast<bool>(condition); }, ::orbisane::testing::kWaitBoundMs)) \
       << "never came true: " #condition
 
-#define ORBISANE_WAIT_UNTIL_EQ(actual, expected)                                                      \
-  do {                                                                                                \
-    static_cast<void>(                                                                                \
+#define ORBISANE_WAIT_UNTIL_EQ(actual, expected)                                                       \
+  do {                                                                                                 \
+    static_cast<void>(                                                                                 \
         ::QTest::qWaitFor([&] { return (actual) == (expected); }, ::orbisane::testing::kWaitBoundMs)); \
-    ASSERT_EQ(actual, expected);                                                                      \
+    ASSERT_EQ(actual, expected);                                                                       \
   } while (false)

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/WaitUntil.h"
 #include "views/DiagnosticsTestSupport.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/CanTab.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
-#include "support/WaitUntil.h"
 
 namespace can_tab_test {
 

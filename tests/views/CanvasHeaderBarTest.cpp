@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "screens/PanelStudioScreen.h"
+#include "support/WaitUntil.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/PreviewImageSupport.h"
 #include "views/canvas/CanvasHeaderBar.h"
-#include "support/WaitUntil.h"
 
 namespace canvas_header_bar_test {
 

@@ -174,7 +174,7 @@ TEST(DiagnosticsScreen, RefreshDuringAQuietReadDoesNothing) {
   EXPECT_EQ(refresh->text(), "Reading...");
   EXPECT_FALSE(refresh->isEnabled());
   ORBISANE_WAIT_UNTIL_EQ(refresh->text(), QString("Refresh"));  // the tap's read is done; the poll goes on
-  ORBISANE_WAIT_UNTIL(canTab->loading());                     // a quiet read
+  ORBISANE_WAIT_UNTIL(canTab->loading());                       // a quiet read
   EXPECT_EQ(refresh->text(), "Refresh");
   EXPECT_TRUE(refresh->isEnabled());
   const int reads = holder.reads;

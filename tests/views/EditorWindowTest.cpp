@@ -492,7 +492,8 @@ TEST(EditorWindow, TheWindowIsReadyForWebViewsFromTheStart) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const WId before = window.winId();
-  ORBISANE_WAIT_UNTIL(window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box") != nullptr);
+  ORBISANE_WAIT_UNTIL(window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box") !=
+                      nullptr);
   auto* box = window.findChild<views::previews::WebBrowserObjectBox*>("web-browser-object-box");
   // Once the web view has started (or given up), it is in the window.
   ORBISANE_WAIT_UNTIL(box->isReady() || box->errorText().has_value());

@@ -4,10 +4,10 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "support/WaitUntil.h"
 #include "views/HueDialogFixture.h"
 #include "views/RowGeometryCounter.h"
 #include "views/controls/ToggleSwitch.h"
-#include "support/WaitUntil.h"
 
 namespace hue_dialog_catalog_test {
 

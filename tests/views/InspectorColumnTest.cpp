@@ -243,7 +243,7 @@ TEST_F(InspectorColumnTest, ACanvasSelectionIsHighlightedAndScrolledIntoTheMiddl
   const int row = list->rowOf("function:extra-120");
   ASSERT_GT(row, 100);
   ORBISANE_WAIT_UNTIL(std::abs(list->rowRect(row).center().y() - list->viewport()->height() / 2) <=
-              TreeRowList::kRowHeight);
+                      TreeRowList::kRowHeight);
   EXPECT_GT(list->verticalScrollBar()->value(), 0);
 }
 
@@ -348,8 +348,8 @@ TEST_F(InspectorColumnTest, ThePageFormRenamesThePageAndItsRow) {
   orbisane::testing::typeOver(*form, "page-properties-label", "Shades");
   EXPECT_EQ(state().pages[1].name(), "Shades");
   ORBISANE_WAIT_UNTIL(projectList()->rowOf("project:page:page-2") >= 0 &&
-              treePane()->projectTree()->rows()[projectList()->rowOf("project:page:page-2")].text ==
-                  "Page - Shades");
+                      treePane()->projectTree()->rows()[projectList()->rowOf("project:page:page-2")].text ==
+                          "Page - Shades");
   // The field keeps what was typed while the window redraws after each key.
   EXPECT_EQ(orbisane::testing::childNamed<QLineEdit>(*form, "page-properties-label")->text(), "Shades");
   EXPECT_TRUE(state().isDirty);

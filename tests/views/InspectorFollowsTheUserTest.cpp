@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "support/WaitUntil.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/forms/ObjectForm.h"
 #include "views/inspector/ProjectTree.h"
@@ -22,7 +23,6 @@
 #include "views/inspector/ServerTree.h"
 #include "views/inspector/TreePane.h"
 #include "views/inspector/TreeRowList.h"
-#include "support/WaitUntil.h"
 
 namespace inspector_follows_the_user_test {
 

@@ -555,7 +555,7 @@ class KnxEngineFormInWindowTest : public ::testing::Test {
     const QRect box = list->rowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 10, box.center().y()));
     ORBISANE_WAIT_UNTIL(page->findChild<QWidget*>("knx-properties-list") != nullptr &&
-                page->findChild<QWidget*>("knx-properties-list")->isVisible());
+                        page->findChild<QWidget*>("knx-properties-list")->isVisible());
   }
   QWidget* shownForm() { return page->findChild<QWidget*>("knx-properties-list"); }
 

@@ -6,12 +6,12 @@
 
 #include "screens/DiagnosticsScreen.h"
 #include "services/GatewayTokenHelp.h"
+#include "support/WaitUntil.h"
 #include "views/DiagnosticsTestSupport.h"
 #include "views/RowGeometryCounter.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/ModbusTab.h"
-#include "support/WaitUntil.h"
 
 namespace modbus_tab_test {
 

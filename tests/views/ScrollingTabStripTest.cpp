@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "views/controls/ScrollingTabStrip.h"
 #include "support/WaitUntil.h"
+#include "views/controls/ScrollingTabStrip.h"
 
 namespace scrolling_tab_strip_test {
 

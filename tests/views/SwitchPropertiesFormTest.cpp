@@ -519,7 +519,7 @@ TEST_F(SwitchFormInWindowTest, SelectingASwitchShowsItsFormAndAnEditIsSaved) {
   click(centreOf(kSwitch));
   QWidget* shownForm = nullptr;
   ORBISANE_WAIT_UNTIL((shownForm = page->findChild<QWidget*>("switch-properties-switch-1")) != nullptr &&
-              shownForm->isVisible());
+                      shownForm->isVisible());
   auto* address = shownForm->findChild<QLineEdit*>("switch-properties-group-address");
   ASSERT_NE(address, nullptr);
   QTest::keyClicks(address, "1/1/7");
