@@ -27,10 +27,15 @@ TEST(ConfiguratorTopBar, SixteenActionsInOrderEachDispatchingItsLabel) {
                                 "Diagnostics", "Panel Studio", "Clip Art", "Settings"};
   ASSERT_EQ(toolbarActions().size(), 16u);
   QStringList separated;
+  QStringList outlined;
   for (const auto& action : toolbarActions()) {
     if (action.separatorAfter) separated << action.label;
+    if (action.outlined) outlined << action.label;
   }
   EXPECT_EQ(separated, (QStringList{"Save", "Arrange", "Redo", "Paste", "Export"}));
+  // The glyphs drawn as outlines; Delete's glyph is an outline of its own.
+  EXPECT_EQ(outlined, (QStringList{"Project", "Save", "Arrange", "Deploy", "Export", "Diagnostics",
+                                   "Panel Studio", "Clip Art", "Settings"}));
   for (const QString& label : expected) {
     QWidget* button = bar.findChild<QWidget*>("toolbar-action-" + label);
     ASSERT_NE(button, nullptr) << label.toStdString();

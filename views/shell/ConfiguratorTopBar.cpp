@@ -15,22 +15,22 @@ namespace orbisane::views {
 
 const std::vector<ToolbarActionSpec>& toolbarActions() {
   static const std::vector<ToolbarActionSpec> actions = {
-      {"Project", "description", false},
+      {"Project", "description", false, true},
       {"Save", "save", true, true},
       {"Add", "add", false},
       {"Delete", "delete_outline", false},
-      {"Arrange", "grid_view", true},
+      {"Arrange", "grid_view", true, true},
       {"Undo", "undo", false},
       {"Redo", "redo", true},
       {"Cut", "content_cut", false},
       {"Copy", "content_copy", false},
       {"Paste", "content_paste", true},
-      {"Deploy", "cloud_upload", false},
-      {"Export", "file_upload", true},
-      {"Diagnostics", "bug_report", false},
-      {"Panel Studio", "account_tree", false},
-      {"Clip Art", "photo_library", false},
-      {"Settings", "settings", false},
+      {"Deploy", "cloud_upload", false, true},
+      {"Export", "file_upload", true, true},
+      {"Diagnostics", "bug_report", false, true},
+      {"Panel Studio", "account_tree", false, true},
+      {"Clip Art", "photo_library", false, true},
+      {"Settings", "settings", false, true},
   };
   return actions;
 }
