@@ -478,6 +478,37 @@ TEST_F(NetworkMonitorDialogTest, TypedTextIsKeptPerNodeAcrossSelections) {
   EXPECT_EQ(childNamed<QLineEdit>(*dialog, "network-monitor-dialog-mac")->text(), " AA:BB:CC:DD:EE:FF ");
 }
 
+// The port field of a node checked by a TCP port shows the port, or the text last typed in it, each
+// time the node is selected again.
+TEST_F(NetworkMonitorDialogTest, ThePortTextComesBackWhenTheNodeIsSelectedAgain) {
+  struct Case {
+    const char* why;
+    QString typed;  // empty: nothing typed
+    QString shown;
+    int stored;
+  };
+  const std::vector<Case> cases = {{"nothing typed", "", "554", 554},
+                                   {"a port typed", "8080", "8080", 8080},
+                                   {"a port out of range typed", "70000", "70000", 554}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<NetworkNode> nodes = smallTree();
+    nodes[2] = nodes[2].with(&NetworkNode::port, 554);
+    open(std::move(nodes));
+    tapRow("cam");
+    ASSERT_TRUE(visible("network-monitor-dialog-port"));
+    EXPECT_EQ(childNamed<QLineEdit>(*dialog, "network-monitor-dialog-port")->text(), "554");
+    if (!c.typed.isEmpty()) pasteOver(*dialog, "network-monitor-dialog-port", c.typed);
+    for (int again = 0; again < 2; ++again) {
+      tapRow("sw");
+      tapRow("cam");
+      ASSERT_TRUE(visible("network-monitor-dialog-port"));
+      EXPECT_EQ(childNamed<QLineEdit>(*dialog, "network-monitor-dialog-port")->text(), c.shown);
+      EXPECT_EQ(dialog->nodes()[2].port(), c.stored);
+    }
+  }
+}
+
 TEST_F(NetworkMonitorDialogTest, TheMonitoredSwitchAndTheTypeStoreTheirValues) {
   open(smallTree());
   tapRow("cam");

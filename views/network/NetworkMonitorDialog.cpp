@@ -368,8 +368,9 @@ QLineEdit* NetworkMonitorDialog::bufferedField(Field field, const QString& objec
   edit->setObjectName(objectName);
   edit->setPlaceholderText(hint);
   styleFieldInput(edit);
-  // The port's text is made when the port is first shown (refreshEditor).
-  if (field != Field::Port) edit->setText(buffer(field));
+  // The port's text is made when the port is first shown (refreshEditor); once made, each editor of
+  // the node shows it again.
+  if (field != Field::Port || buffers_.count(bufferKey(field))) edit->setText(buffer(field));
   connect(edit, &QLineEdit::textEdited, this, [this, field, onEdit](const QString& text) {
     if (selectedNode() != nullptr) buffer(field) = text;
     onEdit(text);
