@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 
 #include "services/ProjectFileService.h"
 #include "services/WholeProjectFiles.h"
@@ -43,6 +45,32 @@ std::chrono::seconds ageOf(const fs::path& file) {
 class ProjectFiles : public ::testing::Test {
  protected:
   TempHome home;
+};
+
+// The superuser passes every permission check of the file system, and tests often run as the superuser
+// (a build container). For its life a superuser process acts as an ordinary user ("nobody") who owns
+// the temporary home, so that a folder made read-only refuses its writes; any other user stays as it is.
+class AsOrdinaryUser {
+ public:
+  explicit AsOrdinaryUser(const fs::path& home) {
+    if (::geteuid() != 0) return;
+    giveAway(home);
+    for (const auto& entry : fs::recursive_directory_iterator(home)) giveAway(entry.path());
+    if (::seteuid(kNobody) != 0) throw std::runtime_error("seteuid failed");
+    switched_ = true;
+  }
+  ~AsOrdinaryUser() {
+    if (switched_ && ::seteuid(0) != 0) std::abort();  // the rest of the tests would run as nobody
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  static void giveAway(const fs::path& path) {
+    if (::lchown(path.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("lchown failed");
+  }
+  bool switched_ = false;
 };
 
 }  // namespace
@@ -471,9 +499,11 @@ TEST_F(ProjectFiles, NewFileThatCannotBeWrittenFailsTheSaveWithItsBackupDue) {
 }
 
 TEST_F(ProjectFiles, SaveIntoAReadOnlyFolderThrowsAndChangesNothing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
   const fs::path file = ProjectFileService::save(projectNamed("Locked", 1), "Locked");
   const std::string before = readBytes(file);
+  const AsOrdinaryUser user(home.path());
+  // The user may write into the folder while it is writable: a refusal below is the folder's.
+  EXPECT_NO_THROW(ProjectFileService::save(projectNamed("Open", 1), "Open"));
   fs::permissions(home.projectsFolder(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_THROW(ProjectFileService::save(projectNamed("Locked", 2), "Locked", file), ProjectFileError);
   fs::permissions(home.projectsFolder(), fs::perms::owner_all);
