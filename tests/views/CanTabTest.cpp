@@ -11,7 +11,6 @@
 #include "views/DiagnosticsTestSupport.h"
 #include "views/WidgetLookup.h"
 #include "views/diagnostics/CanTab.h"
-#include "views/diagnostics/DiagnosticsBlocks.h"
 
 namespace can_tab_test {
 
@@ -21,6 +20,7 @@ using orbisane::testing::DiagnosticsInputsHolder;
 using orbisane::testing::FakeGateway;
 using orbisane::testing::requestsTo;
 using orbisane::testing::typeOver;
+namespace status_colour = orbisane::testing::status_colour;
 using views::diagnostics::CanTab;
 
 namespace {
@@ -28,9 +28,9 @@ namespace {
 constexpr const char* kFramesPath = "/api/gateway/can/frames";
 constexpr const char* kSendPath = "/api/gateway/can/send";
 
-const QColor kReady(views::diagnostics::kReadyColour);
-const QColor kError(views::diagnostics::kErrorColour);
-const QColor kPlanned(views::diagnostics::kPlannedColour);
+const QColor kReady(status_colour::kReady);
+const QColor kError(status_colour::kError);
+const QColor kPlanned(status_colour::kPlanned);
 
 QColor colourOf(QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -120,8 +120,8 @@ TEST(CanTab, ShowsThePortAndKeepsTheFramesWhenAReadFails) {
   EXPECT_EQ(colourOf(lastError), kError);
   EXPECT_EQ(frameLines(tab), QStringList({"--:--:--  TX  123       01", "--:--:--  RX  0000001A  "}));
   auto* list = tab.findChild<QListWidget*>("diagnostics-can-frames");
-  EXPECT_EQ(list->item(0)->foreground().color(), QColor(views::diagnostics::kAccentColour));
-  EXPECT_NE(list->item(1)->foreground().color(), QColor(views::diagnostics::kAccentColour));
+  EXPECT_EQ(list->item(0)->foreground().color(), QColor(status_colour::kAccent));
+  EXPECT_NE(list->item(1)->foreground().color(), QColor(status_colour::kAccent));
   EXPECT_LE(list->height(), 260);
   EXPECT_FALSE(childNamed<QLabel>(tab, "diagnostics-can-empty")->isVisible());
   EXPECT_FALSE(childNamed<QLabel>(tab, "diagnostics-can-error")->isVisible());
@@ -160,8 +160,7 @@ TEST(CanTab, PortNotSetUpShowsOnlyItsStateAndError) {
 // The gateway's name of the port is shown as it sends it, even when it looks like a placeholder.
 TEST(CanTab, ThePortLineShowsTheDeviceAsTheGatewayNamesIt) {
   FakeGateway gateway;
-  gateway.on("GET", kFramesPath,
-             {200, R"({"status": {"enabled": true, "running": true, "device": "vcan%1%2",
+  gateway.on("GET", kFramesPath, {200, R"({"status": {"enabled": true, "running": true, "device": "vcan%1%2",
                                   "bitrate": 500000}})"});
   DiagnosticsInputsHolder holder(gateway);
   CanTab tab(holder.source());

@@ -13,6 +13,15 @@
 
 namespace orbisane::testing {
 
+// The status colours of the diagnostics screen as its users know them, written out here rather than
+// read from the screen's code, so that a changed colour fails the tests.
+namespace status_colour {
+inline constexpr const char* kReady = "#52C41A";    // ready, running, online, success
+inline constexpr const char* kError = "#CF1322";    // errors, offline, failed sends
+inline constexpr const char* kPlanned = "#D48806";  // not set up, stopped, planned
+inline constexpr const char* kAccent = "#5A3FF0";   // transmitted CAN frames
+}  // namespace status_colour
+
 // The inputs of a diagnostics screen or tab pointed at the fake gateway; the test may change them
 // while the screen is open, and the screen reads them afresh at each use.
 struct DiagnosticsInputsHolder {

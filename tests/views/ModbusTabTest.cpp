@@ -10,7 +10,6 @@
 #include "views/DiagnosticsTestSupport.h"
 #include "views/RowGeometryCounter.h"
 #include "views/WidgetLookup.h"
-#include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/ModbusTab.h"
 
 namespace modbus_tab_test {
@@ -20,6 +19,7 @@ using orbisane::testing::childNamed;
 using orbisane::testing::DiagnosticsInputsHolder;
 using orbisane::testing::FakeGateway;
 using orbisane::testing::requestsTo;
+namespace status_colour = orbisane::testing::status_colour;
 using views::diagnostics::ModbusTab;
 
 namespace {
@@ -99,19 +99,19 @@ TEST(ModbusTab, RowsShowEachBusInItsColour) {
   EXPECT_TRUE(hasLine(*rs485, "Online"));
   EXPECT_TRUE(hasLine(*rs485, "/dev/ttyS1"));
   EXPECT_TRUE(hasLine(*rs485, "4 datapoint(s) - OK 120 / errors 2 - last success never"));
-  EXPECT_EQ(statusColourOf(*rs485), QColor(views::diagnostics::kReadyColour));
+  EXPECT_EQ(statusColourOf(*rs485), QColor(status_colour::kReady));
 
   // Not set up: no counter line, but its last error.
   EXPECT_TRUE(hasLine(*rs232, "Not set up"));
   EXPECT_TRUE(hasLine(*rs232, "Last error: <b>port busy</b> (never)"));
-  EXPECT_EQ(statusColourOf(*rs232), QColor(views::diagnostics::kPlannedColour));
+  EXPECT_EQ(statusColourOf(*rs232), QColor(status_colour::kPlanned));
   for (const auto& [text, colour] : linesOf(*rs232))
     EXPECT_FALSE(text.contains("datapoint")) << text.toStdString();
 
   EXPECT_TRUE(hasLine(*meter, "<i>Meter</i>"));
   EXPECT_TRUE(hasLine(*meter, "Offline"));
   EXPECT_TRUE(hasLine(*meter, "10.0.0.9:502 (unit 1)"));
-  EXPECT_EQ(statusColourOf(*meter), QColor(views::diagnostics::kErrorColour));
+  EXPECT_EQ(statusColourOf(*meter), QColor(status_colour::kError));
 
   // What the gateway sends is never read as markup.
   for (QLabel* label : tab.findChildren<QLabel*>())
@@ -144,7 +144,7 @@ TEST(ModbusTab, FailureHidesTheRowsUntilTheNextGoodRead) {
     ORBISANE_WAIT_UNTIL(!tab.loading());
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->text(), message);
-    EXPECT_EQ(error->palette().color(QPalette::WindowText), QColor(views::diagnostics::kErrorColour));
+    EXPECT_EQ(error->palette().color(QPalette::WindowText), QColor(status_colour::kError));
     EXPECT_EQ(tab.findChild<QWidget*>("diagnostics-modbus-row-rs485"), nullptr);
     EXPECT_FALSE(childNamed<QLabel>(tab, "diagnostics-modbus-empty")->isVisible());
   }

@@ -15,6 +15,7 @@
 #include "services/ZigbeeNotFound.h"
 #include "support/AwaitFuture.h"
 #include "support/FakeGateway.h"
+#include "views/DiagnosticsTestSupport.h"
 #include "views/controls/MessageBar.h"
 #include "views/diagnostics/DiagnosticsBlocks.h"
 #include "views/diagnostics/ZigbeeDevicesTab.h"
@@ -26,6 +27,7 @@ using namespace orbisane;
 using namespace orbisane::views::diagnostics;
 using orbisane::testing::childNamed;
 using orbisane::testing::FakeGateway;
+namespace status_colour = orbisane::testing::status_colour;
 
 namespace {
 
@@ -136,7 +138,7 @@ TEST_F(ZigbeeDevicesTabTest, ARefreshAsksForTheStatusThenTheDevicesAndFillsTheTa
   }
   EXPECT_EQ(rows.shownEmptyText(), "");
   EXPECT_EQ(statusLine(*tab).text(), "Running - 3 device(s) - pairing open");
-  EXPECT_TRUE(statusLine(*tab).styleSheet().contains(kReadyColour));
+  EXPECT_TRUE(statusLine(*tab).styleSheet().contains(status_colour::kReady));
   EXPECT_EQ(childNamed<QLabel>(*tab, "diagnostics-zigbee-coordinator-info")->text(),
             "PAN ID 0x1a62 - Channel 11");
   EXPECT_TRUE(banner(*tab, "diagnostics-zigbee-error").isHidden());
@@ -198,14 +200,14 @@ TEST_F(ZigbeeDevicesTabTest, ALaterFailureKeepsTheRowsAndReadsUnreachableUntilAR
             "Could not reach the gateway: Gateway did not return a valid response.");
   EXPECT_EQ(table(*tab).rowCount(), 3);
   EXPECT_EQ(statusLine(*tab).text(), "Unreachable");
-  EXPECT_TRUE(statusLine(*tab).styleSheet().contains(kErrorColour));
+  EXPECT_TRUE(statusLine(*tab).styleSheet().contains(status_colour::kError));
 
   gateway.on("GET", kDevicesPath, {200, R"({"success":true,"devices":[]})"});
   QTest::mouseClick(&button(*tab, "diagnostics-zigbee-refresh"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return banner(*tab, "diagnostics-zigbee-error").isHidden(); }, 10000));
   EXPECT_EQ(table(*tab).rowCount(), 0);
   EXPECT_EQ(statusLine(*tab).text(), "Stopped");
-  EXPECT_TRUE(statusLine(*tab).styleSheet().contains(kPlannedColour));
+  EXPECT_TRUE(statusLine(*tab).styleSheet().contains(status_colour::kPlanned));
 }
 
 TEST_F(ZigbeeDevicesTabTest, PermitJoinOpensPairingForAMinuteThenRefreshes) {
