@@ -90,8 +90,8 @@ TEST(KnxAddressFieldLargeImport, FocusingTheEmptyFieldListsEveryAddressInOneView
   EXPECT_EQ(w.address(0), "0/0/0");
   EXPECT_EQ(w.address(19999), "9/7/249");
   EXPECT_EQ(w.highlighted(), -1) << "nothing highlighted before an arrow key";
-  EXPECT_EQ(w.field->suggestionList()->height(), KnxAddressField::kListHeight);
-  EXPECT_LE(w.field->suggestionList()->width(), KnxAddressField::kListWidth);
+  EXPECT_EQ(w.field->suggestionList()->height(), 220);
+  EXPECT_LE(w.field->suggestionList()->width(), 320);
   EXPECT_LT(w.field->suggestionList()->findChildren<QWidget*>().size(), 10) << "no widget per row";
   EXPECT_TRUE(w.reports.empty());
 }

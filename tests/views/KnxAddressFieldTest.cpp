@@ -167,10 +167,10 @@ TEST(KnxAddressField, ALongListIsAtMost220PixelsTall) {
   pane.edit()->setFocus();
   QFrame* list = pane.field()->suggestionList();
   ASSERT_TRUE(list->isVisible());
-  EXPECT_EQ(list->height(), KnxAddressField::kListHeight);
-  EXPECT_LE(list->width(), KnxAddressField::kListWidth);
+  EXPECT_EQ(list->height(), 220);
+  EXPECT_LE(list->width(), 320);
   QTest::keyClicks(pane.edit(), "zone 7");
-  EXPECT_LT(list->height(), KnxAddressField::kListHeight) << "only as tall as its rows";
+  EXPECT_LT(list->height(), 220) << "only as tall as its rows";
 }
 
 TEST(KnxAddressField, WithoutImportedAddressesItIsAPlainTextField) {

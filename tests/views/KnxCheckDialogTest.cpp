@@ -104,9 +104,9 @@ TEST_F(KnxCheckDialogTest, ShowsTitleRowsAndButtons) {
   KnxCheckDialog& d = open(resultWith({kPorch, kLogic}));
   EXPECT_EQ(d.objectName(), "knx-check-dialog");
   EXPECT_TRUE(d.isModal());
-  EXPECT_GE(d.width(), KnxCheckDialog::kMinWidth);
-  EXPECT_LE(d.width(), KnxCheckDialog::kMaxWidth);
-  EXPECT_LE(d.height(), KnxCheckDialog::kMaxHeight);
+  EXPECT_GE(d.width(), 680);
+  EXPECT_LE(d.width(), 720);
+  EXPECT_LE(d.height(), 640);
   EXPECT_EQ(childNamed<QLabel>(d, "dialog-title")->text(),
             "KNX group addresses do not match the imported file");
   EXPECT_TRUE(childNamed<QWidget>(d, "knx-check-list")->isVisible());

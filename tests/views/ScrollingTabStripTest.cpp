@@ -76,7 +76,7 @@ TEST(ScrollingTabStrip, ArrowsFollowTheEdges) {
   ASSERT_EQ(f.strip->maximumScrollExtent(), 100);
   EXPECT_FALSE(f.shown("tab-strip-scroll-left"));
   EXPECT_TRUE(f.shown("tab-strip-scroll-right"));
-  EXPECT_EQ(f.arrow("tab-strip-scroll-right")->width(), ScrollingTabStrip::kArrowWidth);
+  EXPECT_EQ(f.arrow("tab-strip-scroll-right")->width(), 30);
 
   QTest::mouseClick(f.arrow("tab-strip-scroll-right"), Qt::LeftButton);
   ORBISANE_WAIT_UNTIL_EQ(f.strip->offset(), 100);  // 240 clamped to the end
