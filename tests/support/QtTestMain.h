@@ -1,7 +1,8 @@
 #pragma once
 
 // The main of a Qt test program: pins the environment, prepares the embedded web view as the host
-// program does, creates the application object (TApplication), then runs every test.
+// program does, creates the application object (TApplication), then runs every test, failing one that
+// ends with an action it handed over still to run (support/DueActions.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include "support/DueActions.h"
 #include "support/TestEnvironment.h"
 
 namespace orbisane::tests {
@@ -23,11 +25,12 @@ inline void prepareWebViewForTests() {
 
 }  // namespace orbisane::tests
 
-#define ORBISANE_QT_TEST_MAIN(TApplication)      \
-  int main(int argc, char** argv) {              \
-    ::testing::InitGoogleTest(&argc, argv);      \
-    ::orbisane::testing::pinTestEnvironment();   \
-    ::orbisane::tests::prepareWebViewForTests(); \
-    TApplication application(argc, argv);        \
-    return RUN_ALL_TESTS();                      \
+#define ORBISANE_QT_TEST_MAIN(TApplication)                                                              \
+  int main(int argc, char** argv) {                                                                      \
+    ::testing::InitGoogleTest(&argc, argv);                                                              \
+    ::orbisane::testing::pinTestEnvironment();                                                           \
+    ::orbisane::tests::prepareWebViewForTests();                                                         \
+    TApplication application(argc, argv);                                                                \
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ::orbisane::testing::DueActionsListener); \
+    return RUN_ALL_TESTS();                                                                              \
   }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/DueActions.h"
 #include "support/FakeGateway.h"
 #include "views/WidgetLookup.h"
 #include "views/appletv/AppleTvDialog.h"
@@ -46,18 +47,23 @@ class AppleTvDialogTest : public ::testing::Test {
   QString message() { return named<QLabel>("appletv-message")->text(); }
   bool messageRed() { return named<QLabel>("appletv-message")->styleSheet().contains("#DC2626"); }
 
-  // Answers the next PIN dialog with `act` once it is the active modal window.
-  void answerPin(std::function<void(QDialog&)> act) {
+  // Answers the next PIN dialog with `act` once it is the active modal window; the test fails when it
+  // ends before the PIN dialog opened, unless it released the answer (support/DueActions.h).
+  int answerPin(std::function<void(QDialog&)> act) {
     auto* poll = new QTimer(dialog.get());  // gone with the dialog, answered or not
+    const int due = dueAction("the answer to the PIN dialog");
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QObject::connect(poll, &QTimer::timeout, [poll, due, act] {
       auto* pin = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (pin == nullptr || pin->objectName() != "appletv-pin-dialog") return;
+      if (isDue(due) && (pin == nullptr || pin->objectName() != "appletv-pin-dialog")) return;
       poll->stop();
       poll->deleteLater();
+      if (!isDue(due)) return;  // its test has ended, or it released the answer
+      markRan(due);
       act(*pin);
     });
     poll->start();
+    return due;
   }
 
   FakeGateway gateway;

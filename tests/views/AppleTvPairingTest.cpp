@@ -135,7 +135,7 @@ TEST_F(AppleTvPairingTest, AWrongPinShowsTheGatewaysTextAndChangesNothing) {
 TEST_F(AppleTvPairingTest, AFailedStartOpensNoPinDialog) {
   gateway.on("POST", kStart, {200, R"({"pairingId":7})"});
   bool asked = false;
-  answerPin([&](QDialog& pin) {
+  const int answer = answerPin([&](QDialog& pin) {
     asked = true;
     pin.reject();
   });
@@ -144,6 +144,7 @@ TEST_F(AppleTvPairingTest, AFailedStartOpensNoPinDialog) {
   EXPECT_EQ(message(), "The gateway's Apple TV reply has \"pairingId\" as a number instead of a text.");
   orbisane::testing::settleEvents();
   EXPECT_FALSE(asked);
+  orbisane::testing::release(answer);  // no PIN dialog is what is checked
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "screens/PanelStudioScreen.h"
+#include "support/DueActions.h"
 #include "support/WaitUntil.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/PreviewImageSupport.h"
@@ -38,13 +39,20 @@ PanelSpec panelOf(const std::string& id, const std::string& name) {
   return panel;
 }
 
-// Runs the step on the menu that opens next, once it is up.
-void onNextMenu(std::function<void(QMenu&)> step) {
-  QTimer::singleShot(30, [step = std::move(step)]() mutable {
+void stepWhenUp(int due, std::function<void(QMenu&)> step) {
+  QTimer::singleShot(30, [due, step = std::move(step)]() mutable {
+    if (!orbisane::testing::isDue(due)) return;  // its test has ended
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return onNextMenu(std::move(step));
+    if (menu == nullptr) return stepWhenUp(due, std::move(step));
+    orbisane::testing::markRan(due);
     step(*menu);
   });
+}
+
+// Runs the step on the menu that opens next, once it is up; the test fails when it ends before a menu
+// opened (support/DueActions.h).
+void onNextMenu(std::function<void(QMenu&)> step) {
+  stepWhenUp(orbisane::testing::dueAction("the step on the next menu"), std::move(step));
 }
 
 // Chooses the row with this text in the menu that opens next.

@@ -13,6 +13,7 @@
 
 #include "app/EditorShellPage.h"
 #include "services/ProjectFileService.h"
+#include "support/DueActions.h"
 #include "support/TempHome.h"
 #include "support/WaitUntil.h"
 #include "views/canvas/CanvasStage.h"
@@ -90,14 +91,20 @@ class CanvasWindowTest : public ::testing::Test {
     return event.isAccepted();
   }
 
-  // Runs the action on the next modal dialog that opens and remembers its name.
+  // Runs the action on the next modal dialog that opens and remembers its name; the test fails when
+  // it ends before one opened (support/DueActions.h).
   void onNextModal(std::function<void(QDialog&)> action) {
-    QTimer::singleShot(30, [this, action] {
+    onModalOpening(dueAction("the action on the next modal dialog"), std::move(action));
+  }
+  void onModalOpening(int due, std::function<void(QDialog&)> action) {
+    QTimer::singleShot(30, [this, due, action] {
+      if (!isDue(due)) return;  // its test has ended
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) {
-        onNextModal(action);
+        onModalOpening(due, action);
         return;
       }
+      markRan(due);
       modalSeen = dialog->objectName();
       action(*dialog);
     });

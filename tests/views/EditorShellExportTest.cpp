@@ -13,6 +13,7 @@
 #include "app/EditorShellPage.h"
 #include "services/AppSettingsService.h"
 #include "services/ProjectFileService.h"
+#include "support/DueActions.h"
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
@@ -24,7 +25,10 @@ namespace editor_shell_export_test {
 
 using namespace orbisane;
 using orbisane::app::EditorShellPage;
+using orbisane::testing::dueAction;
 using orbisane::testing::FakeGateway;
+using orbisane::testing::isDue;
+using orbisane::testing::markRan;
 using orbisane::testing::readBytes;
 namespace fs = std::filesystem;
 
@@ -39,16 +43,23 @@ Json projectMap(const std::string& name) {
               {"pages", Json::array({Json{{"id", "page-1"}, {"panelId", "panel-1"}}})}};
 }
 
-// Runs the action on the modal dialog of that name once it shows.
-void whenModalShows(const QString& name, std::function<void(QDialog&)> act, int triesLeft = kPollTries) {
-  QTimer::singleShot(kPollMs, [name, act, triesLeft] {
+void pollForModal(int due, const QString& name, std::function<void(QDialog&)> act, int triesLeft) {
+  QTimer::singleShot(kPollMs, [due, name, act, triesLeft] {
+    if (!isDue(due)) return;  // its test has ended
     auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (modal != nullptr && modal->objectName() == name && modal->isVisible()) {
+      markRan(due);
       act(*modal);
     } else if (triesLeft > 1) {
-      whenModalShows(name, act, triesLeft - 1);
+      pollForModal(due, name, act, triesLeft - 1);
     }
   });
+}
+
+// Runs the action on the modal dialog of that name once it shows; the test fails when it ends before
+// the dialog showed (support/DueActions.h).
+void whenModalShows(const QString& name, std::function<void(QDialog&)> act) {
+  pollForModal(dueAction("the action on the dialog " + name.toStdString()), name, std::move(act), kPollTries);
 }
 
 void clickTile(QDialog& dialog, const QString& key) {

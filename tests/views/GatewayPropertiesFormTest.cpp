@@ -19,6 +19,7 @@
 #include "WidgetLookup.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
+#include "support/DueActions.h"
 #include "support/RichProjectFixture.h"
 #include "support/TempHome.h"
 #include "utils/Pbkdf2.h"
@@ -116,14 +117,18 @@ std::vector<std::string> gridLabels(QWidget& form) {
 
 bool shows(QWidget& form, const char* name) { return form.findChild<QWidget*>(name) != nullptr; }
 
-// Runs drive on the users dialog once the form has opened it; it must close the dialog.
+// Runs drive on the users dialog once the form has opened it; it must close the dialog. The test fails
+// when it ends before the form ran its event loop (support/DueActions.h).
 void whenUsersDialogOpens(QWidget& form, std::function<void(UsersDialog&)> drive) {
-  QTimer::singleShot(0, &form, [&form, drive = std::move(drive)] {
-    auto* dialog = form.findChild<UsersDialog*>();
-    ASSERT_NE(dialog, nullptr);
-    drive(*dialog);
-    if (dialog->isVisible()) dialog->reject();
-  });
+  QTimer::singleShot(
+      0, &form,
+      [&form, drive = std::move(drive), due = orbisane::testing::dueAction("driving the users dialog")] {
+        orbisane::testing::markRan(due);
+        auto* dialog = form.findChild<UsersDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        drive(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+      });
 }
 
 void typeInDialog(QWidget& dialog, const char* name, const QString& text) {

@@ -25,6 +25,7 @@
 #include "models/KnxGroupNames.h"
 #include "services/KnxGroupAddressImportService.h"
 #include "services/ProjectFileService.h"
+#include "support/DueActions.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
 #include "support/WaitUntil.h"
@@ -70,17 +71,24 @@ KnxGroupAddress record(std::string address, std::string name, std::string dpt,
   return {std::move(address), std::move(name), std::move(dpt), std::move(description)};
 }
 
-// Answers the next question dialog with the named button once it is up.
-void answerNextQuestion(const QString& button, QString* seen = nullptr) {
-  QTimer::singleShot(10, [button, seen] {
+void answerWhenUp(int due, const QString& button, QString* seen) {
+  QTimer::singleShot(10, [due, button, seen] {
+    if (!orbisane::testing::isDue(due)) return;  // its test has ended
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) {
-      answerNextQuestion(button, seen);
+      answerWhenUp(due, button, seen);
       return;
     }
+    orbisane::testing::markRan(due);
     if (seen != nullptr) *seen = modal->objectName();
     modal->findChild<QPushButton*>(button)->click();
   });
+}
+
+// Answers the next question dialog with the named button once it is up; the test fails when it ends
+// before a question was up (support/DueActions.h).
+void answerNextQuestion(const QString& button, QString* seen = nullptr) {
+  answerWhenUp(orbisane::testing::dueAction("the answer " + button.toStdString()), button, seen);
 }
 
 // Lets zero-time timers run: what a form does "right after it is drawn".

@@ -17,6 +17,7 @@
 
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
+#include "support/DueActions.h"
 #include "support/TempHome.h"
 #include "views/ModbusManagerFormPane.h"
 #include "views/WidgetLookup.h"
@@ -43,17 +44,24 @@ void pick(QWidget& form, const QString& name, const QString& entry) {
   settle();
 }
 
-// Runs the steps in the units dialog once it is up, then closes it with "Save Changes".
-void inUnitsDialog(std::function<void(views::energy::AcUnitsDialog&)> steps, int tries = 0) {
-  QTimer::singleShot(10, [steps = std::move(steps), tries] {
+void stepsWhenUp(int due, std::function<void(views::energy::AcUnitsDialog&)> steps, int tries) {
+  QTimer::singleShot(10, [due, steps = std::move(steps), tries] {
+    if (!orbisane::testing::isDue(due)) return;  // its test has ended
     auto* dialog = qobject_cast<views::energy::AcUnitsDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
-      if (tries < 50) inUnitsDialog(steps, tries + 1);
+      if (tries < 50) stepsWhenUp(due, steps, tries + 1);
       return;
     }
+    orbisane::testing::markRan(due);
     steps(*dialog);
     QTest::mouseClick(childNamed<QPushButton>(*dialog, "ac-units-save"), Qt::LeftButton);
   });
+}
+
+// Runs the steps in the units dialog once it is up, then closes it with "Save Changes"; the test fails
+// when it ends before the dialog was up (support/DueActions.h).
+void inUnitsDialog(std::function<void(views::energy::AcUnitsDialog&)> steps) {
+  stepsWhenUp(orbisane::testing::dueAction("the steps in the units dialog"), std::move(steps), 0);
 }
 
 class ManagersInThePane : public ::testing::Test {

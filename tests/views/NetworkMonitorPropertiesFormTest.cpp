@@ -22,6 +22,7 @@
 #include "app/EditorShellPage.h"
 #include "document/EditorShellPageState.h"
 #include "services/ProjectFileService.h"
+#include "support/DueActions.h"
 #include "support/FakeGateway.h"
 #include "support/FileBytes.h"
 #include "support/TempHome.h"
@@ -217,17 +218,25 @@ TEST_F(NetworkMonitorFormTest, TheAddressTextSurvivesSwitchingTheCheckOffAndOn) 
   EXPECT_EQ(held()["internetTargets"], Json::array({"9.9.9.9"}));
 }
 
-// Runs the check on the tree dialog once it is up, then closes it by the named button.
-void driveDialog(const std::function<void(views::network::NetworkMonitorDialog&)>& check, const char* close) {
-  QTimer::singleShot(10, [check, close] {
+void driveWhenUp(int due, const std::function<void(views::network::NetworkMonitorDialog&)>& check,
+                 const char* close) {
+  QTimer::singleShot(10, [due, check, close] {
+    if (!orbisane::testing::isDue(due)) return;  // its test has ended
     auto* dialog = qobject_cast<views::network::NetworkMonitorDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
-      driveDialog(check, close);
+      driveWhenUp(due, check, close);
       return;
     }
+    orbisane::testing::markRan(due);
     check(*dialog);
     dialog->findChild<QPushButton*>(close)->click();
   });
+}
+
+// Runs the check on the tree dialog once it is up, then closes it by the named button; the test fails
+// when it ends before the dialog was up (support/DueActions.h).
+void driveDialog(const std::function<void(views::network::NetworkMonitorDialog&)>& check, const char* close) {
+  driveWhenUp(orbisane::testing::dueAction("the check on the tree dialog"), check, close);
 }
 
 TEST_F(NetworkMonitorFormTest, TheTreeDialogHandsItsNodesToTheProject) {

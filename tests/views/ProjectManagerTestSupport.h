@@ -15,33 +15,34 @@
 #include <iterator>
 #include <string>
 
+#include "support/DueActions.h"
 #include "support/FileBytes.h"
 
 // Helpers for driving the project manager and the wizard, whose prompts run modal event loops.
 namespace orbisane::testing {
 
 // Runs the action on the dialog with that object name as soon as it is shown: the modal loop of the
-// dialog that shows it keeps the test's events going. Gives up after five seconds.
+// dialog that shows it keeps the test's events going. The test fails when it ends before the dialog
+// was shown (support/DueActions.h).
 inline void onNextDialog(const QString& objectName, std::function<void(QDialog&)> action) {
   auto* timer = new QTimer;
-  auto* waited = new int(0);
+  const int due = dueAction("the action on the dialog " + objectName.toStdString());
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, waited, objectName, action = std::move(action)] {
+  QObject::connect(timer, &QTimer::timeout, [timer, due, objectName, action = std::move(action)] {
+    QDialog* shown = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<QDialog*>(window);
-      if (dialog == nullptr || !dialog->isVisible() || dialog->objectName() != objectName) continue;
-      timer->stop();
-      timer->deleteLater();
-      delete waited;
-      action(*dialog);
-      return;
+      if (dialog != nullptr && dialog->isVisible() && dialog->objectName() == objectName) {
+        shown = dialog;
+        break;
+      }
     }
-    if (++*waited > 500) {
-      ADD_FAILURE() << "no dialog " << objectName.toStdString() << " was shown";
-      timer->stop();
-      timer->deleteLater();
-      delete waited;
-    }
+    if (shown == nullptr && isDue(due)) return;
+    timer->stop();
+    timer->deleteLater();
+    if (shown == nullptr || !isDue(due)) return;  // not shown while its test ran
+    markRan(due);
+    action(*shown);
   });
   timer->start();
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/DueActions.h"
 #include "views/EngineFormPane.h"
 #include "views/WidgetLookup.h"
 #include "views/rules/RuleCommandPickerDialog.h"
@@ -117,9 +118,12 @@ class RulesDialogPane : public EngineFormPane {
   }
   QString chip(int n) { return inDialog<QPushButton>("rule-condition-chip-" + QString::number(n))->text(); }
 
-  // Presses the slot's "Command" button; the real picker is shown and handed to `run`.
+  // Presses the slot's "Command" button; the real picker is shown and handed to `run`. The test fails
+  // when the press opened no picker (support/DueActions.h).
   void inPicker(const std::function<void(views::rules::RuleCommandPickerDialog&)>& run) {
-    dialog->setPickerRun([&run](views::rules::RuleCommandPickerDialog& picker) {
+    dialog->setPickerRun([&run, due = dueAction("the steps in the command picker")](
+                             views::rules::RuleCommandPickerDialog& picker) {
+      markRan(due);
       picker.show();
       settle();
       run(picker);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/DueActions.h"
 #include "views/CanvasWindowFixture.h"
 #include "views/DeviceFormPaneFixture.h"
 #include "views/PreviewImageSupport.h"
@@ -61,10 +62,13 @@ class StateActionFormTest : public SavedDeviceFormPaneTest {
   }
 };
 
-// Runs `act` on the modal dialog of type T once it is open (the caller then presses what opens it).
+// Runs `act` on the modal dialog of type T once it is open (the caller then presses what opens it); the
+// test fails when it ends before the dialog opened (support/DueActions.h).
 template <class T>
 void onModal(std::function<void(T&)> act) {
-  QTimer::singleShot(0, [act] {
+  QTimer::singleShot(0, [act, due = orbisane::testing::dueAction("the action on the modal dialog")] {
+    if (!orbisane::testing::isDue(due)) return;  // its test has ended
+    orbisane::testing::markRan(due);
     auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     act(*dialog);

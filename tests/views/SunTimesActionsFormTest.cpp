@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/DueActions.h"
 #include "views/SunTimesFormSupport.h"
 #include "views/ValueFormsPane.h"
 #include "views/WidgetLookup.h"
@@ -128,14 +129,20 @@ class SunActionsInThePane : public orbisane::testing::ValueFormsPaneTest {
     ValueFormsPaneTest::SetUp();
     stem = "event-actions-properties";
   }
-  // Runs the script in the editor as soon as it is shown, then closes it with the button.
+  // Runs the script in the editor as soon as it is shown, then closes it with the button; the test fails
+  // when it ends before the editor was shown (support/DueActions.h).
   void whenEditorOpens(std::function<void(SunActionsEditorDialog&)> act, const char* closeWith) {
-    QTimer::singleShot(20, [this, act, closeWith] {
+    actWhenShown(orbisane::testing::dueAction("the script in the actions editor"), std::move(act), closeWith);
+  }
+  static void actWhenShown(int due, std::function<void(SunActionsEditorDialog&)> act, const char* closeWith) {
+    QTimer::singleShot(20, [due, act, closeWith] {
+      if (!orbisane::testing::isDue(due)) return;  // its test has ended
       auto* dialog = qobject_cast<SunActionsEditorDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) {
-        whenEditorOpens(act, closeWith);
+        actWhenShown(due, act, closeWith);
         return;
       }
+      orbisane::testing::markRan(due);
       act(*dialog);
       orbisane::testing::childNamed<QPushButton>(*dialog, closeWith)->click();
     });
