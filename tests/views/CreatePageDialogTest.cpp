@@ -37,7 +37,7 @@ TEST(CreatePageDialog, PopupConfirmedAtOnce) {
   QTest::mouseClick(find<QPushButton>(dialog, "create-page-create-button"), Qt::LeftButton);
   ASSERT_TRUE(dialog.result().has_value());
   EXPECT_EQ(*dialog.result(), (CreatePageResult{"Popup", "Arial Bold", 16, true, 70}));
-  EXPECT_EQ(dialog.result(), dialog.result());
+  EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
 }
 
 TEST(CreatePageDialog, PageNeedsANameAndHasNoPopupSize) {
