@@ -51,7 +51,7 @@ const forms::FormTable<S>& stepTable() {
   using namespace forms;
   static const FormTable<S> table = {
       row(&S::kind, "Step Type", pickedDropdown({{kSendKind, "Send KNX Value"}, {"pause", "Pause"}}), ""),
-      row(&S::groupAddress, "Group Address", knxAddressField(), "").hint("1/1/1").shownWhen(sends),
+      row(&S::groupAddress, "Group Address", knxAddressOnlyField(), "").hint("1/1/1").shownWhen(sends),
       row(&S::dataType, "Data Type", pickedDropdown(automationDatapointTypes()), "").shownWhen(sends),
       row(&S::value, "Value", textField(), "").shownWhen(sends),
       durationRow(),

@@ -23,7 +23,7 @@ forms::FormTable<R> automationForm() {
       section("RULE DETAILS"),
       row(&R::name, "Name", textField(), ""),
       row(&R::enabled, "Enabled", toggle("Enabled"), ""),
-      row(&R::triggerGroupAddress, "Trigger Group", knxAddressField(), "").hint("1/1/1"),
+      row(&R::triggerGroupAddress, "Trigger Group", knxAddressOnlyField(), "").hint("1/1/1"),
       row(&R::dataType, "Trigger Data Type", pickedDropdown(automationDatapointTypes()), ""),
       row(&R::triggerValue, "Trigger Value", textField(), "").hint("blank = any value"),
       row(&R::onRetrigger, "On Retrigger", pickedDropdown(retriggerOptions()), ""),

@@ -54,7 +54,7 @@ const forms::FormTable<V>& variableTable() {
   static const FormTable<V> table = {
       variableNameRow(),
       row(&V::label, "Name", textField(), "").besidePrevious(),
-      row(&V::groupAddress, "KNX Group", knxAddressField(), "").hint("0/4/179").besidePrevious(),
+      row(&V::groupAddress, "KNX Group", knxAddressOnlyField(), "").hint("0/4/179").besidePrevious(),
       row(&V::dataType, "Type", pickedDropdown(formulaDatapointTypes()), ""),
       row(&V::startupValueMode, "Value At Startup", pickedDropdown(startupOptions()), "").besidePrevious(),
       row(&V::triggerComputation, "Trigger Computation", toggle("Trigger Computation"), "").besidePrevious(),

@@ -25,7 +25,7 @@ forms::FormTable<R> formulaForm() {
       row(&R::expression, "Expression", linesField({.lines = 3}), "")
           .hint("Example: (a + 11) * 32640 / 1000"),
       row(&R::outputSending, "Output Sending Behaviour", pickedDropdown(sendingOptions()), ""),
-      row(&R::outputGroup, "Output Group", knxAddressField(), "").hint("0/4/116"),
+      row(&R::outputGroup, "Output Group", knxAddressOnlyField(), "").hint("0/4/116"),
       row(&R::outputDataType, "Type", pickedDropdown(formulaDatapointTypes()), ""),
       row(&R::variables, "Variables", formulaVariableCards(), ""),
   };

@@ -31,7 +31,7 @@ forms::FormTable<R> commandForm() {
       row(&R::data, "Data (up to 8 bytes in hex)", textField(), "").hint("02 01 {u8}"),
       note(kDataNote),
       row(&R::triggerGroupAddress, "Trigger group address (a write on it sends this command)",
-          knxAddressField(), "")
+          knxAddressOnlyField(), "")
           .named("trigger")
           .hint("1/1/1"),
   };

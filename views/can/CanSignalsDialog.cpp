@@ -93,7 +93,7 @@ forms::FormTable<R> signalForm() {
       valueIdRow(),
       row(&R::publishToKnx, "", toggle("Also write the value to a KNX group address"), "")
           .named("publish-knx"),
-      row(&R::knxGroupAddress, "KNX group address", knxAddressField(), "")
+      row(&R::knxGroupAddress, "KNX group address", knxAddressOnlyField(), "")
           .named("knx-address")
           .hint("1/1/1")
           .shownWhen(publishing),

@@ -47,6 +47,7 @@ class ProtocolAddressControl : public forms::FieldControl {
   QWidget* build(forms::FieldEditor& editor) const override {
     const QString hint = QString::fromStdString(editor.info().hint);
     auto* field = new KnxAddressField(editor.objectName(), hint, editor.host());
+    field->setSuggestionsAddressOnly(true);
     field->edit()->setText(textOf(editor.value()));
     field->onChange = [&editor](const QString& text) { editor.report(Json(text.toStdString())); };
     return field;

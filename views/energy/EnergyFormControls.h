@@ -14,8 +14,9 @@ namespace orbisane::views::energy {
 
 // An address whose kind follows another field: while the row's hint is set (a row that follows the
 // record gives it for a KNX protocol) it is the KNX group-address field with that hint, the
-// suggestions of the nearest project scope and the browse button; without a hint it is a plain
-// one-line field. It is one text field throughout, so the text stays as typed when the kind changes.
+// suggestions of the nearest project scope (each showing the address alone) and the browse button;
+// without a hint it is a plain one-line field. It is one text field throughout, so the text stays as
+// typed when the kind changes.
 ORBISANE_APP_EXPORT forms::Control protocolAddressField();
 
 // A number field for a real whose first text (and the text of a refill) is the number rounded to a

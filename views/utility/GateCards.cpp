@@ -68,7 +68,7 @@ forms::FormTable<C> commandTable(const GateBoxOptions& options) {
   };
   return {
       kind,
-      trimmedAddress(parameterRow("groupAddress", "group-address", "Group address", knxAddressField()))
+      trimmedAddress(parameterRow("groupAddress", "group-address", "Group address", knxAddressOnlyField()))
           .shownWhen(kindIs("knx-send-bit-dpt-1")),
       parameterRow("modbusValueId", "modbus-value", "Modbus value", dropdownOrNotFound(options.modbusValues))
           .shownWhen(kindIs("modbus-write-value")),
@@ -97,7 +97,7 @@ forms::FormTable<I> inputTable(const GateBoxOptions& options) {
   };
   return {
       row(&I::source, "Read from", dropdown(sources, {}, EmptyStored::ShownAsFirst), ""),
-      trimmedAddress(row(&I::groupAddress, "Group address", knxAddressField(), ""))
+      trimmedAddress(row(&I::groupAddress, "Group address", knxAddressOnlyField(), ""))
           .shownWhen([](const I& input) { return input.source() != "system"; }),
       value.shownWhen([](const I& input) { return input.source() == "system"; }),
       row(&I::contact, "Contact", dropdown(contacts, {}, EmptyStored::ShownAsFirst), ""),

@@ -89,7 +89,7 @@ forms::FormTable<C> sourceRows(std::vector<forms::Option> modbusOptions,
   return {
       row(&C::source, "Source", choice(sourceOptions()), ""),
       row(&C::dataType, "Type", choice(typeOptions()), ""),
-      row(&C::groupAddress, "KNX group", knxAddressField(), "").hint("1/1/1").shownWhen(fromKnx),
+      row(&C::groupAddress, "KNX group", knxAddressOnlyField(), "").hint("1/1/1").shownWhen(fromKnx),
       row(&C::valueId, "System Object", choice(modbusOptions), "")
           .follows([optionsOf](const C& channel) {
             return RowLook{{}, {}, optionsOf(channel)};

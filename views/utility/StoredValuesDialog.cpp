@@ -34,7 +34,7 @@ forms::FormTable<V> valueTable() {
   return {
       section("VALUE DETAILS"),
       row(&V::name, "Name", textField(), ""),
-      row(&V::groupAddress, "Group Address", knxAddressField(), "").hint("1/1/1"),
+      row(&V::groupAddress, "Group Address", knxAddressOnlyField(), "").hint("1/1/1"),
       row(&V::dataType, "Data Type", dropdown(dataTypeOptions(), {}, EmptyStored::ShownAsFirst), ""),
       row(&V::persistent, "", toggle("Keep value after gateway restart"), ""),
       row(&V::readableFromBus, "", toggle("Answer bus read requests"), ""),

@@ -29,7 +29,7 @@ forms::FormRow<T> measure(ReadOnly<double> T::*member, std::string caption, doub
 }
 
 forms::FormRow<T> address(ReadOnly<std::string> T::*member, std::string caption, const char* hint) {
-  return forms::row(member, std::move(caption), forms::knxAddressField(), "").hint(hint);
+  return forms::row(member, std::move(caption), forms::knxAddressOnlyField(), "").hint(hint);
 }
 
 forms::FormRow<T> levelSourceRow(const std::vector<ModbusDevice>& modbus,

@@ -17,8 +17,8 @@ forms::FormTable<Z> zoneTable() {
   using namespace forms;
   return {
       row(&Z::name, "Name", textField(), ""),
-      row(&Z::groupAddress, "KNX group", knxAddressField(), "").hint("1/1/1"),
-      row(&Z::feedbackAddress, "Feedback group", knxAddressField(), "").hint("1/1/2"),
+      row(&Z::groupAddress, "KNX group", knxAddressOnlyField(), "").hint("1/1/1"),
+      row(&Z::feedbackAddress, "Feedback group", knxAddressOnlyField(), "").hint("1/1/2"),
       row(&Z::defaultTime, "Default runtime (minutes)", numberField(), "")
           .clampedTo(kMinRuntime, kMaxRuntime),
   };
