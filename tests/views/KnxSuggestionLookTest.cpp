@@ -68,15 +68,16 @@ std::unique_ptr<QDialog> sunActions() {
   const SunEventCatalogue& catalogue = solarEventCatalogue();
   const KnxAction action =
       KnxAction{}.with(&KnxAction::id, "a1").with(&KnxAction::systemCommandId, "knx-send-bit-dpt-1");
-  suntimes::SunActionsEditorRequest request{"Solar Events", &catalogue, {}, {{"sunset", action}}, imported(),
-                                            nullptr};
+  suntimes::SunActionsEditorRequest request{"Solar Events",       &catalogue, {},
+                                            {{"sunset", action}}, imported(), nullptr};
   auto dialog = std::make_unique<suntimes::SunActionsEditorDialog>(request);
   if (auto* list = dialog->findChild<QListWidget*>("sun-actions-list")) list->setCurrentRow(0);
   return dialog;
 }
 
 void pressStep(QDialog& dialog) {
-  QTest::mouseClick(orbisane::testing::childNamed<QWidget>(dialog, "automation-steps-chip-0"), Qt::LeftButton);
+  QTest::mouseClick(orbisane::testing::childNamed<QWidget>(dialog, "automation-steps-chip-0"),
+                    Qt::LeftButton);
 }
 
 // The text of the first suggestion row of each address field shown, in the order found.
@@ -88,8 +89,9 @@ QStringList firstRows(QDialog& dialog) {
     field->edit()->setFocus();
     settle();
     const QAbstractItemModel* model = field->suggestionView()->model();
-    rows << (field->suggestionList()->isVisible() && model->rowCount() > 0 ? model->index(0, 0).data().toString()
-                                                                          : QStringLiteral("(none)"));
+    rows << (field->suggestionList()->isVisible() && model->rowCount() > 0
+                 ? model->index(0, 0).data().toString()
+                 : QStringLiteral("(none)"));
     field->edit()->clearFocus();
     settle();
   }
@@ -127,8 +129,8 @@ TEST(KnxSuggestionLook, ListDialogsShowTheAddressAloneAndTheInspectorFieldAddsNa
        pressStep, 2, kAddressAlone},
       {"formula output and variable",
        [] {
-         return listDialog<automation::FormulasDialog, automation::FormulasRequest>(
-             Json{{"id", "f1"}, {"name", "F"}, {"variables", Json::array({Json{{"id", "v1"}, {"name", "a"}}})}});
+         return listDialog<automation::FormulasDialog, automation::FormulasRequest>(Json{
+             {"id", "f1"}, {"name", "F"}, {"variables", Json::array({Json{{"id", "v1"}, {"name", "a"}}})}});
        },
        nothing, 2, kAddressAlone},
       {"CAN signals",
@@ -138,11 +140,16 @@ TEST(KnxSuggestionLook, ListDialogsShowTheAddressAloneAndTheInspectorFieldAddsNa
        },
        nothing, 1, kAddressAlone},
       {"CAN commands",
-       [] { return listDialog<can::CanCommandsDialog, can::CanCommandsRequest>(Json{{"id", "c1"}, {"name", "C"}}); },
+       [] {
+         return listDialog<can::CanCommandsDialog, can::CanCommandsRequest>(
+             Json{{"id", "c1"}, {"name", "C"}});
+       },
        nothing, 1, kAddressAlone},
       {"water tanks",
-       [] { return listDialog<TanksDialog, TanksRequest>(Json{{"id", "t1"}, {"name", "T"}}); }, nothing, 3,
-       kAddressAlone},
+       [] {
+         return listDialog<TanksDialog, TanksRequest>(Json{{"id", "t1"}, {"name", "T"}});
+       },
+       nothing, 3, kAddressAlone},
       {"gates: a KNX button and the two limit switches",
        [] {
          return listDialog<GateControllerDialog, GatesRequest>(
@@ -160,7 +167,8 @@ TEST(KnxSuggestionLook, ListDialogsShowTheAddressAloneAndTheInspectorFieldAddsNa
        nothing, 1, kAddressAlone},
       {"stored values",
        [] {
-         return listDialog<StoredValuesDialog, ConfigureListRequest<StoredValue>>(Json{{"id", "v1"}, {"name", "V"}});
+         return listDialog<StoredValuesDialog, ConfigureListRequest<StoredValue>>(
+             Json{{"id", "v1"}, {"name", "V"}});
        },
        nothing, 1, kAddressAlone},
       {"watering zones",

@@ -48,7 +48,9 @@ forms::FormTable<R> bindingForm(const OptionList& targets) {
       row(&R::sourceKind, "Source", pickedDropdown(sourceOptions()), ""),
       row(&R::valueId, "System value", pickedDropdown(systemValueOptions(targets)), "")
           .shownWhen(targetsSystemValue),
-      row(&R::groupAddress, "KNX group address", knxAddressOnlyField(), "").hint("1/1/1").shownWhen(targetsKnx),
+      row(&R::groupAddress, "KNX group address", knxAddressOnlyField(), "")
+          .hint("1/1/1")
+          .shownWhen(targetsKnx),
       row(&R::dpt, "KNX datatype", textField(), "").hint("1.001").shownWhen(targetsKnx),
       row(&R::payloadFormat, "Payload format", pickedDropdown(payloadOptions()), ""),
       row(&R::jsonPath, "JSON path", textField(), "")
